@@ -1,0 +1,25 @@
+#pragma once
+// Settings of one run of the client: read from an optional settings file, then from the command line.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppSettings {
+    std::string dataFolder;      // persistent data folder; empty: the user's XDG data folder
+    std::string contentFolder = "content";
+    std::string language = "en";
+    std::string serverInfoHost = "127.0.0.1";
+    int serverInfoPort = 20000;
+    bool headless = true;
+    double frameRate = 60.0;
+    std::optional<long> stopAfterFrames;
+    std::optional<double> stopAfterSeconds;
+    std::string logLevel = "info";
+};
+
+// Parses argv (and the file named by --config, whose lines are "key = value" of the same names).
+// Returns false with `error` set when the arguments are wrong; `exitCode` is set for --help.
+bool ParseSettings(int argc, char** argv, AppSettings& out, std::string& error, int& exitCode);
+
+} // namespace app

@@ -1,0 +1,25 @@
+# Shared compile options: warnings and sanitizers come from one INTERFACE target.
+add_library(norvik_options INTERFACE)
+target_compile_options(norvik_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(NORVIK_SANITIZE STREQUAL "address")
+  target_compile_options(norvik_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(norvik_options INTERFACE -fsanitize=address,undefined)
+elseif(NORVIK_SANITIZE STREQUAL "thread")
+  target_compile_options(norvik_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(norvik_options INTERFACE -fsanitize=thread)
+endif()
+
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED COMPONENTS json)
+find_package(PkgConfig REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+
+# Collects the sources of a folder tree; new files are picked up on the next build.
+function(norvik_glob_sources out dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
