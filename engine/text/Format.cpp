@@ -103,7 +103,7 @@ void Fixed(Decimal d, int precision, bool group, std::string& out) {
     RoundFraction(d, precision);
     if (d.negative && !d.IsZero()) out.push_back('-');
     std::string whole = IntegerDigits(d);
-    if (whole.empty()) whole = "0";
+    if (whole.empty()) whole.push_back('0');   // not `= "0"`: GCC 12 warns falsely on that
     out += group ? Grouped(whole) : whole;
     if (precision > 0) {
         out.push_back('.');
