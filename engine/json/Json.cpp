@@ -2,9 +2,12 @@
 
 #include <boost/json/parser.hpp>
 
+#include <boost/throw_exception.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace engine::json {
 namespace {
@@ -24,6 +27,10 @@ std::optional<std::int64_t> FromDouble(double d) {
 }
 
 } // namespace
+
+void throw_exception_from_error(const ParseError& error, const boost::source_location& loc) {
+    boost::throw_exception(std::runtime_error("JSON parse error: " + error.message), loc);
+}
 
 boost::system::result<Value, ParseError> Parse(std::string_view text) {
     try {

@@ -20,6 +20,9 @@ struct ParseError {
     std::size_t offset = 0;
 };
 
+// Called by `result::value()` on an error, which throws; game code tests the result before using it.
+[[noreturn]] void throw_exception_from_error(const ParseError& error, const boost::source_location& loc);
+
 // The whole text must be one JSON value (surrounding whitespace allowed).
 boost::system::result<Value, ParseError> Parse(std::string_view text);
 
