@@ -153,7 +153,9 @@ TEST(JsonMapping, MistypedMembersAreReportedWithTheirPathAndTheRestStillMaps) {
         auto result = MapText(c.json, table);
         ASSERT_EQ(result.ErrorCount(), 1u) << result.Summary();
         EXPECT_EQ(result.Errors()[0].ToString(), c.error);
-        if (!table.rows.empty()) EXPECT_EQ(table.rows.back().id, 4);   // the row's other fields still map
+        if (!table.rows.empty()) {
+            EXPECT_EQ(table.rows.back().id, 4);   // the row's other fields still map
+        }
     }
     Table table;
     MapText(R"({"rows":[{"id":4,"level":"high","name":"kept"}]})", table);
