@@ -1,12 +1,55 @@
 #include "AppSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+} // namespace
 
 int main(int argc, char** argv) {
     app::AppSettings settings;
     std::string error;
     int exitCode = 0;
     if (!app::ParseSettings(argc, argv, settings, error, exitCode)) return exitCode;
-    engine::Log("app").Info("starting");
+
+    engine::LogLevel level{};
+    if (engine::Log::ParseLevel(settings.logLevel, level)) engine::Log::SetLevel(level);
+    engine::Log log("app");
+    if (!settings.headless) log.Warn("no window front end in this build; running headless");
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::World world;
+    log.Info("running at {} frames per second (content '{}', language '{}')", settings.frameRate,
+             settings.contentFolder, settings.language);
+
+    using clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / settings.frameRate));
+    const auto started = clock::now();
+    auto last = started;
+    auto next = started + frame;
+    long frames = 0;
+    while (!g_stop && !world.IsQuitRequested()) {
+        std::this_thread::sleep_until(next);
+        auto now = clock::now();
+        world.Tick(std::chrono::duration<float>(now - last).count());
+        last = now;
+        next += frame;
+        if (next < now) next = now + frame;  // fell behind: do not try to catch up in a burst
+        ++frames;
+        if (settings.stopAfterFrames && frames >= *settings.stopAfterFrames) break;
+        if (settings.stopAfterSeconds && std::chrono::duration<double>(now - started).count() >= *settings.stopAfterSeconds) break;
+    }
+    world.SendApplicationQuit();
+    log.Info("stopped after {} frames", frames);
     return 0;
 }

@@ -1,0 +1,94 @@
+#pragma once
+// Components hang on a `GameObject`, which owns them. `Behaviour` adds the per-frame hooks, enabling,
+// step routines, delayed calls and a bag of subscriptions that ends with it.
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/rx/Subscription.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    const std::string& GetName() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+protected:
+    Component() = default;
+    // Engine hooks, called in engine order by the owning object and the world.
+    virtual void Awake() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Behaviour;
+    GameObject* m_gameObject = nullptr;
+    bool m_awoken = false;
+    bool m_destroyMarked = false;
+};
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Starts a step routine owned by this behaviour; it runs until its first suspension at once. Routines
+    // stop when the behaviour is destroyed or its object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Delayed and repeating calls on scaled time, keyed by name; they end with the behaviour.
+    void Invoke(std::string name, std::function<void()> fn, float delay);
+    void InvokeRepeating(std::string name, std::function<void()> fn, float firstDelay, float period);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
+
+    SubscriptionBag& Subscriptions() { return m_subscriptions; }
+
+protected:
+    Behaviour() = default;
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+
+public:
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    void EnableNow();
+    void DisableNow(bool deactivating);
+    bool m_enabled = true;
+    bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not
+    bool m_started = false;
+    bool m_startQueued = false;
+    int m_updateSlot = -1;
+    SubscriptionBag m_subscriptions;
+};
+
+} // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/core/World.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+SystemClock g_systemClock;
+} // namespace
+
+Clock& GetClock() { return g_current ? g_current->GetClock() : g_systemClock; }
+
+World::World(Clock* clock) : m_clock(clock) {
+    if (!m_clock) {
+        m_ownClock = std::make_unique<SystemClock>();
+        m_clock = m_ownClock.get();
+    }
+    m_previous = g_current;
+    g_current = this;
+    m_routines = std::make_unique<RoutineScheduler>(*this);
+    m_scenes = std::make_unique<SceneManager>(*this);
+}
+
+World::~World() {
+    m_scenes->UnloadAll();
+    m_routines->StopAll();
+    for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) it->deleter(it->ptr);
+    m_services.clear();
+    m_serviceIndex.clear();
+    m_scenes.reset();
+    m_routines.reset();
+    g_current = m_previous;
+}
+
+World* World::Current() { return g_current; }
+
+void World::Tick(float dt) {
+    if (dt < 0) dt = 0;
+    m_time.frameCount++;
+    m_time.unscaledDeltaTime = dt;
+    m_time.deltaTime = dt * m_time.timeScale;
+    m_time.time += m_time.deltaTime;
+    m_time.unscaledTime += dt;
+    m_time.realtimeSinceStartup += dt;
+
+    m_scenes->ProcessOperations();
+    if (!m_pendingUnloadAssets.empty()) {
+        auto ops = std::move(m_pendingUnloadAssets);
+        m_pendingUnloadAssets.clear();
+        auto hooks = m_unloadHooks;
+        for (auto& [id, fn] : hooks) fn();
+        for (auto& op : ops) op->Complete();
+    }
+    RunHooks(FramePhase::Input);
+    RunPendingStarts();
+    RunUpdates(false);
+    everyUpdate.Invoke(m_time.frameCount);
+    RunHooks(FramePhase::AfterUpdate);
+    m_routines->RunTimers();
+    m_routines->RunFrameWaits();
+    RunHooks(FramePhase::Tweens);
+    RunUpdates(true);
+    RunHooks(FramePhase::AfterLateUpdate);
+    m_routines->RunEndOfFrame();
+    FlushDestroys();
+    RunHooks(FramePhase::Cleanup);
+    CompactUpdatables();
+}
+
+int World::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
+    int id = m_nextHookId++;
+    m_hooks.push_back(Hook{id, phase, std::move(fn)});
+    return id;
+}
+
+void World::RemovePhaseHook(int id) {
+    for (auto& h : m_hooks) {
+        if (h.id == id) h.fn = nullptr;
+    }
+}
+
+void World::RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < m_hooks.size(); ++i) {
+        if (m_hooks[i].phase == phase && m_hooks[i].fn) {
+            auto fn = m_hooks[i].fn;  // a hook may add hooks
+            fn();
+        }
+    }
+    if (phase == FramePhase::Cleanup) std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });
+}
+
+RoutineHandle World::StartRoutine(Routine routine) { return m_routines->Start(std::move(routine), nullptr, nullptr); }
+
+AsyncOperationPtr World::UnloadUnusedAssets() {
+    auto op = std::make_shared<AsyncOperation>();
+    m_pendingUnloadAssets.push_back(op);
+    return op;
+}
+
+int World::AddUnloadUnusedAssetsHook(std::function<void()> fn) {
+    int id = m_nextUnloadHookId++;
+    m_unloadHooks.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void World::ForEachLiveObject(const std::function<void(GameObject&)>& fn) {
+    for (Scene* scene : m_scenes->LiveScenes()) {
+        for (size_t i = 0; i < scene->m_roots.size(); ++i) scene->m_roots[i]->ForEachInHierarchy(fn);
+    }
+}
+
+GameObject* World::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    ForEachLiveObject([&](GameObject& go) {
+        if (!found && go.activeInHierarchy() && go.CompareTag(tag)) found = &go;
+    });
+    return found;
+}
+
+void World::SendApplicationPause(bool paused) {
+    std::vector<Ref<Behaviour>> all;
+    ForEachLiveObject([&](GameObject& go) {
+        for (auto* b : go.GetComponents<Behaviour>()) all.emplace_back(b);
+    });
+    for (auto& r : all) {
+        if (auto* b = r.Get()) b->OnApplicationPause(paused);
+    }
+}
+
+void World::SendApplicationQuit() {
+    std::vector<Ref<Behaviour>> all;
+    ForEachLiveObject([&](GameObject& go) {
+        for (auto* b : go.GetComponents<Behaviour>()) all.emplace_back(b);
+    });
+    for (auto& r : all) {
+        if (auto* b = r.Get()) b->OnApplicationQuit();
+    }
+}
+
+void World::QueueStart(Behaviour& b) {
+    b.m_startQueued = true;
+    m_pendingStart.emplace_back(&b);
+}
+
+void World::AddUpdatable(Behaviour& b) {
+    b.m_updateSlot = static_cast<int>(m_updatables.size());
+    m_updatables.push_back(&b);
+}
+
+void World::RemoveUpdatable(Behaviour& b) {
+    if (b.m_updateSlot < 0) return;
+    m_updatables[static_cast<size_t>(b.m_updateSlot)] = nullptr;
+    b.m_updateSlot = -1;
+    ++m_updatableHoles;
+}
+
+void World::RunPendingStarts() {
+    // Behaviours made during a Start get their Start in the same pass.
+    while (!m_pendingStart.empty()) {
+        auto batch = std::move(m_pendingStart);
+        m_pendingStart.clear();
+        for (auto& ref : batch) {
+            Behaviour* b = ref.Get();
+            if (!b) continue;
+            b->m_startQueued = false;
+            if (b->m_started || !b->m_enabledCalled || b->m_destroyMarked) continue;
+            b->m_started = true;
+            b->Start();
+            if (ref.Get() && b->m_enabledCalled && b->m_updateSlot < 0) AddUpdatable(*b);
+        }
+    }
+}
+
+void World::RunUpdates(bool late) {
+    // Slots may be cleared (disabled or destroyed) or appended while the loop runs.
+    for (size_t i = 0; i < m_updatables.size(); ++i) {
+        Behaviour* b = m_updatables[i];
+        if (!b) continue;
+        if (late)
+            b->LateUpdate();
+        else
+            b->Update();
+    }
+}
+
+void World::CompactUpdatables() {
+    if (m_updatableHoles == 0) return;
+    size_t out = 0;
+    for (size_t i = 0; i < m_updatables.size(); ++i) {
+        if (Behaviour* b = m_updatables[i]) {
+            b->m_updateSlot = static_cast<int>(out);
+            m_updatables[out++] = b;
+        }
+    }
+    m_updatables.resize(out);
+    m_updatableHoles = 0;
+}
+
+void World::MarkForDestroy(GameObject& go) {
+    go.m_destroyMarked = true;
+    m_destroyObjects.emplace_back(&go);
+}
+
+void World::MarkForDestroy(Component& c) {
+    if (c.m_destroyMarked) return;
+    c.m_destroyMarked = true;
+    m_destroyComponents.emplace_back(&c);
+}
+
+void World::FlushDestroys() {
+    // OnDestroy hooks may destroy more; those go in the same flush.
+    while (!m_destroyObjects.empty() || !m_destroyComponents.empty()) {
+        auto components = std::move(m_destroyComponents);
+        m_destroyComponents.clear();
+        for (auto& r : components) {
+            if (auto* c = r.Get()) DestroyComponentNow(*c);
+        }
+        auto objects = std::move(m_destroyObjects);
+        m_destroyObjects.clear();
+        // Run every hook first, then free each touched sibling list in one pass, so that destroying many
+        // siblings costs one sweep instead of one search each.
+        std::vector<GameObject*> dead;
+        dead.reserve(objects.size());
+        for (auto& r : objects) {
+            if (auto* go = r.Get()) {
+                DisableForDestroy(*go);
+                if (go->IsAlive()) {
+                    TearDown(*go);
+                    dead.push_back(go);
+                }
+            }
+        }
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+        for (auto* go : dead) {
+            if (go->m_parent && !go->m_parent->IsAlive()) continue;  // freed with its parent
+            auto* list = &go->SiblingList();
+            if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+        }
+        for (auto* list : lists) std::erase_if(*list, [](const std::unique_ptr<GameObject>& p) { return !p->IsAlive(); });
+    }
+}
+
+void World::DisableForDestroy(GameObject& go) {
+    if (!go.IsAlive() || !go.m_activeInHierarchy) return;
+    bool self = go.m_activeSelf;
+    go.m_activeSelf = false;
+    go.UpdateActiveInHierarchy(false);
+    go.m_activeSelf = self;
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) b->DisableNow(true);
+    if (c.m_awoken) c.OnDestroy();
+    m_routines->StopAllOf(&c);
+    m_routines->CancelAllOf(&c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) b->m_subscriptions.Clear();
+    c.MarkDead();
+    GameObject& go = *c.m_gameObject;
+    std::erase_if(go.m_components, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void World::TearDown(GameObject& go) {
+    go.m_destroyMarked = true;
+    for (size_t i = 0; i < go.m_components.size(); ++i) {
+        Component* c = go.m_components[i].get();
+        if (c->m_awoken && c->IsAlive()) c->OnDestroy();
+        m_routines->StopAllOf(c);
+        m_routines->CancelAllOf(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->m_subscriptions.Clear();
+        c->MarkDead();
+    }
+    go.MarkDead();
+    for (size_t i = 0; i < go.m_children.size(); ++i) TearDown(*go.m_children[i]);
+}
+
+void World::DestroyImmediateObject(GameObject& go) {
+    if (!go.IsAlive()) return;
+    // Disable first (OnDisable on the live part of the subtree), then OnDestroy everywhere, then free.
+    DisableForDestroy(go);
+    if (!go.IsAlive()) return;
+    TearDown(go);
+    auto& list = go.SiblingList();
+    auto it = std::find_if(list.begin(), list.end(), [&go](auto& p) { return p.get() == &go; });
+    if (it != list.end()) {
+        auto owned = std::move(*it);
+        list.erase(it);
+    }
+}
+
+} // namespace engine

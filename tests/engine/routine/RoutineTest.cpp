@@ -1,0 +1,213 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/testing/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class Host : public Behaviour {};
+
+struct RoutineTest : ::testing::Test {
+    engine::testing::TestWorld world{0.1f};
+    Host* host = nullptr;
+    GameObject* go = nullptr;
+    std::vector<std::string> log;
+    void SetUp() override {
+        SceneRegistry::Register("Empty", [](Scene&) {});
+        auto* scene = world.Scenes().LoadScene("Empty");
+        go = &scene->CreateObject("host");
+        host = &go->AddComponent<Host>();
+    }
+    long Frame() const { return world.Time().frameCount; }
+};
+
+Routine Frames(std::vector<std::string>& log, const TimeState& t) {
+    log.push_back("start " + std::to_string(t.frameCount));
+    co_await NextFrame();
+    log.push_back("next " + std::to_string(t.frameCount));
+    co_await EndOfFrame();
+    log.push_back("end " + std::to_string(t.frameCount));
+}
+
+Routine Wait(bool scaled, double seconds, bool& done) {
+    if (scaled)
+        co_await Seconds(seconds);
+    else
+        co_await RealSeconds(seconds);
+    done = true;
+}
+
+Routine Child(std::vector<std::string>& log) {
+    log.push_back("child in");
+    co_await Seconds(0.25);
+    log.push_back("child out");
+}
+
+Routine Parent(std::vector<std::string>& log) {
+    log.push_back("parent in");
+    co_await Child(log);
+    log.push_back("parent out");
+}
+
+Routine Instant(std::vector<std::string>& log) {
+    log.push_back("instant");
+    co_return;
+}
+
+Routine ParentOfInstant(std::vector<std::string>& log) {
+    co_await Instant(log);
+    log.push_back("after instant");
+}
+
+} // namespace
+
+TEST_F(RoutineTest, RunsToFirstSuspensionAtOnceThenFrameByFrame) {
+    host->StartRoutine(Frames(log, world.Time()));
+    EXPECT_EQ(log, std::vector<std::string>{"start 0"});
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"start 0", "next 1", "end 1"}));
+}
+
+TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealWaitGoesOn) {
+    bool scaled = false, real = false;
+    host->StartRoutine(Wait(true, 0.5, scaled));
+    host->StartRoutine(Wait(false, 0.5, real));
+    world.Time().timeScale = 0;
+    world.Step(6);
+    EXPECT_TRUE(real);
+    EXPECT_FALSE(scaled);
+    world.Time().timeScale = 1;
+    world.Step(4);
+    EXPECT_FALSE(scaled);
+    world.Step(1);
+    EXPECT_TRUE(scaled);
+}
+
+TEST_F(RoutineTest, ZeroSecondsStillWaitsOneFrame) {
+    bool done = false;
+    host->StartRoutine(Wait(true, 0, done));
+    EXPECT_FALSE(done);
+    world.Step();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(RoutineTest, NestedRoutineResumesParentWhenDone) {
+    host->StartRoutine(Parent(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent in", "child in"}));
+    world.Step(2);
+    EXPECT_EQ(log.size(), 2u);
+    world.Step(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent in", "child in", "child out", "parent out"}));
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, NestedRoutineThatEndsAtOnceDoesNotSuspendTheParent) {
+    host->StartRoutine(ParentOfInstant(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"instant", "after instant"}));
+}
+
+TEST_F(RoutineTest, StoppingTheParentStopsTheChild) {
+    auto h = host->StartRoutine(Parent(log));
+    EXPECT_EQ(world.Routines().RunningCount(), 2u);
+    h.Stop();
+    EXPECT_FALSE(h.IsRunning());
+    world.Step(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent in", "child in"}));
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
+    bool a = false, b = false;
+    host->StartRoutine(Wait(true, 0.3, a));
+    host->SetEnabled(false);
+    world.Step(4);
+    EXPECT_TRUE(a) << "a disabled behaviour keeps its routines";
+    host->SetEnabled(true);
+    host->StartRoutine(Wait(true, 0.3, b));
+    go->SetActive(false);
+    world.Step(5);
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(host->StartRoutine(Wait(true, 0.1, b)).IsRunning()) << "inactive objects start no routine";
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
+    bool done = false;
+    host->StartRoutine(Wait(true, 0.3, done));
+    Destroy(go);
+    world.Step(5);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutineMayStopItsOwnOwnerRoutines) {
+    auto body = [](Host& h, std::vector<std::string>& log) -> Routine {
+        log.push_back("a");
+        co_await NextFrame();
+        h.StopAllRoutines();
+        log.push_back("still running until it suspends");
+        co_await NextFrame();
+        log.push_back("never");
+    };
+    host->StartRoutine(body(*host, log));
+    world.Step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "still running until it suspends"}));
+}
+
+TEST_F(RoutineTest, UntilAndWhileCheckOncePerFrame) {
+    int counter = 0;
+    auto body = [](int& c, std::vector<std::string>& log) -> Routine {
+        co_await Until([&c] { return c >= 3; });
+        log.push_back("until");
+        co_await While([&c] { return c < 5; });
+        log.push_back("while");
+    };
+    host->StartRoutine(body(counter, log));
+    for (int i = 0; i < 6; ++i) {
+        ++counter;
+        world.Step();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"until", "while"}));
+}
+
+TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
+    auto body = []() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("bad data");
+    };
+    host->StartRoutine(body());
+    EXPECT_NO_THROW(world.Step(2));
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, InvokeRepeatingKeepsItsCadenceAndStopsWithCancelOrOwner) {
+    int ticks = 0, once = 0;
+    host->InvokeRepeating("Tick", [&] { ++ticks; }, 1.0f, 1.0f);
+    host->Invoke("Once", [&] { ++once; }, 0.5f);
+    EXPECT_TRUE(host->IsInvoking("Tick"));
+    world.Advance(3.05);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(once, 1);
+    EXPECT_FALSE(host->IsInvoking("Once"));
+    host->CancelInvoke("Tick");
+    world.Advance(2);
+    EXPECT_EQ(ticks, 3);
+    host->InvokeRepeating("Tick", [&] { ++ticks; }, 0, 1.0f);
+    world.Step();
+    EXPECT_EQ(ticks, 4);
+    Destroy(go);
+    world.Advance(3);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(RoutineTest, WorldRoutinesRunWithoutOwner) {
+    bool done = false;
+    world.StartRoutine(Wait(false, 0.2, done));
+    Destroy(go);
+    world.Step(3);
+    EXPECT_TRUE(done);
+}
