@@ -130,6 +130,7 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
     bool ended = false;
     bool cancelled = false; // closed by our side before it opened
     bool timedOut = false;
+    bool closeStarted = false;
     std::optional<websocket::close_reason> pendingClose;
 
     Session(Impl& o, ConnectPlan p) : owner(o), plan(std::move(p)), resolver(o.io), deadline(o.io) {}
@@ -246,6 +247,8 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
     }
 
     void OnRead(error_code ec) {
+        // While our close handshake runs, its completion reports the end.
+        if (ec && closeStarted) return;
         if (ec) return End(ec);
         std::string text = beast::buffers_to_string(buffer.data());
         buffer.consume(buffer.size());
@@ -294,11 +297,10 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
     }
 
     void StartClose() {
+        closeStarted = true;
         auto self = shared_from_this();
         WithWs([&](auto& ws) {
-            ws.async_close(*pendingClose, [self](error_code e) {
-                if (e) self->Abandon(); // the read side reports the end
-            });
+            ws.async_close(*pendingClose, [self](error_code e) { self->End(e ? e : websocket::error::closed); });
         });
     }
 
@@ -332,6 +334,10 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
                 info.code = ws.reason().code;
                 info.reason = std::string(ws.reason().reason.c_str());
             });
+            if (info.code == websocket::close_code::none && pendingClose) {
+                info.code = pendingClose->code;
+                info.reason = std::string(pendingClose->reason.c_str());
+            }
         } else if (!pendingClose) {
             s_log.Info("connection to {} lost: {}", plan.address.host, ec.message());
             if (plan.events.onError) plan.events.onError(ec.message());
