@@ -74,32 +74,30 @@ DownloadHandle AssetSystem::DownloadDependenciesAsync(std::string label) {
     auto download = std::make_shared<Impl::LabelDownload>();
     download->op = std::make_shared<AssetOperation>(label);
     download->frame = impl.Frame();
-    impl.downloads.push_back(download);
 
-    if (impl.catalog.LocationsByLabel(label).empty()) {
-        download->startError = "no entry carries the label";
+    // A download that cannot start fails at once, so the caller can tell it from one that broke midway.
+    auto refuse = [&](std::string why) {
+        s_log.Warn("download of label {} cannot start: {}", label, why);
+        impl.DropJobs(*download);
+        download->op->Fail(std::move(why));
         return DownloadHandle(download->op);
-    }
+    };
+    if (impl.catalog.LocationsByLabel(label).empty()) return refuse("no entry carries the label");
     std::vector<AssetLocation> missing;
     for (auto& location : impl.RemoteFilesOf(label)) {
         if (!impl.IsCached(location)) missing.push_back(std::move(location));
     }
-    if (!missing.empty() && !IsUsableBaseUrl(impl.settings.contentBaseUrl)) {
-        download->startError = "no usable content address";
-        return DownloadHandle(download->op);
-    }
+    if (!missing.empty() && !IsUsableBaseUrl(impl.settings.contentBaseUrl)) return refuse("no usable content address");
     for (const auto& location : missing) {
         std::string why;
         auto job = impl.StartFile(location, why);
-        if (!job) {
-            download->startError = why;
-            break;
-        }
+        if (!job) return refuse(why);
         ++job->waiters;
         download->jobs.push_back(job);
         download->total += location.size;
     }
     download->op->SetDownload(0, download->total);
+    impl.downloads.push_back(download);
     return DownloadHandle(download->op);
 }
 
@@ -220,6 +218,16 @@ void AssetSystem::Impl::OnFileDone(const std::shared_ptr<FileJob>& job, const ne
     IsCached(job->location);   // remembers the checked file, so loads do not hash it again
 }
 
+void AssetSystem::Impl::DropJobs(LabelDownload& download) {
+    // Files nobody else waits for stop now; a later download of one starts afresh.
+    for (auto& job : download.jobs) {
+        if (--job->waiters > 0 || job->done || !job->transfer) continue;
+        job->transfer->Abort();
+        if (auto it = fileJobs.find(job->location.file); it != fileJobs.end() && it->second == job) fileJobs.erase(it);
+    }
+    download.jobs.clear();
+}
+
 void AssetSystem::Impl::RunDownloads() {
     if (http) http->Poll();
     if (downloads.empty()) return;
@@ -228,10 +236,7 @@ void AssetSystem::Impl::RunDownloads() {
     for (auto& d : list) {
         auto& op = *d->op;
         if (op.isDone() || d->frame >= now) continue;
-        if (!d->startError.empty()) {
-            s_log.Warn("download of label {} failed: {}", op.Key(), d->startError);
-        }
-        std::string failure = d->startError;
+        std::string failure;
         std::int64_t received = 0;
         bool allDone = true;
         for (auto& job : d->jobs) {
@@ -243,14 +248,7 @@ void AssetSystem::Impl::RunDownloads() {
             }
         }
         if (!failure.empty()) {
-            // The label is lost; files nobody else waits for stop now.
-            for (auto& job : d->jobs) {
-                if (--job->waiters > 0 || job->done || !job->transfer) continue;
-                job->transfer->Abort();
-                // A later download of the same file starts afresh instead of joining the aborted one.
-                if (auto it = fileJobs.find(job->location.file); it != fileJobs.end() && it->second == job) fileJobs.erase(it);
-            }
-            d->jobs.clear();
+            DropJobs(*d);
             op.Fail(failure);
             continue;
         }

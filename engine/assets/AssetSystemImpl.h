@@ -61,7 +61,6 @@ struct AssetSystem::Impl {
         AssetOperationPtr op;
         std::vector<std::shared_ptr<FileJob>> jobs;
         std::int64_t total = 0;
-        std::string startError;   // set when it cannot start; reported in the next frame
         long frame;
     };
     struct VerifiedFile {
@@ -92,6 +91,7 @@ struct AssetSystem::Impl {
     std::shared_ptr<FileJob> StartFile(const AssetLocation& location, std::string& why);
     void OnFileDone(const std::shared_ptr<FileJob>& job, const net::HttpResponse& response);
     void RunDownloads();
+    void DropJobs(LabelDownload& download);
     void ResolveSize(PendingSize& pending);
 
     World& world;

@@ -200,22 +200,19 @@ TEST_F(AssetDownloadTest, FailuresMidwayLeaveNoPartialFiles) {
 TEST_F(AssetDownloadTest, FailsAtTheStartWhenTheServerIsDown) {
     Configure(cache.path(), "http://127.0.0.1:" + std::to_string(testsupport::UnusedLoopbackPort()) + "/content");
     auto download = assets().DownloadDependenciesAsync("Hero");
+    EXPECT_FALSE(download.IsDone());   // the refused connection is only known in a later frame
     ASSERT_TRUE(Finish(download));
     EXPECT_TRUE(download.Failed());
     EXPECT_EQ(download.Result(), nullptr);
     EXPECT_EQ(FilesUnder(cache.path()), std::vector<std::string>{});
 
-    // No content address, or one of another scheme, fails without a request.
+    // No content address, one of another scheme, or an unknown label fails on return, without a request.
     for (const char* url : {"", "ftp://127.0.0.1/content", "http://", "http://127.0.0.1/a b"}) {
         SCOPED_TRACE(url);
         Configure(cache.path(), url);
-        auto refused = assets().DownloadDependenciesAsync("Hero");
-        ASSERT_TRUE(Finish(refused));
-        EXPECT_TRUE(refused.Failed());
+        EXPECT_TRUE(assets().DownloadDependenciesAsync("Hero").Failed());
     }
-    auto unknown = assets().DownloadDependenciesAsync("NoSuchLabel");
-    ASSERT_TRUE(Finish(unknown));
-    EXPECT_TRUE(unknown.Failed());
+    EXPECT_TRUE(assets().DownloadDependenciesAsync("NoSuchLabel").Failed());
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 
