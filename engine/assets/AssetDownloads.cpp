@@ -109,6 +109,7 @@ size_t AssetSystem::ActiveDownloadCount() const { return m_impl->fileJobs.size()
 
 void AssetSystem::Impl::PrepareCache() {
     cacheRoot = settings.cacheFolder;
+    cachePaths.clear();
     if (!fs::EnsureFolder(cacheRoot)) {
         s_log.Error("cannot create the content cache {}", cacheRoot.string());
         return;
@@ -118,12 +119,17 @@ void AssetSystem::Impl::PrepareCache() {
     std::filesystem::remove_all(cacheRoot / kStagingFolder, ec);
 }
 
-std::optional<std::filesystem::path> AssetSystem::Impl::CachePath(std::string_view file) const {
+std::optional<std::filesystem::path> AssetSystem::Impl::CachePath(std::string_view file) {
     if (cacheRoot.empty()) return std::nullopt;
+    // Joining checks every segment against the disk; the answer holds for the session's cache folder.
+    std::string key(file);
+    if (auto it = cachePaths.find(key); it != cachePaths.end()) return it->second;
     auto segments = AssetCatalog::SplitRelativePath(file);
     // The staging folder is not part of the cache's name space.
     if (!segments || segments->front() == kStagingFolder) return std::nullopt;
-    return JoinUnder(cacheRoot, file);
+    auto path = JoinUnder(cacheRoot, file);
+    if (path) cachePaths.emplace(std::move(key), *path);
+    return path;
 }
 
 bool AssetSystem::Impl::IsCached(const AssetLocation& location) {

@@ -85,7 +85,7 @@ struct AssetSystem::Impl {
 
     // ---- Remote content (AssetDownloads.cpp) ----
     void PrepareCache();
-    std::optional<std::filesystem::path> CachePath(std::string_view file) const;
+    std::optional<std::filesystem::path> CachePath(std::string_view file);
     bool IsCached(const AssetLocation& location);
     std::vector<AssetLocation> RemoteFilesOf(std::string_view label) const;
     std::shared_ptr<FileJob> StartFile(const AssetLocation& location, std::string& why);
@@ -111,6 +111,7 @@ struct AssetSystem::Impl {
     std::unordered_map<std::string, std::shared_ptr<FileJob>> fileJobs;   // by file, while in flight
     std::unordered_map<std::string, VerifiedFile> verified;              // by file
     std::filesystem::path cacheRoot;
+    std::unordered_map<std::string, std::filesystem::path> cachePaths;   // by file
     // Last, so it ends first: its transfers drop without calling back into the state above.
     std::unique_ptr<net::HttpClient> http;
 };
