@@ -3,6 +3,7 @@
 
 #include "core/SingletonRegistry.h"
 
+#include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
 
 #include <boost/describe/class.hpp>
