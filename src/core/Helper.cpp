@@ -184,7 +184,7 @@ float Helper::ToAmountPerDelta(float duration) {
 std::string Helper::GetRandomFileName() {
     static constexpr std::string_view kChars = "abcdefghijklmnopqrstuvwxyz012345";
     std::string name;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 11; ++i) {
         if (i == 8) name.push_back('.');
         name.push_back(kChars[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kChars.size())))]);
     }
