@@ -20,6 +20,7 @@ namespace Norvik {
 namespace chr = std::chrono;
 using DateTime = HelperDateTime::DateTime;
 using TimeSpan = HelperDateTime::TimeSpan;
+using Ticks = HelperDateTime::Ticks;
 
 namespace {
 const engine::Log s_log("time");
@@ -39,6 +40,18 @@ int& OffsetHour() {
     }();
     (void)registered;
     return offset;
+}
+
+// A UTC time in standard game time; unchanged when the offset would leave the date range.
+DateTime ToStandard(DateTime utc) {
+    std::int64_t offset = 0;
+    std::int64_t ticks = 0;
+    if (__builtin_mul_overflow(std::int64_t(OffsetHour()), kTicksPerHour, &offset) ||
+        __builtin_add_overflow(utc.time_since_epoch().count(), offset, &ticks))
+        return utc;
+    const DateTime shifted{Ticks(ticks)};
+    if (shifted < kMinDate || shifted > kMaxDate) return utc;
+    return shifted;
 }
 
 // A span's components, each truncated toward zero as the platform's spans do.
@@ -125,15 +138,7 @@ std::string PeriodDate(DateTime dt, bool korean) {
 int HelperDateTime::OffsetHourForStdNow() { return OffsetHour(); }
 void HelperDateTime::SetOffsetHourForStdNow(int hours) { OffsetHour() = hours; }
 
-DateTime HelperDateTime::StdNow() {
-    const DateTime utc = chr::time_point_cast<Ticks>(engine::GetClock().UtcNow());
-    const std::int64_t offset = std::int64_t(OffsetHour()) * kTicksPerHour;  // |hours| < 2^31 fits
-    std::int64_t ticks = 0;
-    if (__builtin_add_overflow(utc.time_since_epoch().count(), offset, &ticks)) return utc;
-    const DateTime shifted{Ticks(ticks)};
-    if (shifted < kMinDate || shifted > kMaxDate) return utc;
-    return shifted;
-}
+DateTime HelperDateTime::StdNow() { return ToStandard(chr::time_point_cast<Ticks>(engine::GetClock().UtcNow())); }
 
 int HelperDateTime::DayOfYear() { return DayOfYearOf(StdNow()); }
 int HelperDateTime::WeekOfYear() { return DayOfYear() / 7; }
@@ -259,7 +264,7 @@ std::optional<DateTime> HelperDateTime::ParseDateTime(std::string_view text) {
         return std::nullopt;
     }
     if (pos != s.size()) return std::nullopt;
-    return dt - chr::minutes(zoneMinutes) + chr::hours(OffsetHour());
+    return ToStandard(dt - chr::minutes(zoneMinutes));
 }
 
 DateTime HelperDateTime::MakeDateTime(int year, int month, int day, int hour, int minute, int second) {
