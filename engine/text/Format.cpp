@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kMaxWidth = 256;       // alignment
 constexpr int kMaxPrecision = 99;    // digits after the point, or minimum digits for "D"
-constexpr int kDoubleDigits = 15;    // doubles format from 15 significant digits, as .NET Framework does
 
 // A non-negative decimal: value = 0.d1 d2 d3 ... × 10^exponent. No digits means zero.
 struct Decimal {
@@ -33,13 +32,13 @@ Decimal FromInteger(const FormatArg& a) {
     return d;
 }
 
-Decimal FromDouble(double v) {
+Decimal FromDouble(double v, int significantDigits) {
     Decimal d;
     d.negative = std::signbit(v);
     v = std::fabs(v);
     if (v == 0.0) return d;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", kDoubleDigits - 1, v);
+    std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, v);
     // buf is "d.dddddddddddddde±XX".
     std::string_view s(buf);
     std::size_t e = s.find('e');
@@ -120,7 +119,7 @@ void General(Decimal d, int precision, std::string& out) {
     }
     if (d.negative) out.push_back('-');
     const int sci = d.exponent - 1;
-    if (sci >= precision || sci < -5) {
+    if (sci >= precision || sci < -4) {
         out.push_back(d.digits[0]);
         if (d.digits.size() > 1) {
             out.push_back('.');
@@ -270,12 +269,10 @@ void Custom(const Decimal& d, std::string_view spec, std::string& out) {
 // A standard format is one letter and an optional precision ("D3", "n0", "F").
 bool IsStandard(std::string_view spec, char& letter, int& precision) {
     if (spec.empty() || !std::isalpha(static_cast<unsigned char>(spec[0]))) return false;
-    if (spec.size() > 10) return false;
     precision = -1;
     for (std::size_t i = 1; i < spec.size(); ++i) {
         if (spec[i] < '0' || spec[i] > '9') return false;
-        precision = (precision < 0 ? 0 : precision) * 10 + (spec[i] - '0');
-        if (precision > 1000000) return false;
+        precision = std::min((precision < 0 ? 0 : precision) * 10 + (spec[i] - '0'), 1000000);
     }
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
     precision = std::min(precision, kMaxPrecision);
@@ -294,13 +291,13 @@ bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out) 
         out += std::isnan(arg.Double()) ? "NaN" : arg.Double() > 0 ? "Infinity" : "-Infinity";
         return true;
     }
-    const Decimal d = isInteger ? FromInteger(arg) : FromDouble(arg.Double());
+    const Decimal d = isInteger ? FromInteger(arg) : FromDouble(arg.Double(), arg.SignificantDigits());
     if (spec.empty()) {
         if (isInteger) {
             if (d.negative && !d.IsZero()) out.push_back('-');
             out += d.IsZero() ? "0" : d.digits;
         } else {
-            General(d, kDoubleDigits, out);
+            General(d, arg.SignificantDigits(), out);
         }
         return true;
     }
@@ -321,7 +318,7 @@ bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out) 
     }
     case 'F': Fixed(d, precision < 0 ? 2 : precision, false, out); return true;
     case 'N': Fixed(d, precision < 0 ? 2 : precision, true, out); return true;
-    case 'G': General(d, precision <= 0 ? (isInteger ? 20 : kDoubleDigits) : precision, out); return true;
+    case 'G': General(d, precision <= 0 ? (isInteger ? 20 : arg.SignificantDigits()) : precision, out); return true;
     case 'X': {
         // Negative values would need the argument's width; they stay as written.
         if (!isInteger || arg.IsNegative()) return false;

@@ -29,8 +29,11 @@ public:
         } else if constexpr (std::is_integral_v<T>) {
             SetInteger(v);
         } else if constexpr (std::is_floating_point_v<T>) {
+            // Formatting starts from 15 significant digits for a double and 7 for a float, as .NET
+            // Framework does, so 0.1 + 0.2 reads "0.3" and 0.7f reads "0.7".
             m_kind = Kind::Double;
             m_double = static_cast<double>(v);
+            m_significantDigits = std::is_same_v<T, float> ? 7 : 15;
         } else {
             static_assert(std::is_convertible_v<const T&, std::string_view>, "format arguments are numbers or texts");
             m_kind = Kind::String;
@@ -42,6 +45,7 @@ public:
     bool IsNegative() const { return m_negative; }
     std::uint64_t Magnitude() const { return m_magnitude; }   // integers: the absolute value
     double Double() const { return m_double; }
+    int SignificantDigits() const { return m_significantDigits; }
     std::string_view Text() const { return m_text; }
 
 private:
@@ -59,6 +63,7 @@ private:
     bool m_negative = false;
     std::uint64_t m_magnitude = 0;
     double m_double = 0.0;
+    int m_significantDigits = 15;
     std::string_view m_text;
 };
 
