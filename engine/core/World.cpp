@@ -222,10 +222,35 @@ void World::FlushDestroys() {
         }
         auto objects = std::move(m_destroyObjects);
         m_destroyObjects.clear();
+        // Run every hook first, then free each touched sibling list in one pass, so that destroying many
+        // siblings costs one sweep instead of one search each.
+        std::vector<GameObject*> dead;
+        dead.reserve(objects.size());
         for (auto& r : objects) {
-            if (auto* go = r.Get()) DestroyImmediateObject(*go);
+            if (auto* go = r.Get()) {
+                DisableForDestroy(*go);
+                if (go->IsAlive()) {
+                    TearDown(*go);
+                    dead.push_back(go);
+                }
+            }
         }
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+        for (auto* go : dead) {
+            if (go->m_parent && !go->m_parent->IsAlive()) continue;  // freed with its parent
+            auto* list = &go->SiblingList();
+            if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+        }
+        for (auto* list : lists) std::erase_if(*list, [](const std::unique_ptr<GameObject>& p) { return !p->IsAlive(); });
     }
+}
+
+void World::DisableForDestroy(GameObject& go) {
+    if (!go.IsAlive() || !go.m_activeInHierarchy) return;
+    bool self = go.m_activeSelf;
+    go.m_activeSelf = false;
+    go.UpdateActiveInHierarchy(false);
+    go.m_activeSelf = self;
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -256,12 +281,8 @@ void World::TearDown(GameObject& go) {
 void World::DestroyImmediateObject(GameObject& go) {
     if (!go.IsAlive()) return;
     // Disable first (OnDisable on the live part of the subtree), then OnDestroy everywhere, then free.
-    if (go.m_activeInHierarchy) {
-        bool self = go.m_activeSelf;
-        go.m_activeSelf = false;
-        go.UpdateActiveInHierarchy(false);
-        go.m_activeSelf = self;
-    }
+    DisableForDestroy(go);
+    if (!go.IsAlive()) return;
     TearDown(go);
     auto& list = go.SiblingList();
     auto it = std::find_if(list.begin(), list.end(), [&go](auto& p) { return p.get() == &go; });

@@ -137,6 +137,7 @@ private:
     void RunUpdates(bool late);
     void FlushDestroys();
     void TearDown(GameObject& go);
+    void DisableForDestroy(GameObject& go);
     void DestroyComponentNow(Component& c);
     void CompactUpdatables();
 

@@ -1,0 +1,28 @@
+#pragma once
+// The persistent data folder and safe joining of names that come from servers, content or players.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace engine::fs {
+
+// The folder set by the app's settings; empty restores the default. Takes effect for the next `DataFolder`.
+void SetDataFolder(const std::filesystem::path& folder);
+
+// $XDG_DATA_HOME/norvik, else $HOME/.local/share/norvik, else ./norvik-data.
+std::filesystem::path DefaultDataFolder();
+
+// The persistent data folder, created (with its parents) on first use. Creation failures are logged;
+// the path is returned anyway so callers fail on their own file operations.
+std::filesystem::path DataFolder();
+
+// True for a single, plain file or folder name: not empty, not "." or "..", at most 255 bytes, and free
+// of "/", "\\", NUL and other control characters.
+bool IsSafeName(std::string_view name);
+
+// `base` / `name` when `name` is safe and the result, with symbolic links resolved, stays inside `base`.
+// Refused names give an empty optional; callers skip the entry and log it. Decode URL escapes before
+// calling so an encoded ".." arrives here as "..".
+std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& base, std::string_view name);
+
+} // namespace engine::fs

@@ -1,0 +1,195 @@
+#include "engine/fs/Files.h"
+#include "engine/fs/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace stdfs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+class FsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/norvik-fs-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        m_root = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        stdfs::remove_all(m_root, ec);
+        fs::SetDataFolder({});
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : stdfs::directory_iterator(m_root)) names.push_back(e.path().filename().string());
+        return names;
+    }
+    stdfs::path m_root;
+};
+
+int WaitExit(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST_F(FsTest, SafeJoinRefusesNamesThatLeaveTheBase) {
+    stdfs::create_directories(m_root / "chat");
+    stdfs::create_directories(m_root / "outside");
+    const stdfs::path base = m_root / "chat";
+    stdfs::create_symlink(m_root / "outside", base / "out_link");
+    stdfs::create_symlink(m_root / "outside" / "missing.bin", base / "dangling_out");
+    stdfs::create_symlink("/", base / "root_link");
+    stdfs::create_directories(base / "sub");
+    stdfs::create_symlink(base / "sub", base / "in_link");
+
+    struct Case {
+        const char* name;
+        std::string input;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"plain", "Nord_whipser.bin", true},
+        {"dot file", ".hidden", true},
+        {"three dots", "...", true},
+        {"other scripts", "\xED\x95\x9C\xEA\xB8\x80_\xE5\x90\x8D.bin", true},
+        {"percent text stays a plain name", "%2e%2e", true},
+        {"link inside the base", "in_link", true},
+        {"empty", "", false},
+        {"dot", ".", false},
+        {"dot dot", "..", false},
+        {"url-decoded %2e%2e", "..", false},
+        {"parent then name", "../x", false},
+        {"separator", "a/b", false},
+        {"backslash", "a\\b", false},
+        {"absolute", "/etc/passwd", false},
+        {"trailing separator", "x/", false},
+        {"NUL inside", std::string("a\0b", 3), false},
+        {"control character", "a\x01" "b", false},
+        {"newline", "line\n", false},
+        {"delete character", "a\x7f", false},
+        {"too long", std::string(256, 'a'), false},
+        {"link out of the base", "out_link", false},
+        {"dangling link out of the base", "dangling_out", false},
+        {"link to the root", "root_link", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto joined = fs::SafeJoin(base, c.input);
+        EXPECT_EQ(joined.has_value(), c.accepted);
+        if (joined) {
+            EXPECT_EQ(*joined, base / c.input);
+        }
+    }
+    EXPECT_TRUE(fs::SafeJoin(base, std::string(255, 'a')).has_value());
+}
+
+TEST_F(FsTest, DataFolderIsTheSettingAndIsCreated) {
+    const stdfs::path folder = m_root / "data" / "norvik";
+    fs::SetDataFolder(folder);
+    EXPECT_FALSE(stdfs::exists(folder));
+    EXPECT_EQ(fs::DataFolder(), folder);
+    EXPECT_TRUE(stdfs::is_directory(folder));
+
+    fs::SetDataFolder({});
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", m_root.c_str(), 1);
+    EXPECT_EQ(fs::DefaultDataFolder(), m_root / "norvik");
+    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(FsTest, AtomicReplaceWritesTheWholeFileAndLeavesNoTemporary) {
+    const stdfs::path file = m_root / "record.json";
+    EXPECT_FALSE(fs::Exists(file));
+    EXPECT_FALSE(fs::Length(file).has_value());
+    ASSERT_TRUE(fs::AtomicReplace(file, "old"));
+    ASSERT_TRUE(fs::AtomicReplace(file, "new contents", fs::FileMode::OwnerOnly));
+    EXPECT_EQ(fs::ReadAll(file).value_or(""), "new contents");
+    EXPECT_EQ(fs::Length(file).value_or(0), 12u);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"record.json"});
+    EXPECT_FALSE(fs::AtomicReplace(m_root / "no_such_folder" / "x", "data"));
+}
+
+// A write that fails before the rename (here the file size limit cuts it short) keeps the old file whole.
+TEST_F(FsTest, AtomicReplaceFailingMidWriteKeepsTheOldFile) {
+    const stdfs::path file = m_root / "record.json";
+    ASSERT_TRUE(fs::AtomicReplace(file, "old record"));
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool ok = fs::AtomicReplace(file, std::string(100000, 'x'));
+        ::_exit(ok ? 1 : 0);
+    }
+    EXPECT_EQ(WaitExit(pid), 0) << "the replace should have reported the failed write";
+    EXPECT_EQ(fs::ReadAll(file).value_or(""), "old record");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"record.json"});
+}
+
+// A process killed at any point while replacing leaves the old or the new file, never a partial one.
+TEST_F(FsTest, AtomicReplaceKilledAtAnyMomentLeavesAWholeFile) {
+    const stdfs::path file = m_root / "record.bin";
+    const std::size_t size = 512 * 1024;
+    ASSERT_TRUE(fs::AtomicReplace(file, std::string(size, 'a')));
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0;; ++i) fs::AtomicReplace(file, std::string(size, i % 2 ? 'a' : 'b'));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 15 * round));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        auto text = fs::ReadAll(file);
+        ASSERT_TRUE(text.has_value());
+        ASSERT_EQ(text->size(), size);
+        EXPECT_TRUE(text->find_first_not_of(text->front()) == std::string::npos);
+    }
+}
+
+TEST_F(FsTest, LinesRoundTripAndAcceptWindowsEndings) {
+    const stdfs::path file = m_root / "lines.txt";
+    EXPECT_FALSE(fs::ReadLines(file).has_value());
+    ASSERT_TRUE(fs::WriteAll(file, "\xEF\xBB\xBF" "first\r\nsecond\n\nlast without end"));
+    EXPECT_EQ(fs::ReadLines(file).value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"first", "second", "", "last without end"}));
+
+    const stdfs::path log = m_root / "whispers.bin";
+    ASSERT_TRUE(fs::AppendLine(log, "one", fs::FileMode::OwnerOnly));
+    const std::vector<std::string> more{"\xED\x95\x9C\xEA\xB8\x80", "three"};
+    ASSERT_TRUE(fs::AppendLines(log, more, fs::FileMode::OwnerOnly));
+    EXPECT_EQ(fs::ReadAll(log).value_or(""), "one\n\xED\x95\x9C\xEA\xB8\x80\nthree\n");
+    EXPECT_EQ(fs::ReadLines(log).value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"one", "\xED\x95\x9C\xEA\xB8\x80", "three"}));
+    struct stat st {};
+    ASSERT_EQ(::stat(log.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE(fs::WriteLines(log, std::vector<std::string>{"only"}));
+    EXPECT_EQ(fs::ReadLines(log).value_or(std::vector<std::string>{}), std::vector<std::string>{"only"});
+    EXPECT_TRUE(fs::Remove(log));
+    EXPECT_FALSE(fs::Exists(log));
+}

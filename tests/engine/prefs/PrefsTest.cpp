@@ -1,0 +1,170 @@
+#include "engine/prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace stdfs = std::filesystem;
+using engine::PrefKind;
+using engine::Prefs;
+
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/norvik-prefs-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        m_root = tmpl;
+        m_db = m_root / "prefs.sqlite";
+    }
+    void TearDown() override {
+        Prefs::InstallDefault(nullptr);
+        std::error_code ec;
+        stdfs::remove_all(m_root, ec);
+    }
+    stdfs::path m_root;
+    stdfs::path m_db;
+};
+
+// Runs `body` in a child process; `body` kills itself outright, so no destructor or exit handler runs.
+template <class F> void RunAndKill(F body) {
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        body();
+        ::_exit(3);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+} // namespace
+
+TEST_F(PrefsTest, ValuesSurviveReopening) {
+    {
+        Prefs prefs(m_db);
+        ASSERT_TRUE(prefs.IsOpen());
+        prefs.SetInt("level", -42);
+        prefs.SetFloat("volume", 0.25f);
+        prefs.SetString("player_setting", R"({"BgmVolume":1.0,"lang":23})");
+        prefs.SetString("gone", "x");
+        prefs.DeleteKey("gone");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Prefs prefs(m_db);
+    EXPECT_EQ(prefs.GetInt("level"), -42);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(prefs.GetString("player_setting"), R"({"BgmVolume":1.0,"lang":23})");
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    EXPECT_EQ(prefs.GetString("gone", "fallback"), "fallback");
+    // A value of another kind reads as the default.
+    EXPECT_EQ(prefs.GetInt("volume", 7), 7);
+    EXPECT_EQ(prefs.GetString("level", "d"), "d");
+    EXPECT_EQ(prefs.KindOf("volume"), PrefKind::Float);
+
+    prefs.SetInt("level", 5);   // overwrite, then clear everything
+    prefs.DeleteAll();
+    prefs.SetInt("after", 1);
+    ASSERT_TRUE(prefs.Save());
+    Prefs again(m_db);
+    EXPECT_FALSE(again.HasKey("level"));
+    EXPECT_FALSE(again.HasKey("player_setting"));
+    EXPECT_EQ(again.GetInt("after"), 1);
+}
+
+TEST_F(PrefsTest, KeysOfAnyCharactersStayDistinct) {
+    const std::string keys[] = {"a/b",
+                                "T3JkaW4+K/8=_player_alert_mission",
+                                "==",
+                                "+",
+                                "it's",
+                                "\"quoted\"",
+                                "'; DROP TABLE prefs; --",
+                                "SELECT * FROM prefs",
+                                "%",
+                                "_",
+                                "",
+                                "\xED\x95\x9C\xEA\xB8\x80",
+                                std::string(2000, 'k')};
+    {
+        Prefs prefs(m_db);
+        for (std::size_t i = 0; i < std::size(keys); ++i) prefs.SetString(keys[i], "value " + std::to_string(i));
+        ASSERT_TRUE(prefs.Save());
+    }
+    Prefs prefs(m_db);
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        SCOPED_TRACE(keys[i].substr(0, 40));
+        EXPECT_EQ(prefs.GetString(keys[i]), "value " + std::to_string(i));
+    }
+    prefs.DeleteKey("%");   // a LIKE pattern would take every key with it
+    ASSERT_TRUE(prefs.Save());
+    Prefs after(m_db);
+    EXPECT_FALSE(after.HasKey("%"));
+    EXPECT_TRUE(after.HasKey("_"));
+    EXPECT_TRUE(after.HasKey("'; DROP TABLE prefs; --"));
+}
+
+TEST_F(PrefsTest, SavedValuesSurviveAKill) {
+    const stdfs::path db = m_db;
+    RunAndKill([&] {
+        Prefs prefs(db);
+        prefs.SetString("player_account", R"({"version":1,"data":[]})");
+        prefs.SetInt("count", 3);
+        if (!prefs.Save()) ::_exit(2);
+        prefs.SetInt("count", 4);   // set after the save: lost with the process
+        ::raise(SIGKILL);
+    });
+    {
+        Prefs prefs(m_db);
+        EXPECT_EQ(prefs.GetString("player_account"), R"({"version":1,"data":[]})");
+        EXPECT_EQ(prefs.GetInt("count"), 3);
+    }
+
+    // A second run that saves and exits without running destructors.
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* leaked = new Prefs(db);
+        leaked->SetInt("count", 9);
+        ::_exit(leaked->Save() ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Prefs reopened(m_db);
+    EXPECT_EQ(reopened.GetInt("count"), 9);
+}
+
+TEST_F(PrefsTest, UnsavedChangesAreWrittenWhenTheStoreCloses) {
+    {
+        Prefs prefs(m_db);
+        prefs.SetInt("quit", 1);
+    }
+    EXPECT_EQ(Prefs(m_db).GetInt("quit"), 1);
+}
+
+TEST_F(PrefsTest, DefaultStoreIsTheInstalledOne) {
+    Prefs::InstallDefault(std::make_unique<Prefs>(m_db));
+    Prefs::Default().SetString("k", "v");
+    EXPECT_EQ(Prefs::Default().Path(), m_db);
+    Prefs::InstallDefault(nullptr);   // saves as it goes
+    EXPECT_EQ(Prefs(m_db).GetString("k"), "v");
+}
+
+TEST_F(PrefsTest, AStoreThatCannotOpenWorksInMemoryAndFailsToSave) {
+    stdfs::create_directories(m_root / "blocked.sqlite");   // a folder where the file should be
+    Prefs prefs(m_root / "blocked.sqlite");
+    EXPECT_FALSE(prefs.IsOpen());
+    prefs.SetInt("x", 1);
+    EXPECT_EQ(prefs.GetInt("x"), 1);
+    EXPECT_FALSE(prefs.Save());
+}
