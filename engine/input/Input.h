@@ -79,6 +79,8 @@ public:
     Touch GetTouch(int index) const;
     const std::vector<Touch>& touches() const { return m_touches; }
     bool IsPointerPressed(int pointerId) const;
+    // Whether the pointer has been seen at all (the mouse once it moved or pressed).
+    bool HasPointer(int pointerId) const { return m_pointers.count(pointerId) > 0; }
     Vector2 GetPointerPosition(int pointerId) const;
 
     // Text typed this frame; '\b' stands for a backspace, '\n' for return.

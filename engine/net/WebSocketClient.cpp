@@ -232,7 +232,15 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         if (ec || cancelled || timedOut) return Fail(ec, "handshake");
         opened = true;
         deadline.cancel();
-        WithWs([](auto& ws) { ws.text(true); });
+        WithWs([](auto& ws) {
+            ws.text(true);
+            // Bounds our closing handshake; an open connection has no idle limit.
+            websocket::stream_base::timeout limits{};
+            limits.handshake_timeout = std::chrono::seconds(5);
+            limits.idle_timeout = websocket::stream_base::none();
+            limits.keep_alive_pings = false;
+            ws.set_option(limits);
+        });
         owner.SetState(WebSocketStateKind::Open);
         if (!owner.stopping && plan.events.onOpen) plan.events.onOpen();
         Read();

@@ -39,6 +39,9 @@ template <class Desktop, class Interface> Interface& Get(std::shared_ptr<Interfa
 } // namespace
 
 bool UrlOpener::IsAllowed(std::string_view url) {
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7f) return false;
+    }
     std::string scheme = net::UrlScheme(url);
     if (scheme == "mailto") return url.size() > 7;
     if (scheme != "http" && scheme != "https") return false;

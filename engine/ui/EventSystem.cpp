@@ -95,7 +95,7 @@ GameObject* EventSystem::RaycastTop(Vector2 point) {
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     auto& input = m_world.Service<Input>();
     if (pointerId >= 0) return RaycastTop(input.GetPointerPosition(pointerId)) != nullptr;
-    if (RaycastTop(input.mousePosition())) return true;
+    if (input.HasPointer(0) && RaycastTop(input.mousePosition())) return true;
     for (auto& t : input.touches()) {
         if (RaycastTop(t.position)) return true;
     }

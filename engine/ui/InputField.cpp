@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -10,18 +11,7 @@
 namespace engine {
 
 namespace {
-std::vector<std::string_view> CodePoints(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        len = std::min(len, s.size() - i);
-        out.push_back(s.substr(i, len));
-        i += len;
-    }
-    return out;
-}
+std::vector<std::string_view> CodePoints(std::string_view s) { return ui::Utf8CodePoints(s); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

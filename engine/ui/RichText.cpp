@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -120,6 +121,19 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
 std::string StripRichText(std::string_view text) {
     std::string out;
     for (auto& r : ParseRichText(text)) out += r.text;
+    return out;
+}
+
+std::vector<std::string_view> Utf8CodePoints(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        len = std::min(len, s.size() - i);
+        out.push_back(s.substr(i, len));
+        i += len;
+    }
     return out;
 }
 

@@ -28,6 +28,9 @@ std::string EscapeRichText(std::string_view text);
 // "#RRGGBB" or "#RRGGBBAA"; false (and `out` untouched) for anything else.
 bool ParseHtmlColor(std::string_view text, Color& out);
 
+// Splits UTF-8 into its characters (code points); a broken byte stands alone.
+std::vector<std::string_view> Utf8CodePoints(std::string_view utf8);
+
 // The zero-width space that `EscapeRichText` inserts; measurers give it no width.
 inline constexpr std::string_view kZeroWidthSpace = "\u200B";
 

@@ -133,7 +133,8 @@ void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { m_velocity
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     auto* content = m_content.Get();
     if (!content || !isActiveAndEnabled()) return;
-    m_pointerStart = eventData.position;
+    // From the press, not from where the threshold was crossed, so the content stays under the finger.
+    m_pointerStart = eventData.pressPosition;
     m_contentStart = content->anchoredPosition();
     m_dragging = true;
 }

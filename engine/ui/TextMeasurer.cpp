@@ -12,18 +12,10 @@ struct MeasurerHolder {
     std::unique_ptr<TextMeasurer> measurer;
 };
 
-// Splits UTF-8 into code points, dropping zero-width spaces.
+// The characters of UTF-8 text that take space: zero-width spaces left out.
 std::vector<std::string_view> Glyphs(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        len = std::min(len, s.size() - i);
-        auto g = s.substr(i, len);
-        if (g != ui::kZeroWidthSpace) out.push_back(g);
-        i += len;
-    }
+    auto out = ui::Utf8CodePoints(s);
+    std::erase(out, ui::kZeroWidthSpace);
     return out;
 }
 } // namespace

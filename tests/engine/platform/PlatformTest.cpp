@@ -30,6 +30,7 @@ TEST_F(PlatformFixture, UrlOpenerPassesOnlyHttpHttpsAndMailto) {
         {"http:/example.org", false},
         {"https:///path", false},
         {" http://example.org", false},
+        {"https://example.org/\njavascript:x", false},
         {"mailto:", false},
         {"", false},
     };
