@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/fs/Files.h"
+#include "engine/net/HttpService.h"
 #include "engine/net/Url.h"
 
 #include <algorithm>
@@ -174,7 +175,7 @@ std::shared_ptr<AssetSystem::Impl::FileJob> AssetSystem::Impl::StartFile(const A
         why = "cannot create the staging folder";
         return nullptr;
     }
-    if (!http) http = std::make_unique<net::HttpClient>();
+    if (!http) http = &world.Service<net::HttpService>().Client();
     auto job = std::make_shared<FileJob>();
     job->location = location;
     job->finalPath = *finalPath;
@@ -183,7 +184,9 @@ std::shared_ptr<AssetSystem::Impl::FileJob> AssetSystem::Impl::StartFile(const A
     request.timeout = settings.downloadTimeout;
     fileJobs.emplace(location.file, job);
     std::weak_ptr<FileJob> weak = job;
-    job->transfer = http->Send(std::move(request), [this, weak](const net::HttpResponse& response) {
+    std::weak_ptr<bool> systemAlive = alive;
+    job->transfer = http->Send(std::move(request), [this, weak, systemAlive](const net::HttpResponse& response) {
+        if (systemAlive.expired()) return;
         if (auto j = weak.lock()) OnFileDone(j, response);
     });
     return job;
@@ -234,8 +237,15 @@ void AssetSystem::Impl::DropJobs(LabelDownload& download) {
     download.jobs.clear();
 }
 
+AssetSystem::Impl::~Impl() {
+    alive.reset();
+    // The client removes the temporary files of what it aborts.
+    for (auto& [file, job] : fileJobs) {
+        if (job->transfer) job->transfer->Abort();
+    }
+}
+
 void AssetSystem::Impl::RunDownloads() {
-    if (http) http->Poll();
     if (downloads.empty()) return;
     long now = Frame();
     auto list = downloads;   // completion callbacks may start new downloads

@@ -69,6 +69,7 @@ struct AssetSystem::Impl {
     };
 
     explicit Impl(World& w) : world(w) {}
+    ~Impl();
 
     // ---- Loads (AssetSystem.cpp) ----
     void RunFrame();
@@ -112,8 +113,10 @@ struct AssetSystem::Impl {
     std::unordered_map<std::string, VerifiedFile> verified;              // by file
     std::filesystem::path cacheRoot;
     std::unordered_map<std::string, std::filesystem::path> cachePaths;   // by file
-    // Last, so it ends first: its transfers drop without calling back into the state above.
-    std::unique_ptr<net::HttpClient> http;
+    // The world's HTTP client, taken on the first download. Reply callbacks check `alive` first: the
+    // client may outlive this system.
+    net::HttpClient* http = nullptr;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 } // namespace engine

@@ -197,6 +197,21 @@ TEST_F(AssetDownloadTest, FailuresMidwayLeaveNoPartialFiles) {
     }
 }
 
+TEST_F(AssetDownloadTest, EndingTheWorldMidwayLeavesNoFiles) {
+    server.OnPath("/content/" + kShipPath, TestReply::Ok(ship).After(300ms));
+    server.OnPath("/content/" + kItemPath, TestReply::Ok(item).After(300ms));
+    TempFolder ownCache;
+    {
+        engine::testing::TestWorld other;
+        auto& assets = other.Service<AssetSystem>();
+        ASSERT_TRUE(assets.Configure({content.path(), ownCache.path(), server.Url("/content"), 10s}));
+        auto download = assets.DownloadDependenciesAsync("Table");
+        ASSERT_TRUE(PumpUntil(other, [&] { return server.RequestCount() >= 2; }));
+        EXPECT_FALSE(download.IsDone());
+    }
+    EXPECT_EQ(FilesUnder(ownCache.path()), std::vector<std::string>{});
+}
+
 TEST_F(AssetDownloadTest, FailsAtTheStartWhenTheServerIsDown) {
     Configure(cache.path(), "http://127.0.0.1:" + std::to_string(testsupport::UnusedLoopbackPort()) + "/content");
     auto download = assets().DownloadDependenciesAsync("Hero");
