@@ -109,7 +109,10 @@ engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
     auto handle = HttpTransport::Current().Send(std::move(request));
     m_transfers.push_back(Transfer{call, handle});
     const double started = call->TimeSinceRequest();
-    co_await engine::Until([handle, started] { return handle->IsDone() || Now() - started >= kTimeoutSeconds; });
+    // The wait captures plain pointers: the frame keeps `handle` alive, and a capture with a destructor in
+    // an awaited temporary is miscompiled by some compilers.
+    engine::net::HttpTransfer* transferPtr = handle.get();
+    co_await engine::Until([transferPtr, started] { return transferPtr->IsDone() || Now() - started >= kTimeoutSeconds; });
     std::erase_if(m_transfers, [&](const Transfer& t) { return t.handle == handle; });
 
     engine::net::HttpResponse timedOut;

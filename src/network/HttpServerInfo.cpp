@@ -70,7 +70,8 @@ engine::Routine DoFileSize(std::string url, int32_t& size) {
     auto request = engine::net::HttpRequest::Head(std::move(url));
     request.timeout = std::chrono::seconds(10);
     auto handle = HttpTransport::Current().Send(std::move(request));
-    co_await engine::Until([handle] { return handle->IsDone(); });
+    engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
+    co_await engine::Until([transfer] { return transfer->IsDone(); });
     const auto& response = handle->Response();
     if (!response.IsSuccess()) co_return;
     const std::string length = response.headers.Get("Content-Length");
@@ -254,7 +255,8 @@ engine::Routine HttpServerInfo::DoRequestServerStatus(std::function<void(ServerS
     auto request = engine::net::HttpRequest::PostForm(url, {});
     request.timeout = std::chrono::seconds(10);
     auto handle = HttpTransport::Current().Send(std::move(request));
-    co_await engine::Until([handle] { return handle->IsDone(); });
+    engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
+    co_await engine::Until([transfer] { return transfer->IsDone(); });
     const auto& response = handle->Response();
     if (!response.IsSuccess() || IsBlankText(response.body)) {
         Log().Warn("server information request failed: {} {}", response.status, response.errorText);
