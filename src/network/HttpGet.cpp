@@ -2,7 +2,7 @@
 
 #include "network/HttpResponse.h"
 #include "network/TermText.h"
-#include "network/HttpTransport.h"
+#include "engine/net/HttpService.h"
 #include "network/actions/HttpActionLogin.h"
 #include "player/PlayerAccount.h"
 
@@ -106,7 +106,7 @@ engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
     // The client's own limit is a backstop; the time-out that counts is the monotonic age below.
     request.timeout = std::chrono::milliseconds(static_cast<int64_t>(kTimeoutSeconds * 1000) + 1000);
     const std::string logUrl = engine::net::UrlForLog(request.url);
-    auto handle = HttpTransport::Current().Send(std::move(request));
+    auto handle = engine::net::Http().Send(std::move(request));
     m_transfers.push_back(Transfer{call, handle});
     const double started = call->TimeSinceRequest();
     // The wait captures plain pointers: the frame keeps `handle` alive, and a capture with a destructor in

@@ -1,7 +1,7 @@
 #include "network/HttpServerInfo.h"
 
 #include "network/HttpResponse.h"
-#include "network/HttpTransport.h"
+#include "engine/net/HttpService.h"
 
 #include "engine/core/Log.h"
 #include "engine/fs/Paths.h"
@@ -69,7 +69,7 @@ engine::Routine DoFileSize(std::string url, int32_t& size) {
     size = 0;
     auto request = engine::net::HttpRequest::Head(std::move(url));
     request.timeout = std::chrono::seconds(10);
-    auto handle = HttpTransport::Current().Send(std::move(request));
+    auto handle = engine::net::Http().Send(std::move(request));
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
     co_await engine::Until([transfer] { return transfer->IsDone(); });
     const auto& response = handle->Response();
@@ -254,7 +254,7 @@ engine::Routine HttpServerInfo::DoRequestServerStatus(std::function<void(ServerS
     }
     auto request = engine::net::HttpRequest::PostForm(url, {});
     request.timeout = std::chrono::seconds(10);
-    auto handle = HttpTransport::Current().Send(std::move(request));
+    auto handle = engine::net::Http().Send(std::move(request));
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
     co_await engine::Until([transfer] { return transfer->IsDone(); });
     const auto& response = handle->Response();

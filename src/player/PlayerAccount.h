@@ -2,7 +2,7 @@
 // The sign-in state: one device account record per region (saved, in protected storage), and the tokens,
 // session cookie and typed credentials of the current sign-in (memory only). Lives for the whole run.
 #include "core/Singleton.h"
-#include "player/LoginKind.h"
+#include "core/LoginKind.h"
 
 #include <boost/describe/class.hpp>
 

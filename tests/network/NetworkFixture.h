@@ -5,7 +5,7 @@
 #include "network/HttpAction.h"
 #include "network/HttpGet.h"
 #include "network/HttpServerInfo.h"
-#include "network/HttpTransport.h"
+#include "engine/net/HttpService.h"
 #include "network/TermText.h"
 #include "player/PlayerAccount.h"
 #include "support/TestServer.h"
@@ -108,7 +108,7 @@ protected:
         while (std::chrono::steady_clock::now() < end) {
             if (pred()) return true;
             world.StepBy(0);
-            Norvik::Network::HttpTransport::Current().Client().Wait(1ms);
+            engine::net::Http().Wait(1ms);
         }
         return pred();
     }

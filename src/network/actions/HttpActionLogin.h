@@ -2,7 +2,7 @@
 // The eleven login calls: URL-encoded forms POSTed under the login server's "/v1". Their apply steps
 // keep the device id, the tokens, the empire id and the channel in `PlayerAccount`.
 #include "network/HttpAction.h"
-#include "player/LoginKind.h"
+#include "core/LoginKind.h"
 
 #include <boost/describe/class.hpp>
 
