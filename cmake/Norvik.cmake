@@ -5,7 +5,8 @@ if(NORVIK_SANITIZE STREQUAL "address")
   target_compile_options(norvik_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(norvik_options INTERFACE -fsanitize=address,undefined)
 elseif(NORVIK_SANITIZE STREQUAL "thread")
-  target_compile_options(norvik_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  # -Wno-tsan: Asio's fenced blocks warn in every file that includes it; its queues are mutex-guarded.
+  target_compile_options(norvik_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
   target_link_options(norvik_options INTERFACE -fsanitize=thread)
 endif()
 
@@ -14,9 +15,10 @@ find_package(Boost 1.81 REQUIRED COMPONENTS json)
 find_package(PkgConfig REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc)
 
 # Collects the sources of a folder tree; new files are picked up on the next build.
 function(norvik_glob_sources out dir)

@@ -10,6 +10,7 @@
 #include <boost/json/object.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -83,6 +84,15 @@ template <class T> struct IsStringMap : std::false_type {};
 template <class T, class C, class A> struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 template <class> inline constexpr bool kAlwaysFalse = false;
 
+// A value type outside this layer (a date-time, say) maps itself through two functions found by
+// argument-dependent look-up: `bool JsonRead(const Value&, T&)` (false when the value does not fit) and
+// `Value JsonWrite(const T&)`.
+template <class T>
+concept HasJsonFunctions = requires(const Value& jv, T& out, const T& in) {
+    { JsonRead(jv, out) } -> std::same_as<bool>;
+    { JsonWrite(in) } -> std::same_as<Value>;
+};
+
 template <class T>
 using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
 
@@ -112,7 +122,11 @@ template <class T> void MapObject(const Object& obj, T& out, MapContext& ctx, co
 
 // Maps `jv` (never null) into `out`; false, with an error recorded, when its kind does not fit.
 template <class T> bool MapValue(const Value& jv, T& out, MapContext& ctx, const PathNode* node) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (HasJsonFunctions<T>) {
+        if (JsonRead(jv, out)) return true;
+        ctx.Fail(node, "unexpected value");
+        return false;
+    } else if constexpr (std::is_same_v<T, bool>) {
         return ReadBool(jv, out, ctx, node);
     } else if constexpr (std::is_enum_v<T>) {
         using U = std::underlying_type_t<T>;
@@ -193,7 +207,9 @@ template <class T> bool MapValue(const Value& jv, T& out, MapContext& ctx, const
 }
 
 template <class T> Value ToValue(const T& v, const WriteOptions& options) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (HasJsonFunctions<T>) {
+        return JsonWrite(v);
+    } else if constexpr (std::is_same_v<T, bool>) {
         return Value(v);
     } else if constexpr (std::is_enum_v<T>) {
         return Value(static_cast<std::int64_t>(v));

@@ -2,6 +2,7 @@
 // Component singletons. `MonoSingleton<T>` is for the managers: found in the loaded scenes or made on first
 // use, kept in the persistent scene, and shut down for the rest of the run once destroyed. `MonoPlayer<T>`
 // is for the few player stores on a scene object: the same without the shut-down mark.
+#include "core/JsonSerializer.h"
 #include "core/SingletonRegistry.h"
 #include "core/TypeName.h"
 
@@ -140,6 +141,9 @@ protected:
     }
 
     void OnApplicationQuit() override { s_Instance.Reset(); }
+
+    // Reads reply records and writes stored ones, leaving out null members.
+    JsonSerializer jsonWriter;
 
     static inline engine::Ref<T> s_Instance;
     static inline bool s_isInit = false;

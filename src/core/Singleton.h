@@ -3,6 +3,7 @@
 // `SingletonPlayer<T>` the player-state stores (with their `Dirty` mark). A derived class declares a
 // non-public parameterless constructor, befriends its base (`friend class Singleton<T>;`), and no public constructor: a public default or
 // copy constructor is refused when the program is built.
+#include "core/JsonSerializer.h"
 #include "core/SingletonRegistry.h"
 
 #include <atomic>
@@ -82,6 +83,9 @@ protected:
     ~SingletonPlayer() = default;
     SingletonPlayer(const SingletonPlayer&) = delete;
     SingletonPlayer& operator=(const SingletonPlayer&) = delete;
+
+    // Reads reply records and writes stored ones, leaving out null members.
+    JsonSerializer jsonWriter;
 
 private:
     static T* Make() { return new T(); }

@@ -1,0 +1,69 @@
+#pragma once
+// WebSocket client (ws and wss) with its own worker thread. Every network step, DNS and TCP connect
+// included, runs on the worker, so no call here blocks its caller. Events are raised on the worker thread:
+// owners hand them to the main thread themselves. The client can connect again after a close.
+// Destroying it closes the socket, raises no further events and joins the worker.
+#include "engine/net/HttpHeaders.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine::net {
+
+enum class WebSocketStateKind : int { Idle = 0, Connecting = 1, Open = 2, Closing = 3, Closed = 4 };
+
+struct WebSocketCloseInfo {
+    // The close frame's code, or 1006 when the connection ended without one.
+    int code = 1006;
+    std::string reason;
+};
+
+struct WebSocketEvents {
+    std::function<void()> onOpen;
+    std::function<void(const std::string& text)> onMessage;
+    // Raised once per connection attempt that got past `Connect`, after `onError` when one came first.
+    std::function<void(const WebSocketCloseInfo& info)> onClose;
+    std::function<void(const std::string& message)> onError;
+};
+
+class WebSocketClient {
+public:
+    WebSocketClient();
+    ~WebSocketClient();
+    WebSocketClient(const WebSocketClient&) = delete;
+    WebSocketClient& operator=(const WebSocketClient&) = delete;
+
+    // Set before `Connect`; the worker reads them while a connection is up.
+    void SetEvents(WebSocketEvents events);
+    // Adds or replaces a cookie sent on the next handshakes.
+    void SetCookie(const std::string& name, const std::string& value);
+    void ClearCookies();
+    // Time allowed for resolve, TCP connect and handshake together (default 10 s).
+    void SetConnectTimeout(std::chrono::milliseconds timeout);
+    // Verifies the server's certificate for wss against the system's store (or `caFile`); on by default.
+    void SetTlsVerify(bool verify, std::string caFile = {});
+
+    // Starts connecting and returns at once. False (and no events) when the address is not a ws/wss
+    // address or a connection is already up or under way. Extra `headers` go on the handshake in order;
+    // `cookies` are added to those set with `SetCookie`.
+    bool Connect(const std::string& url, const HttpHeaders& headers = {}, const HttpHeaders& cookies = {});
+    // Queues one text frame; frames go out in the order queued. Dropped when the socket is not open.
+    // Safe from any thread.
+    void Send(std::string text);
+    // Sends a close frame when open, or cancels a connection under way (raising `onClose`). Safe from
+    // any thread.
+    void Close(int code = 1000, std::string reason = {});
+
+    WebSocketStateKind State() const;
+    // Open and not closing: what callers call "alive".
+    bool IsOpen() const { return State() == WebSocketStateKind::Open; }
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> m_impl;
+};
+
+} // namespace engine::net

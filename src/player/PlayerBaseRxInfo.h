@@ -1,0 +1,171 @@
+#pragma once
+// Base of the player-state stores that screens observe record by record: an observable collection whose
+// entries are observable values, each holding one shared record. A process-wide singleton per store type;
+// lookups by id are linear scans in store order and the first match wins.
+#include "core/Singleton.h"
+#include "player/BaseInfo.h"
+
+#include "engine/rx/ReactiveCollection.h"
+#include "engine/rx/ReactiveProperty.h"
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace Norvik::Player {
+
+template <class TPlayer, class UInfo>
+class PlayerBaseRxInfo : public SingletonPlayer<TPlayer> {
+    static_assert(std::is_base_of_v<Model::BaseInfo, UInfo>, "store records derive from BaseInfo");
+
+public:
+    using InfoPtr = std::shared_ptr<UInfo>;
+    using RxInfo = engine::ReactiveProperty<InfoPtr>;
+    using RxInfoPtr = std::shared_ptr<RxInfo>;
+    using RxCollection = engine::ReactiveCollection<RxInfoPtr>;
+
+    // Screens subscribe to the collection (add, remove, reset) and to each entry's value.
+    std::shared_ptr<RxCollection> RxInfoList = std::make_shared<RxCollection>();
+
+    int Count() const { return RxInfoList ? static_cast<int>(RxInfoList->Count()) : 0; }
+
+    std::vector<std::int64_t> GetIds() const {
+        std::vector<std::int64_t> ids;
+        ForEach([&](const InfoPtr& info) { ids.push_back(IdOf(info)); });
+        return ids;
+    }
+    std::vector<InfoPtr> GetInfoList() const {
+        std::vector<InfoPtr> infos;
+        ForEach([&](const InfoPtr& info) { infos.push_back(info); });
+        return infos;
+    }
+    std::vector<InfoPtr> GetInfos(const std::vector<std::int64_t>& ids) const {
+        std::vector<InfoPtr> infos;
+        ForEach([&](const InfoPtr& info) {
+            for (auto id : ids) {
+                if (IdOf(info) == id) {
+                    infos.push_back(info);
+                    break;
+                }
+            }
+        });
+        return infos;
+    }
+
+    // Observers of the collection see a reset.
+    virtual void Clear() {
+        if (RxInfoList) RxInfoList->Clear();
+    }
+
+    // Observers of the collection see an add.
+    virtual void AddInfo(InfoPtr info) {
+        if (info && RxInfoList) RxInfoList->Add(std::make_shared<RxInfo>(std::move(info)));
+    }
+
+    // Replaces the entry of the record with `info`'s id. Its observers hear of it when `info` is another
+    // object than the stored one, or always with `forceNotify` (for a record changed in place). An id that
+    // is not stored gives false and adds nothing.
+    virtual bool UpdateInfo(InfoPtr info, bool forceNotify) {
+        if (!info) return false;
+        RxInfo* entry = FindEntry(info->GetId());
+        if (!entry) return false;
+        if (forceNotify) entry->SetValueAndForceNotify(std::move(info));
+        else entry->SetValue(std::move(info));
+        return true;
+    }
+
+    virtual InfoPtr GetInfoOrNullById(std::int64_t id) const { return GetInfoOrNull(id); }
+
+    virtual bool FindInfoById(std::int64_t id, InfoPtr& info) const {
+        info = GetInfoOrNull(id);
+        return info != nullptr;
+    }
+
+    void UpdateInfoIfNotExitThenCreate(InfoPtr info, bool forceNotify) {
+        if (!info) return;
+        if (ExistsInfoById(info->GetId())) UpdateInfo(std::move(info), forceNotify);
+        else AddInfo(std::move(info));
+    }
+
+    bool UpdateInfoByIndex(int index, InfoPtr info) {
+        RxInfo* entry = EntryAt(index);
+        if (!entry || !info) return false;
+        entry->SetValue(std::move(info));
+        return true;
+    }
+
+    // Observers of the collection see one remove.
+    bool RemoveInfoById(std::int64_t id) {
+        const int index = FindIndexInfoById(id);
+        if (index < 0) return false;
+        RxInfoList->RemoveAt(static_cast<std::size_t>(index));
+        return true;
+    }
+    void RemoveInfoByIds(const std::vector<std::int64_t>& ids) {
+        for (auto id : ids) RemoveInfoById(id);
+    }
+
+    bool ExistsInfoById(std::int64_t id) const { return FindIndexInfoById(id) >= 0; }
+    bool ExistsInfoByIds(const std::vector<std::int64_t>& ids) const {
+        for (auto id : ids) {
+            if (!ExistsInfoById(id)) return false;
+        }
+        return true;
+    }
+
+    int FindIndexInfoById(std::int64_t id) const {
+        if (!RxInfoList) return -1;
+        for (std::size_t i = 0; i < RxInfoList->Count(); ++i) {
+            const auto& entry = (*RxInfoList)[i];
+            if (entry && IdOf(entry->Value()) == id && entry->Value()) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    InfoPtr GetInfoOrNull(std::int64_t id) const {
+        const RxInfo* entry = FindEntry(id);
+        return entry ? entry->Value() : nullptr;
+    }
+    InfoPtr GetInfoOrNullByIndex(int index) const {
+        const RxInfo* entry = EntryAt(index);
+        return entry ? entry->Value() : nullptr;
+    }
+
+    RxInfoPtr GetRxInfoById(std::int64_t id) const {
+        const int index = FindIndexInfoById(id);
+        return index < 0 ? nullptr : (*RxInfoList)[static_cast<std::size_t>(index)];
+    }
+    RxInfoPtr GetRxInfoByIndex(int index) const {
+        if (!RxInfoList || index < 0 || index >= Count()) return nullptr;
+        return (*RxInfoList)[static_cast<std::size_t>(index)];
+    }
+    bool FindRxInfoById(std::int64_t id, RxInfoPtr& entry) const {
+        entry = GetRxInfoById(id);
+        return entry != nullptr;
+    }
+
+protected:
+    PlayerBaseRxInfo() = default;
+    virtual ~PlayerBaseRxInfo() = default;
+
+private:
+    static std::int64_t IdOf(const InfoPtr& info) { return info ? info->GetId() : 0; }
+
+    template <class F> void ForEach(F&& f) const {
+        if (!RxInfoList) return;
+        for (const auto& entry : *RxInfoList) {
+            if (entry && entry->Value()) f(entry->Value());
+        }
+    }
+    RxInfo* FindEntry(std::int64_t id) const {
+        const int index = FindIndexInfoById(id);
+        return index < 0 ? nullptr : (*RxInfoList)[static_cast<std::size_t>(index)].get();
+    }
+    RxInfo* EntryAt(int index) const {
+        if (!RxInfoList || index < 0 || index >= Count()) return nullptr;
+        return (*RxInfoList)[static_cast<std::size_t>(index)].get();
+    }
+};
+
+} // namespace Norvik::Player

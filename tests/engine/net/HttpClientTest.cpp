@@ -1,0 +1,338 @@
+#include "engine/net/HttpClient.h"
+
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace {
+
+using namespace engine::net;
+using namespace testsupport;
+using namespace std::chrono_literals;
+
+class HttpClientFixture : public ::testing::Test {
+protected:
+    // Polls like the frame loop until the transfer is done.
+    bool PollUntilDone(const HttpHandle& h, std::chrono::milliseconds timeout = 5s) {
+        return WaitFor([&] {
+            client.Wait(5ms);
+            client.Poll();
+            return h->IsDone();
+        }, timeout);
+    }
+
+    HttpResponse Run(HttpRequest request) {
+        auto h = client.Send(std::move(request));
+        EXPECT_TRUE(PollUntilDone(h));
+        return h->Response();
+    }
+
+    TestServer server;
+    HttpClient client;
+};
+
+std::vector<HttpHeaders::Field> OnlyNamed(const HttpHeaders& headers, const std::vector<std::string>& names) {
+    std::vector<HttpHeaders::Field> out;
+    for (auto& f : headers) {
+        for (auto& n : names) {
+            if (HttpHeaders::NameEquals(f.first, n)) out.push_back(f);
+        }
+    }
+    return out;
+}
+
+TEST_F(HttpClientFixture, PostsRawBodyWithHeadersInOrder) {
+    server.OnPath("/graphql", TestReply::Ok(R"({"data":{}})"));
+    const std::string body = "mutation{Island_Sell(IslandID : \"123\")}";
+    auto request = HttpRequest::Post(server.Url("/graphql"), body, "application/graphql");
+    request.headers.Add("access-token", "a-1");
+    request.headers.Add("refresh-token", "r-2");
+    request.headers.Add("platform", "app");
+    request.headers.Add("Cookie", "");
+    auto response = Run(std::move(request));
+
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.body, R"({"data":{}})");
+    auto sent = server.LastRequest();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->method, "POST");
+    EXPECT_EQ(sent->body, body);
+    EXPECT_EQ(sent->GraphQLMethod(), "Island_Sell");
+    std::vector<HttpHeaders::Field> expected{
+        {"Content-Type", "application/graphql"}, {"access-token", "a-1"}, {"refresh-token", "r-2"}, {"platform", "app"}, {"Cookie", ""}};
+    EXPECT_EQ(OnlyNamed(sent->headers, {"Content-Type", "access-token", "refresh-token", "platform", "Cookie"}), expected);
+    EXPECT_FALSE(sent->headers.Has("Expect"));
+}
+
+TEST(HttpForm, EscapesLikeCurl) {
+    struct Case {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"plain-Text_1.2~", "plain-Text_1.2~"},
+        {"a b", "a%20b"},
+        {"a+b@x.com", "a%2Bb%40x.com"},
+        {"k=v&x/y?#", "k%3Dv%26x%2Fy%3F%23"},
+        {"\xC3\xA9", "%C3%A9"},
+        {"", ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(UrlEscape(c.input), c.expected);
+    }
+    EXPECT_EQ(EncodeForm({{"os", "Linux"}, {"language_code", "en"}, {"token", "a=b&c"}}), "os=Linux&language_code=en&token=a%3Db%26c");
+}
+
+TEST_F(HttpClientFixture, PostsFormFieldsInOrder) {
+    server.OnPath("/v1/login", TestReply::Ok("{}"));
+    auto response = Run(HttpRequest::PostForm(server.Url("/v1/login"), {{"email", "a+b@x.com"}, {"passwd", "p&ss=w rd"}}));
+    EXPECT_EQ(response.status, 200);
+    auto sent = server.LastRequest();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->body, "email=a%2Bb%40x.com&passwd=p%26ss%3Dw%20rd");
+    EXPECT_EQ(sent->headers.Get("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(HttpClientFixture, KeepsEveryResponseHeaderInOrder) {
+    server.OnPath("/login", TestReply::Ok("{}")
+                                .WithHeader("Set-Cookie", "session=abc; Path=/")
+                                .WithHeader("X-Between", "1")
+                                .WithHeader("Set-Cookie", "lang=en")
+                                .WithHeader("set-cookie", "theme=dark"));
+    auto response = Run(HttpRequest::Get(server.Url("/login")));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.headers.GetAll("Set-Cookie"), (std::vector<std::string>{"session=abc; Path=/", "lang=en", "theme=dark"}));
+    EXPECT_EQ(response.headers.Get("x-between"), "1");
+    auto all = OnlyNamed(response.headers, {"Set-Cookie", "X-Between"});
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[1].first, "X-Between");
+}
+
+TEST_F(HttpClientFixture, ReportsHttpErrorStatusWithBody) {
+    server.OnPath("/missing", TestReply::Status(503, "busy"));
+    auto response = Run(HttpRequest::Get(server.Url("/missing")));
+    EXPECT_EQ(response.error, HttpErrorKind::None);
+    EXPECT_EQ(response.status, 503);
+    EXPECT_TRUE(response.IsHttpError());
+    EXPECT_EQ(response.body, "busy");
+}
+
+TEST_F(HttpClientFixture, TimesOutAtTheSetTime) {
+    server.OnPath("/slow", TestReply::Hanging());
+    auto request = HttpRequest::Get(server.Url("/slow"));
+    request.timeout = 300ms;
+    auto start = std::chrono::steady_clock::now();
+    auto response = Run(std::move(request));
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(response.error, HttpErrorKind::Timeout);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_GE(elapsed, 280ms);
+    EXPECT_LT(elapsed, 1500ms);
+}
+
+TEST_F(HttpClientFixture, AbortCompletesOnceAsAbortedAtTheNextPoll) {
+    server.OnPath("/slow", TestReply::Hanging());
+    int calls = 0;
+    HttpErrorKind seen = HttpErrorKind::None;
+    auto h = client.Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse& r) {
+        ++calls;
+        seen = r.error;
+    });
+    ASSERT_TRUE(WaitFor([&] {
+        client.Wait(5ms);
+        client.Poll();
+        return server.RequestCount() == 1;
+    }));
+    h->Abort();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(h->IsDone());
+    client.Poll();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, HttpErrorKind::Aborted);
+    EXPECT_TRUE(h->IsDone());
+    client.Abort(h);
+    client.Poll();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(client.ActiveCount(), 0u);
+}
+
+TEST_F(HttpClientFixture, RefusedConnectionIsAConnectError) {
+    auto response = Run(HttpRequest::Get("http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/x"));
+    EXPECT_EQ(response.error, HttpErrorKind::Connect);
+    EXPECT_EQ(response.status, 0);
+}
+
+TEST_F(HttpClientFixture, RefusesSchemesOtherThanHttp) {
+    auto response = Run(HttpRequest::Get("file:///etc/hostname"));
+    EXPECT_EQ(response.error, HttpErrorKind::Other);
+    EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(HttpClientFixture, RunsCallbacksOnlyFromPollOnTheCallingThread) {
+    server.OnPath("/a", TestReply::Ok("A"));
+    std::thread::id ranOn;
+    int calls = 0;
+    auto h = client.Send(HttpRequest::Get(server.Url("/a")), [&](const HttpResponse&) {
+        ++calls;
+        ranOn = std::this_thread::get_id();
+    });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(h->IsDone());
+    ASSERT_TRUE(PollUntilDone(h));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(HttpClientFixture, ReusesOneConnectionAndAcceptsSendsFromCallbacks) {
+    server.OnPath("/n", TestReply::Ok("n"));
+    int done = 0;
+    std::function<void(const HttpResponse&)> next = [&](const HttpResponse& r) {
+        EXPECT_EQ(r.body, "n");
+        if (++done < 5) client.Send(HttpRequest::Get(server.Url("/n")), next);
+    };
+    client.Send(HttpRequest::Get(server.Url("/n")), next);
+    ASSERT_TRUE(WaitFor([&] {
+        client.Wait(5ms);
+        client.Poll();
+        return done == 5;
+    }));
+    EXPECT_EQ(server.RequestCount(), 5u);
+    EXPECT_EQ(server.ConnectionCount(), 1u);
+}
+
+TEST_F(HttpClientFixture, EndingTheClientDropsTransfersWithoutCallbacks) {
+    server.OnPath("/slow", TestReply::Hanging());
+    int calls = 0;
+    HttpHandle h;
+    {
+        HttpClient local;
+        h = local.Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse&) { ++calls; });
+        local.Poll();
+    }
+    EXPECT_TRUE(h->IsDone());
+    EXPECT_EQ(h->Response().error, HttpErrorKind::Aborted);
+    EXPECT_EQ(calls, 0);
+    h->Abort(); // harmless once the client is gone
+}
+
+class HttpDownloadFixture : public HttpClientFixture {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("norvik-http-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir / "content");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    static std::string MakeData(size_t size) {
+        std::string data(size, '\0');
+        for (size_t i = 0; i < size; ++i) data[i] = static_cast<char>((i * 131) % 251);
+        return data;
+    }
+
+    static void WriteFile(const std::filesystem::path& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
+
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Every file in the target folder: a download leaves only its target behind.
+    std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+        std::vector<std::string> out;
+        if (!std::filesystem::exists(folder)) return out;
+        for (auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+        return out;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(HttpDownloadFixture, StreamsIntoTheFileAndReportsProgress) {
+    const std::string data = MakeData(8 * 1024 * 1024);
+    WriteFile(dir / "content" / "pack.bin", data);
+    server.ServeFolder("/files", dir / "content");
+    const auto target = dir / "cache" / "en" / "pack.bin";
+
+    auto h = client.Send(HttpRequest::Download(server.Url("/files/pack.bin"), target));
+    std::vector<float> progress;
+    ASSERT_TRUE(WaitFor([&] {
+        client.Wait(1ms);
+        client.Poll();
+        progress.push_back(h->Progress());
+        return h->IsDone();
+    }, 10s));
+
+    const auto& response = h->Response();
+    EXPECT_TRUE(response.IsSuccess()) << response.errorText;
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(response.savedPath, target);
+    EXPECT_EQ(ReadFile(target), data);
+    EXPECT_EQ(FilesIn(target.parent_path()), std::vector<std::string>{"pack.bin"});
+    EXPECT_EQ(h->BytesExpected(), static_cast<int64_t>(data.size()));
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0.0f && p < 1.0f; }));
+    EXPECT_EQ(progress.back(), 1.0f);
+}
+
+TEST_F(HttpDownloadFixture, FailedDownloadLeavesNoPartialFile) {
+    struct Case {
+        const char* name;
+        TestReply reply;
+        bool oldFile;
+    } cases[] = {
+        {"server closes mid-body", TestReply::Cut(MakeData(200000), 70000), false},
+        {"server closes mid-body over an old file", TestReply::Cut(MakeData(200000), 70000), true},
+        {"not found", TestReply::Status(404, "missing"), true},
+        {"dropped", TestReply::Dropped(), false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = dir / c.name;
+        const auto target = folder / "notice.png";
+        std::filesystem::create_directories(folder);
+        if (c.oldFile) WriteFile(target, "old");
+        server.OnPath("/notice.png", c.reply);
+
+        auto response = Run(HttpRequest::Download(server.Url("/notice.png"), target));
+        EXPECT_FALSE(response.IsSuccess());
+        if (c.oldFile) {
+            EXPECT_EQ(ReadFile(target), "old");
+            EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"notice.png"});
+        } else {
+            EXPECT_TRUE(FilesIn(folder).empty());
+        }
+    }
+}
+
+TEST_F(HttpDownloadFixture, AbortedDownloadRemovesItsTemporaryFile) {
+    server.OnPath("/big.bin", TestReply::Hanging());
+    const auto target = dir / "abort" / "big.bin";
+    auto h = client.Send(HttpRequest::Download(server.Url("/big.bin"), target));
+    EXPECT_EQ(FilesIn(target.parent_path()).size(), 1u); // the temporary file
+    ASSERT_TRUE(WaitFor([&] {
+        client.Wait(5ms);
+        client.Poll();
+        return server.RequestCount() == 1;
+    }));
+    client.Abort(h);
+    client.Poll();
+    EXPECT_EQ(h->Response().error, HttpErrorKind::Aborted);
+    EXPECT_TRUE(FilesIn(target.parent_path()).empty());
+}
+
+TEST_F(HttpDownloadFixture, HeadGivesTheSizeWithoutABody) {
+    WriteFile(dir / "content" / "terms.txt", MakeData(12345));
+    server.ServeFolder("/files", dir / "content");
+    auto response = Run(HttpRequest::Head(server.Url("/files/terms.txt")));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.headers.Get("Content-Length"), "12345");
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(server.LastRequest()->method, "HEAD");
+}
+
+} // namespace
