@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample table documents of the content pack (content/Table/<lang>/<label>.json), the
-built-in start-up texts (content/Resources/Table/<lang>/info_basic.json) and the table catalogue.
+built-in start-up texts (content/Resources/Table/<lang>/info_basic.json) and the table entries of
+content/catalog.json.
 Small, but with rows that exercise every look-up. Run from the repository root."""
 import json
 import os
@@ -362,12 +363,21 @@ def main():
             address = "Table/%s/%s.json" % (lang, label)
             write(os.path.join("content", address), per)
             entries.append({"address": address, "file": address, "kind": "json", "labels": ["Table"]})
-    builtin = []
     for lang in LANGS:
+        # Built into the application, not an asset: read by the start-up text loader from Resources/.
         address = "Table/%s/info_basic" % lang
         write(os.path.join("content", "Resources", address + ".json"), {"term": loc(BASIC, lang)})
-        builtin.append({"address": address, "file": "Resources/" + address + ".json", "kind": "text"})
-    write(os.path.join("content", "Table", "tables.catalog.json"), {"tables": entries, "builtin": builtin})
+    # The catalogue keeps every other entry; the table entries are replaced as one section.
+    catalog_path = os.path.join("content", "catalog.json")
+    catalog = {"version": 1, "assets": []}
+    if os.path.exists(catalog_path):
+        with open(catalog_path, encoding="utf-8") as f:
+            catalog = json.load(f)
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith("Table/")]
+    catalog["assets"] = others + entries
+    with open(catalog_path, "w", encoding="utf-8") as f:
+        json.dump(catalog, f, ensure_ascii=False, indent=2)
+        f.write("\n")
 
 
 if __name__ == "__main__":

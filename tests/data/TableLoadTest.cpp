@@ -1,5 +1,6 @@
 #include "TableTestSupport.h"
 
+#include "data/AssetTableDocumentSource.h"
 #include "data/CampaignTables.h"
 #include "data/GremlinTables.h"
 #include "data/HeroSkillTables.h"
@@ -19,6 +20,7 @@
 #include "data/TutorialTables.h"
 #include "data/WordsTables.h"
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
 
 #include <functional>
@@ -293,6 +295,39 @@ TEST(FolderTableDocumentSource, RefusesAddressesLeavingItsFolder) {
         EXPECT_FALSE(load->Succeeded());
     }
     EXPECT_TRUE(source.Load("Table/en/item.json")->Succeeded());
+}
+
+} // namespace
+} // namespace Norvik
+
+namespace Norvik {
+namespace {
+
+class AssetTableLoad : public testsupport::TableTest {};
+
+TEST_F(AssetTableLoad, TablesLoadThroughTheAssetSystemCatalogue) {
+    auto& assets = world.Service<engine::AssetSystem>();
+    engine::AssetSettings settings;
+    settings.contentFolder = testsupport::ContentFolder();
+    ASSERT_TRUE(assets.Configure(settings));
+    ResourceText::Instance().SetDocumentSource(std::make_shared<AssetTableDocumentSource>(assets));
+    for (const std::string lang : {"en", "ko"}) {
+        SCOPED_TRACE(lang);
+        ResourceText::Instance().SetLanguage(lang == "ko" ? ResourceText::kLanguageKorean : ResourceText::kLanguageEnglish);
+        for (ISingletonTableLoader* t : AllTableLoaders()) {
+            if (t->GetLabel() == "user_level_unlock" || t->GetLabel() == "term_of_use") continue;
+            SCOPED_TRACE(t->GetLabel());
+            EXPECT_TRUE(assets.Exists("Table/" + lang + "/" + t->GetLabel() + ".json"));
+        }
+        Load(ItemTable::Instance());
+        EXPECT_EQ(ItemTable::Instance().GetInfoById(101)->name, lang == "en" ? "Gold booster" : "골드 부스터");
+    }
+    Load(TermOfUseTable::Instance());
+    EXPECT_EQ(TermOfUseTable::Instance().GetPersonalTerm().size(), 1u);
+    // Released once read, so nothing stays referenced.
+    world.UnloadUnusedAssets();
+    world.Step(2);
+    EXPECT_EQ(assets.LoadedAssetCount(), 0u);
 }
 
 } // namespace
