@@ -162,17 +162,17 @@ def tables():
         {"job": "101,102,103", "herotraindata": train([1, 2, 3], 200)},
         {"job": "1", "herotraindata": train([1], 300)}])
 
-    def spec(levels):
+    def spec_rows(levels):
         return {"specdata": [{"lv": lv, "percent": 10 * lv, "data1": lv, "cost": 100 * lv, "need_item": 300, "need_num": lv,
                               "desc1": t("Damage +%d%%" % (10 * lv), "피해 +%d%%" % (10 * lv)), "desc2": t("One target", "단일 대상")}
                              for lv in levels]}
     d["hero_skill"] = doc("hero_skilldatas", "hero_skilldata", [
         {"id": 1, "name": t("Broadside", "일제 사격"), "type": 1, "rarity": 0, "desc": t("Fires every gun.", "모든 포를 쏜다."),
-         "adv_skill": 0, "specdatas": spec(range(1, 16))},
-        {"id": 2, "name": t("Ram", "충각"), "type": 1, "rarity": 1, "desc": "", "adv_skill": 3, "specdatas": spec([1, 2])},
+         "adv_skill": 0, "specdatas": spec_rows(range(1, 16))},
+        {"id": 2, "name": t("Ram", "충각"), "type": 1, "rarity": 1, "desc": "", "adv_skill": 3, "specdatas": spec_rows([1, 2])},
         {"id": 3, "name": "", "type": 2, "rarity": 0, "desc": t("Nameless.", "이름 없음."), "adv_skill": 0},
         {"id": 2, "name": t("Ram copy", "충각 복제"), "type": 1, "adv_skill": 0},
-        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec([1])}])
+        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])}])
     d["hero_leaderskill"] = doc("heroleaderdatas", "heroleaderdata", [
         {"id": 3001, "name": t("Fleet command", "함대 지휘"), "category": 1, "lead_item": 301, "lead_item_num": 1,
          "lead_effect": "dmg", "leveldatas": {"leveldata": [{"lv": 1, "data1": 5, "cost": 100, "desc": t("Damage +5%", "피해 +5%")}]}}])
