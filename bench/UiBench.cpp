@@ -1,0 +1,64 @@
+// Cost of the per-tap ray cast and of a layout rebuild over a large list.
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace engine;
+
+namespace {
+
+struct ListWorld {
+    engine::testing::TestWorld world;
+    GameObject* list = nullptr;
+    explicit ListWorld(int cells) {
+        SceneRegistry::Register("Bench", [](Scene&) {});
+        Scene* scene = world.Scenes().LoadScene("Bench");
+        world.Service<Screen>().SetSize(1080, 1920);
+        auto& canvas = scene->CreateUIObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        list = &scene->CreateUIObject("list", &canvas);
+        auto& grid = list->AddComponent<GridLayoutGroup>();
+        grid.constraint = GridConstraintKind::FixedColumnCount;
+        grid.constraintCount = 4;
+        grid.cellSize = {200, 200};
+        list->rectTransform()->sizeDelta = {1080, 1920};
+        for (int i = 0; i < cells; ++i) {
+            auto& cell = scene->CreateUIObject("cell", list);
+            cell.AddComponent<Image>();
+            scene->CreateUIObject("icon", &cell).AddComponent<Image>();
+        }
+        world.Step();
+    }
+};
+
+void BM_RaycastTop(benchmark::State& state) {
+    ListWorld w(static_cast<int>(state.range(0)));
+    auto& es = EventSystem::current();
+    for (auto _ : state) benchmark::DoNotOptimize(es.RaycastTop({540, 960}));
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_RaycastTop)->Arg(100)->Arg(1000);
+
+void BM_GridRebuild(benchmark::State& state) {
+    ListWorld w(static_cast<int>(state.range(0)));
+    for (auto _ : state) LayoutRebuilder::ForceRebuild(*w.list->rectTransform());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GridRebuild)->Arg(100)->Arg(1000);
+
+void BM_IdleFrame(benchmark::State& state) {
+    ListWorld w(static_cast<int>(state.range(0)));
+    for (auto _ : state) w.world.Step();
+}
+BENCHMARK(BM_IdleFrame)->Arg(1000);
+
+} // namespace
+
+BENCHMARK_MAIN();

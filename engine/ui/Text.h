@@ -1,0 +1,58 @@
+#pragma once
+// A label. With `supportRichText` the tags of `RichText.h` style the text and are not shown; outside text
+// must go through `ui::EscapeRichText` first. Preferred sizes come from the world's `TextMeasurer`.
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class FontStyleKind : int { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+enum class HorizontalWrapKind : int { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapKind : int { Truncate = 0, Overflow = 1 };
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text);
+    int fontSize() const { return m_fontSize; }
+    void SetFontSize(int size);
+    FontStyleKind fontStyle() const { return m_fontStyle; }
+    void SetFontStyle(FontStyleKind style) { m_fontStyle = style; }
+    TextAnchorKind alignment() const { return m_alignment; }
+    void SetAlignment(TextAnchorKind alignment) { m_alignment = alignment; }
+    bool supportRichText() const { return m_richText; }
+    void SetSupportRichText(bool value);
+    float lineSpacing() const { return m_lineSpacing; }
+    void SetLineSpacing(float spacing);
+    HorizontalWrapKind horizontalOverflow() const { return m_horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapKind value);
+    VerticalWrapKind verticalOverflow() const { return m_verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapKind value) { m_verticalOverflow = value; }
+
+    // The text the player sees: the markup removed when rich text is on.
+    std::string visibleText() const;
+    // Styled runs of the visible text (one plain run when rich text is off).
+    std::vector<ui::TextRun> Runs() const;
+
+    // Width on one line per '\n'; height wrapped at the rectangle's width when wrapping is on.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    float GetLayoutPreferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+
+private:
+    std::string m_text;
+    int m_fontSize = 14;
+    FontStyleKind m_fontStyle = FontStyleKind::Normal;
+    TextAnchorKind m_alignment = TextAnchorKind::UpperLeft;
+    bool m_richText = true;
+    float m_lineSpacing = 1;
+    HorizontalWrapKind m_horizontalOverflow = HorizontalWrapKind::Wrap;
+    VerticalWrapKind m_verticalOverflow = VerticalWrapKind::Truncate;
+};
+
+} // namespace engine
