@@ -18,6 +18,7 @@ find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc)
 
 # Collects the sources of a folder tree; new files are picked up on the next build.
 function(norvik_glob_sources out dir)

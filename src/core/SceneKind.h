@@ -1,5 +1,9 @@
 #pragma once
-// Every screen is a scene of one kind; a scene asset is named after its kind.
+// Every screen is a scene kind; a scene asset is named exactly as its member ("IslandBuilding").
+// `None` names no scene and `Back` means the previous scene; neither names an asset.
+#include <string>
+#include <string_view>
+
 namespace Norvik {
 
 enum class SceneKind : int {
@@ -26,6 +30,14 @@ enum class SceneKind : int {
     WarSituationRoom = 21,
     WarBattle = 22,
     Back = 99,
+};
+
+class SceneKindUtil {
+public:
+    // The member whose name equals `sceneName` exactly (case counts); `Start` when none does.
+    static SceneKind ToEnum(std::string_view sceneName);
+    // The member's name, which is also its scene's name; the number as text for an undefined value.
+    static std::string ToName(SceneKind kind);
 };
 
 } // namespace Norvik

@@ -1,6 +1,6 @@
 #include "player/PlayerAlertBase.h"
 
-#include "core/HelperDateTime.h"
+#include "player/PlayerDateTime.h"
 #include "data/InfoTermTable.h"
 #include "player/PlayerEmpire.h"
 
@@ -21,7 +21,7 @@ std::string MakeDefaultMessage() { return InfoTermTable::GetValue("alert_new_ale
 std::string KeyPrefix() { return PlayerEmpire::CurrentKeyPrefix(); }
 
 void SaveRecord(const std::string& key, PlayerAlertItemData& data) {
-    data.lastDateTime = HelperDateTime::StdNow();
+    data.lastDateTime = StdNowDateTime();
     auto& prefs = engine::Prefs::Default();
     prefs.SetString(key, PlayerAlertItemDataToJson(data));
     if (!prefs.Save()) Log().Error("badges of {} not saved", key);

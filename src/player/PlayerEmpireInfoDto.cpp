@@ -1,7 +1,7 @@
 #include "player/PlayerEmpireInfoDto.h"
 
 #include "core/GameContentLocker.h"
-#include "core/HelperDateTime.h"
+#include "player/PlayerDateTime.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +40,7 @@ bool PlayerEmpireLevelDto::IsMax() const {
 }
 
 bool PlayerEmpireBoosterDto::IsPositive(const engine::DateTime& date) {
-    return HelperDateTime::DiffByNow(date).count() > 0;
+    return (StdNowDateTime() - date).count() > 0;
 }
 
 } // namespace Norvik::Player

@@ -1,4 +1,5 @@
 #include "player/PlayerEmpire.h"
+#include "player/PlayerDateTime.h"
 #include "player/PlayerEmpireBuff.h"
 #include "player/PlayerEmpireInfoDto.h"
 
@@ -219,7 +220,7 @@ TEST_F(PlayerEmpireTest, LevelViewClampsTheLevelAndFindsTheCap) {
 
 TEST_F(PlayerEmpireTest, BoosterViewComparesDatesWithStandardTime) {
     // The manual clock reads 12:00 UTC; standard time is four hours behind.
-    ASSERT_EQ(HelperDateTime::StdNow().ToIsoString(), "2026-01-01T08:00:00Z");
+    ASSERT_EQ(StdNowDateTime().ToIsoString(), "2026-01-01T08:00:00Z");
     auto info = Reply();
     PlayerEmpireBoosterDto dto(info);
     EXPECT_TRUE(dto.HaveGold());       // 07:00, before standard time
