@@ -1,0 +1,20 @@
+#include "ui/UiSfx.h"
+
+#include <utility>
+
+namespace Norvik {
+
+namespace {
+UiSfx::Player& Current() {
+    static UiSfx::Player player;
+    return player;
+}
+} // namespace
+
+void UiSfx::SetPlayer(Player player) { Current() = std::move(player); }
+
+void UiSfx::Play(std::string_view clip) {
+    if (auto& player = Current()) player(clip);
+}
+
+} // namespace Norvik
