@@ -1,6 +1,7 @@
 #include "ui/BaseBehaviour.h"
 
-#include "ui/IPanelAnimator.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIScaler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -39,18 +40,11 @@ void BaseBehaviour::Close(Action completed, bool ani) {
     onClosed = nullptr;
 }
 
-IPanelAnimator* BaseBehaviour::FindAnimator() const { return gameObject().GetComponent<IPanelAnimator>(); }
-
-BaseBehaviour::Action BaseBehaviour::Guarded(Action fn) {
-    engine::Ref<BaseBehaviour> self(this);
-    return [self, fn = std::move(fn)] {
-        if (self && fn) fn();
-    };
-}
+UIAnimator* BaseBehaviour::FindAnimator() const { return gameObject().GetComponent<UIAnimator>(); }
 
 void BaseBehaviour::Appear(Action completed) {
     if (auto* animator = FindAnimator()) {
-        animator->PlayForward(std::move(completed), animator->IsScaler() ? engine::Ease::OutBack : engine::Ease::Linear);
+        animator->PlayForward(std::move(completed), dynamic_cast<UIScaler*>(animator) ? engine::Ease::OutBack : engine::Ease::Linear);
         return;
     }
     if (completed) completed();
@@ -58,7 +52,7 @@ void BaseBehaviour::Appear(Action completed) {
 
 void BaseBehaviour::Disappear(Action completed) {
     if (auto* animator = FindAnimator()) {
-        animator->PlayBackward(std::move(completed), animator->IsScaler() ? engine::Ease::InBack : engine::Ease::Linear);
+        animator->PlayBackward(std::move(completed), dynamic_cast<UIScaler*>(animator) ? engine::Ease::InBack : engine::Ease::Linear);
         return;
     }
     if (completed) completed();

@@ -14,7 +14,7 @@ class ScrollRect;
 
 namespace Norvik {
 
-class IPanelAnimator;
+class UIAnimator;
 
 class BaseBehaviour : public engine::Behaviour {
 public:
@@ -51,9 +51,7 @@ protected:
     // Plays it backward (InBack for the scale pop, Linear otherwise).
     virtual void Disappear(Action completed);
 
-    IPanelAnimator* FindAnimator() const;
-    // Runs `fn` when the panel is still alive; for continuations of animations.
-    Action Guarded(Action fn);
+    UIAnimator* FindAnimator() const;
 };
 
 } // namespace Norvik

@@ -1,6 +1,6 @@
 #include "ui/BaseWindow.h"
 
-#include "ui/IPanelAnimator.h"
+#include "ui/UIScaler.h"
 
 #include "core/BackButtonStack.h"
 #include "data/InfoTermTable.h"
@@ -66,16 +66,16 @@ void BaseDashBoardWindow::Close(Action completed, bool ani) {
 }
 
 void BaseDashBoardWindow::Appear(Action completed) {
-    if (auto* animator = FindAnimator(); animator && animator->IsScaler()) {
-        animator->PlayForward(std::move(completed), engine::Ease::OutBack);
+    if (auto* scaler = GetComponent<UIScaler>()) {
+        scaler->PlayForward(std::move(completed), engine::Ease::OutBack);
         return;
     }
     if (completed) completed();
 }
 
 void BaseDashBoardWindow::Disappear(Action completed) {
-    if (auto* animator = FindAnimator(); animator && animator->IsScaler()) {
-        animator->PlayBackward(std::move(completed), engine::Ease::InBack);
+    if (auto* scaler = GetComponent<UIScaler>()) {
+        scaler->PlayBackward(std::move(completed), engine::Ease::InBack);
         return;
     }
     if (completed) completed();

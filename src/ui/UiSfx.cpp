@@ -13,8 +13,8 @@ UiSfx::Player& Current() {
 
 void UiSfx::SetPlayer(Player player) { Current() = std::move(player); }
 
-void UiSfx::Play(std::string_view clip) {
-    if (auto& player = Current()) player(clip);
+void UiSfx::Play(int sfxKind) {
+    if (auto& player = Current()) player(sfxKind);
 }
 
 } // namespace Norvik
