@@ -1,7 +1,8 @@
 #include "ui/ToastMessageBox.h"
 
 #include "ui/ToastMessageOne.h"
-#include "ui/UiSfx.h"
+#include "ui/UISound.h"
+#include "ui/UiSfxKind.h"
 
 #include "core/Helper.h"
 
@@ -142,7 +143,7 @@ engine::Routine ToastMessageBox::DoRoute() {
             continue;
         }
 
-        UiSfx::Play(next->result ? UiSfx::msg_toast_common : UiSfx::msg_toast_error);
+        UISound::PlaySfx(next->result ? UiSfxKind::msg_toast_common : UiSfxKind::msg_toast_error);
         if (ToastMessageOne* one = GetOneOrNull()) {
             one->SetNewArrival(next->newArrival);
             one->SetMessage(Helper::RemoveNewline(next->msg));
