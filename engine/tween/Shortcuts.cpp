@@ -21,6 +21,20 @@ ValueTween<T>& MakeValue(Component& owner, typename ValueTween<T>::Getter g, typ
     return tween;
 }
 
+// One axis of a vector property, tweened as a float; the other axes keep what they hold at each step.
+template <class Owner, class V>
+FloatTween& AxisTween(Owner& t, V (Owner::*get)() const, void (Owner::*set)(V), float V::*axis, float to,
+                      float duration, bool snapping = false) {
+    return MakeValue<float>(
+        t, [p = &t, get, axis] { return (p->*get)().*axis; },
+        [p = &t, get, set, axis](float x) {
+            V v = (p->*get)();
+            v.*axis = x;
+            (p->*set)(v);
+        },
+        to, duration, snapping);
+}
+
 // Builds the offsets a shake passes through: 0, then the random points, then 0 again.
 std::shared_ptr<std::vector<Vector3>> ShakePoints(float duration, Vector3 strength, int vibrato, float randomness,
                                                   bool fadeOut) {
@@ -157,25 +171,11 @@ Vector3Tween& DOMove(Transform& t, Vector3 to, float duration, bool snapping) {
 }
 
 FloatTween& DOMoveX(Transform& t, float to, float duration, bool snapping) {
-    return MakeValue<float>(
-        t, [p = &t] { return p->position().x; },
-        [p = &t](float x) {
-            Vector3 v = p->position();
-            v.x = x;
-            p->SetPosition(v);
-        },
-        to, duration, snapping);
+    return AxisTween(t, &Transform::position, &Transform::SetPosition, &Vector3::x, to, duration, snapping);
 }
 
 FloatTween& DOMoveY(Transform& t, float to, float duration, bool snapping) {
-    return MakeValue<float>(
-        t, [p = &t] { return p->position().y; },
-        [p = &t](float y) {
-            Vector3 v = p->position();
-            v.y = y;
-            p->SetPosition(v);
-        },
-        to, duration, snapping);
+    return AxisTween(t, &Transform::position, &Transform::SetPosition, &Vector3::y, to, duration, snapping);
 }
 
 Vector3Tween& DOLocalMove(Transform& t, Vector3 to, float duration, bool snapping) {
@@ -183,25 +183,11 @@ Vector3Tween& DOLocalMove(Transform& t, Vector3 to, float duration, bool snappin
 }
 
 FloatTween& DOLocalMoveX(Transform& t, float to, float duration, bool snapping) {
-    return MakeValue<float>(
-        t, [p = &t] { return p->localPosition().x; },
-        [p = &t](float x) {
-            Vector3 v = p->localPosition();
-            v.x = x;
-            p->SetLocalPosition(v);
-        },
-        to, duration, snapping);
+    return AxisTween(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::x, to, duration, snapping);
 }
 
 FloatTween& DOLocalMoveY(Transform& t, float to, float duration, bool snapping) {
-    return MakeValue<float>(
-        t, [p = &t] { return p->localPosition().y; },
-        [p = &t](float y) {
-            Vector3 v = p->localPosition();
-            v.y = y;
-            p->SetLocalPosition(v);
-        },
-        to, duration, snapping);
+    return AxisTween(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::y, to, duration, snapping);
 }
 
 Vector2Tween& DOAnchorPos(RectTransform& t, Vector2 to, float duration, bool snapping) {
@@ -211,15 +197,11 @@ Vector2Tween& DOAnchorPos(RectTransform& t, Vector2 to, float duration, bool sna
 }
 
 FloatTween& DOAnchorPosX(RectTransform& t, float to, float duration, bool snapping) {
-    return MakeValue<float>(
-        t, [p = &t] { return p->anchoredPosition().x; },
-        [p = &t](float x) { p->SetAnchoredPosition({x, p->anchoredPosition().y}); }, to, duration, snapping);
+    return AxisTween(t, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::x, to, duration, snapping);
 }
 
 FloatTween& DOAnchorPosY(RectTransform& t, float to, float duration, bool snapping) {
-    return MakeValue<float>(
-        t, [p = &t] { return p->anchoredPosition().y; },
-        [p = &t](float y) { p->SetAnchoredPosition({p->anchoredPosition().x, y}); }, to, duration, snapping);
+    return AxisTween(t, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::y, to, duration, snapping);
 }
 
 Vector3Tween& DOScale(Transform& t, float to, float duration) { return DOScale(t, Vector3(to, to, to), duration); }
@@ -229,25 +211,11 @@ Vector3Tween& DOScale(Transform& t, Vector3 to, float duration) {
 }
 
 FloatTween& DOScaleX(Transform& t, float to, float duration) {
-    return MakeValue<float>(
-        t, [p = &t] { return p->localScale().x; },
-        [p = &t](float x) {
-            Vector3 v = p->localScale();
-            v.x = x;
-            p->SetLocalScale(v);
-        },
-        to, duration);
+    return AxisTween(t, &Transform::localScale, &Transform::SetLocalScale, &Vector3::x, to, duration);
 }
 
 FloatTween& DOScaleY(Transform& t, float to, float duration) {
-    return MakeValue<float>(
-        t, [p = &t] { return p->localScale().y; },
-        [p = &t](float y) {
-            Vector3 v = p->localScale();
-            v.y = y;
-            p->SetLocalScale(v);
-        },
-        to, duration);
+    return AxisTween(t, &Transform::localScale, &Transform::SetLocalScale, &Vector3::y, to, duration);
 }
 
 Vector3Tween& DOLocalRotate(Transform& t, Vector3 to, float duration) {

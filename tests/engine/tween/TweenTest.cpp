@@ -188,7 +188,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrementalAtSampleTimes) {
         value = 0;
         auto& t = Linear(10, 1);
         int steps = 0, completes = 0;
-        t.SetLoops(3, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
+        TweenHandle h = t.SetLoops(3, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
         double at = 0;
         for (auto [time, expected] : c.samples) {
             Run(time - at);
@@ -198,7 +198,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrementalAtSampleTimes) {
         }
         EXPECT_EQ(steps, 3);
         EXPECT_EQ(completes, 1);
-        EXPECT_FALSE(t.IsActive());
+        EXPECT_FALSE(h);
     }
 }
 
