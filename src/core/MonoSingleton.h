@@ -21,6 +21,44 @@ inline const engine::Log& Log() {
     static const engine::Log log("singleton");
     return log;
 }
+
+// Finds an active component of type T in the loaded scenes, or makes one on a new object, and runs `Init`
+// once when that happened before the component's own creation step did.
+template <class T>
+void FindOrMake(engine::Ref<T>& instance, bool& isInit) {
+    auto* world = engine::World::Current();
+    if (!world) return;
+    instance = world->FindObjectOfType<T>();
+    if (!instance.Get()) {
+        engine::GameObject& host = MakeHostObject(TypeFullName<T>());
+        host.AddComponent<T>();
+        if (!instance.Get()) instance = host.GetComponent<T>();
+        if (!instance.Get()) Log().Error("Problem during the creation of {}", TypeFullName<T>());
+    }
+    if (auto* inst = instance.Get(); inst && !isInit) {
+        isInit = true;
+        inst->Init();
+    }
+}
+
+// The creation step of a component singleton. Returns false when `self` is a second component of a kept
+// type, which then removes itself.
+template <class T>
+bool OnCreated(T* self, engine::Ref<T>& instance, bool& isInit, bool logObjectName) {
+    if (!instance.Get()) {
+        instance = self;
+    } else if (instance.Get() != self) {
+        if (logObjectName) Log().Error("{}", self->gameObject().GetName());
+        Log().Error("Another instance of {} is already exist! Destroying self...", TypeShortName<T>());
+        engine::Destroy(self);
+        return false;
+    }
+    if (isInit) return true;
+    engine::DontDestroyOnLoad(self->gameObject());
+    isInit = true;
+    instance.Get()->Init();
+    return true;
+}
 } // namespace singletondetail
 
 template <class T>
@@ -29,21 +67,7 @@ public:
     // The kept instance, or null once the type has been shut down.
     static T* Instance() {
         if (s_applicationIsQuitting) return nullptr;
-        if (!s_Instance.Get()) {
-            auto* world = engine::World::Current();
-            if (!world) return nullptr;
-            s_Instance = world->FindObjectOfType<T>();
-            if (!s_Instance.Get()) {
-                engine::GameObject& host = singletondetail::MakeHostObject(TypeFullName<T>());
-                host.AddComponent<T>();
-                if (!s_Instance.Get()) s_Instance = host.GetComponent<T>();
-                if (!s_Instance.Get()) singletondetail::Log().Error("Problem during the creation of {}", TypeFullName<T>());
-            }
-            if (auto* inst = s_Instance.Get(); inst && !s_isInit) {
-                s_isInit = true;
-                inst->Init();
-            }
-        }
+        if (!s_Instance.Get()) singletondetail::FindOrMake<T>(s_Instance, s_isInit);
         return s_Instance.Get();
     }
     static bool IsInit() { return s_isInit; }
@@ -55,20 +79,8 @@ protected:
     virtual void OnDestroyPost() {}
 
     void Awake() final {
-        if (!s_Instance.Get()) {
-            s_Instance = static_cast<T*>(this);
-        } else if (s_Instance.Get() != this) {
-            singletondetail::Log().Error("{}", gameObject().GetName());
-            singletondetail::Log().Error("Another instance of {} is already exist! Destroying self...", TypeShortName<T>());
-            // The duplicate's own removal leaves the shut-down mark alone: the kept instance lives on.
-            m_isDuplicate = true;
-            engine::Destroy(this);
-            return;
-        }
-        if (s_isInit) return;
-        engine::DontDestroyOnLoad(gameObject());
-        s_isInit = true;
-        s_Instance.Get()->Init();
+        // The duplicate's own removal leaves the shut-down mark alone: the kept instance lives on.
+        m_isDuplicate = !singletondetail::OnCreated<T>(static_cast<T*>(this), s_Instance, s_isInit, true);
     }
 
     void OnDestroy() final {
@@ -102,21 +114,7 @@ template <class T>
 class MonoPlayer : public engine::Behaviour {
 public:
     static T* Instance() {
-        if (!s_Instance.Get()) {
-            auto* world = engine::World::Current();
-            if (!world) return nullptr;
-            s_Instance = world->FindObjectOfType<T>();
-            if (!s_Instance.Get()) {
-                engine::GameObject& host = singletondetail::MakeHostObject(TypeFullName<T>());
-                host.AddComponent<T>();
-                if (!s_Instance.Get()) s_Instance = host.GetComponent<T>();
-                if (!s_Instance.Get()) singletondetail::Log().Error("Problem during the creation of {}", TypeFullName<T>());
-            }
-            if (auto* inst = s_Instance.Get(); inst && !s_isInit) {
-                s_isInit = true;
-                inst->Init();
-            }
-        }
+        if (!s_Instance.Get()) singletondetail::FindOrMake<T>(s_Instance, s_isInit);
         return s_Instance.Get();
     }
     static bool IsInit() { return s_isInit; }
@@ -126,19 +124,7 @@ public:
 protected:
     MonoPlayer() { RegisterReset(); }
 
-    void Awake() final {
-        if (!s_Instance.Get()) {
-            s_Instance = static_cast<T*>(this);
-        } else if (s_Instance.Get() != this) {
-            singletondetail::Log().Error("Another instance of {} is already exist! Destroying self...", TypeShortName<T>());
-            engine::Destroy(this);
-            return;
-        }
-        if (s_isInit) return;
-        engine::DontDestroyOnLoad(gameObject());
-        s_isInit = true;
-        s_Instance.Get()->Init();
-    }
+    void Awake() final { singletondetail::OnCreated<T>(static_cast<T*>(this), s_Instance, s_isInit, false); }
 
     void OnApplicationQuit() override { s_Instance.Reset(); }
 
