@@ -3,7 +3,7 @@
 #include "ui/UIScaler.h"
 
 #include "core/BackButtonStack.h"
-#include "data/InfoTermTable.h"
+#include "core/TermLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
@@ -42,7 +42,7 @@ void BaseWindow::OnPointerClick(const engine::PointerEventData&) {
 
 void BaseWindow::PlayBackButton() { Close({}, true); }
 
-std::string BaseWindow::GetEmptyMsg() { return InfoTermTable::GetValue("info_list_empty"); }
+std::string BaseWindow::GetEmptyMsg() { return TermLookup::GetValue("info_list_empty"); }
 
 void BaseWindow::SnapTo(engine::RectTransform* target, Action completed) {
     auto* scrollRect = gameObject().GetComponentInChildren<engine::ScrollRect>(false);

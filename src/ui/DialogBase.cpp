@@ -8,7 +8,7 @@
 #include "core/BackButtonStack.h"
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
-#include "data/InfoTermTable.h"
+#include "core/TermLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -123,7 +123,7 @@ void DialogBase::Start() {
     connect(m_btnNo.Get(), &DialogBase::OnClick_No);
     connect(m_btnNext.Get(), &DialogBase::OnClick_Next);
     if (auto* close = m_btnClose.Get()) Subscriptions().Add(close->onClick.Subscribe([this] { OnClick_Cancel(); }));
-    if (auto* next = m_btnNext.Get()) next->SetLabel(InfoTermTable::GetValue("button_next"));
+    if (auto* next = m_btnNext.Get()) next->SetLabel(TermLookup::GetValue("button_next"));
 }
 
 void DialogBase::OnDisable() { IgnoreTimeScale = false; }

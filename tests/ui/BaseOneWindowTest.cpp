@@ -1,0 +1,169 @@
+#include "UiBaseFixture.h"
+
+#include "ui/AssetPool.h"
+#include "ui/BaseOneWindow.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/ui/ScrollRect.h"
+
+using namespace Norvik;
+
+namespace {
+
+struct Record : Player::Model::BaseInfo {
+    explicit Record(std::int64_t id_) : id(id_) {}
+    std::int64_t id;
+    std::int64_t GetId() const override { return id; }
+};
+using RecordPtr = std::shared_ptr<Record>;
+
+// Cells that count their redraws.
+class RecordOne : public BaseOneInfo<Record> {
+public:
+    int draws = 0;
+    void SetInfo(InfoPtr info) override {
+        BaseOneInfo::SetInfo(std::move(info));
+        UpdateInfo(m_info);
+    }
+
+protected:
+    void UpdateInfo(const InfoPtr&) override { ++draws; }
+};
+class RecordRxOne : public BaseOneRxInfo<Record> {
+public:
+    std::vector<std::int64_t> drawn;  // -1 for none
+
+protected:
+    void UpdateInfo(const InfoPtr& info) override { drawn.push_back(info ? info->id : -1); }
+};
+
+class RecordWindow : public BaseOneInfoWindow<Record, RecordOne> {
+public:
+    using BaseOneInfoWindow::DoSetupOnesAysnc;
+};
+class RecordRxWindow : public BaseOneRxInfoWindow<Record, RecordRxOne> {};
+
+struct BaseOneWindowTest : uibasetest::UiBaseFixture {
+    engine::RectTransform* content = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+
+    BaseOneWindowTest() {
+        auto cell = [](auto* tag) {
+            using One = std::remove_pointer_t<decltype(tag)>;
+            return [](engine::Scene& s, engine::GameObject* parent) -> engine::GameObject& {
+                auto& go = s.CreateUIObject("One", parent);
+                go.AddComponent<One>();
+                return go;
+            };
+        };
+        engine::AssetSystem::Get().RegisterPrefab("RecordOne", cell(static_cast<RecordOne*>(nullptr)));
+        engine::AssetSystem::Get().RegisterPrefab("RecordRxOne", cell(static_cast<RecordRxOne*>(nullptr)));
+    }
+
+    template <class W>
+    W& MakeWindow(const std::string& prefab) {
+        auto& go = Screen("Window");
+        auto& view = scene->CreateUIObject("Scroll", &go);
+        scroll = &view.AddComponent<engine::ScrollRect>();
+        content = scene->CreateUIObject("Content", &view).rectTransform();
+        scroll->SetContent(content);
+        auto& window = go.AddComponent<W>();
+        window.SetScrollView(scroll);
+        window.SetOnePrefab(prefab);
+        return window;
+    }
+    static std::vector<RecordPtr> Records(int n, int firstId = 1) {
+        std::vector<RecordPtr> out;
+        for (int i = 0; i < n; ++i) out.push_back(std::make_shared<Record>(firstId + i));
+        return out;
+    }
+    template <class One>
+    int Shown(const std::vector<One*>& ones) const {
+        return static_cast<int>(std::count_if(ones.begin(), ones.end(), [](One* o) { return o->IsShow(); }));
+    }
+};
+
+TEST_F(BaseOneWindowTest, FillsReuseCellsHideTheSurplusAndMakeOnlyWhatIsMissing) {
+    auto& window = MakeWindow<RecordWindow>("RecordOne");
+    window.SetInfos(Records(5));
+    auto five = window.GetAllOnes(true);
+    ASSERT_EQ(five.size(), 5u);
+
+    window.SetInfos(Records(3, 10));
+    auto ones = window.GetAllOnes(true);
+    EXPECT_EQ(ones.size(), 5u);
+    EXPECT_EQ(Shown(ones), 3);
+    EXPECT_EQ(window.GetAllOnes(false).size(), 3u);
+
+    window.SetInfos(Records(7, 20));
+    ones = window.GetAllOnes(true);
+    ASSERT_EQ(ones.size(), 7u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(ones[i], five[i]) << "the five are reused in child order";
+    EXPECT_EQ(Shown(ones), 7);
+    EXPECT_EQ(ones[6]->GetId(), 26);
+
+    EXPECT_EQ(window.FindOne(23, false), ones[3]);
+    EXPECT_EQ(window.FindOne(0, true), nullptr);
+    window.Clear();
+    EXPECT_EQ(Shown(window.GetAllOnes(true)), 0);
+}
+
+TEST_F(BaseOneWindowTest, FindOneByZeroIsNoneEvenForARecordWithIdZero) {
+    auto& window = MakeWindow<RecordWindow>("RecordOne");
+    window.SetInfos({std::make_shared<Record>(0)});
+    EXPECT_EQ(window.FindOne(0, true), nullptr);
+    EXPECT_NE(window.FindOne([](RecordOne& one) { return one.IsEqualId(0); }, true), nullptr);
+}
+
+TEST_F(BaseOneWindowTest, ReactiveCellsRedrawOnChangeAndRebindWithoutASecondSubscription) {
+    auto& window = MakeWindow<RecordRxWindow>("RecordRxOne");
+    auto rx = std::make_shared<engine::ReactiveProperty<RecordPtr>>(std::make_shared<Record>(1));
+    window.SetRxInfos({rx});
+    auto* one = window.GetAllOnes(true).at(0);
+    EXPECT_EQ(one->drawn, std::vector<std::int64_t>{1});
+    rx->SetValue(std::make_shared<Record>(2));
+    EXPECT_EQ(one->drawn, (std::vector<std::int64_t>{1, 2}));
+
+    one->SetRxInfo(rx);
+    rx->SetValue(std::make_shared<Record>(3));
+    EXPECT_EQ(one->drawn, (std::vector<std::int64_t>{1, 2, 2, 3})) << "one redraw per change after rebinding";
+
+    one->SetRxInfo(nullptr);
+    EXPECT_EQ(one->drawn.back(), -1) << "unbinding redraws with none";
+    size_t draws = one->drawn.size();
+    one->SetRxInfo(nullptr);
+    rx->SetValue(std::make_shared<Record>(4));
+    EXPECT_EQ(one->drawn.size(), draws) << "an unbound cell neither redraws nor follows the record";
+}
+
+TEST_F(BaseOneWindowTest, AsynchronousPlainFillHandlesOneRecordPerFrameLastFirst) {
+    AssetPool::Instance()->PreLoadAsync({"Rec", "RecordOne", 3, 0});
+    world.Step(5);
+    auto& window = MakeWindow<RecordWindow>("RecordOne");
+    window.SetInfosAsync("Rec", Records(3, 1));
+    EXPECT_EQ(window.GetAllOnes(true).size(), 1u) << "the first step runs at once, with the last record";
+    EXPECT_EQ(window.GetAllOnes(true)[0]->GetId(), 3);
+    world.Step();
+    EXPECT_EQ(window.GetAllOnes(true).size(), 2u);
+    world.Step(3);
+    auto ones = window.GetAllOnes(true);
+    ASSERT_EQ(ones.size(), 3u);
+    EXPECT_EQ(ones[0]->GetId(), 1);
+    EXPECT_EQ(ones[1]->GetId(), 2);
+    EXPECT_EQ(ones[2]->GetId(), 3);
+    EXPECT_EQ(Shown(ones), 3);
+}
+
+TEST_F(BaseOneWindowTest, PrepareUsesThePoolOnlyForAnExistingKey) {
+    auto& window = MakeWindow<RecordWindow>("RecordOne");
+    window.PrepareOnes(0, "  ");
+    EXPECT_TRUE(window.PrepareAssetPool());
+    window.PrepareOnes(0, "Missing");
+    EXPECT_TRUE(window.PrepareAssetPool());
+    AssetPool::Instance()->PreLoadAsync({"Rec", "RecordOne", 0, 0});
+    window.PrepareOnes(0, "Rec");
+    EXPECT_FALSE(window.PrepareAssetPool());
+    EXPECT_EQ(BaseWindow::GetEmptyMsg(), "Nothing here");
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "UiBaseFixture.h"
+
+#include "ui/DialogConfirm.h"
+#include "ui/UiSfxKind.h"
+
+#include "core/HelperColor.h"
+
+#include "engine/ui/Button.h"
+
+#include "engine/ui/Text.h"
+
+using namespace Norvik;
+using engine::testing::Tap;
+
+namespace {
+
+struct DialogConfirmTest : uibasetest::UiBaseFixture {
+    DialogConfirm* dialog = nullptr;
+    int badgeRefreshes = 0;
+    int empireRequests = 0;
+
+    DialogConfirmTest() {
+        dialog = &DialogConfirm::Create(*canvasObject);
+        auto& hooks = DialogConfirmHooks::Current();
+        hooks.refreshAndSaveBadges = [this] { ++badgeRefreshes; };
+        hooks.requestEmpireRefresh = [this](DialogConfirm&) { ++empireRequests; };
+        DialogConfirmTileHooks::Current().rewardSprite = [](int id) {
+            engine::Sprite s;
+            s.name = "reward_" + std::to_string(id);
+            s.size = {100, 100};
+            return std::optional<engine::Sprite>(s);
+        };
+        DialogConfirmTileHooks::Current().atlasSprite = [](std::string_view atlas, std::string_view name) {
+            engine::Sprite s;
+            s.name = std::string(atlas) + "/" + std::string(name);
+            return std::optional<engine::Sprite>(s);
+        };
+        world.Step();
+    }
+
+    static DialogConfirmItemList Items(int count, int firstId = 101) {
+        DialogConfirmItemList items;
+        for (int i = 0; i < count; ++i) items.push_back(DialogConfirmItemFactory::CreateShop(firstId + i, i));
+        return items;
+    }
+    int Active(const std::vector<DialogConfirmOne*>& tiles) const {
+        return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [](auto* t) { return t->gameObject().activeSelf(); }));
+    }
+};
+
+TEST_F(DialogConfirmTest, TilesMoveBetweenModesAndAreReusedNotRebuilt) {
+    dialog->SetViewMode(ViewMode::ConfirmReward);
+    dialog->SetOneList(Items(5));
+    auto rewardTiles = dialog->TilesUnder(dialog->Content());
+    ASSERT_EQ(rewardTiles.size(), 5u);
+
+    dialog->SetViewMode(ViewMode::ConfirmReclaim);
+    dialog->SetOneList(Items(2));
+    auto content = dialog->TilesUnder(dialog->Content());
+    auto parked = dialog->TilesUnder(dialog->Recycle());
+    EXPECT_EQ(content.size(), 2u);
+    EXPECT_EQ(Active(content), 2);
+    EXPECT_EQ(parked.size(), 5u);
+    EXPECT_EQ(Active(parked), 0) << "parked tiles are hidden";
+    for (auto* tile : content) EXPECT_EQ(tile->GetViewMode(), ViewMode::ConfirmReclaim);
+
+    dialog->SetViewMode(ViewMode::ConfirmReward);
+    dialog->SetOneList(Items(3));
+    content = dialog->TilesUnder(dialog->Content());
+    ASSERT_EQ(content.size(), 5u) << "all five parked reward tiles come back";
+    for (size_t i = 0; i < content.size(); ++i) EXPECT_EQ(content[i], rewardTiles[i]);
+    EXPECT_EQ(Active(content), 3) << "the two beyond the list are hidden";
+    EXPECT_EQ(dialog->TilesUnder(dialog->Recycle()).size(), 2u) << "the two reclaim tiles are parked";
+}
+
+TEST_F(DialogConfirmTest, TilesShowGradeCountAndPictureByTheIdRanges) {
+    dialog->SetViewMode(ViewMode::ConfirmReward);
+    dialog->SetOneList(DialogConfirmItemList{DialogConfirmItemFactory::CreateShop(1234, 0), DialogConfirmItemFactory::CreateShop(50, 1500)});
+    auto tiles = dialog->TilesUnder(dialog->Content());
+    ASSERT_EQ(tiles.size(), 2u);
+    auto* gremlin = tiles[0]->View();
+    EXPECT_TRUE(gremlin->GradeRootObject()->activeSelf());
+    EXPECT_EQ(gremlin->GradeImage()->sprite()->name, "common/grade_02_04");
+    EXPECT_EQ(gremlin->Item()->sprite()->name, "reward_1231");
+    EXPECT_EQ(gremlin->NumLabel()->text(), "") << "a reward count of 0 shows nothing";
+    EXPECT_EQ(tiles[1]->View()->NumLabel()->text(), "1,500");
+    EXPECT_FALSE(tiles[1]->View()->GradeRootObject()->activeSelf());
+
+    dialog->SetViewMode(ViewMode::ConfirmReclaim);
+    dialog->SetOneList(DialogConfirmItemList{DialogConfirmItemFactory::CreateShop(601, 0)});
+    auto* reclaim = dialog->TilesUnder(dialog->Content())[0]->View();
+    EXPECT_EQ(reclaim->NumLabel()->text(), "0") << "a reclaim count of 0 shows 0";
+    EXPECT_EQ(reclaim->BackgroundImage()->color(), HelperColor::Make(255, 64, 131, 95)) << "booster colour";
+}
+
+TEST_F(DialogConfirmTest, ClosingOutsideTheNoteModeRefreshesBadgesAndEmpireOnce) {
+    dialog->SetViewMode(ViewMode::ConfirmNote);
+    dialog->Show(BoxButton::OK);
+    dialog->Close();
+    EXPECT_EQ(badgeRefreshes, 0);
+    EXPECT_EQ(empireRequests, 0);
+
+    dialog->SetViewMode(ViewMode::ConfirmReclaim);
+    dialog->SetOneList(Items(2));
+    dialog->Show(BoxButton::OK);
+    dialog->Close();
+    EXPECT_EQ(badgeRefreshes, 1);
+    EXPECT_EQ(empireRequests, 1);
+    EXPECT_EQ(Active(dialog->TilesUnder(dialog->Content())), 0);
+}
+
+TEST_F(DialogConfirmTest, OutsideClickCancelsExceptInRewardModeAndBackAlwaysCancels) {
+    struct Case {
+        ViewMode mode;
+        bool clickCancels;
+    };
+    for (Case c : {Case{ViewMode::ConfirmNote, true}, Case{ViewMode::ConfirmReclaim, true}, Case{ViewMode::ConfirmReward, false},
+                   Case{ViewMode::ConfirmDiaShop, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        log.clear();
+        dialog->SetViewMode(c.mode);
+        dialog->onCancelAfterClosed = Done("Cancel");
+        dialog->onOkAfterClosed = Done("Ok");
+        dialog->Show(BoxButton::OK);
+        // The dimming background, away from the panel.
+        engine::testing::TapAt(world, {540, 100});
+        EXPECT_EQ(dialog->IsShow(), !c.clickCancels);
+        if (dialog->IsShow()) {
+            world.Advance(0.4);
+            Stack().Play();
+            EXPECT_FALSE(dialog->IsShow());
+        }
+        EXPECT_EQ(log, std::vector<std::string>{"Cancel"}) << "the back key skips Ok in reward mode too";
+        world.Advance(0.4);
+    }
+}
+
+TEST_F(DialogConfirmTest, ViewModeSetsTheFrameAndRewardPlaysItsSound) {
+    dialog->SetViewMode(ViewMode::ConfirmReward);
+    EXPECT_FALSE(dialog->TileRoot()->activeSelf());
+    EXPECT_FALSE(dialog->GetBtnClose()->gameObject().activeSelf());
+    EXPECT_FALSE(dialog->NoteRoot()->activeSelf());
+    dialog->SetViewMode(ViewMode::ConfirmNote);
+    EXPECT_TRUE(dialog->TileRoot()->activeSelf());
+    EXPECT_TRUE(dialog->NoteRoot()->activeSelf());
+    dialog->RewardSfxEffect();
+    EXPECT_EQ(sounds, std::vector<int>{UiSfxKind::ui_popup_reward});
+}
+
+} // namespace
