@@ -1,0 +1,41 @@
+#pragma once
+// File formats behind the asset kinds: PNG headers, WAV headers, atlas and sidecar documents.
+// Internal to engine/assets. Each reader returns the value or none with the reason in `why`.
+#include "engine/assets/AssetTypes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::assetreaders {
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The CRC-32 of PNG chunks (ISO 3309, reflected polynomial 0xEDB88320).
+std::uint32_t Crc32(std::string_view data);
+
+bool LooksLikePng(std::string_view bytes);
+// Checks the signature, that IHDR comes first, every chunk's length and CRC, and that IEND ends the
+// file; the pixels are not decoded. A truncated or damaged file gives none.
+std::optional<ImageSize> ReadPngSize(std::string_view bytes, std::string& why);
+
+// A single sprite: a PNG (its size from the header) or a JSON sidecar
+// {"width": 64, "height": 32, "pivot": [0.5, 0.5], "border": [l, b, r, t]}.
+std::optional<Sprite> ReadSprite(std::string_view bytes, std::string name, std::string& why);
+
+// {"name": "common", "page": "common.png", "sprites": [{"name": "btn", "x": 0, "y": 0, "width": 64,
+//  "height": 32, "pivot": [0.5, 0.5], "border": [l, b, r, t]}]}; bad sprites are logged and skipped.
+std::optional<SpriteAtlas> ReadAtlas(std::string_view text, std::string defaultName, std::string& why);
+
+// A RIFF/WAVE file (length from the data chunk and byte rate) or a JSON sidecar
+// {"length": 1.5, "frequency": 44100, "channels": 2}.
+std::optional<AudioClipAsset> ReadAudio(std::string_view bytes, std::string name, std::string& why);
+
+// The file name without folder and extension ("single/island/island_03.png" -> "island_03").
+std::string StemOf(std::string_view file);
+
+} // namespace engine::assetreaders
