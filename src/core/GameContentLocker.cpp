@@ -1,0 +1,51 @@
+#include "core/GameContentLocker.h"
+
+#include "data/CampaignTables.h"
+
+#include <climits>
+
+namespace Norvik {
+
+namespace {
+std::function<int()>& LevelProvider() {
+    static std::function<int()> provider;
+    return provider;
+}
+std::function<bool(long long)>& ChapterProvider() {
+    static std::function<bool(long long)> provider;
+    return provider;
+}
+} // namespace
+
+void GameContentLocker::SetPlayerLevelProvider(std::function<int()> provider) { LevelProvider() = std::move(provider); }
+
+void GameContentLocker::SetChapterRecordProvider(std::function<bool(long long)> provider) { ChapterProvider() = std::move(provider); }
+
+int GameContentLocker::PlayerLevel() { return LevelProvider() ? LevelProvider()() : 0; }
+
+int GameContentLocker::UnlockLevel(int selectKind) {
+    switch (selectKind) {
+    case 0: return 0;
+    case 1: return 10;
+    case 2: return 40;
+    case 3: return 30;
+    default: return INT_MAX;
+    }
+}
+
+bool GameContentLocker::IsLockedChapter(long long chapterId) {
+    if (!ChapterProvider() || !ChapterProvider()(chapterId)) return false;
+    if (chapterId < INT_MIN || chapterId > INT_MAX) return false;
+    const CampaignChapterTable::Info* row = CampaignChapterTable::Instance().GetInfoById(static_cast<int>(chapterId));
+    return PlayerLevel() < (row ? row->level_limit : 0);
+}
+
+void GameContentLocker::ResetForTests() {
+    PLAYER_LEVEL = 40;
+    CHAPTER_LEVEL = 41;
+    HERO_LEVEL = 40;
+    LevelProvider() = nullptr;
+    ChapterProvider() = nullptr;
+}
+
+} // namespace Norvik

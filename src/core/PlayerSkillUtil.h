@@ -1,0 +1,34 @@
+#pragma once
+// Skill ids by range: the category of a skill id, its name from the matching table and the sprite
+// category its icon is drawn from.
+#include <string>
+#include <utility>
+
+namespace Norvik {
+
+enum class PlayerSkillCategory : int {
+    None = 0,
+    Ability = 1,
+    Hero = 2,
+    Apostle = 3,
+    Leader = 4,
+};
+
+class PlayerSkillUtil {
+public:
+    // The sprite categories of skill icons (the numbers of `SpriteCategory`).
+    static constexpr int kSpriteSkillAbility = 15;
+    static constexpr int kSpriteSkillHero = 16;
+    static constexpr int kSpriteSkillApostle = 17;
+    static constexpr int kSpriteSkillLeader = 18;
+
+    static PlayerSkillCategory GetCategory(long long skillId);
+    // The name from the leader-skill, skill or ability table; empty for other categories or a missing row.
+    static std::string GetName(PlayerSkillCategory category, long long skillId);
+    static std::pair<PlayerSkillCategory, std::string> GetInfo(long long skillId);
+    static int GetSpriteCategory(PlayerSkillCategory skillCategory);
+    // (sprite category by the id ranges, the skill-hero category for ids <= 0; the name).
+    static std::pair<int, std::string> GetSpriteInfo(long long skillId);
+};
+
+} // namespace Norvik

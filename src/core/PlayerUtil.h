@@ -1,0 +1,39 @@
+#pragma once
+// Item and booster texts shared by the reward lists, the lobby and the level-up panels.
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Norvik {
+
+// Empire-wide event boosters with their own presentation; the numeric boosters 101..161 have none.
+enum class BoosterKind : int {
+    ABS_BATTLE_AP = 3001,
+    BUILDING_DEVLOPMENT_UP = 3101,
+    ABS_HERO_EXP_BUILDING = 3201,
+    ABS_HERO_EXP_TAKE_RESOURCE = 3202,
+    ABS_HERO_EXP_BATTLE = 3203,
+};
+
+class PlayerUtil {
+public:
+    enum class FindTypeKind : int { Hero = 0, SpecialHero = 1, Gremlin = 2, SpecialGremlin = 3, Item = 4, Resourse = 5 };
+    enum class Find : int { Hero = 0, Gremlin = 1 };
+
+    struct BoosterDetails {
+        std::optional<std::string> icon;   // common-atlas sprite name, none for plain boosters
+        std::string title;
+        std::string desc;
+        std::string bonusLabel;
+        std::string defaultDesc;
+    };
+
+    // (title, text) of a reward or item id; (empty, empty) when a row is missing.
+    static std::pair<std::string, std::string> GetItemStringData(FindTypeKind kind, long long id);
+    static BoosterDetails GetSystemBoosterDetails(BoosterKind _Kind);
+
+    // Reward resource ids 1..8 to the item ids whose icon and texts they use; other ids unchanged.
+    static long long RewardToItemId(long long reward_id);
+};
+
+} // namespace Norvik

@@ -1,0 +1,94 @@
+#include "data/ResourceText.h"
+
+#include "engine/core/Log.h"
+
+namespace Norvik {
+
+namespace {
+const engine::Log kLog("table");
+}
+
+std::string ResourceText::MakeFullPathAtAddressables(const std::string& filename, const std::string& extend, const std::string& path,
+                                                     const std::string& lang, bool skipLang) {
+    if (skipLang) return path + "/" + filename + "." + extend;
+    return path + "/" + lang + "/" + filename + "." + extend;
+}
+
+std::string ResourceText::MakeFullPathAtResources(const std::string& filename, const std::string& path, const std::string& lang,
+                                                  bool skipLang) {
+    if (skipLang) return path + "/" + filename;
+    return path + "/" + lang + "/" + filename;
+}
+
+boost::system::result<engine::json::Value, engine::json::ParseError> ResourceText::LoadJson(std::string_view text) {
+    return engine::json::Parse(text);
+}
+
+engine::Routine ResourceText::DoLoadJsonFromAddressables(std::string fileName, std::string path, bool /*skipLang*/,
+                                                         ProgressCallback onProgress, std::shared_ptr<JsonDocumentResult> out) {
+    return DoLoadFrom(m_documents, MakeFullPathAtAddressables(fileName, "json", path, LanguageFolder(), false), std::move(onProgress),
+                      std::move(out));
+}
+
+engine::Routine ResourceText::DoLoadEnglishJsonFromAddressables(std::string fileName, std::string path, bool /*skipLang*/,
+                                                                ProgressCallback onProgress, std::shared_ptr<JsonDocumentResult> out) {
+    return DoLoadFrom(m_documents, MakeFullPathAtAddressables(fileName, "json", path, LanguageFolderOf(kLanguageEnglish), false),
+                      std::move(onProgress), std::move(out));
+}
+
+engine::Routine ResourceText::DoLoadJsonFromResources(std::string fileNameWithoutExtension, std::string path, bool skipLang,
+                                                      ProgressCallback onProgress, std::shared_ptr<JsonDocumentResult> out) {
+    return DoLoadFrom(m_resources, MakeFullPathAtResources(fileNameWithoutExtension, path, LanguageFolder(), skipLang),
+                      std::move(onProgress), std::move(out));
+}
+
+engine::json::Value ResourceText::LoadJsonFromResources(const std::string& fileNameWithoutExtension, const std::string& path,
+                                                        bool skipLang) {
+    const std::string address = MakeFullPathAtResources(fileNameWithoutExtension, path, LanguageFolder(), skipLang);
+    if (!m_resources) return engine::json::Value(false);
+    auto load = m_resources->Load(address);
+    if (!load->IsDone() || !load->Succeeded()) {
+        load->Release();
+        return engine::json::Value(false);
+    }
+    auto parsed = engine::json::Parse(load->Text());
+    load->Release();
+    if (!parsed) {
+        kLog.Warn("{}: not valid JSON ({} at {})", address, parsed.error().message, parsed.error().offset);
+        return engine::json::Value(false);
+    }
+    return std::move(*parsed);
+}
+
+engine::Routine ResourceText::DoLoadFrom(std::shared_ptr<TableDocumentSource> source, std::string address, ProgressCallback onProgress,
+                                         std::shared_ptr<JsonDocumentResult> out) {
+    if (!out) out = std::make_shared<JsonDocumentResult>();
+    out->address = address;
+    out->value.reset();
+    out->failure.clear();
+    if (!source) {
+        out->failure = "no document source";
+        kLog.Warn("{}: no document source", address);
+        co_return;
+    }
+    std::shared_ptr<TableDocumentLoad> load = source->Load(address);
+    while (!load->IsDone()) {
+        co_await engine::NextFrame();
+        if (onProgress) onProgress(load->progress());
+    }
+    if (load->Succeeded()) {
+        auto parsed = engine::json::Parse(load->Text());
+        if (parsed) {
+            out->value = std::move(*parsed);
+        } else {
+            out->failure = "not valid JSON: " + parsed.error().message;
+            kLog.Warn("{}: not valid JSON ({} at {})", address, parsed.error().message, parsed.error().offset);
+        }
+    } else {
+        out->failure = load->FailReason();
+        kLog.Warn("{}: load failed ({})", address, load->FailReason());
+    }
+    load->Release();
+}
+
+} // namespace Norvik

@@ -1,0 +1,56 @@
+#pragma once
+// The base of every design table: one lazily made instance per table class, filled once at start-up
+// from its label's document. A table class derives from `SingletonTable<T>` (usually through `ListTable`),
+// keeps a protected parameterless constructor and befriends `SingletonTable<T>`.
+#include "core/Singleton.h"
+#include "data/ResourceText.h"
+
+#include "engine/json/JsonMapping.h"
+#include "engine/routine/Routine.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Norvik {
+
+// What the start-up sequence drives every table through.
+class ISingletonTableLoader {
+public:
+    virtual ~ISingletonTableLoader() = default;
+    virtual std::string GetLabel() const = 0;
+    // Loads the table; reports only values within percentMin..percentMax and always ends.
+    virtual engine::Routine DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) = 0;
+};
+
+namespace singletondetail {
+struct TableTag {};
+}
+
+template <class T>
+class SingletonTable {
+public:
+    static constexpr std::string_view UNKNOWN = "unknown";
+    static constexpr std::string_view ERROR_UNKNOWN = "unknown error";
+
+    static T& Instance() {
+        static_assert(!std::is_default_constructible_v<T> && !std::is_copy_constructible_v<T>,
+                      "has at least one accesible ctor making it impossible to enforce singleton table");
+        return singletondetail::LazyInstance<T, singletondetail::TableTag>::Get(&SingletonTable::Make);
+    }
+    static bool HasInstance() { return singletondetail::LazyInstance<T, singletondetail::TableTag>::Exists(); }
+
+protected:
+    SingletonTable() = default;
+    ~SingletonTable() = default;
+    SingletonTable(const SingletonTable&) = delete;
+    SingletonTable& operator=(const SingletonTable&) = delete;
+
+    // How rows are read: missing and null members keep their defaults, unknown members are ignored.
+    engine::json::MapOptions jsonWriter{};
+
+private:
+    static T* Make() { return new T(); }
+};
+
+} // namespace Norvik

@@ -1,0 +1,68 @@
+#pragma once
+// Where table documents come from. The start-up sequence hands `ResourceText` one source for downloaded
+// documents ("Table/<lang>/<label>.json") and one for the texts built into the application; each load is
+// its own operation with its own result, so loads never share a slot.
+#include "engine/core/AsyncOperation.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Norvik {
+
+// One document load: completes in a later frame (an asset load) or at once (a file read).
+class TableDocumentLoad : public engine::AsyncOperation {
+public:
+    bool Succeeded() const { return m_succeeded; }
+    const std::string& Text() const { return m_text; }
+    const std::string& FailReason() const { return m_failReason; }
+
+    void Succeed(std::string text);
+    void Fail(std::string reason);
+    // Gives the asset back to its system; called once the text was read, whatever the outcome.
+    virtual void Release() {}
+
+private:
+    bool m_succeeded = false;
+    std::string m_text;
+    std::string m_failReason;
+};
+
+class TableDocumentSource {
+public:
+    virtual ~TableDocumentSource() = default;
+    virtual std::shared_ptr<TableDocumentLoad> Load(const std::string& address) = 0;
+};
+
+// True when every "/"-separated segment of `address` is a plain, safe name (no "..", no backslash).
+bool IsSafeDocumentAddress(std::string_view address);
+
+// Reads "<root>/<address><extension>" from a folder: the content pack, or the built-in resources
+// (addressed without extension, so `extension` is ".json" there).
+class FolderTableDocumentSource : public TableDocumentSource {
+public:
+    explicit FolderTableDocumentSource(std::filesystem::path root, std::string extension = {});
+    std::shared_ptr<TableDocumentLoad> Load(const std::string& address) override;
+    const std::filesystem::path& Root() const { return m_root; }
+
+private:
+    std::filesystem::path m_root;
+    std::string m_extension;
+};
+
+// Documents held in memory by address; tools and tests fill it.
+class MemoryTableDocumentSource : public TableDocumentSource {
+public:
+    void Set(const std::string& address, std::string text) { m_docs[address] = std::move(text); }
+    void Remove(const std::string& address) { m_docs.erase(address); }
+    std::shared_ptr<TableDocumentLoad> Load(const std::string& address) override;
+    int LoadCount() const { return m_loadCount; }
+
+private:
+    std::map<std::string, std::string> m_docs;
+    int m_loadCount = 0;
+};
+
+} // namespace Norvik

@@ -1,0 +1,28 @@
+#pragma once
+// The text operations the tables apply to their rows' texts: line-break markers, placeholders and the
+// joining of stat lines.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Norvik::TableText {
+
+// Replaces every `from` in `text` by `to`.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+// Line feeds stay line feeds; every backslash-n pair becomes a line feed.
+std::string ReplaceNewline(std::string text);
+// Every `oldValue` becomes a line feed.
+std::string ReplaceToNewLine(std::string text, std::string_view oldValue);
+// Every "{{data}}" becomes the decimal text of `value`.
+std::string ReplaceDataTo(std::string text, int value);
+// dest + line feed + src; `src` alone when there is no `dest`.
+std::string AddStringWithLineBreak(const std::optional<std::string>& dest, std::string_view src);
+// Removes every double-quote character.
+std::string RemoveQuotes(std::string text);
+// The shortest decimal text that reads back as the same float ("1.5", "12").
+std::string FloatText(float value);
+// Removes the "[!]" and "[?]" markers.
+std::string RemoveMarkers(std::string text);
+bool IsNullOrWhiteSpace(std::string_view text);
+
+} // namespace Norvik::TableText
