@@ -62,7 +62,7 @@ void LocalizationImage::LoadAsync(engine::Image* target, const std::string& resI
         resId,
         [targetRef, self, completed = std::move(completed)](const engine::Sprite* sprite) {
             engine::Image* image = targetRef.Get();
-            if (!image) return;
+            if (!image || image->gameObject().IsMarkedForDestroy()) return;
             if (sprite) {
                 image->SetSprite(sprite);
                 image->SetEnabled(true);

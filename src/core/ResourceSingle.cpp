@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 
@@ -16,6 +17,9 @@ namespace Norvik {
 
 namespace {
 const engine::Log s_log("resource");
+
+// A requester whose object is being destroyed this frame counts as gone.
+bool IsLive(const engine::Component* c) { return c && !c->gameObject().IsMarkedForDestroy(); }
 
 void ReleaseHandle(engine::AssetHandleBase handle) {
     if (handle.IsValid()) engine::AssetSystem::Get().Release(handle);
@@ -44,7 +48,7 @@ engine::AssetHandle<engine::Sprite> ResourceSingle::Start(const engine::Componen
     auto handle = engine::AssetSystem::Get().LoadAssetAsync<engine::Sprite>(GetKey(resId));
     engine::Ref<const engine::Component> target(targetMono);
     handle.OnCompleted([target, onLoaded = std::move(onLoaded)](const engine::AssetHandle<engine::Sprite>& done) {
-        if (target.Get() && onLoaded) onLoaded(done.Result());
+        if (IsLive(target.Get()) && onLoaded) onLoaded(done.Result());
         ReleaseHandle(done);
     });
     return handle;
@@ -78,7 +82,7 @@ void ResourceSingleImage::LoadAsync(const std::string& resId, bool isNativeSize)
     engine::Ref<ResourceSingleImage> self(this);
     handle.OnCompleted([self, isNativeSize](const engine::AssetHandle<engine::Sprite>& done) {
         ResourceSingleImage* me = self.Get();
-        if (!me || !done.Succeeded()) {
+        if (!IsLive(me) || !done.Succeeded()) {
             ReleaseHandle(done);
             return;
         }
