@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample table documents of the content pack (content/Table/<lang>/<label>.json), the
-built-in start-up texts (content/Resources/Table/<lang>/info_basic.json) and the table catalogue.
+built-in start-up texts (content/Resources/Table/<lang>/info_basic.json) and the table entries of
+content/catalog.json.
 Small, but with rows that exercise every look-up. Run from the repository root."""
 import json
 import os
@@ -161,17 +162,17 @@ def tables():
         {"job": "101,102,103", "herotraindata": train([1, 2, 3], 200)},
         {"job": "1", "herotraindata": train([1], 300)}])
 
-    def spec(levels):
+    def spec_rows(levels):
         return {"specdata": [{"lv": lv, "percent": 10 * lv, "data1": lv, "cost": 100 * lv, "need_item": 300, "need_num": lv,
                               "desc1": t("Damage +%d%%" % (10 * lv), "피해 +%d%%" % (10 * lv)), "desc2": t("One target", "단일 대상")}
                              for lv in levels]}
     d["hero_skill"] = doc("hero_skilldatas", "hero_skilldata", [
         {"id": 1, "name": t("Broadside", "일제 사격"), "type": 1, "rarity": 0, "desc": t("Fires every gun.", "모든 포를 쏜다."),
-         "adv_skill": 0, "specdatas": spec(range(1, 16))},
-        {"id": 2, "name": t("Ram", "충각"), "type": 1, "rarity": 1, "desc": "", "adv_skill": 3, "specdatas": spec([1, 2])},
+         "adv_skill": 0, "specdatas": spec_rows(range(1, 16))},
+        {"id": 2, "name": t("Ram", "충각"), "type": 1, "rarity": 1, "desc": "", "adv_skill": 3, "specdatas": spec_rows([1, 2])},
         {"id": 3, "name": "", "type": 2, "rarity": 0, "desc": t("Nameless.", "이름 없음."), "adv_skill": 0},
         {"id": 2, "name": t("Ram copy", "충각 복제"), "type": 1, "adv_skill": 0},
-        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec([1])}])
+        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])}])
     d["hero_leaderskill"] = doc("heroleaderdatas", "heroleaderdata", [
         {"id": 3001, "name": t("Fleet command", "함대 지휘"), "category": 1, "lead_item": 301, "lead_item_num": 1,
          "lead_effect": "dmg", "leveldatas": {"leveldata": [{"lv": 1, "data1": 5, "cost": 100, "desc": t("Damage +5%", "피해 +5%")}]}}])
@@ -362,12 +363,21 @@ def main():
             address = "Table/%s/%s.json" % (lang, label)
             write(os.path.join("content", address), per)
             entries.append({"address": address, "file": address, "kind": "json", "labels": ["Table"]})
-    builtin = []
     for lang in LANGS:
+        # Built into the application, not an asset: read by the start-up text loader from Resources/.
         address = "Table/%s/info_basic" % lang
         write(os.path.join("content", "Resources", address + ".json"), {"term": loc(BASIC, lang)})
-        builtin.append({"address": address, "file": "Resources/" + address + ".json", "kind": "text"})
-    write(os.path.join("content", "Table", "tables.catalog.json"), {"tables": entries, "builtin": builtin})
+    # The catalogue keeps every other entry; the table entries are replaced as one section.
+    catalog_path = os.path.join("content", "catalog.json")
+    catalog = {"version": 1, "assets": []}
+    if os.path.exists(catalog_path):
+        with open(catalog_path, encoding="utf-8") as f:
+            catalog = json.load(f)
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith("Table/")]
+    catalog["assets"] = others + entries
+    with open(catalog_path, "w", encoding="utf-8") as f:
+        json.dump(catalog, f, ensure_ascii=False, indent=2)
+        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/fs/Files.h"
+#include "engine/net/HttpService.h"
 #include "engine/net/Url.h"
 
 #include <algorithm>
@@ -74,32 +75,30 @@ DownloadHandle AssetSystem::DownloadDependenciesAsync(std::string label) {
     auto download = std::make_shared<Impl::LabelDownload>();
     download->op = std::make_shared<AssetOperation>(label);
     download->frame = impl.Frame();
-    impl.downloads.push_back(download);
 
-    if (impl.catalog.LocationsByLabel(label).empty()) {
-        download->startError = "no entry carries the label";
+    // A download that cannot start fails at once, so the caller can tell it from one that broke midway.
+    auto refuse = [&](std::string why) {
+        s_log.Warn("download of label {} cannot start: {}", label, why);
+        impl.DropJobs(*download);
+        download->op->Fail(std::move(why));
         return DownloadHandle(download->op);
-    }
+    };
+    if (impl.catalog.LocationsByLabel(label).empty()) return refuse("no entry carries the label");
     std::vector<AssetLocation> missing;
     for (auto& location : impl.RemoteFilesOf(label)) {
         if (!impl.IsCached(location)) missing.push_back(std::move(location));
     }
-    if (!missing.empty() && !IsUsableBaseUrl(impl.settings.contentBaseUrl)) {
-        download->startError = "no usable content address";
-        return DownloadHandle(download->op);
-    }
+    if (!missing.empty() && !IsUsableBaseUrl(impl.settings.contentBaseUrl)) return refuse("no usable content address");
     for (const auto& location : missing) {
         std::string why;
         auto job = impl.StartFile(location, why);
-        if (!job) {
-            download->startError = why;
-            break;
-        }
+        if (!job) return refuse(why);
         ++job->waiters;
         download->jobs.push_back(job);
         download->total += location.size;
     }
     download->op->SetDownload(0, download->total);
+    impl.downloads.push_back(download);
     return DownloadHandle(download->op);
 }
 
@@ -111,6 +110,7 @@ size_t AssetSystem::ActiveDownloadCount() const { return m_impl->fileJobs.size()
 
 void AssetSystem::Impl::PrepareCache() {
     cacheRoot = settings.cacheFolder;
+    cachePaths.clear();
     if (!fs::EnsureFolder(cacheRoot)) {
         s_log.Error("cannot create the content cache {}", cacheRoot.string());
         return;
@@ -120,12 +120,17 @@ void AssetSystem::Impl::PrepareCache() {
     std::filesystem::remove_all(cacheRoot / kStagingFolder, ec);
 }
 
-std::optional<std::filesystem::path> AssetSystem::Impl::CachePath(std::string_view file) const {
+std::optional<std::filesystem::path> AssetSystem::Impl::CachePath(std::string_view file) {
     if (cacheRoot.empty()) return std::nullopt;
+    // Joining checks every segment against the disk; the answer holds for the session's cache folder.
+    std::string key(file);
+    if (auto it = cachePaths.find(key); it != cachePaths.end()) return it->second;
     auto segments = AssetCatalog::SplitRelativePath(file);
     // The staging folder is not part of the cache's name space.
     if (!segments || segments->front() == kStagingFolder) return std::nullopt;
-    return JoinUnder(cacheRoot, file);
+    auto path = JoinUnder(cacheRoot, file);
+    if (path) cachePaths.emplace(std::move(key), *path);
+    return path;
 }
 
 bool AssetSystem::Impl::IsCached(const AssetLocation& location) {
@@ -170,7 +175,7 @@ std::shared_ptr<AssetSystem::Impl::FileJob> AssetSystem::Impl::StartFile(const A
         why = "cannot create the staging folder";
         return nullptr;
     }
-    if (!http) http = std::make_unique<net::HttpClient>();
+    if (!http) http = &world.Service<net::HttpService>().Client();
     auto job = std::make_shared<FileJob>();
     job->location = location;
     job->finalPath = *finalPath;
@@ -179,7 +184,9 @@ std::shared_ptr<AssetSystem::Impl::FileJob> AssetSystem::Impl::StartFile(const A
     request.timeout = settings.downloadTimeout;
     fileJobs.emplace(location.file, job);
     std::weak_ptr<FileJob> weak = job;
-    job->transfer = http->Send(std::move(request), [this, weak](const net::HttpResponse& response) {
+    std::weak_ptr<bool> systemAlive = alive;
+    job->transfer = http->Send(std::move(request), [this, weak, systemAlive](const net::HttpResponse& response) {
+        if (systemAlive.expired()) return;
         if (auto j = weak.lock()) OnFileDone(j, response);
     });
     return job;
@@ -220,18 +227,32 @@ void AssetSystem::Impl::OnFileDone(const std::shared_ptr<FileJob>& job, const ne
     IsCached(job->location);   // remembers the checked file, so loads do not hash it again
 }
 
+void AssetSystem::Impl::DropJobs(LabelDownload& download) {
+    // Files nobody else waits for stop now; a later download of one starts afresh.
+    for (auto& job : download.jobs) {
+        if (--job->waiters > 0 || job->done || !job->transfer) continue;
+        job->transfer->Abort();
+        if (auto it = fileJobs.find(job->location.file); it != fileJobs.end() && it->second == job) fileJobs.erase(it);
+    }
+    download.jobs.clear();
+}
+
+AssetSystem::Impl::~Impl() {
+    alive.reset();
+    // The client removes the temporary files of what it aborts.
+    for (auto& [file, job] : fileJobs) {
+        if (job->transfer) job->transfer->Abort();
+    }
+}
+
 void AssetSystem::Impl::RunDownloads() {
-    if (http) http->Poll();
     if (downloads.empty()) return;
     long now = Frame();
     auto list = downloads;   // completion callbacks may start new downloads
     for (auto& d : list) {
         auto& op = *d->op;
         if (op.isDone() || d->frame >= now) continue;
-        if (!d->startError.empty()) {
-            s_log.Warn("download of label {} failed: {}", op.Key(), d->startError);
-        }
-        std::string failure = d->startError;
+        std::string failure;
         std::int64_t received = 0;
         bool allDone = true;
         for (auto& job : d->jobs) {
@@ -243,14 +264,7 @@ void AssetSystem::Impl::RunDownloads() {
             }
         }
         if (!failure.empty()) {
-            // The label is lost; files nobody else waits for stop now.
-            for (auto& job : d->jobs) {
-                if (--job->waiters > 0 || job->done || !job->transfer) continue;
-                job->transfer->Abort();
-                // A later download of the same file starts afresh instead of joining the aborted one.
-                if (auto it = fileJobs.find(job->location.file); it != fileJobs.end() && it->second == job) fileJobs.erase(it);
-            }
-            d->jobs.clear();
+            DropJobs(*d);
             op.Fail(failure);
             continue;
         }

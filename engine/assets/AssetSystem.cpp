@@ -64,6 +64,21 @@ std::optional<std::pair<std::string, std::string>> SplitSubAddress(std::string_v
                           std::string(address.substr(open + 1, address.size() - open - 2)));
 }
 
+// Resolves the requests made before frame `now`. Completion callbacks may make new requests; those
+// wait for a later frame.
+template <class P, class F>
+void ResolveReady(std::vector<P>& pending, long now, F resolve) {
+    auto batch = std::move(pending);
+    pending.clear();
+    std::vector<P> waiting;
+    for (auto& p : batch) {
+        if (p.frame >= now) waiting.push_back(std::move(p));
+        else resolve(p);
+    }
+    waiting.insert(waiting.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+    pending = std::move(waiting);
+}
+
 } // namespace
 
 // ---- PrefabRegistry ----
@@ -222,36 +237,9 @@ std::optional<std::filesystem::path> AssetSystem::Impl::JoinUnder(const std::fil
 void AssetSystem::Impl::RunFrame() {
     RunDownloads();
     long now = Frame();
-    // Completion callbacks may start new requests; those wait for a later frame.
-    auto loads = std::move(pendingLoads);
-    pendingLoads.clear();
-    std::vector<PendingLoad> keepLoads;
-    for (auto& p : loads) {
-        if (p.frame >= now) keepLoads.push_back(std::move(p));
-        else ResolveLoad(p);
-    }
-    keepLoads.insert(keepLoads.end(), pendingLoads.begin(), pendingLoads.end());
-    pendingLoads = std::move(keepLoads);
-
-    auto builds = std::move(pendingInstantiates);
-    pendingInstantiates.clear();
-    std::vector<PendingInstantiate> keepBuilds;
-    for (auto& p : builds) {
-        if (p.frame >= now) keepBuilds.push_back(std::move(p));
-        else ResolveInstantiate(p);
-    }
-    keepBuilds.insert(keepBuilds.end(), pendingInstantiates.begin(), pendingInstantiates.end());
-    pendingInstantiates = std::move(keepBuilds);
-
-    auto sizes = std::move(pendingSizes);
-    pendingSizes.clear();
-    std::vector<PendingSize> keepSizes;
-    for (auto& p : sizes) {
-        if (p.frame >= now) keepSizes.push_back(std::move(p));
-        else ResolveSize(p);
-    }
-    keepSizes.insert(keepSizes.end(), pendingSizes.begin(), pendingSizes.end());
-    pendingSizes = std::move(keepSizes);
+    ResolveReady(pendingLoads, now, [this](PendingLoad& p) { ResolveLoad(p); });
+    ResolveReady(pendingInstantiates, now, [this](PendingInstantiate& p) { ResolveInstantiate(p); });
+    ResolveReady(pendingSizes, now, [this](PendingSize& p) { ResolveSize(p); });
 }
 
 void AssetSystem::Impl::ResolveLoad(PendingLoad& pending) {

@@ -107,7 +107,8 @@ public:
     // Fetches the label's missing remote files. Progress is bytes over the label's missing bytes. Any
     // file that fails (transport, HTTP status, size or SHA-256) fails the whole download; a bad file is
     // deleted and never used. A second call for a label in flight returns the same operation, and a
-    // file shared by labels in flight is fetched once.
+    // file shared by labels in flight is fetched once. A download that cannot start (unknown label, no
+    // usable content address, unsafe path) is failed on return; transport failures come in later frames.
     DownloadHandle DownloadDependenciesAsync(std::string label);
     // Whether a remote entry's file is in the cache with its catalogue SHA-256.
     bool IsCached(const AssetLocation& location);

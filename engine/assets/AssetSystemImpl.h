@@ -61,7 +61,6 @@ struct AssetSystem::Impl {
         AssetOperationPtr op;
         std::vector<std::shared_ptr<FileJob>> jobs;
         std::int64_t total = 0;
-        std::string startError;   // set when it cannot start; reported in the next frame
         long frame;
     };
     struct VerifiedFile {
@@ -70,6 +69,7 @@ struct AssetSystem::Impl {
     };
 
     explicit Impl(World& w) : world(w) {}
+    ~Impl();
 
     // ---- Loads (AssetSystem.cpp) ----
     void RunFrame();
@@ -86,12 +86,13 @@ struct AssetSystem::Impl {
 
     // ---- Remote content (AssetDownloads.cpp) ----
     void PrepareCache();
-    std::optional<std::filesystem::path> CachePath(std::string_view file) const;
+    std::optional<std::filesystem::path> CachePath(std::string_view file);
     bool IsCached(const AssetLocation& location);
     std::vector<AssetLocation> RemoteFilesOf(std::string_view label) const;
     std::shared_ptr<FileJob> StartFile(const AssetLocation& location, std::string& why);
     void OnFileDone(const std::shared_ptr<FileJob>& job, const net::HttpResponse& response);
     void RunDownloads();
+    void DropJobs(LabelDownload& download);
     void ResolveSize(PendingSize& pending);
 
     World& world;
@@ -111,8 +112,11 @@ struct AssetSystem::Impl {
     std::unordered_map<std::string, std::shared_ptr<FileJob>> fileJobs;   // by file, while in flight
     std::unordered_map<std::string, VerifiedFile> verified;              // by file
     std::filesystem::path cacheRoot;
-    // Last, so it ends first: its transfers drop without calling back into the state above.
-    std::unique_ptr<net::HttpClient> http;
+    std::unordered_map<std::string, std::filesystem::path> cachePaths;   // by file
+    // The world's HTTP client, taken on the first download. Reply callbacks check `alive` first: the
+    // client may outlive this system.
+    net::HttpClient* http = nullptr;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 } // namespace engine

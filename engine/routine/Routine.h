@@ -110,11 +110,17 @@ struct RealSeconds {
     void await_resume() const noexcept {}
 };
 
-// Goes on at once when the condition already holds; otherwise checks once a frame.
+// Goes on at once when the condition already holds; otherwise checks once a frame. The condition is
+// released as soon as it is no longer needed: GCC 12 may destroy a co_await operand's temporary twice, and
+// an emptied function makes that harmless for captured shared pointers.
 struct Until {
     std::function<bool()> pred;
     explicit Until(std::function<bool()> p) : pred(std::move(p)) {}
-    bool await_ready() const { return pred(); }
+    bool await_ready() {
+        if (!pred()) return false;
+        pred = nullptr;
+        return true;
+    }
     void await_suspend(Routine::Handle h) { routinedetail::SetWait(h, WaitKind::Until, 0, std::move(pred)); }
     void await_resume() const noexcept {}
 };
@@ -122,7 +128,11 @@ struct Until {
 struct While {
     std::function<bool()> pred;
     explicit While(std::function<bool()> p) : pred(std::move(p)) {}
-    bool await_ready() const { return !pred(); }
+    bool await_ready() {
+        if (pred()) return false;
+        pred = nullptr;
+        return true;
+    }
     void await_suspend(Routine::Handle h) { routinedetail::SetWait(h, WaitKind::While, 0, std::move(pred)); }
     void await_resume() const noexcept {}
 };

@@ -232,27 +232,27 @@ void CustomSection(Decimal d, std::string_view section, bool writeSign, std::str
     }
 }
 
-std::vector<std::string_view> SplitSections(std::string_view spec) {
+std::vector<std::string_view> SplitSections(std::string_view pattern) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        char c = spec[i];
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
         if (c == '\\') {
             ++i;
         } else if (c == '\'' || c == '"') {
-            std::size_t close = spec.find(c, i + 1);
-            i = close == std::string_view::npos ? spec.size() : close;
+            std::size_t close = pattern.find(c, i + 1);
+            i = close == std::string_view::npos ? pattern.size() : close;
         } else if (c == ';' && sections.size() < 2) {
-            sections.push_back(spec.substr(start, i - start));
+            sections.push_back(pattern.substr(start, i - start));
             start = i + 1;
         }
     }
-    sections.push_back(spec.substr(std::min(start, spec.size())));
+    sections.push_back(pattern.substr(std::min(start, pattern.size())));
     return sections;
 }
 
-void Custom(const Decimal& d, std::string_view spec, std::string& out) {
-    auto sections = SplitSections(spec);
+void Custom(const Decimal& d, std::string_view pattern, std::string& out) {
+    auto sections = SplitSections(pattern);
     if (sections.size() == 1) {
         CustomSection(d, sections[0], true, out);
         return;
@@ -267,21 +267,21 @@ void Custom(const Decimal& d, std::string_view spec, std::string& out) {
 }
 
 // A standard format is one letter and an optional precision ("D3", "n0", "F").
-bool IsStandard(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty() || !std::isalpha(static_cast<unsigned char>(spec[0]))) return false;
+bool IsStandard(std::string_view pattern, char& letter, int& precision) {
+    if (pattern.empty() || !std::isalpha(static_cast<unsigned char>(pattern[0]))) return false;
     precision = -1;
-    for (std::size_t i = 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') return false;
-        precision = std::min((precision < 0 ? 0 : precision) * 10 + (spec[i] - '0'), 1000000);
+    for (std::size_t i = 1; i < pattern.size(); ++i) {
+        if (pattern[i] < '0' || pattern[i] > '9') return false;
+        precision = std::min((precision < 0 ? 0 : precision) * 10 + (pattern[i] - '0'), 1000000);
     }
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0])));
     precision = std::min(precision, kMaxPrecision);
     return true;
 }
 
 } // namespace
 
-bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out) {
+bool FormatValue(const FormatArg& arg, std::string_view pattern, std::string& out) {
     if (arg.GetKind() == FormatArg::Kind::String) {
         out += arg.Text();   // texts ignore numeric formats, as .NET's composite formatting does
         return true;
@@ -292,7 +292,7 @@ bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out) 
         return true;
     }
     const Decimal d = isInteger ? FromInteger(arg) : FromDouble(arg.Double(), arg.SignificantDigits());
-    if (spec.empty()) {
+    if (pattern.empty()) {
         if (isInteger) {
             if (d.negative && !d.IsZero()) out.push_back('-');
             out += d.IsZero() ? "0" : d.digits;
@@ -303,8 +303,8 @@ bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out) 
     }
     char letter;
     int precision;
-    if (!IsStandard(spec, letter, precision)) {
-        Custom(d, spec, out);
+    if (!IsStandard(pattern, letter, precision)) {
+        Custom(d, pattern, out);
         return true;
     }
     switch (letter) {
@@ -323,7 +323,7 @@ bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out) 
         // Negative values would need the argument's width; they stay as written.
         if (!isInteger || arg.IsNegative()) return false;
         char buf[32];
-        std::snprintf(buf, sizeof buf, spec[0] == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(arg.Magnitude()));
+        std::snprintf(buf, sizeof buf, pattern[0] == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(arg.Magnitude()));
         std::string_view digits(buf);
         if (static_cast<int>(digits.size()) < precision) out.append(static_cast<std::size_t>(precision) - digits.size(), '0');
         out += digits;
@@ -369,13 +369,13 @@ bool FormatItem(std::string_view item, std::span<const FormatArg> args, std::str
         width = static_cast<int>(std::min<long long>(w, kMaxWidth));
         skipSpaces();
     }
-    std::string_view spec;
+    std::string_view pattern;
     if (i < item.size()) {
         if (item[i] != ':') return false;
-        spec = item.substr(i + 1);
+        pattern = item.substr(i + 1);
     }
     std::string value;
-    if (!FormatValue(args[index], spec, value)) return false;
+    if (!FormatValue(args[index], pattern, value)) return false;
     const std::size_t pad = value.size() < static_cast<std::size_t>(width) ? width - value.size() : 0;
     if (!left) out.append(pad, ' ');
     out += value;

@@ -79,6 +79,6 @@ template <class... A> std::string Format(std::string_view format, const A&... ar
 }
 
 // One value with a .NET numeric format ("D3", "N0", "#,##0", ...); false when the format does not apply.
-bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out);
+bool FormatValue(const FormatArg& arg, std::string_view pattern, std::string& out);
 
 } // namespace engine::text

@@ -1,5 +1,7 @@
 #include "core/VerifyFormat.h"
 
+#include "core/Helper.h"
+
 #include "data/TableText.h"
 #include "data/TextTables.h"
 
@@ -38,35 +40,6 @@ std::vector<char32_t> CodePoints(std::string_view s) {
     return out;
 }
 
-bool IsHangulSyllable(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
-
-bool IsOtherLetter(char32_t c) {
-    struct Range {
-        char32_t from, to;
-    };
-    static constexpr Range kRanges[] = {
-        {0x05D0, 0x05EA}, {0x0620, 0x064A}, {0x0E01, 0x0E30}, {0x1100, 0x11FF}, {0x3041, 0x3096}, {0x30A1, 0x30FA},
-        {0x3131, 0x318E}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA960, 0xA97C}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
-    };
-    for (const auto& r : kRanges)
-        if (c >= r.from && c <= r.to) return true;
-    return false;
-}
-
-bool IsAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-bool IsLocalChar(char c) {
-    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::string_view("!#$%&'*+/=?^_`{|}~-").find(c) != std::string_view::npos;
-}
-
-bool IsLabel(std::string_view label) {
-    if (label.empty() || !IsAsciiAlnum(label.front()) || !IsAsciiAlnum(label.back())) return false;
-    for (char c : label)
-        if (!IsAsciiAlnum(c) && c != '-') return false;
-    return true;
-}
-
 // A name-like check: not blank, no banned word, only letters/digits/Hangul, length by script.
 VerifyFormat::Result CheckName(std::string_view text, int minLength, int maxLatin, int maxOtherLetter, int refusedAbove) {
     const int length = VerifyFormat::Utf16Length(text);
@@ -85,42 +58,11 @@ int VerifyFormat::Utf16Length(std::string_view text) {
     return n;
 }
 
-bool VerifyFormat::VerifyEmail(std::string_view target) {
-    const std::size_t at = target.find('@');
-    if (at == std::string_view::npos || target.find('@', at + 1) != std::string_view::npos) return false;
-    const std::string_view local = target.substr(0, at);
-    const std::string_view domain = target.substr(at + 1);
-    // Local part: runs of allowed characters separated by single dots.
-    if (local.empty() || local.front() == '.' || local.back() == '.' || local.find("..") != std::string_view::npos) return false;
-    for (char c : local)
-        if (c != '.' && !IsLocalChar(c)) return false;
-    // Domain: at least two labels, each neither starting nor ending with a hyphen.
-    std::size_t start = 0;
-    int labels = 0;
-    while (true) {
-        const std::size_t dot = domain.find('.', start);
-        const std::string_view label = domain.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        if (!IsLabel(label)) return false;
-        ++labels;
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
-    return labels >= 2;
-}
+bool VerifyFormat::VerifyEmail(std::string_view target) { return Helper::VerifyEmail(target); }
 
-bool VerifyFormat::IsContainSpecialChar(std::string_view s) {
-    for (char32_t c : CodePoints(s)) {
-        const bool ascii = c < 0x80 && IsAsciiAlnum(static_cast<char>(c));
-        if (!ascii && !IsHangulSyllable(c)) return true;
-    }
-    return false;
-}
+bool VerifyFormat::IsContainSpecialChar(std::string_view s) { return Helper::IsContainSpecialChar(s); }
 
-bool VerifyFormat::IsContainHangul(std::string_view s) {
-    for (char32_t c : CodePoints(s))
-        if (IsOtherLetter(c)) return true;
-    return false;
-}
+bool VerifyFormat::IsContainHangul(std::string_view s) { return Helper::IsContainHangul(s); }
 
 VerifyFormat::Result VerifyFormat::CheckEmail(std::string_view email) {
     const bool valid = !TableText::IsNullOrWhiteSpace(email) && Utf16Length(email) >= 3 && VerifyEmail(email);

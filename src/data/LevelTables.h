@@ -23,7 +23,7 @@ struct UserLevelInfo {
     int level = 0;
     int exp = 0;
     int up_exp = 0;
-    UserLevelEffects effects;
+    UserLevelEffects effects{};
     // The total experience at which the next level begins.
     int GetMaxExp() const { return exp + up_exp; }
 };
@@ -32,6 +32,7 @@ BOOST_DESCRIBE_STRUCT(UserLevelInfo, (), (level, exp, up_exp, effects))
 class UserLevelTable : public ListTable<UserLevelTable, UserLevelInfo> {
 public:
     using LevelInfo = UserLevelInfo;
+    using Info = UserLevelInfo;
     using Effects = UserLevelEffects;
     static constexpr const char* kLabel = "user_level";
     static constexpr const char* kRoot = "level_data";
@@ -41,6 +42,8 @@ public:
     const LevelInfo* GetInfoByLevel(int level) const {
         return FindFirst([&](const LevelInfo& r) { return r.level == level; });
     }
+    // Replaces the rows with given ones (tools and tests that bring their own levels).
+    void SetInfoArray(std::vector<LevelInfo> rows) { m_infoList = std::move(rows); }
 
 protected:
     UserLevelTable() = default;

@@ -74,9 +74,12 @@ engine::Routine ResourceText::DoLoadFrom(std::shared_ptr<TableDocumentSource> so
     std::shared_ptr<TableDocumentLoad> load = source->Load(address);
     while (!load->IsDone()) {
         co_await engine::NextFrame();
+        load->Poll();
         if (onProgress) onProgress(load->progress());
     }
-    if (load->Succeeded()) {
+    if (load->Succeeded() && load->Value()) {
+        out->value = *load->Value();
+    } else if (load->Succeeded()) {
         auto parsed = engine::json::Parse(load->Text());
         if (parsed) {
             out->value = std::move(*parsed);

@@ -13,6 +13,13 @@ void TableDocumentLoad::Succeed(std::string text) {
     Complete();
 }
 
+void TableDocumentLoad::SucceedWithValue(engine::json::Value value) {
+    m_succeeded = true;
+    m_value = std::move(value);
+    SetProgress(1.0f);
+    Complete();
+}
+
 void TableDocumentLoad::Fail(std::string reason) {
     m_succeeded = false;
     m_failReason = std::move(reason);

@@ -3,10 +3,12 @@
 // documents ("Table/<lang>/<label>.json") and one for the texts built into the application; each load is
 // its own operation with its own result, so loads never share a slot.
 #include "engine/core/AsyncOperation.h"
+#include "engine/json/Json.h"
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,14 @@ public:
     const std::string& Text() const { return m_text; }
     const std::string& FailReason() const { return m_failReason; }
 
+    // A source that already parsed the document hands over the value instead of the text.
+    const std::optional<engine::json::Value>& Value() const { return m_value; }
+
     void Succeed(std::string text);
+    void SucceedWithValue(engine::json::Value value);
     void Fail(std::string reason);
+    // Called once a frame while the load is not done, so a source can refresh its progress.
+    virtual void Poll() {}
     // Gives the asset back to its system; called once the text was read, whatever the outcome.
     virtual void Release() {}
 
@@ -28,6 +36,7 @@ private:
     bool m_succeeded = false;
     std::string m_text;
     std::string m_failReason;
+    std::optional<engine::json::Value> m_value;
 };
 
 class TableDocumentSource {

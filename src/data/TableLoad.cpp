@@ -49,8 +49,11 @@ void LogMapErrors(std::string_view label, const engine::json::MapResult& result)
     kLog.Warn("{}: {} field(s) kept their defaults: {}", label, result.ErrorCount(), result.Summary());
 }
 
-void LogDroppedEntries(std::string_view label, std::size_t count) {
-    kLog.Warn("{}: {} entr(ies) of the row array were not rows and were skipped", label, count);
+void LogDroppedEntries(std::string_view label, const engine::json::Array& list) {
+    const auto nulls = static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const engine::json::Value& v) { return v.is_null(); }));
+    const std::size_t others = CountNonObjectEntries(list) - nulls;
+    if (nulls) kLog.Debug("{}: {} empty entr(ies) of the row array skipped", label, nulls);
+    if (others) kLog.Warn("{}: {} entr(ies) of the row array were not rows and were skipped", label, others);
 }
 
 std::size_t CountNonObjectEntries(const engine::json::Array& list) {

@@ -28,7 +28,8 @@ const engine::json::Value* FindTableList(const JsonDocumentResult& doc, std::str
 // Logs the fields of `label` that kept their defaults because the document gave a value of another kind.
 void LogMapErrors(std::string_view label, const engine::json::MapResult& result);
 
-void LogDroppedEntries(std::string_view label, std::size_t count);
+// Empty (null) entries are expected in some documents; entries of another kind are logged as faults.
+void LogDroppedEntries(std::string_view label, const engine::json::Array& list);
 
 // Counts the entries of `list` that are not objects (null or of another kind); they hold no row.
 std::size_t CountNonObjectEntries(const engine::json::Array& list);
@@ -51,7 +52,7 @@ bool MapTableRows(const engine::json::Value& list, std::vector<Row>& out, std::s
     options.rootPath = listName;
     engine::json::MapResult result = engine::json::MapTo(list, rows, options);
     if (std::size_t dropped = CountNonObjectEntries(*arr); dropped > 0) {
-        LogDroppedEntries(label, dropped);
+        LogDroppedEntries(label, *arr);
         std::size_t w = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (!(*arr)[i].is_object()) continue;

@@ -1,38 +1,21 @@
 #include "data/TableText.h"
 
+#include "core/Helper.h"
+
 #include <charconv>
 
 namespace Norvik::TableText {
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    std::size_t pos = text.find(from);
-    if (pos == std::string::npos) return text;
-    std::string out;
-    out.reserve(text.size());
-    std::size_t last = 0;
-    while (pos != std::string::npos) {
-        out.append(text, last, pos - last);
-        out.append(to);
-        last = pos + from.size();
-        pos = text.find(from, last);
-    }
-    out.append(text, last, std::string::npos);
-    return out;
-}
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) { return Helper::ReplaceAll(text, from, to); }
 
-std::string ReplaceNewline(std::string text) { return ReplaceAll(std::move(text), "\\n", "\n"); }
+std::string ReplaceNewline(std::string text) { return Helper::ReplaceNewline(text); }
 
-std::string ReplaceToNewLine(std::string text, std::string_view oldValue) { return ReplaceAll(std::move(text), oldValue, "\n"); }
+std::string ReplaceToNewLine(std::string text, std::string_view oldValue) { return Helper::ReplaceToNewLine(text, oldValue); }
 
-std::string ReplaceDataTo(std::string text, int value) { return ReplaceAll(std::move(text), "{{data}}", std::to_string(value)); }
+std::string ReplaceDataTo(std::string text, int value) { return Helper::ReplaceDataTo(text, value); }
 
 std::string AddStringWithLineBreak(const std::optional<std::string>& dest, std::string_view src) {
-    if (!dest) return std::string(src);
-    std::string out = *dest;
-    out += '\n';
-    out.append(src);
-    return out;
+    return Helper::AddStringWithLineBreak(dest ? std::optional<std::string_view>(*dest) : std::nullopt, src);
 }
 
 std::string RemoveQuotes(std::string text) { return ReplaceAll(std::move(text), "\"", ""); }

@@ -1,6 +1,6 @@
 #pragma once
 // The text operations the tables apply to their rows' texts: line-break markers, placeholders and the
-// joining of stat lines.
+// joining of stat lines (the shared `Helper` rules, plus the markers only tables use).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "data/TextTables.h"
 
+#include "core/TermLookup.h"
 #include "data/TableLoad.h"
 #include "data/TableText.h"
 
@@ -41,6 +42,17 @@ engine::Routine InfoTermTable::DoLoad(float percentMin, float percentMax, Progre
     co_await DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
     m_doc = std::move(doc->value);
     if (m_doc && !Terms()) kLog.Warn("{}: the document has no object \"term\"", kLabel);
+    // The core helpers read terms through `TermLookup`; from now on they read this table.
+    TermLookup::SetSource([](std::string_view key) { return GetValue(key); });
+}
+
+void InfoTermTable::SetTerms(const std::map<std::string, std::string, std::less<>>& terms) {
+    engine::json::Object term;
+    for (const auto& [key, text] : terms) term[key] = text;
+    engine::json::Object doc;
+    doc["term"] = std::move(term);
+    Instance().m_doc = engine::json::Value(std::move(doc));
+    TermLookup::SetSource([](std::string_view key) { return GetValue(key); });
 }
 
 const engine::json::Object* InfoTermTable::Terms() const {

@@ -18,6 +18,8 @@ public:
     std::string GetLabel() const override { return kLabel; }
     engine::Routine DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) override;
     void SetDocument(std::optional<engine::json::Value> doc) { m_doc = std::move(doc); }
+    // Replaces the terms with the given key-to-text entries (tools and tests that bring their own texts).
+    static void SetTerms(const std::map<std::string, std::string, std::less<>>& terms);
 
     // "\n" pairs become line breaks and the "[!]" / "[?]" markers are removed.
     static std::string GetValue(std::string_view key);

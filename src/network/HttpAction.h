@@ -1,0 +1,117 @@
+#pragma once
+// Base of every server call: one object per request, holding its parameters, the reply once it has come,
+// the three optional callbacks of the screen that made it, and the step that writes a successful reply
+// into the player-state stores. Made by a screen, handed to the queue (`HttpGet`) by `RequestAsync`, and
+// alive until the queue has completed it and dropped it.
+#include "network/HttpRequestDataParams.h"
+#include "network/HttpRequestKind.h"
+#include "network/HttpResponse.h"
+#include "network/HttpStatusCode.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/json/Json.h"
+#include "engine/net/HttpClient.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace Norvik::Network {
+
+class HttpAction : public std::enable_shared_from_this<HttpAction> {
+public:
+    using SuccessCallback = std::function<void(const HttpResponse&)>;
+    using FailedCallback = std::function<void(HttpStatusCode)>;
+    using ErrorCallback = std::function<void(int64_t)>;
+
+    explicit HttpAction(engine::Ref<engine::Behaviour> owner);
+    virtual ~HttpAction() = default;
+    HttpAction(const HttpAction&) = delete;
+    HttpAction& operator=(const HttpAction&) = delete;
+
+    virtual HttpRequestKind Kind() const = 0;
+    virtual void SetDataParams(HttpRequestDataParams dataParams) { DataParams = std::move(dataParams); }
+    virtual const HttpRequestDataParams& GetDataParams() const { return DataParams; }
+
+    // Hands the call to the request queue, which starts the transfer at once.
+    std::shared_ptr<HttpAction> RequestAsync();
+    // The same for background refreshes: the call completes silently unless it succeeds.
+    std::shared_ptr<HttpAction> RequestAsyncOnce();
+    // Stores the callbacks (each may be empty). Completion always comes in a later frame.
+    std::shared_ptr<HttpAction> OnCompleted(SuccessCallback onSuccessed, FailedCallback onFailed = {}, ErrorCallback onError = {});
+
+    // Stamps the send time and builds the HTTP request of the call's kind. Called for every send.
+    engine::net::HttpRequest Open();
+    // Records a transfer's outcome: `transfer` is the HTTP client's result, `response` the parsed reply.
+    void Receive(const engine::net::HttpResponse& transfer, HttpResponse response);
+    // Completes the call: applies a success and runs the callback that fits, or hands it to the queue's
+    // error dialog when that callback is absent.
+    void Close();
+    void ClearForRetry();
+
+    bool IsSuccessed() const;
+    // Blanks the typed password of a login form once the call is done with it.
+    void ForgetSecrets();
+
+    const engine::Ref<engine::Behaviour>& Mono() const { return m_mono; }
+    bool Once() const { return m_once; }
+    const std::shared_ptr<HttpResponse>& Response() const { return m_response; }
+    // Monotonic seconds at which the request was last opened.
+    double TimeSinceRequest() const { return m_timeSinceRequest; }
+    bool IsReceived() const { return m_isReceived; }
+    bool IsCompleted() const { return m_isCompleted; }
+    bool IsError() const { return m_isError; }
+    HttpStatusCode ErrorCode() const { return m_errorCode; }
+    int64_t HttpCode() const { return m_httpCode; }
+
+    // Set by calls that change the player's main lists; the next scene change refreshes them.
+    static inline bool s_IsDirtyMultiQuery = false;
+    // When true each reception is logged.
+    bool IsDebug = false;
+
+protected:
+    // The apply step; runs only for status 100, before the success callback. An exception it throws is
+    // logged and turns the outcome into failure 11.
+    virtual void ApplyResponseToPlayerBeforeCallbackSuccessed() = 0;
+
+    // The reply's payload as a JSON value, none when it is absent, blank or not JSON. Progress members
+    // ("tutorial" and, with `useVerifyCompleted`, the mission and title lists) are applied on the way.
+    std::optional<engine::json::Value> GetResponseOrNullAfterVerifyCompleted(bool useVerifyCompleted);
+    // True and the member's 32-bit value when `token` has `key` as an integer; else false and 0.
+    static bool TryValueInt(const engine::json::Value& token, std::string_view key, int32_t& value);
+
+    // Progress carried by replies; they write into stores that are not built yet and do nothing so far.
+    void VerifyCompletedAll(const engine::json::Value& reply);
+    void VerifyCompletedMissions_Daily(const engine::json::Value& reply);
+    void VerifyCompletedMissions_Weekly(const engine::json::Value& reply);
+    void VerifyCompletedMissions_Main(const engine::json::Value& reply);
+    void VerifyCompletedMissions_Commander(const engine::json::Value& reply);
+    void VerifyCompletedTitles(const engine::json::Value& reply);
+    void ApplyTutorialEnd(const engine::json::Value& tutorial);
+
+    // Lets an apply step change the status its callback sees.
+    void SetResponseStatus(HttpStatusCode status);
+
+    HttpRequestDataParams DataParams;
+
+private:
+    bool RunApplyStep();
+
+    engine::Ref<engine::Behaviour> m_mono;
+    bool m_once = false;
+    std::shared_ptr<HttpResponse> m_response;
+    double m_timeSinceRequest = 0;
+    bool m_isReceived = false;
+    bool m_isCompleted = false;
+    bool m_isError = false;
+    HttpStatusCode m_errorCode = HttpStatusCode::SUCCESS;
+    int64_t m_httpCode = 0;
+    SuccessCallback m_onSuccessed;
+    FailedCallback m_onFailed;
+    ErrorCallback m_onError;
+};
+
+} // namespace Norvik::Network

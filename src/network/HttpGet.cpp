@@ -1,0 +1,262 @@
+#include "network/HttpGet.h"
+
+#include "network/HttpResponse.h"
+#include "network/TermText.h"
+#include "engine/net/HttpService.h"
+#include "network/actions/HttpActionLogin.h"
+#include "player/PlayerAccount.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/net/Url.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Norvik::Network {
+
+namespace {
+
+const engine::Log& Log() {
+    static const engine::Log log("network");
+    return log;
+}
+
+std::function<void()>& GoLoginSceneHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+double Now() { return engine::GetClock().MonotonicSeconds(); }
+
+bool IsShown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (go && go->activeSelf() != shown) go->SetActive(shown);
+}
+
+} // namespace
+
+// ---- HttpGetView ----
+
+void HttpGetView::Build() {
+    engine::GameObject& root = gameObject();
+    engine::Scene* scene = root.scene();
+    if (!scene) return;
+    m_waiting = &scene->CreateUIObject("Waiting", &root);
+    m_dlgRoot = &scene->CreateUIObject("ErrorDialog", &root);
+    m_dlgBtnRetry = &scene->CreateUIObject("BtnRetry", m_dlgRoot.Get());
+    m_dlgBtnGoLoginScene = &scene->CreateUIObject("BtnGoLoginScene", m_dlgRoot.Get());
+    SetShown(m_waiting, false);
+    SetShown(m_dlgRoot, false);
+}
+
+bool HttpGetView::IsWaitingShown() const { return IsShown(m_waiting); }
+bool HttpGetView::IsDialogShown() const { return IsShown(m_dlgRoot); }
+bool HttpGetView::IsRetryShown() const { return IsDialogShown() && IsShown(m_dlgBtnRetry); }
+bool HttpGetView::IsGoLoginSceneShown() const { return IsDialogShown() && IsShown(m_dlgBtnGoLoginScene); }
+
+bool HttpGetView::PressRetry() {
+    if (!IsRetryShown() || !onRetry) return false;
+    onRetry();
+    return true;
+}
+
+bool HttpGetView::PressGoLoginScene() {
+    if (!IsGoLoginSceneShown() || !onGoLoginScene) return false;
+    onGoLoginScene();
+    return true;
+}
+
+// ---- HttpGet ----
+
+void HttpGet::SetGoLoginSceneHandler(std::function<void()> handler) { GoLoginSceneHandler() = std::move(handler); }
+
+void HttpGet::Init() {
+    m_view = &gameObject().AddComponent<HttpGetView>();
+    m_view->Build();
+}
+
+void HttpGet::Start() {
+    m_view->onRetry = [this] { OnClick_Retry(); };
+    m_view->onGoLoginScene = [this] { OnClick_GoLoginScene(); };
+    m_view->m_dlgBtnRetryLabel = TermText::Basic("msg_retry");
+    m_view->m_dlgBtnGoLoginSceneLabel = TermText::Basic("msg_to_first_scene");
+    InvokeRepeating("UpdateRefreshToken", [this] { UpdateRefreshToken(); }, kRefreshTokenSeconds, kRefreshTokenSeconds);
+}
+
+void HttpGet::OnApplicationQuit() {
+    CancelInvoke("UpdateRefreshToken");
+    MonoSingleton<HttpGet>::OnApplicationQuit();
+}
+
+void HttpGet::OnDestroyPost() { AbortTransfers(); }
+
+void HttpGet::Add(std::shared_ptr<HttpAction> call) {
+    if (!call) return;
+    StartTransfer(call);
+    m_actionList.push_back(std::move(call));
+}
+
+void HttpGet::StartTransfer(std::shared_ptr<HttpAction> call) { StartRoutine(DoTransfer(std::move(call))); }
+
+engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
+    auto request = call->Open();
+    // The client's own limit is a backstop; the time-out that counts is the monotonic age below.
+    request.timeout = std::chrono::milliseconds(static_cast<int64_t>(kTimeoutSeconds * 1000) + 1000);
+    const std::string logUrl = engine::net::UrlForLog(request.url);
+    auto handle = engine::net::Http().Send(std::move(request));
+    m_transfers.push_back(Transfer{call, handle});
+    const double started = call->TimeSinceRequest();
+    // The wait captures plain pointers: the frame keeps `handle` alive, and a capture with a destructor in
+    // an awaited temporary is miscompiled by some compilers.
+    engine::net::HttpTransfer* transferPtr = handle.get();
+    co_await engine::Until([transferPtr, started] { return transferPtr->IsDone() || Now() - started >= kTimeoutSeconds; });
+    std::erase_if(m_transfers, [&](const Transfer& t) { return t.handle == handle; });
+
+    engine::net::HttpResponse timedOut;
+    const engine::net::HttpResponse* transfer = &handle->Response();
+    if (!handle->IsDone()) {
+        handle->Abort();
+        timedOut.error = engine::net::HttpErrorKind::Timeout;
+        timedOut.errorText = "no answer in time";
+        transfer = &timedOut;
+    }
+
+    HttpResponse response;
+    if (transfer->IsNetworkError()) response = HttpResponse(HttpStatusCode::ERROR_NETWORK, {});
+    else if (transfer->IsHttpError()) response = HttpResponse(HttpStatusCode::ERROR_HTTP, {});
+    else if (transfer->status != 200) response = HttpResponse(HttpStatusCode::ERROR_NOT_HTTP_200, {});
+    else if (IsBlankText(transfer->body)) response = HttpResponse(HttpStatusCode::ERROR_DOWNLOAD_HANDER, {});
+    else response = HttpDownloadFactory::Create(call->Kind(), call->GetDataParams(), transfer->body, transfer->status);
+
+    if (HttpStatusUtil::IsTransportFailure(response.statusCode))
+        Log().Warn("{} {}: status {} (http {}{}{})", HttpRequestKindUtil::ToString(call->Kind()), logUrl, ToInt(response.statusCode),
+                   transfer->status, transfer->errorText.empty() ? "" : ", ", transfer->errorText);
+    call->Receive(*transfer, std::move(response));
+}
+
+void HttpGet::Update() {
+    // A token refresh in flight holds every other completion.
+    if (m_refreshTokenAction) {
+        if (!m_refreshTokenAction->IsReceived()) return;
+        auto refresh = m_refreshTokenAction;
+        refresh->Close();
+        if (m_refreshTokenAction == refresh) m_refreshTokenAction.reset();
+        return;
+    }
+
+    if (m_isRetry) {
+        if (Now() < m_retryAt) return;
+        m_isRetry = false;
+        auto calls = std::move(m_retryActions);
+        m_retryActions.clear();
+        m_actionList.insert(m_actionList.begin(), calls.begin(), calls.end());
+        for (auto& call : calls) {
+            call->ClearForRetry();
+            StartTransfer(call);
+        }
+        return;
+    }
+
+    if (m_actionList.empty()) return;
+
+    auto head = m_actionList.front();
+    if (!head->IsReceived()) {
+        if (!IsShowWaiting() && Now() - head->TimeSinceRequest() >= kWaitingSeconds) ShowWaiting();
+        return;
+    }
+    CloseWaiting();
+    m_lastAction = head;
+    m_actionList.pop_front();
+    head->Close();
+    if (head->IsCompleted()) head->ForgetSecrets();
+}
+
+void HttpGet::ShowWaiting() { SetShown(m_view->m_waiting, true); }
+void HttpGet::CloseWaiting() { SetShown(m_view->m_waiting, false); }
+bool HttpGet::IsShowWaiting() const { return m_view->IsWaitingShown(); }
+
+void HttpGet::ShowErrorDialog(bool retry, int64_t responseCode) { ShowErrorDialog(retry, std::string_view(std::to_string(responseCode))); }
+
+void HttpGet::ShowErrorDialog(bool retry, std::string_view msg) {
+    (void)msg;   // the dialog always shows the network-error text
+    m_view->m_dlgNote = TermText::Basic("desc_internet_error");
+    SetShown(m_view->m_dlgBtnGoLoginScene, true);
+    SetShown(m_view->m_dlgBtnRetry, retry);
+    SetShown(m_view->m_dlgRoot, true);
+}
+
+void HttpGet::ShowErrorDialog(std::shared_ptr<HttpAction> call, bool retry, int64_t responseCode) {
+    if (!retry) m_retryBlocked = true;
+    else if (call && std::find(m_retryActions.begin(), m_retryActions.end(), call) == m_retryActions.end())
+        m_retryActions.push_back(std::move(call));
+    ShowErrorDialog(retry && !m_retryBlocked, responseCode);
+}
+
+void HttpGet::CloseErrorDialog() {
+    SetShown(m_view->m_dlgRoot, false);
+    m_retryBlocked = false;
+}
+
+void HttpGet::OnClick_Retry() {
+    if (m_isRetry) return;
+    m_isRetry = true;
+    m_retryAt = Now() + kRetryDelaySeconds;
+    ShowWaiting();
+    CloseErrorDialog();
+}
+
+void HttpGet::OnClick_GoLoginScene() {
+    CloseWaiting();
+    CloseErrorDialog();
+    StopAll();
+    GoLogin();
+}
+
+void HttpGet::AbortTransfers() {
+    auto transfers = std::move(m_transfers);
+    m_transfers.clear();
+    for (auto& t : transfers)
+        if (t.handle) t.handle->Abort();
+}
+
+void HttpGet::StopAll() {
+    AbortTransfers();
+    StopAllRoutines();
+    m_actionList.clear();
+    m_isRetry = false;
+    m_retryActions.clear();
+    m_lastAction.reset();
+    m_refreshTokenAction.reset();
+}
+
+void HttpGet::GoLogin() {
+    if (auto& handler = GoLoginSceneHandler()) handler();
+    else Log().Warn("back to login asked with no handler installed");
+}
+
+bool HttpGet::Exists(HttpRequestKind kind, const engine::Behaviour* owner) const {
+    return std::any_of(m_actionList.begin(), m_actionList.end(),
+                       [&](const auto& call) { return call->Kind() == kind && call->Mono().Get() == owner; });
+}
+
+void HttpGet::UpdateRefreshToken() {
+    if (!Player::PlayerAccount::Instance().HaveToken() || m_refreshTokenAction) return;
+    auto refresh = std::make_shared<HttpAction_Login_RefreshToken>(this);
+    m_refreshTokenAction = refresh;
+    refresh->OnCompleted([this](const HttpResponse&) { m_refreshTokenAction.reset(); },
+                         [this](HttpStatusCode status) { OnRefreshFailed(ToInt(status)); },
+                         [this](int64_t code) { OnRefreshFailed(code); });
+    StartTransfer(refresh);
+}
+
+void HttpGet::OnRefreshFailed(int64_t code) {
+    m_refreshTokenAction.reset();
+    StopAll();
+    CloseWaiting();
+    ShowErrorDialog(nullptr, false, code);
+}
+
+} // namespace Norvik::Network

@@ -1,0 +1,75 @@
+#pragma once
+// Request builders: one per kind of request over a call's parameters. Game calls become one GraphQL POST
+// (`HttpRequestContent`); the login calls become URL-encoded forms (`HttpRequestLogin`, one builder per
+// login kind). `HttpRequest::Factory` picks the builder by the call's kind.
+#include "network/HttpRequestDataParams.h"
+#include "network/HttpRequestKind.h"
+
+#include "engine/net/HttpClient.h"
+
+#include <string>
+
+namespace Norvik::Network {
+
+class HttpRequest {
+public:
+    explicit HttpRequest(const HttpRequestDataParams& dataParams) : m_dataParams(dataParams) {}
+    virtual ~HttpRequest() = default;
+
+    virtual engine::net::HttpRequest Create() = 0;
+    // Adds "access_token" and "refresh_token" of the account, each only when not empty.
+    virtual void MakeForm(engine::net::HttpFormFields& form);
+    // "Cookie" = "session={0}" with the account's cookie, or an empty field when there is none.
+    virtual void MakeCookie(engine::net::HttpRequest& request);
+
+    // Kinds 1 to 11 the login form of that kind, every other kind the GraphQL request.
+    static engine::net::HttpRequest Factory(HttpRequestKind kind, const HttpRequestDataParams& dataParams);
+
+protected:
+    const HttpRequestDataParams& m_dataParams;
+};
+
+// A game call: POST of the GraphQL text to the game server with the account's tokens.
+class HttpRequestContent : public HttpRequest {
+public:
+    using HttpRequest::HttpRequest;
+    engine::net::HttpRequest Create() override;
+};
+
+// A login call: POST of a URL-encoded form to a path under the login server's "/v1".
+class HttpRequestLogin : public HttpRequest {
+public:
+    using HttpRequest::HttpRequest;
+    engine::net::HttpRequest Create() override;
+    virtual std::string GetURL() const = 0;
+
+protected:
+    // Adds the parameter `key` of the call under the same field name.
+    void AddField(engine::net::HttpFormFields& form, const char* key) const;
+    // Adds "token" (the device's push token) when the active device record has one.
+    static void AddPushToken(engine::net::HttpFormFields& form);
+};
+
+#define NORVIK_LOGIN_BUILDER(Name)                             \
+    class Name : public HttpRequestLogin {                     \
+    public:                                                    \
+        using HttpRequestLogin::HttpRequestLogin;              \
+        std::string GetURL() const override;                   \
+        void MakeForm(engine::net::HttpFormFields& form) override; \
+    };
+
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_Register)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_GuestJoin)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_EmailJoin)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_EmailLogin)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_EmailRegister)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_SnsRegister)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_SnsLogin)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_QuickLogin)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_RefreshToken)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_RegisterStatus)
+NORVIK_LOGIN_BUILDER(HttpRequestLogin_SnsUnregister)
+
+#undef NORVIK_LOGIN_BUILDER
+
+} // namespace Norvik::Network

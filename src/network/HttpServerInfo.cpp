@@ -1,0 +1,278 @@
+#include "network/HttpServerInfo.h"
+
+#include "network/HttpResponse.h"
+#include "engine/net/HttpService.h"
+
+#include "engine/core/Log.h"
+#include "engine/fs/Paths.h"
+#include "engine/json/JsonMapping.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+namespace Norvik::Network {
+
+namespace {
+
+const engine::Log& Log() {
+    static const engine::Log log("network");
+    return log;
+}
+
+struct InfoEndpoint {
+    std::string scheme = "http";
+    std::string host = "localhost";
+    int32_t port = 20000;
+};
+
+InfoEndpoint& Endpoint() {
+    static InfoEndpoint endpoint;
+    return endpoint;
+}
+
+std::filesystem::path& DownloadFolderSetting() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Undoes %XX escapes, so an encoded ".." or "/" is seen for what it is before the name is joined.
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int hi = HexValue(text[i + 1]);
+            const int lo = HexValue(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.push_back(static_cast<char>(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+// The remote size of `url` from a HEAD request: the "Content-Length" header, 0 when the request fails or
+// the header is not a 32-bit number.
+engine::Routine DoFileSize(std::string url, int32_t& size) {
+    size = 0;
+    auto request = engine::net::HttpRequest::Head(std::move(url));
+    request.timeout = std::chrono::seconds(10);
+    auto handle = engine::net::Http().Send(std::move(request));
+    engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
+    co_await engine::Until([transfer] { return transfer->IsDone(); });
+    const auto& response = handle->Response();
+    if (!response.IsSuccess()) co_return;
+    const std::string length = response.headers.Get("Content-Length");
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), value);
+    if (ec == std::errc() && end == length.data() + length.size() && value >= 0) size = value;
+}
+
+} // namespace
+
+// ---- TermInfo ----
+
+std::string TermInfo::GetFileName() const {
+    std::string_view u(url);
+    u = u.substr(0, u.find_first_of("?#"));
+    const size_t slash = u.rfind('/');
+    return std::string(slash == std::string_view::npos ? u : u.substr(slash + 1));
+}
+
+// ---- HttpUrlInfo ----
+
+std::string HttpUrlInfo::BaseUrl() {
+    const auto& e = Endpoint();
+    if (e.host.empty()) return {};
+    return fmt::format("{}://{}:{}/info", e.scheme, e.host, e.port);
+}
+void HttpUrlInfo::SetHost(std::string host) { Endpoint().host = std::move(host); }
+void HttpUrlInfo::SetPort(int32_t port) { Endpoint().port = port; }
+void HttpUrlInfo::SetScheme(std::string scheme) { Endpoint().scheme = std::move(scheme); }
+const std::string& HttpUrlInfo::Host() { return Endpoint().host; }
+
+// ---- HttpServerInfo ----
+
+std::optional<ResponseRegionsInfo> HttpServerInfo::ResponseInfoFromServer(std::string_view text) {
+    auto parsed = engine::json::Parse(text);
+    if (!parsed || !parsed->is_object()) {
+        Log().Warn("server information is not a JSON object");
+        return std::nullopt;
+    }
+    ResponseRegionsInfo info;
+    auto result = engine::json::MapTo(*parsed, info);
+    if (!result.Ok()) {
+        Log().Warn("server information does not map: {}", result.Summary());
+        return std::nullopt;
+    }
+    return info;
+}
+
+void HttpServerInfo::ApplyTo(ResponseRegionsInfo info) {
+    m_rspRegionsInfo = std::move(info);
+    std::stable_sort(m_rspRegionsInfo.terms.begin(), m_rspRegionsInfo.terms.end(),
+                     [](const TermInfo& a, const TermInfo& b) { return a.no < b.no; });
+}
+
+std::pair<int32_t, std::string> HttpServerInfo::GetRegionsStatus() const {
+    const int32_t status = m_rspRegionsInfo.region.empty() ? 0 : m_rspRegionsInfo.status;
+    return {status, m_rspRegionsInfo.message};
+}
+
+std::vector<ChannelInfo> HttpServerInfo::GetChannelInfos() const {
+    std::vector<ChannelInfo> list;
+    for (const auto& region : m_rspRegionsInfo.region) {
+        const auto& server = region.server;
+        for (size_t i = 0; i < server.channel_list.size(); ++i) {
+            ChannelInfo channel;
+            channel.regionUID = region.number;
+            channel.channelName = server.channel_list[i];
+            channel.channelIdx = static_cast<int32_t>(i);
+            channel.chatIdx = static_cast<int32_t>(i);
+            // A channel without its chat server cannot be played on.
+            channel.status = i < server.chat.size() ? server.chat[i].status : ChannelInfo::kStatusClosed;
+            list.push_back(std::move(channel));
+        }
+    }
+    return list;
+}
+
+const RegionServerInfo* HttpServerInfo::GetRegionServerInfo(const ChannelInfo& channel) const {
+    const auto& regions = m_rspRegionsInfo.region;
+    if (regions.empty()) return nullptr;
+    for (const auto& region : regions)
+        if (region.number == channel.regionUID) return &region.server;
+    return &regions.front().server;
+}
+
+bool HttpServerInfo::IsValidHost(std::string_view host) {
+    if (host.empty() || host.size() > 253) return false;
+    if (host.front() == '[') {
+        if (host.size() < 3 || host.back() != ']') return false;
+        return std::all_of(host.begin() + 1, host.end() - 1, [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.';
+        });
+    }
+    if (host.front() == '-' || host.front() == '.') return false;
+    return std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-' || c == '_';
+    });
+}
+
+bool HttpServerInfo::SetServerInfo(const ChannelInfo& channel) {
+    const RegionServerInfo* server = GetRegionServerInfo(channel);
+    if (!server) {
+        Log().Warn("no region to take the servers from");
+        return false;
+    }
+    if (channel.chatIdx < 0 || static_cast<size_t>(channel.chatIdx) >= server->chat.size()) {
+        Log().Warn("channel {} has no chat server", channel.ChannelNumber());
+        return false;
+    }
+    const ServerInfo& chat = server->chat[static_cast<size_t>(channel.chatIdx)];
+    for (const ServerInfo* s : {&server->login, &server->game, &chat}) {
+        if (!IsValidHost(s->url) || !IsValidPort(s->port)) {
+            Log().Warn("server address refused: host \"{}\" port {}", s->url, s->port);
+            return false;
+        }
+    }
+    UrlLogin = fmt::format("{}://{}:{}", HttpScheme, server->login.url, server->login.port);
+    UrlGame = fmt::format("{}://{}:{}/graphql", HttpScheme, server->game.url, server->game.port);
+    UrlChat = fmt::format("{}://{}:{}", WsScheme, chat.url, chat.port);
+    return true;
+}
+
+std::string HttpServerInfo::GetRegionPath(int32_t regionIdx, std::string_view lang) {
+    return (std::filesystem::path(std::to_string(regionIdx)) / std::string(lang)).string();
+}
+
+void HttpServerInfo::SetDownloadFolder(std::filesystem::path folder) { DownloadFolderSetting() = std::move(folder); }
+
+std::filesystem::path HttpServerInfo::DownloadFolder() {
+    const auto& folder = DownloadFolderSetting();
+    return folder.empty() ? engine::fs::DataFolder() : folder;
+}
+
+bool HttpServerInfo::IsNotExistsFile(const DownloadInfo& info) {
+    auto dir = engine::fs::SafeJoin(DownloadFolder(), info.path);
+    if (!dir) return true;
+    auto file = engine::fs::SafeJoin(*dir, info.filename);
+    if (!file) return true;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*file, ec)) return true;
+    if (info.filesize <= 0) return false;
+    const auto size = std::filesystem::file_size(*file, ec);
+    return ec || size != static_cast<uintmax_t>(info.filesize);
+}
+
+engine::Routine HttpServerInfo::DoMakeDowndloadContents(std::function<void(int64_t)> callback) {
+    m_downloadContents.clear();
+    int64_t total = 0;
+    const std::vector<TermInfo> terms = GetTerms();
+    for (const auto& term : terms) {
+        if (IsBlankText(term.url)) continue;
+        DownloadInfo info;
+        info.url = term.url;
+        info.path = term.GetPath();
+        info.filename = PercentDecode(term.GetFileName());
+        // Folder and file names come from the server: anything that is not one plain name is skipped.
+        if (!engine::fs::IsSafeName(info.path) || !engine::fs::IsSafeName(info.filename)) {
+            Log().Warn("terms file skipped: unsafe name in {}", term.url);
+            continue;
+        }
+        int32_t size = 0;
+        co_await DoFileSize(term.url, size);
+        info.filesize = size;
+        if (IsNotExistsFile(info)) {
+            total += size;
+            m_downloadContents.push_back(std::move(info));
+        }
+    }
+    if (callback) callback(total);
+}
+
+engine::Routine HttpServerInfo::DoRequestServerStatus(std::function<void(ServerStatusKind, std::string)> callback) {
+    auto report = [&callback](ServerStatusKind kind, std::string message) {
+        if (callback) callback(kind, std::move(message));
+    };
+    const std::string url = HttpUrlInfo::BaseUrl();
+    if (url.empty()) {
+        report(ServerStatusKind::Failed, {});
+        co_return;
+    }
+    auto request = engine::net::HttpRequest::PostForm(url, {});
+    request.timeout = std::chrono::seconds(10);
+    auto handle = engine::net::Http().Send(std::move(request));
+    engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
+    co_await engine::Until([transfer] { return transfer->IsDone(); });
+    const auto& response = handle->Response();
+    if (!response.IsSuccess() || IsBlankText(response.body)) {
+        Log().Warn("server information request failed: {} {}", response.status, response.errorText);
+        report(ServerStatusKind::Failed, {});
+        co_return;
+    }
+    auto info = ResponseInfoFromServer(response.body);
+    if (!info) {
+        report(ServerStatusKind::Failed, {});
+        co_return;
+    }
+    auto& self = Instance();
+    self.ApplyTo(std::move(*info));
+    auto [status, message] = self.GetRegionsStatus();
+    if (status <= 0 || self.GetChannelInfos().empty()) report(ServerStatusKind::Closed, message);
+    else report(ServerStatusKind::Open, message);
+}
+
+} // namespace Norvik::Network

@@ -1,0 +1,159 @@
+#include "network/actions/HttpActionLogin.h"
+
+#include "player/PlayerAccount.h"
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonMapping.h"
+
+#include <limits>
+
+namespace Norvik::Network {
+
+using Player::PlayerAccount;
+
+namespace {
+
+const engine::Log& Log() {
+    static const engine::Log log("network");
+    return log;
+}
+
+template <class T>
+bool MapReply(const std::optional<engine::json::Value>& reply, T& out) {
+    if (!reply || !reply->is_object()) return false;
+    return engine::json::MapTo(*reply, out).Ok();
+}
+
+// The first empire of a login reply becomes the account's empire and channel. A channel number below
+// 1 names no channel and is ignored.
+void ApplyFirstEmpire(const std::vector<ResponseLogin::EmpireInfo>& empires) {
+    if (empires.empty()) return;
+    auto& account = PlayerAccount::Instance();
+    const auto& first = empires.front();
+    account.EmpireId = first.idx;
+    if (first.channel >= 1 && first.channel <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        account.SetChannelNum(static_cast<int32_t>(first.channel));
+    else Log().Warn("login reply names no channel ({}); the channel is kept", first.channel);
+}
+
+} // namespace
+
+bool HttpAction_Login::Response_Login(const std::optional<engine::json::Value>& reply) {
+    ResponseLogin::Login login;
+    if (!MapReply(reply, login)) return false;
+    ApplyFirstEmpire(login.empire_list);
+    return true;
+}
+
+HttpAction_Login_Register::HttpAction_Login_Register(engine::Ref<engine::Behaviour> owner, const std::string& os,
+                                                     const std::string& language_code)
+    : HttpAction(std::move(owner)) {
+    auto& account = PlayerAccount::Instance();
+    account.DeleteUUIDwithInfoActive();
+    account.Clear();
+    DataParams.AddParam("os", os).AddParam("language_code", language_code);
+}
+
+void HttpAction_Login_Register::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    ResponseLogin::Register reg;
+    if (!MapReply(GetResponseOrNullAfterVerifyCompleted(false), reg)) {
+        SetResponseStatus(HttpStatusCode::LOGIN_FAILED);
+        return;
+    }
+    auto& account = PlayerAccount::Instance();
+    account.SetUUID(reg.uuid);
+    account.AccessToken = reg.accessToken;
+    account.RefreshToken = reg.refreshToken;
+}
+
+void HttpAction_Login_GuestLogin::ApplyResponseToPlayerBeforeCallbackSuccessed() { PlayerAccount::Instance().Save(); }
+
+HttpAction_Login_EmailJoin::HttpAction_Login_EmailJoin(engine::Ref<engine::Behaviour> owner, const std::string& email,
+                                                       const std::string& passwd)
+    : HttpAction(std::move(owner)) {
+    DataParams.AddParam("email", email).AddParam("passwd", passwd);
+}
+
+HttpAction_Login_EmailLogin::HttpAction_Login_EmailLogin(engine::Ref<engine::Behaviour> owner, const std::string& email,
+                                                         const std::string& passwd)
+    : HttpAction_Login(std::move(owner)) {
+    DataParams.AddParam("email", email).AddParam("passwd", passwd);
+}
+
+// The account is saved after the reply's channel is applied, so the stored record holds it.
+void HttpAction_Login_EmailLogin::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    Response_Login(GetResponseOrNullAfterVerifyCompleted(false));
+    PlayerAccount::Instance().Save();
+}
+
+HttpAction_Login_EmailRegister::HttpAction_Login_EmailRegister(engine::Ref<engine::Behaviour> owner, const std::string& email,
+                                                               const std::string& passwd)
+    : HttpAction_Login(std::move(owner)) {
+    DataParams.AddParam("email", email).AddParam("passwd", passwd);
+}
+
+void HttpAction_Login_EmailRegister::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    Response_Login(GetResponseOrNullAfterVerifyCompleted(false));
+}
+
+HttpAction_Login_SnsRegister::HttpAction_Login_SnsRegister(engine::Ref<engine::Behaviour> owner, LoginKind sns_type,
+                                                           const std::string& sns_id)
+    : HttpAction(std::move(owner)) {
+    DataParams.AddParam("type", LoginKindUtil::ToNum(sns_type)).AddParam("id", sns_id);
+}
+
+HttpAction_Login_SnsLogin::HttpAction_Login_SnsLogin(engine::Ref<engine::Behaviour> owner, LoginKind sns_type,
+                                                     const std::string& sns_id)
+    : HttpAction_Login(std::move(owner)) {
+    DataParams.AddParam("type", LoginKindUtil::ToNum(sns_type)).AddParam("id", sns_id);
+}
+
+void HttpAction_Login_SnsLogin::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    Response_Login(GetResponseOrNullAfterVerifyCompleted(false));
+    PlayerAccount::Instance().Save();
+}
+
+HttpAction_Login_QuickLogin::HttpAction_Login_QuickLogin(engine::Ref<engine::Behaviour> owner, const std::string& uuid,
+                                                         const std::string& language_code)
+    : HttpAction(std::move(owner)) {
+    auto& account = PlayerAccount::Instance();
+    account.Cookie.clear();
+    account.AccessToken.clear();
+    account.RefreshToken.clear();
+    DataParams.AddParam("uuid", uuid).AddParam("language_code", language_code);
+}
+
+void HttpAction_Login_QuickLogin::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    ResponseLogin::QuickLogin quick;
+    if (!MapReply(GetResponseOrNullAfterVerifyCompleted(false), quick)) {
+        Log().Warn("quick login reply does not map");
+        return;
+    }
+    auto& account = PlayerAccount::Instance();
+    account.AccessToken = quick.accessToken;
+    account.RefreshToken = quick.refreshToken;
+    ApplyFirstEmpire(quick.empire_list);
+}
+
+void HttpAction_Login_RefreshToken::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    auto reply = GetResponseOrNullAfterVerifyCompleted(false);
+    if (!reply) return;
+    const std::string token = engine::json::GetString(*reply, "refreshToken");
+    if (!IsBlankText(token)) PlayerAccount::Instance().RefreshToken = token;
+}
+
+void HttpAction_Login_RegisterStatus::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    PlayerAccount::RegisterStatus status;
+    if (!MapReply(GetResponseOrNullAfterVerifyCompleted(false), status)) {
+        Log().Warn("linked-accounts reply does not map");
+        return;
+    }
+    PlayerAccount::Instance().registerStatus = status;
+}
+
+HttpAction_Login_SnsUnregister::HttpAction_Login_SnsUnregister(engine::Ref<engine::Behaviour> owner, LoginKind sns_type)
+    : HttpAction(std::move(owner)) {
+    DataParams.AddParam("type", LoginKindUtil::ToNum(sns_type));
+}
+
+} // namespace Norvik::Network

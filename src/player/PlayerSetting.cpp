@@ -1,0 +1,67 @@
+#include "player/PlayerSetting.h"
+
+#include "player/PlayerDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/prefs/Prefs.h"
+
+namespace Norvik::Player {
+
+namespace {
+const engine::Log& Log() {
+    static const engine::Log log("player");
+    return log;
+}
+} // namespace
+
+PlayerSetting::PlayerSetting() : m_info(CreateInfo()) {}
+
+PlayerSetting::Info PlayerSetting::CreateInfo() {
+    Info info;
+    info.lang = PlayerDevice::Lang();
+    info.BgmVolume = info.EffectVolume = info.VoiceVolume = SOUND_MAX;
+    info.isNotiApFull = info.isNotiIslandFind = info.isNotiWarRaceStart = info.isNotiGremlinBorn = true;
+    return info;
+}
+
+bool PlayerSetting::Load() {
+    auto& self = Instance();
+    const std::string text = engine::Prefs::Default().GetString(KeySavedData);
+    if (!text.empty()) {
+        // A stored record missing a key leaves that field at its type's default, not at `CreateInfo`.
+        Info info{};
+        auto parsed = engine::json::Parse(text);
+        if (parsed && parsed->is_object()) {
+            auto result = engine::json::MapTo(*parsed, info);
+            if (result.Ok()) {
+                self.m_info = info;
+                return true;
+            }
+            Log().Warn("player_setting does not map: {}", result.Summary());
+        } else {
+            Log().Warn("player_setting is not a JSON object");
+        }
+    }
+    self.m_info = CreateInfo();
+    return false;
+}
+
+bool PlayerSetting::Save() {
+    auto& prefs = engine::Prefs::Default();
+    prefs.SetString(KeySavedData, engine::json::ToJsonText(Instance().m_info));
+    return prefs.Save();
+}
+
+void PlayerSetting::DeleteSavedData() {
+    auto& prefs = engine::Prefs::Default();
+    prefs.DeleteKey(KeySavedData);
+    prefs.Save();
+}
+
+void PlayerSetting::SetIsNotiAll(bool v) {
+    auto& info = Get();
+    info.isNotiApFull = info.isNotiIslandFind = info.isNotiWarRaceStart = info.isNotiGremlinBorn = v;
+}
+
+} // namespace Norvik::Player

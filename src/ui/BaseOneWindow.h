@@ -1,0 +1,243 @@
+#pragma once
+// List windows over a scroll view whose content holds one `UOne` cell per record. `BaseOneInfoWindow`
+// fills from plain records, `BaseOneRxInfoWindow` from observable records; both fill at once (missing
+// cells from the window's own cell prefab) or asynchronously (missing cells from the asset pool). Cells
+// already under the content are reused in child order, the surplus hidden, never destroyed.
+#include "ui/AssetPool.h"
+#include "ui/BaseOne.h"
+#include "ui/BaseWindow.h"
+
+#include "core/HelperCoroutine.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Norvik {
+
+template <class TInfo, class UOne>
+class BaseOneWindow : public BaseWindow {
+public:
+    engine::ScrollRect* ScrollView() const { return m_scrollView.Get(); }
+    void SetScrollView(engine::ScrollRect* scrollView) { m_scrollView = scrollView; }
+    // The cell prefab's address.
+    const std::string& OnePrefab() const { return m_onePrefab; }
+    void SetOnePrefab(std::string address) { m_onePrefab = std::move(address); }
+
+    // Unbinds and hides every cell.
+    virtual void Clear() {
+        for (auto* one : GetAllOnes(true)) {
+            one->Clear();
+            one->Close(false);
+        }
+    }
+    // Remembers the pool key; cells are prepared here (no pool) when the key is blank or has no container.
+    virtual void PrepareOnes(int cout, const std::string& key) {
+        (void)cout;
+        m_prepareKey = key;
+        bool blank = std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+        auto* pool = AssetPool::Instance();
+        m_prepareAssetPool = blank || !pool || !pool->Exist(key);
+    }
+    virtual void ReleaseOnes() {}
+    virtual void RefreshAllOnes() {
+        for (auto* one : GetAllOnes(false)) one->RefreshView();
+    }
+    // The cells on the scroll content and below it, in hierarchy order.
+    std::vector<UOne*> GetAllOnes(bool includeInactive) const {
+        auto* content = Content();
+        if (!content) return {};
+        auto ones = content->gameObject().template GetComponentsInChildren<UOne>(true);
+        if (!includeInactive) std::erase_if(ones, [](UOne* one) { return !one->gameObject().activeInHierarchy(); });
+        return ones;
+    }
+    virtual UOne* FindOne(std::int64_t id, bool includeInactive) {
+        if (id <= 0) return nullptr;
+        for (auto* one : GetAllOnes(includeInactive)) {
+            if (one->GetId() == id) return one;
+        }
+        return nullptr;
+    }
+    UOne* FindOne(const std::function<bool(UOne&)>& predicate, bool includeInactive) {
+        for (auto* one : GetAllOnes(includeInactive)) {
+            if (predicate(*one)) return one;
+        }
+        return nullptr;
+    }
+
+    bool PrepareAssetPool() const { return m_prepareAssetPool; }
+    const std::string& PrepareKey() const { return m_prepareKey; }
+
+protected:
+    engine::RectTransform* Content() const {
+        auto* scroll = m_scrollView.Get();
+        return scroll ? scroll->content() : nullptr;
+    }
+    // Builds a cell from the cell prefab under the content as its last child; null when it cannot.
+    virtual UOne* CreateOne() {
+        auto* content = Content();
+        if (!content) return nullptr;
+        engine::GameObject* go = engine::AssetSystem::Get().Instantiate(m_onePrefab, &content->gameObject());
+        UOne* one = go ? go->GetComponent<UOne>() : nullptr;
+        if (!one) {
+            engine::Log("ui").Error("cell prefab {} gives no cell", m_onePrefab);
+            return nullptr;
+        }
+        one->SetParent(content);
+        return one;
+    }
+    // Puts a cell handed out by the pool under the content.
+    UOne* AdoptPooled(engine::GameObject* go, bool asFirst) {
+        auto* content = Content();
+        UOne* one = go ? go->GetComponent<UOne>() : nullptr;
+        if (!one || !content) return nullptr;
+        one->SetParent(content);
+        if (asFirst) one->SetAsFirstSibling();
+        return one;
+    }
+
+    engine::Ref<engine::ScrollRect> m_scrollView;
+    std::string m_onePrefab;
+    bool m_prepareAssetPool = false;
+    std::string m_prepareKey;
+};
+
+template <class TInfo, class UOne>
+class BaseOneInfoWindow : public BaseOneWindow<TInfo, UOne> {
+public:
+    using InfoPtr = std::shared_ptr<TInfo>;
+    using InfoList = std::vector<InfoPtr>;
+
+    virtual void SetInfos(const InfoList& infoList) { SetupOnes(infoList); }
+    virtual void SetInfosAsync(const std::string& tagOfAssetPool, const InfoList& infoList) {
+        SetupOnesAysnc(tagOfAssetPool, infoList);
+    }
+
+protected:
+    virtual void SetupOnes(const InfoList& infoList) {
+        auto ones = this->GetAllOnes(true);
+        for (size_t i = 0; i < infoList.size(); ++i) {
+            UOne* one = i < ones.size() ? ones[i] : this->CreateOne();
+            if (!one) continue;
+            one->SetInfo(infoList[i]);
+            one->Show(false);
+        }
+        for (size_t i = infoList.size(); i < ones.size(); ++i) ones[i]->Close(false);
+    }
+    virtual UOne* AddOne(const InfoPtr& info) {
+        UOne* one = this->CreateOne();
+        if (!one) return nullptr;
+        one->SetInfo(info);
+        one->Show(false);
+        return one;
+    }
+    virtual void SetupOnesAysnc(const std::string& tagOfAssetPool, const InfoList& infoList) {
+        HelperCoroutine::Start(DoSetupOnesAysnc(tagOfAssetPool, infoList));
+    }
+    // One entry per frame, last entry first; pooled cells join as first children, so the cells end in
+    // list order.
+    virtual engine::Routine DoSetupOnesAysnc(std::string tagOfAssetPool, InfoList infoList) {
+        engine::Ref<BaseOneInfoWindow> self(this);
+        auto ones = this->GetAllOnes(true);
+        std::vector<engine::Ref<UOne>> cells(ones.begin(), ones.end());
+        for (size_t k = infoList.size(); k-- > 0;) {
+            if (!self) co_return;
+            if (k < cells.size()) {
+                if (auto* one = cells[k].Get()) {
+                    one->SetInfo(infoList[k]);
+                    one->Show(false);
+                }
+            } else {
+                AddOneAysnc(tagOfAssetPool, infoList[k], true);
+            }
+            co_await engine::NextFrame();
+        }
+        if (!self) co_return;
+        for (size_t i = infoList.size(); i < cells.size(); ++i) {
+            if (auto* one = cells[i].Get()) one->Close(false);
+        }
+        co_await engine::NextFrame();
+    }
+    virtual void AddOneAysnc(const std::string& tagOfAssetPool, const InfoPtr& info, bool loadList) {
+        auto* pool = AssetPool::Instance();
+        if (!pool) return;
+        engine::Ref<BaseOneInfoWindow> self(this);
+        pool->GetOneAysnc(tagOfAssetPool, [self, info, loadList](engine::GameObject* go) {
+            auto* me = self.Get();
+            if (!me || !go) return;
+            if (UOne* one = me->AdoptPooled(go, loadList)) {
+                one->SetInfo(info);
+                one->Show(false);
+            }
+        });
+    }
+};
+
+template <class TInfo, class UOne>
+class BaseOneRxInfoWindow : public BaseOneWindow<TInfo, UOne> {
+public:
+    using RxInfoPtr = std::shared_ptr<engine::ReactiveProperty<std::shared_ptr<TInfo>>>;
+    using RxInfoList = std::vector<RxInfoPtr>;
+
+    virtual void SetRxInfos(const RxInfoList& rxInfoList) { SetupOnes(rxInfoList); }
+    virtual void SetRxInfosAsync(const std::string& tagOfAssetPool, const RxInfoList& rxInfoList) {
+        SetupOnesAysnc(tagOfAssetPool, rxInfoList);
+    }
+
+protected:
+    virtual void SetupOnes(const RxInfoList& rxInfoList) {
+        auto ones = this->GetAllOnes(true);
+        for (size_t i = 0; i < rxInfoList.size(); ++i) {
+            UOne* one = i < ones.size() ? ones[i] : this->CreateOne();
+            if (!one) continue;
+            one->SetRxInfo(rxInfoList[i]);
+            one->Show(false);
+        }
+        for (size_t i = rxInfoList.size(); i < ones.size(); ++i) ones[i]->Close(false);
+    }
+    virtual UOne* AddOne(const RxInfoPtr& rxInfo) {
+        UOne* one = this->CreateOne();
+        if (!one) return nullptr;
+        one->SetRxInfo(rxInfo);
+        one->Show(false);
+        return one;
+    }
+    // All at once; entries beyond the present cells get pooled cells appended as they arrive.
+    virtual void SetupOnesAysnc(const std::string& tagOfAssetPool, const RxInfoList& rxInfoList) {
+        auto ones = this->GetAllOnes(true);
+        for (size_t i = 0; i < rxInfoList.size(); ++i) {
+            if (i < ones.size()) {
+                ones[i]->SetRxInfo(rxInfoList[i]);
+                ones[i]->Show(false);
+            } else {
+                AddOneAysnc(tagOfAssetPool, rxInfoList[i]);
+            }
+        }
+        for (size_t i = rxInfoList.size(); i < ones.size(); ++i) ones[i]->Close(false);
+    }
+    virtual void AddOneAysnc(const std::string& tagOfAssetPool, const RxInfoPtr& rxInfo) {
+        auto* pool = AssetPool::Instance();
+        if (!pool) return;
+        engine::Ref<BaseOneRxInfoWindow> self(this);
+        pool->GetOneAysnc(tagOfAssetPool, [self, rxInfo](engine::GameObject* go) {
+            auto* me = self.Get();
+            if (!me || !go) return;
+            if (UOne* one = me->AdoptPooled(go, false)) {
+                one->SetRxInfo(rxInfo);
+                one->Show(false);
+            }
+        });
+    }
+};
+
+} // namespace Norvik

@@ -1,0 +1,77 @@
+#pragma once
+// The one shared confirmation dialog: a plain question with a note, a reclaim list, a reward list or a
+// diamond quick purchase, chosen by a view mode before each showing. Tiles are made on demand, reused
+// between showings and modes, parked when the mode changes and never destroyed. One instance lives in
+// the shared popup holder for the whole run.
+#include "ui/DialogBase.h"
+#include "ui/DialogConfirmItem.h"
+#include "ui/DialogConfirmOne.h"
+
+#include "engine/ui/EventData.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Image;
+class RectTransform;
+} // namespace engine
+
+namespace Norvik {
+
+class DialogConfirm;
+
+// What closing outside the note mode needs of the player state and the server connection, and the
+// reward effect. Minimal hooks the game sets once; unset ones do nothing.
+struct DialogConfirmHooks {
+    // Refreshes and saves the inventory, pendant and gremlin-part badge stores, in that order.
+    std::function<void()> refreshAndSaveBadges;
+    // Sends one silent empire raw-information call owned by the dialog.
+    std::function<void(DialogConfirm& owner)> requestEmpireRefresh;
+    // Plays the reward celebration effect.
+    std::function<void()> playRewardFx;
+
+    static DialogConfirmHooks& Current();
+};
+
+class DialogConfirm : public DialogBase, public engine::IPointerClickHandler {
+public:
+    static constexpr const char* kPrefabAddress = "DialogConfirm";
+    // Builds the dialog (root inactive) under `parent`.
+    static DialogConfirm& Create(engine::GameObject& parent);
+
+    void SetViewMode(ViewMode viewMode);
+    ViewMode GetViewMode() const { return m_viewMode; }
+    // Fills the tiles for the current mode; nothing happens without a list.
+    void SetOneList(const std::optional<DialogConfirmItemList>& items);
+    void SetReclaimList(const std::optional<DialogConfirmItemList>& items);
+    void SetRewardList(const std::optional<DialogConfirmItemList>& items);
+    // Hides every tile; outside the note mode asks the server for the fresh empire record.
+    void ClearContent();
+    void Close(Action completed = {}) override;
+    // A click on the dialog that no control takes cancels it, except in reward mode.
+    void OnPointerClick(const engine::PointerEventData& eventData) override;
+    void RewardSfxEffect();
+    void SetHeadColor(engine::Color) {}
+
+    engine::RectTransform* Content() const { return m_content.Get(); }
+    engine::RectTransform* Recycle() const { return m_recycle.Get(); }
+    engine::GameObject* TileRoot() const { return m_tileRoot.Get(); }
+    engine::GameObject* NoteRoot() const { return m_noteRoot.Get(); }
+    // The tiles under the content (or the parking place), inactive ones included, in child order.
+    std::vector<DialogConfirmOne*> TilesUnder(engine::RectTransform* parent) const;
+
+private:
+    void FillTiles(const DialogConfirmItemList& items, ViewMode fillMode, ViewMode templateMode, bool resize);
+    DialogConfirmOne* MakeTile(ViewMode templateMode);
+
+    engine::Ref<engine::Image> m_imgHeader, m_imgPanel, m_imgContent;
+    engine::Ref<engine::GameObject> m_tileRoot;
+    engine::Ref<engine::RectTransform> m_content;
+    engine::Ref<engine::GameObject> m_noteRoot;
+    engine::Ref<engine::RectTransform> m_recycle;
+    ViewMode m_viewMode = ViewMode::ConfirmNote;
+};
+
+} // namespace Norvik

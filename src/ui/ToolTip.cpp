@@ -1,0 +1,145 @@
+#include "ui/ToolTip.h"
+
+#include "core/SingletonRegistry.h"
+#include "data/GremlinTables.h"
+#include "data/HeroSpecialTables.h"
+#include "ui/UIAutoClose.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace Norvik {
+
+namespace {
+std::string WithLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+} // namespace
+
+ToolTip::Cards& ToolTip::CurrentCards() {
+    static Cards cards;
+    static const bool registered = [] {
+        SingletonRegistry::AddReset([] { cards = {}; });
+        return true;
+    }();
+    (void)registered;
+    return cards;
+}
+
+void ToolTip::SetCards(Cards cards) { CurrentCards() = std::move(cards); }
+
+ToolTip::ToolTip(engine::Text* title, engine::Text* desc, UIAutoClose* autoClose)
+    : m_TitleText(title), m_DescText(desc), m_autoClose(autoClose) {}
+
+void ToolTip::Awake() { Close(); }
+
+void ToolTip::Close() { gameObject().SetActive(false); }
+
+void ToolTip::ActiveToolTip() { gameObject().SetActive(true); }
+
+void ToolTip::SetText(engine::Text* text, const std::string& value) {
+    if (!text) return;
+    text->SetText(WithLineBreaks(value));
+    text->gameObject().SetActive(!value.empty());
+}
+
+void ToolTip::SetTooltipTitle(const std::string& _title) { SetText(m_TitleText.Get(), _title); }
+
+void ToolTip::SetTooltipDesc(const std::string& _desc) { SetText(m_DescText.Get(), _desc); }
+
+void ToolTip::SetCloseEvent() {
+    auto* autoClose = m_autoClose.Get();
+    if (!autoClose) return;
+    engine::Ref<ToolTip> self = this;
+    autoClose->addCloseEvent([self] {
+        if (auto* tip = self.Get()) tip->Close();
+    });
+}
+
+void ToolTip::SetTooltip(const std::string& _title, const std::string& _desc) {
+    SetTooltipTitle(_title);
+    SetTooltipDesc(_desc);
+    SetCloseEvent();
+}
+
+void ToolTip::SetPopup(bool _Hero, int _id) {
+    id = _id;
+    // One card kind at a time: the other flag is cleared, so a reused cell opens the card it was set for.
+    m_SetPopupHero = _Hero;
+    m_SetPopupGrmlin = !_Hero;
+    if (auto* autoClose = m_autoClose.Get()) autoClose->SetEnabled(false);
+}
+
+void ToolTip::Show() {
+    if (m_SetPopupGrmlin) {
+        OpenGremlinCard();
+        return;
+    }
+    if (m_SetPopupHero) {
+        OpenHeroCard();
+        return;
+    }
+    const bool hasTitle = m_TitleText && !m_TitleText->text().empty();
+    const bool hasDesc = m_DescText && !m_DescText->text().empty();
+    if (hasTitle || hasDesc) ActiveToolTip();
+}
+
+void ToolTip::OpenGremlinCard() const {
+    const GremlinSpecialsData* row = GremlinSpecialsTable::Instance().GetInfoById(id);
+    const auto& open = CurrentCards().gremlin;
+    if (!row || !open) return;
+    Player::PlayerGremlinInfo info;
+    info.uid = row->id;
+    info.assign_id = -1;
+    info.level = row->level;
+    info.grade = row->grade;
+    info.option_type1 = row->type;
+    info.option_val1 = row->num;
+    info.option_type2 = row->op1_type;
+    info.option_val2 = row->op1_num;
+    info.option_type3 = row->op2_type;
+    info.option_val3 = row->op2_num;
+    open(info, "info_gremlin");
+}
+
+void ToolTip::OpenHeroCard() const {
+    const HeroSpecialsData* row = HeroSpecialsTable::Instance().GetInfoById(id);
+    const auto& open = CurrentCards().hero;
+    if (!row || !open) return;
+    Player::PlayerHeroInfo info;
+    info.uid = -1;
+    info.img_idx = row->image;
+    info.job = row->job;
+    info.grade = row->grade;
+    info.level = row->level;
+    info.attack = row->att;
+    info.defence = row->def;
+    info.govern = row->leadership;
+    info.ability = row->job;
+    info.ability_lvl = 1;
+    info.skill = row->skill_id;
+    info.skill_lvl = row->skill_level;
+    info.hero_type = row->type;
+    open(info, "info_hero");
+}
+
+void ToolTip::AddCanvasAndSortingOder(const std::string& _layer, int _sortingOder) {
+    // Canvases here have no sorting layers: the order alone decides what is drawn above.
+    (void)_layer;
+    auto* canvas = GetComponent<engine::Canvas>();
+    if (!canvas) canvas = &gameObject().AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(_sortingOder);
+}
+
+} // namespace Norvik
