@@ -11,6 +11,7 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireInfoDto.h"
 #include "player/PlayerImageUtil.h"
+#include "ui/UIMover.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -261,6 +262,12 @@ void GameStatusView::SetBackButtonIcon(const engine::Sprite& sprite) {
 GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) {
     auto& root = Box(scene, "GameStatus", &parent, {0, 1880, 1000, 120});
     root.SetTag(TAG);
+    UIMover::Settings slide;
+    slide.dir = UIMover::Direction::Top;
+    slide.duration = kMoveDuration;
+    slide.useTweenWhenEnter = true;
+    slide.useTweenWhenExit = true;
+    root.AddComponent<UIMover>(slide);
     auto& view = root.AddComponent<GameStatusView>();
     auto& navi = Box(scene, "Navi", &root, {0, 0, 400, 120});
     view.m_naviRoot = &navi;
@@ -332,7 +339,6 @@ void GameStatus::Start() {
         wire(m_mineralAmount.Get() ? m_mineralAmount->Button() : nullptr, &GameStatus::OnClick_Mineral);
         wire(m_goldAmount.Get() ? m_goldAmount->Button() : nullptr, &GameStatus::OnClick_Gold);
     }
-    if (auto* rect = gameObject().rectTransform()) m_shownPosition = rect->anchoredPosition();
     // It starts hidden; each scene shows it.
     Close({}, true);
 }
@@ -368,48 +374,37 @@ void GameStatus::OnDestroy() {
     m_clicks.clear();
 }
 
-void GameStatus::Move(bool appear, Callback completed) {
-    engine::RectTransform* rect = gameObject().rectTransform();
-    if (!rect) {
-        if (completed) completed();
-        return;
-    }
-    const engine::Vector2 hidden{m_shownPosition.x, m_shownPosition.y + rect->sizeDelta.y + 80};
-    engine::KillTweensOf(rect);
-    engine::DOAnchorPos(*rect, appear ? m_shownPosition : hidden, kMoveDuration)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([completed = std::move(completed)] {
-            if (completed) completed();
-        });
+void GameStatus::Appear(Callback completed) {
+    if (auto* mover = gameObject().GetComponent<UIMover>()) mover->PlayForward(std::move(completed), engine::Ease::Linear);
+    else if (completed) completed();
 }
 
-void GameStatus::Appear(Callback completed) { Move(true, std::move(completed)); }
-void GameStatus::Disappear(Callback completed) { Move(false, std::move(completed)); }
+void GameStatus::Disappear(Callback completed) {
+    if (auto* mover = gameObject().GetComponent<UIMover>()) mover->PlayBackward(std::move(completed), engine::Ease::Linear);
+    else if (completed) completed();
+}
+
+void GameStatus::Jump(bool entered, Callback completed) {
+    auto* mover = gameObject().GetComponent<UIMover>();
+    if (!mover) {
+        if (completed) completed();
+    } else if (entered) {
+        mover->Enter(std::move(completed), false);
+    } else {
+        mover->Exit(std::move(completed), false);
+    }
+}
 
 void GameStatus::Show(Callback completed, bool ani) {
     m_isShow = true;
-    if (ani) {
-        Appear(std::move(completed));
-        return;
-    }
-    if (auto* rect = gameObject().rectTransform()) {
-        engine::KillTweensOf(rect);
-        rect->SetAnchoredPosition(m_shownPosition);
-    }
-    if (completed) completed();
+    if (ani) BaseBehaviour::Show(std::move(completed), true);
+    else Jump(true, std::move(completed));
 }
 
 void GameStatus::Close(Callback completed, bool ani) {
     m_isShow = false;
-    if (ani) {
-        Disappear(std::move(completed));
-        return;
-    }
-    if (auto* rect = gameObject().rectTransform()) {
-        engine::KillTweensOf(rect);
-        rect->SetAnchoredPosition({m_shownPosition.x, m_shownPosition.y + rect->sizeDelta.y + 80});
-    }
-    if (completed) completed();
+    if (ani) BaseBehaviour::Close(std::move(completed), true);
+    else Jump(false, std::move(completed));
 }
 
 void GameStatus::CloseAll() {
@@ -530,7 +525,7 @@ bool GameStatus::IsClickable() const {
     if (!m_interactable) return false;
     if (auto* loader = SceneLoader::Instance(); loader && loader->IsLoading()) return false;
     const GameFlow& flow = GameFlow::Instance();
-    return !flow.isChangingScene && !flow.isPanelAnimating;
+    return !flow.isChangingScene && !flow.isPanelAnimating && !BaseBehaviour::ANIMATE_IS_RUNNING();
 }
 
 void GameStatus::OnClick_NaviBack() {

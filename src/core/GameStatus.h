@@ -5,6 +5,7 @@
 // the scene events and the back-button stack to pick between the two. It lives for the whole run.
 #include "core/PopupHandle.h"
 #include "core/SceneKind.h"
+#include "ui/BaseBehaviour.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -144,7 +145,7 @@ protected:
     void Start() override;
 };
 
-class GameStatus : public engine::Behaviour {
+class GameStatus : public BaseBehaviour {
 public:
     using Callback = std::function<void()>;
     enum class NaviMode : int { User = 0, Back = 1 };
@@ -180,11 +181,10 @@ public:
     }
     template <class W> void SetChatDashboard(W& window) { m_chatDashboard = PopupHandle(window); }
 
-    bool IsShow() const { return m_isShow; }
-    void Show(Callback completed = {}, bool ani = true);
-    void Close(Callback completed = {}, bool ani = true);
-    void Appear(Callback completed);
-    void Disappear(Callback completed);
+    // Shown from `Show` until `Close`; the bar stays active while hidden, so it keeps following the scenes.
+    bool IsShow() const override { return m_isShow; }
+    void Show(Callback completed = {}, bool ani = true) override;
+    void Close(Callback completed = {}, bool ani = true) override;
     void CloseAll();
 
     void SetNaviMode(NaviMode naviMode);
@@ -221,6 +221,9 @@ public:
     void OnClick_Mineral();
 
 protected:
+    // The bar's mover, forward and backward, linear.
+    void Appear(Callback completed) override;
+    void Disappear(Callback completed) override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -228,14 +231,13 @@ protected:
 
 private:
     void OpenInstantPurchase(int kind);
-    void Move(bool appear, Callback completed);
+    void Jump(bool entered, Callback completed);
     void OnChatAdded();
 
     NaviMode m_naviMode = NaviMode::Back;
     bool m_naviVisible = true;  // without a view
     bool m_isShow = false;
     bool m_interactable = false;
-    engine::Vector2 m_shownPosition{};
     engine::Subscription m_empireSubscription;
     engine::Subscription m_alertSubscription;
     engine::SubscriptionBag m_listening;

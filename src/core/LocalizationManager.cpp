@@ -1,7 +1,7 @@
 #include "core/LocalizationManager.h"
 
 #include "core/ResourceSingle.h"
-#include "ui/AutoImageSpriteToNull.h"
+#include "ui/AssetPool.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"

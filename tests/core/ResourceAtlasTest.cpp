@@ -6,7 +6,7 @@
 #include "core/ResourceSprite.h"
 #include "core/SettingsLink.h"
 #include "core/SingletonRegistry.h"
-#include "ui/AutoImageSpriteToNull.h"
+#include "ui/AssetPool.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
