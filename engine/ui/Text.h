@@ -18,6 +18,9 @@ class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& text() const { return m_text; }
     void SetText(std::string text);
+    // The font's name; empty: the canvas default. A renderer resolves it.
+    const std::string& font() const { return m_font; }
+    void SetFont(std::string font) { m_font = std::move(font); }
     int fontSize() const { return m_fontSize; }
     void SetFontSize(int size);
     FontStyleKind fontStyle() const { return m_fontStyle; }
@@ -46,6 +49,7 @@ public:
 
 private:
     std::string m_text;
+    std::string m_font;
     int m_fontSize = 14;
     FontStyleKind m_fontStyle = FontStyleKind::Normal;
     TextAnchorKind m_alignment = TextAnchorKind::UpperLeft;

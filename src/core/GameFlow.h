@@ -5,6 +5,8 @@
 #include "core/SceneKind.h"
 #include "core/Singleton.h"
 
+#include "engine/rx/Event.h"
+
 #include <functional>
 
 namespace Norvik {
@@ -28,6 +30,17 @@ public:
     std::function<void(BaseScene& sceneActive, SceneKind sceneKindNext)> changeScene;
     // The tutorial manager takes the link of the scene that has just shown itself.
     std::function<void(BaseScene& scene)> takeTutorialLink;
+    // The game controller's back action of the status bar (`PlayNaviBack`).
+    std::function<void()> playNaviBack;
+    // Opens the profile windows of the account-information holder; false when there is none.
+    std::function<bool()> showAccountInfo;
+
+    // Raised by the race-chat and whisper stores when a message is added (`Evt_AddChat`).
+    engine::Event<> evtChatAdded;
+    // Raised by the title alert store when an alert's status changes; `isTitleAlertOn` reads
+    // `PlayerAlertTitle.IsOnAny()` (off while the store is not there).
+    engine::Event<> evtTitleAlertChanged;
+    std::function<bool()> isTitleAlertOn;
 
 private:
     friend class Singleton<GameFlow>;

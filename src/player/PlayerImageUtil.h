@@ -1,0 +1,42 @@
+#pragma once
+// Sprite names of the player's records: hero portraits, gremlins, ships, science and dialogue
+// backgrounds. Pure naming rules, plus the hero portrait look-up in the loaded atlases.
+#include "engine/ui/Sprite.h"
+
+#include <optional>
+#include <string>
+
+namespace Norvik::Player {
+
+class PlayerHeroImageUtil {
+public:
+    // "hero_{0:D3}_1" for the aides, "npc_{0:D3}" for computer-run heroes, else
+    // "hero_{0:D3}_{1:D2}_{2:D1}" of (id / 1000, (id / 10) mod 100, id mod 10).
+    static std::string GetResId(int humanImageId);
+    // Aides and heroes from the hero atlas, computer-run heroes from the NPC atlas; none when absent.
+    static std::optional<engine::Sprite> GetSprite(int humanImageId);
+    static bool IsAide(int id) { return id == 701 || id == 702; }
+    static bool IsNpc(int id);
+};
+
+class PlayerGremlinUtil {
+public:
+    static std::string GetResId(int imageId);
+};
+
+class PlayerFleetUtil {
+public:
+    static std::string GetResId(int body_type);
+};
+
+class PlayerScienceUtil {
+public:
+    static std::string GetResId(int imgId);
+};
+
+class PlayerCampaignUtil {
+public:
+    static std::string GetResId(int num);
+};
+
+} // namespace Norvik::Player
