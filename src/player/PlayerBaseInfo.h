@@ -52,6 +52,8 @@ public:
             Evt_AddInfo.Invoke(info);
         } catch (const std::exception& e) {
             engine::Log("player").Error("add listener failed: {}", e.what());
+        } catch (...) {
+            engine::Log("player").Error("add listener failed");
         }
     }
 

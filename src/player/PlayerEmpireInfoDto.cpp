@@ -2,11 +2,18 @@
 
 #include "core/GameContentLocker.h"
 #include "player/PlayerDateTime.h"
+#include "player/PlayerImageUtil.h"
 
 #include <algorithm>
 #include <chrono>
 
 namespace Norvik::Player {
+
+int PlayerEmpireInfoDto::GetHeroImageId() const { return PlayerHeroImageUtil::ExitsHeroImageId(m_info->hero_img_id).second; }
+
+std::optional<engine::Sprite> PlayerEmpireInfoDto::GetUserSprite() const {
+    return PlayerHeroImageUtil::GetSprite(m_info->hero_img_id);
+}
 
 int PlayerEmpireInfoDto::Rating(int wins, int losses) {
     const std::int64_t total = static_cast<std::int64_t>(wins) + losses;

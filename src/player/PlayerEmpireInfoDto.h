@@ -5,6 +5,9 @@
 
 #include "data/UserLevelTable.h"
 
+#include "engine/ui/Sprite.h"
+
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -20,6 +23,9 @@ public:
     int GetSide() const { return m_info->side; }
     int GetTitle() const { return m_info->show_title; }
     int GetRanking() const { return m_info->rank; }
+    // The commander's portrait id, or the default portrait when the atlas lacks it.
+    int GetHeroImageId() const;
+    std::optional<engine::Sprite> GetUserSprite() const;
     int GetTechnologyPoint() const { return m_info->research_point; }
     int GetFleetProductivity() const { return m_info->fleet_productivity; }
     int GetElectronicity() const { return m_info->max_energy; }

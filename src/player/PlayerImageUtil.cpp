@@ -18,11 +18,25 @@ std::string PlayerHeroImageUtil::GetResId(int humanImageId) {
     return Format("hero_{0:D3}_{1:D2}_{2:D1}", humanImageId / 1000, (humanImageId / 10) % 100, humanImageId % 10);
 }
 
+std::pair<bool, int> PlayerHeroImageUtil::ExitsHeroImageId(int id) {
+    auto* atlas = ResourceAtlas::Instance();
+    const bool exists = id > 0 && atlas && atlas->ExitsHero(id);
+    return {exists, exists ? id : DEFAULT_HERO_IMAGE_ID};
+}
+
+std::pair<SpriteCategory, int> PlayerHeroImageUtil::GetCategoryAndClampImageId(int id) {
+    if (IsAide(id)) return {SpriteCategory::Hero, id};
+    if (IsNpc(id)) return {SpriteCategory::Npc, id};
+    return {SpriteCategory::Hero, ExitsHeroImageId(id).second};
+}
+
 std::optional<engine::Sprite> PlayerHeroImageUtil::GetSprite(int humanImageId) {
     auto* atlas = ResourceAtlas::Instance();
     if (!atlas) return std::nullopt;
-    if (IsNpc(humanImageId)) return atlas->GetNpcHero(GetResId(humanImageId));
-    return atlas->GetHero(GetResId(humanImageId));
+    const auto [category, id] = GetCategoryAndClampImageId(humanImageId);
+    if (category == SpriteCategory::Hero) return atlas->GetHero(GetResId(id));
+    if (category == SpriteCategory::Npc) return atlas->GetNpcHero(GetResId(id));
+    return std::nullopt;
 }
 
 std::string PlayerGremlinUtil::GetResId(int imageId) { return Format("gremlin_{0:D2}_{1}", (imageId / 10) % 100, imageId % 10); }

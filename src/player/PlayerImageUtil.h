@@ -1,10 +1,13 @@
 #pragma once
 // Sprite names of the player's records: hero portraits, gremlins, ships, science and dialogue
 // backgrounds. Pure naming rules, plus the hero portrait look-up in the loaded atlases.
+#include "core/ResourceSprite.h"
+
 #include "engine/ui/Sprite.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Norvik::Player {
 
@@ -13,10 +16,19 @@ public:
     // "hero_{0:D3}_1" for the aides, "npc_{0:D3}" for computer-run heroes, else
     // "hero_{0:D3}_{1:D2}_{2:D1}" of (id / 1000, (id / 10) mod 100, id mod 10).
     static std::string GetResId(int humanImageId);
-    // Aides and heroes from the hero atlas, computer-run heroes from the NPC atlas; none when absent.
+    // (exists, id): whether the hero atlas holds the portrait of an id above 0; the id itself when it
+    // does, else the default portrait.
+    static std::pair<bool, int> ExitsHeroImageId(int id);
+    // (sprite category, id): aides stay as they are in the hero category, computer-run heroes go to the
+    // NPC category, any other id falls back to the default portrait when it has no sprite.
+    static std::pair<SpriteCategory, int> GetCategoryAndClampImageId(int id);
+    // Aides and heroes from the hero atlas, computer-run heroes from the NPC atlas; an ordinary id
+    // without a portrait shows the default one.
     static std::optional<engine::Sprite> GetSprite(int humanImageId);
     static bool IsAide(int id) { return id == 701 || id == 702; }
     static bool IsNpc(int id);
+
+    static constexpr int DEFAULT_HERO_IMAGE_ID = 301012;
 };
 
 class PlayerGremlinUtil {

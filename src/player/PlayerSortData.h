@@ -84,6 +84,39 @@ struct PlayerSortDataPendant {
     static inline SortData::PendantFlag PendantFlag = SortData::PendantFlag::All;
 };
 
+// Per-list values of the same kinds, declared read-only; nothing sets them, so each reads 0. The live
+// choices are the records above.
+struct PlayerSortDataFlag {
+    static constexpr SortData::Group1 FleetGroup1{};
+    static constexpr SortData::Group2 FleetGrougp2{};
+    static constexpr SortData::FleetFlag FleetFlag{};
+    static constexpr SortData::Group1 HeroGroup1{};
+    static constexpr SortData::Group2 HeroGroup2{};
+    static constexpr SortData::GradeFlag HeroGradeFlag{};
+    static constexpr SortData::Group1 HeroGremlinBattleGroup1{};
+    static constexpr SortData::Group2 HeroGremlinBattleGrougp2{};
+    static constexpr SortData::GremlinFlag HeroGremlinBattleFlag{};
+    static constexpr SortData::Group1 HeroGremlinSupportGroup1{};
+    static constexpr SortData::Group2 HeroGremlinSupportGrougp2{};
+    static constexpr SortData::GremlinFlag HeroGremlinSupportFlag{};
+    static constexpr SortData::Group1 IslandGoup1{};
+    static constexpr SortData::Group2 IslandGrougp2{};
+    static constexpr SortData::IslandFlag IslandFlag{};
+    static constexpr SortData::GradeFlag IslandGradeFlag{};
+    static constexpr SortData::Group1 WeaponGroup1{};
+    static constexpr SortData::Group2 WeaponGrougp2{};
+    static constexpr SortData::FleetWeaponFlag WeaponFlag{};
+    static constexpr SortData::Group1 GremlinGroup1{};
+    static constexpr SortData::Group2 GremlinGrougp2{};
+    static constexpr SortData::GremlinFlag GremlinFlag{};
+    static constexpr SortData::Group1 GremlinPartsGroup1{};
+    static constexpr SortData::Group2 GremlinPartsGrougp2{};
+    static constexpr SortData::GremlinPartsFlag GremlinPartsFlag{};
+    static constexpr SortData::Group1 PendantGroup1{};
+    static constexpr SortData::Group2 PendantGrougp2{};
+    static constexpr SortData::PendantFlag PendantFlag{};
+};
+
 // Puts every record back to its start-of-run choice. Tests only.
 void ResetPlayerSortDataForTests();
 

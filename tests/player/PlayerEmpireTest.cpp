@@ -4,16 +4,22 @@
 #include "player/PlayerEmpireInfoDto.h"
 
 #include "core/GameContentLocker.h"
+#include "core/HelperCoroutine.h"
 #include "core/HelperDateTime.h"
+#include "core/ResourceAtlas.h"
 #include "core/SingletonRegistry.h"
 #include "data/UserLevelTable.h"
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 using namespace Norvik;
 using namespace Norvik::Player;
@@ -229,4 +235,65 @@ TEST_F(PlayerEmpireTest, BoosterViewComparesDatesWithStandardTime) {
     EXPECT_EQ(dto.GetMineralBooster().ToIsoString(), "2026-01-01T09:00:00Z");
     world.clock().Advance(2 * 3600);
     EXPECT_TRUE(dto.HaveMineral());
+}
+
+namespace {
+
+// A content pack whose hero atlas holds the default portrait, one ordinary portrait and one aide, and
+// whose NPC atlas holds one computer-run hero.
+struct EmpirePortraitTest : ::testing::Test {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("norvik-portrait-" + std::to_string(std::random_device{}()));
+    engine::testing::TestWorld world;
+
+    void Write(const std::string& file, const std::string& text) {
+        std::filesystem::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+    void SetUp() override {
+        SingletonRegistry::ResetAllForTests();
+        Write("atlas/hero.json", R"({"sprites": [{"name": "hero_301_01_2", "width": 8, "height": 8},)"
+                                 R"({"name": "hero_301_01_5", "width": 8, "height": 8},)"
+                                 R"({"name": "hero_701_1", "width": 8, "height": 8}]})");
+        Write("atlas/npc.json", R"({"sprites": [{"name": "npc_801", "width": 8, "height": 8}]})");
+        Write("catalog.json", R"({"assets": [{"address": "atlas/hero", "file": "atlas/hero.json", "kind": "atlas"},)"
+                              R"({"address": "atlas/npc", "file": "atlas/npc.json", "kind": "atlas"}]})");
+        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
+        world.Scenes().LoadScene("Empty");
+        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure({root, root / "cache", "", {}}));
+        auto run = HelperCoroutine::Start(ResourceAtlas::Instance()->DoPreload([](float) {}));
+        ASSERT_TRUE(world.RunUntil([&] { return !run.IsRunning(); }, 200));
+    }
+    void TearDown() override {
+        SingletonRegistry::ResetAllForTests();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+};
+
+} // namespace
+
+TEST_F(EmpirePortraitTest, InfoViewFallsBackToTheDefaultPortrait) {
+    struct Case {
+        int heroImageId;
+        int shownId;
+        const char* sprite;   // empty: no picture
+    };
+    const Case cases[] = {
+        {301015, 301015, "hero_301_01_5"},
+        {405023, 301012, "hero_301_01_2"},   // no such portrait
+        {0, 301012, "hero_301_01_2"},
+        {701, 701, "hero_701_1"},            // an aide keeps its own picture
+        {702, 301012, ""},                   // an aide without one shows none
+        {801, 301012, "npc_801"},            // computer-run heroes come from their own atlas
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heroImageId);
+        auto info = std::make_shared<PlayerEmpire::Info>();
+        info->hero_img_id = c.heroImageId;
+        PlayerEmpireInfoDto dto(info);
+        EXPECT_EQ(dto.GetHeroImageId(), c.shownId);
+        auto sprite = dto.GetUserSprite();
+        EXPECT_EQ(sprite ? sprite->name : std::string(), c.sprite);
+    }
 }
