@@ -2,6 +2,9 @@
 // Step routines: C++20 coroutines the world resumes once a frame. Inside one:
 //   co_await NextFrame(); co_await EndOfFrame(); co_await Seconds(0.5f); co_await RealSeconds(1);
 //   co_await Until([&]{ return ready; }); co_await While([&]{ return busy; });
+//   A condition that captures owning values (shared pointers, refs, strings) is built in its own statement
+//   first: `auto done = Until([state] { return state->ready; }); co_await done;`. GCC 12 destroys a lambda
+//   written inside a co_await expression twice, which frees what it captured too early.
 //   co_await OtherRoutine();   // nested: stopped with its parent
 //   co_await operation;        // an AsyncOperation (or a shared pointer to one)
 // After each co_await, re-read every `Ref` you hold.

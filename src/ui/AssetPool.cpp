@@ -116,7 +116,8 @@ engine::Routine AssetPool::DoPreLoadAsync() {
     for (size_t i = 0; i < m_datas.size(); ++i) {
         auto done = std::make_shared<bool>(false);
         PreLoadAsync(m_datas[i], [done] { *done = true; });
-        co_await engine::Until([done] { return *done; });
+        auto made = engine::Until([done] { return *done; });
+        co_await made;
     }
 }
 

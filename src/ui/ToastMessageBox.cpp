@@ -152,7 +152,8 @@ engine::Routine ToastMessageBox::DoRoute() {
             engine::Ref<ToastMessageOne> cell(one);
             one->Show(GetSpawnPosition(), [shown] { *shown = true; });
             // A cell destroyed or hidden during its pop-in never reports; the router goes on regardless.
-            co_await engine::Until([shown, cell] { return *shown || !cell || !cell->gameObject().activeSelf(); });
+            auto poppedIn = engine::Until([shown, cell] { return *shown || !cell || !cell->gameObject().activeSelf(); });
+            co_await poppedIn;
         } else {
             co_await engine::NextFrame();
         }

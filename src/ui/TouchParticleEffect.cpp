@@ -33,7 +33,8 @@ engine::Routine TouchEffect::DoPlay() {
     auto entry = graphic->AnimationState().SetAnimation(0, kAnimation, false);
     entry->Complete.Add([done](engine::TrackEntry&) { *done = true; });
     graphic->SetEnabled(true);
-    co_await engine::Until([done] { return *done; });
+    auto played = engine::Until([done] { return *done; });
+    co_await played;
     if (auto* g = m_touchEffect.Get()) {
         g->AnimationState().ClearTracks();
         g->SetEnabled(false);

@@ -50,7 +50,8 @@ engine::Routine WaitingSingle::DoClose() {
     if (engine::TrackEntryPtr entry = m_trackEntry) {
         auto turnEnded = std::make_shared<bool>(false);
         const int id = entry->Complete.Add([turnEnded](engine::TrackEntry&) { *turnEnded = true; });
-        co_await engine::Until([turnEnded] { return *turnEnded; });
+        auto turnOver = engine::Until([turnEnded] { return *turnEnded; });
+        co_await turnOver;
         entry->Complete.Remove(id);
     }
     m_doClose = {};

@@ -13,13 +13,15 @@ namespace {
 
 struct AssetPoolTest : uibasetest::UiBaseFixture {
     int built = 0;
-    std::set<uint64_t> destroyed;
+    // Shared with the cells: the world (in the base fixture) outlives this fixture's own members.
+    std::shared_ptr<std::set<uint64_t>> destroyedIds = std::make_shared<std::set<uint64_t>>();
+    std::set<uint64_t>& destroyed = *destroyedIds;
     AssetPool* pool = nullptr;
 
     // A cell prefab that counts how many were built and which were destroyed.
     class Marker : public engine::Behaviour {
     public:
-        std::set<uint64_t>* destroyed = nullptr;
+        std::shared_ptr<std::set<uint64_t>> destroyed;
 
     protected:
         void OnDestroy() override {
@@ -30,7 +32,7 @@ struct AssetPoolTest : uibasetest::UiBaseFixture {
     AssetPoolTest() {
         engine::AssetSystem::Get().RegisterPrefab("PoolCell", [this](engine::Scene& s, engine::GameObject* parent) -> engine::GameObject& {
             auto& go = s.CreateUIObject("PoolCell", parent);
-            go.AddComponent<Marker>().destroyed = &destroyed;
+            go.AddComponent<Marker>().destroyed = destroyedIds;
             ++built;
             return go;
         });

@@ -211,3 +211,26 @@ TEST_F(RoutineTest, WorldRoutinesRunWithoutOwner) {
     world.Step(3);
     EXPECT_TRUE(done);
 }
+
+TEST_F(RoutineTest, ConditionsCapturingSharedStateSurviveSuspension) {
+    // Conditions that own shared state, built before they are awaited, release it exactly once.
+    auto flag = std::make_shared<bool>(false);
+    auto body = [](std::shared_ptr<bool> f, std::vector<std::string>& log) -> Routine {
+        auto local = std::make_shared<int>(7);
+        auto first = Until([f, local] { return *f && *local == 7; });
+        co_await first;
+        log.push_back("until");
+        auto second = While([f, local] { return *f && *local == 8; });
+        co_await second;
+        log.push_back("while");
+        auto third = Until([f, local] { return *f; });
+        co_await third;
+        log.push_back("ready at once");
+    };
+    host->StartRoutine(body(flag, log));
+    world.Step(2);
+    *flag = true;
+    world.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"until", "while", "ready at once"}));
+    EXPECT_EQ(flag.use_count(), 1);
+}
