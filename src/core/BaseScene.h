@@ -5,11 +5,18 @@
 #include "core/SceneKind.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
 #include <functional>
 
+namespace engine {
+class Camera;
+}
+
 namespace Norvik {
+
+class TutorialLinkFromScene;
 
 class BaseScene : public engine::Behaviour, public IBackButtonStack {
 public:
@@ -30,6 +37,15 @@ public:
 
     // Starts `DoClose` on the scene's own object; the game controller waits for `completed`.
     void Close(SceneKind nextScene, Callback completed);
+
+    engine::Camera* GetCamera() const { return m_camera.Get(); }
+    engine::Camera* Get3DCamera() const { return m_3dCamera.Get(); }
+    TutorialLinkFromScene* GetTutorialLink() const { return m_tutorialLink.Get(); }
+
+    // Scene data: the UI camera, the 3D camera (or none) and the scene's tutorial link.
+    engine::Ref<engine::Camera> m_camera;
+    engine::Ref<engine::Camera> m_3dCamera;
+    engine::Ref<TutorialLinkFromScene> m_tutorialLink;
 };
 
 } // namespace Norvik

@@ -1,7 +1,10 @@
 #include "core/Helper.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/ui/EventSystem.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -189,6 +192,20 @@ std::string Helper::GetRandomFileName() {
         name.push_back(kChars[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kChars.size())))]);
     }
     return name;
+}
+
+std::shared_ptr<engine::TrackEntry> Helper::AddEmptyAnimation(engine::SkeletonComponent& skeleton) {
+    engine::AnimationState& state = skeleton.AnimationState();
+    const float defaultMix = state.Data().DefaultMix;
+    state.Data().DefaultMix = 0;
+    engine::TrackEntryPtr entry = state.AddEmptyAnimation(0, 0, 0);
+    state.Data().DefaultMix = defaultMix;
+    return entry;
+}
+
+bool Helper::IsDetectedUI() {
+    if (!engine::World::Current()) return false;
+    return engine::EventSystem::current().IsPointerOverGameObject(0);
 }
 
 std::string Helper::ToBase64String(std::string_view target) { return engine::crypto::Base64Encode(target); }

@@ -7,11 +7,17 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class SkeletonComponent;
+class TrackEntry;
+} // namespace engine
 
 namespace Norvik {
 
@@ -62,6 +68,11 @@ public:
     static bool Random_100(int value) { return engine::Random::Range(0, 100) < value; }
     // Eight random characters, a dot and three more ("k3d9qa0x.m2p").
     static std::string GetRandomFileName();
+    // On track 0, queues an empty animation behind the current one with no mix and no delay (the default
+    // mix is 0 for the call only); the queued entry.
+    static std::shared_ptr<engine::TrackEntry> AddEmptyAnimation(engine::SkeletonComponent& skeleton);
+    // Pointer 0 is over a UI element.
+    static bool IsDetectedUI();
 
     static std::string ToBase64String(std::string_view target);
     // Empty (logged) when the text is no standard padded Base64.

@@ -3,6 +3,7 @@
 #include "core/LanguageUtil.h"
 #include "core/SingletonRegistry.h"
 #include "core/TermLookup.h"
+#include "player/PlayerSetting.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -194,6 +195,10 @@ std::string HelperDateTime::RecentTimeToShortDesc(std::string_view targetTime) {
 std::string HelperDateTime::RecentMillisecondsToShortDesc(std::int64_t targetMilliseconds) {
     const std::int64_t nowMs = ToTicksFromYearOne(StdNow()) / kTicksPerMillisecond;
     return RecentShortDesc(chr::duration_cast<Ticks>(chr::milliseconds(nowMs - targetMilliseconds)));
+}
+
+std::string HelperDateTime::ToPeriod(DateTime first, DateTime last) {
+    return ToPeriod(first, last, static_cast<engine::SystemLanguage>(Player::PlayerSetting::Lang()));
 }
 
 std::string HelperDateTime::ToPeriod(DateTime first, DateTime last, engine::SystemLanguage lang) {

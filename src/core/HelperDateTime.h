@@ -72,6 +72,8 @@ public:
     static std::string RecentMillisecondsToShortDesc(std::int64_t targetMilliseconds);
 
     // "Wed, Mar 5 ~ Fri, Mar 7" (English and other languages) or "3월 5, 수 ~ 3월 7, 금" (Korean).
+    // In the player's language setting.
+    static std::string ToPeriod(DateTime first, DateTime last);
     static std::string ToPeriod(DateTime first, DateTime last, engine::SystemLanguage lang);
 
     // The device's local now, used only for the push-notification date text.

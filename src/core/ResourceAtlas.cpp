@@ -1,6 +1,6 @@
 #include "core/ResourceAtlas.h"
 
-#include "core/SettingsLink.h"
+#include "player/PlayerSetting.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
@@ -96,7 +96,7 @@ ResourceAtlas::SpriteOpt ResourceAtlas::GetFleetSmall(const std::string& resId, 
 ResourceAtlas::SpriteOpt ResourceAtlas::GetFleetSmall(int resId, int) const { return ByNumber(m_fleet_small_arvon, SpriteCategory::Fleet, resId); }
 
 ResourceAtlas::SpriteOpt ResourceAtlas::GetSkill(SpriteCategory category, int resId) const {
-    if (SettingsLink::IsTestMode()) return std::nullopt;
+    if (Player::PlayerSetting::IsTestMode) return std::nullopt;
     switch (category) {
     case SpriteCategory::SkillAbility:
     case SpriteCategory::SkillHero:

@@ -1,7 +1,7 @@
 #include "core/ResourceSingle.h"
 
 #include "core/LanguageUtil.h"
-#include "core/SettingsLink.h"
+#include "player/PlayerSetting.h"
 
 #include "engine/assets/AssetReaders.h"
 #include "engine/assets/AssetSystem.h"
@@ -125,7 +125,7 @@ void ResourceSingleImage::OnDestroy() {
 
 // ---- ResourceLocalizationSingle ----
 
-std::string ResourceLocalizationSingle::Prefix() { return LanguageUtil::ToLocalized(SettingsLink::Lang()); }
+std::string ResourceLocalizationSingle::Prefix() { return LanguageUtil::ToLocalized(static_cast<engine::SystemLanguage>(Player::PlayerSetting::Lang())); }
 
 void ResourceLocalizationSingle::LoadAsync(const std::string& resId, OnLoaded onLoaded, const engine::Object* owner) {
     auto handle = engine::AssetSystem::Get().LoadAssetAsync<engine::Sprite>(GetResId(resId));

@@ -1,7 +1,7 @@
 #include "core/SoundPlayers.h"
 
-#include "core/SettingsLink.h"
 #include "core/SingletonRegistry.h"
+#include "player/PlayerSetting.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -228,7 +228,7 @@ void BgmManager::FadeIn(engine::AudioSource& source, const engine::AudioClipPtr&
     source.SetClip(clip);
     source.SetLoop(true);
     source.Play();
-    engine::DOFade(source, ToSourceVolume(SettingsLink::CurrentSound().bgmVolume), m_fadeDuration);
+    engine::DOFade(source, ToSourceVolume(Player::PlayerSetting::BgmVolume()), m_fadeDuration);
 }
 
 void BgmManager::FadeOut(engine::AudioSource& source) {
@@ -350,13 +350,23 @@ AudioMixerController::AudioMixerController() {
 }
 
 void AudioMixerController::OnEnable() {
-    const SoundSettings s = SettingsLink::LoadSound().value_or(SoundSettings{});
-    SetMusicVolume(s.bgmVolume);
-    SetEffectVolume(s.effectVolume);
-    SetVoiceVolume(s.voiceVolume);
-    SetMusicMute(s.isBgmMute);
-    SetEffectMute(s.isEffectMute);
-    SetVoiceMute(s.isVoiceMute);
+    using Player::PlayerSetting;
+    if (PlayerSetting::Load()) {
+        SetMusicVolume(PlayerSetting::BgmVolume());
+        SetEffectVolume(PlayerSetting::EffectVolume());
+        SetVoiceVolume(PlayerSetting::VoiceVolume());
+        SetMusicMute(PlayerSetting::IsBgmMute());
+        SetEffectMute(PlayerSetting::IsEffectMute());
+        SetVoiceMute(PlayerSetting::IsVoiceMute());
+        return;
+    }
+    // Nothing stored: full volume, nothing muted.
+    SetMusicVolume(1.0f);
+    SetEffectVolume(1.0f);
+    SetVoiceVolume(1.0f);
+    SetMusicMute(false);
+    SetEffectMute(false);
+    SetVoiceMute(false);
 }
 
 void AudioMixerController::SetMusicVolume(float value) { BgmManager::SetVolume(value); }
@@ -367,13 +377,13 @@ void AudioMixerController::SetVoiceMute(bool value) { VoiceManager::SetMute(valu
 void AudioMixerController::SetEffectVolume(float value) {
     if (s_battleSetVolume) s_battleSetVolume(value);
     SfxManager::SetVolume(value);
-    if (!SettingsLink::CurrentSound().isEffectMute) s_buttonMasterVolume = value;
+    if (!Player::PlayerSetting::IsEffectMute()) s_buttonMasterVolume = value;
 }
 
 void AudioMixerController::SetEffectMute(bool value) {
     if (s_battleSetMute) s_battleSetMute(value);
     SfxManager::SetMute(value);
-    s_buttonMasterVolume = value ? 0.0f : SettingsLink::CurrentSound().effectVolume;
+    s_buttonMasterVolume = value ? 0.0f : Player::PlayerSetting::EffectVolume();
 }
 
 } // namespace Norvik

@@ -6,9 +6,17 @@
 #include "core/GameFlow.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
+#include "core/SoundPlayers.h"
+#include "core/UIBackButton.h"
+#include "tutorial/TutorialLinkFromScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/input/Camera.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 #include <gtest/gtest.h>
 
@@ -285,8 +293,14 @@ TEST_F(BackButtonStackTest, FakeSceneHasNoBackActionAndNeverRegisters) {
 
 TEST_F(BackButtonStackTest, DoTutorialHandsTheSceneToTheTutorialManagerAfterTheFrame) {
     TestScene& island = Enter(SceneKind::Island);
-    BaseScene* taken = nullptr;
-    GameFlow::Instance().takeTutorialLink = [&](BaseScene& s) { taken = &s; };
+    auto& link = island.gameObject().AddComponent<TutorialLinkFromScene>();
+    auto& camera = island.gameObject().AddComponent<engine::Camera>();
+    island.m_tutorialLink = &link;
+    island.m_camera = &camera;
+    EXPECT_EQ(island.GetCamera(), &camera);
+    EXPECT_EQ(island.Get3DCamera(), nullptr);
+    TutorialLinkFromScene* taken = nullptr;
+    GameFlow::Instance().takeTutorialLink = [&](BaseScene& s) { taken = s.GetTutorialLink(); };
     bool ended = false;
     island.StartRoutine([](BaseScene& s, bool& done) -> engine::Routine {
         co_await s.DoTutorial();
@@ -294,8 +308,50 @@ TEST_F(BackButtonStackTest, DoTutorialHandsTheSceneToTheTutorialManagerAfterTheF
     }(island, ended));
     EXPECT_EQ(taken, nullptr);
     world.Step();
-    EXPECT_EQ(taken, &island);
+    EXPECT_EQ(taken, &link);
     EXPECT_FALSE(ended);
     world.Step();
     EXPECT_TRUE(ended);
+}
+
+TEST_F(BackButtonStackTest, BackButtonPlaysTheBackEffectAndRaisesItsEventUntilDestroyed) {
+    SfxManager::Instance()->Setup({engine::AudioClip::Create("ui_btn_back", 0.5f)}, 1);
+    engine::Scene& scene = *SceneLoader::GetActive().first;
+    auto& go = scene.CreateUIObject("Back");
+    go.AddComponent<engine::Image>();
+    auto& button = go.AddComponent<engine::Button>();
+    auto& back = go.AddComponent<UIBackButton>();
+    back.m_btnBack = &button;
+    int clicks = 0;
+    auto sub = back.m_evtClicked.Subscribe([&] { ++clicks; });
+    world.Step();
+
+    EXPECT_TRUE(engine::testing::Click(button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(SfxManager::IsPlaying(SfxKind::ui_btn_back));
+    back.SetInteractable(false);
+    EXPECT_FALSE(back.Interactable());
+    EXPECT_FALSE(button.interactable());
+
+    // Destroying the widget takes every listener off its button.
+    auto other = button.onClick.Subscribe([&] { ++clicks; });
+    engine::Destroy(&back);
+    world.Step();
+    EXPECT_EQ(button.onClick.Count(), 0u);
+}
+
+TEST_F(BackButtonStackTest, PanelRegistersItselfWhenDisabledWithTheNaviHiddenAndHasNoBackAction) {
+    Enter(SceneKind::Main);
+    ASSERT_TRUE(Stack().IsEmpty());
+    auto& go = SceneLoader::GetActive().first->CreateObject("Panel");
+    auto& panel = go.AddComponent<BackButtonStackPanel>();
+    EXPECT_TRUE(Stack().IsEmpty());  // being enabled does nothing
+    go.SetActive(false);
+    ASSERT_EQ(Stack().Count(), 1);
+    EXPECT_EQ(Stack().Peek()->ibackButton(), &panel);
+    EXPECT_FALSE(Stack().Peek()->visibleNavi);
+    EXPECT_FALSE(bar->GetVisibleNavi());
+    Stack().Play();
+    EXPECT_EQ(Stack().Count(), 1);  // no back action: it stays
+    EXPECT_TRUE(changes.empty());
 }

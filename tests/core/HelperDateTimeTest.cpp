@@ -2,6 +2,7 @@
 
 #include "core/SingletonRegistry.h"
 #include "core/TermLookup.h"
+#include "player/PlayerSetting.h"
 
 #include "engine/core/Log.h"
 #include "engine/testing/TestWorld.h"
@@ -178,6 +179,11 @@ TEST_F(HelperDateTimeTest, PeriodTextsByLanguage) {
     EXPECT_EQ(H::ToPeriod(first, last, engine::SystemLanguage::Japanese), "Wed, Mar 4 ~ Fri, Mar 6");
     EXPECT_EQ(H::ToPeriod(H::MakeDateTime(2026, 12, 27), H::MakeDateTime(2027, 1, 2), engine::SystemLanguage::English),
               "Sun, Dec 27 ~ Sat, Jan 2");
+    // Without a language the player's setting decides.
+    Player::PlayerSetting::SetLang(static_cast<int>(engine::SystemLanguage::Korean));
+    EXPECT_EQ(H::ToPeriod(first, last), "3월 4, 수 ~ 3월 6, 금");
+    Player::PlayerSetting::SetLang(static_cast<int>(engine::SystemLanguage::Chinese));
+    EXPECT_EQ(H::ToPeriod(first, last), "Wed, Mar 4 ~ Fri, Mar 6");
 }
 
 TEST_F(HelperDateTimeTest, DeviceDateUsesTheLocalZone) {

@@ -1,6 +1,14 @@
 #include "core/Helper.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +149,44 @@ TEST(Helper, NumbersRandomAndArrays) {
     int a = 1, b = 2;
     Helper::Swap(a, b);
     EXPECT_EQ(a, 2);
+}
+
+TEST(Helper, EmptyAnimationQueuesWithoutMixAndKeepsTheDefaultMix) {
+    engine::testing::TestWorld world;
+    engine::SceneRegistry::Register("HelperAnim", [](engine::Scene&) {});
+    engine::Scene& scene = *world.Scenes().LoadScene("HelperAnim");
+    auto data = engine::SkeletonData::FromJson(R"({"name":"fig","bones":[{"name":"root"}],"animations":{"idle":{"duration":1}}})");
+    ASSERT_TRUE(data);
+    auto& skeleton = scene.CreateObject("Figure").AddComponent<engine::SkeletonAnimation>(data);
+    skeleton.Initialize(false);
+    skeleton.AnimationState().Data().DefaultMix = 0.4f;
+    auto idle = skeleton.AnimationState().SetAnimation(0, "idle", true);
+    auto empty = Helper::AddEmptyAnimation(skeleton);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->IsEmptyAnimation());
+    EXPECT_EQ(idle->Next(), empty.get());
+    EXPECT_FLOAT_EQ(empty->MixDuration, 0.0f);
+    EXPECT_FLOAT_EQ(skeleton.AnimationState().Data().DefaultMix, 0.4f);
+    engine::SceneRegistry::Unregister("HelperAnim");
+}
+
+TEST(Helper, DetectsThePointerOverUi) {
+    EXPECT_FALSE(Helper::IsDetectedUI());  // no world
+    engine::testing::TestWorld world;
+    engine::SceneRegistry::Register("HelperUi", [](engine::Scene&) {});
+    engine::Scene& scene = *world.Scenes().LoadScene("HelperUi");
+    auto& canvas = scene.CreateUIObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& panel = scene.CreateUIObject("Panel", &canvas);
+    panel.rectTransform()->sizeDelta = {100, 100};
+    panel.AddComponent<engine::Image>();
+    world.Step();
+    auto& input = world.Service<engine::Input>();
+    input.PointerMove(engine::testing::ScreenCenterOf(panel));
+    world.Step();
+    EXPECT_TRUE(Helper::IsDetectedUI());
+    input.PointerMove(engine::testing::ScreenCenterOf(panel) + engine::Vector2{500, 500});
+    world.Step();
+    EXPECT_FALSE(Helper::IsDetectedUI());
+    engine::SceneRegistry::Unregister("HelperUi");
 }

@@ -4,7 +4,7 @@
 #include "core/LocalizationManager.h"
 #include "core/ResourceSingle.h"
 #include "core/ResourceSprite.h"
-#include "core/SettingsLink.h"
+#include "player/PlayerSetting.h"
 #include "core/SingletonRegistry.h"
 #include "ui/AssetPool.h"
 
@@ -94,6 +94,7 @@ struct ResourceTest : ::testing::Test {
     }
     void TearDown() override {
         SingletonRegistry::ResetAllForTests();
+        Player::PlayerSetting::IsTestMode = false;
         engine::SceneRegistry::Unregister("ResTest");
         engine::platform::Platform::Reset();
         std::error_code ec;
@@ -102,7 +103,7 @@ struct ResourceTest : ::testing::Test {
     engine::AssetSystem& assets() { return world.Service<engine::AssetSystem>(); }
     engine::GameObject& Make(const char* name) { return world.Scenes().GetActiveScene()->CreateUIObject(name); }
     static void Korean() {
-        SettingsLink::SetSources({}, {}, [] { return engine::SystemLanguage::Korean; });
+        Player::PlayerSetting::SetLang(static_cast<int>(engine::SystemLanguage::Korean));
     }
 };
 
@@ -126,7 +127,7 @@ TEST_F(ResourceTest, PreloadClimbsToExactlyAHundredAndMissingAtlasesGiveNoSprite
     EXPECT_FALSE(atlas.ExitsHero(1001));
     EXPECT_TRUE(atlas.GetSkill(SpriteCategory::SkillHero, 105).has_value());
     EXPECT_FALSE(atlas.GetSkill(SpriteCategory::Item, 5).has_value());
-    SettingsLink::SetTestMode(true);
+    Player::PlayerSetting::IsTestMode = true;
     EXPECT_FALSE(atlas.GetSkill(SpriteCategory::SkillHero, 105).has_value());
 }
 

@@ -1,30 +1,42 @@
 #include "core/SoundPlayers.h"
 
-#include "core/SettingsLink.h"
 #include "core/SingletonRegistry.h"
+#include "player/PlayerSetting.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
 
 using namespace Norvik;
 
 namespace {
 
 struct SoundPlayersTest : ::testing::Test {
+    std::filesystem::path dir;
     engine::testing::TestWorld world{0.05f};
 
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
+        // The settings record lives in a store of this test's own.
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("norvik_sound_" + std::to_string(rd()) + std::to_string(rd()));
+        engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(dir / "prefs.sqlite"));
         engine::SceneRegistry::Register("SoundTest", [](engine::Scene&) {});
         world.Scenes().LoadScene("SoundTest");
     }
     void TearDown() override {
         SingletonRegistry::ResetAllForTests();
         engine::SceneRegistry::Unregister("SoundTest");
+        engine::Prefs::InstallDefault(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     static engine::AudioClipPtr Clip(const char* name, float length) { return engine::AudioClip::Create(name, length); }
 };
@@ -177,8 +189,17 @@ TEST_F(SoundPlayersTest, TheMixerAppliesStoredSettingsOrTheDefaults) {
     EXPECT_FALSE(VoiceManager::Instance()->Source()->mute());
     EXPECT_FLOAT_EQ(AudioMixerController::ButtonMasterVolume(), 1.0f);
 
-    SoundSettings stored{0.5f, 0.25f, 0.75f, true, false, true};
-    SettingsLink::SetSources([&] { return std::optional<SoundSettings>(stored); }, [&] { return stored; }, {});
+    using Player::PlayerSetting;
+    PlayerSetting::SetBgmVolume(0.5f);
+    PlayerSetting::SetEffectVolume(0.25f);
+    PlayerSetting::SetVoiceVolume(0.75f);
+    PlayerSetting::SetIsBgmMute(true);
+    PlayerSetting::SetIsEffectMute(false);
+    PlayerSetting::SetIsVoiceMute(true);
+    ASSERT_TRUE(PlayerSetting::Save());
+    // What is applied is the stored record, not the values held in memory.
+    PlayerSetting::SetBgmVolume(1.0f);
+    PlayerSetting::SetEffectVolume(1.0f);
     float battleVolume = -1;
     AudioMixerController::s_battleSetVolume = [&](float v) { battleVolume = v; };
     host.SetActive(false);
