@@ -1,4 +1,5 @@
 #include "player/PlayerMissionInfo.h"
+#include "player/PlayerRewardUtil.h"
 #include "player/PlayerTitle.h"
 
 #include "core/SingletonRegistry.h"
@@ -115,3 +116,21 @@ TEST_F(PlayerTitleTest, MissionViewReadsItsRowOrAnEmptyOne) {
 }
 
 } // namespace
+
+TEST(PlayerRewardUtil, RewardIconsComeFromTheirAtlasByName) {
+    struct Case {
+        int id;
+        bool common;
+        const char* name;
+    };
+    const Case cases[] = {{1, false, "item_5001"}, {3, false, "item_4001"}, {8, false, "item_4001"},
+                          {7, false, "item_7401"}, {11, true, "item_ap"},   {14, true, "icon_friendship"},
+                          {511, false, "item_0511"}, {519, false, "item_0511"}, {520, false, "item_0520"},
+                          {537, false, "item_0531"}, {540, false, "item_0540"}, {42, false, "item_0042"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto sprite = Norvik::Player::PlayerRewardUtil::GetSpriteNameByReward(c.id);
+        EXPECT_EQ(sprite.common, c.common);
+        EXPECT_EQ(sprite.name, c.name);
+    }
+}
