@@ -1,6 +1,11 @@
 #pragma once
 // Reward resource ids (1 gold, 2 mineral, 3 and 8 diamonds, 4 to 7 the rare elements) and the item rows
-// that picture them. Minimal: the id mapping the reward entries need.
+// that picture them. Minimal: the id mapping and the icons the reward entries need.
+#include "engine/ui/Sprite.h"
+
+#include <optional>
+#include <string>
+
 namespace Norvik::Player {
 
 class PlayerRewardUtil {
@@ -19,6 +24,15 @@ public:
         default: return reward_id;
         }
     }
+
+    // Where the icon of a reward or item id lives: a sprite name of the common atlas or of the item atlas.
+    struct SpriteName {
+        bool common = false;
+        std::string name;
+    };
+    static SpriteName GetSpriteNameByReward(int reward_id);
+    // The icon of a reward or item id; none while its atlas lacks the sprite.
+    static std::optional<engine::Sprite> GetSpriteByReward(int reward_id);
 };
 
 } // namespace Norvik::Player

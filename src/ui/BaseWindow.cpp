@@ -1,11 +1,13 @@
 #include "ui/BaseWindow.h"
 
+#include "ui/UIEquipSlot.h"
 #include "ui/UIScaler.h"
 
 #include "core/BackButtonStack.h"
 #include "core/TermLookup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace Norvik {
@@ -38,6 +40,22 @@ void BaseWindow::Close(Action completed, bool ani) {
 
 void BaseWindow::OnPointerClick(const engine::PointerEventData&) {
     if (m_closeWhenAnyTouch && IsShow()) Close({}, true);
+}
+
+void BaseWindow::SetEquippedSlot(UIEquipSlot& uiEquipSlot) {
+    auto* position = GetEquipSlotPostion();
+    if (!position) {
+        // Lifting to no parent would drop the slot off the canvas with nothing to restore it from.
+        engine::Log("ui").Warn("{}: no equip-slot position, the slot stays where it is", gameObject().GetName());
+        return;
+    }
+    uiEquipSlot.SetParent(position, true);
+}
+
+void BaseWindow::RestoreEquippedSlot() {
+    auto* position = GetEquipSlotPostion();
+    if (!position || position->childCount() == 0) return;
+    if (auto* slot = position->GetChild(0)->gameObject().GetComponent<UIEquipSlot>()) slot->RestoreParent();
 }
 
 void BaseWindow::PlayBackButton() { Close({}, true); }

@@ -12,6 +12,8 @@
 
 namespace Norvik {
 
+class UIEquipSlot;
+
 class BaseWindow : public BaseBehaviour, public IBackButtonStack, public engine::IPointerClickHandler {
 public:
     bool IsCloseWhenAnyTouch() const { return m_closeWhenAnyTouch; }
@@ -29,6 +31,10 @@ public:
 
     // The rectangle an equip-slot widget is lifted under while this window is open; none in the base.
     virtual engine::RectTransform* GetEquipSlotPostion() { return nullptr; }
+    // Lifts the slot into this window's equip-slot position, animated.
+    void SetEquippedSlot(UIEquipSlot& uiEquipSlot);
+    // Sends the slot held at the equip-slot position (its first child) back where it came from.
+    void RestoreEquippedSlot();
     // A click on the window that no control took: closes it when `m_closeWhenAnyTouch` and shown.
     void OnPointerClick(const engine::PointerEventData& eventData) override;
     // The back action: close, animated.

@@ -5,6 +5,7 @@
 
 #include "core/HelperColor.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,8 @@ namespace Norvik {
 
 namespace {
 constexpr float kTileScale = 0.9f;
+// The celebration's animation; its skeleton comes with the layout's content.
+constexpr const char* kFxRewardAnimation = "animation";
 
 const char* PrefabOf(ViewMode templateMode) {
     switch (templateMode) {
@@ -66,6 +69,11 @@ DialogConfirm& DialogConfirm::Create(engine::GameObject& parent) {
 
     // The note area is the note label's own object.
     dialog.m_noteRoot = parts.note ? &parts.note->gameObject() : nullptr;
+
+    auto& fx = scene.CreateUIObject("FxReward", &root);
+    auto& fxGraphic = fx.AddComponent<engine::SkeletonGraphic>();
+    dialog.m_fxReward = &fx.AddComponent<UIFxSpineGraphic>(&fxGraphic, UIFxSpineGraphic::Settings{kFxRewardAnimation, "", false});
+    fx.SetActive(false);
 
     auto& recycle = scene.CreateUIObject("Recycle", &root);
     dialog.m_recycle = recycle.rectTransform();
@@ -188,7 +196,7 @@ void DialogConfirm::OnPointerClick(const engine::PointerEventData&) {
 
 void DialogConfirm::RewardSfxEffect() {
     UISound::PlaySfx(UiSfxKind::ui_popup_reward);
-    if (auto& fx = DialogConfirmHooks::Current().playRewardFx) fx();
+    if (auto* fx = m_fxReward.Get()) fx->Play();
 }
 
 } // namespace Norvik

@@ -6,6 +6,7 @@
 #include "ui/DialogBase.h"
 #include "ui/DialogConfirmItem.h"
 #include "ui/DialogConfirmOne.h"
+#include "ui/UIFxSpineGraphic.h"
 
 #include "engine/ui/EventData.h"
 
@@ -22,15 +23,13 @@ namespace Norvik {
 
 class DialogConfirm;
 
-// What closing outside the note mode needs of the player state and the server connection, and the
-// reward effect. Minimal hooks the game sets once; unset ones do nothing.
+// What closing outside the note mode needs of the player state and the server connection. Minimal hooks
+// the game sets once; unset ones do nothing.
 struct DialogConfirmHooks {
     // Refreshes and saves the inventory, pendant and gremlin-part badge stores, in that order.
     std::function<void()> refreshAndSaveBadges;
     // Sends one silent empire raw-information call owned by the dialog.
     std::function<void(DialogConfirm& owner)> requestEmpireRefresh;
-    // Plays the reward celebration effect.
-    std::function<void()> playRewardFx;
 
     static DialogConfirmHooks& Current();
 };
@@ -52,9 +51,11 @@ public:
     void Close(Action completed = {}) override;
     // A click on the dialog that no control takes cancels it, except in reward mode.
     void OnPointerClick(const engine::PointerEventData& eventData) override;
+    // The reward sound and the celebration effect.
     void RewardSfxEffect();
     void SetHeadColor(engine::Color) {}
 
+    UIFxSpineGraphic* FxRewardEffect() const { return m_fxReward.Get(); }
     engine::RectTransform* Content() const { return m_content.Get(); }
     engine::RectTransform* Recycle() const { return m_recycle.Get(); }
     engine::GameObject* TileRoot() const { return m_tileRoot.Get(); }
@@ -70,6 +71,7 @@ private:
     engine::Ref<engine::GameObject> m_tileRoot;
     engine::Ref<engine::RectTransform> m_content;
     engine::Ref<engine::GameObject> m_noteRoot;
+    engine::Ref<UIFxSpineGraphic> m_fxReward;
     engine::Ref<engine::RectTransform> m_recycle;
     ViewMode m_viewMode = ViewMode::ConfirmNote;
 };

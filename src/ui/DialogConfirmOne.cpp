@@ -2,6 +2,9 @@
 
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
+#include "player/PlayerImageUtil.h"
+#include "player/PlayerRewardUtil.h"
 #include "data/ItemTables.h"
 
 #include "engine/core/GameObject.h"
@@ -24,9 +27,18 @@ const engine::Color kOtherColor = HelperColor::Make(80, 166, 255, 95);
 
 std::string Thousands(long long value) { return HelperNumber::ToCurreny(static_cast<double>(value), false); }
 
+// The sprite atlases once they are up; pictures stay empty before (tests set the hooks instead).
+ResourceAtlas* Atlases() { return ResourceAtlas::IsInit() ? ResourceAtlas::Instance() : nullptr; }
+
 std::optional<engine::Sprite> AtlasSprite(std::string_view atlas, const std::string& name) {
     auto& hooks = DialogConfirmTileHooks::Current();
-    return hooks.atlasSprite ? hooks.atlasSprite(atlas, name) : std::nullopt;
+    if (hooks.atlasSprite) return hooks.atlasSprite(atlas, name);
+    auto* atlases = Atlases();
+    if (!atlases) return std::nullopt;
+    if (atlas == "common") return atlases->GetCommon(name);
+    if (atlas == "common_small") return atlases->GetCommonSmall(name);
+    if (atlas == "shop") return atlases->GetShop(name);
+    return std::nullopt;
 }
 
 // Takes the sprite's natural size and is enabled exactly when it has one.
@@ -76,12 +88,14 @@ void DialogConfirmOneView::SetParts(const Parts& parts) {
 
 void DialogConfirmOneView::ItemImageId(int id) {
     auto& hooks = DialogConfirmTileHooks::Current();
-    SetPicture(m_item.Get(), hooks.rewardSprite ? hooks.rewardSprite(id) : std::nullopt);
+    if (hooks.rewardSprite) SetPicture(m_item.Get(), hooks.rewardSprite(id));
+    else SetPicture(m_item.Get(), Atlases() ? Player::PlayerRewardUtil::GetSpriteByReward(id) : std::nullopt);
 }
 
 void DialogConfirmOneView::HeroImagId(int id) {
     auto& hooks = DialogConfirmTileHooks::Current();
-    SetPicture(m_item.Get(), hooks.heroSprite ? hooks.heroSprite(id) : std::nullopt);
+    if (hooks.heroSprite) SetPicture(m_item.Get(), hooks.heroSprite(id));
+    else SetPicture(m_item.Get(), Atlases() ? Player::PlayerHeroImageUtil::GetSprite(id) : std::nullopt);
 }
 
 void DialogConfirmOneView::ItemgImage(const std::optional<engine::Sprite>& sprite) { SetPicture(m_item.Get(), sprite); }

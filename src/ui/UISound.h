@@ -1,7 +1,6 @@
 #pragma once
 // How UI widgets play their effect sounds (`SfxKind` numbers of the sound players, e.g. 6 for the switch
-// toggle). The sound player sets the sink once it is up; until then, and in tests that set none, widgets
-// play nothing.
+// toggle). They go to the effect sound player once it is up; tests may set a sink that takes them instead.
 #include <functional>
 
 namespace Norvik {
@@ -12,9 +11,7 @@ public:
 
     using Sink = std::function<void(int sfxKind)>;
     static void SetSink(Sink sink) { Current() = std::move(sink); }
-    static void PlaySfx(int sfxKind) {
-        if (auto& sink = Current()) sink(sfxKind);
-    }
+    static void PlaySfx(int sfxKind);
 
 private:
     static Sink& Current();

@@ -1,6 +1,7 @@
 #include "UiBaseFixture.h"
 
 #include "ui/BaseWindow.h"
+#include "ui/UIEquipSlot.h"
 #include "ui/UIScaler.h"
 
 #include "engine/ui/ScrollRect.h"
@@ -9,6 +10,12 @@ using namespace Norvik;
 using engine::testing::Tap;
 
 namespace {
+
+// A window that hosts an equip slot under a rectangle of its own (or nowhere).
+struct SlotWindow : BaseWindow {
+    engine::Ref<engine::RectTransform> position;
+    engine::RectTransform* GetEquipSlotPostion() override { return position.Get(); }
+};
 
 struct BaseWindowTest : uibasetest::UiBaseFixture {
     BaseWindow& MakeWindow(const std::string& name, bool withScaler = false) {
@@ -154,3 +161,55 @@ TEST_F(BaseWindowTest, SnapToBringsAContentPositionToTheTop) {
 }
 
 } // namespace
+
+TEST_F(BaseWindowTest, EquippedSlotIsLiftedIntoTheWindowAndRestoredWhereItWas) {
+    auto& panel = Screen("Panel");
+    auto& slotObject = scene->CreateUIObject("Slot", &panel);
+    slotObject.transform().SetLocalPosition({30, -40, 0});
+    auto& slot = slotObject.AddComponent<UIEquipSlot>();
+
+    auto& go = Screen("Window");
+    auto& holder = scene->CreateUIObject("SlotPosition", &go);
+    holder.transform().SetLocalPosition({200, 100, 0});
+    auto& window = go.AddComponent<SlotWindow>();
+    window.position = holder.rectTransform();
+    window.Init();
+    window.Show({}, false);
+
+    window.SetEquippedSlot(slot);
+    EXPECT_EQ(slotObject.transform().parent(), holder.rectTransform());
+    EXPECT_FLOAT_EQ(slotObject.transform().localScale().x, 1.5f) << "the lift pops the slot";
+    world.Advance(0.4);
+    EXPECT_FLOAT_EQ(slotObject.transform().localScale().x, 1.0f);
+
+    window.RestoreEquippedSlot();
+    EXPECT_EQ(slotObject.transform().parent(), panel.rectTransform());
+    EXPECT_FLOAT_EQ(slotObject.transform().localPosition().x, 30.0f);
+    EXPECT_FLOAT_EQ(slotObject.transform().localPosition().y, -40.0f);
+    EXPECT_EQ(holder.transform().childCount(), 0u);
+}
+
+TEST_F(BaseWindowTest, RestoreWithoutAHeldSlotDoesNothing) {
+    auto& panel = Screen("Panel");
+    auto& slotObject = scene->CreateUIObject("Slot", &panel);
+    auto& slot = slotObject.AddComponent<UIEquipSlot>();
+
+    auto& go = Screen("Window");
+    auto& window = go.AddComponent<SlotWindow>();
+    window.Init();
+    // No position at all: lifting leaves the slot on its panel, restoring touches nothing.
+    window.SetEquippedSlot(slot);
+    EXPECT_EQ(slotObject.transform().parent(), panel.rectTransform());
+    window.RestoreEquippedSlot();
+    EXPECT_EQ(slotObject.transform().parent(), panel.rectTransform());
+
+    // An empty position, then one whose first child is not a slot.
+    auto& holder = scene->CreateUIObject("SlotPosition", &go);
+    window.position = holder.rectTransform();
+    window.RestoreEquippedSlot();
+    EXPECT_EQ(holder.transform().childCount(), 0u);
+    auto& other = scene->CreateUIObject("Other", &holder);
+    window.RestoreEquippedSlot();
+    EXPECT_EQ(other.transform().parent(), holder.rectTransform());
+    EXPECT_EQ(slotObject.transform().parent(), panel.rectTransform());
+}

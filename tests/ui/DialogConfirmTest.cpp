@@ -5,6 +5,7 @@
 
 #include "core/HelperColor.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 
 #include "engine/ui/Text.h"
@@ -145,6 +146,26 @@ TEST_F(DialogConfirmTest, ViewModeSetsTheFrameAndRewardPlaysItsSound) {
     EXPECT_TRUE(dialog->NoteRoot()->activeSelf());
     dialog->RewardSfxEffect();
     EXPECT_EQ(sounds, std::vector<int>{UiSfxKind::ui_popup_reward});
+}
+
+TEST_F(DialogConfirmTest, RewardEffectPlaysOnceOverTheShownDialog) {
+    auto* fx = dialog->FxRewardEffect();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_FALSE(fx->gameObject().activeSelf()) << "hidden until a reward is celebrated";
+    // The layout's content gives the effect its skeleton.
+    fx->gameObject().GetComponent<engine::SkeletonGraphic>()->SetSkeletonData(
+        engine::SkeletonData::FromJson(R"({"name":"fx_reward","bones":[{"name":"root"}],
+            "animations":{"animation":{"duration":1}}})"));
+
+    dialog->SetViewMode(ViewMode::ConfirmReward);
+    dialog->Show(BoxButton::OK);
+    dialog->RewardSfxEffect();
+    EXPECT_EQ(sounds, std::vector<int>{UiSfxKind::ui_popup_reward});
+    EXPECT_TRUE(fx->gameObject().activeInHierarchy());
+    world.Advance(0.5);
+    EXPECT_TRUE(fx->gameObject().activeSelf()) << "still celebrating";
+    world.Advance(0.7);
+    EXPECT_FALSE(fx->gameObject().activeSelf()) << "a one-shot hides itself at its end";
 }
 
 } // namespace
