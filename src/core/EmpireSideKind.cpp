@@ -1,5 +1,6 @@
 #include "core/EmpireSideKind.h"
 
+#include "core/ResourceAtlas.h"
 #include "data/HeroTables.h"
 #include "data/TextTables.h"
 
@@ -24,6 +25,12 @@ std::string EmpireSideKindUtil::ToSpriteThmName(int sideKind) {
     case 3: return "thm_3";
     default: return std::string();
     }
+}
+
+std::optional<engine::Sprite> EmpireSideKindUtil::ToSpriteThmOrNull(int sideKind) {
+    const std::string name = ToSpriteThmName(sideKind);
+    const ResourceAtlas* atlas = name.empty() ? nullptr : ResourceAtlas::Instance();
+    return atlas ? atlas->GetWar(name) : std::nullopt;
 }
 
 std::string EmpireSideKindUtil::ToAideName(int sideNum) {

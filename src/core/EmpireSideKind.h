@@ -1,6 +1,9 @@
 #pragma once
 // The empire side of a player, a fleet or a battle participant, and its mappings (enemy side, aide hero,
 // aide voice files, emblem sprite names).
+#include "engine/ui/Sprite.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@ public:
     static std::string ToStr(EmpireSideKind sideKind);
     // War-atlas sprite name of the side emblem ("thm_arvon", "thm_tessal", "thm_3"); empty for other values.
     static std::string ToSpriteThmName(int sideKind);
+    // The side emblem from the war atlas; none for other values or while the atlas is not loaded.
+    static std::optional<engine::Sprite> ToSpriteThmOrNull(int sideKind);
     static EmpireSideKind ToEnemy(EmpireSideKind sideKind) { return sideKind == EmpireSideKind::Arvon ? EmpireSideKind::Tessal : EmpireSideKind::Arvon; }
     static int ToEnemy(int sideNum) { return sideNum == 1 ? 2 : sideNum == 2 ? 1 : 0; }
     static int ToAideId(EmpireSideKind sideKind) { return ToAideId(static_cast<int>(sideKind)); }

@@ -1,6 +1,7 @@
 #include "core/GameContentLocker.h"
 
 #include "data/CampaignTables.h"
+#include "player/PlayerEmpire.h"
 
 #include <climits>
 
@@ -21,7 +22,11 @@ void GameContentLocker::SetPlayerLevelProvider(std::function<int()> provider) { 
 
 void GameContentLocker::SetChapterRecordProvider(std::function<bool(long long)> provider) { ChapterProvider() = std::move(provider); }
 
-int GameContentLocker::PlayerLevel() { return LevelProvider() ? LevelProvider()() : 0; }
+int GameContentLocker::PlayerLevel() {
+    if (LevelProvider()) return LevelProvider()();
+    const auto* empire = Player::PlayerEmpire::Instance();
+    return empire && empire->GetInfo() ? empire->GetInfo()->level : 0;
+}
 
 int GameContentLocker::UnlockLevel(int selectKind) {
     switch (selectKind) {

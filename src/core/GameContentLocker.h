@@ -1,7 +1,7 @@
 #pragma once
 // Empire-level locks of game content and the two level caps the server's settings reply replaces.
-// The player level comes from the signed-in empire record through a provider the player state sets
-// (0 while no record is loaded, so every lock with a positive level reads as locked).
+// The player level is that of the signed-in empire record (`PlayerEmpire`), or of a provider set in its
+// place; 0 while no record is loaded, so every lock with a positive level reads as locked.
 #include <functional>
 #include <utility>
 
@@ -20,7 +20,7 @@ public:
     static inline int CHAPTER_LEVEL = 41;
     static inline int HERO_LEVEL = 40;
 
-    // The signed-in empire's level; none set (or no record) reads as 0.
+    // Replaces the empire store as the source of the player level; null goes back to the store.
     static void SetPlayerLevelProvider(std::function<int()> provider);
     // Whether the player holds a campaign chapter record of that id; none set reads as no record.
     static void SetChapterRecordProvider(std::function<bool(long long)> provider);

@@ -1,5 +1,6 @@
 #include "core/IslandRules.h"
 
+#include "core/ResourceAtlas.h"
 #include "data/TextTables.h"
 
 #include "engine/core/Random.h"
@@ -31,5 +32,11 @@ std::string IslandEnvironment::GetTitle(Kind env) {
 std::string IslandEnvironment::GetEffect(int rate) { return engine::text::Format("{0}%", rate); }
 
 std::string IslandEnvironment::GetDesc(int env, int rate) { return engine::text::Format("{0}+{1}", GetTitle(env), GetEffect(rate)); }
+
+std::optional<engine::Sprite> IslandEnvironment::GetIcon(int env) {
+    const std::string name = GetIconName(env);
+    const ResourceAtlas* atlas = name.empty() ? nullptr : ResourceAtlas::Instance();
+    return atlas ? atlas->GetCommon(name) : std::nullopt;
+}
 
 } // namespace Norvik

@@ -1,6 +1,8 @@
 #pragma once
 // Island rules shared by the island screens: what an island action brought (`IslandReward`), the island
 // environments with their texts, and the island slot rules over the empire's `max_planet`.
+#include "engine/ui/Sprite.h"
+
 #include <boost/describe/class.hpp>
 
 #include <algorithm>
@@ -58,6 +60,8 @@ public:
     static std::string GetDesc(int env, int rate);
     // The common-atlas sprite name of the environment icon; empty for `None`.
     static std::string GetIconName(int env) { return ToEnum(env) != Kind::None ? "icon_common_enviroment" : std::string(); }
+    // That icon from the common atlas; none for `None` or while the atlas is not loaded.
+    static std::optional<engine::Sprite> GetIcon(int env);
 };
 
 // Island slot rules; the empire record is any record with `max_planet` (null: none loaded).

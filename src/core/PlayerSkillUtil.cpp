@@ -1,5 +1,6 @@
 #include "core/PlayerSkillUtil.h"
 
+#include "core/ResourceAtlas.h"
 #include "data/HeroSkillTables.h"
 
 #include <climits>
@@ -49,6 +50,13 @@ int PlayerSkillUtil::GetSpriteCategory(PlayerSkillCategory skillCategory) {
 std::pair<int, std::string> PlayerSkillUtil::GetSpriteInfo(long long skillId) {
     const PlayerSkillCategory category = GetCategory(skillId);
     return {GetSpriteCategory(category), GetName(category, skillId)};
+}
+
+std::optional<engine::Sprite> PlayerSkillUtil::GetSprite(PlayerSkillCategory category, long long skillId) {
+    if (skillId <= 0 || skillId > INT_MAX) return std::nullopt;
+    const ResourceAtlas* atlas = ResourceAtlas::Instance();
+    if (!atlas) return std::nullopt;
+    return atlas->GetSkill(static_cast<SpriteCategory>(GetSpriteCategory(category)), static_cast<int>(skillId));
 }
 
 } // namespace Norvik

@@ -1,6 +1,9 @@
 #pragma once
 // Skill ids by range: the category of a skill id, its name from the matching table and the sprite
 // category its icon is drawn from.
+#include "engine/ui/Sprite.h"
+
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,6 +32,8 @@ public:
     static int GetSpriteCategory(PlayerSkillCategory skillCategory);
     // (sprite category by the id ranges, the skill-hero category for ids <= 0; the name).
     static std::pair<int, std::string> GetSpriteInfo(long long skillId);
+    // The skill icon from the skill atlas; none for ids <= 0 or while the atlas is not loaded.
+    static std::optional<engine::Sprite> GetSprite(PlayerSkillCategory category, long long skillId);
 };
 
 } // namespace Norvik

@@ -1,10 +1,12 @@
 #include "core/PlayerUtil.h"
 
+#include "core/ResourceAtlas.h"
 #include "data/GremlinTables.h"
 #include "data/HeroSpecialTables.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
 #include "data/TextTables.h"
+#include "player/PlayerRewardUtil.h"
 
 #include <climits>
 
@@ -23,8 +25,8 @@ const ItemInfo* ItemRow(long long id) {
 } // namespace
 
 long long PlayerUtil::RewardToItemId(long long reward_id) {
-    static constexpr long long kItems[] = {5001, 6001, 4001, 7101, 7201, 7301, 7401, 4001};
-    return reward_id >= 1 && reward_id <= 8 ? kItems[reward_id - 1] : reward_id;
+    const auto narrow = Narrow(reward_id);
+    return narrow ? Player::PlayerRewardUtil::GetSpriteIdByReward(*narrow) : reward_id;
 }
 
 std::pair<std::string, std::string> PlayerUtil::GetItemStringData(FindTypeKind kind, long long id) {
@@ -86,6 +88,8 @@ PlayerUtil::BoosterDetails PlayerUtil::GetSystemBoosterDetails(BoosterKind _Kind
     case BoosterKind::ABS_HERO_EXP_BATTLE: expBooster("desc_event_exp_battle"); break;
     default: break;
     }
+    if (d.icon)
+        if (const ResourceAtlas* atlas = ResourceAtlas::Instance()) d.iconSprite = atlas->GetCommon(*d.icon);
     return d;
 }
 

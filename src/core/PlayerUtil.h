@@ -1,5 +1,7 @@
 #pragma once
 // Item and booster texts shared by the reward lists, the lobby and the level-up panels.
+#include "engine/ui/Sprite.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +24,7 @@ public:
 
     struct BoosterDetails {
         std::optional<std::string> icon;   // common-atlas sprite name, none for plain boosters
+        std::optional<engine::Sprite> iconSprite;  // that sprite; none also while the atlas is not loaded
         std::string title;
         std::string desc;
         std::string bonusLabel;

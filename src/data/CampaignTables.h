@@ -1,6 +1,7 @@
 #pragma once
 // The story campaign: chapters with their opening and closing dialogues per side, and rounds with their
 // opponent and the dialogue around their battle.
+#include "core/EmpireSideKind.h"
 #include "data/ListTable.h"
 
 #include <boost/describe/class.hpp>
@@ -152,6 +153,13 @@ public:
     // chapter without that entry.
     static const std::vector<CampaignDialogueLine>* GetDialogueList(int id, int empireSide, bool openning);
     static const std::vector<CampaignDialogueLine>* GetDialogueList(const CampaignChapterInfo* tbData, int empireSide, bool openning);
+    static const std::vector<CampaignDialogueLine>* GetDialogueList(int id, EmpireSideKind empireSide, bool openning) {
+        return GetDialogueList(id, static_cast<int>(empireSide), openning);
+    }
+    static const std::vector<CampaignDialogueLine>* GetDialogueList(const CampaignChapterInfo* tbData, EmpireSideKind empireSide,
+                                                                    bool openning) {
+        return GetDialogueList(tbData, static_cast<int>(empireSide), openning);
+    }
 };
 
 } // namespace Norvik

@@ -1,5 +1,7 @@
 #include "data/ItemTables.h"
 
+#include "core/ResourceAtlas.h"
+
 namespace Norvik {
 
 std::vector<const ItemInfo*> ItemTable::GetHeroTrainingBookList(int grade) const {
@@ -9,6 +11,11 @@ std::vector<const ItemInfo*> ItemTable::GetHeroTrainingBookList(int grade) const
         if (grade == 2) return r.id >= 3111 && r.id <= 3341;
         return r.id >= 200 && r.id <= 297;
     });
+}
+
+std::optional<engine::Sprite> DropEventNeedItemUtil::GetSprite(int id) {
+    const ResourceAtlas* atlas = ResourceAtlas::Instance();
+    return atlas ? atlas->GetItem(GetSpriteName(id)) : std::nullopt;
 }
 
 engine::Routine ShopTable::DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) {

@@ -3,8 +3,12 @@
 // purchase (with an English copy of their rows for language-independent reports).
 #include "data/ListTable.h"
 
+#include "engine/core/DateTime.h"
+#include "engine/ui/Sprite.h"
+
 #include <boost/describe/class.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +18,7 @@ struct ItemInfo {
     int id = 0;
     std::string name, desc, msg_item_use, msg_result;
     int type = 0, attribute = 0, value = 0, level = 0;
-    std::string updatedAt;   // the document's date text, kept as written
+    engine::DateTime updatedAt;   // read from the document's ISO date text; a bad text keeps the zero date (logged)
     bool IsClickable() const { return attribute > 0; }
 };
 BOOST_DESCRIBE_STRUCT(ItemInfo, (), (id, name, desc, msg_item_use, msg_result, type, attribute, value, level, updatedAt))
@@ -106,6 +110,8 @@ class DropEventNeedItemUtil {
 public:
     // The item-atlas sprite name of the item an exchange asks for: "item_<id>", not padded.
     static std::string GetSpriteName(int id) { return "item_" + std::to_string(id); }
+    // That sprite from the item atlas; none when the atlas lacks it or is not loaded.
+    static std::optional<engine::Sprite> GetSprite(int id);
 };
 
 struct ShopItemInfo {

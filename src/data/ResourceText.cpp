@@ -1,5 +1,7 @@
 #include "data/ResourceText.h"
 
+#include "player/PlayerSetting.h"
+
 #include "engine/core/Log.h"
 
 namespace Norvik {
@@ -7,6 +9,8 @@ namespace Norvik {
 namespace {
 const engine::Log kLog("table");
 }
+
+int ResourceText::Language() const { return m_language ? *m_language : Player::PlayerSetting::Lang(); }
 
 std::string ResourceText::MakeFullPathAtAddressables(const std::string& filename, const std::string& extend, const std::string& path,
                                                      const std::string& lang, bool skipLang) {

@@ -33,10 +33,11 @@ public:
     static constexpr int kLanguageEnglish = 10;
     static std::string LanguageFolderOf(int systemLanguage) { return systemLanguage == kLanguageKorean ? "ko" : "en"; }
 
-    // The language whose folder the documents come from; set from the settings record before loading.
+    // The language whose folder the documents come from: the settings record's language unless one was
+    // set here (tools and tests).
     void SetLanguage(int systemLanguage) { m_language = systemLanguage; }
-    int Language() const { return m_language; }
-    std::string LanguageFolder() const { return LanguageFolderOf(m_language); }
+    int Language() const;
+    std::string LanguageFolder() const { return LanguageFolderOf(Language()); }
 
     void SetDocumentSource(std::shared_ptr<TableDocumentSource> source) { m_documents = std::move(source); }
     void SetResourceSource(std::shared_ptr<TableDocumentSource> source) { m_resources = std::move(source); }
@@ -68,7 +69,7 @@ private:
     engine::Routine DoLoadFrom(std::shared_ptr<TableDocumentSource> source, std::string address, ProgressCallback onProgress,
                                std::shared_ptr<JsonDocumentResult> out);
 
-    int m_language = kLanguageEnglish;
+    std::optional<int> m_language;
     std::shared_ptr<TableDocumentSource> m_documents;
     std::shared_ptr<TableDocumentSource> m_resources;
 };

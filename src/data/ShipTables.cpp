@@ -1,5 +1,6 @@
 #include "data/ShipTables.h"
 
+#include "core/ResourceAtlas.h"
 #include "data/TableText.h"
 #include "data/TextTables.h"
 
@@ -82,6 +83,11 @@ FleetWeaponFlag WeaponDataTableDto::GetWeaponFlag() const {
     case 4: return FleetWeaponFlag::Railgun;
     default: return FleetWeaponFlag::None;
     }
+}
+
+std::optional<engine::Sprite> ShipInfo::GetSprite(int empireSide) const {
+    const ResourceAtlas* atlas = ResourceAtlas::Instance();
+    return atlas ? atlas->GetFleetSmall(id, empireSide) : std::nullopt;
 }
 
 } // namespace Norvik

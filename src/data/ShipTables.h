@@ -4,6 +4,8 @@
 #include "core/FleetFlags.h"
 #include "data/ListTable.h"
 
+#include "engine/ui/Sprite.h"
+
 #include <boost/describe/class.hpp>
 
 #include <optional>
@@ -48,6 +50,8 @@ struct ShipInfo {
     std::string GetMainAbilityString() const;
     // `preStr` with the summed resistance and evasion lines added (a line break before each when present).
     std::string GetSubAbilityString(const std::optional<std::string>& preStr) const;
+    // The small fleet picture of this hull for the side; none while the atlas is not loaded.
+    std::optional<engine::Sprite> GetSprite(int empireSide) const;
 };
 BOOST_DESCRIBE_STRUCT(ShipInfo, (),
                       (id, name, desc, type, hyper, grade, gold, mine, eng, ap, hp, spd, attack, dst, ds, exp, rss_repeater, rss_ballista,

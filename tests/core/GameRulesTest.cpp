@@ -6,6 +6,8 @@
 #include "core/IslandRules.h"
 #include "core/PlayerSkillUtil.h"
 #include "core/PlayerUtil.h"
+#include "core/HelperCoroutine.h"
+#include "core/ResourceAtlas.h"
 #include "core/VerifyFormat.h"
 #include "data/CampaignTables.h"
 #include "data/GremlinTables.h"
@@ -15,6 +17,14 @@
 #include "data/ItemTables.h"
 #include "data/ShipTables.h"
 #include "data/TextTables.h"
+#include "player/PlayerEmpire.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/Scene.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 namespace Norvik {
 namespace {
@@ -59,6 +69,25 @@ TEST_F(GameRules, ContentLocksFollowThePlayerLevel) {
     EXPECT_TRUE(GameContentLocker::IsLockScienceRinforce().first);
     level = 1000;
     EXPECT_TRUE(GameContentLocker::IsLocked(4));
+}
+
+TEST_F(GameRules, ContentLocksReadTheSignedInEmpireRecord) {
+    engine::SceneRegistry::Register("RulesEmpire", [](engine::Scene&) {});
+    world.Scenes().LoadScene("RulesEmpire");
+    auto* empire = Player::PlayerEmpire::Instance();
+    ASSERT_NE(empire, nullptr);
+    EXPECT_TRUE(GameContentLocker::LockLevelIsGremlin().first);   // the empty record is level 0
+    auto info = std::make_shared<Player::PlayerEmpire::Info>();
+    info->level = 12;
+    empire->UpdateInfo(info, true);
+    EXPECT_EQ(GameContentLocker::PlayerLevel(), 12);
+    EXPECT_FALSE(GameContentLocker::LockLevelIsGremlin().first);
+    EXPECT_TRUE(GameContentLocker::IsLockedIslandDiscover().first);
+    EXPECT_FALSE(GameContentLocker::IsLocked(WarSelectKind::B));
+    // A provider set in its place wins over the store.
+    GameContentLocker::SetPlayerLevelProvider([] { return 45; });
+    EXPECT_FALSE(GameContentLocker::IsLocked(WarSelectKind::Bounty));
+    engine::SceneRegistry::Unregister("RulesEmpire");
 }
 
 TEST_F(GameRules, ChapterLocksNeedAChapterRecord) {
@@ -290,6 +319,109 @@ TEST_F(GameRules, TypedTextChecks) {
     EXPECT_EQ(VerifyFormat::CheckChat("a").text, "");
     EXPECT_EQ(VerifyFormat::Utf16Length("한글"), 2);
     EXPECT_EQ(VerifyFormat::Utf16Length("\xF0\x9F\x98\x80"), 2);
+}
+
+// A small content pack with five of the atlases.
+class GameRulesSprites : public GameRules {
+protected:
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("norvik-rules-" + std::to_string(std::random_device{}()));
+
+    void SetUp() override {
+        GameRules::SetUp();
+        const std::pair<const char*, const char*> atlases[] = {
+            {"war", R"(["thm_arvon", "thm_3"])"},
+            {"skill", R"(["skill_05", "ability_101", "leader_3001", "skill_901"])"},
+            {"common", R"(["icon_buff_exp", "icon_common_enviroment"])"},
+            {"fleet_small_arvon", R"(["fleet_1101"])"},
+            {"item", R"(["item_7", "item_0007"])"},
+        };
+        std::string catalog = R"({"assets": [)";
+        for (const auto& [name, sprites] : atlases) {
+            std::string list;
+            for (std::string_view rest = sprites; !rest.empty();) {
+                const auto open = rest.find('"');
+                if (open == std::string_view::npos) break;
+                const auto close = rest.find('"', open + 1);
+                list += std::string(list.empty() ? "" : ", ") + R"({"name": ")" + std::string(rest.substr(open + 1, close - open - 1)) +
+                        R"(", "width": 8, "height": 8})";
+                rest = rest.substr(close + 1);
+            }
+            Write(std::string("atlas/") + name + ".json", R"({"sprites": [)" + list + "]}");
+            catalog += std::string(R"({"address": "atlas/)") + name + R"(", "file": "atlas/)" + name + R"(.json", "kind": "atlas"},)";
+        }
+        catalog.pop_back();
+        Write("catalog.json", catalog + "]}");
+        engine::SceneRegistry::Register("RulesSprites", [](engine::Scene&) {});
+        world.Scenes().LoadScene("RulesSprites");
+        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure({root, root / "cache", "", {}}));
+    }
+    void TearDown() override {
+        GameRules::TearDown();
+        engine::SceneRegistry::Unregister("RulesSprites");
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    void Write(const std::string& file, const std::string& text) {
+        std::filesystem::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+    // Loads only the atlases this pack holds.
+    void Preload() {
+        for (const char* name : {"war", "skill", "common", "fleet_small_arvon", "item"}) {
+            auto* holder = ResourceAtlas::Instance()->FindHolder(name);
+            ASSERT_NE(holder, nullptr) << name;
+            auto run = HelperCoroutine::Start(holder->DoLoad(0, 100, nullptr));
+            ASSERT_TRUE(world.RunUntil([&] { return !run.IsRunning(); }, 20)) << name;
+            ASSERT_TRUE(holder->IsLoaded()) << name;
+        }
+    }
+};
+
+TEST_F(GameRulesSprites, PicturesComeFromTheLoadedAtlases) {
+    // Before the atlases are loaded every picture is absent, never a failure.
+    EXPECT_FALSE(EmpireSideKindUtil::ToSpriteThmOrNull(1).has_value());
+    EXPECT_FALSE(PlayerSkillUtil::GetSprite(PlayerSkillCategory::Hero, 5).has_value());
+    EXPECT_EQ(PlayerUtil::GetSystemBoosterDetails(BoosterKind::ABS_HERO_EXP_BATTLE).icon, "icon_buff_exp");
+    EXPECT_FALSE(PlayerUtil::GetSystemBoosterDetails(BoosterKind::ABS_HERO_EXP_BATTLE).iconSprite.has_value());
+    Preload();
+
+    EXPECT_EQ(EmpireSideKindUtil::ToSpriteThmOrNull(1)->name, "thm_arvon");
+    EXPECT_EQ(EmpireSideKindUtil::ToSpriteThmOrNull(3)->name, "thm_3");
+    EXPECT_FALSE(EmpireSideKindUtil::ToSpriteThmOrNull(2).has_value());   // the atlas lacks it
+    EXPECT_FALSE(EmpireSideKindUtil::ToSpriteThmOrNull(4).has_value());
+
+    struct SkillCase {
+        PlayerSkillCategory category;
+        long long id;
+        const char* sprite;   // empty: none
+    } skills[] = {{PlayerSkillCategory::Hero, 105, "skill_05"},        {PlayerSkillCategory::Ability, 101, "ability_101"},
+                  {PlayerSkillCategory::Leader, 3001, "leader_3001"}, {PlayerSkillCategory::Apostle, 901, "skill_901"},
+                  {PlayerSkillCategory::None, 5, "skill_05"},         {PlayerSkillCategory::Hero, 0, ""},
+                  {PlayerSkillCategory::Ability, 102, ""}};
+    for (const auto& c : skills) {
+        SCOPED_TRACE(c.id);
+        const auto sprite = PlayerSkillUtil::GetSprite(c.category, c.id);
+        EXPECT_EQ(sprite ? sprite->name : "", c.sprite);
+    }
+
+    EXPECT_EQ(PlayerUtil::GetSystemBoosterDetails(BoosterKind::ABS_HERO_EXP_BATTLE).iconSprite->name, "icon_buff_exp");
+    EXPECT_FALSE(PlayerUtil::GetSystemBoosterDetails(BoosterKind::ABS_BATTLE_AP).iconSprite.has_value());
+    EXPECT_FALSE(PlayerUtil::GetSystemBoosterDetails(static_cast<BoosterKind>(101)).iconSprite.has_value());
+
+    EXPECT_EQ(IslandEnvironment::GetIcon(5)->name, "icon_common_enviroment");
+    EXPECT_FALSE(IslandEnvironment::GetIcon(0).has_value());
+    EXPECT_FALSE(IslandEnvironment::GetIcon(6).has_value());
+
+    ShipInfo hull;
+    hull.id = 1101;
+    EXPECT_EQ(hull.GetSprite(1)->name, "fleet_1101");
+    EXPECT_EQ(hull.GetSprite(2), hull.GetSprite(1));   // both sides draw the first side's ships
+    hull.id = 1102;
+    EXPECT_FALSE(hull.GetSprite(1).has_value());
+
+    // The exchange asks the item atlas for the unpadded name.
+    EXPECT_EQ(DropEventNeedItemUtil::GetSprite(7)->name, "item_7");
+    EXPECT_FALSE(DropEventNeedItemUtil::GetSprite(8).has_value());
 }
 
 } // namespace

@@ -72,6 +72,8 @@ TEST_F(CampaignTables, ChaptersRoundsAndDialogues) {
         EXPECT_EQ((*lines)[0].id, c.firstLineId);
     }
     EXPECT_EQ(CampaignChapterTableUtil::GetDialogueList(100, 1, true), CampaignChapterTableUtil::GetDialogueList(100, 1, true));
+    EXPECT_EQ(CampaignChapterTableUtil::GetDialogueList(100, EmpireSideKind::NPC, false), CampaignChapterTableUtil::GetDialogueList(100, 2, false));
+    EXPECT_NE(CampaignChapterTableUtil::GetDialogueList(100, EmpireSideKind::Arvon, false), CampaignChapterTableUtil::GetDialogueList(100, 2, false));
     EXPECT_EQ(CampaignChapterTableUtil::GetDialogueList(1, 1, true), nullptr);   // no zone scene
     EXPECT_EQ(CampaignChapterTableUtil::GetDialogueList(4242, 1, true), nullptr);
 }

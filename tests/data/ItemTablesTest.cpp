@@ -29,7 +29,7 @@ TEST_F(ItemTables, ItemsByTypeAttributeAndTrainingGrade) {
     EXPECT_TRUE(t.ExistsIdAndAttribute(101, 2));
     EXPECT_TRUE(t.GetInfoById(101)->IsClickable());
     EXPECT_FALSE(t.GetInfoById(1)->IsClickable());
-    EXPECT_EQ(t.GetInfoById(1)->updatedAt, "2024-01-01T00:00:00");
+    EXPECT_EQ(t.GetInfoById(1)->updatedAt.ToIsoString(), "2024-01-01T00:00:00");
     EXPECT_TRUE(t.GetInfoListBy(77).empty());
 }
 

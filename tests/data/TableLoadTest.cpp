@@ -19,6 +19,7 @@
 #include "data/TextTables.h"
 #include "data/TutorialTables.h"
 #include "data/WordsTables.h"
+#include "player/PlayerSetting.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
@@ -132,6 +133,15 @@ TEST_F(TableLoad, DocumentsComeFromTheLanguageFolder) {
         ASSERT_NE(HeroNameTable::Instance().GetInfoByheroId(1011), nullptr);
         EXPECT_EQ(HeroNameTable::Instance().GetInfoByheroId(1011)->heroname, c.name);
     }
+}
+
+TEST_F(TableLoad, TheSettingsRecordChoosesTheLanguageFolder) {
+    SingletonRegistry::ResetAllForTests();
+    ResourceText::Instance().SetDocumentSource(std::make_shared<FolderTableDocumentSource>(testsupport::ContentFolder()));
+    Player::PlayerSetting::SetLang(ResourceText::kLanguageKorean);
+    Load(HeroNameTable::Instance());
+    ASSERT_NE(HeroNameTable::Instance().GetInfoByheroId(1011), nullptr);
+    EXPECT_EQ(HeroNameTable::Instance().GetInfoByheroId(1011)->heroname, "로완");
 }
 
 TEST_F(TableLoad, ProgressStaysWithinTheGivenRange) {
