@@ -7,6 +7,8 @@
 #include "player/PlayerSetting.h"
 
 #include "engine/json/Json.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingServices.h"
 #include "engine/net/HttpHeaders.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
@@ -240,4 +242,28 @@ TEST_F(LocalRecords, TheCoreReadsSoundAndLanguageFromTheSettings) {
     const auto stored = Norvik::SettingsLink::LoadSound();
     ASSERT_TRUE(stored.has_value());
     EXPECT_FLOAT_EQ(stored->bgmVolume, 0.5f) << "loading reads the stored record back";
+}
+
+TEST_F(LocalRecords, BootTakesTheDeviceLanguageIntoSettingsAndAccount) {
+    auto device = std::make_shared<engine::platform::RecordingDeviceInfo>();
+    engine::platform::Platform::SetDeviceInfo(device);
+    struct Case {
+        const char* code;
+        int32_t lang;
+        const char* accountLang;
+    };
+    const Case cases[] = {{"ko-KR", 23, "ko"}, {"zh", 6, "zh"}, {"JA", 22, "ja"}, {"en", 10, "en"}, {"fr", 42, "en"}, {"", 42, "en"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Reboot();
+        device->answers.language = c.code;
+        PlayerDevice::Load();
+        EXPECT_EQ(PlayerDevice::Lang(), c.lang);
+        EXPECT_FALSE(PlayerSetting::Load());
+        EXPECT_EQ(PlayerSetting::Lang(), c.lang);
+        PlayerAccount::Instance().Load();
+        EXPECT_EQ(PlayerAccount::Instance().GetInfoActive().lang, c.accountLang);
+        EXPECT_EQ(PlayerAccount::StrSystemLang(), c.accountLang);
+    }
+    engine::platform::Platform::SetDeviceInfo(nullptr);
 }
