@@ -48,6 +48,8 @@ public:
     engine::Routine DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) override;
 
     static std::string GetValue(std::string_view key) { return Instance().GetInfoByKey(key); }
+    // Replaces the texts with the given entries (tools and tests that bring their own texts).
+    static void SetInfos(std::map<std::string, std::string, std::less<>> infos) { Instance().m_infos = std::move(infos); }
     std::string GetInfoByKey(std::string_view key) const;
     std::size_t Count() const { return m_infos.size(); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/net/Url.h"
 
 #include <algorithm>
@@ -148,7 +149,10 @@ void HttpGet::Update() {
     }
 
     if (m_isRetry) {
-        if (Now() < m_retryAt) return;
+        if (m_retryDelayTime > 0) {
+            m_retryDelayTime -= engine::Time::unscaledDeltaTime();
+            return;
+        }
         m_isRetry = false;
         auto calls = std::move(m_retryActions);
         m_retryActions.clear();
@@ -203,7 +207,7 @@ void HttpGet::CloseErrorDialog() {
 void HttpGet::OnClick_Retry() {
     if (m_isRetry) return;
     m_isRetry = true;
-    m_retryAt = Now() + kRetryDelaySeconds;
+    m_retryDelayTime = static_cast<float>(kRetryDelaySeconds);
     ShowWaiting();
     CloseErrorDialog();
 }

@@ -110,7 +110,8 @@ private:
 
     HttpGetView* m_view = nullptr;
     std::deque<std::shared_ptr<HttpAction>> m_actionList;
-    double m_retryAt = 0;
+    // Seconds left before a requested retry is sent; counts only while no token refresh is in flight.
+    float m_retryDelayTime = 0;
     bool m_isRetry = false;
     std::shared_ptr<HttpAction> m_lastAction;
     std::shared_ptr<HttpAction> m_refreshTokenAction;

@@ -1,16 +1,29 @@
 #include "network/TermText.h"
 
+#include "core/SingletonRegistry.h"
+#include "core/TermLookup.h"
+#include "data/TextTables.h"
+
 namespace Norvik::Network {
 
 namespace {
-TermText::Resolver& TermResolver() {
-    static TermText::Resolver resolver;
-    return resolver;
+struct Resolvers {
+    TermText::Resolver term;
+    TermText::Resolver basic;
+};
+
+// Installed look-ups end with the test that installed them.
+Resolvers& Current() {
+    static Resolvers resolvers;
+    static const bool registered = [] {
+        SingletonRegistry::AddReset([] { resolvers = Resolvers{}; });
+        return true;
+    }();
+    (void)registered;
+    return resolvers;
 }
-TermText::Resolver& BasicResolver() {
-    static TermText::Resolver resolver;
-    return resolver;
-}
+TermText::Resolver& TermResolver() { return Current().term; }
+TermText::Resolver& BasicResolver() { return Current().basic; }
 } // namespace
 
 void TermText::SetTermResolver(Resolver resolver) { TermResolver() = std::move(resolver); }
@@ -18,12 +31,13 @@ void TermText::SetBasicResolver(Resolver resolver) { BasicResolver() = std::move
 
 std::string TermText::Term(std::string_view key) {
     if (auto& r = TermResolver()) return r(key);
-    return std::string(key);
+    // The term table sets this look-up once it has loaded.
+    return TermLookup::GetValue(key);
 }
 
 std::string TermText::Basic(std::string_view key) {
     if (auto& r = BasicResolver()) return r(key);
-    return std::string(key);
+    return InfoBasicTable::GetValue(key);
 }
 
 } // namespace Norvik::Network

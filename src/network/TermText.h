@@ -1,7 +1,8 @@
 #pragma once
 // Texts by key for the server connection: the localised term table (status messages) and the built-in
-// start-up texts (the queue's captions and its network-error message). The data tables install their
-// look-ups at start-up; until then, and in tests that install nothing, a key reads as itself.
+// start-up texts (the queue's captions and its network-error message). By default they read the text
+// tables (`InfoTermTable` through `TermLookup`, and `InfoBasicTable`), so a missing key reads "unknown";
+// tools and tests may install their own look-ups.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,9 @@ class TermText {
 public:
     using Resolver = std::function<std::string(std::string_view key)>;
 
-    // The downloaded term table (`InfoTermTable.GetValue`); null restores the default.
+    // Replaces the term table look-up (`InfoTermTable.GetValue`); null restores the default.
     static void SetTermResolver(Resolver resolver);
-    // The built-in start-up texts (`InfoBasicTable.GetValue`); null restores the default.
+    // Replaces the start-up text look-up (`InfoBasicTable.GetValue`); null restores the default.
     static void SetBasicResolver(Resolver resolver);
 
     static std::string Term(std::string_view key);

@@ -1,7 +1,7 @@
 #include "player/PlayerAccount.h"
 
+#include "core/LanguageUtil.h"
 #include "network/TermText.h"
-#include "player/PlayerDevice.h"
 #include "player/PlayerSetting.h"
 
 #include "engine/core/Log.h"
@@ -82,7 +82,7 @@ void PlayerAccount::SetInfoActiveByRegionUID(int32_t regionUID) {
 bool PlayerAccount::HaveUUID() const { return m_infoActive && !IsBlank(m_infoActive->uuid); }
 bool PlayerAccount::HaveToken() const { return !IsBlank(AccessToken) && !IsBlank(RefreshToken); }
 
-std::string PlayerAccount::StrSystemLang() { return std::string(LanguageCode(PlayerSetting::Lang())); }
+std::string PlayerAccount::StrSystemLang() { return LanguageUtil::ToStr(static_cast<engine::SystemLanguage>(PlayerSetting::Lang())); }
 
 void PlayerAccount::SetSookie(const engine::net::HttpHeaders& headers) {
     for (const std::string& field : headers.GetAll("Set-Cookie")) {

@@ -1,5 +1,7 @@
 #include "player/PlayerDevice.h"
 
+#include "core/LanguageUtil.h"
+
 #include "engine/platform/Platform.h"
 
 #include <cctype>
@@ -12,20 +14,12 @@ void PlayerDevice::Load() { Instance().m_info.lang = LangFromCode(engine::platfo
 int32_t PlayerDevice::LangFromCode(std::string_view code) {
     std::string lower;
     for (char c : code.substr(0, 2)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (lower == "zh") return 6;
-    if (lower == "en") return 10;
-    if (lower == "ja") return 22;
-    if (lower == "ko") return 23;
-    return 42;
-}
-
-std::string_view LanguageCode(int32_t lang) {
-    switch (lang) {
-        case 6: return "zh";
-        case 22: return "ja";
-        case 23: return "ko";
-        default: return "en";
-    }
+    using engine::SystemLanguage;
+    if (lower == "zh") return LanguageUtil::ToInt(SystemLanguage::Chinese);
+    if (lower == "en") return LanguageUtil::ToInt(SystemLanguage::English);
+    if (lower == "ja") return LanguageUtil::ToInt(SystemLanguage::Japanese);
+    if (lower == "ko") return LanguageUtil::ToInt(SystemLanguage::Korean);
+    return LanguageUtil::ToInt(SystemLanguage::Unknown);
 }
 
 } // namespace Norvik::Player

@@ -27,7 +27,4 @@ private:
     Info m_info;
 };
 
-// Language code of a language number: 6 "zh", 22 "ja", 23 "ko", any other "en".
-std::string_view LanguageCode(int32_t lang);
-
 } // namespace Norvik::Player

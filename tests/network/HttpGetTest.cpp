@@ -289,6 +289,44 @@ TEST_F(HttpGetQueue, TokenRefreshEveryThreeMinutesHoldsCompletions) {
     EXPECT_TRUE(Pump([&] { return CountPath(server, "/v1/refresh") == 2; }));
 }
 
+TEST_F(HttpGetQueue, ARetryWaitsWhileATokenRefreshIsInFlight) {
+    StartQueue();
+    GiveTokens();
+    std::atomic<bool> release{false};
+    struct Release {
+        std::atomic<bool>& flag;
+        ~Release() { flag = true; }
+    } releaseOnExit{release};
+    server.OnPath("/v1/refresh", [&](const TestRequest&) {
+        testsupport::WaitFor([&] { return release.load(); });
+        return TestReply::Ok(LoginReply(100, R"({"refreshToken":"refresh-2"})"));
+    });
+    std::atomic<int> attempts{0};
+    server.OnGraphQL("Flaky", [&](const TestRequest&) {
+        return ++attempts == 1 ? TestReply::Status(500, "down") : TestReply::Ok(GameReply("Flaky", 100));
+    });
+    world.SetFrameTime(0.5f);
+    world.Advance(179.5);
+    auto flaky = std::make_shared<TestCall>(screen, "Flaky");
+    flaky->RequestAsync()->OnCompleted([&](const HttpResponse&) { rec.Add("Flaky:ok"); });
+    ASSERT_TRUE(Pump([&] { return Queue().View().IsRetryShown(); }));
+    ASSERT_TRUE(Queue().View().PressRetry());
+
+    // Half a second later the refresh starts; the other half of the delay waits for it.
+    world.SetFrameTime(0.1f);
+    world.Advance(2.0);
+    ASSERT_TRUE(Queue().RefreshTokenAction());
+    EXPECT_FALSE(Pump([&] { return CountMethod(server, "Flaky") == 2; }, 300ms)) << "sent during the refresh";
+    release = true;
+    ASSERT_TRUE(Pump([&] { return !Queue().RefreshTokenAction(); }));
+    world.Advance(0.3);
+    EXPECT_FALSE(Pump([&] { return CountMethod(server, "Flaky") == 2; }, 300ms)) << "sent before its delay was over";
+    world.Advance(0.4);
+    ASSERT_TRUE(Pump([&] { return !rec.events.empty(); }));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Flaky:ok"}));
+    EXPECT_EQ(CountMethod(server, "Flaky"), 2u);
+}
+
 TEST_F(HttpGetQueue, AFailedRefreshEndsEverythingAndLeavesOnlyBackToLogin) {
     StartQueue();
     GiveTokens();

@@ -1,5 +1,7 @@
 #include "network/HttpResponse.h"
 
+#include "core/SingletonRegistry.h"
+#include "data/TextTables.h"
 #include "network/HttpStatusCode.h"
 #include "network/TermText.h"
 
@@ -147,4 +149,27 @@ TEST(HttpStatusUtil, MakesMessagesFromTermKeys) {
         EXPECT_EQ(HttpStatusUtil::ToStr(static_cast<HttpStatusCode>(c.status), true), c.text);
     }
     TermText::SetTermResolver(nullptr);
+}
+
+TEST(HttpStatusUtil, ReadsTheTextTablesUnlessALookUpIsInstalled) {
+    Norvik::SingletonRegistry::ResetAllForTests();
+    // Before the tables load every key reads as a missing text.
+    EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::SUCCESS), "unknown");
+    EXPECT_EQ(TermText::Basic("desc_internet_error"), "unknown");
+
+    Norvik::InfoTermTable::SetTerms({{"toast_complete", "Done"}, {"toast_hero_in_fleet", "In a fleet"}, {"toast_hero_in_island", "On an island"}});
+    Norvik::InfoBasicTable::SetInfos({{"desc_internet_error", "Check your connection"}});
+    EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::SUCCESS), "Done");
+    EXPECT_EQ(HttpStatusUtil::ToStr(Norvik::Network::ToStatus(653)), "In a fleet\nOn an island");
+    EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::_Invaild_Access_Token), "unknown") << "toast_please_reconnect is not loaded";
+    EXPECT_EQ(TermText::Basic("desc_internet_error"), "Check your connection");
+
+    // An installed look-up wins until it is removed again, and ends with the reset.
+    TermText::SetTermResolver([](std::string_view key) { return "[" + std::string(key) + "]"; });
+    EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::SUCCESS), "[toast_complete]");
+    TermText::SetTermResolver(nullptr);
+    EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::SUCCESS), "Done");
+    TermText::SetBasicResolver([](std::string_view key) { return std::string(key); });
+    Norvik::SingletonRegistry::ResetAllForTests();
+    EXPECT_EQ(TermText::Basic("desc_internet_error"), "unknown");
 }

@@ -79,8 +79,9 @@ protected:
         std::filesystem::create_directories(m_dir);
         engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(m_dir / "prefs.sqlite"));
         engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(m_dir));
-        Norvik::Network::TermText::SetTermResolver(nullptr);
-        Norvik::Network::TermText::SetBasicResolver(nullptr);
+        // Texts are checked by their keys.
+        Norvik::Network::TermText::SetTermResolver([](std::string_view key) { return std::string(key); });
+        Norvik::Network::TermText::SetBasicResolver([](std::string_view key) { return std::string(key); });
         Norvik::Network::HttpServerInfo::UrlGame = server.Url("/graphql");
         Norvik::Network::HttpServerInfo::UrlLogin = server.Url("");
         HttpAction::s_IsDirtyMultiQuery = false;

@@ -1,10 +1,14 @@
 #include "player/PlayerAccount.h"
 
+#include "core/SettingsLink.h"
 #include "core/SingletonRegistry.h"
+#include "data/TextTables.h"
 #include "player/PlayerDevice.h"
 #include "player/PlayerSetting.h"
 
 #include "engine/json/Json.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingServices.h"
 #include "engine/net/HttpHeaders.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
@@ -13,8 +17,12 @@
 
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
+using Norvik::LoginKind;
 using Norvik::Player::PlayerAccount;
+using Norvik::Player::PlayerAccountRegisterDto;
 using Norvik::Player::PlayerDevice;
 using Norvik::Player::PlayerSetting;
 
@@ -185,4 +193,77 @@ TEST_F(LocalRecords, SettingsDefaultToTheDeviceLanguageAndSurviveAReboot) {
     EXPECT_EQ(engine::Prefs::Default().GetString(PlayerSetting::KeySavedData), "[oops");
     PlayerSetting::DeleteSavedData();
     EXPECT_FALSE(engine::Prefs::Default().HasKey(PlayerSetting::KeySavedData));
+}
+
+TEST_F(LocalRecords, LinkedServicesReadAsConnectedOrNot) {
+    Norvik::InfoTermTable::SetTerms({{"info_connected", "On"}, {"info_disconnected", "Off"}, {"info_guestplaying", "Guest"},
+                                     {"info_notuse", "Unused"}});
+    PlayerAccount::RegisterStatus none;
+    PlayerAccount::RegisterStatus facebook;
+    facebook.facebook = true;
+    struct Case {
+        const char* name;
+        PlayerAccount::RegisterStatus status;
+        LoginKind kind;
+        std::string text;
+        std::string color;
+    };
+    const std::vector<Case> cases = {
+        {"facebook linked", facebook, LoginKind::Facebook, "On", "#FFFF00"},
+        {"google not linked", facebook, LoginKind::Google_Email, "Off", "#AEAEAE"},
+        {"e-mail not linked", facebook, LoginKind::EMail, "Off", "#AEAEAE"},
+        {"guest with nothing linked", none, LoginKind::Guest, "Guest", "#FF0000"},
+        {"guest with a linked service", facebook, LoginKind::Guest, "Unused", "#FF0000"},
+        {"unknown kind", facebook, static_cast<LoginKind>(42), "Off", "#AEAEAE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = PlayerAccountRegisterDto(c.status).GetStatus(c.kind);
+        EXPECT_EQ(got.text, c.text);
+        EXPECT_EQ(got.color, c.color);
+    }
+    EXPECT_TRUE(PlayerAccountRegisterDto(none).IsGuest());
+    EXPECT_FALSE(PlayerAccountRegisterDto(facebook).IsGuest());
+}
+
+TEST_F(LocalRecords, TheCoreReadsSoundAndLanguageFromTheSettings) {
+    EXPECT_EQ(Norvik::SettingsLink::Lang(), engine::SystemLanguage::English) << "no settings yet";
+    PlayerDevice::SetLang(22);
+    PlayerSetting::SetEffectVolume(0.25f);
+    PlayerSetting::SetIsVoiceMute(true);
+    EXPECT_EQ(Norvik::SettingsLink::Lang(), engine::SystemLanguage::Japanese);
+    EXPECT_FLOAT_EQ(Norvik::SettingsLink::CurrentSound().effectVolume, 0.25f);
+    EXPECT_TRUE(Norvik::SettingsLink::CurrentSound().isVoiceMute);
+    EXPECT_FALSE(Norvik::SettingsLink::LoadSound().has_value()) << "nothing is stored";
+
+    PlayerSetting::SetBgmVolume(0.5f);
+    ASSERT_TRUE(PlayerSetting::Save());
+    PlayerSetting::SetBgmVolume(0.9f);
+    const auto stored = Norvik::SettingsLink::LoadSound();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_FLOAT_EQ(stored->bgmVolume, 0.5f) << "loading reads the stored record back";
+}
+
+TEST_F(LocalRecords, BootTakesTheDeviceLanguageIntoSettingsAndAccount) {
+    auto device = std::make_shared<engine::platform::RecordingDeviceInfo>();
+    engine::platform::Platform::SetDeviceInfo(device);
+    struct Case {
+        const char* code;
+        int32_t lang;
+        const char* accountLang;
+    };
+    const Case cases[] = {{"ko-KR", 23, "ko"}, {"zh", 6, "zh"}, {"JA", 22, "ja"}, {"en", 10, "en"}, {"fr", 42, "en"}, {"", 42, "en"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Reboot();
+        device->answers.language = c.code;
+        PlayerDevice::Load();
+        EXPECT_EQ(PlayerDevice::Lang(), c.lang);
+        EXPECT_FALSE(PlayerSetting::Load());
+        EXPECT_EQ(PlayerSetting::Lang(), c.lang);
+        PlayerAccount::Instance().Load();
+        EXPECT_EQ(PlayerAccount::Instance().GetInfoActive().lang, c.accountLang);
+        EXPECT_EQ(PlayerAccount::StrSystemLang(), c.accountLang);
+    }
+    engine::platform::Platform::SetDeviceInfo(nullptr);
 }
