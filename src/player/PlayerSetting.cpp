@@ -1,6 +1,5 @@
 #include "player/PlayerSetting.h"
 
-#include "core/SettingsLink.h"
 #include "player/PlayerDevice.h"
 
 #include "engine/core/Log.h"
@@ -15,28 +14,9 @@ const engine::Log& Log() {
     return log;
 }
 
-SoundSettings ToSound(const PlayerSetting::Info& info) {
-    SoundSettings s;
-    s.bgmVolume = info.BgmVolume;
-    s.effectVolume = info.EffectVolume;
-    s.voiceVolume = info.VoiceVolume;
-    s.isBgmMute = info.isBgmMute;
-    s.isEffectMute = info.isEffectMute;
-    s.isVoiceMute = info.isVoiceMute;
-    return s;
-}
-
 } // namespace
 
-// The core's sound players and loaders read the settings through `SettingsLink` from now on.
-PlayerSetting::PlayerSetting() : m_info(CreateInfo()) {
-    SettingsLink::SetSources(
-        []() -> std::optional<SoundSettings> {
-            if (!Load()) return std::nullopt;
-            return ToSound(GetInfo());
-        },
-        [] { return ToSound(GetInfo()); }, [] { return static_cast<engine::SystemLanguage>(Lang()); });
-}
+PlayerSetting::PlayerSetting() : m_info(CreateInfo()) {}
 
 PlayerSetting::Info PlayerSetting::CreateInfo() {
     Info info;

@@ -1,6 +1,5 @@
 #include "player/PlayerAccount.h"
 
-#include "core/SettingsLink.h"
 #include "core/SingletonRegistry.h"
 #include "data/TextTables.h"
 #include "player/PlayerDevice.h"
@@ -224,24 +223,6 @@ TEST_F(LocalRecords, LinkedServicesReadAsConnectedOrNot) {
     }
     EXPECT_TRUE(PlayerAccountRegisterDto(none).IsGuest());
     EXPECT_FALSE(PlayerAccountRegisterDto(facebook).IsGuest());
-}
-
-TEST_F(LocalRecords, TheCoreReadsSoundAndLanguageFromTheSettings) {
-    EXPECT_EQ(Norvik::SettingsLink::Lang(), engine::SystemLanguage::English) << "no settings yet";
-    PlayerDevice::SetLang(22);
-    PlayerSetting::SetEffectVolume(0.25f);
-    PlayerSetting::SetIsVoiceMute(true);
-    EXPECT_EQ(Norvik::SettingsLink::Lang(), engine::SystemLanguage::Japanese);
-    EXPECT_FLOAT_EQ(Norvik::SettingsLink::CurrentSound().effectVolume, 0.25f);
-    EXPECT_TRUE(Norvik::SettingsLink::CurrentSound().isVoiceMute);
-    EXPECT_FALSE(Norvik::SettingsLink::LoadSound().has_value()) << "nothing is stored";
-
-    PlayerSetting::SetBgmVolume(0.5f);
-    ASSERT_TRUE(PlayerSetting::Save());
-    PlayerSetting::SetBgmVolume(0.9f);
-    const auto stored = Norvik::SettingsLink::LoadSound();
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_FLOAT_EQ(stored->bgmVolume, 0.5f) << "loading reads the stored record back";
 }
 
 TEST_F(LocalRecords, BootTakesTheDeviceLanguageIntoSettingsAndAccount) {
