@@ -1,7 +1,13 @@
 #include "AppSettings.h"
 
+#include "network/HttpServerInfo.h"
+
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/fs/Paths.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/ProtectedPrefs.h"
 
 #include <chrono>
 #include <csignal>
@@ -28,7 +34,19 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // Device data: the persistent folder, the preference stores and the content pack.
+    if (!settings.dataFolder.empty()) engine::fs::SetDataFolder(settings.dataFolder);
+    const auto dataFolder = engine::fs::DataFolder();
+    engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(engine::Prefs::DefaultPath()));
+    engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(dataFolder));
+    Norvik::Network::HttpUrlInfo::SetHost(settings.serverInfoHost);
+    Norvik::Network::HttpUrlInfo::SetPort(settings.serverInfoPort);
+
     engine::World world;
+    if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, {}, {}})) {
+        log.Error("the content pack in '{}' could not be read", settings.contentFolder);
+        return 1;
+    }
     log.Info("running at {} frames per second (content '{}', language '{}')", settings.frameRate,
              settings.contentFolder, settings.language);
 
@@ -50,6 +68,8 @@ int main(int argc, char** argv) {
         if (settings.stopAfterSeconds && std::chrono::duration<double>(now - started).count() >= *settings.stopAfterSeconds) break;
     }
     world.SendApplicationQuit();
+    engine::Prefs::Default().Save();
+    engine::ProtectedPrefs::Default().Save();
     log.Info("stopped after {} frames", frames);
     return 0;
 }
