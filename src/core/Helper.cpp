@@ -1,10 +1,13 @@
 #include "core/Helper.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -217,6 +220,45 @@ std::string Helper::FromBase64String(std::string_view target) {
         return {};
     }
     return engine::crypto::ToString(*bytes);
+}
+
+// Cursor positions follow the headless layout: lines start at the label's left edge and stack down from
+// its top, each fontSize x lineSpacing high. A character's cursor x is the measured width of the text
+// before it on its line; its cursor y is the top of its line. Both are in the label's local space.
+bool Helper::SetClickPointer(const engine::Text& target, engine::RectTransform& clickPointer) {
+    auto* labelRect = target.gameObject().rectTransform();
+    if (!labelRect) return false;
+    const std::string visible = target.visibleText();
+    const auto chars = engine::ui::Utf8CodePoints(visible);
+    // The last character that draws something: line breaks and zero-width spaces draw nothing.
+    size_t last = chars.size();
+    for (size_t i = chars.size(); i-- > 0;) {
+        if (chars[i] != "\n" && chars[i] != engine::ui::kZeroWidthSpace) {
+            last = i;
+            break;
+        }
+    }
+    if (last == chars.size()) return false;
+
+    int line = 0;
+    std::string before;  // the text of the last character's line before it
+    for (size_t i = 0; i < last; ++i) {
+        if (chars[i] == "\n") {
+            ++line;
+            before.clear();
+        } else {
+            before.append(chars[i]);
+        }
+    }
+    std::vector<engine::ui::TextRun> runs(1);
+    runs[0].text = before;
+    const int fontSize = target.fontSize();
+    const float cursorX = engine::TextMeasurer::Get().Measure({&runs, fontSize, target.lineSpacing(), 0}).x;
+    const engine::Rect rect = labelRect->rect();
+    const float x = rect.x + cursorX;
+    const float y = rect.yMax() - static_cast<float>(line) * static_cast<float>(fontSize) * target.lineSpacing();
+    clickPointer.SetAnchoredPosition({x + static_cast<float>(fontSize / 2), y - static_cast<float>(fontSize)});
+    return true;
 }
 
 } // namespace Norvik

@@ -15,7 +15,9 @@
 #include <vector>
 
 namespace engine {
+class RectTransform;
 class SkeletonComponent;
+class Text;
 class TrackEntry;
 } // namespace engine
 
@@ -73,6 +75,10 @@ public:
     static std::shared_ptr<engine::TrackEntry> AddEmptyAnimation(engine::SkeletonComponent& skeleton);
     // Pointer 0 is over a UI element.
     static bool IsDetectedUI();
+    // Puts the pointer just after the label's last rendered character: x = its cursor x + fontSize / 2,
+    // y = its cursor y - fontSize, as the pointer's anchored position. False (pointer untouched) when the
+    // label shows no character.
+    static bool SetClickPointer(const engine::Text& target, engine::RectTransform& clickPointer);
 
     static std::string ToBase64String(std::string_view target);
     // Empty (logged) when the text is no standard padded Base64.

@@ -9,6 +9,7 @@
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +190,46 @@ TEST(Helper, DetectsThePointerOverUi) {
     world.Step();
     EXPECT_FALSE(Helper::IsDetectedUI());
     engine::SceneRegistry::Unregister("HelperUi");
+}
+
+TEST(Helper, ClickPointerFollowsTheLastRenderedCharacter) {
+    engine::testing::TestWorld world;
+    engine::SceneRegistry::Register("HelperPointer", [](engine::Scene&) {});
+    engine::Scene& scene = *world.Scenes().LoadScene("HelperPointer");
+    auto& canvas = scene.CreateUIObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& labelObject = scene.CreateUIObject("Label", &canvas);
+    labelObject.rectTransform()->sizeDelta = {200, 60};  // local rect: x -100..100, y -30..30
+    auto& label = labelObject.AddComponent<engine::Text>();
+    auto& pointer = *scene.CreateUIObject("Pointer", &canvas).rectTransform();
+
+    // Headless glyphs are half the font size wide; lines are fontSize x lineSpacing high.
+    struct Case { const char* text; int fontSize; float lineSpacing; engine::Vector2 expected; };
+    const Case cases[] = {
+        {"Hello", 20, 1, {-100 + 40 + 10, 30 - 20}},
+        {"Hi\nabc", 20, 1, {-100 + 20 + 10, 30 - 20 - 20}},
+        {"Hi\nabc", 20, 1.5f, {-100 + 20 + 10, 30 - 30 - 20}},
+        {"<b>Go</b>", 15, 1, {-100 + 7.5f + 7, 30 - 15}},  // markup is not rendered; 15 / 2 is 7
+        {"ab\n", 20, 1, {-100 + 10 + 10, 30 - 20}},        // a trailing break draws nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label.SetText(c.text);
+        label.SetFontSize(c.fontSize);
+        label.SetLineSpacing(c.lineSpacing);
+        pointer.SetAnchoredPosition({999, 999});
+        ASSERT_TRUE(Helper::SetClickPointer(label, pointer));
+        EXPECT_FLOAT_EQ(pointer.anchoredPosition().x, c.expected.x);
+        EXPECT_FLOAT_EQ(pointer.anchoredPosition().y, c.expected.y);
+    }
+
+    for (const char* empty : {"", "\n", "<b></b>"}) {
+        SCOPED_TRACE(empty);
+        label.SetText(empty);
+        pointer.SetAnchoredPosition({5, 6});
+        EXPECT_FALSE(Helper::SetClickPointer(label, pointer));
+        EXPECT_FLOAT_EQ(pointer.anchoredPosition().x, 5);
+        EXPECT_FLOAT_EQ(pointer.anchoredPosition().y, 6);
+    }
+    engine::SceneRegistry::Unregister("HelperPointer");
 }
