@@ -3,6 +3,7 @@
 // for goods. Replaced by each event-list reply and merged in place by exchange replies; not cleared at
 // log-out.
 #include "player/BaseInfo.h"
+#include "player/PlayerRewardEntry.h"
 
 #include "core/Singleton.h"
 
@@ -18,29 +19,10 @@
 
 namespace Norvik::Player {
 
-struct PlayerDropEventResource {
-    int res_id = 0;
-    int res_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerDropEventResource, (), (res_id, res_cnt))
-
-struct PlayerDropEventItemCount {
-    int item_id = 0;
-    int item_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerDropEventItemCount, (), (item_id, item_cnt))
-
-struct PlayerDropEventHero {
-    int specialhero_id = 0;
-    int specialhero_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerDropEventHero, (), (specialhero_id, specialhero_cnt))
-
-struct PlayerDropEventGremlin {
-    int specialgremlin_id = 0;
-    int specialgremlin_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerDropEventGremlin, (), (specialgremlin_id, specialgremlin_cnt))
+using PlayerDropEventResource = PlayerRewardResource;
+using PlayerDropEventItemCount = PlayerRewardItem;
+using PlayerDropEventHero = PlayerRewardHero;
+using PlayerDropEventGremlin = PlayerRewardGremlin;
 
 struct PlayerDropEventRewardList {
     std::vector<PlayerDropEventResource> resource;

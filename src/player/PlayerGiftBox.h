@@ -2,6 +2,7 @@
 // The mailbox: mails with attached rewards, split into the Manage, Purchase and Content tabs by content
 // type. Filled by the gift list reply, shrunk by the claim calls, cleared at log-out.
 #include "player/PlayerBaseRxInfo.h"
+#include "player/PlayerRewardEntry.h"
 
 #include "engine/core/DateTime.h"
 
@@ -14,29 +15,10 @@
 
 namespace Norvik::Player {
 
-struct PlayerGiftBoxResource {
-    int res_id = 0;
-    int res_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerGiftBoxResource, (), (res_id, res_cnt))
-
-struct PlayerGiftBoxItem {
-    int item_id = 0;
-    int item_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerGiftBoxItem, (), (item_id, item_cnt))
-
-struct PlayerGiftBoxHero {
-    int specialhero_id = 0;
-    int specialhero_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerGiftBoxHero, (), (specialhero_id, specialhero_cnt))
-
-struct PlayerGiftBoxGremlin {
-    int specialgremlin_id = 0;
-    int specialgremlin_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerGiftBoxGremlin, (), (specialgremlin_id, specialgremlin_cnt))
+using PlayerGiftBoxResource = PlayerRewardResource;
+using PlayerGiftBoxItem = PlayerRewardItem;
+using PlayerGiftBoxHero = PlayerRewardHero;
+using PlayerGiftBoxGremlin = PlayerRewardGremlin;
 
 struct PlayerGiftBoxRaid {
     int raid_id = 0;

@@ -4,6 +4,7 @@
 // and name them, the reward block that replies carry and the rule by which it becomes reward tiles.
 #include "player/PlayerGremlinInfo.h"
 #include "player/PlayerHeroInfo.h"
+#include "player/PlayerRewardEntry.h"
 
 #include "engine/json/Json.h"
 #include "engine/ui/Sprite.h"
@@ -20,18 +21,6 @@ class DialogConfirmItem;
 }
 
 namespace Norvik::Player {
-
-struct PlayerRewardItem {
-    int item_id = 0;
-    int item_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerRewardItem, (), (item_id, item_cnt))
-
-struct PlayerRewardResource {
-    int res_id = 0;   // a reward resource id
-    int res_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerRewardResource, (), (res_id, res_cnt))
 
 // What was handed out; ids may repeat. Heroes and gremlins stay as the reply wrote them, since the calls
 // read them as the hero and gremlin stores' own records.
