@@ -8,7 +8,6 @@ void PlayerChatChannel::AddRaceChannel() { AddInfo(PlayerChatChannelKind::RACE, 
 
 void PlayerChatChannel::Clear() {
     PlayerBaseRxInfo::Clear();
-    m_lastRaceCounted.reset();
     AddRaceChannel();
 }
 
@@ -52,9 +51,9 @@ bool PlayerChatChannel::RemoveInfo(PlayerChatChannelKind channelKind, const std:
     return RxInfoList->Remove(entry);
 }
 
-bool PlayerChatChannel::TakeRaceCount(const ChatInfoPtr& chatInfo) {
-    if (chatInfo && m_lastRaceCounted.lock() == chatInfo) return false;
-    m_lastRaceCounted = chatInfo;
+bool PlayerChatChannel::TakeRaceCount(PlayerChatInfo& chatInfo) {
+    if (chatInfo.m_countedOnRace) return false;
+    chatInfo.m_countedOnRace = true;
     return true;
 }
 
@@ -62,11 +61,11 @@ void PlayerChatChannel::CountRaceMessage(const ChatInfoPtr& chatInfo, bool useRe
     if (!chatInfo) return;
     auto entry = GetRxInfo(PlayerChatChannelKind::RACE, chatInfo->channelName);
     if (!entry) {
-        if (useReadCount) TakeRaceCount(chatInfo);
+        if (useReadCount) TakeRaceCount(*chatInfo);
         AddInfo(PlayerChatChannelKind::RACE, chatInfo->channelName, chatInfo->heroImageId, useReadCount ? 1 : 0);
         return;
     }
-    if (!useReadCount || !TakeRaceCount(chatInfo)) return;
+    if (!useReadCount || !TakeRaceCount(*chatInfo)) return;
     const auto& info = entry->Value();
     ++info->unreadCount;
     UpdateInfo(info, true);

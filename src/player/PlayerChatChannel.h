@@ -60,11 +60,10 @@ private:
     PlayerChatChannel();
 
     void AddRaceChannel();
-    // False when this very message was the last one counted on the race channel.
-    bool TakeRaceCount(const ChatInfoPtr& chatInfo);
+    // False when the message was already counted on the race channel.
+    static bool TakeRaceCount(PlayerChatInfo& chatInfo);
 
     static inline int s_local_uid_primary_key = 0;
-    std::weak_ptr<PlayerChatInfo> m_lastRaceCounted;
 };
 
 } // namespace Norvik::Player

@@ -48,6 +48,9 @@ public:
     std::string msg;
     std::string msg_translate;
     std::string language_code;
+    // Set once the message was counted as unread on the race channel, which two feeding paths reach;
+    // local only, not part of the record's JSON.
+    bool m_countedOnRace = false;
 
     std::int64_t GetId() const override { return id; }
     bool IsSystem() const {

@@ -101,7 +101,11 @@ TEST_F(PlayerChatChannelTest, RaceMessageCountsOnceHoweverItIsFed) {
     EXPECT_EQ(race.GetInfoList().size(), 4u);
     EXPECT_EQ(heard, (std::vector<std::string>{"attack at dawn", "again", "connected"}));
     EXPECT_EQ(flowHeard, 3);
-    race.AddInfos({Message(PlayerChatStatus::GLOBAL_CHAT, "", "a"), Message(PlayerChatStatus::GLOBAL_CHAT, "", "b")});
+    // A received list may go through each path whole, one after the other.
+    const std::vector<std::shared_ptr<PlayerChatInfo>> list{Message(PlayerChatStatus::GLOBAL_CHAT, "", "a"),
+                                                           Message(PlayerChatStatus::GLOBAL_CHAT, "", "b")};
+    race.AddInfos(list);
+    channels.AddInfoListFrom(PlayerChatChannelKind::RACE, list, true);
     EXPECT_EQ(RaceUnread(), 5);
     race.Clear();
     EXPECT_TRUE(race.GetInfoList().empty());
