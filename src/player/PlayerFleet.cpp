@@ -6,10 +6,10 @@
 
 namespace Norvik::Player {
 
-PlayerFleet::InfoPtr PlayerFleet::MakeInfo(const engine::json::Value& jv) const { return MapRecord<Info>(jsonWriter, jv, "fleet"); }
+PlayerFleet::InfoPtr PlayerFleet::MakeInfo(const engine::json::Value& jv) const { return MakeRecord<Info>(jsonWriter, jv, "fleet"); }
 
 std::vector<PlayerFleet::InfoPtr> PlayerFleet::MakeInfoList(const engine::json::Value& jv) const {
-    return MapRecordList<Info>(jsonWriter, jv, "fleet");
+    return MakeRecordList<Info>(jsonWriter, jv, "fleet");
 }
 
 PlayerFleet::InfoPtr PlayerFleet::Empty() { return std::make_shared<Info>(); }

@@ -2,8 +2,11 @@
 
 #include "core/HelperColor.h"
 #include "core/ResourceAtlas.h"
+#include "core/ResourceSingle.h"
 
 #include "engine/text/Format.h"
+
+#include <algorithm>
 
 namespace Norvik::Player {
 
@@ -40,7 +43,22 @@ std::optional<engine::Sprite> PlayerHeroImageUtil::GetSprite(int humanImageId) {
     return std::nullopt;
 }
 
-std::string PlayerGremlinUtil::GetResId(int imageId) { return Format("gremlin_{0:D2}_{1}", (imageId / 10) % 100, imageId % 10); }
+int PlayerHeroImageUtil::ToGradeResId(int grade) { return std::clamp(grade + 1, 1, 7); }
+
+std::optional<engine::Sprite> PlayerHeroImageUtil::GetGradeSprite(int grade) {
+    auto* atlas = ResourceAtlas::Instance();
+    if (grade <= 0 || !atlas) return std::nullopt;
+    return atlas->GetHeroGrade(ResourceSprite::GetResId(SpriteCategory::HeroGrade, ToGradeResId(grade)));
+}
+
+void PlayerHeroImageUtil::LoadGradeSingleAsync(const engine::Component* owner, int grade,
+                                               std::function<void(const engine::Sprite*)> onLoaded) {
+    if (grade <= 0) {
+        if (onLoaded) onLoaded(nullptr);
+        return;
+    }
+    ResourceSingle::Instance().LoadAsync(owner, SpriteCategory::HeroGrade, ToGradeResId(grade), std::move(onLoaded));
+}
 
 std::string PlayerFleetUtil::GetResId(int body_type) { return Format("fleet_{0}", body_type); }
 

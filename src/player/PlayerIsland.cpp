@@ -58,10 +58,10 @@ PlayerIslandBuildingInfo PlayerIslandBuildingInfo::Create(const PlayerIslandInfo
     return info;
 }
 
-PlayerIsland::InfoPtr PlayerIsland::MakeInfo(const engine::json::Value& jv) const { return MapRecord<Info>(jsonWriter, jv, "island"); }
+PlayerIsland::InfoPtr PlayerIsland::MakeInfo(const engine::json::Value& jv) const { return MakeRecord<Info>(jsonWriter, jv, "island"); }
 
 std::vector<PlayerIsland::InfoPtr> PlayerIsland::MakeInfoList(const engine::json::Value& jv) const {
-    return MapRecordList<Info>(jsonWriter, jv, "island");
+    return MakeRecordList<Info>(jsonWriter, jv, "island");
 }
 
 std::vector<std::int64_t> PlayerIsland::GetIdsOnNormalOrExplore() const {

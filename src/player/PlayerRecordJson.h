@@ -1,10 +1,9 @@
 #pragma once
-// Reads one store record from a reply member the way every store does: missing and null members keep the
-// record's defaults, unknown members are ignored, and a member of the wrong kind keeps its default and is
-// logged under the store's name. A member that is no object gives no record.
+// Makes store records from reply members with a store's JSON reader: missing and null keys keep the
+// record's defaults, unknown keys are ignored, and a mistyped key keeps its default and is logged while
+// the rest of the record still maps.
 #include "core/JsonSerializer.h"
 
-#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
 #include <memory>
@@ -14,32 +13,37 @@
 namespace Norvik::Player {
 
 namespace recorddetail {
-const engine::Log& Log();
-}
+void LogNotObject(std::string_view what);
+void LogMapErrors(std::string_view what, const engine::json::MapResult& result);
+} // namespace recorddetail
 
+// Null when `jv` is no object.
 template <class Info>
-std::shared_ptr<Info> MapRecord(const JsonSerializer& json, const engine::json::Value& jv, std::string_view what) {
+std::shared_ptr<Info> MakeRecord(const JsonSerializer& json, const engine::json::Value& jv, std::string_view what) {
     if (!jv.is_object()) {
-        recorddetail::Log().Warn("{} record is not an object", what);
+        recorddetail::LogNotObject(what);
         return nullptr;
     }
     auto info = std::make_shared<Info>();
     auto result = json.Populate(jv, *info);
-    if (!result) recorddetail::Log().Warn("{} record: {}", what, result.Summary());
+    if (!result) recorddetail::LogMapErrors(what, result);
     return info;
 }
 
-// Every object of a reply list, mapped as `MapRecord`; entries that are no object are skipped (logged).
+// One record per object element of an array, in order; other elements are skipped (logged). Empty when
+// `jv` is no array.
 template <class Info>
-std::vector<std::shared_ptr<Info>> MapRecordList(const JsonSerializer& json, const engine::json::Value& jv, std::string_view what) {
+std::vector<std::shared_ptr<Info>> MakeRecordList(const JsonSerializer& json, const engine::json::Value& jv,
+                                                  std::string_view what) {
     std::vector<std::shared_ptr<Info>> infos;
     const auto* arr = jv.if_array();
     if (!arr) {
-        if (!jv.is_null()) recorddetail::Log().Warn("{} list is not an array", what);
+        if (!jv.is_null()) recorddetail::LogNotObject(what);
         return infos;
     }
-    for (const auto& e : *arr) {
-        if (auto info = MapRecord<Info>(json, e, what)) infos.push_back(std::move(info));
+    infos.reserve(arr->size());
+    for (const auto& element : *arr) {
+        if (auto info = MakeRecord<Info>(json, element, what)) infos.push_back(std::move(info));
     }
     return infos;
 }

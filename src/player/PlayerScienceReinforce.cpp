@@ -33,7 +33,7 @@ void PlayerScienceReinforce::MakeInfo(ScienceReinforceKind kind, const std::vect
 }
 
 PlayerScienceReinforce::InfoPtr PlayerScienceReinforce::MakeInfo(const engine::json::Value& jv) const {
-    return MapRecord<Info>(jsonWriter, jv, "reinforcement");
+    return MakeRecord<Info>(jsonWriter, jv, "reinforcement");
 }
 
 bool PlayerScienceReinforce::FindInfo(int category, int sub_type, InfoPtr& info) const {

@@ -53,7 +53,7 @@ std::vector<PlayerScienceTechnology::InfoPtr> PlayerScienceTechnology::CreateInf
 }
 
 PlayerScienceTechnology::InfoPtr PlayerScienceTechnology::MakeInfo(const engine::json::Value& jv) const {
-    return MapRecord<Info>(jsonWriter, jv, "technology");
+    return MakeRecord<Info>(jsonWriter, jv, "technology");
 }
 
 bool PlayerScienceTechnology::IsFirstTechId(std::int64_t id) const { return Contains(FirstTechIdList, id); }
