@@ -4,6 +4,7 @@
 #include "core/ResourceSprite.h"
 #include "player/PlayerGremlinUtil.h"
 
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 
 #include <functional>
@@ -56,7 +57,13 @@ public:
 
 class PlayerScienceUtil {
 public:
+    // "science_{0:D2}_{1:D2}_{2:D1}" from 1000 on, "science_{0:D2}_{1:D2}" from 100, else "science_{0:D2}".
     static std::string GetResId(int imgId);
+    // The same shapes from the three parts, leaving out each part given as -1.
+    static std::string GetResId(int first, int second, int third);
+    // Upgraded formations (id % 100 above 10) show their base picture tinted gold; others in white.
+    static std::pair<std::optional<engine::Sprite>, engine::Color> LoadTechFormationSprite(int imageId);
+    static std::optional<engine::Sprite> LoadTechFormationSpriteSmall(int imageId);
 };
 
 class PlayerCampaignUtil {
