@@ -6,6 +6,7 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleetPreset.h"
 #include "player/PlayerHero.h"
+#include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerImageUtil.h"
 
 #include <algorithm>
@@ -86,13 +87,12 @@ void PlayerFleetInfoDto::LoadSpriteSingleAsync(const engine::Component* owner, i
 std::tuple<bool, std::optional<engine::Sprite>, int> PlayerFleetInfoDto::GetSpriteHero() const {
     auto hero = PlayerFleet::FindCommander(m_info->uid);
     if (!hero) return {false, std::nullopt, 0};
-    const int imageId = PlayerHeroImageUtil::ExitsHeroImageId(hero->img_idx).second;
-    return {true, PlayerHeroImageUtil::GetSprite(imageId), hero->img_idx};
+    return {true, PlayerHeroInfoDto(hero).GetSprite(), hero->img_idx};
 }
 
 std::optional<engine::Sprite> PlayerFleetInfoDto::GetSpriteHeroGrade() const {
     auto hero = PlayerFleet::FindCommander(m_info->uid);
-    return hero ? PlayerHeroImageUtil::GetGradeSprite(hero->grade) : std::nullopt;
+    return hero ? PlayerHeroInfoDto(hero).GetGradeSprite() : std::nullopt;
 }
 
 std::pair<bool, std::optional<engine::Sprite>> PlayerFleetInfoDto::GetSpritePreset(const PlayerFleetPresetInfo* preset,
@@ -109,7 +109,7 @@ PlayerFleetProductionDto::PlayerFleetProductionDto(std::shared_ptr<PlayerFleetIn
     if (m_fleet) m_ship = ShipDataTable::Instance().GetInfoById(m_fleet->body_type);
 }
 
-int PlayerFleetProductionDto::GetLeadership() const { return m_hero ? m_hero->leadership : 0; }
+int PlayerFleetProductionDto::GetLeadership() const { return m_hero ? PlayerHeroInfoDto(m_hero).GetFinalLeadership() : 0; }
 
 int PlayerFleetProductionDto::GetShipMax() const {
     const int perShip = GetCostPerShip();

@@ -3,7 +3,7 @@
 #include "core/IslandRules.h"
 #include "core/ResourceAtlas.h"
 #include "data/IslandTables.h"
-#include "player/PlayerHeroInfo.h"
+#include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerImageUtil.h"
 
 #include "engine/core/Random.h"
@@ -112,7 +112,7 @@ std::optional<engine::Sprite> PlayerIslandInfoDto::GetSpriteGrade() const {
 std::optional<engine::Sprite> PlayerIslandInfoDto::GetSpriteHero() const {
     auto hero = PlayerIsland::FindGovernor(m_info->uid);
     if (!hero) return std::nullopt;
-    return PlayerHeroImageUtil::GetSprite(PlayerHeroImageUtil::ExitsHeroImageId(hero->img_idx).second);
+    return PlayerHeroInfoDto(hero).GetSprite();
 }
 
 float PlayerIslandInfoDto::GetSpineTimeScale() const { return engine::Random::Range(0.6f, 1.6f); }
