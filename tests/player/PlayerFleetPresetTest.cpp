@@ -1,5 +1,6 @@
 #include "player/PlayerFleetPreset.h"
 
+#include "AtlasFixture.h"
 #include "TableFixture.h"
 
 #include "core/SingletonRegistry.h"
@@ -8,6 +9,7 @@
 #include "data/ShipTables.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"
+#include "player/PlayerImageUtil.h"
 
 #include "engine/testing/TestWorld.h"
 
@@ -236,4 +238,27 @@ TEST(ResponsePresetResourceShipMax, TheLastEntryOfAFleetWins) {
     EXPECT_FALSE(gain);
     EXPECT_EQ(quote.GetDataByFleetId(6).second->gold, 7);
     EXPECT_FALSE(quote.GetDataByFleetId(9).first);
+}
+
+TEST_F(PlayerFleetPresetTest, BadgesAndFormationsUseTheirPictures) {
+    Norvik::Testing::AtlasPack pack;
+    pack.Load(world, {{"common", {"icon_status_08"}}, {"tech_formation", {"form_6001", "form_6008"}},
+                      {"tech_formation_small", {"form_6011"}}});
+    AddPreset(0, {});
+    AddPreset(1, {1});
+    auto badge = PlayerFleetPresetUtil::FindReadyPreset(*PlayerFleet::Instance().GetInfoOrNull(1), 0);
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(badge.sprite), "icon_status_08");
+
+    auto [upgraded, tint] = PlayerScienceUtil::LoadTechFormationSprite(6011);
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(upgraded), "form_6001");
+    EXPECT_EQ(tint, HelperColor::Make("#FFD961", 1.0f));
+    auto [plain, white] = PlayerScienceUtil::LoadTechFormationSprite(6008);
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(plain), "form_6008");
+    EXPECT_EQ(white, engine::Color::White());
+
+    auto preset = std::make_shared<PlayerFleetPresetInfo>(2);
+    preset->formation = 6011;
+    PlayerFleetPresetInfoDto dto(preset);
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(dto.GetSpriteSmall()), "form_6011");
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(dto.GetSprite()), "form_6001");
 }

@@ -1,5 +1,6 @@
 #include "player/PlayerIslandInfoDto.h"
 
+#include "AtlasFixture.h"
 #include "TableFixture.h"
 
 #include "core/SingletonRegistry.h"
@@ -227,4 +228,19 @@ TEST_F(PlayerIslandInfoDtoTest, BadgesReadTheIslandBadgeStoreOnceItIsThere) {
     EXPECT_FALSE(dto.IsAlertNewArrival());
     EXPECT_TRUE(dto.IsAlertExplored());
     EXPECT_FALSE(dto.IsAlertFullResources());
+}
+
+TEST_F(PlayerIslandInfoDtoTest, ViewsAskForTheIslandAndGradePictures) {
+    engine::testing::TestWorld world;
+    Norvik::Testing::AtlasPack pack;
+    pack.Load(world, {{"island_small", {"island_04"}}, {"island_long", {"island_04", "island_06"}}, {"common", {"grade_01_02"}}});
+    auto island = AddIsland(3, "N");
+    island->env = 4;
+    island->degree = 3;
+    PlayerIslandInfoDto dto(island);
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(dto.GetSpriteSmall()), "island_04");
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(dto.GetSpriteLong()), "island_04");
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(dto.GetSpriteDevelop()), "island_06");
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(dto.GetSpriteGrade()), "grade_01_02");
+    EXPECT_FALSE(dto.GetSpriteHero());   // no governor
 }
