@@ -2,6 +2,7 @@
 
 #include "core/GameContentLocker.h"
 #include "player/PlayerImageUtil.h"
+#include "player/PlayerIsland.h"
 
 #include <algorithm>
 
@@ -66,6 +67,9 @@ std::optional<engine::Sprite> PlayerHeroCollectionInfoDto::GetHeroSprite() const
 std::optional<engine::Sprite> PlayerHeroCollectionInfoDto::GetGradeSprite() const {
     return PlayerHeroImageUtil::GetGradeSprite(GetGrade());
 }
+
+CalculatorHeroAbilityEffect::CalculatorHeroAbilityEffect(const PlayerIslandInfo& island)
+    : CalculatorHeroAbilityEffect(island.uid) {}
 
 CalculatorHeroAbilityEffect::CalculatorHeroAbilityEffect(std::int64_t islandUid) {
     auto hero = PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Island, islandUid);

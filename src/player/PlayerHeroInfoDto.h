@@ -16,6 +16,8 @@
 
 namespace Norvik::Player {
 
+struct PlayerIslandInfo;
+
 class PlayerHeroInfoDto {
 public:
     explicit PlayerHeroInfoDto(std::shared_ptr<PlayerHeroInfo> info);
@@ -119,6 +121,7 @@ private:
 // What the governor of one island adds to its production; all 0 without a governor.
 class CalculatorHeroAbilityEffect {
 public:
+    explicit CalculatorHeroAbilityEffect(const PlayerIslandInfo& island);
     explicit CalculatorHeroAbilityEffect(std::int64_t islandUid);
 
     double Gov = 0;        // the governor's base govern / 100

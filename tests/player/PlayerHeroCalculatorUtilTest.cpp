@@ -5,6 +5,7 @@
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerHeroInfoDto.h"
+#include "player/PlayerIsland.h"
 
 #include "core/GameContentLocker.h"
 #include "core/SingletonRegistry.h"
@@ -147,7 +148,9 @@ TEST_F(HeroFormulaTest, GovernorEffectComesFromTheIslandsHero) {
         hero->grade = c.grade;
         hero->ability_val = 1500;
         PlayerHero::Instance().AddInfo(hero);
-        CalculatorHeroAbilityEffect effect(5001);
+        PlayerIslandInfo island;
+        island.uid = 5001;
+        CalculatorHeroAbilityEffect effect(island);
         EXPECT_DOUBLE_EQ(effect.Gov, c.gov);
         EXPECT_DOUBLE_EQ(effect.Gold, c.gold);
         EXPECT_DOUBLE_EQ(effect.Mineral, c.mineral);
