@@ -1,6 +1,7 @@
 #include "player/PlayerHeroInfoDto.h"
 
 #include "core/GameContentLocker.h"
+#include "player/PlayerHeroAlertLinks.h"
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerIsland.h"
 
@@ -34,6 +35,8 @@ bool PlayerHeroInfoDto::IsAssginIsland() const {
     return PlayerHero::Instance().ExitsInfoByAssignId(PlayerHeroStatus::Island, m_info->assign_id);
 }
 
+bool PlayerHeroInfoDto::IsAlertNewArraval() const { return PlayerHeroAlertLinks::Instance().IsHeroOwnOn(m_info->uid); }
+
 PlayerHeroLevelDto::PlayerHeroLevelDto(std::shared_ptr<PlayerHeroInfo> info) : m_info(std::move(info)) {
     m_heroLevelInfo = HeroLevelTable::Instance().GetInfoByLevel(GetLevel());
 }
@@ -66,6 +69,10 @@ std::optional<engine::Sprite> PlayerHeroCollectionInfoDto::GetHeroSprite() const
 
 std::optional<engine::Sprite> PlayerHeroCollectionInfoDto::GetGradeSprite() const {
     return PlayerHeroImageUtil::GetGradeSprite(GetGrade());
+}
+
+bool PlayerHeroCollectionInfoDto::IsNewArrival() const {
+    return PlayerHeroAlertLinks::Instance().IsHeroCollectionOn(m_info->id);
 }
 
 CalculatorHeroAbilityEffect::CalculatorHeroAbilityEffect(const PlayerIslandInfo& island)

@@ -1,4 +1,5 @@
 #include "player/PlayerHero.h"
+#include "player/PlayerHeroAlertLinks.h"
 
 #include "StoreTestSupport.h"
 
@@ -240,6 +241,10 @@ TEST_F(PlayerHeroCollectionTest, UnlockNotifiesOnlyWhenForcedAndPutsTheFirstFirs
 
 TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
     auto& collection = PlayerHeroCollection::Instance();
+    std::vector<std::string> badges;
+    auto& links = PlayerHeroAlertLinks::Instance();
+    links.setHeroOwnArrived = [&](std::int64_t uid) { badges.push_back("hero " + std::to_string(uid)); };
+    links.refreshAndSaveHeroCollection = [&] { badges.push_back("collection"); };
     PlayerNewHeroUtil::Add(Hero(11, "N", 0, 3, 303013));
     PlayerNewHeroUtil::Add(Hero(11, "N", 0, 3, 303013));
     PlayerNewHeroUtil::Add(Hero(0, "N", 0, 3, 304014));
@@ -248,6 +253,11 @@ TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
     EXPECT_TRUE(collection.GetInfoOrNull(303013)->unlocked);
     EXPECT_FALSE(collection.GetInfoOrNull(304014)->unlocked);
     EXPECT_EQ(collection.Count(), 3);
+    EXPECT_EQ(badges, (std::vector<std::string>{"hero 11", "collection", "hero 12"}));
+
+    // An entry already unlocked is left alone.
+    PlayerNewHeroUtil::Add(Hero(13, "N", 0, 3, 303013));
+    EXPECT_EQ(badges.back(), "hero 13");
 }
 
 TEST(PlayerHeroSort, GradeSortsOrMovesOneHeroToTheFront) {
