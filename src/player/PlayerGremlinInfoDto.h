@@ -112,6 +112,7 @@ public:
     int GetGradeImageId() const { return m_info->grade; }
     const std::string& GetStatus() const { return m_info->status; }
     std::int64_t GetHeroId() const { return m_info->assign_id; }
+    bool IsAlertNewArrival() const;
     bool IsEquipPendant() const;
     std::optional<engine::Sprite> GetPendantImage() const;
     // (found, portrait id) of the hero wearing the gremlin.

@@ -2,6 +2,7 @@
 
 #include "core/HelperDateTime.h"
 #include "data/HeroTables.h"
+#include "player/PlayerHeroAlertLinks.h"
 #include "player/PlayerHeroCalculatorUtil.h"
 #include "player/PlayerRecordJson.h"
 
@@ -245,9 +246,14 @@ void PlayerNewHeroUtil::Add(const std::shared_ptr<PlayerHeroInfo>& hero) {
     auto& heroes = PlayerHero::Instance();
     if (heroes.ExistsInfoById(hero->uid)) return;
     heroes.AddInfo(hero);
+    const auto& badges = PlayerHeroAlertLinks::Instance();
+    badges.SetHeroOwnArrived(hero->uid);
     auto& collection = PlayerHeroCollection::Instance();
     auto entry = collection.GetInfoOrNull(hero->img_idx);
-    if (entry && !entry->unlocked) collection.UpdateUnlockedInfo(hero->img_idx, false);
+    if (entry && !entry->unlocked) {
+        collection.UpdateUnlockedInfo(hero->img_idx, false);
+        badges.RefreshAndSaveHeroCollection();
+    }
 }
 
 std::vector<std::shared_ptr<PlayerHeroInfo>>& PlayerHeroSort::Grade(std::vector<std::shared_ptr<PlayerHeroInfo>>& list,

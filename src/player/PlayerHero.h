@@ -159,7 +159,8 @@ private:
 class PlayerNewHeroUtil {
 public:
     // Adds a newly recruited hero: ignored with a uid of 0 or below or one already stored; otherwise
-    // stored, and its collection entry (by `img_idx`) unlocked when it is still locked.
+    // stored with its new-arrival badge on, and its collection entry (by `img_idx`) unlocked when it is
+    // still locked, after which the collection badges are refreshed and saved.
     static void Add(const std::shared_ptr<PlayerHeroInfo>& hero);
 };
 

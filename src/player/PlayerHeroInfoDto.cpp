@@ -1,7 +1,9 @@
 #include "player/PlayerHeroInfoDto.h"
 
 #include "core/GameContentLocker.h"
+#include "player/PlayerHeroAlertLinks.h"
 #include "player/PlayerImageUtil.h"
+#include "player/PlayerIsland.h"
 
 #include <algorithm>
 
@@ -32,6 +34,8 @@ bool PlayerHeroInfoDto::IsAssginFleet() const {
 bool PlayerHeroInfoDto::IsAssginIsland() const {
     return PlayerHero::Instance().ExitsInfoByAssignId(PlayerHeroStatus::Island, m_info->assign_id);
 }
+
+bool PlayerHeroInfoDto::IsAlertNewArraval() const { return PlayerHeroAlertLinks::Instance().IsHeroOwnOn(m_info->uid); }
 
 PlayerHeroLevelDto::PlayerHeroLevelDto(std::shared_ptr<PlayerHeroInfo> info) : m_info(std::move(info)) {
     m_heroLevelInfo = HeroLevelTable::Instance().GetInfoByLevel(GetLevel());
@@ -66,6 +70,13 @@ std::optional<engine::Sprite> PlayerHeroCollectionInfoDto::GetHeroSprite() const
 std::optional<engine::Sprite> PlayerHeroCollectionInfoDto::GetGradeSprite() const {
     return PlayerHeroImageUtil::GetGradeSprite(GetGrade());
 }
+
+bool PlayerHeroCollectionInfoDto::IsNewArrival() const {
+    return PlayerHeroAlertLinks::Instance().IsHeroCollectionOn(m_info->id);
+}
+
+CalculatorHeroAbilityEffect::CalculatorHeroAbilityEffect(const PlayerIslandInfo& island)
+    : CalculatorHeroAbilityEffect(island.uid) {}
 
 CalculatorHeroAbilityEffect::CalculatorHeroAbilityEffect(std::int64_t islandUid) {
     auto hero = PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Island, islandUid);

@@ -16,6 +16,8 @@
 
 namespace Norvik::Player {
 
+struct PlayerIslandInfo;
+
 class PlayerHeroInfoDto {
 public:
     explicit PlayerHeroInfoDto(std::shared_ptr<PlayerHeroInfo> info);
@@ -52,6 +54,7 @@ public:
     // Whether a hero commands a fleet (governs an island) of this hero's `assign_id`.
     bool IsAssginFleet() const;
     bool IsAssginIsland() const;
+    bool IsAlertNewArraval() const;
     bool GetLockedSell() const { return m_info->locked_sell > 0; }
     const std::shared_ptr<PlayerHeroInfo>& GetInfo() const { return m_info; }
 
@@ -109,6 +112,7 @@ public:
     std::string GetJobName() const { return m_jobData ? m_jobData->name : std::string(); }
     std::optional<engine::Sprite> GetHeroSprite() const;
     std::optional<engine::Sprite> GetGradeSprite() const;
+    bool IsNewArrival() const;
 
 private:
     std::shared_ptr<PlayerHeroCollectionInfo> m_info;
@@ -119,6 +123,7 @@ private:
 // What the governor of one island adds to its production; all 0 without a governor.
 class CalculatorHeroAbilityEffect {
 public:
+    explicit CalculatorHeroAbilityEffect(const PlayerIslandInfo& island);
     explicit CalculatorHeroAbilityEffect(std::int64_t islandUid);
 
     double Gov = 0;        // the governor's base govern / 100

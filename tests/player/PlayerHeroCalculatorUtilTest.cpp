@@ -5,6 +5,7 @@
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerHeroInfoDto.h"
+#include "player/PlayerIsland.h"
 
 #include "core/GameContentLocker.h"
 #include "core/SingletonRegistry.h"
@@ -147,7 +148,9 @@ TEST_F(HeroFormulaTest, GovernorEffectComesFromTheIslandsHero) {
         hero->grade = c.grade;
         hero->ability_val = 1500;
         PlayerHero::Instance().AddInfo(hero);
-        CalculatorHeroAbilityEffect effect(5001);
+        PlayerIslandInfo island;
+        island.uid = 5001;
+        CalculatorHeroAbilityEffect effect(island);
         EXPECT_DOUBLE_EQ(effect.Gov, c.gov);
         EXPECT_DOUBLE_EQ(effect.Gold, c.gold);
         EXPECT_DOUBLE_EQ(effect.Mineral, c.mineral);
@@ -199,4 +202,46 @@ TEST_F(HeroFormulaTest, LevelProgressAndMaximum) {
     EXPECT_TRUE(last.IsMax());
     GameContentLocker::HERO_LEVEL = 40;
     EXPECT_EQ(PlayerHeroLevelDto(nullptr).GetLevel(), 1);
+}
+
+TEST_F(HeroFormulaTest, InfoViewNamesJobsAndPlaces) {
+    ASSERT_TRUE(HeroNameTable::Instance().ApplyDocument(storetest::TableDoc(R"({"heronametable":{"hero_data":[
+        {"heroId":301012,"herograde":2,"heroname":"Ilsa","jobid":301,"use":1},
+        {"heroId":302013,"herograde":3,"heroname":"","jobid":302,"use":1}]}})")));
+    ASSERT_TRUE(HeroAbilityTable::Instance().ApplyDocument(storetest::TableDoc(R"({"hero_abilitydatas":{"hero_abilitydata":[
+        {"jid":301,"name":"Banker"}]}})")));
+    auto make = [](std::int64_t uid, int img, int job, const char* status, std::int64_t assign) {
+        auto h = std::make_shared<PlayerHeroInfo>();
+        h->uid = uid;
+        h->img_idx = img;
+        h->job = job;
+        h->name = "server name";
+        h->status = status;
+        h->assign_id = assign;
+        return h;
+    };
+    auto governor = make(1, 301012, 301, "I", 5001);
+    auto commander = make(2, 302013, 302, "F", 701);
+    PlayerHero::Instance().AddInfo(governor);
+    PlayerHero::Instance().AddInfo(commander);
+
+    PlayerHeroInfoDto a(governor);
+    EXPECT_EQ(a.GetName(), "Ilsa");
+    EXPECT_EQ(a.GetJobName(), "Banker");
+    EXPECT_TRUE(a.IsAssginIsland());
+    EXPECT_FALSE(a.IsAssginFleet());
+    EXPECT_EQ(a.GetImageId(), 301012) << "no atlas: the default portrait";
+    PlayerHeroInfoDto b(commander);
+    EXPECT_EQ(b.GetName(), "server name") << "an empty table name gives the server's";
+    EXPECT_EQ(b.GetJobName(), "");
+    EXPECT_TRUE(b.IsAssginFleet());
+    EXPECT_EQ(b.GetSkills(), (std::array<int, 3>{0, 0, 0}));
+
+    auto entry = std::make_shared<PlayerHeroCollectionInfo>();
+    entry->id = 302013;
+    entry->jobId = 999;
+    PlayerHeroCollectionInfoDto gallery(entry);
+    EXPECT_EQ(gallery.GetGrade(), 3);
+    EXPECT_EQ(gallery.GetJobName(), "") << "a job without an ability row";
+    EXPECT_EQ(gallery.GetHeroImageId(), 302013);
 }

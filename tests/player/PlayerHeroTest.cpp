@@ -1,4 +1,5 @@
 #include "player/PlayerHero.h"
+#include "player/PlayerHeroAlertLinks.h"
 
 #include "StoreTestSupport.h"
 
@@ -6,6 +7,7 @@
 #include "data/HeroTables.h"
 
 #include "engine/json/Json.h"
+#include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +242,10 @@ TEST_F(PlayerHeroCollectionTest, UnlockNotifiesOnlyWhenForcedAndPutsTheFirstFirs
 
 TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
     auto& collection = PlayerHeroCollection::Instance();
+    std::vector<std::string> badges;
+    auto& links = PlayerHeroAlertLinks::Instance();
+    links.setHeroOwnArrived = [&](std::int64_t uid) { badges.push_back("hero " + std::to_string(uid)); };
+    links.refreshAndSaveHeroCollection = [&] { badges.push_back("collection"); };
     PlayerNewHeroUtil::Add(Hero(11, "N", 0, 3, 303013));
     PlayerNewHeroUtil::Add(Hero(11, "N", 0, 3, 303013));
     PlayerNewHeroUtil::Add(Hero(0, "N", 0, 3, 304014));
@@ -248,6 +254,11 @@ TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
     EXPECT_TRUE(collection.GetInfoOrNull(303013)->unlocked);
     EXPECT_FALSE(collection.GetInfoOrNull(304014)->unlocked);
     EXPECT_EQ(collection.Count(), 3);
+    EXPECT_EQ(badges, (std::vector<std::string>{"hero 11", "collection", "hero 12"}));
+
+    // An entry already unlocked is left alone.
+    PlayerNewHeroUtil::Add(Hero(13, "N", 0, 3, 303013));
+    EXPECT_EQ(badges.back(), "hero 13");
 }
 
 TEST(PlayerHeroSort, GradeSortsOrMovesOneHeroToTheFront) {
@@ -271,4 +282,42 @@ TEST(PlayerHeroRecruitDto, TicketsReadCountsAndClockTexts) {
     EXPECT_EQ(std::get<1>(dto.GetNormalTicket()), "01:02:03");
     EXPECT_EQ(std::get<0>(dto.GetAdvanceTicket()), 0);
     EXPECT_EQ(std::get<1>(dto.GetAdvanceTicket()), "00:00:59");
+}
+
+namespace {
+struct PlayerHeroRecruitTest : storetest::FreshStores {
+    engine::testing::TestWorld world;
+    void SetUp() override {
+        storetest::FreshStores::SetUp();
+        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
+        world.Scenes().LoadScene("Empty");
+    }
+};
+} // namespace
+
+TEST_F(PlayerHeroRecruitTest, StartsAtZeroCopiesValuesAndCountsDown) {
+    auto& recruit = *PlayerHeroRecruit::Instance();
+    const auto current = recruit.GetInfo();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->normal_free_count, 0);
+    int notified = 0;
+    auto sub = recruit.RxInfo().SubscribeChanges([&](const auto&) { ++notified; });
+
+    auto reply = recruit.MakeInfo(storetest::Json(
+        R"({"normal_free_count": 1, "normal_remain_time": 1500, "adv_free_count": null, "adv_remain_time": 2000})"));
+    ASSERT_NE(reply, nullptr);
+    recruit.UpdateInfo(*reply, false);
+    EXPECT_EQ(notified, 0);
+    recruit.UpdateInfo(*reply, true);
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(recruit.GetInfo(), current) << "the values are copied into the held record";
+    EXPECT_EQ(current->normal_free_count, 1);
+
+    EXPECT_FALSE(recruit.TickSecond());
+    EXPECT_EQ(current->normal_remain_time, 500);
+    EXPECT_TRUE(recruit.TickSecond()) << "both reached 0";
+    EXPECT_EQ(current->normal_remain_time, 0);
+    EXPECT_EQ(current->adv_remain_time, 0);
+    EXPECT_FALSE(recruit.TickSecond());
+    EXPECT_EQ(notified, 1) << "the countdown does not notify";
 }
