@@ -1,6 +1,7 @@
 #include "player/PlayerIslandInfoDto.h"
 
 #include "core/IslandRules.h"
+#include "core/Singleton.h"
 #include "core/ResourceAtlas.h"
 #include "data/IslandTables.h"
 #include "player/PlayerHeroInfoDto.h"
@@ -14,10 +15,18 @@
 namespace Norvik::Player {
 
 namespace {
-PlayerIslandInfoDto::AlertLookup& Alerts() {
-    static PlayerIslandInfoDto::AlertLookup lookup;
-    return lookup;
-}
+
+// The link to the island badge store; a singleton so it ends with the others (between tests, at exit).
+class PlayerIslandAlertLink final : public Singleton<PlayerIslandAlertLink> {
+public:
+    PlayerIslandInfoDto::AlertLookup lookup;
+
+private:
+    friend class Singleton<PlayerIslandAlertLink>;
+    PlayerIslandAlertLink() = default;
+};
+
+PlayerIslandInfoDto::AlertLookup& Alerts() { return PlayerIslandAlertLink::Instance().lookup; }
 ResourceAtlas* Atlas() { return ResourceAtlas::Instance(); }
 bool IsStatus(const PlayerIslandInfo& info, const char* status) { return info.status == status; }
 } // namespace

@@ -17,14 +17,8 @@ namespace {
 
 class PlayerIslandInfoDtoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SingletonRegistry::ResetAllForTests();
-        PlayerIslandInfoDto::SetAlertLookup(nullptr);
-    }
-    void TearDown() override {
-        PlayerIslandInfoDto::SetAlertLookup(nullptr);
-        SingletonRegistry::ResetAllForTests();
-    }
+    void SetUp() override { SingletonRegistry::ResetAllForTests(); }
+    void TearDown() override { SingletonRegistry::ResetAllForTests(); }
 
     static std::shared_ptr<PlayerIslandInfo> AddIsland(std::int64_t uid, const char* status) {
         auto island = std::make_shared<PlayerIslandInfo>();
