@@ -4,9 +4,11 @@
 #include "core/ResourceSprite.h"
 #include "player/PlayerGremlinUtil.h"
 
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,7 +17,13 @@ namespace engine {
 class Component;
 }
 
+namespace Norvik {
+struct ShipInfo;
+}
+
 namespace Norvik::Player {
+
+struct PlayerFleetInfo;
 
 class PlayerHeroImageUtil {
 public:
@@ -52,11 +60,19 @@ public:
 class PlayerFleetUtil {
 public:
     static std::string GetResId(int body_type);
+    // Turns `target` into the preview of a fleet of that body before it is built; returns `target`.
+    static std::shared_ptr<PlayerFleetInfo> ApplyToActivate(std::shared_ptr<PlayerFleetInfo> target, const ShipInfo& shipRow);
 };
 
 class PlayerScienceUtil {
 public:
+    // "science_{0:D2}_{1:D2}_{2:D1}" from 1000 on, "science_{0:D2}_{1:D2}" from 100, else "science_{0:D2}".
     static std::string GetResId(int imgId);
+    // The same shapes from the three parts, leaving out each part given as -1.
+    static std::string GetResId(int first, int second, int third);
+    // Upgraded formations (id % 100 above 10) show their base picture tinted gold; others in white.
+    static std::pair<std::optional<engine::Sprite>, engine::Color> LoadTechFormationSprite(int imageId);
+    static std::optional<engine::Sprite> LoadTechFormationSpriteSmall(int imageId);
 };
 
 class PlayerCampaignUtil {

@@ -1,5 +1,7 @@
 #include "player/PlayerHero.h"
 
+#include "StoreTestSupport.h"
+
 #include "core/SingletonRegistry.h"
 #include "data/HeroTables.h"
 
@@ -12,23 +14,9 @@
 
 using namespace Norvik;
 using namespace Norvik::Player;
+using storetest::Json;
 
 namespace {
-
-JsonDocumentResult Doc(std::string_view text) {
-    JsonDocumentResult doc;
-    doc.address = "fixture";
-    auto parsed = engine::json::Parse(text);
-    EXPECT_TRUE(parsed.has_value());
-    if (parsed.has_value()) doc.value = std::move(parsed.value());
-    return doc;
-}
-
-engine::json::Value Json(std::string_view text) {
-    auto parsed = engine::json::Parse(text);
-    EXPECT_TRUE(parsed.has_value());
-    return parsed.has_value() ? std::move(parsed.value()) : engine::json::Value();
-}
 
 std::shared_ptr<PlayerHeroInfo> Hero(std::int64_t uid, std::string status = "N", std::int64_t assign = 0, int grade = 1,
                                      int img = 0) {
@@ -41,15 +29,7 @@ std::shared_ptr<PlayerHeroInfo> Hero(std::int64_t uid, std::string status = "N",
     return h;
 }
 
-std::vector<std::int64_t> Uids(const std::vector<std::shared_ptr<PlayerHeroInfo>>& heroes) {
-    std::vector<std::int64_t> out;
-    for (const auto& h : heroes) out.push_back(h->uid);
-    return out;
-}
-
-struct PlayerHeroTest : ::testing::Test {
-    void SetUp() override { SingletonRegistry::ResetAllForTests(); }
-    void TearDown() override { SingletonRegistry::ResetAllForTests(); }
+struct PlayerHeroTest : storetest::FreshStores {
     PlayerHero& Heroes() { return PlayerHero::Instance(); }
 
     // Every island and fleet has at most one hero, and every hero sits in at most one place.
@@ -121,9 +101,9 @@ TEST_F(PlayerHeroTest, LookUpsByStatusAndAssignment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Uids(Heroes().GetInfoList(c.excluded)), c.expected);
+        EXPECT_EQ(storetest::Ids(Heroes().GetInfoList(c.excluded)), c.expected);
     }
-    EXPECT_EQ(Uids(Heroes().GetInfoLIstByHeroGrade(3, {"I"})), (std::vector<std::int64_t>{4}));
+    EXPECT_EQ(storetest::Ids(Heroes().GetInfoLIstByHeroGrade(3, {"I"})), (std::vector<std::int64_t>{4}));
 
     EXPECT_EQ(Heroes().GetInfoByAssignId("F", 0), nullptr);
     EXPECT_EQ(Heroes().GetInfoByAssignId("", 501), nullptr);
@@ -134,7 +114,7 @@ TEST_F(PlayerHeroTest, LookUpsByStatusAndAssignment) {
     EXPECT_EQ(found->uid, 6);
     EXPECT_FALSE(Heroes().ExitsInfoByAssignId("I", 702));
     EXPECT_EQ(Heroes().GetInfoByImgId(301013)->uid, 3);
-    EXPECT_EQ(Uids(Heroes().GetInfoListByStatus("F")), (std::vector<std::int64_t>{4, 6}));
+    EXPECT_EQ(storetest::Ids(Heroes().GetInfoListByStatus("F")), (std::vector<std::int64_t>{4, 6}));
     EXPECT_TRUE(Heroes().ExitsInfoByStatus("V"));
     EXPECT_FALSE(Heroes().ExitsInfoByStatus(""));
     EXPECT_EQ(Heroes().GetDictionaryByStatus("F"), (std::map<std::int64_t, std::int64_t>{{701, 4}, {702, 6}}));
@@ -220,16 +200,11 @@ TEST_F(PlayerHeroTest, UpdateOfAnAbsentHeroAddsNothing) {
 struct PlayerHeroCollectionTest : PlayerHeroTest {
     void SetUp() override {
         PlayerHeroTest::SetUp();
-        ASSERT_TRUE(HeroNameTable::Instance().ApplyDocument(Doc(R"({"heronametable":{"hero_data":[
+        ASSERT_TRUE(HeroNameTable::Instance().ApplyDocument(storetest::TableDoc(R"({"heronametable":{"hero_data":[
             {"heroId":301012,"herograde":2,"heroname":"Ilsa","jobid":301,"use":1},
             {"heroId":302013,"herograde":3,"heroname":"Oren","jobid":302,"use":0},
             {"heroId":303013,"herograde":3,"heroname":"Mara","jobid":303,"use":1},
             {"heroId":304014,"herograde":4,"heroname":"Tove","jobid":304,"use":1}]}})")));
-    }
-    std::vector<std::int64_t> Ids(const std::vector<PlayerHeroCollection::InfoPtr>& entries) {
-        std::vector<std::int64_t> out;
-        for (const auto& e : entries) out.push_back(e->id);
-        return out;
     }
 };
 
@@ -240,7 +215,7 @@ TEST_F(PlayerHeroCollectionTest, SeedsRowsInUseAndReseedsOnClear) {
     EXPECT_EQ(entry->jobId, 303);
     EXPECT_EQ(entry->grade, 3);
     EXPECT_FALSE(entry->unlocked);
-    EXPECT_EQ(Ids(collection.GetInfoLIstByGrade(3)), (std::vector<std::int64_t>{303013}));
+    EXPECT_EQ(storetest::Ids(collection.GetInfoLIstByGrade(3)), (std::vector<std::int64_t>{303013}));
 
     collection.UpdateUnlockedInfo(std::vector<int>{304014, 999}, false);
     collection.Clear();
@@ -259,8 +234,8 @@ TEST_F(PlayerHeroCollectionTest, UnlockNotifiesOnlyWhenForcedAndPutsTheFirstFirs
     collection.UpdateUnlockedInfo(301012, false);
     collection.UpdateUnlockedInfo(304014, false);
 
-    EXPECT_EQ(Ids(collection.GetUnlockedInfoList(304014)), (std::vector<std::int64_t>{304014, 301012, 303013}));
-    EXPECT_EQ(Ids(collection.GetUnlockedInfoList(302013)), (std::vector<std::int64_t>{301012, 303013, 304014}));
+    EXPECT_EQ(storetest::Ids(collection.GetUnlockedInfoList(304014)), (std::vector<std::int64_t>{304014, 301012, 303013}));
+    EXPECT_EQ(storetest::Ids(collection.GetUnlockedInfoList(302013)), (std::vector<std::int64_t>{301012, 303013, 304014}));
 }
 
 TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
@@ -269,7 +244,7 @@ TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
     PlayerNewHeroUtil::Add(Hero(11, "N", 0, 3, 303013));
     PlayerNewHeroUtil::Add(Hero(0, "N", 0, 3, 304014));
     PlayerNewHeroUtil::Add(Hero(12, "N", 0, 1, 555551));   // no gallery entry
-    EXPECT_EQ(Uids(Heroes().GetInfoList()), (std::vector<std::int64_t>{11, 12}));
+    EXPECT_EQ(storetest::Ids(Heroes().GetInfoList()), (std::vector<std::int64_t>{11, 12}));
     EXPECT_TRUE(collection.GetInfoOrNull(303013)->unlocked);
     EXPECT_FALSE(collection.GetInfoOrNull(304014)->unlocked);
     EXPECT_EQ(collection.Count(), 3);
@@ -278,11 +253,11 @@ TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
 TEST(PlayerHeroSort, GradeSortsOrMovesOneHeroToTheFront) {
     std::vector<std::shared_ptr<PlayerHeroInfo>> list{Hero(1, "N", 0, 2), Hero(2, "N", 0, 5), Hero(3, "N", 0, 3)};
     PlayerHeroSort::Grade(list, 3);
-    EXPECT_EQ(Uids(list), (std::vector<std::int64_t>{3, 1, 2}));
+    EXPECT_EQ(storetest::Ids(list), (std::vector<std::int64_t>{3, 1, 2}));
     PlayerHeroSort::Grade(list, 99);
-    EXPECT_EQ(Uids(list), (std::vector<std::int64_t>{3, 1, 2}));
+    EXPECT_EQ(storetest::Ids(list), (std::vector<std::int64_t>{3, 1, 2}));
     PlayerHeroSort::Grade(list, -1);
-    EXPECT_EQ(Uids(list), (std::vector<std::int64_t>{2, 3, 1}));
+    EXPECT_EQ(storetest::Ids(list), (std::vector<std::int64_t>{2, 3, 1}));
 }
 
 TEST(PlayerHeroRecruitDto, TicketsReadCountsAndClockTexts) {
