@@ -5,6 +5,10 @@
 #include "player/PlayerBounty.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireInfoDto.h"
+#include "player/PlayerFleet.h"
+#include "player/PlayerFleetInfoDto.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerRaid.h"
 
 #include "data/NpcTables.h"
@@ -191,12 +195,55 @@ SceneKind PlayerWarSituation::GetScene() const {
 
 void PlayerWarSituationMy::LoadData() {
     m_commander.reset();
+    m_presetSlot = 0;
     const auto* empire = PlayerEmpire::Instance();
     const auto info = empire ? empire->GetInfo() : nullptr;
-    if (!info) return;
-    const PlayerEmpireInfoDto dto(info);
-    m_commander = PlayerWarSituationData::Commander{dto.GetUserName(), dto.GetHeroImageId()};
-    m_presetSlot = dto.GetFleetPresetSlotCur();
+    if (info) {
+        const PlayerEmpireInfoDto dto(info);
+        m_commander = PlayerWarSituationData::Commander{dto.GetUserName(), dto.GetHeroImageId()};
+        m_presetSlot = dto.GetFleetPresetSlotCur();
+    }
+    // A ready slot without a preset record is an empty side in the default formation.
+    m_presetInfo = PlayerFleetPreset::Instance().GetInfoOrNull(m_presetSlot);
+    const PlayerFleetPresetInfo preset = m_presetInfo ? *m_presetInfo : PlayerFleetPresetInfo(m_presetSlot);
+    m_presetFormation = preset.formation;
+    m_fleetIds = preset.GetFleets();
+    m_fleets.clear();
+    for (auto id : m_fleetIds) {
+        const auto fleet = id > 0 ? PlayerFleet::Instance().GetInfoOrNull(id) : nullptr;
+        const auto hero = fleet ? PlayerHero::Instance().GetInfoByAssignId("F", id) : nullptr;
+        if (!fleet || !hero) {
+            m_fleets.push_back(nullptr);
+            continue;
+        }
+        const PlayerFleetInfoDto fleetView(fleet);
+        const PlayerHeroInfoDto heroView(hero);
+        auto entry = std::make_shared<PlayerWarSituationData::Fleet>();
+        entry->fleetId = fleet->uid;
+        entry->fleetGrade = fleetView.GetGrade();
+        entry->shipNumber = fleetView.GetShipNumber();
+        entry->shipMaxOutput = fleetView.GetShipNumberMax();
+        entry->shipRange = fleetView.GetRange();
+        entry->weaponId = fleet->weapon1;
+        entry->heroId = heroView.GetId();
+        entry->heroName = heroView.GetName();
+        entry->heroImageId = heroView.GetImageId();
+        const auto skills = heroView.GetSkills();
+        entry->heroSkillIds.assign(skills.begin(), skills.end());
+        m_fleets.push_back(std::move(entry));
+    }
+}
+
+std::vector<PlayerFleetPreset::InfoPtr> PlayerWarSituationMy::GetPresetInfoList() const { return PlayerFleetPreset::Instance().GetInfoList(); }
+
+PlayerFleetPreset::InfoPtr PlayerWarSituationMy::GetPresetInfo(int index) const {
+    return PlayerFleetPreset::Instance().GetInfoOrNullByIndex(index);
+}
+
+std::vector<PlayerFleetPreset::InfoPtr> PlayerWarSituation::GetMyPresetInfoList() const { return PlayerFleetPreset::Instance().GetInfoList(); }
+
+PlayerFleetPreset::InfoPtr PlayerWarSituation::GetMyPresetInfo(int index) const {
+    return PlayerFleetPreset::Instance().GetInfoOrNullByIndex(index);
 }
 
 } // namespace Norvik::Player

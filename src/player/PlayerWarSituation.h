@@ -3,6 +3,7 @@
 // for battle, its fleets) and the opposing side, plus the race-war battle bonuses. One record for the
 // whole run; each prepared fight replaces its header and sides, and the battle scene asks it where to
 // return afterwards.
+#include "player/PlayerFleetPreset.h"
 #include "player/PlayerWarBattle.h"
 
 #include "core/EmpireSideKind.h"
@@ -120,6 +121,11 @@ public:
     const std::vector<std::int64_t>& GetFleetIdList() const { return m_fleetIds; }
     int GetPresetFormation() const { return m_presetFormation; }
     int GetPresetSlot() const { return m_presetSlot; }
+    // Every preset of the preset store; the one at a store position, none out of range.
+    std::vector<PlayerFleetPreset::InfoPtr> GetPresetInfoList() const;
+    PlayerFleetPreset::InfoPtr GetPresetInfo(int index) const;
+    // The ready preset's record; none when the slot has no preset.
+    const PlayerFleetPreset::InfoPtr& GetPresetRecord() const { return m_presetInfo; }
 
 private:
     std::optional<PlayerWarSituationData::Commander> m_commander;
@@ -127,6 +133,7 @@ private:
     std::vector<std::int64_t> m_fleetIds;
     std::vector<PlayerWarSituationData::FleetPtr> m_fleets;
     int m_presetSlot = 0;
+    PlayerFleetPreset::InfoPtr m_presetInfo;
 };
 
 // The opposing side; the four variants fill it from their sources when built.
@@ -195,6 +202,8 @@ public:
     std::vector<PlayerWarSituationData::FleetPtr> GetMyFleetList() const;
     std::vector<std::int64_t> GetMyFleetIdList() const;
     int GetMyPresetFormation() const;
+    std::vector<PlayerFleetPreset::InfoPtr> GetMyPresetInfoList() const;
+    PlayerFleetPreset::InfoPtr GetMyPresetInfo(int index) const;
     void ReloadMy();
 
     const PlayerWarSituationData::Commander* GetEnemyCommander() const;

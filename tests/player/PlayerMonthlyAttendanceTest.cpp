@@ -2,7 +2,7 @@
 #include "player/PlayerEvent.h"
 #include "player/PlayerSubscribe.h"
 
-#include "PlayerTestJson.h"
+#include "TableFixture.h"
 
 #include "core/SingletonRegistry.h"
 
@@ -10,7 +10,7 @@
 
 using namespace Norvik;
 using namespace Norvik::Player;
-using Norvik::Player::testing::Json;
+static constexpr auto& Json = Norvik::Testing::ParseJson;
 
 namespace {
 

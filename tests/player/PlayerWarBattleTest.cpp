@@ -1,7 +1,7 @@
 #include "player/PlayerWarBattle.h"
 #include "player/PlayerWarSituation.h"
 
-#include "PlayerTestJson.h"
+#include "TableFixture.h"
 
 #include "core/SingletonRegistry.h"
 
@@ -13,7 +13,7 @@
 
 using namespace Norvik;
 using namespace Norvik::Player;
-using Norvik::Player::testing::Json;
+static constexpr auto& Json = Norvik::Testing::ParseJson;
 
 namespace {
 

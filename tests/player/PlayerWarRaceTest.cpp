@@ -1,7 +1,7 @@
 #include "player/PlayerWarRace.h"
 #include "player/PlayerEmpire.h"
 
-#include "PlayerTestJson.h"
+#include "TableFixture.h"
 
 #include "core/SingletonRegistry.h"
 
@@ -15,7 +15,7 @@
 
 using namespace Norvik;
 using namespace Norvik::Player;
-using Norvik::Player::testing::Json;
+static constexpr auto& Json = Norvik::Testing::ParseJson;
 
 namespace {
 
