@@ -61,8 +61,10 @@ void PlayerWarSituationEnemy::AddFleet(PlayerWarSituationData::FleetPtr fleet) {
 namespace {
 
 // An opponent fleet from a fleet row of its design table; the hero's image id rule differs per mode.
+// A null place among the table's fleet rows reads as a row of id 0, which stays an empty place.
 template <class Row>
 PlayerWarSituationData::FleetPtr NpcFleet(const Row& row, int heroImageId) {
+    if (row.npc_fleet_id == 0) return nullptr;
     auto fleet = std::make_shared<PlayerWarSituationData::Fleet>();
     fleet->fleetId = row.npc_fleet_id;
     fleet->heroId = row.npc_fleet_id;
