@@ -138,12 +138,13 @@ struct DropList {
 };
 BOOST_DESCRIBE_STRUCT(DropList, (), (item))
 
-enum class Need { Value, ObjectOrFail, ListOrNull };
+// What a null member means: the field's default (an empty list, say), or a broken reply.
+enum class OnNull { Keep, Fail };
 
 // Maps the member `key`: false, logged, when it is absent, of the wrong kind, or has a member of the wrong
-// kind inside. A null scalar keeps its default; a null list reads as empty.
+// kind inside.
 template <class T>
-bool ReadMember(const engine::json::Object& payload, std::string_view key, T& out, Need need) {
+bool ReadMember(const engine::json::Object& payload, std::string_view key, T& out, OnNull onNull) {
     const auto it = payload.find(key);
     if (it == payload.end()) {
         BattleLog().Warn("battle reply lacks \"{}\"", key);
@@ -151,7 +152,7 @@ bool ReadMember(const engine::json::Object& payload, std::string_view key, T& ou
     }
     const engine::json::Value& jv = it->value();
     if (jv.is_null()) {
-        if (need == Need::ObjectOrFail) {
+        if (onNull == OnNull::Fail) {
             BattleLog().Warn("battle reply has a null \"{}\"", key);
             return false;
         }
@@ -169,7 +170,7 @@ bool ReadMember(const engine::json::Object& payload, std::string_view key, T& ou
 
 bool ReadFleets(const engine::json::Object& payload, std::string_view key, std::vector<PlayerWarBattle::RxFleetPtr>& out) {
     std::vector<std::optional<PlayerWarBattleFleet>> fleets;
-    if (!ReadMember(payload, key, fleets, Need::ListOrNull)) return false;
+    if (!ReadMember(payload, key, fleets, OnNull::Keep)) return false;
     // Positions count null elements too, so the formation slots keep their places.
     for (std::size_t i = 0; i < fleets.size(); ++i) {
         if (!fleets[i]) continue;
@@ -180,16 +181,16 @@ bool ReadFleets(const engine::json::Object& payload, std::string_view key, std::
 }
 
 bool ReadHead(const engine::json::Object& payload, StagedBattle& b) {
-    if (!ReadMember(payload, "battle_type", b.battle_type, Need::ObjectOrFail)) return false;
-    if (!ReadMember(payload, "my_empire_name", b.my_empire_name, Need::Value)) return false;
-    if (!ReadMember(payload, "my_empire_hero", b.my_hero_image_id, Need::Value)) return false;
-    if (!ReadMember(payload, "my_formation", b.my_formation, Need::Value)) return false;
-    if (!ReadMember(payload, "enemy_empire_name", b.enemy_empire_name, Need::Value)) return false;
-    if (!ReadMember(payload, "enemy_formation", b.enemy_formation, Need::Value)) return false;
+    if (!ReadMember(payload, "battle_type", b.battle_type, OnNull::Fail)) return false;
+    if (!ReadMember(payload, "my_empire_name", b.my_empire_name, OnNull::Keep)) return false;
+    if (!ReadMember(payload, "my_empire_hero", b.my_hero_image_id, OnNull::Keep)) return false;
+    if (!ReadMember(payload, "my_formation", b.my_formation, OnNull::Keep)) return false;
+    if (!ReadMember(payload, "enemy_empire_name", b.enemy_empire_name, OnNull::Keep)) return false;
+    if (!ReadMember(payload, "enemy_formation", b.enemy_formation, OnNull::Keep)) return false;
     switch (static_cast<PlayerWarKind>(b.battle_type)) {
     case PlayerWarKind::RaceTile: {
         int image = 0;
-        if (!ReadMember(payload, "enemy_empire_hero", image, Need::Value)) return false;
+        if (!ReadMember(payload, "enemy_empire_hero", image, OnNull::Keep)) return false;
         b.enemy_hero_image_id = image;
         break;
     }
@@ -211,7 +212,7 @@ void ReadReward(const engine::json::Object& payload, StagedBattle& b) {
     case PlayerWarKind::RaceTile:
     case PlayerWarKind::RaceRevenge: {
         PlayerWarBattleRewardWar war;
-        if (!ReadMember(payload, "reward_war", war, Need::ObjectOrFail)) {
+        if (!ReadMember(payload, "reward_war", war, OnNull::Fail)) {
             reward.resources.reset();
             return;
         }
@@ -229,7 +230,7 @@ void ReadReward(const engine::json::Object& payload, StagedBattle& b) {
     case PlayerWarKind::Campaign:
     case PlayerWarKind::Raid: {
         PlayerWarBattleRewardNpc npc;
-        if (!ReadMember(payload, "reward_npc", npc, Need::ObjectOrFail)) {
+        if (!ReadMember(payload, "reward_npc", npc, OnNull::Fail)) {
             reward.resources.reset();
             reward.item_list.clear();
             return;
@@ -240,7 +241,7 @@ void ReadReward(const engine::json::Object& payload, StagedBattle& b) {
     }
     case PlayerWarKind::Bounty: {
         PlayerWarBattleRewardNpc npc;
-        if (!ReadMember(payload, "reward", npc, Need::ObjectOrFail)) {
+        if (!ReadMember(payload, "reward", npc, OnNull::Fail)) {
             reward.resources.reset();
             return;
         }
@@ -255,7 +256,7 @@ void ReadReward(const engine::json::Object& payload, StagedBattle& b) {
 void ReadDrops(const engine::json::Object& payload, StagedBattle& b) {
     b.reward.drop_list.clear();
     DropList drops;
-    if (!ReadMember(payload, "reward_list", drops, Need::ObjectOrFail)) return;
+    if (!ReadMember(payload, "reward_list", drops, OnNull::Fail)) return;
     for (const auto& item : drops.item) b.reward.drop_list.push_back({item.item_id, item.item_cnt, false});
 }
 
@@ -271,9 +272,9 @@ bool PlayerWarBattle::ApplyBattleReply(const engine::json::Value& payload) {
     b.reward = m_reward;   // kinds without rewards keep the last ones
     TurnInfoPtr turnInfo = std::make_shared<PlayerWarBattleTurnInfo>();
     if (!ReadHead(*obj, b) || !ReadFleets(*obj, "my_fleets", b.myFleets) || !ReadFleets(*obj, "enemy_fleets", b.enemyFleets) ||
-        !ReadMember(*obj, "turn_info", *turnInfo, Need::ObjectOrFail) ||
-        !ReadMember(*obj, "field_buff", b.fieldBuffs, Need::ListOrNull) || !ReadMember(*obj, "turn_datas", b.turns, Need::ListOrNull) ||
-        !ReadMember(*obj, "result", b.result, Need::ObjectOrFail)) {
+        !ReadMember(*obj, "turn_info", *turnInfo, OnNull::Fail) ||
+        !ReadMember(*obj, "field_buff", b.fieldBuffs, OnNull::Keep) || !ReadMember(*obj, "turn_datas", b.turns, OnNull::Keep) ||
+        !ReadMember(*obj, "result", b.result, OnNull::Fail)) {
         return false;
     }
     ReadReward(*obj, b);

@@ -194,3 +194,30 @@ TEST_F(PlayerCampaignTest, RaidOrderAndTheJoinedRaid) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlayerCampaignRecords, BountyAndRaidRecordsMapFromRealShapedReplies) {
+    PlayerBountyInfo bounty;
+    const auto mappedBounty = engine::json::MapTo(Norvik::Testing::ParseJson(R"({"uid": 77, "empire_id": 5, "status": "P", "degree": 3,
+        "pendant_id1": 41, "pendant_id2": null, "target_id1": 21, "target_id2": 22, "free_count": 1,
+        "s_date": "2026-03-05T10:00:00Z", "m_date": null})"),
+                                                   bounty);
+    EXPECT_TRUE(mappedBounty.Ok()) << mappedBounty.Summary();
+    EXPECT_EQ(bounty.pendant_id2, 0);
+    EXPECT_EQ(bounty.target_id3, 0) << "missing";
+    EXPECT_TRUE(bounty.m_date.IsZero());
+    EXPECT_EQ(PlayerBountyInfoDto(std::make_shared<PlayerBountyInfo>(bounty)).GetNpcIds(), (std::array<std::int64_t, 3>{21, 22, 0}));
+
+    std::vector<std::optional<PlayerRaidInfo>> read;
+    const auto mappedRaids = engine::json::MapTo(Norvik::Testing::ParseJson(R"([{"uid": 9, "raid_id": 3, "finder": "Südmark",
+        "remain_time": 5000, "remain_num": 40, "total_num": 100, "mine": false, "request_time": null, "request": true, "status": "R"}, null])"),
+                                                 read);
+    EXPECT_TRUE(mappedRaids.Ok()) << mappedRaids.Summary();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0]->GetId(), 9);
+    EXPECT_TRUE(read[0]->request);
+    EXPECT_FALSE(read[1].has_value());
+}
+
+} // namespace

@@ -149,11 +149,11 @@ TEST_F(PlayerWarBattleTest, BrokenRepliesKeepThePreviousBattleWhole) {
         credited.clear();
 
         auto broken = good;
-        if (c.replacement) broken.as_object()[c.member] = Json(c.replacement);
-        else broken.as_object().erase(c.member);
-        broken.as_object()["my_empire_name"] = "Other";
-        if (!c.replacement && std::string(c.member) == "my_empire_name") broken.as_object().erase("my_empire_name");
-        broken.as_object()["reward_list"] = Json(R"({"item": [{"item_id": 7, "item_cnt": 1}]})");
+        auto& obj = broken.as_object();
+        obj["my_empire_name"] = "Other";   // shows if a broken reply leaks its head
+        obj["reward_list"] = Json(R"({"item": [{"item_id": 7, "item_cnt": 1}]})");
+        if (c.replacement) obj[c.member] = Json(c.replacement);
+        else obj.erase(c.member);
 
         EXPECT_FALSE(b.ApplyBattleReply(broken));
         EXPECT_EQ(b.my_empire_name, "Nordholm");
