@@ -94,6 +94,12 @@ TestReply TestReply::Hanging() {
     return r;
 }
 
+TestReply TestReply::Stalled(std::string body, size_t bytesSent) {
+    TestReply r = Cut(std::move(body), bytesSent);
+    r.kind = TestReplyKind::Stall;
+    return r;
+}
+
 TestReply& TestReply::WithHeader(std::string name, std::string value) {
     headers.Add(std::move(name), std::move(value));
     return *this;
@@ -152,12 +158,14 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     std::string wsPath;
     std::vector<std::string> wsOnConnect;
     bool wsEcho = false;
+    bool wsSilent = false;
     std::function<std::vector<std::string>(const std::string&)> wsHandler;
     std::vector<std::string> wsReceived;
     std::vector<TestRequest> wsHandshakes;
 
     struct WsSession;
     std::vector<std::weak_ptr<WsSession>> wsSessions; // io thread only
+    std::vector<std::shared_ptr<WsSession>> wsSilentSessions; // kept open with nothing pending; io thread only
     std::atomic<size_t> wsOpen{0};
 
     struct Connection;
@@ -175,7 +183,7 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
     Impl& server;
     websocket::stream<beast::tcp_stream> ws;
     beast::flat_buffer buffer;
-    std::deque<std::string> outbox;
+    std::deque<std::pair<std::string, bool>> outbox; // frame, binary
     bool writing = false;
     bool closed = false;
 
@@ -187,9 +195,16 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
             if (ec) return;
             self->server.wsOpen++;
             std::vector<std::string> greet;
+            bool silent = false;
             {
                 std::lock_guard lock(self->server.mutex);
                 greet = self->server.wsOnConnect;
+                silent = self->server.wsSilent;
+            }
+            if (silent) {
+                self->closed = true; // sends nothing from now on; the socket stays open
+                self->server.wsSilentSessions.push_back(self);
+                return;
             }
             self->ws.text(true);
             for (auto& frame : greet) self->Send(frame);
@@ -219,9 +234,9 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
         });
     }
 
-    void Send(std::string text) {
+    void Send(std::string text, bool binary = false) {
         if (closed) return;
-        outbox.push_back(std::move(text));
+        outbox.emplace_back(std::move(text), binary);
         if (!writing) WriteNext();
     }
 
@@ -232,7 +247,8 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
         }
         writing = true;
         auto self = shared_from_this();
-        ws.async_write(asio::buffer(outbox.front()), [self](error_code ec, size_t) {
+        ws.binary(outbox.front().second);
+        ws.async_write(asio::buffer(outbox.front().first), [self](error_code ec, size_t) {
             self->outbox.pop_front();
             if (ec) {
                 self->writing = false;
@@ -325,11 +341,17 @@ struct TestServer::Impl::Connection : std::enable_shared_from_this<Connection> {
         switch (reply.kind) {
         case TestReplyKind::Drop: return Close();
         case TestReplyKind::Hang: server.hanging.push_back(self); return;
-        case TestReplyKind::CutBody: {
+        case TestReplyKind::CutBody:
+        case TestReplyKind::Stall: {
             TestReply partial = reply;
             partial.headers.Set("Content-Length", std::to_string(reply.body.size()));
             partial.body = reply.body.substr(0, std::min(reply.cutAfter, reply.body.size()));
             outgoing = ReplyText(partial, head, true);
+            if (reply.kind == TestReplyKind::Stall) {
+                server.hanging.push_back(self);
+                asio::async_write(stream, asio::buffer(outgoing), [self](error_code, size_t) {});
+                return;
+            }
             asio::async_write(stream, asio::buffer(outgoing), [self](error_code, size_t) {
                 // Let the bytes reach the client before the connection goes.
                 self->timer.expires_after(50ms);
@@ -401,6 +423,7 @@ TestServer::~TestServer() {
         }
         for (auto& c : impl->hanging) c->Close();
         impl->hanging.clear();
+        impl->wsSilentSessions.clear();
         impl->io.stop();
     });
     m_impl->thread.join();
@@ -504,6 +527,19 @@ void TestServer::WsPush(const std::string& text) {
             if (auto s = weak.lock()) s->Send(text);
         }
     });
+}
+
+void TestServer::WsPushBinary(const std::string& bytes) {
+    asio::post(m_impl->io, [impl = m_impl.get(), bytes] {
+        for (auto& weak : impl->wsSessions) {
+            if (auto s = weak.lock()) s->Send(bytes, true);
+        }
+    });
+}
+
+void TestServer::WsSetSilent(bool silent) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->wsSilent = silent;
 }
 
 void TestServer::WsCloseAll(int code, const std::string& reason) {

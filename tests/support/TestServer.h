@@ -47,6 +47,7 @@ enum class TestReplyKind : int {
     Drop = 1,    // close the connection without a reply
     CutBody = 2, // send the head with the full Content-Length, part of the body, then close
     Hang = 3,    // never answer; the connection stays open until the server ends
+    Stall = 4,   // send the head with the full Content-Length and part of the body, then go quiet
 };
 
 struct TestReply {
@@ -56,13 +57,15 @@ struct TestReply {
     std::string body;
     std::chrono::milliseconds delay{0};
     TestReplyKind kind = TestReplyKind::Normal;
-    size_t cutAfter = 0; // body bytes sent before a `CutBody` close
+    size_t cutAfter = 0; // body bytes sent before a `CutBody` close or a `Stall`
 
     static TestReply Ok(std::string body, std::string contentType = "application/json");
     static TestReply Status(int status, std::string body = {});
     static TestReply Dropped();
     static TestReply Cut(std::string body, size_t bytesSent);
     static TestReply Hanging();
+    // Like `Cut`, but the connection stays open and silent until the server ends.
+    static TestReply Stalled(std::string body, size_t bytesSent);
 
     TestReply& WithHeader(std::string name, std::string value);
     TestReply& After(std::chrono::milliseconds wait);
@@ -115,6 +118,10 @@ public:
     void WsOnMessage(std::function<std::vector<std::string>(const std::string&)> handler);
     // Sends a frame to every open session.
     void WsPush(const std::string& text);
+    void WsPushBinary(const std::string& bytes);
+    // Sessions opened while set read nothing after the handshake (so they answer no ping) and send
+    // nothing: a peer that went away without closing.
+    void WsSetSilent(bool silent);
     // Sends a close frame to every open session.
     void WsCloseAll(int code = 1000, const std::string& reason = {});
     // Closes every session's TCP connection without a close frame.
