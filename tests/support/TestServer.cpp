@@ -124,7 +124,7 @@ std::string ReplyText(const TestReply& reply, bool head, bool keepAlive) {
     out += std::string(http::obsolete_reason(static_cast<http::status>(reply.status)));
     out += "\r\n";
     for (auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
-    if (!reply.headers.Has("Content-Length")) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    if (!reply.headers.Has("Content-Length") && !reply.headers.Has("Transfer-Encoding")) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     if (!keepAlive) out += "Connection: close\r\n";
     out += "\r\n";
     if (!head) out += reply.body;

@@ -52,7 +52,8 @@ enum class TestReplyKind : int {
 
 struct TestReply {
     int status = 200;
-    // Sent in order; several fields of one name (`Set-Cookie`) are sent as several lines.
+    // Sent in order; several fields of one name (`Set-Cookie`) are sent as several lines. A
+    // "Content-Length" is added unless one or a "Transfer-Encoding" is given (the body is then sent as is).
     engine::net::HttpHeaders headers;
     std::string body;
     std::chrono::milliseconds delay{0};
