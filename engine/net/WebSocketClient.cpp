@@ -116,6 +116,14 @@ struct WebSocketClient::Impl {
     uint64_t generation = 0;                       // connections started; guarded by handlerMutex
     uint64_t detachedUpTo = 0;                     // connections up to this one raise nothing
 
+    // Held around every post from the client's callers, so a worker that ends the state itself (the
+    // client was destroyed by a handler) knows their wake-ups are over before the context goes.
+    std::mutex postMutex;
+    template <class F> void Post(F&& f) {
+        std::lock_guard lock(postMutex);
+        asio::post(io, std::forward<F>(f));
+    }
+
     // Runs `call` with the events unless connection `connection` has been detached.
     template <class F> void Raise(uint64_t connection, F&& call) {
         std::lock_guard lock(handlerMutex);
@@ -406,7 +414,10 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
 
 WebSocketClient::WebSocketClient() : m_impl(std::make_shared<Impl>()) {
     // The worker shares the state, so a client destroyed by its own handler can leave the worker to end.
-    m_impl->worker = std::thread([impl = m_impl] { impl->io.run(); });
+    m_impl->worker = std::thread([impl = m_impl] {
+        impl->io.run();
+        std::lock_guard lock(impl->postMutex);
+    });
 }
 
 WebSocketClient::~WebSocketClient() {
@@ -417,12 +428,12 @@ WebSocketClient::~WebSocketClient() {
     }
     m_impl->stopping = true;
     m_impl->work.reset();
-    asio::post(m_impl->io, [impl = m_impl.get()] {
+    m_impl->Post([impl = m_impl.get()] {
         if (impl->session) impl->session->Abandon();
         impl->session.reset();
     });
     // Give the close a moment to reach the socket, then drop whatever is left.
-    asio::post(m_impl->io, [impl = m_impl.get()] { impl->io.stop(); });
+    m_impl->Post([impl = m_impl.get()] { impl->io.stop(); });
     if (std::this_thread::get_id() == m_impl->worker.get_id()) {
         m_impl->worker.detach(); // called from a handler: the worker ends once the handler returns
     } else {
@@ -503,7 +514,7 @@ bool WebSocketClient::Connect(const std::string& url, const HttpHeaders& headers
         std::lock_guard lock(m_impl->handlerMutex);
         plan.generation = ++m_impl->generation;
     }
-    asio::post(m_impl->io, [impl = m_impl.get(), plan = std::move(plan), verify, caFile]() mutable {
+    m_impl->Post([impl = m_impl.get(), plan = std::move(plan), verify, caFile]() mutable {
         auto session = std::make_shared<Impl::Session>(*impl, std::move(plan));
         impl->session = session;
         if (!session->MakeStream(verify, caFile)) {
@@ -517,7 +528,7 @@ bool WebSocketClient::Connect(const std::string& url, const HttpHeaders& headers
 
 void WebSocketClient::Send(std::string text) {
     if (!IsOpen()) return;
-    asio::post(m_impl->io, [impl = m_impl.get(), text = std::move(text)]() mutable {
+    m_impl->Post([impl = m_impl.get(), text = std::move(text)]() mutable {
         if (impl->session) impl->session->Enqueue(std::move(text));
     });
 }
@@ -527,7 +538,7 @@ void WebSocketClient::Close(int code, std::string reason) {
         std::lock_guard lock(m_impl->handlerMutex);
         m_impl->detachedUpTo = m_impl->generation;
     }
-    asio::post(m_impl->io, [impl = m_impl.get(), code, reason = std::move(reason)]() mutable {
+    m_impl->Post([impl = m_impl.get(), code, reason = std::move(reason)]() mutable {
         if (impl->session) impl->session->RequestClose(code, std::move(reason));
     });
 }

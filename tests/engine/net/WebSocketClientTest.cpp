@@ -171,14 +171,18 @@ TEST_F(WebSocketFixture, ClientDestroyedByItsOwnHandlerStopsAtOnce) {
     server.WsSendOnConnect(greeting);
     auto own = std::make_unique<WebSocketClient>();
     std::atomic<int> seen{0};
+    std::atomic<bool> destroyed{false};
     WebSocketEvents events;
     events.onMessage = [&](const std::string&) {
-        if (++seen == 3) own.reset();
+        if (++seen == 3) {
+            own.reset();
+            destroyed = true;
+        }
     };
     events.onClose = [&](const WebSocketCloseInfo&) { seen += 1000; };
     own->SetEvents(events);
     ASSERT_TRUE(own->Connect(server.WsUrl("/GlobalChatService")));
-    ASSERT_TRUE(WaitFor([&] { return seen >= 3 && server.WsOpenCount() == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return destroyed && server.WsOpenCount() == 0; }));
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(seen, 3);
 }
