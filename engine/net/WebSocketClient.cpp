@@ -191,7 +191,15 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         tls->set_verify_mode(verify ? asio::ssl::verify_peer : asio::ssl::verify_none);
         secure = std::make_unique<TlsWs>(owner.io, *tls);
         if (!SSL_set_tlsext_host_name(secure->next_layer().native_handle(), plan.address.host.c_str())) return false;
-        if (verify) secure->next_layer().set_verify_callback(asio::ssl::host_name_verification(plan.address.host));
+        if (verify) {
+            // OpenSSL's own host check, so a mismatch is reported as such (not as a bare verify failure).
+            SSL* ssl = secure->next_layer().native_handle();
+            error_code notIp;
+            asio::ip::make_address(plan.address.host, notIp);
+            bool set = notIp ? SSL_set1_host(ssl, plan.address.host.c_str()) == 1
+                             : X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), plan.address.host.c_str()) == 1;
+            if (!set) return false;
+        }
         return true;
     }
 
@@ -235,7 +243,7 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         auto self = shared_from_this();
         if (secure) {
             secure->next_layer().async_handshake(asio::ssl::stream_base::client, [self](error_code e) {
-                if (e || self->cancelled || self->timedOut) return self->Fail(e, "tls handshake");
+                if (e || self->cancelled || self->timedOut) return self->Fail(e, "tls handshake", self->VerifyProblem());
                 self->Handshake();
             });
             return;
@@ -362,7 +370,14 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         });
     }
 
-    void Fail(error_code ec, std::string_view step) {
+    // Why the server's certificate was refused ("certificate has expired"), or empty.
+    std::string VerifyProblem() {
+        if (!secure) return {};
+        long result = SSL_get_verify_result(secure->next_layer().native_handle());
+        return result == X509_V_OK ? std::string() : std::string(X509_verify_cert_error_string(result));
+    }
+
+    void Fail(error_code ec, std::string_view step, std::string_view detail = {}) {
         if (ended) return;
         ended = true;
         deadline.cancel();
@@ -374,6 +389,7 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
             info.reason = "closed before open";
         } else {
             message = timedOut ? std::string("connection timed out") : fmt::format("{} failed: {}", step, ec.message());
+            if (!detail.empty() && !timedOut) message += fmt::format(" ({})", detail);
             s_log.Info("connection to {} failed: {}", plan.address.host, message);
         }
         owner.Raise(plan.generation, [&](const WebSocketEvents& e) {

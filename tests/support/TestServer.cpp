@@ -8,6 +8,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
@@ -15,6 +16,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/json.hpp>
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <fstream>
@@ -149,6 +151,15 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     uint16_t port = 0;
     std::thread thread;
 
+    // With TLS, clients connect to `tlsAcceptor`; each connection's handshake is done there and its
+    // plain bytes are piped to `acceptor`, so the HTTP and WebSocket code is the same in both modes.
+    std::unique_ptr<asio::ssl::context> tls;
+    tcp::acceptor tlsAcceptor{io};
+    uint16_t tlsPort = 0;
+    std::atomic<size_t> tlsFailures{0};
+    struct TlsTunnel;
+    std::vector<std::weak_ptr<TlsTunnel>> tunnels; // io thread only
+
     mutable std::mutex mutex;
     std::vector<Route> routes;
     TestReply fallback = TestReply::Status(404, "not found");
@@ -172,6 +183,8 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     std::vector<std::shared_ptr<Connection>> hanging; // io thread only
 
     void Accept();
+    void AcceptTls();
+    void Listen(tcp::acceptor& a, uint16_t& boundPort);
     TestReply Answer(const TestRequest& request);
     void Record(const TestRequest& request) {
         std::lock_guard lock(mutex);
@@ -375,6 +388,85 @@ struct TestServer::Impl::Connection : std::enable_shared_from_this<Connection> {
     }
 };
 
+// One TLS connection: the handshake, then bytes both ways between it and a plain connection to the
+// server's own acceptor. Either side ending ends the other.
+struct TestServer::Impl::TlsTunnel : std::enable_shared_from_this<TlsTunnel> {
+    Impl& server;
+    asio::ssl::stream<tcp::socket> outer;
+    tcp::socket inner;
+    std::array<char, 16384> up{};
+    std::array<char, 16384> down{};
+    bool ended = false;
+
+    TlsTunnel(Impl& s, tcp::socket socket) : server(s), outer(std::move(socket), *s.tls), inner(s.io) {}
+
+    void Start() {
+        auto self = shared_from_this();
+        outer.async_handshake(asio::ssl::stream_base::server, [self](error_code ec) {
+            if (ec) {
+                self->server.tlsFailures++;
+                return self->End();
+            }
+            self->inner.async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), self->server.port), [self](error_code e) {
+                if (e) return self->End();
+                self->PumpUp();
+                self->PumpDown();
+            });
+        });
+    }
+
+    void PumpUp() {
+        auto self = shared_from_this();
+        outer.async_read_some(asio::buffer(up), [self](error_code ec, size_t n) {
+            if (ec) return self->End();
+            asio::async_write(self->inner, asio::buffer(self->up.data(), n), [self](error_code e, size_t) {
+                if (e) return self->End();
+                self->PumpUp();
+            });
+        });
+    }
+
+    void PumpDown() {
+        auto self = shared_from_this();
+        inner.async_read_some(asio::buffer(down), [self](error_code ec, size_t n) {
+            if (ec) return self->End();
+            asio::async_write(self->outer, asio::buffer(self->down.data(), n), [self](error_code e, size_t) {
+                if (e) return self->End();
+                self->PumpDown();
+            });
+        });
+    }
+
+    void End() {
+        if (ended) return;
+        ended = true;
+        error_code ignored;
+        inner.shutdown(tcp::socket::shutdown_both, ignored);
+        inner.close(ignored);
+        outer.lowest_layer().shutdown(tcp::socket::shutdown_both, ignored);
+        outer.lowest_layer().close(ignored);
+    }
+};
+
+void TestServer::Impl::AcceptTls() {
+    tlsAcceptor.async_accept([this](error_code ec, tcp::socket socket) {
+        if (ec) return;
+        auto tunnel = std::make_shared<TlsTunnel>(*this, std::move(socket));
+        tunnels.push_back(tunnel);
+        tunnel->Start();
+        AcceptTls();
+    });
+}
+
+void TestServer::Impl::Listen(tcp::acceptor& a, uint16_t& boundPort) {
+    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    a.open(endpoint.protocol());
+    a.set_option(asio::socket_base::reuse_address(true));
+    a.bind(endpoint);
+    a.listen(asio::socket_base::max_listen_connections);
+    boundPort = a.local_endpoint().port();
+}
+
 void TestServer::Impl::Accept() {
     acceptor.async_accept([this](error_code ec, tcp::socket socket) {
         if (ec) return;
@@ -404,13 +496,20 @@ TestReply TestServer::Impl::Answer(const TestRequest& request) {
 
 TestServer::TestServer() : m_impl(std::make_shared<Impl>()) {
     auto& impl = *m_impl;
-    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    impl.acceptor.open(endpoint.protocol());
-    impl.acceptor.set_option(asio::socket_base::reuse_address(true));
-    impl.acceptor.bind(endpoint);
-    impl.acceptor.listen(asio::socket_base::max_listen_connections);
-    impl.port = impl.acceptor.local_endpoint().port();
+    impl.Listen(impl.acceptor, impl.port);
     impl.Accept();
+    impl.thread = std::thread([&impl] { impl.io.run(); });
+}
+
+TestServer::TestServer(const TestTlsIdentity& identity) : m_impl(std::make_shared<Impl>()) {
+    auto& impl = *m_impl;
+    impl.tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    impl.tls->use_certificate_chain(asio::buffer(identity.certificatePem));
+    impl.tls->use_private_key(asio::buffer(identity.privateKeyPem), asio::ssl::context::pem);
+    impl.Listen(impl.acceptor, impl.port);
+    impl.Listen(impl.tlsAcceptor, impl.tlsPort);
+    impl.Accept();
+    impl.AcceptTls();
     impl.thread = std::thread([&impl] { impl.io.run(); });
 }
 
@@ -418,6 +517,10 @@ TestServer::~TestServer() {
     asio::post(m_impl->io, [impl = m_impl.get()] {
         error_code ignored;
         impl->acceptor.close(ignored);
+        impl->tlsAcceptor.close(ignored);
+        for (auto& weak : impl->tunnels) {
+            if (auto t = weak.lock()) t->End();
+        }
         for (auto& weak : impl->wsSessions) {
             if (auto s = weak.lock()) s->Drop();
         }
@@ -429,9 +532,13 @@ TestServer::~TestServer() {
     m_impl->thread.join();
 }
 
-uint16_t TestServer::Port() const { return m_impl->port; }
-std::string TestServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(Port()) + path; }
-std::string TestServer::WsUrl(const std::string& path) const { return "ws://127.0.0.1:" + std::to_string(Port()) + path; }
+uint16_t TestServer::Port() const { return m_impl->tls ? m_impl->tlsPort : m_impl->port; }
+std::string TestServer::Url(const std::string& path) const {
+    return (m_impl->tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(Port()) + path;
+}
+std::string TestServer::WsUrl(const std::string& path) const {
+    return (m_impl->tls ? "wss://127.0.0.1:" : "ws://127.0.0.1:") + std::to_string(Port()) + path;
+}
 
 void TestServer::OnPath(const std::string& path, TestReply reply) {
     OnPath(path, [reply = std::move(reply)](const TestRequest&) { return reply; });
@@ -500,6 +607,7 @@ void TestServer::ClearRequests() {
 }
 
 size_t TestServer::ConnectionCount() const { return m_impl->connections.load(); }
+size_t TestServer::TlsFailureCount() const { return m_impl->tlsFailures.load(); }
 
 void TestServer::EnableWebSocket(const std::string& path) {
     std::lock_guard lock(m_impl->mutex);

@@ -10,7 +10,8 @@
 //   ASSERT_TRUE(WaitFor([&] { return server.RequestCount() == 1; }));
 //
 // Routes are tried newest first, so a test can override an earlier reply for the same path. Handlers
-// run on the server's thread.
+// run on the server's thread. Made with a `TestTlsIdentity`, the server speaks TLS (https, wss) on its
+// port with that certificate and otherwise behaves the same (see TestCertificates.h).
 #include "engine/net/HttpHeaders.h"
 
 #include <chrono>
@@ -72,20 +73,27 @@ struct TestReply {
     TestReply& After(std::chrono::milliseconds wait);
 };
 
+// A server certificate (chain) and its private key, PEM.
+struct TestTlsIdentity {
+    std::string certificatePem;
+    std::string privateKeyPem;
+};
+
 using TestHandler = std::function<TestReply(const TestRequest&)>;
 using TestPredicate = std::function<bool(const TestRequest&)>;
 
 class TestServer {
 public:
     TestServer();
+    explicit TestServer(const TestTlsIdentity& tls);
     ~TestServer();
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
 
     uint16_t Port() const;
-    // "http://127.0.0.1:<port>" followed by `path`.
+    // "http://127.0.0.1:<port>" (https with TLS) followed by `path`.
     std::string Url(const std::string& path = "/") const;
-    // "ws://127.0.0.1:<port>" followed by `path`.
+    // "ws://127.0.0.1:<port>" (wss with TLS) followed by `path`.
     std::string WsUrl(const std::string& path) const;
 
     // ---- HTTP replies ----
@@ -106,8 +114,10 @@ public:
     size_t RequestCount() const;
     std::optional<TestRequest> LastRequest() const;
     void ClearRequests();
-    // TCP connections accepted so far.
+    // TCP connections accepted so far (with TLS: those that finished the handshake).
     size_t ConnectionCount() const;
+    // TLS handshakes that failed (the client refused the certificate, say).
+    size_t TlsFailureCount() const;
 
     // ---- WebSocket ----
     // Upgrade requests on `path` become WebSocket sessions; the handshake is also recorded as a request.

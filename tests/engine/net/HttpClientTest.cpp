@@ -1,5 +1,8 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/TlsSettings.h"
+
+#include "support/TestCertificates.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -474,6 +477,70 @@ TEST_F(HttpClientFixture, RedirectComesBackAsItIsAndItsTargetIsNeverAsked) {
     std::this_thread::sleep_for(20ms);
     ASSERT_EQ(server.RequestCount(), 1u);
     EXPECT_EQ(server.LastRequest()->path, "/moved");
+}
+
+} // namespace
+
+namespace {
+
+// Runs one GET with `client` to completion.
+HttpResponse RunWith(HttpClient& client, HttpRequest request) {
+    auto h = client.Send(std::move(request));
+    EXPECT_TRUE(WaitFor([&] {
+        client.Wait(5ms);
+        client.Poll();
+        return h->IsDone();
+    }));
+    return h->Response();
+}
+
+TEST(HttpClientTls, TrustsTheConfiguredAuthorityAndSaysWhyItRefusesACertificate) {
+    TestCertificateAuthority ca;
+    TestCertificateAuthority stranger("someone else");
+    struct Case {
+        const char* name;
+        TestTlsIdentity identity;
+        HttpErrorKind expected;
+        const char* because; // part of the error text
+    } cases[] = {
+        {"valid for 127.0.0.1", ca.Issue({"127.0.0.1", "localhost"}), HttpErrorKind::None, ""},
+        {"expired", ca.Issue({"127.0.0.1"}, -std::chrono::hours(48), -std::chrono::hours(24)), HttpErrorKind::Tls, "expired"},
+        {"for another host", ca.Issue({"other.example"}), HttpErrorKind::Tls, "127.0.0.1"},
+        {"from an unknown authority", stranger.Issue({"127.0.0.1"}), HttpErrorKind::Tls, "issuer"},
+    };
+    HttpClientOptions options;
+    options.caFile = ca.CaFile().string();
+    HttpClient client(options);
+    std::vector<std::string> reasons;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server(c.identity);
+        server.OnPath("/info", TestReply::Ok("secure"));
+        auto response = RunWith(client, HttpRequest::Get(server.Url("/info")));
+        EXPECT_EQ(response.error, c.expected) << response.errorText;
+        EXPECT_NE(response.errorText.find(c.because), std::string::npos) << response.errorText;
+        if (c.expected == HttpErrorKind::None) {
+            EXPECT_EQ(response.body, "secure");
+        } else {
+            EXPECT_EQ(server.RequestCount(), 0u);
+            reasons.push_back(response.errorText);
+        }
+    }
+    std::sort(reasons.begin(), reasons.end());
+    EXPECT_EQ(std::unique(reasons.begin(), reasons.end()), reasons.end());
+}
+
+TEST(HttpClientTls, UsesTheProcessCaFileWhenGivenNone) {
+    TestCertificateAuthority ca;
+    TestServer server(ca.Issue({"127.0.0.1"}));
+    server.OnPath("/info", TestReply::Ok("secure"));
+    HttpClient client;
+    EXPECT_EQ(RunWith(client, HttpRequest::Get(server.Url("/info"))).error, HttpErrorKind::Tls);
+    SetDefaultCaFile(ca.CaFile().string());
+    auto response = RunWith(client, HttpRequest::Get(server.Url("/info")));
+    SetDefaultCaFile({});
+    EXPECT_TRUE(response.IsSuccess()) << response.errorText;
+    EXPECT_EQ(response.body, "secure");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/net/WebSocketClient.h"
 
+#include "support/TestCertificates.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +349,52 @@ TEST(WebSocketClient, DestroyWhileConnectingReturnsPromptlyAndStaysQuiet) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(log.Count(), 0u);
+}
+
+TEST(WebSocketClientTls, OpensWithTheConfiguredAuthorityAndRefusesBadCertificates) {
+    TestCertificateAuthority ca;
+    TestCertificateAuthority stranger("someone else");
+    struct Case {
+        const char* name;
+        TestTlsIdentity identity;
+        bool opens;
+        const char* because; // part of the error text
+    } cases[] = {
+        {"valid for 127.0.0.1", ca.Issue({"127.0.0.1", "localhost"}), true, ""},
+        {"expired", ca.Issue({"127.0.0.1"}, -std::chrono::hours(48), -std::chrono::hours(24)), false, "expired"},
+        {"for another host", ca.Issue({"other.example"}), false, "mismatch"},
+        {"from an unknown authority", stranger.Issue({"127.0.0.1"}), false, "issuer"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server(c.identity);
+        server.EnableWebSocket("/GlobalChatService");
+        server.WsSetEcho(true);
+        std::string error;
+        std::mutex mutex;
+        EventLog log;
+        WebSocketEvents events = log.Events();
+        events.onError = [&](const std::string& message) {
+            std::lock_guard lock(mutex);
+            error = message;
+        };
+        WebSocketClient client;
+        client.SetEvents(events);
+        client.SetTlsVerify(true, ca.CaFile().string());
+        ASSERT_TRUE(client.Connect(server.WsUrl("/GlobalChatService")));
+        if (c.opens) {
+            ASSERT_TRUE(WaitFor([&] { return log.Has("open"); }));
+            client.Send("over tls");
+            ASSERT_TRUE(WaitFor([&] { return log.Has("message:over tls"); }));
+            EXPECT_EQ(server.WsHandshakes().size(), 1u);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return log.HasPrefix("close"); }));
+            EXPECT_FALSE(log.Has("open"));
+            std::lock_guard lock(mutex);
+            EXPECT_NE(error.find(c.because), std::string::npos) << error;
+            EXPECT_TRUE(server.WsHandshakes().empty());
+        }
+    }
 }
 
 } // namespace
