@@ -409,30 +409,20 @@ struct TestServer::Impl::TlsTunnel : std::enable_shared_from_this<TlsTunnel> {
             }
             self->inner.async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), self->server.port), [self](error_code e) {
                 if (e) return self->End();
-                self->PumpUp();
-                self->PumpDown();
+                self->Pump(self->outer, self->inner, self->up);
+                self->Pump(self->inner, self->outer, self->down);
             });
         });
     }
 
-    void PumpUp() {
+    // Copies what `from` reads to `to` until either side ends.
+    template <class From, class To> void Pump(From& from, To& to, std::array<char, 16384>& buffer) {
         auto self = shared_from_this();
-        outer.async_read_some(asio::buffer(up), [self](error_code ec, size_t n) {
+        from.async_read_some(asio::buffer(buffer), [self, &from, &to, &buffer](error_code ec, size_t n) {
             if (ec) return self->End();
-            asio::async_write(self->inner, asio::buffer(self->up.data(), n), [self](error_code e, size_t) {
+            asio::async_write(to, asio::buffer(buffer.data(), n), [self, &from, &to, &buffer](error_code e, size_t) {
                 if (e) return self->End();
-                self->PumpUp();
-            });
-        });
-    }
-
-    void PumpDown() {
-        auto self = shared_from_this();
-        inner.async_read_some(asio::buffer(down), [self](error_code ec, size_t n) {
-            if (ec) return self->End();
-            asio::async_write(self->outer, asio::buffer(self->down.data(), n), [self](error_code e, size_t) {
-                if (e) return self->End();
-                self->PumpDown();
+                self->Pump(from, to, buffer);
             });
         });
     }
