@@ -146,6 +146,7 @@ struct Active {
     int64_t bodyBytes = 0;
     int64_t maxBodyBytes = 0;
     bool tooLarge = false;
+    std::chrono::milliseconds stallLimit{0};
     // When a byte last moved (or the transfer started); unset while the transfer waits for a connection.
     std::chrono::steady_clock::time_point lastActivity{};
     curl_off_t seenDown = 0;
@@ -316,11 +317,11 @@ struct HttpClient::Impl {
     // Fails every started transfer that moved nothing for the stall limit. Runs right after a perform,
     // so bytes that waited in the socket during a long frame count before the check.
     void FailStalled() {
-        if (options.stallLimit.count() <= 0) return;
         const auto now = std::chrono::steady_clock::now();
         std::vector<uint64_t> stalled;
         for (auto& [id, a] : active) {
-            if (a->lastActivity != std::chrono::steady_clock::time_point{} && now - a->lastActivity >= options.stallLimit) {
+            if (a->stallLimit.count() > 0 && a->lastActivity != std::chrono::steady_clock::time_point{} &&
+                now - a->lastActivity >= a->stallLimit) {
                 stalled.push_back(id);
             }
         }
@@ -329,8 +330,8 @@ struct HttpClient::Impl {
             auto a = std::move(it->second);
             active.erase(it);
             Release(*a, false);
-            s_log.Debug("{} failed: no data for {} ms", UrlForLog(a->handle->m_request.url), options.stallLimit.count());
-            Fail(a->handle, HttpErrorKind::Timeout, fmt::format("no data for {} ms", options.stallLimit.count()));
+            s_log.Debug("{} failed: no data for {} ms", UrlForLog(a->handle->m_request.url), a->stallLimit.count());
+            Fail(a->handle, HttpErrorKind::Timeout, fmt::format("no data for {} ms", a->stallLimit.count()));
         }
     }
 
@@ -387,6 +388,7 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
     auto a = std::make_unique<Active>();
     a->handle = h;
     a->maxBodyBytes = impl.options.maxBodyBytes;
+    a->stallLimit = h->m_request.stallLimit.value_or(impl.options.stallLimit);
     const auto& req = h->m_request;
     for (auto& [name, value] : req.headers) {
         if (!IsSafeHeaderText(name) || !IsSafeHeaderText(value)) {

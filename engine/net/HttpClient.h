@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ struct HttpRequest {
     std::string body;
     // Whole-transfer limit; zero means none.
     std::chrono::milliseconds timeout{0};
+    // No byte moved for this long fails the transfer as `Timeout`; unset: the client's `stallLimit`;
+    // zero: none for this transfer.
+    std::optional<std::chrono::milliseconds> stallLimit;
     // When set, a GET streams its body into this file: a temporary file next to it with a unique name is
     // renamed over it on a 2xx reply and removed on every failure, so the target is never half written.
     std::filesystem::path downloadPath;
