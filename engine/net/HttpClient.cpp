@@ -417,7 +417,8 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, raw);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, raw->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    // A HEAD asks for the size of the file itself, so it never asks for a compressed form.
+    if (req.method != HttpMethodKind::Head) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     if (!impl.options.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, impl.options.userAgent.c_str());
     const std::string caFile = impl.options.caFile.empty() ? DefaultCaFile() : impl.options.caFile;
     if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 // Asynchronous HTTP client over one libcurl multi handle (connections are reused between requests).
-// Replies may come compressed (gzip, deflate; curl decodes them); redirects are never followed.
+// Replies other than to HEAD may come compressed (gzip, deflate; curl decodes them); redirects are never
+// followed.
 // Everything runs on the thread that calls `Poll`, the main thread: transfers advance and callbacks run
 // only inside `Poll`, which the world calls once a frame. Owned by the world; ending it drops every
 // transfer in flight without calling its callback.

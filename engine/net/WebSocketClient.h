@@ -28,7 +28,8 @@ struct WebSocketEvents {
     std::function<void(const std::string& text)> onMessage;
     // Binary frames; dropped (logged) when unset, never handed to `onMessage`.
     std::function<void(const std::string& bytes)> onBinary;
-    // Raised once per connection attempt that got past `Connect`, after `onError` when one came first.
+    // Raised once per connection attempt that got past `Connect` (unless it was detached first), after
+    // `onError` when one came first.
     std::function<void(const WebSocketCloseInfo& info)> onClose;
     std::function<void(const std::string& message)> onError;
 };

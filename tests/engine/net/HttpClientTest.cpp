@@ -402,6 +402,9 @@ TEST_F(HttpClientFixture, AsksForCompressedRepliesAndDecodesThem) {
         EXPECT_TRUE(response.IsSuccess()) << response.errorText;
         EXPECT_EQ(response.body, text);
     }
+    // A size query asks for the file as it is.
+    Run(HttpRequest::Head(server.Url("/packed")));
+    EXPECT_FALSE(server.LastRequest()->headers.Has("Accept-Encoding"));
 }
 
 TEST_F(HttpClientFixture, RefusesHeadersWithLineBreaksOrNulBeforeSending) {
