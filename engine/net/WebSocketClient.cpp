@@ -15,8 +15,8 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <atomic>
-#include <limits>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
