@@ -12,6 +12,12 @@ bool ParseSettings(int argc, char** argv, AppSettings& out, std::string& error, 
     cli.add_option("--language", out.language, "language of texts and tables (ko, en)")->check(CLI::IsMember({"ko", "en"}));
     cli.add_option("--server-host", out.serverInfoHost, "server-information host");
     cli.add_option("--server-port", out.serverInfoPort, "server-information port")->check(CLI::Range(1, 65535));
+    cli.add_option("--server-scheme", out.serverInfoScheme, "server-information scheme (http, https)")
+        ->check(CLI::IsMember({"http", "https"}));
+    cli.add_option("--game-scheme", out.gameScheme, "login and game server scheme (http, https)")->check(CLI::IsMember({"http", "https"}));
+    cli.add_option("--chat-scheme", out.chatScheme, "chat server scheme (ws, wss)")->check(CLI::IsMember({"ws", "wss"}));
+    cli.add_option("--ca-file", out.caFile, "certificate bundle trusted for https and wss (default: the system's)")
+        ->check(CLI::ExistingFile);
     bool windowed = false;
     cli.add_flag("--windowed", windowed, "open a window (needs the window front end)");
     cli.add_option("--fps", out.frameRate, "frames per second")->check(CLI::Range(1.0, 1000.0));

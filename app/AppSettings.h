@@ -11,6 +11,10 @@ struct AppSettings {
     std::string language = "en";
     std::string serverInfoHost = "127.0.0.1";
     int serverInfoPort = 20000;
+    std::string serverInfoScheme = "http"; // http or https
+    std::string gameScheme = "http";       // login and game servers (and content): http or https
+    std::string chatScheme = "ws";         // chat server: ws or wss
+    std::string caFile;                    // certificate bundle for https and wss; empty: the system's
     bool headless = true;
     double frameRate = 60.0;
     std::optional<long> stopAfterFrames;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/fs/Paths.h"
+#include "engine/net/TlsSettings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(dataFolder));
     Norvik::Network::HttpUrlInfo::SetHost(settings.serverInfoHost);
     Norvik::Network::HttpUrlInfo::SetPort(settings.serverInfoPort);
+    Norvik::Network::HttpUrlInfo::SetScheme(settings.serverInfoScheme);
+    Norvik::Network::HttpServerInfo::HttpScheme = settings.gameScheme;
+    Norvik::Network::HttpServerInfo::WsScheme = settings.chatScheme;
+    engine::net::SetDefaultCaFile(settings.caFile);
 
     engine::World world;
     if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, {}, {}})) {

@@ -27,10 +27,12 @@ struct AssetSettings {
     std::filesystem::path contentFolder;
     // Where remote files are kept once downloaded; empty: "content-cache" in the persistent data folder.
     std::filesystem::path cacheFolder;
-    // Remote files are fetched from <contentBaseUrl>/<file>; http or https.
+    // Remote files are fetched from <contentBaseUrl>/<file>; http or https (trusting `net::DefaultCaFile()`).
     std::string contentBaseUrl;
     // Limit of one file's transfer; zero means none.
     std::chrono::milliseconds downloadTimeout{0};
+    // A file transfer that moves no byte for this long fails, however long the file; zero means none.
+    std::chrono::milliseconds downloadStallLimit{30000};
 };
 
 // Builds a prefab's object under `parent` (a root of `scene` when null) and returns it.

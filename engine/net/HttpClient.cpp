@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/TlsSettings.h"
 #include "engine/net/Url.h"
 
 #include <curl/curl.h>
@@ -32,6 +33,15 @@ HttpErrorKind ErrorKindOf(CURLcode code) {
     case CURLE_COULDNT_RESOLVE_PROXY: return HttpErrorKind::Dns;
     case CURLE_OPERATION_TIMEDOUT: return HttpErrorKind::Timeout;
     case CURLE_ABORTED_BY_CALLBACK: return HttpErrorKind::Aborted;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS: return HttpErrorKind::Tls;
+    case CURLE_FILESIZE_EXCEEDED: return HttpErrorKind::TooLarge;
     default: return HttpErrorKind::Other;
     }
 }
@@ -52,6 +62,9 @@ std::string_view ToString(HttpErrorKind kind) {
     case HttpErrorKind::Timeout: return "timeout";
     case HttpErrorKind::Aborted: return "aborted";
     case HttpErrorKind::Other: return "other";
+    case HttpErrorKind::Tls: return "tls";
+    case HttpErrorKind::TooLarge: return "too large";
+    case HttpErrorKind::InvalidRequest: return "invalid request";
     }
     return "other";
 }
@@ -130,7 +143,24 @@ struct Active {
     curl_slist* headers = nullptr;
     FILE* file = nullptr;
     std::filesystem::path tempPath;
+    int64_t bodyBytes = 0;
+    int64_t maxBodyBytes = 0;
+    bool tooLarge = false;
+    std::chrono::milliseconds stallLimit{0};
+    // When a byte last moved (or the transfer started); unset while the transfer waits for a connection.
+    std::chrono::steady_clock::time_point lastActivity{};
+    curl_off_t seenDown = 0;
+    curl_off_t seenUp = 0;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
 };
+
+namespace {
+
+// Header text comes partly from servers (tokens, the session cookie): a line break in it would add
+// fields or a second request, and curl would cut the line at a NUL.
+bool IsSafeHeaderText(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+
+} // namespace
 
 struct HttpClient::Impl {
     HttpClientOptions options;
@@ -144,6 +174,11 @@ struct HttpClient::Impl {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* a = static_cast<Active*>(user);
         size_t n = size * count;
+        a->bodyBytes += static_cast<int64_t>(n);
+        if (a->maxBodyBytes > 0 && a->bodyBytes > a->maxBodyBytes) {
+            a->tooLarge = true;
+            return 0; // ends the transfer
+        }
         if (a->file) return std::fwrite(data, 1, n, a->file);
         a->handle->m_response.body.append(data, n);
         return n;
@@ -166,8 +201,13 @@ struct HttpClient::Impl {
         return n;
     }
 
-    static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+    static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t ulNow) {
         auto* a = static_cast<Active*>(user);
+        if (a->lastActivity == std::chrono::steady_clock::time_point{} || dlNow != a->seenDown || ulNow != a->seenUp) {
+            a->lastActivity = std::chrono::steady_clock::now();
+            a->seenDown = dlNow;
+            a->seenUp = ulNow;
+        }
         a->handle->m_received = dlNow;
         if (dlTotal > 0) a->handle->m_expected = dlTotal;
         return 0;
@@ -243,7 +283,11 @@ struct HttpClient::Impl {
         curl_easy_getinfo(a.easy, CURLINFO_RESPONSE_CODE, &status);
         res.status = status;
         res.error = ErrorKindOf(code);
-        if (code != CURLE_OK) res.errorText = curl_easy_strerror(code);
+        if (code != CURLE_OK) res.errorText = a.errorBuffer[0] ? std::string(a.errorBuffer) : std::string(curl_easy_strerror(code));
+        if (a.tooLarge) {
+            res.error = HttpErrorKind::TooLarge;
+            res.errorText = "the reply body is over the size limit";
+        }
         bool stored = false;
         if (a.file && res.IsSuccess()) {
             stored = StoreDownload(a);
@@ -268,6 +312,27 @@ struct HttpClient::Impl {
         active.erase(it);
         Release(*a, false);
         Fail(a->handle, HttpErrorKind::Aborted, "aborted");
+    }
+
+    // Fails every started transfer that moved nothing for the stall limit. Runs right after a perform,
+    // so bytes that waited in the socket during a long frame count before the check.
+    void FailStalled() {
+        const auto now = std::chrono::steady_clock::now();
+        std::vector<uint64_t> stalled;
+        for (auto& [id, a] : active) {
+            if (a->stallLimit.count() > 0 && a->lastActivity != std::chrono::steady_clock::time_point{} &&
+                now - a->lastActivity >= a->stallLimit) {
+                stalled.push_back(id);
+            }
+        }
+        for (uint64_t id : stalled) {
+            auto it = active.find(id);
+            auto a = std::move(it->second);
+            active.erase(it);
+            Release(*a, false);
+            s_log.Debug("{} failed: no data for {} ms", UrlForLog(a->handle->m_request.url), a->stallLimit.count());
+            Fail(a->handle, HttpErrorKind::Timeout, fmt::format("no data for {} ms", a->stallLimit.count()));
+        }
     }
 
     void Deliver() {
@@ -322,7 +387,17 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
 
     auto a = std::make_unique<Active>();
     a->handle = h;
+    a->maxBodyBytes = impl.options.maxBodyBytes;
+    a->stallLimit = h->m_request.stallLimit.value_or(impl.options.stallLimit);
     const auto& req = h->m_request;
+    for (auto& [name, value] : req.headers) {
+        if (!IsSafeHeaderText(name) || !IsSafeHeaderText(value)) {
+            // Neither is logged: the value may be a token.
+            s_log.Warn("request to {} refused: a header holds CR, LF or NUL", UrlForLog(req.url));
+            impl.Fail(h, HttpErrorKind::InvalidRequest, "a header name or value holds CR, LF or NUL");
+            return h;
+        }
+    }
     if (!req.downloadPath.empty() && !impl.OpenTempFile(*a)) {
         s_log.Warn("cannot create a temporary file for {}", req.downloadPath.filename().string());
         impl.Fail(h, HttpErrorKind::Other, "cannot create the temporary file");
@@ -341,8 +416,15 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, raw);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, raw->errorBuffer);
+    // A HEAD asks for the size of the file itself, so it never asks for a compressed form.
+    if (req.method != HttpMethodKind::Head) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     if (!impl.options.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, impl.options.userAgent.c_str());
-    if (!impl.options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, impl.options.caFile.c_str());
+    const std::string caFile = impl.options.caFile.empty() ? DefaultCaFile() : impl.options.caFile;
+    if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
+    if (impl.options.maxBodyBytes > 0) {
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl.options.maxBodyBytes));
+    }
     if (req.timeout.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeout.count()));
     switch (req.method) {
     case HttpMethodKind::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
@@ -400,6 +482,7 @@ void HttpClient::Poll() {
         impl.active.erase(it);
         impl.Complete(*a, code);
     }
+    impl.FailStalled();
     impl.Deliver();
     impl.polling = false;
 }

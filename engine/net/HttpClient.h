@@ -1,5 +1,7 @@
 #pragma once
 // Asynchronous HTTP client over one libcurl multi handle (connections are reused between requests).
+// Replies other than to HEAD may come compressed (gzip, deflate; curl decodes them); redirects are never
+// followed.
 // Everything runs on the thread that calls `Poll`, the main thread: transfers advance and callbacks run
 // only inside `Poll`, which the world calls once a frame. Owned by the world; ending it drops every
 // transfer in flight without calling its callback.
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +21,20 @@ namespace engine::net {
 
 enum class HttpMethodKind : int { Get = 0, Post = 1, Head = 2 };
 
-// What went wrong in transport; `None` also when the server answered with an error status.
-enum class HttpErrorKind : int { None = 0, Connect = 1, Dns = 2, Timeout = 3, Aborted = 4, Other = 5 };
+// What went wrong in transport; `None` also when the server answered with an error status. `Timeout`
+// covers the whole-transfer limit and the stall limit; `Tls` a refused or failed TLS handshake;
+// `TooLarge` a reply body over the client's limit; `InvalidRequest` a request refused before sending.
+enum class HttpErrorKind : int {
+    None = 0,
+    Connect = 1,
+    Dns = 2,
+    Timeout = 3,
+    Aborted = 4,
+    Other = 5,
+    Tls = 6,
+    TooLarge = 7,
+    InvalidRequest = 8,
+};
 
 std::string_view ToString(HttpErrorKind kind);
 
@@ -33,11 +48,15 @@ std::string EncodeForm(const HttpFormFields& fields);
 struct HttpRequest {
     HttpMethodKind method = HttpMethodKind::Get;
     std::string url;
-    // Sent in this order. A field with an empty value is sent empty ("Cookie:"), not left out.
+    // Sent in this order. A field with an empty value is sent empty ("Cookie:"), not left out. A name or
+    // value holding CR, LF or NUL fails the request as `InvalidRequest` before anything is sent.
     HttpHeaders headers;
     std::string body;
     // Whole-transfer limit; zero means none.
     std::chrono::milliseconds timeout{0};
+    // No byte moved for this long fails the transfer as `Timeout`; unset: the client's `stallLimit`;
+    // zero: none for this transfer.
+    std::optional<std::chrono::milliseconds> stallLimit;
     // When set, a GET streams its body into this file: a temporary file next to it with a unique name is
     // renamed over it on a 2xx reply and removed on every failure, so the target is never half written.
     std::filesystem::path downloadPath;
@@ -52,7 +71,8 @@ struct HttpRequest {
 
 struct HttpResponse {
     HttpErrorKind error = HttpErrorKind::None;
-    // A short description of the transport failure for logs; empty on success.
+    // A short description of the transport failure for logs (curl's own words: why a certificate was
+    // refused, say); empty on success.
     std::string errorText;
     // 0 when no response line arrived.
     long status = 0;
@@ -101,8 +121,13 @@ private:
 using HttpHandle = std::shared_ptr<HttpTransfer>;
 
 struct HttpClientOptions {
-    // Certificate bundle for https; empty uses the system's.
+    // Certificate bundle for https; empty uses `DefaultCaFile()`, or the system's when that is empty.
     std::string caFile;
+    // A started transfer that moves no byte either way for this long fails as `Timeout`, whatever its
+    // whole-transfer limit (checked in `Poll`); zero turns it off.
+    std::chrono::milliseconds stallLimit{30000};
+    // Largest reply body, in memory or to a file; a bigger one fails as `TooLarge`. Zero: no limit.
+    int64_t maxBodyBytes = 512LL * 1024 * 1024;
     // Limit of parallel connections to one host; transfers beyond it wait in the client.
     long maxConnectionsPerHost = 8;
     std::string userAgent = "norvik";

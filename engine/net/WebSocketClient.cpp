@@ -1,6 +1,7 @@
 #include "engine/net/WebSocketClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/TlsSettings.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -84,7 +86,10 @@ struct ConnectPlan {
     HttpHeaders headers;
     std::string cookie; // the whole "Cookie" value
     std::chrono::milliseconds timeout{10000};
-    WebSocketEvents events;
+    std::chrono::milliseconds idleLimit{30000};
+    bool pings = true;
+    size_t messageLimit = 16 * 1024 * 1024;
+    uint64_t generation = 0; // which connection of the client this is
 };
 
 } // namespace
@@ -97,11 +102,35 @@ struct WebSocketClient::Impl {
     std::atomic<bool> stopping{false};
 
     std::mutex mutex; // guards the settings below
-    WebSocketEvents events;
     HttpHeaders cookies;
     std::chrono::milliseconds timeout{10000};
+    std::chrono::milliseconds idleLimit{30000};
+    bool pings = true;
+    size_t messageLimit = 16 * 1024 * 1024;
     bool tlsVerify = true;
     std::string caFile;
+
+    // Held while a handler runs, so detaching waits for it. Recursive: a handler may detach.
+    std::recursive_mutex handlerMutex;
+    std::shared_ptr<const WebSocketEvents> events; // guarded by handlerMutex
+    uint64_t generation = 0;                       // connections started; guarded by handlerMutex
+    uint64_t detachedUpTo = 0;                     // connections up to this one raise nothing
+
+    // Held around every post from the client's callers, so a worker that ends the state itself (the
+    // client was destroyed by a handler) knows their wake-ups are over before the context goes.
+    std::mutex postMutex;
+    template <class F> void Post(F&& f) {
+        std::lock_guard lock(postMutex);
+        asio::post(io, std::forward<F>(f));
+    }
+
+    // Runs `call` with the events unless connection `connection` has been detached.
+    template <class F> void Raise(uint64_t connection, F&& call) {
+        std::lock_guard lock(handlerMutex);
+        if (connection <= detachedUpTo || !events) return;
+        auto keep = events; // a handler may replace the events while it runs
+        call(*keep);
+    }
 
     struct Session;
     std::shared_ptr<Session> session; // worker thread only
@@ -152,16 +181,25 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         }
         tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
         error_code ec;
-        if (caFile.empty()) {
+        std::string bundle = caFile.empty() ? DefaultCaFile() : caFile;
+        if (bundle.empty()) {
             tls->set_default_verify_paths(ec);
         } else {
-            tls->load_verify_file(caFile, ec);
+            tls->load_verify_file(bundle, ec);
         }
         if (ec) s_log.Warn("no certificate store for wss: {}", ec.message());
         tls->set_verify_mode(verify ? asio::ssl::verify_peer : asio::ssl::verify_none);
         secure = std::make_unique<TlsWs>(owner.io, *tls);
         if (!SSL_set_tlsext_host_name(secure->next_layer().native_handle(), plan.address.host.c_str())) return false;
-        if (verify) secure->next_layer().set_verify_callback(asio::ssl::host_name_verification(plan.address.host));
+        if (verify) {
+            // OpenSSL's own host check, so a mismatch is reported as such (not as a bare verify failure).
+            SSL* ssl = secure->next_layer().native_handle();
+            error_code notIp;
+            asio::ip::make_address(plan.address.host, notIp);
+            bool set = notIp ? SSL_set1_host(ssl, plan.address.host.c_str()) == 1
+                             : X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), plan.address.host.c_str()) == 1;
+            if (!set) return false;
+        }
         return true;
     }
 
@@ -205,7 +243,7 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         auto self = shared_from_this();
         if (secure) {
             secure->next_layer().async_handshake(asio::ssl::stream_base::client, [self](error_code e) {
-                if (e || self->cancelled || self->timedOut) return self->Fail(e, "tls handshake");
+                if (e || self->cancelled || self->timedOut) return self->Fail(e, "tls handshake", self->VerifyProblem());
                 self->Handshake();
             });
             return;
@@ -232,17 +270,26 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         if (ec || cancelled || timedOut) return Fail(ec, "handshake");
         opened = true;
         deadline.cancel();
-        WithWs([](auto& ws) {
+        WithWs([&](auto& ws) {
             ws.text(true);
-            // Bounds our closing handshake; an open connection has no idle limit.
+            ws.read_message_max(plan.messageLimit);
+            // The handshake limit bounds our closing handshake; the idle limit notices a peer that went
+            // away without a word (with pings, a live but quiet peer answers and stays).
             websocket::stream_base::timeout limits{};
             limits.handshake_timeout = std::chrono::seconds(5);
-            limits.idle_timeout = websocket::stream_base::none();
-            limits.keep_alive_pings = false;
+            if (plan.idleLimit.count() > 0) {
+                limits.idle_timeout = plan.idleLimit;
+                limits.keep_alive_pings = plan.pings;
+            } else {
+                limits.idle_timeout = websocket::stream_base::none();
+                limits.keep_alive_pings = false;
+            }
             ws.set_option(limits);
         });
         owner.SetState(WebSocketStateKind::Open);
-        if (!owner.stopping && plan.events.onOpen) plan.events.onOpen();
+        owner.Raise(plan.generation, [](const WebSocketEvents& e) {
+            if (e.onOpen) e.onOpen();
+        });
         Read();
         if (pendingClose) StartClose();
     }
@@ -258,9 +305,20 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         // While our close handshake runs, its completion reports the end.
         if (ec && closeStarted) return;
         if (ec) return End(ec);
-        std::string text = beast::buffers_to_string(buffer.data());
+        std::string data = beast::buffers_to_string(buffer.data());
         buffer.consume(buffer.size());
-        if (!owner.stopping && plan.events.onMessage) plan.events.onMessage(text);
+        bool binary = false;
+        WithWs([&](auto& ws) { binary = ws.got_binary(); });
+        owner.Raise(plan.generation, [&](const WebSocketEvents& e) {
+            if (!binary) {
+                if (e.onMessage) e.onMessage(data);
+            } else if (e.onBinary) {
+                e.onBinary(data);
+            } else {
+                s_log.Debug("binary message of {} bytes dropped", data.size());
+            }
+        });
+        if (owner.stopping) return; // the client was destroyed by the handler
         Read();
     }
 
@@ -312,21 +370,32 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         });
     }
 
-    void Fail(error_code ec, std::string_view step) {
+    // Why the server's certificate was refused ("certificate has expired"), or empty.
+    std::string VerifyProblem() {
+        if (!secure) return {};
+        long result = SSL_get_verify_result(secure->next_layer().native_handle());
+        return result == X509_V_OK ? std::string() : std::string(X509_verify_cert_error_string(result));
+    }
+
+    void Fail(error_code ec, std::string_view step, std::string_view detail = {}) {
         if (ended) return;
         ended = true;
         deadline.cancel();
         owner.SetState(WebSocketStateKind::Closed);
         if (owner.stopping) return;
         WebSocketCloseInfo info;
+        std::string message;
         if (cancelled) {
             info.reason = "closed before open";
         } else {
-            std::string message = timedOut ? std::string("connection timed out") : fmt::format("{} failed: {}", step, ec.message());
+            message = timedOut ? std::string("connection timed out") : fmt::format("{} failed: {}", step, ec.message());
+            if (!detail.empty() && !timedOut) message += fmt::format(" ({})", detail);
             s_log.Info("connection to {} failed: {}", plan.address.host, message);
-            if (plan.events.onError) plan.events.onError(message);
         }
-        if (plan.events.onClose) plan.events.onClose(info);
+        owner.Raise(plan.generation, [&](const WebSocketEvents& e) {
+            if (!message.empty() && e.onError) e.onError(message);
+            if (e.onClose) e.onClose(info);
+        });
     }
 
     void End(error_code ec) {
@@ -337,6 +406,7 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         Lowest().socket().close(ignored);
         if (owner.stopping) return;
         WebSocketCloseInfo info;
+        std::string message;
         if (ec == websocket::error::closed) {
             WithWs([&](auto& ws) {
                 info.code = ws.reason().code;
@@ -347,32 +417,50 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
                 info.reason = std::string(pendingClose->reason.c_str());
             }
         } else if (!pendingClose) {
-            s_log.Info("connection to {} lost: {}", plan.address.host, ec.message());
-            if (plan.events.onError) plan.events.onError(ec.message());
+            message = ec == beast::error::timeout ? std::string("no data within the idle limit") : ec.message();
+            if (ec == websocket::error::message_too_big) info.code = 1009;
+            s_log.Info("connection to {} lost: {}", plan.address.host, message);
         }
-        if (plan.events.onClose) plan.events.onClose(info);
+        owner.Raise(plan.generation, [&](const WebSocketEvents& e) {
+            if (!message.empty() && e.onError) e.onError(message);
+            if (e.onClose) e.onClose(info);
+        });
     }
 };
 
 WebSocketClient::WebSocketClient() : m_impl(std::make_shared<Impl>()) {
-    m_impl->worker = std::thread([impl = m_impl.get()] { impl->io.run(); });
+    // The worker shares the state, so a client destroyed by its own handler can leave the worker to end.
+    m_impl->worker = std::thread([impl = m_impl] {
+        impl->io.run();
+        std::lock_guard lock(impl->postMutex);
+    });
 }
 
 WebSocketClient::~WebSocketClient() {
+    {
+        std::lock_guard lock(m_impl->handlerMutex);
+        m_impl->events.reset();
+        m_impl->detachedUpTo = std::numeric_limits<uint64_t>::max();
+    }
     m_impl->stopping = true;
     m_impl->work.reset();
-    asio::post(m_impl->io, [impl = m_impl.get()] {
+    m_impl->Post([impl = m_impl.get()] {
         if (impl->session) impl->session->Abandon();
         impl->session.reset();
     });
     // Give the close a moment to reach the socket, then drop whatever is left.
-    asio::post(m_impl->io, [impl = m_impl.get()] { impl->io.stop(); });
-    m_impl->worker.join();
+    m_impl->Post([impl = m_impl.get()] { impl->io.stop(); });
+    if (std::this_thread::get_id() == m_impl->worker.get_id()) {
+        m_impl->worker.detach(); // called from a handler: the worker ends once the handler returns
+    } else {
+        m_impl->worker.join();
+    }
 }
 
 void WebSocketClient::SetEvents(WebSocketEvents events) {
-    std::lock_guard lock(m_impl->mutex);
-    m_impl->events = std::move(events);
+    auto next = std::make_shared<const WebSocketEvents>(std::move(events));
+    std::lock_guard lock(m_impl->handlerMutex);
+    m_impl->events = std::move(next);
 }
 
 void WebSocketClient::SetCookie(const std::string& name, const std::string& value) {
@@ -394,6 +482,17 @@ void WebSocketClient::SetTlsVerify(bool verify, std::string caFile) {
     std::lock_guard lock(m_impl->mutex);
     m_impl->tlsVerify = verify;
     m_impl->caFile = std::move(caFile);
+}
+
+void WebSocketClient::SetKeepAlive(std::chrono::milliseconds idleLimit, bool pings) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->idleLimit = idleLimit;
+    m_impl->pings = pings;
+}
+
+void WebSocketClient::SetMessageLimit(size_t bytes) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->messageLimit = bytes;
 }
 
 bool WebSocketClient::Connect(const std::string& url, const HttpHeaders& headers, const HttpHeaders& cookies) {
@@ -421,11 +520,17 @@ bool WebSocketClient::Connect(const std::string& url, const HttpHeaders& headers
             plan.cookie += name + "=" + value;
         }
         plan.timeout = m_impl->timeout;
-        plan.events = m_impl->events;
+        plan.idleLimit = m_impl->idleLimit;
+        plan.pings = m_impl->pings;
+        plan.messageLimit = m_impl->messageLimit;
         verify = m_impl->tlsVerify;
         caFile = m_impl->caFile;
     }
-    asio::post(m_impl->io, [impl = m_impl.get(), plan = std::move(plan), verify, caFile]() mutable {
+    {
+        std::lock_guard lock(m_impl->handlerMutex);
+        plan.generation = ++m_impl->generation;
+    }
+    m_impl->Post([impl = m_impl.get(), plan = std::move(plan), verify, caFile]() mutable {
         auto session = std::make_shared<Impl::Session>(*impl, std::move(plan));
         impl->session = session;
         if (!session->MakeStream(verify, caFile)) {
@@ -439,13 +544,17 @@ bool WebSocketClient::Connect(const std::string& url, const HttpHeaders& headers
 
 void WebSocketClient::Send(std::string text) {
     if (!IsOpen()) return;
-    asio::post(m_impl->io, [impl = m_impl.get(), text = std::move(text)]() mutable {
+    m_impl->Post([impl = m_impl.get(), text = std::move(text)]() mutable {
         if (impl->session) impl->session->Enqueue(std::move(text));
     });
 }
 
 void WebSocketClient::Close(int code, std::string reason) {
-    asio::post(m_impl->io, [impl = m_impl.get(), code, reason = std::move(reason)]() mutable {
+    {
+        std::lock_guard lock(m_impl->handlerMutex);
+        m_impl->detachedUpTo = m_impl->generation;
+    }
+    m_impl->Post([impl = m_impl.get(), code, reason = std::move(reason)]() mutable {
         if (impl->session) impl->session->RequestClose(code, std::move(reason));
     });
 }

@@ -8,6 +8,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
@@ -15,6 +16,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/json.hpp>
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <fstream>
@@ -94,6 +96,12 @@ TestReply TestReply::Hanging() {
     return r;
 }
 
+TestReply TestReply::Stalled(std::string body, size_t bytesSent) {
+    TestReply r = Cut(std::move(body), bytesSent);
+    r.kind = TestReplyKind::Stall;
+    return r;
+}
+
 TestReply& TestReply::WithHeader(std::string name, std::string value) {
     headers.Add(std::move(name), std::move(value));
     return *this;
@@ -118,7 +126,7 @@ std::string ReplyText(const TestReply& reply, bool head, bool keepAlive) {
     out += std::string(http::obsolete_reason(static_cast<http::status>(reply.status)));
     out += "\r\n";
     for (auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
-    if (!reply.headers.Has("Content-Length")) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    if (!reply.headers.Has("Content-Length") && !reply.headers.Has("Transfer-Encoding")) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     if (!keepAlive) out += "Connection: close\r\n";
     out += "\r\n";
     if (!head) out += reply.body;
@@ -143,6 +151,15 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     uint16_t port = 0;
     std::thread thread;
 
+    // With TLS, clients connect to `tlsAcceptor`; each connection's handshake is done there and its
+    // plain bytes are piped to `acceptor`, so the HTTP and WebSocket code is the same in both modes.
+    std::unique_ptr<asio::ssl::context> tls;
+    tcp::acceptor tlsAcceptor{io};
+    uint16_t tlsPort = 0;
+    std::atomic<size_t> tlsFailures{0};
+    struct TlsTunnel;
+    std::vector<std::weak_ptr<TlsTunnel>> tunnels; // io thread only
+
     mutable std::mutex mutex;
     std::vector<Route> routes;
     TestReply fallback = TestReply::Status(404, "not found");
@@ -152,18 +169,22 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     std::string wsPath;
     std::vector<std::string> wsOnConnect;
     bool wsEcho = false;
+    bool wsSilent = false;
     std::function<std::vector<std::string>(const std::string&)> wsHandler;
     std::vector<std::string> wsReceived;
     std::vector<TestRequest> wsHandshakes;
 
     struct WsSession;
     std::vector<std::weak_ptr<WsSession>> wsSessions; // io thread only
+    std::vector<std::shared_ptr<WsSession>> wsSilentSessions; // kept open with nothing pending; io thread only
     std::atomic<size_t> wsOpen{0};
 
     struct Connection;
     std::vector<std::shared_ptr<Connection>> hanging; // io thread only
 
     void Accept();
+    void AcceptTls();
+    void Listen(tcp::acceptor& a, uint16_t& boundPort);
     TestReply Answer(const TestRequest& request);
     void Record(const TestRequest& request) {
         std::lock_guard lock(mutex);
@@ -175,7 +196,7 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
     Impl& server;
     websocket::stream<beast::tcp_stream> ws;
     beast::flat_buffer buffer;
-    std::deque<std::string> outbox;
+    std::deque<std::pair<std::string, bool>> outbox; // frame, binary
     bool writing = false;
     bool closed = false;
 
@@ -187,9 +208,16 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
             if (ec) return;
             self->server.wsOpen++;
             std::vector<std::string> greet;
+            bool silent = false;
             {
                 std::lock_guard lock(self->server.mutex);
                 greet = self->server.wsOnConnect;
+                silent = self->server.wsSilent;
+            }
+            if (silent) {
+                self->closed = true; // sends nothing from now on; the socket stays open
+                self->server.wsSilentSessions.push_back(self);
+                return;
             }
             self->ws.text(true);
             for (auto& frame : greet) self->Send(frame);
@@ -219,9 +247,9 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
         });
     }
 
-    void Send(std::string text) {
+    void Send(std::string text, bool binary = false) {
         if (closed) return;
-        outbox.push_back(std::move(text));
+        outbox.emplace_back(std::move(text), binary);
         if (!writing) WriteNext();
     }
 
@@ -232,7 +260,8 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
         }
         writing = true;
         auto self = shared_from_this();
-        ws.async_write(asio::buffer(outbox.front()), [self](error_code ec, size_t) {
+        ws.binary(outbox.front().second);
+        ws.async_write(asio::buffer(outbox.front().first), [self](error_code ec, size_t) {
             self->outbox.pop_front();
             if (ec) {
                 self->writing = false;
@@ -325,11 +354,17 @@ struct TestServer::Impl::Connection : std::enable_shared_from_this<Connection> {
         switch (reply.kind) {
         case TestReplyKind::Drop: return Close();
         case TestReplyKind::Hang: server.hanging.push_back(self); return;
-        case TestReplyKind::CutBody: {
+        case TestReplyKind::CutBody:
+        case TestReplyKind::Stall: {
             TestReply partial = reply;
             partial.headers.Set("Content-Length", std::to_string(reply.body.size()));
             partial.body = reply.body.substr(0, std::min(reply.cutAfter, reply.body.size()));
             outgoing = ReplyText(partial, head, true);
+            if (reply.kind == TestReplyKind::Stall) {
+                server.hanging.push_back(self);
+                asio::async_write(stream, asio::buffer(outgoing), [self](error_code, size_t) {});
+                return;
+            }
             asio::async_write(stream, asio::buffer(outgoing), [self](error_code, size_t) {
                 // Let the bytes reach the client before the connection goes.
                 self->timer.expires_after(50ms);
@@ -352,6 +387,75 @@ struct TestServer::Impl::Connection : std::enable_shared_from_this<Connection> {
         stream.socket().close(ignored);
     }
 };
+
+// One TLS connection: the handshake, then bytes both ways between it and a plain connection to the
+// server's own acceptor. Either side ending ends the other.
+struct TestServer::Impl::TlsTunnel : std::enable_shared_from_this<TlsTunnel> {
+    Impl& server;
+    asio::ssl::stream<tcp::socket> outer;
+    tcp::socket inner;
+    std::array<char, 16384> up{};
+    std::array<char, 16384> down{};
+    bool ended = false;
+
+    TlsTunnel(Impl& s, tcp::socket socket) : server(s), outer(std::move(socket), *s.tls), inner(s.io) {}
+
+    void Start() {
+        auto self = shared_from_this();
+        outer.async_handshake(asio::ssl::stream_base::server, [self](error_code ec) {
+            if (ec) {
+                self->server.tlsFailures++;
+                return self->End();
+            }
+            self->inner.async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), self->server.port), [self](error_code e) {
+                if (e) return self->End();
+                self->Pump(self->outer, self->inner, self->up);
+                self->Pump(self->inner, self->outer, self->down);
+            });
+        });
+    }
+
+    // Copies what `from` reads to `to` until either side ends.
+    template <class From, class To> void Pump(From& from, To& to, std::array<char, 16384>& buffer) {
+        auto self = shared_from_this();
+        from.async_read_some(asio::buffer(buffer), [self, &from, &to, &buffer](error_code ec, size_t n) {
+            if (ec) return self->End();
+            asio::async_write(to, asio::buffer(buffer.data(), n), [self, &from, &to, &buffer](error_code e, size_t) {
+                if (e) return self->End();
+                self->Pump(from, to, buffer);
+            });
+        });
+    }
+
+    void End() {
+        if (ended) return;
+        ended = true;
+        error_code ignored;
+        inner.shutdown(tcp::socket::shutdown_both, ignored);
+        inner.close(ignored);
+        outer.lowest_layer().shutdown(tcp::socket::shutdown_both, ignored);
+        outer.lowest_layer().close(ignored);
+    }
+};
+
+void TestServer::Impl::AcceptTls() {
+    tlsAcceptor.async_accept([this](error_code ec, tcp::socket socket) {
+        if (ec) return;
+        auto tunnel = std::make_shared<TlsTunnel>(*this, std::move(socket));
+        tunnels.push_back(tunnel);
+        tunnel->Start();
+        AcceptTls();
+    });
+}
+
+void TestServer::Impl::Listen(tcp::acceptor& a, uint16_t& boundPort) {
+    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    a.open(endpoint.protocol());
+    a.set_option(asio::socket_base::reuse_address(true));
+    a.bind(endpoint);
+    a.listen(asio::socket_base::max_listen_connections);
+    boundPort = a.local_endpoint().port();
+}
 
 void TestServer::Impl::Accept() {
     acceptor.async_accept([this](error_code ec, tcp::socket socket) {
@@ -382,13 +486,20 @@ TestReply TestServer::Impl::Answer(const TestRequest& request) {
 
 TestServer::TestServer() : m_impl(std::make_shared<Impl>()) {
     auto& impl = *m_impl;
-    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    impl.acceptor.open(endpoint.protocol());
-    impl.acceptor.set_option(asio::socket_base::reuse_address(true));
-    impl.acceptor.bind(endpoint);
-    impl.acceptor.listen(asio::socket_base::max_listen_connections);
-    impl.port = impl.acceptor.local_endpoint().port();
+    impl.Listen(impl.acceptor, impl.port);
     impl.Accept();
+    impl.thread = std::thread([&impl] { impl.io.run(); });
+}
+
+TestServer::TestServer(const TestTlsIdentity& identity) : m_impl(std::make_shared<Impl>()) {
+    auto& impl = *m_impl;
+    impl.tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    impl.tls->use_certificate_chain(asio::buffer(identity.certificatePem));
+    impl.tls->use_private_key(asio::buffer(identity.privateKeyPem), asio::ssl::context::pem);
+    impl.Listen(impl.acceptor, impl.port);
+    impl.Listen(impl.tlsAcceptor, impl.tlsPort);
+    impl.Accept();
+    impl.AcceptTls();
     impl.thread = std::thread([&impl] { impl.io.run(); });
 }
 
@@ -396,19 +507,28 @@ TestServer::~TestServer() {
     asio::post(m_impl->io, [impl = m_impl.get()] {
         error_code ignored;
         impl->acceptor.close(ignored);
+        impl->tlsAcceptor.close(ignored);
+        for (auto& weak : impl->tunnels) {
+            if (auto t = weak.lock()) t->End();
+        }
         for (auto& weak : impl->wsSessions) {
             if (auto s = weak.lock()) s->Drop();
         }
         for (auto& c : impl->hanging) c->Close();
         impl->hanging.clear();
+        impl->wsSilentSessions.clear();
         impl->io.stop();
     });
     m_impl->thread.join();
 }
 
-uint16_t TestServer::Port() const { return m_impl->port; }
-std::string TestServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(Port()) + path; }
-std::string TestServer::WsUrl(const std::string& path) const { return "ws://127.0.0.1:" + std::to_string(Port()) + path; }
+uint16_t TestServer::Port() const { return m_impl->tls ? m_impl->tlsPort : m_impl->port; }
+std::string TestServer::Url(const std::string& path) const {
+    return (m_impl->tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(Port()) + path;
+}
+std::string TestServer::WsUrl(const std::string& path) const {
+    return (m_impl->tls ? "wss://127.0.0.1:" : "ws://127.0.0.1:") + std::to_string(Port()) + path;
+}
 
 void TestServer::OnPath(const std::string& path, TestReply reply) {
     OnPath(path, [reply = std::move(reply)](const TestRequest&) { return reply; });
@@ -477,6 +597,7 @@ void TestServer::ClearRequests() {
 }
 
 size_t TestServer::ConnectionCount() const { return m_impl->connections.load(); }
+size_t TestServer::TlsFailureCount() const { return m_impl->tlsFailures.load(); }
 
 void TestServer::EnableWebSocket(const std::string& path) {
     std::lock_guard lock(m_impl->mutex);
@@ -504,6 +625,19 @@ void TestServer::WsPush(const std::string& text) {
             if (auto s = weak.lock()) s->Send(text);
         }
     });
+}
+
+void TestServer::WsPushBinary(const std::string& bytes) {
+    asio::post(m_impl->io, [impl = m_impl.get(), bytes] {
+        for (auto& weak : impl->wsSessions) {
+            if (auto s = weak.lock()) s->Send(bytes, true);
+        }
+    });
+}
+
+void TestServer::WsSetSilent(bool silent) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->wsSilent = silent;
 }
 
 void TestServer::WsCloseAll(int code, const std::string& reason) {

@@ -10,7 +10,8 @@
 //   ASSERT_TRUE(WaitFor([&] { return server.RequestCount() == 1; }));
 //
 // Routes are tried newest first, so a test can override an earlier reply for the same path. Handlers
-// run on the server's thread.
+// run on the server's thread. Made with a `TestTlsIdentity`, the server speaks TLS (https, wss) on its
+// port with that certificate and otherwise behaves the same (see TestCertificates.h).
 #include "engine/net/HttpHeaders.h"
 
 #include <chrono>
@@ -47,25 +48,35 @@ enum class TestReplyKind : int {
     Drop = 1,    // close the connection without a reply
     CutBody = 2, // send the head with the full Content-Length, part of the body, then close
     Hang = 3,    // never answer; the connection stays open until the server ends
+    Stall = 4,   // send the head with the full Content-Length and part of the body, then go quiet
 };
 
 struct TestReply {
     int status = 200;
-    // Sent in order; several fields of one name (`Set-Cookie`) are sent as several lines.
+    // Sent in order; several fields of one name (`Set-Cookie`) are sent as several lines. A
+    // "Content-Length" is added unless one or a "Transfer-Encoding" is given (the body is then sent as is).
     engine::net::HttpHeaders headers;
     std::string body;
     std::chrono::milliseconds delay{0};
     TestReplyKind kind = TestReplyKind::Normal;
-    size_t cutAfter = 0; // body bytes sent before a `CutBody` close
+    size_t cutAfter = 0; // body bytes sent before a `CutBody` close or a `Stall`
 
     static TestReply Ok(std::string body, std::string contentType = "application/json");
     static TestReply Status(int status, std::string body = {});
     static TestReply Dropped();
     static TestReply Cut(std::string body, size_t bytesSent);
     static TestReply Hanging();
+    // Like `Cut`, but the connection stays open and silent until the server ends.
+    static TestReply Stalled(std::string body, size_t bytesSent);
 
     TestReply& WithHeader(std::string name, std::string value);
     TestReply& After(std::chrono::milliseconds wait);
+};
+
+// A server certificate (chain) and its private key, PEM.
+struct TestTlsIdentity {
+    std::string certificatePem;
+    std::string privateKeyPem;
 };
 
 using TestHandler = std::function<TestReply(const TestRequest&)>;
@@ -74,14 +85,15 @@ using TestPredicate = std::function<bool(const TestRequest&)>;
 class TestServer {
 public:
     TestServer();
+    explicit TestServer(const TestTlsIdentity& tls);
     ~TestServer();
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
 
     uint16_t Port() const;
-    // "http://127.0.0.1:<port>" followed by `path`.
+    // "http://127.0.0.1:<port>" (https with TLS) followed by `path`.
     std::string Url(const std::string& path = "/") const;
-    // "ws://127.0.0.1:<port>" followed by `path`.
+    // "ws://127.0.0.1:<port>" (wss with TLS) followed by `path`.
     std::string WsUrl(const std::string& path) const;
 
     // ---- HTTP replies ----
@@ -102,8 +114,10 @@ public:
     size_t RequestCount() const;
     std::optional<TestRequest> LastRequest() const;
     void ClearRequests();
-    // TCP connections accepted so far.
+    // TCP connections accepted so far (with TLS: those that finished the handshake).
     size_t ConnectionCount() const;
+    // TLS handshakes that failed (the client refused the certificate, say).
+    size_t TlsFailureCount() const;
 
     // ---- WebSocket ----
     // Upgrade requests on `path` become WebSocket sessions; the handshake is also recorded as a request.
@@ -115,6 +129,10 @@ public:
     void WsOnMessage(std::function<std::vector<std::string>(const std::string&)> handler);
     // Sends a frame to every open session.
     void WsPush(const std::string& text);
+    void WsPushBinary(const std::string& bytes);
+    // Sessions opened while set read nothing after the handshake (so they answer no ping) and send
+    // nothing: a peer that went away without closing.
+    void WsSetSilent(bool silent);
     // Sends a close frame to every open session.
     void WsCloseAll(int code = 1000, const std::string& reason = {});
     // Closes every session's TCP connection without a close frame.

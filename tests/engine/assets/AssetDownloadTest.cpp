@@ -3,6 +3,8 @@
 #include "AssetTestFiles.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/Log.h"
+#include "engine/net/TlsSettings.h"
+#include "support/TestCertificates.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +253,44 @@ TEST_F(AssetDownloadTest, MergesParallelDownloadsOfOneLabelAndOneFile) {
     EXPECT_NE(second.Result(), nullptr);
     assets().Release(second);
     EXPECT_EQ(DownloadSize("Hero"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AssetDownloadTest, StalledFileFailsAtTheStallLimit) {
+    server.OnPath("/content/" + kShipPath, TestReply::Stalled(ship, 20000));
+    engine::AssetSettings settings{content.path(), cache.path(), server.Url("/content"), 10s};
+    settings.downloadStallLimit = 300ms;
+    ASSERT_TRUE(assets().Configure(settings));
+    auto start = std::chrono::steady_clock::now();
+    auto download = assets().DownloadDependenciesAsync("Table");
+    ASSERT_TRUE(Finish(download));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_TRUE(download.Failed());
+    EXPECT_NE(download.Error().find("timeout"), std::string::npos) << download.Error();
+    ASSERT_TRUE(PumpUntil(world, [&] { return assets().ActiveDownloadCount() == 0; }));
+    for (auto& f : FilesUnder(cache.path())) EXPECT_EQ(f, kItemPath) << "left behind: " << f;   // a checked file may stay
+}
+
+TEST_F(AssetDownloadTest, DownloadsOverHttpsTrustingTheClientsCaFile) {
+    testsupport::TestCertificateAuthority ca;
+    TestServer secure(ca.Issue({"127.0.0.1"}));
+    secure.ServeFolder("/content", served.path());
+    Configure(cache.path(), secure.Url("/content"));
+    auto untrusted = assets().DownloadDependenciesAsync("Table");
+    ASSERT_TRUE(Finish(untrusted));
+    EXPECT_TRUE(untrusted.Failed());
+    EXPECT_NE(untrusted.Error().find("tls"), std::string::npos) << untrusted.Error();
+
+    engine::net::SetDefaultCaFile(ca.CaFile().string());
+    auto trusted = assets().DownloadDependenciesAsync("Table");
+    ASSERT_TRUE(Finish(trusted));
+    engine::net::SetDefaultCaFile({});
+    ASSERT_TRUE(trusted.Succeeded()) << trusted.Error();
+    EXPECT_EQ(trusted.Result()->files, 2);
+    EXPECT_EQ(FilesUnder(cache.path()), (std::vector<std::string>{kItemPath, kShipPath}));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/TlsSettings.h"
+
+#include "support/TestCertificates.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -333,6 +336,214 @@ TEST_F(HttpDownloadFixture, HeadGivesTheSizeWithoutABody) {
     EXPECT_EQ(response.headers.Get("Content-Length"), "12345");
     EXPECT_TRUE(response.body.empty());
     EXPECT_EQ(server.LastRequest()->method, "HEAD");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HttpClientFixture, StalledReplyFailsAtTheStallLimit) {
+    HttpClientOptions options;
+    options.stallLimit = 400ms;
+    HttpClient quick(options);
+    server.OnPath("/stall", TestReply::Stalled(std::string(100000, 's'), 20000));
+    const auto dir = std::filesystem::temp_directory_path() / ("norvik-stall-" + std::to_string(std::random_device{}()));
+    struct Case {
+        const char* name;
+        HttpRequest request;
+    } cases[] = {
+        {"reply in memory", HttpRequest::Get(server.Url("/stall"))},
+        {"download to a file", HttpRequest::Download(server.Url("/stall"), dir / "stall.bin")},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto start = std::chrono::steady_clock::now();
+        auto h = quick.Send(c.request);
+        ASSERT_TRUE(WaitFor([&] {
+            quick.Wait(5ms);
+            quick.Poll();
+            return h->IsDone();
+        }, 5s));
+        auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(h->Response().error, HttpErrorKind::Timeout);
+        EXPECT_EQ(h->BytesReceived(), 20000);
+        EXPECT_GE(elapsed, 380ms);
+        EXPECT_LT(elapsed, 2s);
+    }
+    EXPECT_TRUE(!std::filesystem::exists(dir) || std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(HttpClientFixture, AsksForCompressedRepliesAndDecodesThem) {
+    const std::string text = [] {
+        std::string t;
+        for (int i = 0; i < 40; ++i) t += "compressed reply body ";
+        return t;
+    }();
+    static const char gzipBody[] = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x4b\xce\xcf\x2d\x28\x4a\x2d\x2e\x4e\x4d\x51\x28\x4a\x2d"
+                                   "\xc8\xa9\x54\x48\xca\x4f\xa9\x54\x48\x1e\x15\x1d\x15\x1d\x15\xa5\x81\x28\x00\x6e\x78\xff\xd2\x70"
+                                   "\x03\x00\x00";
+    static const char deflateBody[] = "\x78\x9c\x4b\xce\xcf\x2d\x28\x4a\x2d\x2e\x4e\x4d\x51\x28\x4a\x2d\xc8\xa9\x54\x48\xca\x4f\xa9"
+                                      "\x54\x48\x1e\x15\x1d\x15\x1d\x15\xa5\x81\x28\x00\x49\xd3\x51\x68";
+    struct Case {
+        const char* encoding;
+        std::string body;
+    } cases[] = {
+        {"gzip", std::string(gzipBody, sizeof(gzipBody) - 1)},
+        {"deflate", std::string(deflateBody, sizeof(deflateBody) - 1)},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        server.OnPath("/packed", [&c](const TestRequest& r) {
+            if (r.headers.Get("Accept-Encoding").find(c.encoding) == std::string::npos) return TestReply::Ok("not asked");
+            return TestReply::Ok(c.body, "text/plain").WithHeader("Content-Encoding", c.encoding);
+        });
+        auto response = Run(HttpRequest::Get(server.Url("/packed")));
+        EXPECT_TRUE(response.IsSuccess()) << response.errorText;
+        EXPECT_EQ(response.body, text);
+    }
+    // A size query asks for the file as it is.
+    Run(HttpRequest::Head(server.Url("/packed")));
+    EXPECT_FALSE(server.LastRequest()->headers.Has("Accept-Encoding"));
+}
+
+TEST_F(HttpClientFixture, RefusesHeadersWithLineBreaksOrNulBeforeSending) {
+    struct Case {
+        const char* name;
+        std::string headerName;
+        std::string value;
+    } cases[] = {
+        {"CR LF in a value", "access-token", "a-1\r\nX-Injected: 1"},
+        {"LF in a value", "refresh-token", "r\nx"},
+        {"CR in a value", "Cookie", "session=abc\r"},
+        {"NUL in a value", "access-token", std::string("a\0b", 3)},
+        {"line break in a name", "X-Bad\r\nX-Injected", "1"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = HttpRequest::Post(server.Url("/graphql"), "query{Player}", "application/graphql");
+        request.headers.Add(c.headerName, c.value);
+        auto response = Run(std::move(request));
+        EXPECT_EQ(response.error, HttpErrorKind::InvalidRequest);
+        EXPECT_EQ(response.errorText.find(c.value), std::string::npos);
+    }
+    // A clean request afterwards is the first to reach the server.
+    server.OnPath("/graphql", TestReply::Ok("{}"));
+    EXPECT_TRUE(Run(HttpRequest::Get(server.Url("/graphql"))).IsSuccess());
+    EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+TEST_F(HttpClientFixture, ReplyBodyOverTheLimitFailsAsTooLarge) {
+    HttpClientOptions options;
+    options.maxBodyBytes = 1000;
+    HttpClient limited(options);
+    const std::string chunked = "258\r\n" + std::string(600, 'c') + "\r\n258\r\n" + std::string(600, 'c') + "\r\n0\r\n\r\n";
+    const auto dir = std::filesystem::temp_directory_path() / ("norvik-limit-" + std::to_string(std::random_device{}()));
+    server.OnPath("/fits", TestReply::Ok(std::string(1000, 'f')));
+    server.OnPath("/big", TestReply::Ok(std::string(1001, 'b')));
+    server.OnPath("/chunked", TestReply::Ok(chunked, "text/plain").WithHeader("Transfer-Encoding", "chunked"));
+    struct Case {
+        const char* name;
+        HttpRequest request;
+        HttpErrorKind expected;
+    } cases[] = {
+        {"at the limit", HttpRequest::Get(server.Url("/fits")), HttpErrorKind::None},
+        {"announced over the limit", HttpRequest::Get(server.Url("/big")), HttpErrorKind::TooLarge},
+        {"chunked past the limit", HttpRequest::Get(server.Url("/chunked")), HttpErrorKind::TooLarge},
+        {"download past the limit", HttpRequest::Download(server.Url("/chunked"), dir / "big.bin"), HttpErrorKind::TooLarge},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = limited.Send(c.request);
+        ASSERT_TRUE(WaitFor([&] {
+            limited.Wait(5ms);
+            limited.Poll();
+            return h->IsDone();
+        }));
+        EXPECT_EQ(h->Response().error, c.expected) << h->Response().errorText;
+        if (c.expected != HttpErrorKind::None) {
+            EXPECT_LE(h->Response().body.size(), 1000u);
+        }
+    }
+    EXPECT_TRUE(!std::filesystem::exists(dir) || std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(HttpClientFixture, RedirectComesBackAsItIsAndItsTargetIsNeverAsked) {
+    server.OnPath("/moved", TestReply::Status(302, "moved").WithHeader("Location", server.Url("/target")));
+    server.OnPath("/target", TestReply::Ok("followed"));
+    auto response = Run(HttpRequest::Get(server.Url("/moved")));
+    EXPECT_EQ(response.error, HttpErrorKind::None);
+    EXPECT_EQ(response.status, 302);
+    EXPECT_EQ(response.body, "moved");
+    EXPECT_EQ(response.headers.Get("Location"), server.Url("/target"));
+    std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(server.LastRequest()->path, "/moved");
+}
+
+} // namespace
+
+namespace {
+
+// Runs one GET with `client` to completion.
+HttpResponse RunWith(HttpClient& client, HttpRequest request) {
+    auto h = client.Send(std::move(request));
+    EXPECT_TRUE(WaitFor([&] {
+        client.Wait(5ms);
+        client.Poll();
+        return h->IsDone();
+    }));
+    return h->Response();
+}
+
+TEST(HttpClientTls, TrustsTheConfiguredAuthorityAndSaysWhyItRefusesACertificate) {
+    TestCertificateAuthority ca;
+    TestCertificateAuthority stranger("someone else");
+    struct Case {
+        const char* name;
+        TestTlsIdentity identity;
+        HttpErrorKind expected;
+        const char* because; // part of the error text
+    } cases[] = {
+        {"valid for 127.0.0.1", ca.Issue({"127.0.0.1", "localhost"}), HttpErrorKind::None, ""},
+        {"expired", ca.Issue({"127.0.0.1"}, -std::chrono::hours(48), -std::chrono::hours(24)), HttpErrorKind::Tls, "expired"},
+        {"for another host", ca.Issue({"other.example"}), HttpErrorKind::Tls, "127.0.0.1"},
+        {"from an unknown authority", stranger.Issue({"127.0.0.1"}), HttpErrorKind::Tls, "issuer"},
+    };
+    HttpClientOptions options;
+    options.caFile = ca.CaFile().string();
+    HttpClient client(options);
+    std::vector<std::string> reasons;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server(c.identity);
+        server.OnPath("/info", TestReply::Ok("secure"));
+        auto response = RunWith(client, HttpRequest::Get(server.Url("/info")));
+        EXPECT_EQ(response.error, c.expected) << response.errorText;
+        EXPECT_NE(response.errorText.find(c.because), std::string::npos) << response.errorText;
+        if (c.expected == HttpErrorKind::None) {
+            EXPECT_EQ(response.body, "secure");
+        } else {
+            EXPECT_EQ(server.RequestCount(), 0u);
+            reasons.push_back(response.errorText);
+        }
+    }
+    std::sort(reasons.begin(), reasons.end());
+    EXPECT_EQ(std::unique(reasons.begin(), reasons.end()), reasons.end());
+}
+
+TEST(HttpClientTls, UsesTheProcessCaFileWhenGivenNone) {
+    TestCertificateAuthority ca;
+    TestServer server(ca.Issue({"127.0.0.1"}));
+    server.OnPath("/info", TestReply::Ok("secure"));
+    HttpClient client;
+    EXPECT_EQ(RunWith(client, HttpRequest::Get(server.Url("/info"))).error, HttpErrorKind::Tls);
+    SetDefaultCaFile(ca.CaFile().string());
+    auto response = RunWith(client, HttpRequest::Get(server.Url("/info")));
+    SetDefaultCaFile({});
+    EXPECT_TRUE(response.IsSuccess()) << response.errorText;
+    EXPECT_EQ(response.body, "secure");
 }
 
 } // namespace

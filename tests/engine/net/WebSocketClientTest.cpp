@@ -1,10 +1,13 @@
 #include "engine/net/WebSocketClient.h"
 
+#include "support/TestCertificates.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -19,6 +22,7 @@ public:
         WebSocketEvents e;
         e.onOpen = [this] { Add("open"); };
         e.onMessage = [this](const std::string& text) { Add("message:" + text); };
+        e.onBinary = [this](const std::string& bytes) { Add("binary:" + std::to_string(bytes.size())); };
         e.onClose = [this](const WebSocketCloseInfo& info) {
             Add("close:" + std::to_string(info.code) + (info.reason.empty() ? "" : ":" + info.reason));
         };
@@ -130,14 +134,142 @@ TEST_F(WebSocketFixture, DroppedConnectionRaisesErrorThenClose) {
     EXPECT_FALSE(client.IsOpen());
 }
 
-TEST_F(WebSocketFixture, ClientCloseEndsTheSessionOnBothSides) {
+TEST_F(WebSocketFixture, ClientCloseEndsTheSessionOnBothSidesAndDetaches) {
     ASSERT_TRUE(ConnectAndWaitOpen());
     client.Send("last");
     client.Close(1000, "done");
-    ASSERT_TRUE(WaitFor([&] { return log.HasPrefix("close"); }));
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"open", "close:1000"}));
+    ASSERT_TRUE(WaitFor([&] { return server.WsOpenCount() == 0 && client.State() == WebSocketStateKind::Closed; }));
     EXPECT_EQ(server.WsReceived(), std::vector<std::string>{"last"});
-    EXPECT_TRUE(WaitFor([&] { return server.WsOpenCount() == 0; }));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"open"});
+
+    // The next connection has the events again.
+    ASSERT_TRUE(client.Connect(server.WsUrl("/GlobalChatService")));
+    ASSERT_TRUE(WaitFor([&] { return log.Count() == 2; }));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"open", "open"}));
+}
+
+TEST_F(WebSocketFixture, LateMessagesReachOnlyTheEventsSetLast) {
+    ASSERT_TRUE(ConnectAndWaitOpen());
+    EventLog replacement;
+    client.SetEvents(replacement.Events());
+    server.WsPush("to the new events");
+    ASSERT_TRUE(WaitFor([&] { return replacement.Count() == 1; }));
+    EXPECT_EQ(replacement.Lines(), std::vector<std::string>{"message:to the new events"});
+
+    client.SetEvents({});
+    server.WsPush("late");
+    server.WsCloseAll(4000, "bye");
+    ASSERT_TRUE(WaitFor([&] { return client.State() == WebSocketStateKind::Closed; }));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"open"});
+    EXPECT_EQ(replacement.Lines(), std::vector<std::string>{"message:to the new events"});
+}
+
+TEST_F(WebSocketFixture, ClientDestroyedByItsOwnHandlerStopsAtOnce) {
+    std::vector<std::string> greeting;
+    for (int i = 0; i < 50; ++i) greeting.push_back("m" + std::to_string(i));
+    server.WsSendOnConnect(greeting);
+    auto own = std::make_unique<WebSocketClient>();
+    std::atomic<int> seen{0};
+    std::atomic<bool> destroyed{false};
+    WebSocketEvents events;
+    events.onMessage = [&](const std::string&) {
+        if (++seen == 3) {
+            own.reset();
+            destroyed = true;
+        }
+    };
+    events.onClose = [&](const WebSocketCloseInfo&) { seen += 1000; };
+    own->SetEvents(events);
+    ASSERT_TRUE(own->Connect(server.WsUrl("/GlobalChatService")));
+    ASSERT_TRUE(WaitFor([&] { return destroyed && server.WsOpenCount() == 0; }));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(seen, 3);
+}
+
+// The owner ends its client first; a handler running after that would touch a destroyed owner (which
+// the address and thread sanitizers see even where this count cannot).
+TEST_F(WebSocketFixture, NoHandlerRunsAfterTheDestructorReturnsWhileMessagesStreamIn) {
+    std::vector<std::string> stream(400, std::string(64, 'x'));
+    server.WsSendOnConnect(stream);
+    std::atomic<bool> gone{false};
+    std::atomic<int> late{0};
+    struct Owner {
+        explicit Owner(std::atomic<bool>& g) : gone(g) {}
+        std::atomic<bool>& gone;
+        std::vector<std::string> lines;
+        std::unique_ptr<WebSocketClient> client = std::make_unique<WebSocketClient>();
+        ~Owner() {
+            client.reset();
+            gone = true;
+        }
+    };
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        gone = false;
+        auto owner = std::make_unique<Owner>(gone);
+        std::atomic<int> seen{0};
+        WebSocketEvents events;
+        Owner* raw = owner.get();
+        events.onMessage = [raw, &gone, &late, &seen](const std::string& text) {
+            if (gone) ++late;
+            raw->lines.push_back(text);
+            ++seen;
+        };
+        owner->client->SetEvents(events);
+        ASSERT_TRUE(owner->client->Connect(server.WsUrl("/GlobalChatService")));
+        ASSERT_TRUE(WaitFor([&] { return seen >= 1 + round * 30; }));
+        owner.reset();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(late, 0);
+}
+
+TEST_F(WebSocketFixture, SilentServerIsReportedLostWithinTheIdleLimit) {
+    server.WsSetSilent(true);
+    client.SetKeepAlive(300ms);
+    ASSERT_TRUE(ConnectAndWaitOpen());
+    auto opened = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitFor([&] { return log.HasPrefix("close"); }, 3s));
+    auto elapsed = std::chrono::steady_clock::now() - opened;
+    EXPECT_GE(elapsed, 250ms);
+    EXPECT_LT(elapsed, 1500ms);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"open", "error", "close:1006"}));
+}
+
+TEST_F(WebSocketFixture, QuietLiveServerAnswersPingsAndStays) {
+    client.SetKeepAlive(200ms);
+    ASSERT_TRUE(ConnectAndWaitOpen());
+    std::this_thread::sleep_for(800ms);
+    EXPECT_TRUE(client.IsOpen());
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"open"});
+}
+
+TEST_F(WebSocketFixture, BinaryFramesAreNotDeliveredAsText) {
+    ASSERT_TRUE(ConnectAndWaitOpen());
+    server.WsPushBinary(std::string("\0\1\2", 3));
+    server.WsPush("text");
+    ASSERT_TRUE(WaitFor([&] { return log.Count() == 3; }));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"open", "binary:3", "message:text"}));
+
+    // Without a binary handler they are dropped.
+    WebSocketEvents textOnly = log.Events();
+    textOnly.onBinary = nullptr;
+    client.SetEvents(textOnly);
+    server.WsPushBinary("bytes");
+    server.WsPush("after");
+    ASSERT_TRUE(WaitFor([&] { return log.Count() == 4; }));
+    EXPECT_EQ(log.Lines().back(), "message:after");
+}
+
+TEST_F(WebSocketFixture, MessageOverTheLimitEndsTheConnectionWith1009) {
+    client.SetMessageLimit(1024);
+    ASSERT_TRUE(ConnectAndWaitOpen());
+    server.WsPush(std::string(1024, 'a'));
+    server.WsPush(std::string(1025, 'b'));
+    ASSERT_TRUE(WaitFor([&] { return log.HasPrefix("close"); }));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"open", "message:" + std::string(1024, 'a'), "error", "close:1009"}));
 }
 
 TEST_F(WebSocketFixture, SendsNothingWhileDownAndReconnects) {
@@ -192,16 +324,16 @@ TEST(WebSocketClient, SilentServerNeverBlocksTheCaller) {
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"error", "close:1006"}));
 }
 
-TEST(WebSocketClient, CloseWhileConnectingRaisesOnlyClose) {
+TEST(WebSocketClient, CloseWhileConnectingCancelsQuietly) {
     SilentListener silent;
     EventLog log;
     WebSocketClient client;
     client.SetEvents(log.Events());
     ASSERT_TRUE(client.Connect("ws://127.0.0.1:" + std::to_string(silent.Port()) + "/x"));
     client.Close();
-    ASSERT_TRUE(WaitFor([&] { return log.HasPrefix("close"); }, 2s));
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"close:1006:closed before open"}));
-    EXPECT_EQ(client.State(), WebSocketStateKind::Closed);
+    ASSERT_TRUE(WaitFor([&] { return client.State() == WebSocketStateKind::Closed; }, 2s));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(log.Count(), 0u);
 }
 
 TEST(WebSocketClient, DestroyWhileConnectingReturnsPromptlyAndStaysQuiet) {
@@ -217,6 +349,52 @@ TEST(WebSocketClient, DestroyWhileConnectingReturnsPromptlyAndStaysQuiet) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(log.Count(), 0u);
+}
+
+TEST(WebSocketClientTls, OpensWithTheConfiguredAuthorityAndRefusesBadCertificates) {
+    TestCertificateAuthority ca;
+    TestCertificateAuthority stranger("someone else");
+    struct Case {
+        const char* name;
+        TestTlsIdentity identity;
+        bool opens;
+        const char* because; // part of the error text
+    } cases[] = {
+        {"valid for 127.0.0.1", ca.Issue({"127.0.0.1", "localhost"}), true, ""},
+        {"expired", ca.Issue({"127.0.0.1"}, -std::chrono::hours(48), -std::chrono::hours(24)), false, "expired"},
+        {"for another host", ca.Issue({"other.example"}), false, "mismatch"},
+        {"from an unknown authority", stranger.Issue({"127.0.0.1"}), false, "issuer"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server(c.identity);
+        server.EnableWebSocket("/GlobalChatService");
+        server.WsSetEcho(true);
+        std::string error;
+        std::mutex mutex;
+        EventLog log;
+        WebSocketEvents events = log.Events();
+        events.onError = [&](const std::string& message) {
+            std::lock_guard lock(mutex);
+            error = message;
+        };
+        WebSocketClient client;
+        client.SetEvents(events);
+        client.SetTlsVerify(true, ca.CaFile().string());
+        ASSERT_TRUE(client.Connect(server.WsUrl("/GlobalChatService")));
+        if (c.opens) {
+            ASSERT_TRUE(WaitFor([&] { return log.Has("open"); }));
+            client.Send("over tls");
+            ASSERT_TRUE(WaitFor([&] { return log.Has("message:over tls"); }));
+            EXPECT_EQ(server.WsHandshakes().size(), 1u);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return log.HasPrefix("close"); }));
+            EXPECT_FALSE(log.Has("open"));
+            std::lock_guard lock(mutex);
+            EXPECT_NE(error.find(c.because), std::string::npos) << error;
+            EXPECT_TRUE(server.WsHandshakes().empty());
+        }
+    }
 }
 
 } // namespace
