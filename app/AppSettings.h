@@ -11,6 +11,7 @@ struct AppSettings {
     std::string language = "en";
     std::string serverInfoHost = "127.0.0.1";
     int serverInfoPort = 20000;
+    std::string contentUrl;      // where remote content files are fetched from; empty: none
     bool headless = true;
     double frameRate = 60.0;
     std::optional<long> stopAfterFrames;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     Norvik::Network::HttpUrlInfo::SetPort(settings.serverInfoPort);
 
     engine::World world;
-    if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, {}, {}})) {
+    if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, settings.contentUrl, std::chrono::seconds(60)})) {
         log.Error("the content pack in '{}' could not be read", settings.contentFolder);
         return 1;
     }
