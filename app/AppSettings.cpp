@@ -13,6 +13,8 @@ bool ParseSettings(int argc, char** argv, AppSettings& out, std::string& error, 
     cli.add_option("--server-host", out.serverInfoHost, "server-information host");
     cli.add_option("--server-port", out.serverInfoPort, "server-information port")->check(CLI::Range(1, 65535));
     cli.add_option("--content-url", out.contentUrl, "address remote content files are fetched from");
+    cli.add_option("--store-url", out.storeUrl, "store page of the version check");
+    cli.add_flag("--yes", out.answerDialogs, "answer the start-up dialogs with OK or Yes (runs without a player)");
     bool windowed = false;
     cli.add_flag("--windowed", windowed, "open a window (needs the window front end)");
     cli.add_option("--fps", out.frameRate, "frames per second")->check(CLI::Range(1.0, 1000.0));

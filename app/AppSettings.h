@@ -12,7 +12,9 @@ struct AppSettings {
     std::string serverInfoHost = "127.0.0.1";
     int serverInfoPort = 20000;
     std::string contentUrl;      // where remote content files are fetched from; empty: none
+    std::string storeUrl;        // the store page of the version check; empty: no check
     bool headless = true;
+    bool answerDialogs = false;  // answer the start-up dialogs with OK or Yes (runs without a player)
     double frameRate = 60.0;
     std::optional<long> stopAfterFrames;
     std::optional<double> stopAfterSeconds;
