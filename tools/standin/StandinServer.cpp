@@ -194,6 +194,7 @@ StandinServer::StandinServer(StandinConfig config) : m_impl(std::make_unique<Imp
         return;
     }
     impl.port = impl.acceptor.local_endpoint(ec).port();
+    impl.service.SetListeningPort(impl.port);
     impl.Accept();
     impl.thread = std::thread([&impl] { impl.io.run(); });
 }

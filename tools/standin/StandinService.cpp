@@ -124,6 +124,11 @@ StandinService::StandinService(StandinConfig config) : m_config(std::move(config
     m_player = ReadJsonFile(m_config.worldFolder / "player.json");
 }
 
+std::vector<std::string> StandinService::RequestLog() const {
+    std::lock_guard lock(m_logMutex);
+    return m_requestLog;
+}
+
 std::string StandinService::BaseUrl() const { return fmt::format("http://{}:{}", m_config.host, m_config.port); }
 
 StandinReply StandinService::Handle(const StandinRequest& request) {
@@ -139,6 +144,8 @@ StandinReply StandinService::Handle(const StandinRequest& request) {
         reply = HandleFile(request.method, m_config.contentFolder, std::string_view(path).substr(9));
     else reply = PlainReply(404, "no such address on the stand-in server\n");
     s_log.Info("{} {} -> {}", request.method, path, reply.status);
+    std::lock_guard lock(m_logMutex);
+    m_requestLog.push_back(request.method + " " + path);
     return reply;
 }
 
@@ -273,6 +280,8 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
         if (!payload.is_null()) entry["data"] = std::move(payload);
         data[method.name] = std::move(entry);
         s_log.Info("  {} {} -> {}", doc->type, method.name, status);
+        std::lock_guard lock(m_logMutex);
+        m_requestLog.push_back(fmt::format("  {} {} {}", doc->type, method.name, status));
     }
     StandinReply reply = JsonReply(json::object{{"data", std::move(data)}});
     if (account) WithSession(reply, *account);

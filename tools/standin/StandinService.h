@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -66,7 +67,11 @@ public:
     StandinReply Handle(const StandinRequest& request);
 
     StandinStore& Store() { return m_store; }
+    // "METHOD path" of every request so far, and "  type Method status" per GraphQL method, in order.
+    std::vector<std::string> RequestLog() const;
     const StandinConfig& Config() const { return m_config; }
+    // The port the server really listens on (when the system picked it).
+    void SetListeningPort(uint16_t port) { m_config.port = port; }
     // "http://host:port".
     std::string BaseUrl() const;
 
@@ -85,6 +90,8 @@ private:
     // The channel each signed-in account last selected (kept for the run only).
     std::mutex m_mutex;
     std::map<int64_t, int32_t> m_selectedChannel;
+    mutable std::mutex m_logMutex;
+    std::vector<std::string> m_requestLog;
 };
 
 } // namespace standin

@@ -1,0 +1,119 @@
+#include "start/BootFixture.h"
+
+#include "StandinServer.h"
+
+#include "core/HelperNumber.h"
+#include "core/ProgressBarAni.h"
+#include "data/InfoTermTable.h"
+#include "data/TextTables.h"
+#include "network/HttpGet.h"
+#include "start/PermissionCheck.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include "engine/text/Format.h"
+
+namespace boottest {
+namespace {
+
+using Norvik::SceneKind;
+using Norvik::SceneLoader;
+
+class StartSceneStandin : public BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        standin::StandinConfig config;
+        config.port = 0;
+        config.worldFolder = NORVIK_STANDIN_WORLD;
+        config.dataFolder = m_dir / "standin";
+        config.contentFolder = m_dir / "served";
+        server = std::make_unique<standin::StandinServer>(config);
+        ASSERT_TRUE(server->IsListening()) << server->Error();
+        Norvik::Network::HttpUrlInfo::SetHost("127.0.0.1");
+        Norvik::Network::HttpUrlInfo::SetPort(server->Port());
+    }
+    void TearDown() override {
+        server.reset();
+        BootTest::TearDown();
+    }
+
+    std::vector<std::string> HttpRequests() const {
+        std::vector<std::string> out;
+        for (auto& line : server->Service().RequestLog())
+            if (!line.starts_with(" ")) out.push_back(line);
+        return out;
+    }
+
+    std::unique_ptr<standin::StandinServer> server;
+};
+
+TEST_F(StartSceneStandin, BootsFromTheStartSceneToTheActiveLoginScene) {
+    const std::string atlas(3000, 'a');
+    MakePack({{"atlas_common.txt", "Atlas", atlas, ""}}, server->Service().BaseUrl() + "/content");
+    Boot();
+
+    // Missing terms files and the remote atlas make a download, so the prompt asks first.
+    ASSERT_TRUE(WaitForDialog());
+    auto* dialog = ShownDialog();
+    ASSERT_NE(dialog->BtnYes(), nullptr);
+    const auto terms = Norvik::Network::HttpServerInfo::Instance().GetDownloadContents();
+    ASSERT_EQ(terms.size(), 3u);
+    int64_t total = static_cast<int64_t>(atlas.size());
+    for (const auto& t : terms) total += t.filesize;
+    EXPECT_EQ(dialog->NoteLabel()->text(), engine::text::Format(Basic("msg_update4"), Norvik::HelperNumber::ToFileSizeShort(total)));
+    ASSERT_TRUE(engine::testing::Click(*dialog->BtnYes()));
+
+    ASSERT_TRUE(Pump([&] { return LoginActive() && !SceneLoader::IsLoaded(SceneKind::Start); }));
+    EXPECT_FALSE(Quit());
+    EXPECT_TRUE(SceneLoader::IsLoaded(SceneKind::Game));
+    auto* login = world.FindObjectOfType<Norvik::LoginSceneStandIn>();
+    ASSERT_TRUE(Pump([&] { return login && login->HasSeenActive(); }));
+
+    // Terms by ascending number: sizes first, then the files, then the content label.
+    EXPECT_EQ(HttpRequests(), (std::vector<std::string>{
+                                  "POST /info",
+                                  "HEAD /terms/en/terms_of_service.txt",
+                                  "HEAD /terms/en/privacy_policy.txt",
+                                  "HEAD /terms/ko/terms_of_service.txt",
+                                  "GET /terms/en/terms_of_service.txt",
+                                  "GET /terms/en/privacy_policy.txt",
+                                  "GET /terms/ko/terms_of_service.txt",
+                                  "GET /content/atlas_common.txt",
+                              }));
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "data" / "en" / "privacy_policy.txt"));
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "data" / "ko" / "terms_of_service.txt"));
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "cache" / "atlas_common.txt"));
+    EXPECT_EQ(Norvik::InfoTermTable::GetValue("button_hero"), "Hero");
+    EXPECT_TRUE(Norvik::Network::HttpGet::IsInit());
+    EXPECT_FALSE(Norvik::PermissionCheck::IsFirst());
+    auto* bar = Norvik::ProgressBarAni::Instance();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(world.FindObjectOfType<Norvik::ProgressBarAni>());   // closed: its object is hidden
+    bool confirmed = false;
+    for (const auto& e : analytics->Events()) confirmed |= e.name == "start_download_confirm";
+    EXPECT_TRUE(confirmed);
+}
+
+TEST_F(StartSceneStandin, SecondBootFindsEverythingStoredAndAsksNothing) {
+    MakePack({{"atlas_common.txt", "Atlas", std::string(100, 'b'), ""}}, server->Service().BaseUrl() + "/content");
+    Boot();
+    ASSERT_TRUE(WaitForDialog());
+    engine::testing::Click(*ShownDialog()->BtnYes());
+    ASSERT_TRUE(Pump([&] { return LoginActive(); }));
+
+    // A new run of the client over the same data folder: stored files of the right length are kept.
+    Norvik::SingletonRegistry::ResetAllForTests();
+    world.Scenes().LoadScene("Start");
+    const size_t before = HttpRequests().size();
+    ASSERT_TRUE(Pump([&] { return LoginActive() && !SceneLoader::IsLoaded(SceneKind::Start); }));
+    EXPECT_EQ(ShownDialog(), nullptr);
+    auto after = HttpRequests();
+    after.erase(after.begin(), after.begin() + static_cast<long>(before));
+    EXPECT_EQ(after, (std::vector<std::string>{"POST /info", "HEAD /terms/en/terms_of_service.txt", "HEAD /terms/en/privacy_policy.txt",
+                                               "HEAD /terms/ko/terms_of_service.txt"}));
+}
+
+} // namespace
+} // namespace boottest
