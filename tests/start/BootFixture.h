@@ -48,6 +48,7 @@ class BootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Norvik::SingletonRegistry::ResetAllForTests();
+        m_world = std::make_unique<engine::testing::TestWorld>();
         std::random_device rd;
         m_dir = fs::temp_directory_path() / ("norvik_boot_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(m_dir / "data");
@@ -71,6 +72,7 @@ protected:
     }
 
     void TearDown() override {
+        m_world.reset();
         Norvik::SingletonRegistry::ResetAllForTests();
         engine::platform::Platform::Reset();
         engine::Prefs::InstallDefault(nullptr);
@@ -102,25 +104,25 @@ protected:
         ASSERT_TRUE(engine::AssetSystem::Get().Configure({pack, m_dir / "cache", contentBaseUrl, 10s}));
     }
 
-    void Boot() { world.Scenes().LoadScene("Start"); }
+    void Boot() { World().Scenes().LoadScene("Start"); }
 
     // Frames of 1/60 s until `pred` holds or `realTimeout` passes; replies come in between frames.
     bool Pump(const std::function<bool()>& pred, std::chrono::milliseconds realTimeout = 20s) {
         const auto end = std::chrono::steady_clock::now() + realTimeout;
         while (std::chrono::steady_clock::now() < end) {
             if (pred()) return true;
-            world.Step();
+            World().Step();
             engine::net::Http().Wait(0ms);
         }
         return pred();
     }
 
     bool LoginActive() { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Login); }
-    bool Quit() { return world.IsQuitRequested(); }
+    bool Quit() { return World().IsQuitRequested(); }
 
     // The start scene's dialog while it is shown, or null.
     Norvik::DialogSimple* ShownDialog() {
-        auto* dialog = world.FindObjectOfType<Norvik::DialogSimple>();
+        auto* dialog = World().FindObjectOfType<Norvik::DialogSimple>();
         return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
     }
     bool WaitForDialog() {
@@ -140,7 +142,8 @@ protected:
     static std::string Basic(std::string_view key) { return Norvik::InfoBasicTable::GetValue(key); }
 
     fs::path m_dir;
-    engine::testing::TestWorld world;
+    engine::testing::TestWorld& World() { return *m_world; }
+    std::unique_ptr<engine::testing::TestWorld> m_world;
     std::shared_ptr<engine::platform::RecordingPermissions> permissions;
     std::shared_ptr<engine::platform::RecordingAnalytics> analytics;
     std::shared_ptr<engine::platform::RecordingUrlOpener> urls;

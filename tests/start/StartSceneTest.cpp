@@ -68,7 +68,7 @@ TEST_F(StartSceneStandin, BootsFromTheStartSceneToTheActiveLoginScene) {
     ASSERT_TRUE(Pump([&] { return LoginActive() && !SceneLoader::IsLoaded(SceneKind::Start); }));
     EXPECT_FALSE(Quit());
     EXPECT_TRUE(SceneLoader::IsLoaded(SceneKind::Game));
-    auto* login = world.FindObjectOfType<Norvik::LoginSceneStandIn>();
+    auto* login = World().FindObjectOfType<Norvik::LoginSceneStandIn>();
     ASSERT_TRUE(Pump([&] { return login && login->HasSeenActive(); }));
 
     // Terms by ascending number: sizes first, then the files, then the content label.
@@ -90,7 +90,7 @@ TEST_F(StartSceneStandin, BootsFromTheStartSceneToTheActiveLoginScene) {
     EXPECT_FALSE(Norvik::PermissionCheck::IsFirst());
     auto* bar = Norvik::ProgressBarAni::Instance();
     ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(world.FindObjectOfType<Norvik::ProgressBarAni>());   // closed: its object is hidden
+    EXPECT_FALSE(World().FindObjectOfType<Norvik::ProgressBarAni>());   // closed: its object is hidden
     bool confirmed = false;
     for (const auto& e : analytics->Events()) confirmed |= e.name == "start_download_confirm";
     EXPECT_TRUE(confirmed);
@@ -105,7 +105,7 @@ TEST_F(StartSceneStandin, SecondBootFindsEverythingStoredAndAsksNothing) {
 
     // A new run of the client over the same data folder: stored files of the right length are kept.
     Norvik::SingletonRegistry::ResetAllForTests();
-    world.Scenes().LoadScene("Start");
+    World().Scenes().LoadScene("Start");
     const size_t before = HttpRequests().size();
     ASSERT_TRUE(Pump([&] { return LoginActive() && !SceneLoader::IsLoaded(SceneKind::Start); }));
     EXPECT_EQ(ShownDialog(), nullptr);
