@@ -81,7 +81,8 @@ void GameAnalytics::TrackTutorialSuccess() { ForEach("TrackTutorialSuccess", [](
 
 void GameAnalytics::SetUserId() {
     const auto* empire = Player::PlayerEmpire::Instance();
-    if (!empire || !empire->GetInfo()) return;
+    // An empire store without a signed-in record holds no name.
+    if (!empire || !empire->GetInfo() || empire->GetInfo()->name.empty()) return;
     const std::string name = empire->GetInfo()->name;
     ForEach("SetUserId", [&name](IGameAnalytics& a) { a.SetUserId(name); });
 }
