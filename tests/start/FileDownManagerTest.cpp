@@ -167,10 +167,15 @@ TEST_F(FileDownManagerTest, FailedOrRefusedDownloadsWriteNothingAndStillComplete
         auto routine = manager->DoDownloadFromRemote(server.Url(c.url), c.path, [&] { completed = true; }, {});
         asker->StartRoutine(std::move(routine));
         ASSERT_TRUE(Pump([&] { return completed; }));
-        if (!c.stored.empty()) EXPECT_EQ(Read(file), c.stored);
-        else if (engine::fs::IsSafeName(file)) EXPECT_FALSE(fs::exists(m_dir / "en" / file)) << file;
+        if (!c.stored.empty()) {
+            EXPECT_EQ(Read(file), c.stored);
+        } else if (engine::fs::IsSafeName(file)) {
+            EXPECT_FALSE(fs::exists(m_dir / "en" / file)) << file;
+        }
         for (auto& entry : fs::recursive_directory_iterator(m_dir.parent_path() / m_dir.filename()))
-            if (entry.is_regular_file()) EXPECT_NE(engine::fs::ReadAll(entry.path()).value_or(""), "evil") << entry.path();
+            if (entry.is_regular_file()) {
+                EXPECT_NE(engine::fs::ReadAll(entry.path()).value_or(""), "evil") << entry.path();
+            }
         EXPECT_FALSE(fs::exists(m_dir / "en" / ("tmp_" + file)));
         EXPECT_FALSE(fs::exists(m_dir.parent_path() / "escape.txt"));
     }
