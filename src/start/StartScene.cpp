@@ -260,9 +260,16 @@ engine::Routine StartScene::DoStart() {
     m_progressMax = 4;
     m_progressName = "content";
     Bar()->SetMode(ProgressBarAni::Mode::Load);
+    const size_t failedBefore = ResourceText::Instance().FailedLoadCount();
     {
         engine::Routine tables = DoLoadTables({});
         co_await std::move(tables);
+    }
+    if (ResourceText::Instance().FailedLoadCount() != failedBefore) {
+        // A table that could not be read leaves the game without its data: stop like a failed download.
+        engine::Routine fail = DoFailAndQuit(Basic("msg_network_error"));
+        co_await std::move(fail);
+        co_return;
     }
 
     Bar()->SetMode(ProgressBarAni::Mode::Load);

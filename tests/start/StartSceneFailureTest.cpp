@@ -206,6 +206,18 @@ TEST_F(StartSceneFailure, TermsFileFailuresLeaveTheFileMissingAndTheBootGoesOn) 
     for (const auto& r : server.Requests()) EXPECT_NE(r.path, "/t/escape.txt");
 }
 
+TEST_F(StartSceneFailure, AnUnreadableTableStopsTheBootWithTheNetworkError) {
+    server.OnPath("/info", TestReply::Ok(Info(server.Port(), 1, 1, 1)));
+    UseServer(server.Port());
+    MakePack({}, server.Url("/content"));
+    engine::fs::WriteAll(m_dir / "pack" / "Table" / "en" / "ship_type.json", "{\"ship_type\": [");
+    Boot();
+    ASSERT_TRUE(WaitForDialog());
+    EXPECT_EQ(std::string(ShownDialog()->NoteLabel()->text()), Basic("msg_network_error"));
+    EXPECT_TRUE(OkQuits());
+    EXPECT_FALSE(Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Game));
+}
+
 TEST_F(StartSceneFailure, RefusingTheDownloadQuitsWithoutFetching) {
     server.OnPath("/info", TestReply::Ok(Info(server.Port(), 1, 1, 1)));
     server.ServeFolder("/content", m_dir / "served");
