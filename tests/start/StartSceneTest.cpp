@@ -53,6 +53,15 @@ TEST_F(StartSceneStandin, BootsFromTheStartSceneToTheActiveLoginScene) {
     const std::string atlas(3000, 'a');
     MakePack({{"atlas_common.txt", "Atlas", atlas, ""}}, server->Service().BaseUrl() + "/content");
     Boot();
+    // The check phases fill on their own; their names show before the prompt.
+    std::vector<std::string> checks;
+    ASSERT_TRUE(Pump([&] {
+        auto* bar = Norvik::ProgressBarAni::Instance();
+        const std::string now = bar ? bar->ModeName() + ":" + bar->TargetName : std::string();
+        if (bar && bar->IsSimulating() && (checks.empty() || checks.back() != now)) checks.push_back(now);
+        return ShownDialog() != nullptr;
+    }));
+    EXPECT_EQ(checks, (std::vector<std::string>{"checking:ServerStatus", "checking:AppVersion", "checking:UpdateContents"}));
 
     // Missing terms files and the remote atlas make a download, so the prompt asks first.
     ASSERT_TRUE(WaitForDialog());
@@ -65,7 +74,19 @@ TEST_F(StartSceneStandin, BootsFromTheStartSceneToTheActiveLoginScene) {
     EXPECT_EQ(dialog->NoteLabel()->text(), engine::text::Format(Basic("msg_update4"), Norvik::HelperNumber::ToFileSizeShort(total)));
     ASSERT_TRUE(engine::testing::Click(*dialog->BtnYes()));
 
-    ASSERT_TRUE(Pump([&] { return LoginActive() && !SceneLoader::IsLoaded(SceneKind::Start); }));
+    // Every text the bar shows on the way, without its percent.
+    std::vector<std::string> shown;
+    auto* barText = engine::testing::FindByName(World(), "ProgressBar")->GetComponentInChildren<engine::Text>(true);
+    ASSERT_TRUE(Pump([&] {
+        std::string text = barText->text();
+        text = text.substr(0, text.rfind(" ..."));
+        if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        return LoginActive() && !SceneLoader::IsLoaded(SceneKind::Start);
+    }));
+    // The last check's text stays until the first download reports; the labels without content report nothing.
+    EXPECT_EQ(shown, (std::vector<std::string>{"checking:UpdateContents", "download:[1/3] info", "download:[2/3] info", "download:[3/3] info",
+                                               "download:[2/6] content", "loading:[1/4] content", "loading:[2/4] content",
+                                               "loading:[3/4] content", "loading:[4/4] content"}));
     EXPECT_FALSE(Quit());
     EXPECT_TRUE(SceneLoader::IsLoaded(SceneKind::Game));
     auto* login = World().FindObjectOfType<Norvik::LoginSceneStandIn>();
