@@ -3,6 +3,8 @@
 #include "StandinServer.h"
 
 #include "core/HelperNumber.h"
+#include "data/AssetTableDocumentSource.h"
+#include "data/ResourceText.h"
 #include "core/ProgressBarAni.h"
 #include "data/InfoTermTable.h"
 #include "data/TextTables.h"
@@ -134,6 +136,56 @@ TEST_F(StartSceneStandin, SecondBootFindsEverythingStoredAndAsksNothing) {
     after.erase(after.begin(), after.begin() + static_cast<long>(before));
     EXPECT_EQ(after, (std::vector<std::string>{"POST /info", "HEAD /terms/en/terms_of_service.txt", "HEAD /terms/en/privacy_policy.txt",
                                                "HEAD /terms/ko/terms_of_service.txt"}));
+}
+
+} // namespace
+} // namespace boottest
+
+namespace boottest {
+namespace {
+
+class Runner : public engine::Behaviour {};
+
+TEST_F(BootTest, TablesLoadInTheirFixedOrderEachWithinItsSlice) {
+    MakePack({}, "");
+    Norvik::ResourceText::Instance().SetDocumentSource(std::make_shared<Norvik::AssetTableDocumentSource>(engine::AssetSystem::Get()));
+    engine::SceneRegistry::Register("TableSlices", [](engine::Scene&) {});
+    auto* scene = World().Scenes().LoadScene("TableSlices");
+    auto& holder = scene->CreateObject("StartScene");
+    holder.SetActive(false);   // its boot stays off; only the table step runs
+    auto& start = holder.AddComponent<Norvik::StartScene>();
+    auto& runner = scene->CreateObject("Runner").AddComponent<Runner>();
+    std::vector<float> bounds;
+    bool done = false;
+    auto load = [&]() -> engine::Routine {
+        engine::Routine tables = start.DoLoadTables([&](float upper) { bounds.push_back(upper); });
+        co_await std::move(tables);
+        done = true;
+    };
+    runner.StartRoutine(load());
+    ASSERT_TRUE(Pump([&] { return done; }));
+    ASSERT_EQ(bounds.size(), 49u);
+    for (size_t i = 0; i + 1 < bounds.size(); ++i) EXPECT_NEAR(bounds[i], 100.0f / 49.0f * static_cast<float>(i + 1), 1e-3f) << i;
+    EXPECT_EQ(bounds.back(), 100.0f);
+    EXPECT_EQ(Norvik::InfoTermTable::GetValue("button_hero"), "Hero");
+}
+
+TEST(DottedVersion, ComparesComponentByComponentWithMissingOnesLower) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"1.0.0", "1.0.0", 0}, {"1.0.0", "1.0.1", -1}, {"1.10.0", "1.9.9", 1}, {"1.0", "1.0.0", -1}, {"2.0.0.1", "2.0.0", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(Norvik::DottedVersion::Compare(*Norvik::DottedVersion::Parse(c.a), *Norvik::DottedVersion::Parse(c.b)), c.expected);
+    }
+    for (const char* bad : {"", "1", "1..2", "1.a.0", "1.0.0.0.0", "-1.0"}) EXPECT_FALSE(Norvik::DottedVersion::Parse(bad)) << bad;
+    EXPECT_EQ(Norvik::StartScene::FindStoreVersion(R"(<div><span class="htlgb">12.3.456</span>)"), "12.3.456");
+    EXPECT_EQ(Norvik::StartScene::FindStoreVersion(R"(<span class="htlgb">1.2.3456<)"), std::nullopt);
 }
 
 } // namespace
