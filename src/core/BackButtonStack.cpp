@@ -1,6 +1,7 @@
 #include "core/BackButtonStack.h"
 
 #include "core/GameCommon.h"
+#include "core/GameController.h"
 #include "core/GameFlow.h"
 #include "core/SceneLoader.h"
 
@@ -64,11 +65,12 @@ void BackButtonStack::Clear() {
 
 bool BackButtonStack::CanPlay() const {
     const GameFlow& flow = GameFlow::Instance();
-    if (flow.isChangingScene) return false;
+    const GameController* controller = GameController::Instance();
+    if (controller && controller->IsChangingScene()) return false;
     if (auto* loader = SceneLoader::Instance(); loader && loader->IsLoading()) return false;
     if (flow.isPanelAnimating) return false;
     if (m_activeItem) return false;
-    if (!flow.useBackButton) return false;
+    if (!controller || !controller->UseBackButton()) return false;
     if (flow.isTutorialActive) return false;
     if (SceneLoader::IsLoaded(SceneKind::WarBattle)) return false;
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/BackButtonStack.h"
 #include "core/GameCommon.h"
+#include "core/GameController.h"
 #include "core/GameFlow.h"
 
 #include "engine/core/Log.h"
@@ -40,12 +41,12 @@ engine::Routine BaseScene::DoTutorial() {
 }
 
 void BaseScene::PlayBackButton() {
-    auto& change = GameFlow::Instance().changeScene;
-    if (!change) {
+    auto* controller = GameController::Instance();
+    if (!controller) {
         s_log.Warn("back from {} ignored: no game controller", SceneKindUtil::ToName(GetSceneKind()));
         return;
     }
-    change(*this, SceneKind::Back);
+    controller->ChangeSceneAsync(*this, SceneKind::Back);
 }
 
 void BaseScene::Close(SceneKind nextScene, Callback completed) { StartRoutine(DoClose(nextScene, std::move(completed))); }
