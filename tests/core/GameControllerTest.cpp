@@ -157,6 +157,9 @@ struct GameControllerTest : ::testing::Test {
 
     void TearDown() override {
         SingletonRegistry::ResetAllForTests();
+        // Scene builders are process-wide; other tests expect these names unregistered.
+        for (const char* name : {"Start", "Game", "Main", "Island", "Fleet", "Hero", "Login", "WarBattle"})
+            engine::SceneRegistry::Unregister(name);
         engine::platform::Platform::Reset();
         TermLookup::SetSource(nullptr);
         Network::HttpAction::s_IsDirtyMultiQuery = false;
