@@ -463,3 +463,20 @@ TEST_F(GameControllerTest, StartLocksClicksAndConnectsTheOfferWallAgainAfterEach
     EXPECT_EQ(offers->CountOf("Connect"), 4u);
     EXPECT_TRUE(offers->IsConnected());
 }
+
+TEST_F(GameControllerTest, LeavingTheLobbyWithAWindowOpenRunsItsBackActionThenClearsTheStack) {
+    TestScene& lobby = Enter(SceneKind::Main);
+    auto& first = lobby.gameObject().AddComponent<TestWindow>();
+    auto& top = lobby.gameObject().AddComponent<TestWindow>();
+    first.Open();
+    top.Open();
+    ASSERT_TRUE(controller->ChangeSceneAsync(lobby, SceneKind::Island));
+    EXPECT_EQ(top.backs, 1);
+    EXPECT_EQ(first.backs, 0);
+    EXPECT_TRUE(BackButtonStack::Instance()->IsEmpty());
+    EXPECT_FALSE(controller->UseBackButton());
+    EXPECT_TRUE(engine::ButtonClickLock::IsLocked());
+    ASSERT_TRUE(world.RunUntil([&] { return !controller->IsChangingScene(); }, 200));
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
+    EXPECT_EQ(Bar().GetNaviMode(), GameStatus::NaviMode::Back);
+}
