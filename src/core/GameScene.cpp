@@ -16,11 +16,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+
+#include <string>
 
 namespace Norvik {
 
 namespace {
+
+// A manager of the run may already exist (the boot makes the request queue before this scene loads); a
+// second one would only remove itself again.
+template <class T>
+void AddManager(engine::Scene& scene, const std::string& name, bool ui = false) {
+    auto* world = engine::World::Current();
+    if (world && world->FindObjectOfType<T>(true)) return;
+    scene.CreateObject(name, nullptr, ui).AddComponent<T>();
+}
 
 engine::GameObject& FullScreen(engine::Scene& scene, const char* name, engine::GameObject* parent) {
     auto& go = scene.CreateUIObject(name, parent);
@@ -36,16 +48,16 @@ void BuildGameScene(engine::Scene& scene) {
     auto& controller = controllerGo.AddComponent<GameController>();
     controller.SetAideRoot(scene.CreateUIObject("AideRoot", &controllerGo).rectTransform());
 
-    scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
-    scene.CreateObject("SceneNavigator").AddComponent<SceneNavigator>();
-    scene.CreateObject("BackButtonStack").AddComponent<BackButtonStack>();
-    scene.CreateObject("AssetPool").AddComponent<AssetPool>();
-    scene.CreateObject("SfxManager").AddComponent<SfxManager>();
-    scene.CreateObject("BgmManager").AddComponent<BgmManager>();
-    scene.CreateObject("VoiceManager").AddComponent<VoiceManager>();
+    AddManager<SceneLoader>(scene, "SceneLoader");
+    AddManager<SceneNavigator>(scene, "SceneNavigator");
+    AddManager<BackButtonStack>(scene, "BackButtonStack");
+    AddManager<AssetPool>(scene, "AssetPool");
+    AddManager<SfxManager>(scene, "SfxManager");
+    AddManager<BgmManager>(scene, "BgmManager");
+    AddManager<VoiceManager>(scene, "VoiceManager");
     scene.CreateObject("AudioMixerController").AddComponent<AudioMixerController>();
     // The queue builds its overlay and error dialog under its own object.
-    scene.CreateUIObject(std::string(Network::HttpGet::TAG)).AddComponent<Network::HttpGet>();
+    AddManager<Network::HttpGet>(scene, std::string(Network::HttpGet::TAG), true);
 
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>();
