@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "core/GameFlow.h"
 #include "core/SceneLoader.h"
+#include "tutorial/ITutorialManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -71,7 +72,7 @@ bool BackButtonStack::CanPlay() const {
     if (flow.isPanelAnimating) return false;
     if (m_activeItem) return false;
     if (!controller || !controller->UseBackButton()) return false;
-    if (flow.isTutorialActive) return false;
+    if (auto* tutorial = TutorialManagerLink::Get(); tutorial && tutorial->IsActive()) return false;
     if (SceneLoader::IsLoaded(SceneKind::WarBattle)) return false;
     return true;
 }

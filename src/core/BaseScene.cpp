@@ -3,7 +3,8 @@
 #include "core/BackButtonStack.h"
 #include "core/GameCommon.h"
 #include "core/GameController.h"
-#include "core/GameFlow.h"
+
+#include "tutorial/ITutorialManager.h"
 
 #include "engine/core/Log.h"
 
@@ -36,7 +37,7 @@ engine::Routine BaseScene::DoClose(SceneKind nextScene, Callback completed) {
 
 engine::Routine BaseScene::DoTutorial() {
     co_await engine::EndOfFrame();
-    if (auto& take = GameFlow::Instance().takeTutorialLink) take(*this);
+    if (auto* tutorial = TutorialManagerLink::Get()) tutorial->SetLink(m_tutorialLink.Get());
     co_await engine::NextFrame();
 }
 

@@ -9,6 +9,7 @@
 #include "core/SingletonRegistry.h"
 #include "core/SoundPlayers.h"
 #include "core/UIBackButton.h"
+#include "tutorial/ITutorialManager.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
 #include "engine/core/GameObject.h"
@@ -40,6 +41,15 @@ public:
     }
 };
 
+// The tutorial manager as the stack and the scenes see it.
+struct TestTutorial : ITutorialManager {
+    bool active = false;
+    TutorialLinkFromScene* link = nullptr;
+    bool IsActive() const override { return active; }
+    void SetLink(TutorialLinkFromScene* l) override { link = l; }
+    void Clear() override {}
+};
+
 // (from, to) of every scene change that reached a scene's leaving step.
 std::vector<std::pair<SceneKind, SceneKind>>* s_changes = nullptr;
 
@@ -62,6 +72,7 @@ struct BackButtonStackTest : ::testing::Test {
     std::vector<std::pair<SceneKind, SceneKind>> changes;  // (from, to) the game controller started
     engine::testing::TestWorld world{0.05f};
     GameStatus* bar = nullptr;
+    TestTutorial tutorial;
 
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
@@ -78,6 +89,7 @@ struct BackButtonStackTest : ::testing::Test {
         world.Scenes().LoadScene("Game");
         bar = GameCommon::Instance()->GetGameStatus();
         s_changes = &changes;
+        TutorialManagerLink::Set(&tutorial);
         world.Step();
         Controller().EnableBackButton();
         Controller().EnableButtonClicksByForce();
@@ -183,7 +195,7 @@ TEST_F(BackButtonStackTest, CanPlayRefusesWhileTheScreenIsBusy) {
     const Case cases[] = {
         {"panel animation", [&](bool busy) { flow.isPanelAnimating = busy; }},
         {"back key off", [&](bool busy) { busy ? Controller().DisableBackButton(nullptr) : Controller().EnableBackButton(); }},
-        {"tutorial", [&](bool busy) { flow.isTutorialActive = busy; }},
+        {"tutorial", [&](bool busy) { tutorial.active = busy; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,8 +328,7 @@ TEST_F(BackButtonStackTest, DoTutorialHandsTheSceneToTheTutorialManagerAfterTheF
     island.m_camera = &camera;
     EXPECT_EQ(island.GetCamera(), &camera);
     EXPECT_EQ(island.Get3DCamera(), nullptr);
-    TutorialLinkFromScene* taken = nullptr;
-    GameFlow::Instance().takeTutorialLink = [&](BaseScene& s) { taken = s.GetTutorialLink(); };
+    TutorialLinkFromScene*& taken = tutorial.link;
     bool ended = false;
     island.StartRoutine([](BaseScene& s, bool& done) -> engine::Routine {
         co_await s.DoTutorial();

@@ -94,6 +94,8 @@ struct Recorders : Hero::IAideSingle, Chat::IFileChatManager, ITutorialManager {
     void Return(bool visible, std::function<void()>) override { log.push_back(visible ? "aide.Return(true)" : "aide.Return(false)"); }
     void Close() override { log.push_back("whisper.Close"); }
     void Clear() override { log.push_back("tutorial.Clear"); }
+    bool IsActive() const override { return false; }
+    void SetLink(TutorialLinkFromScene*) override {}
 };
 
 // Separate objects for the three `Stop`s, so the log tells them apart.
