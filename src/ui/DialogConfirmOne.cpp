@@ -4,6 +4,7 @@
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
 #include "player/PlayerImageUtil.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerRewardUtil.h"
 #include "data/ItemTables.h"
 
@@ -359,12 +360,11 @@ void DialogConfirmOne::SetShop(const DialogConfirmItem& info) {
     view.GremlinGradeRoot(false);
     if (id <= 1000) {
         if (const ItemInfo* row = ItemTable::Instance().GetInfoById(id)) {
-            auto& hooks = DialogConfirmTileHooks::Current();
             view.ApRoot(true);
             view.BackgroundColor(kOtherColor);
             view.ItemImageId(row->id);
             view.ItemName(row->name);
-            view.ItemCount(Thousands(hooks.inventoryCount ? hooks.inventoryCount(row->id) : 0));
+            view.ItemCount(Thousands(Player::PlayerInventory::Instance().GetNumberById(row->id)));
             if (row->id == 121) view.ApImageId(3);
             if (row->id == 122) view.ApImageId(4);
             if (row->id == 123) view.ApImageId(5);

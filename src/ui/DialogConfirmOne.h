@@ -27,15 +27,14 @@ namespace Norvik {
 
 enum class ViewMode : int { ConfirmNote = 0, ConfirmReclaim = 1, ConfirmReward = 2, ConfirmDiaShop = 3 };
 
-// What the tiles need of the subsystems beside them: pictures (reward, hero and atlas sprites), the
-// player's inventory counts and the shared hero card. Unset picture hooks fall back to the sprite atlases
-// once those are up; without the other hooks counts are 0 and the hero card does not open.
+// What the tiles need of the subsystems beside them: pictures (reward, hero and atlas sprites) and the
+// shared hero card. Unset picture hooks fall back to the sprite atlases once those are up; without the
+// card hook the hero card does not open.
 struct DialogConfirmTileHooks {
     std::function<std::optional<engine::Sprite>(int rewardId)> rewardSprite;
     std::function<std::optional<engine::Sprite>(int heroImageId)> heroSprite;
     // Atlases "common", "common_small" and "shop".
     std::function<std::optional<engine::Sprite>(std::string_view atlas, std::string_view name)> atlasSprite;
-    std::function<long long(int itemId)> inventoryCount;
     std::function<void(int heroImageId)> openHeroCard;
 
     static DialogConfirmTileHooks& Current();

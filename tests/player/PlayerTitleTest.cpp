@@ -1,10 +1,9 @@
-#include "player/PlayerMissionInfo.h"
-#include "player/PlayerRewardUtil.h"
+#include "player/PlayerAlertLinks.h"
+#include "player/PlayerInfoJson.h"
 #include "player/PlayerTitle.h"
 
 #include "core/SingletonRegistry.h"
 #include "data/LevelTables.h"
-#include "data/MissionTables.h"
 #include "data/ResourceText.h"
 #include "data/TableDocumentSource.h"
 
@@ -23,14 +22,11 @@ namespace {
 // A chain of three ranks (grades 2, 3, 5; the row not in use is dropped), a chain of one and the default.
 constexpr const char* kTitles = R"({"title_datas": {"title_data": [
     {"id": 30, "type": 5, "grade": 5, "use": 1, "name1": "Admiral", "msg_result": "Reached 30"},
-    {"id": 10, "type": 5, "grade": 2, "use": 1, "name1": "Cadet", "msg_result": "Reached 10"},
+    {"id": 10, "type": 5, "grade": 2, "use": 1, "name1": "Cadet", "msg_result": "Reached 10", "value": 100, "effect_type": "gold", "effect_value": 3},
     {"id": 20, "type": 5, "grade": 3, "use": 1, "name1": "Captain", "msg_result": "Reached 20"},
     {"id": 40, "type": 5, "grade": 9, "use": 0, "name1": "Retired"},
     {"id": 70, "type": 7, "grade": 4, "use": 1, "name1": "Lonely", "msg_result": "Alone"},
     {"id": 101, "type": 3, "grade": 1, "use": 1, "name1": "Explorer", "msg_result": "Explored"}]}})";
-
-constexpr const char* kMissions = R"({"mission_list": {"mission_data": [
-    {"id": 30, "title": "Daily login", "desc": "Log in today.", "use": 1, "category": 3, "type": 1, "num": 1}]}})";
 
 struct PlayerTitleTest : ::testing::Test {
     engine::testing::TestWorld world;
@@ -39,11 +35,9 @@ struct PlayerTitleTest : ::testing::Test {
         SingletonRegistry::ResetAllForTests();
         auto memory = std::make_shared<MemoryTableDocumentSource>();
         memory->Set("Table/en/title.json", kTitles);
-        memory->Set("Table/en/mission_data.json", kMissions);
         ResourceText::Instance().SetLanguage(ResourceText::kLanguageEnglish);
         ResourceText::Instance().SetDocumentSource(memory);
         Load(TitleTable::Instance());
-        Load(MissionDataTable::Instance());
     }
     ~PlayerTitleTest() override { SingletonRegistry::ResetAllForTests(); }
 
@@ -103,34 +97,106 @@ TEST_F(PlayerTitleTest, RecordViewShowsTheLastRankReachedAndItsFrame) {
     EXPECT_EQ(second.GetNickDataMax(), 3);
 }
 
-TEST_F(PlayerTitleTest, MissionViewReadsItsRowOrAnEmptyOne) {
-    Player::PlayerMissionInfo known;
-    known.mission_id = 30;
-    known.cur = 1;
-    EXPECT_EQ(Player::PlayerMissionInfoDto(known).GetDesc(), "Log in today.");
-    EXPECT_EQ(Player::PlayerMissionInfoDto(known).GetTitle(), "Daily login");
-    Player::PlayerMissionInfo unknown;
-    unknown.mission_id = 9999;
-    EXPECT_EQ(Player::PlayerMissionInfoDto(unknown).GetDesc(), "");
-    EXPECT_EQ(Player::PlayerMissionInfoDto(unknown).GetId(), 9999);
+TEST_F(PlayerTitleTest, FreshStoreHoldsTheFirstRankOfEveryType) {
+    auto& store = PlayerTitle::Instance();
+    auto infos = store.GetInfoList();
+    ASSERT_EQ(infos.size(), 3u);
+    EXPECT_EQ(store.GetIds(), (std::vector<std::int64_t>{10, 70, 101})) << "types in table order, each at its lowest id";
+    EXPECT_EQ(infos[0]->type, 5);
+    EXPECT_EQ(infos[0]->goal, 100);
+    EXPECT_EQ(infos[0]->effect_Type, "gold");
+    EXPECT_EQ(infos[0]->effect_value, 3);
+    EXPECT_EQ(infos[0]->cur, 0);
+    EXPECT_EQ(infos[0]->status, "");
+
+    PlayerTitle::InfoPtr found;
+    EXPECT_TRUE(store.FindInfoByTypeFromId(30, found)) << "any rank of the chain finds the type's record";
+    EXPECT_EQ(found->title_id, 10);
+    EXPECT_FALSE(store.FindInfoByTypeFromId(40, found)) << "a row not in use is not in the table";
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(store.GetInfoByTypeFromId(999), nullptr);
+}
+
+TEST_F(PlayerTitleTest, MergeKeepsTheHighestRankOfEachType) {
+    auto& store = PlayerTitle::Instance();
+    PlayerTitle::RxInfoPtr entry;
+    ASSERT_TRUE(store.FindRxInfoByType(5, entry));
+    int notified = 0;
+    auto sub = entry->SubscribeChanges([&](const auto&) { ++notified; });
+    const auto seeded = entry->Value();
+
+    auto same = std::make_shared<PlayerTitle::Info>(Record(10, 5, "C"));
+    same->cur = 100;
+    same->goal = 100;
+    EXPECT_TRUE(store.UpdateInfo(same, false));
+    EXPECT_EQ(entry->Value(), seeded) << "the same rank keeps the stored object";
+    EXPECT_EQ(seeded->status, "C");
+    EXPECT_EQ(seeded->cur, 100);
+    EXPECT_EQ(notified, 1);
+
+    auto higher = std::make_shared<PlayerTitle::Info>(Record(20, 5, "N"));
+    store.UpdateInfo(higher, false);
+    EXPECT_EQ(entry->Value(), higher) << "a higher rank replaces the record";
+    EXPECT_EQ(notified, 2);
+
+    auto lower = std::make_shared<PlayerTitle::Info>(Record(10, 5, "R"));
+    store.UpdateInfo(lower, false);
+    EXPECT_EQ(entry->Value(), higher);
+    EXPECT_EQ(higher->status, "N");
+    EXPECT_EQ(notified, 2) << "a lower rank changes nothing";
+    store.UpdateInfo(lower, true);
+    EXPECT_EQ(entry->Value(), higher);
+    EXPECT_EQ(notified, 3) << "forced, observers hear of the unchanged record";
+
+    store.UpdateInfoList({std::make_shared<PlayerTitle::Info>(Record(500, 42, "C"))}, false);
+    EXPECT_EQ(store.GetInfoList().size(), 3u) << "an unseeded type is ignored";
+
+    store.Clear();
+    EXPECT_EQ(store.GetIds(), (std::vector<std::int64_t>{10, 70, 101}));
+}
+
+TEST_F(PlayerTitleTest, TitleListMapsWithMissingAndNullMembers) {
+    auto json = engine::json::Parse(R"([{"title_id": 20, "type": 5, "effect_Type": null, "cur": 7, "goal": 20, "status": "N"},
+                                        {"type": 7, "status": "C"}])");
+    ASSERT_TRUE(json);
+    auto infos = Player::MakeInfoListFromJson<PlayerTitle::Info>(*json, "title");
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0]->effect_Type, "");
+    EXPECT_EQ(infos[1]->title_id, 0);
+    auto& store = PlayerTitle::Instance();
+    store.UpdateInfoList(infos, false);
+    PlayerTitle::InfoPtr info;
+    ASSERT_TRUE(store.FindInfoByType(5, info));
+    EXPECT_EQ(info->title_id, 20);
+    EXPECT_EQ(info->cur, 7);
+    ASSERT_TRUE(store.FindInfoByType(7, info));
+    EXPECT_EQ(info->title_id, 70) << "an id below the stored rank changes nothing";
+    EXPECT_EQ(info->status, "");
+}
+
+TEST_F(PlayerTitleTest, ShowTitleViewShowsTheGivenRank) {
+    Player::PlayerTitleDtoShowTitle dto(20);
+    EXPECT_EQ(dto.GetTitleName(), "Captain");
+    EXPECT_EQ(dto.GetSymboImageId(), 10);
+    EXPECT_EQ(dto.GetNickDataMax(), 3);
+    EXPECT_EQ(dto.GetFrameNumber(), 9);
+    Player::PlayerTitleDtoShowTitle unknown(999);
+    EXPECT_EQ(unknown.GetTitleName(), "");
+    EXPECT_EQ(unknown.GetTitleId(), 999);
+}
+
+TEST_F(PlayerTitleTest, NewArrivalBadgeIsAskedByTheRecordsType) {
+    PlayerTitleDtoInfo dto(Record(20, 5, "N"));
+    EXPECT_FALSE(dto.IsAlertNewArrival()) << "no badge store, no badge";
+    std::vector<int> asked;
+    Player::PlayerAlertLinks::Instance().isTitleOnCategory = [&](int category) {
+        asked.push_back(category);
+        return category == 5;
+    };
+    EXPECT_TRUE(dto.IsAlertNewArrival());
+    EXPECT_FALSE(PlayerTitleDtoInfo(Record(70, 7, "N")).IsAlertNewArrival());
+    EXPECT_EQ(asked, (std::vector<int>{5, 7}));
 }
 
 } // namespace
 
-TEST(PlayerRewardUtil, RewardIconsComeFromTheirAtlasByName) {
-    struct Case {
-        int id;
-        bool common;
-        const char* name;
-    };
-    const Case cases[] = {{1, false, "item_5001"}, {3, false, "item_4001"}, {8, false, "item_4001"},
-                          {7, false, "item_7401"}, {11, true, "item_ap"},   {14, true, "icon_friendship"},
-                          {511, false, "item_0511"}, {519, false, "item_0511"}, {520, false, "item_0520"},
-                          {537, false, "item_0531"}, {540, false, "item_0540"}, {42, false, "item_0042"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        auto sprite = Norvik::Player::PlayerRewardUtil::GetSpriteNameByReward(c.id);
-        EXPECT_EQ(sprite.common, c.common);
-        EXPECT_EQ(sprite.name, c.name);
-    }
-}

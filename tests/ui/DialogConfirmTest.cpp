@@ -4,6 +4,8 @@
 #include "ui/UiSfxKind.h"
 
 #include "core/HelperColor.h"
+#include "data/ItemTables.h"
+#include "player/PlayerInventory.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
@@ -92,6 +94,20 @@ TEST_F(DialogConfirmTest, TilesShowGradeCountAndPictureByTheIdRanges) {
     auto* reclaim = dialog->TilesUnder(dialog->Content())[0]->View();
     EXPECT_EQ(reclaim->NumLabel()->text(), "0") << "a reclaim count of 0 shows 0";
     EXPECT_EQ(reclaim->BackgroundImage()->color(), HelperColor::Make(255, 64, 131, 95)) << "booster colour";
+}
+
+TEST_F(DialogConfirmTest, ShopTilesShowHowManyOfTheItemThePlayerHolds) {
+    JsonDocumentResult doc;
+    doc.value = *engine::json::Parse(R"({"item_list":{"item_data":[{"id":121,"name":"Action potion"}]}})");
+    ASSERT_TRUE(ItemTable::Instance().ApplyDocument(doc));
+    auto held = Player::PlayerInventory::Instance().GetInfoOrNull(121);
+    ASSERT_NE(held, nullptr);
+    held->item_cnt = 1234;
+    dialog->SetViewMode(ViewMode::ConfirmDiaShop);
+    dialog->SetOneList(DialogConfirmItemList{DialogConfirmItemFactory::CreateShop(121, 1)});
+    auto tiles = dialog->TilesUnder(dialog->Content());
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->View()->NumLabel()->text(), "1,234");
 }
 
 TEST_F(DialogConfirmTest, ClosingOutsideTheNoteModeRefreshesBadgesAndEmpireOnce) {
