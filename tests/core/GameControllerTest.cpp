@@ -18,6 +18,8 @@
 #include "network/TermText.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
 #include "start/IFileDownManager.h"
 #include "support/TestServer.h"
@@ -358,6 +360,12 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         account.RefreshToken = "refresh";
         account.EmpireId = 77;
         Player::PlayerSelect::Instance().EmpireLevel = 9;
+        auto hero = std::make_shared<Player::PlayerHeroInfo>();
+        hero->uid = 501;
+        Player::PlayerHero::Instance().AddInfo(hero);
+        auto island = std::make_shared<Player::PlayerIslandInfo>();
+        island->uid = 601;
+        Player::PlayerIsland::Instance().AddInfo(island);
         Enter(SceneKind::Main);
         Enter(SceneKind::Island);  // a scene left loaded under the active one
 
@@ -386,6 +394,11 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         EXPECT_EQ(account.AccessToken.empty(), c.clear);
         EXPECT_EQ(account.EmpireId == 0, c.clear);
         EXPECT_EQ(games->CountOf("SignOut"), c.clear ? 1u : 0u);
+        // Only the log-out empties the player's stores.
+        EXPECT_EQ(Player::PlayerHero::Instance().Count(), c.clear ? 0 : 1);
+        EXPECT_EQ(Player::PlayerIsland::Instance().Count(), c.clear ? 0 : 1);
+        Player::PlayerHero::Instance().Clear();
+        Player::PlayerIsland::Instance().Clear();
 
         // Behind the screen transition the login scene replaces everything but the start and the game.
         ASSERT_TRUE(world.RunUntil([&] { return SceneLoader::IsActiveScene(SceneKind::Login) && !controller->IsChangingScene(); }, 200));
