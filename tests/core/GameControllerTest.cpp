@@ -17,6 +17,8 @@
 #include "network/HttpServerInfo.h"
 #include "network/TermText.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerChatInfo.h"
+#include "player/PlayerChatWhisper.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerIsland.h"
@@ -94,7 +96,9 @@ public:
 struct Recorders : Hero::IAideSingle, Chat::IFileChatManager, ITutorialManager {
     std::vector<std::string> log;
     void Return(bool visible, std::function<void()>) override { log.push_back(visible ? "aide.Return(true)" : "aide.Return(false)"); }
-    void Close() override { log.push_back("whisper.Close"); }
+    void Close(const std::vector<std::shared_ptr<Player::PlayerChatInfo>>& infoList) override {
+        log.push_back("whisper.Close(" + std::to_string(infoList.size()) + ")");
+    }
     void Clear() override { log.push_back("tutorial.Clear"); }
     bool IsActive() const override { return false; }
     void SetLink(TutorialLinkFromScene*) override {}
@@ -303,9 +307,10 @@ TEST_F(GameControllerTest, BackOnTheLobbyAsksToQuitCancelBringsTheBarBackOkQuits
     HoldBack(0.2);
     world.Advance(0.5);
     ASSERT_TRUE(Confirm().IsShow());
+    Player::PlayerChatWhisper::Instance().AddInfo(std::make_shared<Player::PlayerChatInfo>(), false);
     ASSERT_TRUE(engine::testing::Tap(world, Confirm().GetBtnOk()->gameObject()));
     world.Advance(0.5);
-    EXPECT_EQ(rec.log, (std::vector<std::string>{"whisper.Close"}));
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"whisper.Close(1)"}));  // with the whisper store's list
     EXPECT_TRUE(world.IsQuitRequested());
 }
 
@@ -348,7 +353,7 @@ TEST_F(GameControllerTest, BackOnAScreenWithNothingStackedReturnsToTheLobby) {
 }
 
 TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldInOrder) {
-    const std::vector<std::string> stops = {"tutorial.Clear", "timer.Stop", "aide.Return(false)", "whisper.Close", "socket.Stop",
+    const std::vector<std::string> stops = {"tutorial.Clear", "timer.Stop", "aide.Return(false)", "whisper.Close(0)", "socket.Stop",
                                             "downloads.Stop"};
     struct Case { const char* name; bool clear; };
     for (const Case& c : {Case{"keeping data, from the request queue", false}, Case{"log-out", true}}) {
