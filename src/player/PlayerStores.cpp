@@ -6,6 +6,7 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 
+#include "player/PlayerCampaign.h"
 #include "player/PlayerChatChannel.h"
 #include "player/PlayerChatRace.h"
 #include "player/PlayerChatWhisper.h"
@@ -25,9 +26,10 @@
 
 namespace Norvik::Player {
 
-// The campaign-round and campaign stores are not part of the game yet; their saved data is deleted here
-// (rounds first) once they are, and they join `ClearAll` after the daily missions.
-void PlayerStores::DeleteSavedData() {}
+void PlayerStores::DeleteSavedData() {
+    PlayerCampaignRound::Instance().DeleteSavedData();
+    PlayerCampaign::Instance().DeleteSavedData();
+}
 
 void PlayerStores::ClearAll() {
     PlayerHero::Instance().Clear();
@@ -44,6 +46,8 @@ void PlayerStores::ClearAll() {
     PlayerGiftBox::Instance().Clear();
     PlayerMissionMain::Instance().Clear();
     PlayerMissionDay::Instance().Clear();
+    PlayerCampaignRound::Instance().Clear();
+    PlayerCampaign::Instance().Clear();
 }
 
 void PlayerStores::ClearChat() {

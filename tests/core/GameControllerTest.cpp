@@ -17,6 +17,7 @@
 #include "network/HttpServerInfo.h"
 #include "network/TermText.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerCampaign.h"
 #include "player/PlayerChatInfo.h"
 #include "player/PlayerChatWhisper.h"
 #include "player/PlayerEmpire.h"
@@ -371,6 +372,9 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         auto island = std::make_shared<Player::PlayerIslandInfo>();
         island->uid = 601;
         Player::PlayerIsland::Instance().AddInfo(island);
+        auto& prefs = engine::Prefs::Default();
+        prefs.SetString(Player::PlayerCampaign::KeySavedData(), "{}");
+        prefs.SetString(Player::PlayerCampaignRound::KeySavedData(), "{}");
         Enter(SceneKind::Main);
         Enter(SceneKind::Island);  // a scene left loaded under the active one
 
@@ -402,6 +406,8 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         // Only the log-out empties the player's stores.
         EXPECT_EQ(Player::PlayerHero::Instance().Count(), c.clear ? 0 : 1);
         EXPECT_EQ(Player::PlayerIsland::Instance().Count(), c.clear ? 0 : 1);
+        EXPECT_EQ(prefs.HasKey(Player::PlayerCampaign::KeySavedData()), !c.clear);
+        EXPECT_EQ(prefs.HasKey(Player::PlayerCampaignRound::KeySavedData()), !c.clear);
         Player::PlayerHero::Instance().Clear();
         Player::PlayerIsland::Instance().Clear();
 
