@@ -307,7 +307,7 @@ void GameController::StopForLogin() {
     CloseWhisperFile();
     if (auto* socket = Chat::WebSocketMgrLink::Get()) socket->Stop();
     BgmManager::Stop();
-    if (auto* downloads = Start::FileDownManagerLink::Get()) downloads->Stop();
+    if (auto* downloads = FileDownManagerLink::Get()) downloads->Stop();
 }
 
 void GameController::ClearPlayerData() {

@@ -106,7 +106,7 @@ struct Recorders : Hero::IAideSingle, Chat::IFileChatManager, ITutorialManager {
 };
 
 // Separate objects for the three `Stop`s, so the log tells them apart.
-struct NamedStop : IGameTimer, Chat::IWebSocketMgr, Start::IFileDownManager {
+struct NamedStop : IGameTimer, Chat::IWebSocketMgr, IFileDownManager {
     std::vector<std::string>* log = nullptr;
     std::string name;
     void Stop() override { log->push_back(name + ".Stop"); }
@@ -147,7 +147,7 @@ struct GameControllerTest : ::testing::Test {
         Chat::FileChatManagerLink::Set(&rec);
         Chat::WebSocketMgrLink::Set(&socket);
         TutorialManagerLink::Set(&rec);
-        Start::FileDownManagerLink::Set(&downloads);
+        FileDownManagerLink::Set(&downloads);
 
         world.Service<engine::Screen>().SetSize(1080, 1920);
         RegisterGameScene();
