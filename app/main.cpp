@@ -55,11 +55,8 @@ int main(int argc, char** argv) {
         log.Error("the content pack in '{}' could not be read", settings.contentFolder);
         return 1;
     }
-    // The persistent "Game" scene; until the boot scene loads it, it starts here over an empty active scene.
+    // The persistent "Game" scene, which the boot loads by name once the tables are in.
     Norvik::RegisterGameScene();
-    engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-    world.Scenes().LoadScene("Empty");
-    world.Scenes().LoadScene(Norvik::SceneKindUtil::ToName(Norvik::SceneKind::Game), engine::LoadSceneMode::Additive);
     log.Info("running at {} frames per second (content '{}', language '{}')", settings.frameRate,
              settings.contentFolder, settings.language);
     // The client starts in the start scene, whose boot ends in the login scene.

@@ -4,6 +4,7 @@
 // (boot minus parts) is printed as a percentage of the boot; the goal is at most 25 %.
 #include "StandinServer.h"
 
+#include "core/GameScene.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "network/HttpServerInfo.h"
@@ -119,7 +120,7 @@ void BM_BootToLoginScene(benchmark::State& state) {
     Norvik::StartScene::s_answerDialogs = true;
     Norvik::StartScene::Register();
     Norvik::LoginSceneStandIn::Register();
-    engine::SceneRegistry::Register("Game", [](engine::Scene& scene) { scene.CreateObject("GameSceneOfTheBench"); });
+    Norvik::RegisterGameScene();
 
     double boot = 0, httpParts = 0, parseParts = 0;
     int runs = 0, frames = 0;

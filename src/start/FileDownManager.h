@@ -6,6 +6,7 @@
 #include "core/MonoSingleton.h"
 #include "network/HttpServerInfo.h"
 #include "start/FileManager.h"
+#include "start/IFileDownManager.h"
 
 #include "engine/net/HttpClient.h"
 #include "engine/routine/Routine.h"
@@ -24,7 +25,7 @@ namespace Norvik {
 
 using Network::DownloadInfo;
 
-class FileDownManager : public MonoSingleton<FileDownManager>, public FileManager {
+class FileDownManager : public MonoSingleton<FileDownManager>, public FileManager, public IFileDownManager {
 public:
     static constexpr int kDownloadTimeoutSeconds = 60;
 
@@ -48,14 +49,20 @@ public:
 
     // Stops every running download (their transfers are aborted), empties the queue and clears the
     // active action.
-    void Stop();
+    void Stop() override;
 
     size_t QueuedCount() const { return m_actionList.size(); }
     bool HasActiveAction() const { return m_activeAction.has_value(); }
 
+    // The game controller stops the queue through its link while the queue lives.
+    void Init() override { FileDownManagerLink::Set(this); }
+
 protected:
     void LateUpdate() override;
-    void OnDestroyPost() override { AbortTransfers(); }
+    void OnDestroyPost() override {
+        FileDownManagerLink::Unset(this);
+        AbortTransfers();
+    }
 
 private:
     engine::Routine DoDownloadInfo(DownloadInfo info, std::function<void()> completed);

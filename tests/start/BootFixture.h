@@ -1,7 +1,8 @@
 #pragma once
 // A headless world ready to boot: fresh preference stores and data folder in a temporary folder, a copy
 // of the sample content pack whose catalogue also lists remote files (served by whatever server the test
-// runs), recording platform services, and the start, login and a minimal "Game" scene registered.
+// runs), recording platform services, and the start, login and the persistent "Game" scene registered.
+#include "core/GameScene.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "data/TextTables.h"
@@ -67,8 +68,7 @@ protected:
         Norvik::StartScene::s_answerDialogs = false;
         Norvik::StartScene::Register();
         Norvik::LoginSceneStandIn::Register();
-        // The persistent "Game" scene is the game controller's; the boot only needs it to load.
-        engine::SceneRegistry::Register("Game", [](engine::Scene& scene) { scene.CreateObject("GameSceneOfTheTest"); });
+        Norvik::RegisterGameScene();
     }
 
     void TearDown() override {

@@ -191,13 +191,16 @@ TEST_F(FileDownManagerTest, TwoDownloadsOfOneFileShareOneTransfer) {
     EXPECT_EQ(Read("same.txt"), "same");
 }
 
-TEST_F(FileDownManagerTest, StopDropsTheQueueAndTheRunningTransfers) {
+TEST_F(FileDownManagerTest, StopThroughTheControllersLinkDropsTheQueueAndTheRunningTransfers) {
     server.OnPath("/f/slow", TestReply::Ok("slow").After(2000ms));
     bool completed = false;
     manager->AddFilesInActions(asker, {Info("slow")}, [&] { completed = true; });
     manager->AddFilesInActions(asker, {Info("never")}, [&] { completed = true; });
     ASSERT_TRUE(Pump([&] { return Gets("slow") == 1; }));
-    manager->Stop();
+    // The game controller stops the queue on the way back to login through this link.
+    auto* link = Norvik::FileDownManagerLink::Get();
+    ASSERT_EQ(link, static_cast<Norvik::IFileDownManager*>(manager));
+    link->Stop();
     EXPECT_FALSE(manager->HasActiveAction());
     EXPECT_EQ(manager->QueuedCount(), 0u);
     Pump([] { return false; }, 300ms);
