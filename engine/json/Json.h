@@ -23,7 +23,8 @@ struct ParseError {
 // Called by `result::value()` on an error, which throws; game code tests the result before using it.
 [[noreturn]] void throw_exception_from_error(const ParseError& error, const boost::source_location& loc);
 
-// The whole text must be one JSON value (surrounding whitespace allowed).
+// The whole text must be one JSON value (surrounding whitespace allowed). A number beyond the range of a
+// double (which the underlying parser would read as infinity or NaN) is a parse error.
 boost::system::result<Value, ParseError> Parse(std::string_view text);
 
 // The value at `path`: member names separated by "." with "[n]" for array elements ("data[0].uuid");

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -139,15 +141,27 @@ void Prefs::Put(std::string_view key, Value value) {
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
     std::lock_guard lock(m_mutex);
     const Value* v = FindValue(key);
-    if (const auto* i = v ? std::get_if<long long>(v) : nullptr) return static_cast<int>(*i);
-    return defaultValue;
+    const auto* i = v ? std::get_if<long long>(v) : nullptr;
+    if (!i) return defaultValue;
+    // The store's file may hold any 64-bit integer; one that does not fit reads as the default.
+    if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
+        PrefsLog().Warn("stored value of '{}' is out of the integer range; the default is used", key);
+        return defaultValue;
+    }
+    return static_cast<int>(*i);
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(m_mutex);
     const Value* v = FindValue(key);
-    if (const auto* d = v ? std::get_if<double>(v) : nullptr) return static_cast<float>(*d);
-    return defaultValue;
+    const auto* d = v ? std::get_if<double>(v) : nullptr;
+    if (!d) return defaultValue;
+    // Narrowing a double beyond the float range is undefined; such a stored value reads as the default.
+    if (std::isfinite(*d) && std::fabs(*d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        PrefsLog().Warn("stored value of '{}' is out of the float range; the default is used", key);
+        return defaultValue;
+    }
+    return static_cast<float>(*d);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {

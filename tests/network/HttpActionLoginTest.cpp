@@ -162,6 +162,8 @@ TEST_F(LoginCalls, LoginRepliesSetTheEmpireAndChannel) {
         {"empty list keeps both", R"({"userIdx":1,"empire_list":[]})", 9, 2},
         {"absent list keeps both", R"({"userIdx":1})", 9, 2},
         {"channel 0 is ignored", R"({"empire_list":[{"idx":78,"channel":0}]})", 78, 2},
+        {"empire id as text", R"({"empire_list":[{"idx":"79","channel":"4"}]})", 79, 4},
+        {"a mistyped member keeps the rest", R"({"userIdx":"me","empire_list":[{"idx":80,"channel":[1]}]})", 80, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,10 +18,14 @@ const engine::Log& Log() {
     return log;
 }
 
+// False only when there is no reply object; a member that does not map keeps its default (logged), so
+// one mistyped member never loses the rest of the reply.
 template <class T>
 bool MapReply(const std::optional<engine::json::Value>& reply, T& out) {
     if (!reply || !reply->is_object()) return false;
-    return engine::json::MapTo(*reply, out).Ok();
+    auto result = engine::json::MapTo(*reply, out);
+    if (!result) Log().Warn("login reply: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
+    return true;
 }
 
 // The first empire of a login reply becomes the account's empire and channel. A channel number below

@@ -20,6 +20,24 @@ TEST(JsonParse, ReturnsErrorsInsteadOfThrowing) {
     EXPECT_EQ(GetInt(*ok, "version"), 7);
 }
 
+TEST(JsonParse, RefusesNumbersBeyondTheDoubleRange) {
+    // The parser underneath reads these as NaN or infinity without complaint.
+    const char* bad[] = {"0e309", "1e328", "-1e400", "[1,{\"a\":[2,1e999]}]", "{\"x\":0E999}"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        auto parsed = Parse(text);
+        ASSERT_FALSE(parsed.has_value()) << Serialize(*parsed);
+        EXPECT_EQ(parsed.error().message, "number out of range");
+    }
+    const char* good[] = {"1.7976931348623157e308", "-2.2250738585072014e-308", "0e0", "1e-400"};
+    for (const char* text : good) {
+        SCOPED_TRACE(text);
+        auto parsed = Parse(text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_TRUE(std::isfinite(parsed->as_double()));
+    }
+}
+
 TEST(JsonFind, FollowsMembersAndIndexes) {
     auto doc = Parse(R"({"a":{"b":{"c":5}},"rows":[{"id":1},{"id":"2"},null],"n":null,"s":"x","x.y":1})").value();
     EXPECT_EQ(Find(doc, ""), &doc);
