@@ -3,7 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/fs/Paths.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -15,6 +18,21 @@ namespace {
 const Log& PrefsLog() {
     static const Log log("prefs");
     return log;
+}
+
+// The store holds the player's settings and records: its file is made owner-only (0600) before SQLite
+// opens it, and SQLite gives its write-ahead files the database's mode. Files left looser by an older
+// build are tightened; links are not followed.
+void TightenStoreFiles(const std::filesystem::path& db) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string path = db.string() + suffix;
+        const int flags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | (*suffix ? 0 : O_CREAT);
+        const int fd = ::open(path.c_str(), flags, 0600);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+        ::close(fd);
+    }
 }
 
 struct StmtFree {
@@ -64,6 +82,7 @@ struct Prefs::Db {
 Prefs::Prefs(const std::filesystem::path& databasePath) : m_path(databasePath) {
     std::error_code ec;
     if (m_path.has_parent_path()) std::filesystem::create_directories(m_path.parent_path(), ec);
+    TightenStoreFiles(m_path);
     auto db = std::make_unique<Db>();
     int rc = sqlite3_open_v2(m_path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {

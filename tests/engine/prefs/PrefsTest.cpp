@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +109,24 @@ TEST_F(PrefsTest, StoredNumbersOutOfRangeReadAsTheDefault) {
     EXPECT_FLOAT_EQ(prefs.GetFloat("near"), 3.4e38f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "'big'"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "'huge'"));
+}
+
+TEST_F(PrefsTest, StoreFilesAreOwnerOnly) {
+    auto modeOf = [](const stdfs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 0777 : 07777u;
+    };
+    {
+        Prefs prefs(m_db);
+        prefs.SetInt("level", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(modeOf(m_db), 0600u);
+        EXPECT_EQ(modeOf(stdfs::path(m_db.string() + "-wal")), 0600u);
+    }
+    ::chmod(m_db.c_str(), 0644);   // left so by an older build
+    Prefs again(m_db);
+    EXPECT_EQ(modeOf(m_db), 0600u);
+    EXPECT_EQ(again.GetInt("level"), 1);
 }
 
 TEST_F(PrefsTest, KeysOfAnyCharactersStayDistinct) {
