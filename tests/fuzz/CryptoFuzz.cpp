@@ -5,11 +5,6 @@
 
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine::crypto;
     const std::string_view text = fuzzsupport::Text(data, size);

@@ -7,11 +7,6 @@
 #include <limits>
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view format = fuzzsupport::Text(data, size);
     const std::string a = engine::text::Format(format, 1234567, -3.25, "text", 0.7f, std::numeric_limits<std::int64_t>::min(),

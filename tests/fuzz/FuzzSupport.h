@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the fuzz targets: quiet logs (a logged fault is the expected answer to bad input, and
-// printing it would slow every run) and a check that ends the run when an invariant breaks.
+// Shared by the fuzz targets, one file each: quiet logs (a logged fault is the expected answer to bad
+// input, and printing it would slow every run) and a check that ends the run when an invariant breaks.
 #include "engine/core/Log.h"
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 namespace fuzzsupport {
 
-inline void QuietLogs() { engine::Log::SetLevel(engine::LogLevel::Off); }
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -24,3 +23,9 @@ inline void Require(bool ok, const char* what) {
 }
 
 } // namespace fuzzsupport
+
+// Each target is one file that includes this header once.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Log::SetLevel(engine::LogLevel::Off);
+    return 0;
+}

@@ -37,11 +37,6 @@ BOOST_DESCRIBE_STRUCT(Record, (), (id, level, flags, small, rate, ratio, on, nam
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine::json;
     const std::string_view text = fuzzsupport::Text(data, size);

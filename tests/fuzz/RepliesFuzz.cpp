@@ -8,11 +8,6 @@
 
 #include "engine/json/JsonMapping.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Norvik::Network;
     using Norvik::HttpRequestKind;

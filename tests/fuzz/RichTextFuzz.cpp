@@ -3,11 +3,6 @@
 
 #include "engine/ui/RichText.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine::ui;
     const std::string_view text = fuzzsupport::Text(data, size);

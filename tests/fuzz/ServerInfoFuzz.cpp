@@ -3,11 +3,6 @@
 
 #include "network/HttpServerInfo.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Norvik::Network;
     auto info = HttpServerInfo::ResponseInfoFromServer(fuzzsupport::Text(data, size));
