@@ -145,6 +145,12 @@ std::optional<double> AsDouble(const Value& v, bool fromStrings) {
     }
 }
 
+std::optional<float> AsFloat(const Value& v, bool fromStrings) {
+    auto d = AsDouble(v, fromStrings);
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(*d);
+}
+
 std::optional<bool> AsBool(const Value& v) {
     if (v.is_bool()) return v.get_bool();
     return std::nullopt;
@@ -171,6 +177,12 @@ double GetDouble(const Value& root, std::string_view path, double defaultValue) 
     const Value* v = Find(root, path);
     auto d = v ? AsDouble(*v) : std::nullopt;
     return d ? *d : defaultValue;
+}
+
+float GetFloat(const Value& root, std::string_view path, float defaultValue) {
+    const Value* v = Find(root, path);
+    auto f = v ? AsFloat(*v) : std::nullopt;
+    return f ? *f : defaultValue;
 }
 
 bool GetBool(const Value& root, std::string_view path, bool defaultValue) {

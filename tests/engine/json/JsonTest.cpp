@@ -77,6 +77,17 @@ TEST(JsonConvert, NumbersConvertWithinRange) {
     EXPECT_FALSE(GetBool(doc, "neg", false));   // numbers are not flags
 }
 
+TEST(JsonConvert, FloatsStayWithinTheFloatRange) {
+    auto doc = Parse(R"({"f":0.25,"big":1e39,"neg":-3.5e38,"max":3.4e38,"text":"1.5","i":7})").value();
+    EXPECT_FLOAT_EQ(GetFloat(doc, "f"), 0.25f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "big", 9.0f), 9.0f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "neg", 9.0f), 9.0f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "max"), 3.4e38f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "text"), 1.5f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "i"), 7.0f);
+    EXPECT_FALSE(AsFloat(*Find(doc, "text"), false));
+}
+
 TEST(JsonSerialize, WritesCompactTextInStoredOrder) {
     Object obj;
     obj["z"] = 1;
