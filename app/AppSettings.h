@@ -7,7 +7,7 @@ namespace app {
 
 struct AppSettings {
     std::string dataFolder;      // persistent data folder; empty: the user's XDG data folder
-    std::string contentFolder = "content";
+    std::string contentFolder;   // empty until parsed: then the one given, or `DefaultContentFolder()`
     std::string language = "en";
     std::string serverInfoHost = "127.0.0.1";
     int serverInfoPort = 20000;

@@ -1,3 +1,4 @@
+#include "AppFolders.h"
 #include "AppSettings.h"
 
 #include "core/GameScene.h"
@@ -13,8 +14,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -38,9 +42,17 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // Device data: the persistent folder, the preference stores and the content pack.
-    if (!settings.dataFolder.empty()) engine::fs::SetDataFolder(settings.dataFolder);
-    const auto dataFolder = engine::fs::DataFolder();
+    // Device data: the persistent folder, the preference stores and the content pack. A client that
+    // could save nothing stops here rather than play a session that is lost.
+    const std::filesystem::path dataFolder =
+        settings.dataFolder.empty() ? engine::fs::DefaultDataFolder() : std::filesystem::path(settings.dataFolder);
+    if (auto problem = app::PrepareDataFolder(dataFolder)) {
+        fmt::print(stderr, "norvik: the data folder {} (choose another with --data)\n", *problem);
+        return 1;
+    }
+    engine::fs::SetDataFolder(dataFolder);
+    if (!engine::Log::AddRotatingFile((dataFolder / "norvik.log").string(), 1024 * 1024, 3))
+        log.Warn("cannot write the log file in {}", dataFolder.string());
     engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(engine::Prefs::DefaultPath()));
     engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(dataFolder));
     Norvik::Network::HttpUrlInfo::SetHost(settings.serverInfoHost);

@@ -6,6 +6,9 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -18,14 +21,32 @@ const Log& AnimLog() {
     return log;
 }
 
-float Number(const json::object& o, std::string_view key, float fallback = 0) {
+// A number member as a double; nullopt for anything else.
+std::optional<double> NumberOf(const json::object& o, std::string_view key) {
     auto it = o.find(key);
-    if (it == o.end()) return fallback;
+    if (it == o.end()) return std::nullopt;
     const json::value& v = it->value();
-    if (v.is_double()) return static_cast<float>(v.get_double());
-    if (v.is_int64()) return static_cast<float>(v.get_int64());
-    if (v.is_uint64()) return static_cast<float>(v.get_uint64());
-    return fallback;
+    if (v.is_double()) return v.get_double();
+    if (v.is_int64()) return static_cast<double>(v.get_int64());
+    if (v.is_uint64()) return static_cast<double>(v.get_uint64());
+    return std::nullopt;
+}
+
+// A number member; anything else, or a number beyond the float range (whose conversion is undefined),
+// reads as `fallback`.
+float Number(const json::object& o, std::string_view key, float fallback = 0) {
+    auto d = NumberOf(o, key);
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > static_cast<double>(std::numeric_limits<float>::max())) return fallback;
+    return static_cast<float>(*d);
+}
+
+// A number member cut to a whole number within the int range, or `fallback`.
+int WholeNumber(const json::object& o, std::string_view key, int fallback = 0) {
+    auto d = NumberOf(o, key);
+    if (!d || !(*d > static_cast<double>(std::numeric_limits<int>::min()) - 1) ||
+        !(*d < static_cast<double>(std::numeric_limits<int>::max()) + 1))
+        return fallback;
+    return static_cast<int>(*d);
 }
 
 std::string Text(const json::object& o, std::string_view key) {
@@ -95,7 +116,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view text
             EventData e;
             e.Name = std::string(name);
             if (v.is_object()) {
-                e.Int = static_cast<int>(Number(v.get_object(), "int"));
+                e.Int = WholeNumber(v.get_object(), "int");
                 e.Float = Number(v.get_object(), "float");
                 e.String = Text(v.get_object(), "string");
             }
@@ -116,7 +137,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view text
                     const EventData* def = data->FindEvent(Text(eo, "name"));
                     if (!def) return Fail(error, "animation " + anim.Name + " fires an undeclared event " + Text(eo, "name")), nullptr;
                     EventKey key{std::max(0.0f, Number(eo, "time")), def, def->Int, def->Float, def->String};
-                    key.Int = static_cast<int>(Number(eo, "int", static_cast<float>(def->Int)));
+                    key.Int = WholeNumber(eo, "int", def->Int);
                     key.Float = Number(eo, "float", def->Float);
                     if (eo.contains("string")) key.String = Text(eo, "string");
                     last = std::max(last, key.Time);

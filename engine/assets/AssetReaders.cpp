@@ -35,10 +35,10 @@ std::uint16_t ReadLe16(std::string_view b, size_t at) {
 Vector2 ReadPair(const json::Value& obj, std::string_view key, Vector2 fallback) {
     const auto* arr = json::FindArray(obj, key);
     if (!arr || arr->size() != 2) return fallback;
-    auto x = json::AsDouble((*arr)[0], false);
-    auto y = json::AsDouble((*arr)[1], false);
+    auto x = json::AsFloat((*arr)[0], false);
+    auto y = json::AsFloat((*arr)[1], false);
     if (!x || !y) return fallback;
-    return {static_cast<float>(*x), static_cast<float>(*y)};
+    return {*x, *y};
 }
 
 void ReadBorder(const json::Value& obj, Sprite& s) {
@@ -46,9 +46,9 @@ void ReadBorder(const json::Value& obj, Sprite& s) {
     if (!arr || arr->size() != 4) return;
     float v[4];
     for (size_t i = 0; i < 4; ++i) {
-        auto d = json::AsDouble((*arr)[i], false);
+        auto d = json::AsFloat((*arr)[i], false);
         if (!d) return;
-        v[i] = static_cast<float>(*d);
+        v[i] = *d;
     }
     s.borderMin = {v[0], v[1]};
     s.borderMax = {v[2], v[3]};
@@ -56,10 +56,10 @@ void ReadBorder(const json::Value& obj, Sprite& s) {
 
 // Size and pivot of a sprite described in JSON; false when the size is missing or not positive.
 bool ReadSpriteFields(const json::Value& obj, Sprite& s) {
-    double w = json::GetDouble(obj, "width", 0);
-    double h = json::GetDouble(obj, "height", 0);
-    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return false;
-    s.size = {static_cast<float>(w), static_cast<float>(h)};
+    const float w = json::GetFloat(obj, "width", 0);
+    const float h = json::GetFloat(obj, "height", 0);
+    if (!(w > 0) || !(h > 0)) return false;
+    s.size = {w, h};
     s.pivot = ReadPair(obj, "pivot", {0.5f, 0.5f});
     ReadBorder(obj, s);
     return true;
@@ -182,8 +182,7 @@ std::optional<SpriteAtlas> ReadAtlas(std::string_view text, std::string defaultN
             continue;
         }
         s.texturePage = page.empty() ? -1 : 0;
-        s.textureRect = {static_cast<float>(json::GetDouble(entry, "x", 0)),
-                         static_cast<float>(json::GetDouble(entry, "y", 0)), s.size.x, s.size.y};
+        s.textureRect = {json::GetFloat(entry, "x", 0), json::GetFloat(entry, "y", 0), s.size.x, s.size.y};
         sprites.push_back(std::move(s));
     }
     return SpriteAtlas(std::move(name), std::move(page), std::move(sprites));

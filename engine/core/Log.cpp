@@ -1,7 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -74,6 +78,21 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
         }
     }
     return false;
+}
+
+bool Log::AddRotatingFile(const std::string& path, std::size_t maxBytes, std::size_t maxFiles) {
+    // Created owner-only before the sink opens it; never through a link planted in its place.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, maxFiles);
+        sink->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
+        Backend().sinks().push_back(std::move(sink));
+        return true;
+    } catch (const spdlog::spdlog_ex&) {
+        return false;
+    }
 }
 
 struct LogCapture::State {

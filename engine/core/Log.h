@@ -2,6 +2,7 @@
 // Per-area logging over spdlog. `Log("chat").Info("joined {}", n)`; tests capture lines with `LogCapture`.
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     static void SetLevel(LogLevel level);
     static LogLevel GetLevel();
     static bool ParseLevel(std::string_view text, LogLevel& out);
+    // Also writes every line that passes the threshold to `path`, rotated at `maxBytes` with
+    // `maxFiles` older files kept. Called once at start-up, before other threads log; false (nothing
+    // changed) when the file cannot be opened.
+    static bool AddRotatingFile(const std::string& path, std::size_t maxBytes, std::size_t maxFiles);
 
 private:
     std::string m_area;

@@ -45,7 +45,8 @@ stdfs::path DataFolder() {
         folder = s_folder.empty() ? DefaultDataFolder() : s_folder;
     }
     std::error_code ec;
-    stdfs::create_directories(folder, ec);
+    // The folder holds the player's records: made owner-only when this creates it.
+    if (stdfs::create_directories(folder, ec)) stdfs::permissions(folder, stdfs::perms::owner_all, stdfs::perm_options::replace, ec);
     if (ec) Log("fs").Error("cannot create the data folder {}: {}", folder.string(), ec.message());
     return folder;
 }

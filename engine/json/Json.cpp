@@ -18,6 +18,23 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// Boost.JSON reads an exponent past the double range as infinity and "0e309" as NaN, without an error.
+// No peer sends those, and a non-finite value would reach game numbers as garbage, so the text is refused.
+const Value* FindNonFinite(const Value& v) {
+    switch (v.kind()) {
+    case boost::json::kind::double_: return std::isfinite(v.get_double()) ? nullptr : &v;
+    case boost::json::kind::array:
+        for (const Value& e : v.get_array())
+            if (const Value* bad = FindNonFinite(e)) return bad;
+        return nullptr;
+    case boost::json::kind::object:
+        for (const auto& kv : v.get_object())
+            if (const Value* bad = FindNonFinite(kv.value())) return bad;
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
 std::optional<std::int64_t> FromDouble(double d) {
     if (!std::isfinite(d)) return std::nullopt;
     double r = std::nearbyint(d);
@@ -38,7 +55,9 @@ boost::system::result<Value, ParseError> Parse(std::string_view text) {
         boost::json::parser parser;
         std::size_t used = parser.write(text.data(), text.size(), ec);
         if (ec) return ParseError{ec.message(), used};
-        return parser.release();
+        Value v = parser.release();
+        if (FindNonFinite(v)) return ParseError{"number out of range", 0};
+        return v;
     } catch (const std::exception& e) {
         return ParseError{e.what(), 0};   // allocation failure; the parser reports everything else by code
     }
@@ -126,6 +145,12 @@ std::optional<double> AsDouble(const Value& v, bool fromStrings) {
     }
 }
 
+std::optional<float> AsFloat(const Value& v, bool fromStrings) {
+    auto d = AsDouble(v, fromStrings);
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(*d);
+}
+
 std::optional<bool> AsBool(const Value& v) {
     if (v.is_bool()) return v.get_bool();
     return std::nullopt;
@@ -152,6 +177,12 @@ double GetDouble(const Value& root, std::string_view path, double defaultValue) 
     const Value* v = Find(root, path);
     auto d = v ? AsDouble(*v) : std::nullopt;
     return d ? *d : defaultValue;
+}
+
+float GetFloat(const Value& root, std::string_view path, float defaultValue) {
+    const Value* v = Find(root, path);
+    auto f = v ? AsFloat(*v) : std::nullopt;
+    return f ? *f : defaultValue;
 }
 
 bool GetBool(const Value& root, std::string_view path, bool defaultValue) {

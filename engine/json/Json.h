@@ -23,7 +23,8 @@ struct ParseError {
 // Called by `result::value()` on an error, which throws; game code tests the result before using it.
 [[noreturn]] void throw_exception_from_error(const ParseError& error, const boost::source_location& loc);
 
-// The whole text must be one JSON value (surrounding whitespace allowed).
+// The whole text must be one JSON value (surrounding whitespace allowed). A number beyond the range of a
+// double (which the underlying parser would read as infinity or NaN) is a parse error.
 boost::system::result<Value, ParseError> Parse(std::string_view text);
 
 // The value at `path`: member names separated by "." with "[n]" for array elements ("data[0].uuid");
@@ -36,6 +37,8 @@ const Array* FindArray(const Value& root, std::string_view path);
 // as .NET does); out-of-range values fail. With `fromStrings` a numeric text such as "12" counts too.
 std::optional<std::int64_t> AsInt64(const Value& v, bool fromStrings = true);
 std::optional<double> AsDouble(const Value& v, bool fromStrings = true);
+// A finite number within the float range (converting one beyond it is undefined).
+std::optional<float> AsFloat(const Value& v, bool fromStrings = true);
 std::optional<bool> AsBool(const Value& v);
 std::optional<std::string_view> AsString(const Value& v);
 
@@ -43,6 +46,7 @@ std::optional<std::string_view> AsString(const Value& v);
 std::int64_t GetInt64(const Value& root, std::string_view path, std::int64_t defaultValue = 0);
 int GetInt(const Value& root, std::string_view path, int defaultValue = 0);
 double GetDouble(const Value& root, std::string_view path, double defaultValue = 0.0);
+float GetFloat(const Value& root, std::string_view path, float defaultValue = 0.0f);
 bool GetBool(const Value& root, std::string_view path, bool defaultValue = false);
 std::string GetString(const Value& root, std::string_view path, std::string_view defaultValue = {});
 

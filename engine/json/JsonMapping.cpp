@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine::json {
 
@@ -42,9 +43,9 @@ void AppendPath(const PathNode* node, std::string& out) {
     }
 }
 
-// A number as a double, or from its text when the options allow numeric strings.
-bool NumberOf(const Value& jv, double& out, MapContext& ctx) {
-    if (auto d = AsDouble(jv, ctx.options.numbersFromStrings)) {
+// A number as a double, or from its numeric text.
+bool NumberOf(const Value& jv, double& out) {
+    if (auto d = AsDouble(jv, true)) {
         out = *d;
         return true;
     }
@@ -63,12 +64,12 @@ bool ReadSigned(const Value& jv, long long min, long long max, long long& out, M
     long long v;
     if (jv.is_int64()) {
         v = jv.get_int64();
-    } else if (auto i = AsInt64(jv, ctx.options.numbersFromStrings)) {
+    } else if (auto i = AsInt64(jv, true)) {
         v = *i;
     } else {
         double d;
         // A number (or numeric text) that is still too large for 64 bits is out of range, not mistyped.
-        ctx.Fail(node, NumberOf(jv, d, ctx) || jv.is_uint64() ? "number out of range" : "expected number");
+        ctx.Fail(node, NumberOf(jv, d) || jv.is_uint64() ? "number out of range" : "expected number");
         return false;
     }
     if (v < min || v > max) {
@@ -84,7 +85,7 @@ bool ReadUnsigned(const Value& jv, unsigned long long max, unsigned long long& o
     unsigned long long v;
     if (jv.is_uint64()) {
         v = jv.get_uint64();
-    } else if (auto i = AsInt64(jv, ctx.options.numbersFromStrings)) {
+    } else if (auto i = AsInt64(jv, true)) {
         if (*i < 0) {
             ctx.Fail(node, "number out of range");
             return false;
@@ -92,7 +93,7 @@ bool ReadUnsigned(const Value& jv, unsigned long long max, unsigned long long& o
         v = static_cast<unsigned long long>(*i);
     } else {
         double d;
-        ctx.Fail(node, NumberOf(jv, d, ctx) ? "number out of range" : "expected number");
+        ctx.Fail(node, NumberOf(jv, d) ? "number out of range" : "expected number");
         return false;
     }
     if (v > max) {
@@ -108,9 +109,21 @@ bool ReadDouble(const Value& jv, double& out, MapContext& ctx, const PathNode* n
         out = jv.get_double();
         return true;
     }
-    if (NumberOf(jv, out, ctx)) return true;
+    if (NumberOf(jv, out)) return true;
     ctx.Fail(node, "expected number");
     return false;
+}
+
+bool ReadFloat(const Value& jv, float& out, MapContext& ctx, const PathNode* node) {
+    double d = 0;
+    if (!ReadDouble(jv, d, ctx, node)) return false;
+    // Converting a double beyond the float range is undefined; such a value keeps the default.
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        ctx.Fail(node, "number out of range");
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
 }
 
 bool ReadBool(const Value& jv, bool& out, MapContext& ctx, const PathNode* node) {
@@ -125,6 +138,10 @@ bool ReadBool(const Value& jv, bool& out, MapContext& ctx, const PathNode* node)
 bool ReadString(const Value& jv, std::string& out, MapContext& ctx, const PathNode* node) {
     if (const auto* s = jv.if_string()) {
         out.assign(s->data(), s->size());
+        return true;
+    }
+    if (jv.is_number()) {
+        out = Serialize(jv);   // 12 reads as "12", 1.5 as "1.5"
         return true;
     }
     ctx.Fail(node, "expected string");

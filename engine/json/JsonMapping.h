@@ -1,8 +1,10 @@
 #pragma once
 // Maps JSON onto records declared with BOOST_DESCRIBE_STRUCT and writes records back as JSON.
-// Reading: a missing or null member keeps the field's default, unknown members are ignored, and a member
-// of the wrong kind is reported with its path ("rows[3].level: expected number") while every other field
-// still maps, so a caller can keep the row and log. Writing keeps the declared member order.
+// Reading: a missing or null member keeps the field's default and unknown members are ignored. Servers
+// send some numbers as text and some texts as numbers, so a numeric text maps into a number field and a
+// number into a text field. A member that still does not fit (wrong kind, or a number out of the field's
+// range) keeps the field's default and is reported with its path ("rows[3].level: expected number") while
+// every other field maps: callers log the report and keep the record. Writing keeps declared member order.
 #include "engine/json/Json.h"
 
 #include <boost/describe/members.hpp>
@@ -23,7 +25,6 @@
 namespace engine::json {
 
 struct MapOptions {
-    bool numbersFromStrings = false;   // accept "12" where a number is expected
     std::string_view rootPath;         // prefix of reported paths, e.g. "rows"
     std::size_t maxErrors = 64;        // later errors are counted but not kept
 };
@@ -72,6 +73,7 @@ struct MapContext {
 bool ReadSigned(const Value& jv, long long min, long long max, long long& out, MapContext& ctx, const PathNode* node);
 bool ReadUnsigned(const Value& jv, unsigned long long max, unsigned long long& out, MapContext& ctx, const PathNode* node);
 bool ReadDouble(const Value& jv, double& out, MapContext& ctx, const PathNode* node);
+bool ReadFloat(const Value& jv, float& out, MapContext& ctx, const PathNode* node);
 bool ReadBool(const Value& jv, bool& out, MapContext& ctx, const PathNode* node);
 bool ReadString(const Value& jv, std::string& out, MapContext& ctx, const PathNode* node);
 double FloatToDouble(float f);   // the double of the float's shortest text, so 0.7f writes as 0.7
@@ -144,11 +146,10 @@ template <class T> bool MapValue(const Value& jv, T& out, MapContext& ctx, const
         if (!ReadUnsigned(jv, std::numeric_limits<T>::max(), v, ctx, node)) return false;
         out = static_cast<T>(v);
         return true;
-    } else if constexpr (std::is_floating_point_v<T>) {
-        double v = 0;
-        if (!ReadDouble(jv, v, ctx, node)) return false;
-        out = static_cast<T>(v);
-        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ReadFloat(jv, out, ctx, node);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return ReadDouble(jv, out, ctx, node);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return ReadString(jv, out, ctx, node);
     } else if constexpr (std::is_same_v<T, Value>) {

@@ -3,8 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/fs/Paths.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -13,6 +18,21 @@ namespace {
 const Log& PrefsLog() {
     static const Log log("prefs");
     return log;
+}
+
+// The store holds the player's settings and records: its file is made owner-only (0600) before SQLite
+// opens it, and SQLite gives its write-ahead files the database's mode. Files left looser by an older
+// build are tightened; links are not followed.
+void TightenStoreFiles(const std::filesystem::path& db) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string path = db.string() + suffix;
+        const int flags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | (*suffix ? 0 : O_CREAT);
+        const int fd = ::open(path.c_str(), flags, 0600);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+        ::close(fd);
+    }
 }
 
 struct StmtFree {
@@ -62,6 +82,7 @@ struct Prefs::Db {
 Prefs::Prefs(const std::filesystem::path& databasePath) : m_path(databasePath) {
     std::error_code ec;
     if (m_path.has_parent_path()) std::filesystem::create_directories(m_path.parent_path(), ec);
+    TightenStoreFiles(m_path);
     auto db = std::make_unique<Db>();
     int rc = sqlite3_open_v2(m_path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -139,15 +160,27 @@ void Prefs::Put(std::string_view key, Value value) {
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
     std::lock_guard lock(m_mutex);
     const Value* v = FindValue(key);
-    if (const auto* i = v ? std::get_if<long long>(v) : nullptr) return static_cast<int>(*i);
-    return defaultValue;
+    const auto* i = v ? std::get_if<long long>(v) : nullptr;
+    if (!i) return defaultValue;
+    // The store's file may hold any 64-bit integer; one that does not fit reads as the default.
+    if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
+        PrefsLog().Warn("stored value of '{}' is out of the integer range; the default is used", key);
+        return defaultValue;
+    }
+    return static_cast<int>(*i);
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(m_mutex);
     const Value* v = FindValue(key);
-    if (const auto* d = v ? std::get_if<double>(v) : nullptr) return static_cast<float>(*d);
-    return defaultValue;
+    const auto* d = v ? std::get_if<double>(v) : nullptr;
+    if (!d) return defaultValue;
+    // Narrowing a double beyond the float range is undefined; such a stored value reads as the default.
+    if (std::isfinite(*d) && std::fabs(*d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        PrefsLog().Warn("stored value of '{}' is out of the float range; the default is used", key);
+        return defaultValue;
+    }
+    return static_cast<float>(*d);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -5,8 +5,12 @@
 #include "engine/fs/Files.h"
 #include "engine/fs/Paths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <mutex>
@@ -29,6 +33,44 @@ std::string AssociatedData(std::string_view key) {
     return aad;
 }
 
+enum class KeyFileRead { Missing, Refused, Damaged, Ok };
+
+// The key file is opened without following links and checked and tightened through its descriptor, so a
+// link planted in its place can neither lend another file as the key nor get its target chmodded.
+KeyFileRead ReadKeyFile(const std::filesystem::path& path, std::vector<std::uint8_t>& key) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return KeyFileRead::Missing;
+        if (errno == ELOOP) {
+            ProtectedLog().Error("the protected storage key file {} is a symbolic link; it is refused", path.string());
+            return KeyFileRead::Refused;
+        }
+        return KeyFileRead::Damaged;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        ProtectedLog().Error("the protected storage key file {} is not a plain file; it is refused", path.string());
+        return KeyFileRead::Refused;
+    }
+    std::uint8_t buf[crypto::kAesKeySize + 1];
+    std::size_t size = 0;
+    while (size < sizeof buf) {
+        const ssize_t n = ::read(fd, buf + size, sizeof buf - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    const bool ok = size == crypto::kAesKeySize;
+    // A key file others can read is tightened rather than trusted as it is.
+    if (ok && (st.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+    ::close(fd);
+    if (!ok) return KeyFileRead::Damaged;
+    key.assign(buf, buf + size);
+    std::fill(std::begin(buf), std::end(buf), std::uint8_t{0});
+    return KeyFileRead::Ok;
+}
+
 constexpr char KindTag(PrefKind kind) { return kind == PrefKind::Int ? 'i' : kind == PrefKind::Float ? 'f' : 's'; }
 
 } // namespace
@@ -48,17 +90,14 @@ void ProtectedPrefs::LoadKey(const Options& options) {
         return;
     }
     const auto& path = options.keyFilePath;
-    if (fs::Exists(path)) {
-        auto bytes = fs::ReadAll(path);
-        if (bytes && bytes->size() == crypto::kAesKeySize) {
-            m_key.assign(bytes->begin(), bytes->end());
-            // A key file others can read is tightened rather than trusted as it is.
-            struct stat st {};
-            if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 0077) != 0) ::chmod(path.c_str(), 0600);
-            return;
-        }
+    switch (ReadKeyFile(path, m_key)) {
+    case KeyFileRead::Ok: return;
+    case KeyFileRead::Refused: return;   // no key: protected values read as absent and are not stored
+    case KeyFileRead::Damaged:
         // Values sealed under the broken key are lost either way; a fresh key keeps the store usable.
         ProtectedLog().Error("the protected storage key file {} is unreadable; a new key replaces it", path.string());
+        break;
+    case KeyFileRead::Missing: break;
     }
     std::vector<std::uint8_t> key(crypto::kAesKeySize);
     if (!crypto::RandomBytes(key)) {

@@ -40,7 +40,7 @@ protected:
     virtual uint64_t Signature() const;
 
 private:
-    friend class LayoutRebuilder;
+    friend struct LayoutRebuilder;
     void MarkClean();
     bool m_dirty = true;
     uint64_t m_signature = 0;

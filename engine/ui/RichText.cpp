@@ -16,6 +16,9 @@ int HexDigit(char c) {
 
 enum class TagKind { None, Bold, Italic, Size, Color };
 
+// Longer than any tag of ours ("color='#RRGGBBAA'", "size=" and a long number), so longer bodies are text.
+constexpr size_t kMaxTagBody = 32;
+
 struct Tag {
     TagKind kind = TagKind::None;
     bool closing = false;
@@ -43,9 +46,13 @@ Tag ReadTag(std::string_view body) {
         auto v = body.substr(5);
         int n = 0;
         auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (ec == std::errc{} && p == v.data() + v.size() && n > 0) {
-            t.kind = TagKind::Size;
-            t.size = n;
+        if (p == v.data() + v.size() && p != v.data()) {
+            // All digits: a number past the int range is as clamped as one past the maximum.
+            if (ec == std::errc::result_out_of_range) n = kMaxRichTextSize;
+            if ((ec == std::errc{} || ec == std::errc::result_out_of_range) && n > 0) {
+                t.kind = TagKind::Size;
+                t.size = std::min(n, kMaxRichTextSize);
+            }
         }
     } else if (body.starts_with("color=")) {
         auto v = body.substr(6);
@@ -84,11 +91,15 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
         cur.hasColor = !colors.empty();
         cur.color = colors.empty() ? Color{} : colors.back();
     };
+    // The next '>' is looked up once and kept until the scan passes it, so text full of '<' without a
+    // '>' after them (or escaped outside text, where every '<' is inert) costs linear time.
+    size_t nextClose = text.find('>');
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<') {
-            size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos) {
+            if (nextClose != std::string_view::npos && nextClose <= i) nextClose = text.find('>', i + 1);
+            const size_t close = nextClose;
+            if (close != std::string_view::npos && close - i - 1 <= kMaxTagBody) {
                 Tag tag = ReadTag(text.substr(i + 1, close - i - 1));
                 if (tag.kind != TagKind::None) {
                     // A closing tag without its opening one is markup all the same; it changes nothing.

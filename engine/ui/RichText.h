@@ -1,6 +1,7 @@
 #pragma once
 // The rich-text tags of labels: <b>, <i>, <size=N>, <color=#RRGGBB> and <color=#RRGGBBAA>, each with its
-// closing tag. Anything else that looks like a tag is shown as it stands.
+// closing tag. Anything else that looks like a tag is shown as it stands. A size beyond
+// `kMaxRichTextSize` is clamped to it, so one tag cannot blow a label up past any screen.
 #include "engine/core/Math.h"
 
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace engine::ui {
+
+inline constexpr int kMaxRichTextSize = 512;
 
 // A stretch of visible text with one style.
 struct TextRun {

@@ -124,8 +124,11 @@ int Helper::CountLines(std::string_view str) {
 
 std::string Helper::FormatLineBreakBeforeLevel(std::string_view str) {
     const size_t pos = str.find("Lv");
-    std::string out(str);
-    if (pos != std::string_view::npos && pos > 0) out.insert(pos, kNewLine);
+    if (pos == std::string_view::npos || pos == 0) return std::string(str);
+    // Built by appending: an insert in the middle draws a false -Wrestrict from GCC 12 once inlined.
+    std::string out;
+    out.reserve(str.size() + kNewLine.size());
+    out.append(str.substr(0, pos)).append(kNewLine).append(str.substr(pos));
     return out;
 }
 

@@ -4,10 +4,23 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 namespace Norvik {
 
 namespace {
+// Texts are joined by appending: once inlined, GCC 12 reports a false -Wrestrict for `"+" + text`,
+// which inserts at the front of the temporary.
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    std::size_t size = 0;
+    for (auto part : parts) size += part.size();
+    out.reserve(size);
+    for (auto part : parts) out.append(part);
+    return out;
+}
+
 std::string GroupDigits(const std::string& digits) {
     std::string out;
     const size_t n = digits.size();
@@ -45,7 +58,7 @@ std::string HelperNumber::Grouped(double value) {
     const double rounded = std::round(value);
     if (rounded == 0) return "0";
     std::string digits = fmt::format("{:.0f}", std::fabs(rounded));
-    return (rounded < 0 ? "-" : "") + GroupDigits(digits);
+    return Join({rounded < 0 ? "-" : "", GroupDigits(digits)});
 }
 
 std::string HelperNumber::Plain(double value) { return fmt::format("{}", value); }
@@ -62,17 +75,17 @@ std::string HelperNumber::Fixed(double value, int decimals) {
 
 std::string HelperNumber::ToCurreny(double value, bool sign) {
     if (!sign) return Grouped(value);
-    if (value > 0) return "+" + Grouped(value);
+    if (value > 0) return Join({"+", Grouped(value)});
     // Negatives keep their double precision (large losses keep every digit).
-    if (value < 0) return "-" + Grouped(std::fabs(value));
+    if (value < 0) return Join({"-", Grouped(std::fabs(value))});
     return "0";
 }
 
 std::string HelperNumber::ToCurrenyAdivideB(double value1, double value2) { return Grouped(value1) + "/" + Grouped(value2); }
 
-std::string HelperNumber::PerHour(double value) { return "+" + Plain(value) + "/h"; }
-std::string HelperNumber::PerMinute(double value) { return "+" + Plain(value) + "/m"; }
-std::string HelperNumber::PerSecond(double value) { return "+" + Plain(value) + "/sec"; }
+std::string HelperNumber::PerHour(double value) { return Join({"+", Plain(value), "/h"}); }
+std::string HelperNumber::PerMinute(double value) { return Join({"+", Plain(value), "/m"}); }
+std::string HelperNumber::PerSecond(double value) { return Join({"+", Plain(value), "/sec"}); }
 
 std::string HelperNumber::ToCurrenyShort(float value, int decimalPlacesNum) {
     static constexpr const char* kSuffixes[] = {"", "K", "M", "B", "T"};

@@ -94,7 +94,47 @@ void HttpGet::Add(std::shared_ptr<HttpAction> call) {
     m_actionList.push_back(std::move(call));
 }
 
-void HttpGet::StartTransfer(std::shared_ptr<HttpAction> call) { StartRoutine(DoTransfer(std::move(call))); }
+void HttpGet::StartTransfer(std::shared_ptr<HttpAction> call) {
+    engine::RoutineHandle routine = StartRoutine(DoTransfer(call));
+    if (!routine) {
+        // The queue's object is inactive: the call waits in the list and is sent when the queue runs again.
+        Log().Debug("{}: queued until the request queue runs again", HttpRequestKindUtil::ToString(call->Kind()));
+        return;
+    }
+    for (auto& t : m_transfers)
+        if (t.call.lock() == call) t.routine = routine;
+}
+
+bool HttpGet::HasTransfer(const std::shared_ptr<HttpAction>& call) const {
+    return std::any_of(m_transfers.begin(), m_transfers.end(), [&](const Transfer& t) { return t.call.lock() == call; });
+}
+
+// Deactivating the queue's object ends its routines, and a call added meanwhile was never sent. So each
+// frame the queue runs, a call whose transfer lost its routine fails as a network error (it may have
+// reached the server, so only the player's retry sends it again) and a call never sent is sent now: the
+// head of the queue never waits without an end.
+void HttpGet::ResumeTransfers() {
+    for (auto it = m_transfers.begin(); it != m_transfers.end();) {
+        if (it->routine.IsRunning()) {
+            ++it;
+            continue;
+        }
+        if (it->handle) it->handle->Abort();
+        auto call = it->call.lock();
+        it = m_transfers.erase(it);
+        if (!call || call->IsReceived()) continue;
+        Log().Warn("{}: the transfer was cut off", HttpRequestKindUtil::ToString(call->Kind()));
+        engine::net::HttpResponse cut;
+        cut.error = engine::net::HttpErrorKind::Aborted;
+        cut.errorText = "transfer cut off";
+        call->Receive(cut, HttpResponse(HttpStatusCode::ERROR_NETWORK, {}));
+    }
+    auto sendIfIdle = [this](const std::shared_ptr<HttpAction>& call) {
+        if (call && !call->IsReceived() && !HasTransfer(call)) StartTransfer(call);
+    };
+    for (std::size_t i = 0; i < m_actionList.size(); ++i) sendIfIdle(m_actionList[i]);
+    sendIfIdle(m_refreshTokenAction);
+}
 
 engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
     auto request = call->Open();
@@ -102,7 +142,7 @@ engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
     request.timeout = std::chrono::milliseconds(static_cast<int64_t>(kTimeoutSeconds * 1000) + 1000);
     const std::string logUrl = engine::net::UrlForLog(request.url);
     auto handle = engine::net::Http().Send(std::move(request));
-    m_transfers.push_back(Transfer{call, handle});
+    m_transfers.push_back(Transfer{call, handle, {}});
     const double started = call->TimeSinceRequest();
     // The wait captures plain pointers: the frame keeps `handle` alive, and a capture with a destructor in
     // an awaited temporary is miscompiled by some compilers.
@@ -133,6 +173,7 @@ engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
 }
 
 void HttpGet::Update() {
+    ResumeTransfers();
     // A token refresh in flight holds every other completion.
     if (m_refreshTokenAction) {
         if (!m_refreshTokenAction->IsReceived()) return;

@@ -56,7 +56,8 @@ public:
 
     void Init() override;
 
-    // Starts the call's transfer and appends it to the list. Used by `HttpAction::RequestAsync`.
+    // Starts the call's transfer and appends it to the list. Used by `HttpAction::RequestAsync`. While the
+    // queue's object is inactive the call waits in the list and is sent when the queue runs again.
     void Add(std::shared_ptr<HttpAction> call);
 
     void ShowWaiting();
@@ -98,9 +99,12 @@ private:
     struct Transfer {
         std::weak_ptr<HttpAction> call;
         engine::net::HttpHandle handle;
+        engine::RoutineHandle routine;   // the `DoTransfer` that waits for it
     };
 
     void StartTransfer(std::shared_ptr<HttpAction> call);
+    void ResumeTransfers();
+    bool HasTransfer(const std::shared_ptr<HttpAction>& call) const;
     engine::Routine DoTransfer(std::shared_ptr<HttpAction> call);
     void AbortTransfers();
     void OnRefreshFailed(int64_t code);

@@ -72,11 +72,9 @@ std::optional<ResponseRegionsInfo> HttpServerInfo::ResponseInfoFromServer(std::s
         return std::nullopt;
     }
     ResponseRegionsInfo info;
+    // A mistyped member keeps its default; the rest of the information still boots the client.
     auto result = engine::json::MapTo(*parsed, info);
-    if (!result.Ok()) {
-        Log().Warn("server information does not map: {}", result.Summary());
-        return std::nullopt;
-    }
+    if (!result.Ok()) Log().Warn("server information: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
     return info;
 }
 

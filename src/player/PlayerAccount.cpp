@@ -34,10 +34,12 @@ std::string_view Trim(std::string_view text) {
 // Reads a list of records; false when it is no array of record objects.
 bool MapRecords(const engine::json::Value& jv, std::vector<PlayerAccount::Info>& out) {
     if (!jv.is_array()) return false;
-    std::vector<PlayerAccount::Info> list;
-    if (!engine::json::MapTo(jv, list).Ok()) return false;
     for (const auto& e : jv.as_array())
         if (!e.is_object()) return false;
+    std::vector<PlayerAccount::Info> list;
+    // A mistyped member keeps its default; dropping the whole list would lose the device's account.
+    auto result = engine::json::MapTo(jv, list);
+    if (!result) Log().Warn("account records: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
     out = std::move(list);
     return true;
 }
@@ -153,7 +155,8 @@ bool PlayerAccount::LoadText(const std::string& text) {
     }
     if (!root.is_object()) return false;
     SavedData old;
-    if (!engine::json::MapTo(root, old).Ok()) return false;
+    if (auto result = engine::json::MapTo(root, old); !result)
+        Log().Warn("account record: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
     // The active record is the one kept in the list, so later changes to it (the push token) are saved.
     m_infoActive = AddInfo(Info::Create(old.lang_code, old.uuid, 0, 0));
     Save();

@@ -39,9 +39,10 @@ void LoadRecord(const std::string& key, PlayerAlertItemData& data) {
     }
 }
 
+// A logged error in every build: a store asked for an operation it lacks does nothing, and a running
+// session does not stop for it.
 void ReportNotImplemented(const char* operation, const std::string& suffix) {
     Log().Error("{} is not implemented by the {} alert store", operation, suffix);
-    assert(false && "alert store operation not implemented");
 }
 
 } // namespace Norvik::Player::alertdetail

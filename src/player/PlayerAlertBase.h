@@ -7,7 +7,6 @@
 
 #include "engine/rx/Event.h"
 
-#include <cassert>
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -33,10 +33,12 @@ void PlayerPolicy::Load() {
     const auto* obj = parsed ? parsed->if_object() : nullptr;
     const auto* version = obj ? obj->if_contains("version") : nullptr;
     SavedPolicy saved;
-    if (!version || !engine::json::AsInt64(*version, false) || !engine::json::MapTo(*parsed, saved).Ok()) {
+    if (!version || !engine::json::AsInt64(*version, false)) {
         Log().Warn("player_policy_terms is damaged; no agreements are kept");
         return;
     }
+    if (auto result = engine::json::MapTo(*parsed, saved); !result)
+        Log().Warn("player_policy_terms: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
     s_infos = std::move(saved.data);
 }
 

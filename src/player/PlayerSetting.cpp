@@ -34,12 +34,11 @@ bool PlayerSetting::Load() {
         Info info{};
         auto parsed = engine::json::Parse(text);
         if (parsed && parsed->is_object()) {
+            // A mistyped member keeps its default like a missing one; the other settings stay.
             auto result = engine::json::MapTo(*parsed, info);
-            if (result.Ok()) {
-                self.m_info = info;
-                return true;
-            }
-            Log().Warn("player_setting does not map: {}", result.Summary());
+            if (!result) Log().Warn("player_setting: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
+            self.m_info = info;
+            return true;
         } else {
             Log().Warn("player_setting is not a JSON object");
         }

@@ -17,6 +17,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -241,7 +242,9 @@ void DialogBase::SetNoteTyping(const std::string& text) {
     if (!note) return;
     note->SetText(text);
     engine::Ref<engine::Text> label(note);
-    float seconds = std::max(1.0f, static_cast<float>(text.size()) / 20.0f);
+    // Twenty characters a second: characters, not UTF-8 bytes, or Hangul would type three times slower.
+    const auto characters = engine::ui::Utf8CodePoints(text).size();
+    float seconds = std::max(1.0f, static_cast<float>(characters) / 20.0f);
     engine::DOText([label] { return label ? label->text() : std::string(); },
                    [label](const std::string& s) {
                        if (label) label->SetText(s);

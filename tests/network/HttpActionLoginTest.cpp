@@ -87,7 +87,7 @@ TEST_F(LoginCalls, EachCallPostsItsFormToItsPath) {
         {"/v1/register", [&] { return std::make_shared<HttpAction_Login_Register>(screen, "android", "en"); },
          {{"os", "android"}, {"language_code", "en"}, {"token", "push-1"}}},
         {"/v1/guestjoin", [&] { return std::make_shared<HttpAction_Login_GuestLogin>(screen); }, tokens},
-        {"/v1/join", [&] { return std::make_shared<HttpAction_Login_EmailJoin>(screen, "a@b.c", "p&ss=1"); },
+        {"/v1/join", [&] { return std::make_shared<HttpAction_Login_EmailJoin>(screen, "a@b.c", PlayerAccount::Instance().Passwd); },
          with({{"email", "a@b.c"}, {"passwd", "p&ss=1"}})},
         {"/v1/login", [&] { return std::make_shared<HttpAction_Login_EmailLogin>(screen, "a@b.c", "pw"); },
          with({{"email", "a@b.c"}, {"passwd", "pw"}})},
@@ -109,7 +109,13 @@ TEST_F(LoginCalls, EachCallPostsItsFormToItsPath) {
         SCOPED_TRACE(c.path);
         SignedIn();
         server.ClearRequests();
+        PlayerAccount::Instance().Passwd = "p&ss=1";   // what the player typed
         auto call = c.make();
+        if (c.fields.back().first == "passwd") {
+            // The account's typed copy is wiped once the call is built; the call keeps its own.
+            EXPECT_EQ(PlayerAccount::Instance().Passwd, "");
+            EXPECT_EQ(call->GetDataParams().GetParam("passwd"), c.fields.back().second);
+        }
         EXPECT_TRUE(Norvik::HttpRequestKindUtil::VerifyLogin(call->Kind()));
         Run(call);
         auto req = server.LastRequest();
@@ -162,6 +168,8 @@ TEST_F(LoginCalls, LoginRepliesSetTheEmpireAndChannel) {
         {"empty list keeps both", R"({"userIdx":1,"empire_list":[]})", 9, 2},
         {"absent list keeps both", R"({"userIdx":1})", 9, 2},
         {"channel 0 is ignored", R"({"empire_list":[{"idx":78,"channel":0}]})", 78, 2},
+        {"empire id as text", R"({"empire_list":[{"idx":"79","channel":"4"}]})", 79, 4},
+        {"a mistyped member keeps the rest", R"({"userIdx":"me","empire_list":[{"idx":80,"channel":[1]}]})", 80, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -420,4 +420,35 @@ TEST_F(HttpGetQueue, BackToLoginAbandonsEveryCallInFlight) {
     EXPECT_FALSE(later->IsReceived());
 }
 
+TEST_F(HttpGetQueue, ACallAddedWhileTheQueueIsInactiveIsSentWhenItRunsAgain) {
+    server.OnGraphQL("Early", TestReply::Ok(GameReply("Early", 100)));
+    StartQueue();
+    Queue().gameObject().SetActive(false);
+    auto call = Send("Early");
+    EXPECT_EQ(Queue().Count(), 1u);
+    for (int i = 0; i < 5; ++i) world.StepBy(0.1f);
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_TRUE(rec.events.empty());
+    Queue().gameObject().SetActive(true);
+    ASSERT_TRUE(Pump([&] { return !rec.events.empty(); }));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Early:ok"}));
+    EXPECT_EQ(Queue().Count(), 0u);
+}
+
+TEST_F(HttpGetQueue, AHeadWhoseTransferWasCutOffFailsInsteadOfWaitingForever) {
+    server.OnGraphQL("Slow", TestReply::Hanging());
+    server.OnGraphQL("Next", TestReply::Ok(GameReply("Next", 100)));
+    auto slow = Send("Slow");
+    ASSERT_TRUE(PumpUntilRequests(1));
+    // Deactivating the queue's object ends the routine that waited for the reply and kept the time-out.
+    Queue().gameObject().SetActive(false);
+    world.StepBy(0.1f);
+    Queue().gameObject().SetActive(true);
+    auto next = Send("Next");
+    ASSERT_TRUE(Pump([&] { return rec.events.size() == 2; }));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Slow:err:0", "Next:ok"}));
+    EXPECT_EQ(slow->ErrorCode(), HttpStatusCode::ERROR_NETWORK);
+    EXPECT_EQ(CountMethod(server, "Slow"), 1u);   // a call that may have reached the server is not sent again
+}
+
 } // namespace nettest

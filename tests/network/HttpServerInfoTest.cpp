@@ -4,6 +4,8 @@
 #include "player/PlayerPolicy.h"
 #include "player/PlayerServer.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -137,7 +139,23 @@ TEST_F(ServerInfo, NoRegionsCountsAsClosed) {
     EXPECT_FALSE(Info().SetServerInfo(ChannelInfo{}));
     EXPECT_TRUE(Info().GetTerms().empty());
     EXPECT_FALSE(HttpServerInfo::ResponseInfoFromServer("not json"));
-    EXPECT_FALSE(HttpServerInfo::ResponseInfoFromServer(R"({"status":"open"})"));
+    EXPECT_FALSE(HttpServerInfo::ResponseInfoFromServer("[1]"));
+}
+
+TEST_F(ServerInfo, OneMistypedMemberKeepsItsDefaultAndTheRestBoots) {
+    engine::LogCapture log;
+    std::string text = kTwoRegions;
+    text.replace(text.find(R"("status": 1, "unknown")"), 11, R"("status": "open")");
+    text.replace(text.find(R"("port": 6000)"), 12, R"("port": "6000")");   // numeric text is read as a number
+    auto parsed = HttpServerInfo::ResponseInfoFromServer(text);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->status, 0);
+    EXPECT_EQ(parsed->message, "welcome");
+    ASSERT_EQ(parsed->region.size(), 2u);
+    EXPECT_EQ(parsed->region[0].server.game.port, 6000);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "status: expected number"));
+    Info().ApplyTo(std::move(*parsed));
+    EXPECT_TRUE(Info().SetServerInfo(ChannelInfo{7, "A1", 0, 0, 1}));
 }
 
 TEST_F(ServerInfo, SortsTermsAndChecksTheAgreements) {

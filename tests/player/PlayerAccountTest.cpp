@@ -186,6 +186,12 @@ TEST_F(LocalRecords, SettingsDefaultToTheDeviceLanguageAndSurviveAReboot) {
     EXPECT_TRUE(PlayerSetting::Load());
     EXPECT_FLOAT_EQ(PlayerSetting::BgmVolume(), 0.0f);
     EXPECT_FALSE(PlayerSetting::IsNotiApFull());
+    // One mistyped member keeps its default; the others still load.
+    engine::Prefs::Default().SetString(PlayerSetting::KeySavedData, R"({"lang":6,"BgmVolume":"loud","EffectVolume":"0.25","isNotiApFull":true})");
+    EXPECT_TRUE(PlayerSetting::Load());
+    EXPECT_FLOAT_EQ(PlayerSetting::BgmVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(PlayerSetting::EffectVolume(), 0.25f);
+    EXPECT_TRUE(PlayerSetting::IsNotiApFull());
     engine::Prefs::Default().SetString(PlayerSetting::KeySavedData, "[oops");
     EXPECT_FALSE(PlayerSetting::Load());
     EXPECT_FLOAT_EQ(PlayerSetting::BgmVolume(), 1.0f);

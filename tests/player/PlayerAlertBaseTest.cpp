@@ -4,6 +4,7 @@
 #include "core/SingletonRegistry.h"
 #include "data/InfoTermTable.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestWorld.h"
 
@@ -263,6 +264,17 @@ TEST_F(PlayerAlertTest, ReadsStoredRecordsLeniently) {
     EXPECT_FALSE(store.IsOn(3));
     EXPECT_FALSE(store.IsOff(3));
     EXPECT_FALSE(store.IsOnAny());
+}
+
+TEST_F(PlayerAlertTest, AnOperationAStoreLacksIsALoggedErrorInEveryBuild) {
+    engine::LogCapture log;
+    auto& store = TestAlertCategory::Instance();
+    store.SetOn(7, 1, PlayerAlertItemKind::NewArrival, false);
+    store.Refresh();
+    store.RemoveIfNotExistIds();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Refresh is not implemented by the test_category alert store"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "RemoveIfNotExistIds is not implemented"));
+    EXPECT_TRUE(store.IsOn(7)) << "the store is left as it was";
 }
 
 TEST_F(PlayerAlertTest, MessageChannelReachesListenersInOrderUntilRemoved) {

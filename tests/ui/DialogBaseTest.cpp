@@ -5,6 +5,7 @@
 #include "ui/UIButtonOne.h"
 #include "ui/UiSfxKind.h"
 
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -139,6 +140,27 @@ TEST_F(DialogBaseTest, DialogShownAgainFromItsCallbackKeepsItsNewCallbacks) {
     ASSERT_TRUE(Press(dialog->GetBtnYes()));
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second yes"}));
     EXPECT_FALSE(dialog->IsShow());
+}
+
+TEST_F(DialogBaseTest, TypingTakesAtLeastASecondAndOneTwentiethOfASecondPerCharacter) {
+    std::string hangul;
+    for (int i = 0; i < 30; ++i) hangul += "\uD55C";   // three UTF-8 bytes each
+    struct Case {
+        const char* name;
+        std::string text;
+        float seconds;
+    };
+    const Case cases[] = {{"short", "Hi", 1.0f}, {"latin", std::string(60, 'a'), 3.0f}, {"hangul", hangul, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->SetNoteTyping(c.text);
+        engine::Text* note = dialog->GetNoteLabel();
+        world.Advance(c.seconds - 0.1f);
+        EXPECT_TRUE(engine::IsTweening(note));
+        world.Advance(0.2f);
+        EXPECT_FALSE(engine::IsTweening(note));
+        EXPECT_EQ(note->text(), c.text);
+    }
 }
 
 TEST_F(DialogBaseTest, EmptyTitleKeepsTheLabelAndNoTextHidesIt) {

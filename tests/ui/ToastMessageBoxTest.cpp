@@ -6,6 +6,7 @@
 #include "ui/UiSfxKind.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 using namespace Norvik;
@@ -63,6 +64,28 @@ TEST_F(ToastMessageBoxTest, ThreeToastsInOneFramePopInOneAfterAnotherAndStackNew
     world.Advance(4.0);
     EXPECT_TRUE(box->UsedOnes().empty());
     EXPECT_EQ(box->UnusedCount(), 5u);
+}
+
+TEST_F(ToastMessageBoxTest, AToastStaysFullyShownForItsTwoSecondsBeforeItFades) {
+    ToastMessageBox::Put("hold", 0);
+    double start = -1, fadeAt = -1, goneAt = -1;
+    for (int frame = 0; frame < 400 && goneAt < 0; ++frame) {
+        world.Step();
+        const double now = engine::Time::time();
+        auto used = box->UsedOnes();
+        if (start < 0 && !used.empty()) start = now;
+        if (start < 0) continue;
+        if (used.empty()) {
+            goneAt = now - start;
+            break;
+        }
+        const float alpha = used[0]->View()->m_canvasGroup->alpha();
+        if (fadeAt < 0 && alpha < 1.0f) fadeAt = now - start;
+    }
+    ASSERT_GE(start, 0);
+    // Pop-in 0.2 s, slide 0.3 s, 0.3 s before the marquee, then the full 2 s; the fade takes 0.5 s.
+    EXPECT_NEAR(fadeAt, 2.8, 0.05);
+    EXPECT_NEAR(goneAt, 3.3, 0.07);
 }
 
 TEST_F(ToastMessageBoxTest, BlankIsIgnoredBreaksBecomeBlanksAndNewArrivalsGetTheirIcon) {

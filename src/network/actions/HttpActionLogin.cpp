@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Norvik::Network {
@@ -18,10 +19,14 @@ const engine::Log& Log() {
     return log;
 }
 
+// False only when there is no reply object; a member that does not map keeps its default (logged), so
+// one mistyped member never loses the rest of the reply.
 template <class T>
 bool MapReply(const std::optional<engine::json::Value>& reply, T& out) {
     if (!reply || !reply->is_object()) return false;
-    return engine::json::MapTo(*reply, out).Ok();
+    auto result = engine::json::MapTo(*reply, out);
+    if (!result) Log().Warn("login reply: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
+    return true;
 }
 
 // The first empire of a login reply becomes the account's empire and channel. A channel number below
@@ -34,6 +39,16 @@ void ApplyFirstEmpire(const std::vector<ResponseLogin::EmpireInfo>& empires) {
     if (first.channel >= 1 && first.channel <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
         account.SetChannelNum(static_cast<int32_t>(first.channel));
     else Log().Warn("login reply names no channel ({}); the channel is kept", first.channel);
+}
+
+// The form keeps its own copy of the password until the call is done with it; the account's typed copy
+// is wiped as soon as the call is built, so the password lives in one place only. `passwd` may be that
+// very copy, so the form takes it first.
+void AddEmailForm(HttpRequestDataParams& params, const std::string& email, const std::string& passwd) {
+    params.AddParam("email", email).AddParam("passwd", passwd);
+    auto& typed = PlayerAccount::Instance().Passwd;
+    std::fill(typed.begin(), typed.end(), '\0');
+    typed.clear();
 }
 
 } // namespace
@@ -71,13 +86,13 @@ void HttpAction_Login_GuestLogin::ApplyResponseToPlayerBeforeCallbackSuccessed()
 HttpAction_Login_EmailJoin::HttpAction_Login_EmailJoin(engine::Ref<engine::Behaviour> owner, const std::string& email,
                                                        const std::string& passwd)
     : HttpAction(std::move(owner)) {
-    DataParams.AddParam("email", email).AddParam("passwd", passwd);
+    AddEmailForm(DataParams, email, passwd);
 }
 
 HttpAction_Login_EmailLogin::HttpAction_Login_EmailLogin(engine::Ref<engine::Behaviour> owner, const std::string& email,
                                                          const std::string& passwd)
     : HttpAction_Login(std::move(owner)) {
-    DataParams.AddParam("email", email).AddParam("passwd", passwd);
+    AddEmailForm(DataParams, email, passwd);
 }
 
 // The account is saved after the reply's channel is applied, so the stored record holds it.
@@ -89,7 +104,7 @@ void HttpAction_Login_EmailLogin::ApplyResponseToPlayerBeforeCallbackSuccessed()
 HttpAction_Login_EmailRegister::HttpAction_Login_EmailRegister(engine::Ref<engine::Behaviour> owner, const std::string& email,
                                                                const std::string& passwd)
     : HttpAction_Login(std::move(owner)) {
-    DataParams.AddParam("email", email).AddParam("passwd", passwd);
+    AddEmailForm(DataParams, email, passwd);
 }
 
 void HttpAction_Login_EmailRegister::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -228,6 +228,20 @@ TEST(SkeletonData, RejectsBrokenDescriptors) {
     EXPECT_EQ(data->FindAnimation("a")->Events[0].Data, data->FindEvent("e"));
 }
 
+TEST(SkeletonData, NumbersBeyondTheirFieldsKeepTheDefaults) {
+    auto data = SkeletonData::FromJson(R"({"events":{"e":{"int":3000000000,"float":1e39},"f":{"int":-7.9,"float":2.5}},
+        "animations":{"a":{"events":[{"name":"f","time":1e300,"int":1e20,"float":-1e40}]}}})");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->FindEvent("e")->Int, 0);
+    EXPECT_FLOAT_EQ(data->FindEvent("e")->Float, 0.0f);
+    EXPECT_EQ(data->FindEvent("f")->Int, -7);
+    EXPECT_FLOAT_EQ(data->FindEvent("f")->Float, 2.5f);
+    const auto& key = data->FindAnimation("a")->Events[0];
+    EXPECT_FLOAT_EQ(key.Time, 0.0f);
+    EXPECT_EQ(key.Int, -7) << "the declared event's value stays";
+    EXPECT_FLOAT_EQ(key.Float, 2.5f);
+}
+
 struct SkeletonComponentTest : ::testing::Test {
     engine::testing::TestWorld world{0.1f};
     SkeletonDataPtr data = SkeletonData::FromJson(kHero);

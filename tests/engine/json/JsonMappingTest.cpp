@@ -136,7 +136,7 @@ TEST(JsonMapping, MistypedMembersAreReportedWithTheirPathAndTheRestStillMaps) {
     };
     const Case cases[] = {
         {"text for a number", R"({"rows":[{},{},{},{"id":4,"level":"high"}]})", "rows[3].level: expected number"},
-        {"number for a text", R"({"rows":[{"id":4,"name":5}]})", "rows[0].name: expected string"},
+        {"flag for a text", R"({"rows":[{"id":4,"name":true}]})", "rows[0].name: expected string"},
         {"flag from a number", R"({"rows":[{"id":4,"inner":{"depth":"x"}}]})", "rows[0].inner.depth: expected number"},
         {"object for a list", R"({"rows":[{"id":4,"values":{}}]})", "rows[0].values: expected array"},
         {"list element", R"({"rows":[{"id":4,"values":[1,"two",3]}]})", "rows[0].values[1]: expected number"},
@@ -145,6 +145,10 @@ TEST(JsonMapping, MistypedMembersAreReportedWithTheirPathAndTheRestStillMaps) {
         {"32-bit overflow", R"({"rows":[{"id":4,"level":3000000000}]})", "rows[0].level: number out of range"},
         {"negative unsigned", R"({"rows":[{"id":4,"flags":-1}]})", "rows[0].flags: number out of range"},
         {"64-bit overflow", R"({"rows":[{"id":4,"big":1e30}]})", "rows[0].big: number out of range"},
+        {"32-bit overflow in text", R"({"rows":[{"id":4,"level":"3000000000"}]})", "rows[0].level: number out of range"},
+        {"beyond the float range", R"({"rows":[{"id":4,"rate":1e39}]})", "rows[0].rate: number out of range"},
+        {"text beyond the float range", R"({"rows":[{"id":4,"rate":"-3.5e38"}]})", "rows[0].rate: number out of range"},
+        {"text beyond the double range", R"({"rows":[{"id":4,"ratio":"1e400"}]})", "rows[0].ratio: expected number"},
         {"record for a list", R"({"rows":{"id":4}})", "rows: expected array"},
     };
     for (const auto& c : cases) {
@@ -164,11 +168,16 @@ TEST(JsonMapping, MistypedMembersAreReportedWithTheirPathAndTheRestStillMaps) {
     EXPECT_EQ(table.rows[0].name, "kept");
 
     AlertItem item;
-    auto result = MapText(R"({"id":5,"isToast":1,"status":"1","kind":2})", item);
+    auto result = MapText(R"({"id":5,"isToast":1,"status":"x","kind":2})", item);
     EXPECT_EQ(result.Summary(), "status: expected number; isToast: expected boolean");
     EXPECT_EQ(item.id, 5);
     EXPECT_EQ(item.kind, AlertKind::NewComplete);
     EXPECT_EQ(item.status, 99);
+
+    Row outOfRange;
+    MapText(R"({"rate":1e39,"level":3000000000})", outOfRange);
+    EXPECT_FLOAT_EQ(outOfRange.rate, 0.5f);   // the defaults stay
+    EXPECT_EQ(outOfRange.level, 1);
 }
 
 TEST(JsonMapping, ListsKeepNullElementsAndMistypedRowsAsDefaults) {
@@ -183,23 +192,26 @@ TEST(JsonMapping, ListsKeepNullElementsAndMistypedRowsAsDefaults) {
     EXPECT_EQ(result.Summary(), "rows[2]: expected object");
 }
 
-TEST(JsonMapping, NumbersFromStringsOnlyWhenAsked) {
-    const char* json = R"({"id":"12","rate":" 1.5 ","big":"-9000000000","extra":"3","flags":"+7"})";
-    Row strict;
-    EXPECT_EQ(MapText(json, strict).ErrorCount(), 5u);
-    EXPECT_EQ(strict.id, 0);
-
-    Row lenient;
-    MapOptions options;
-    options.numbersFromStrings = true;
-    auto result = MapText(json, lenient, options);
+TEST(JsonMapping, NumericTextsAndNumbersCrossOver) {
+    Row row;
+    auto result = MapText(R"({"id":"12","rate":" 1.5 ","big":"-9000000000","extra":"3","flags":"+7","level":"4.0",
+                             "name":12,"inner":{"label":2.5},"maybe":["5",null]})", row);
     ASSERT_TRUE(result.Ok()) << result.Summary();
-    EXPECT_EQ(lenient.id, 12);
-    EXPECT_FLOAT_EQ(lenient.rate, 1.5f);
-    EXPECT_EQ(lenient.big, -9000000000);
-    EXPECT_EQ(lenient.extra, 3);
-    EXPECT_EQ(lenient.flags, 7u);
-    EXPECT_EQ(MapText(R"({"id":"twelve"})", lenient, options).Summary(), "id: expected number");
+    EXPECT_EQ(row.id, 12);
+    EXPECT_FLOAT_EQ(row.rate, 1.5f);
+    EXPECT_EQ(row.big, -9000000000);
+    EXPECT_EQ(row.extra, 3);
+    EXPECT_EQ(row.flags, 7u);
+    EXPECT_EQ(row.level, 4);
+    EXPECT_EQ(row.name, "12");
+    EXPECT_EQ(row.inner.label, "2.5");
+    EXPECT_EQ(row.maybe, (std::vector<std::optional<int>>{5, std::nullopt}));
+
+    Row other;
+    EXPECT_EQ(MapText(R"({"id":"twelve","name":"kept","level":"","flags":"-1"})", other).Summary(),
+              "id: expected number; level: expected number; flags: number out of range");
+    EXPECT_EQ(other.id, 0);
+    EXPECT_EQ(other.name, "kept");
 }
 
 TEST(JsonMapping, RootPathAndInvalidTextAreReported) {

@@ -20,6 +20,24 @@ TEST(JsonParse, ReturnsErrorsInsteadOfThrowing) {
     EXPECT_EQ(GetInt(*ok, "version"), 7);
 }
 
+TEST(JsonParse, RefusesNumbersBeyondTheDoubleRange) {
+    // The parser underneath reads these as NaN or infinity without complaint.
+    const char* bad[] = {"0e309", "1e328", "-1e400", "[1,{\"a\":[2,1e999]}]", "{\"x\":0E999}"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        auto parsed = Parse(text);
+        ASSERT_FALSE(parsed.has_value()) << Serialize(*parsed);
+        EXPECT_EQ(parsed.error().message, "number out of range");
+    }
+    const char* good[] = {"1.7976931348623157e308", "-2.2250738585072014e-308", "0e0", "1e-400"};
+    for (const char* text : good) {
+        SCOPED_TRACE(text);
+        auto parsed = Parse(text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_TRUE(std::isfinite(parsed->as_double()));
+    }
+}
+
 TEST(JsonFind, FollowsMembersAndIndexes) {
     auto doc = Parse(R"({"a":{"b":{"c":5}},"rows":[{"id":1},{"id":"2"},null],"n":null,"s":"x","x.y":1})").value();
     EXPECT_EQ(Find(doc, ""), &doc);
@@ -57,6 +75,17 @@ TEST(JsonConvert, NumbersConvertWithinRange) {
     EXPECT_DOUBLE_EQ(GetDouble(doc, "big"), 18446744073709551615.0);
     EXPECT_TRUE(GetBool(doc, "t"));
     EXPECT_FALSE(GetBool(doc, "neg", false));   // numbers are not flags
+}
+
+TEST(JsonConvert, FloatsStayWithinTheFloatRange) {
+    auto doc = Parse(R"({"f":0.25,"big":1e39,"neg":-3.5e38,"max":3.4e38,"text":"1.5","i":7})").value();
+    EXPECT_FLOAT_EQ(GetFloat(doc, "f"), 0.25f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "big", 9.0f), 9.0f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "neg", 9.0f), 9.0f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "max"), 3.4e38f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "text"), 1.5f);
+    EXPECT_FLOAT_EQ(GetFloat(doc, "i"), 7.0f);
+    EXPECT_FALSE(AsFloat(*Find(doc, "text"), false));
 }
 
 TEST(JsonSerialize, WritesCompactTextInStoredOrder) {

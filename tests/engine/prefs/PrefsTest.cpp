@@ -1,8 +1,12 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +83,50 @@ TEST_F(PrefsTest, ValuesSurviveReopening) {
     EXPECT_FALSE(again.HasKey("level"));
     EXPECT_FALSE(again.HasKey("player_setting"));
     EXPECT_EQ(again.GetInt("after"), 1);
+}
+
+TEST_F(PrefsTest, StoredNumbersOutOfRangeReadAsTheDefault) {
+    {
+        Prefs prefs(m_db);
+        prefs.SetInt("seed", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    // Another writer (or a damaged file) left numbers that do not fit the reads.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(m_db.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs(key, value) VALUES ('big', 3000000000), ('small', -3000000000),"
+                               "('huge', 1e300), ('tiny', -3.5e38), ('fits', 2147483647), ('near', 3.4e38)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    engine::LogCapture log;
+    Prefs prefs(m_db);
+    EXPECT_EQ(prefs.GetInt("big", 7), 7);
+    EXPECT_EQ(prefs.GetInt("small", 7), 7);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("huge", 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("tiny", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.GetInt("fits"), 2147483647);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("near"), 3.4e38f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "'big'"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "'huge'"));
+}
+
+TEST_F(PrefsTest, StoreFilesAreOwnerOnly) {
+    auto modeOf = [](const stdfs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 0777 : 07777u;
+    };
+    {
+        Prefs prefs(m_db);
+        prefs.SetInt("level", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(modeOf(m_db), 0600u);
+        EXPECT_EQ(modeOf(stdfs::path(m_db.string() + "-wal")), 0600u);
+    }
+    ::chmod(m_db.c_str(), 0644);   // left so by an older build
+    Prefs again(m_db);
+    EXPECT_EQ(modeOf(m_db), 0600u);
+    EXPECT_EQ(again.GetInt("level"), 1);
 }
 
 TEST_F(PrefsTest, KeysOfAnyCharactersStayDistinct) {

@@ -120,6 +120,24 @@ TEST_F(ProtectedPrefsTest, AnotherKeyFileReadsEverythingAsAbsent) {
     EXPECT_EQ(prefs.GetString("new"), "v");
 }
 
+TEST_F(ProtectedPrefsTest, ASymlinkedKeyFileIsRefusedAndItsTargetLeftAlone) {
+    const stdfs::path target = m_root / "elsewhere.bin";
+    ASSERT_TRUE(fs::AtomicReplace(target, std::string(32, 'k'), fs::FileMode::Default));
+    ::chmod(target.c_str(), 0644);
+    stdfs::create_symlink(target, KeyFile());
+    LogCapture log;
+    ProtectedPrefs prefs(m_root);
+    EXPECT_FALSE(prefs.HasCipherKey()) << "another file is never lent as the key";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is a symbolic link"));
+    prefs.SetString("account", kSecret);
+    EXPECT_FALSE(prefs.HasKey("account"));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << "the link's target is not chmodded";
+    EXPECT_EQ(fs::ReadAll(target).value_or(""), std::string(32, 'k'));
+    EXPECT_TRUE(stdfs::is_symlink(KeyFile())) << "the link is left for the player to look at";
+}
+
 TEST_F(ProtectedPrefsTest, KeyMayComeFromASetting) {
     const std::string key = crypto::Base64Encode(std::string(32, 's'));
     ProtectedPrefs::Options options{Db(), KeyFile(), key};

@@ -64,6 +64,23 @@ Routine ParentOfInstant(std::vector<std::string>& log) {
     log.push_back("after instant");
 }
 
+// Starts `Frames` from its own `Update` (and from `LateUpdate`), once each, on the frame `startFrame`.
+class UpdateStarter : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::vector<std::string>* lateLog = nullptr;
+    const TimeState* time = nullptr;
+    long startFrame = 2;
+
+protected:
+    void Update() override {
+        if (time->frameCount == startFrame) StartRoutine(Frames(*log, *time));
+    }
+    void LateUpdate() override {
+        if (time->frameCount == startFrame) StartRoutine(Frames(*lateLog, *time));
+    }
+};
+
 } // namespace
 
 TEST_F(RoutineTest, RunsToFirstSuspensionAtOnceThenFrameByFrame) {
@@ -71,6 +88,22 @@ TEST_F(RoutineTest, RunsToFirstSuspensionAtOnceThenFrameByFrame) {
     EXPECT_EQ(log, std::vector<std::string>{"start 0"});
     world.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"start 0", "next 1", "end 1"}));
+}
+
+TEST_F(RoutineTest, ARoutineStartedFromUpdateResumesFromTheNextFrameNotTheSameOne) {
+    std::vector<std::string> lateLog;
+    auto& starter = go->AddComponent<UpdateStarter>();
+    starter.log = &log;
+    starter.lateLog = &lateLog;
+    starter.time = &world.Time();
+    while (Frame() < starter.startFrame - 1) world.Step();
+    EXPECT_TRUE(log.empty());
+    world.Step();   // frame 2: Update and LateUpdate start their routines, which must not resume yet
+    EXPECT_EQ(log, std::vector<std::string>{"start 2"});
+    EXPECT_EQ(lateLog, std::vector<std::string>{"start 2"});
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"start 2", "next 3", "end 3"}));
+    EXPECT_EQ(lateLog, (std::vector<std::string>{"start 2", "next 3", "end 3"}));
 }
 
 TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealWaitGoesOn) {

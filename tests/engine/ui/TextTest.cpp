@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
 
+#include <chrono>
+
 using namespace engine;
 
 namespace {
@@ -78,6 +80,38 @@ TEST_F(TextTest, ParsedRunsCarryColourSizeAndStyle) {
     EXPECT_FALSE(ui::ParseHtmlColor("#GG0000", c));
     EXPECT_TRUE(ui::ParseHtmlColor("#313131", c));
     EXPECT_NEAR(c.r, 0x31 / 255.0f, 1e-6);
+}
+
+TEST_F(TextTest, SizeTagsAreClampedToTheMaximum) {
+    struct Case {
+        const char* text;
+        int size;
+    };
+    const Case cases[] = {{"<size=30>x</size>", 30},
+                          {"<size=512>x</size>", ui::kMaxRichTextSize},
+                          {"<size=100000>x</size>", ui::kMaxRichTextSize},
+                          {"<size=99999999999999999999>x</size>", ui::kMaxRichTextSize}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto runs = ui::ParseRichText(c.text);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].text, "x");
+        EXPECT_EQ(runs[0].size, c.size);
+    }
+    EXPECT_EQ(ui::StripRichText("<size=0>x</size><size=-3>y"), "<size=0>x<size=-3>y");
+}
+
+TEST_F(TextTest, LongTextFullOfOpeningMarksParsesInLinearTime) {
+    const std::string plain(400000, '<');
+    const std::string escaped = ui::EscapeRichText(plain);
+    const std::string tail = plain + "<b>x</b>";   // one tag far behind every '<'
+    for (const std::string* text : {&plain, &escaped, &tail}) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::string shown = ui::StripRichText(*text);
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << "searching ahead at every '<' is quadratic";
+        EXPECT_EQ(shown.size(), text == &tail ? plain.size() + 1 : text->size());
+    }
 }
 
 TEST_F(TextTest, EscapedOutsideTextCannotApplyTags) {

@@ -1,0 +1,44 @@
+#include "RunClient.h"
+
+#include "engine/fs/Paths.h"
+
+namespace apptest {
+
+using AppSettings = ClientTest;
+
+TEST_F(AppSettings, WrongOptionsEndTheClientWithAPlainReason) {
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"port not a number", "--server-port abc", "--server-port: expected a number"},
+        {"port out of range", "--server-port 70000", "--server-port: must be between 1 and 65535"},
+        {"port zero", "--server-port 0", "--server-port: must be between 1 and 65535"},
+        {"frames zero", "--frames 0", "--frames: must be 1 or more"},
+        {"frames not whole", "--frames 1.5", "--frames: expected a number"},
+        {"seconds zero", "--seconds 0", "--seconds: must be more than 0"},
+        {"seconds beyond a double", "--seconds 1e400", "--seconds: expected a number"},
+        {"frame rate", "--fps 5000", "--fps: must be between 1 and 1000"},
+        {"unknown log level", "--log-level loud", "--log-level: must be one of trace, debug, info, warn, error, off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = Run("--data " + Data("d") + " --frames 1 " + c.args);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_LT(run.output.size(), 200u) << "no limit printed with every digit of a double";
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "d")) << "nothing starts on wrong options";
+    }
+}
+
+TEST_F(AppSettings, HelpShowsTheDefaultDataAndContentFolders) {
+    auto run = Run("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("(default: " + engine::fs::DefaultDataFolder().string() + ")"), std::string::npos) << run.output;
+    const auto content = (std::filesystem::path(NORVIK_SOURCE_DIR) / "content").lexically_normal();
+    EXPECT_NE(run.output.find("(default: " + content.string() + ")"), std::string::npos) << run.output;
+}
+
+} // namespace apptest
