@@ -1,8 +1,12 @@
 #include "player/PlayerImageUtil.h"
 
+#include "core/HelperColor.h"
 #include "core/ResourceAtlas.h"
+#include "core/ResourceSingle.h"
 
 #include "engine/text/Format.h"
+
+#include <algorithm>
 
 namespace Norvik::Player {
 
@@ -39,7 +43,22 @@ std::optional<engine::Sprite> PlayerHeroImageUtil::GetSprite(int humanImageId) {
     return std::nullopt;
 }
 
-std::string PlayerGremlinUtil::GetResId(int imageId) { return Format("gremlin_{0:D2}_{1}", (imageId / 10) % 100, imageId % 10); }
+int PlayerHeroImageUtil::ToGradeResId(int grade) { return std::clamp(grade + 1, 1, 7); }
+
+std::optional<engine::Sprite> PlayerHeroImageUtil::GetGradeSprite(int grade) {
+    auto* atlas = ResourceAtlas::Instance();
+    if (grade <= 0 || !atlas) return std::nullopt;
+    return atlas->GetHeroGrade(ResourceSprite::GetResId(SpriteCategory::HeroGrade, ToGradeResId(grade)));
+}
+
+void PlayerHeroImageUtil::LoadGradeSingleAsync(const engine::Component* owner, int grade,
+                                               std::function<void(const engine::Sprite*)> onLoaded) {
+    if (grade <= 0) {
+        if (onLoaded) onLoaded(nullptr);
+        return;
+    }
+    ResourceSingle::Instance().LoadAsync(owner, SpriteCategory::HeroGrade, ToGradeResId(grade), std::move(onLoaded));
+}
 
 std::string PlayerFleetUtil::GetResId(int body_type) { return Format("fleet_{0}", body_type); }
 
@@ -47,6 +66,28 @@ std::string PlayerScienceUtil::GetResId(int imgId) {
     if (imgId < 100) return Format("science_{0:D2}", imgId);
     if (imgId < 1000) return Format("science_{0:D2}_{1:D2}", imgId / 100, imgId % 100);
     return Format("science_{0:D2}_{1:D2}_{2:D1}", (imgId / 1000) % 100, (imgId / 10) % 100, imgId % 10);
+}
+
+std::string PlayerScienceUtil::GetResId(int first, int second, int third) {
+    std::string name = "science";
+    if (first != -1) name += Format("_{0:D2}", first);
+    if (second != -1) name += Format("_{0:D2}", second);
+    if (third != -1) name += Format("_{0:D1}", third);
+    return name;
+}
+
+std::pair<std::optional<engine::Sprite>, engine::Color> PlayerScienceUtil::LoadTechFormationSprite(int imageId) {
+    auto* atlas = ResourceAtlas::Instance();
+    if (imageId % 100 > 10) {
+        const int baseId = imageId - imageId % 100 + imageId % 10;
+        return {atlas ? atlas->GetTechFormation(baseId) : std::nullopt, HelperColor::Make("#FFD961", 1.0f)};
+    }
+    return {atlas ? atlas->GetTechFormation(imageId) : std::nullopt, engine::Color(1, 1, 1, 1)};
+}
+
+std::optional<engine::Sprite> PlayerScienceUtil::LoadTechFormationSpriteSmall(int imageId) {
+    auto* atlas = ResourceAtlas::Instance();
+    return atlas ? atlas->GetTechFormationSmall(imageId) : std::nullopt;
 }
 
 std::string PlayerCampaignUtil::GetResId(int num) { return Format("bg_dialog_{0}_01", num); }

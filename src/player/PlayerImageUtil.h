@@ -2,12 +2,19 @@
 // Sprite names of the player's records: hero portraits, gremlins, ships, science and dialogue
 // backgrounds. Pure naming rules, plus the hero portrait look-up in the loaded atlases.
 #include "core/ResourceSprite.h"
+#include "player/PlayerGremlinUtil.h"
 
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+
+namespace engine {
+class Component;
+}
 
 namespace Norvik::Player {
 
@@ -27,13 +34,20 @@ public:
     static std::optional<engine::Sprite> GetSprite(int humanImageId);
     static bool IsAide(int id) { return id == 701 || id == 702; }
     static bool IsNpc(int id);
+    // Only the NPC 1301 is a raid boss.
+    static bool IsRaid(int id) { return id > 1300 && IsNpc(id); }
+    // The last digit of an ordinary image id.
+    static int ToGrade(int id) { return id % 10; }
+    // The frame number of a grade: clamp(grade + 1, 1, 7).
+    static int ToGradeResId(int grade);
+    // The grade frame from the common atlas; none for grade 0 or below.
+    static std::optional<engine::Sprite> GetGradeSprite(int grade);
+    // Loads the grade frame as a single downloaded sprite for `owner`; grade 0 or below answers none at once.
+    static void LoadGradeSingleAsync(const engine::Component* owner, int grade,
+                                     std::function<void(const engine::Sprite*)> onLoaded);
 
     static constexpr int DEFAULT_HERO_IMAGE_ID = 301012;
-};
-
-class PlayerGremlinUtil {
-public:
-    static std::string GetResId(int imageId);
+    static constexpr int HERO_ID_START = 10000;
 };
 
 class PlayerFleetUtil {
@@ -43,7 +57,13 @@ public:
 
 class PlayerScienceUtil {
 public:
+    // "science_{0:D2}_{1:D2}_{2:D1}" from 1000 on, "science_{0:D2}_{1:D2}" from 100, else "science_{0:D2}".
     static std::string GetResId(int imgId);
+    // The same shapes from the three parts, leaving out each part given as -1.
+    static std::string GetResId(int first, int second, int third);
+    // Upgraded formations (id % 100 above 10) show their base picture tinted gold; others in white.
+    static std::pair<std::optional<engine::Sprite>, engine::Color> LoadTechFormationSprite(int imageId);
+    static std::optional<engine::Sprite> LoadTechFormationSpriteSmall(int imageId);
 };
 
 class PlayerCampaignUtil {
