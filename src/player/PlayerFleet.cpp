@@ -2,6 +2,7 @@
 
 #include "fleet/FleetSlot.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerHero.h"
 #include "player/PlayerRecordJson.h"
 
 namespace Norvik::Player {
@@ -74,6 +75,10 @@ std::vector<PlayerFleet::InfoPtr> PlayerFleet::GetIdsAtEmptyAssign() const {
         if (!HasCommander(info->uid)) infos.push_back(info);
     }
     return infos;
+}
+
+std::shared_ptr<PlayerHeroInfo> PlayerFleet::FindCommander(std::int64_t fleetUid) {
+    return PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Fleet, fleetUid);
 }
 
 PlayerFleetTypeInfo PlayerFleetTypeInfo::DeepCopy() const {

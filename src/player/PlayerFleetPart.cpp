@@ -3,6 +3,7 @@
 #include "core/ResourceAtlas.h"
 #include "data/ShipDeviceTable.h"
 #include "data/ShipTables.h"
+#include "player/PlayerBestOfGroup.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerScienceInfoDto.h"
 
@@ -27,23 +28,15 @@ PlayerFleetPart::RxInfoPtr PlayerFleetPart::CreateRxInfo(int id, int group) {
 
 std::vector<PlayerFleetPart::RxInfoPtr> PlayerFleetPart::GetUnlockedRxInfoListBy(FleetPartKind kind,
                                                                                  const std::vector<int>& exceptGroups) const {
-    std::vector<int> groups;
-    std::vector<RxInfoPtr> best;
+    std::vector<RxInfoPtr> offered;
     for (int i = 0; i < Count(); ++i) {
         auto entry = GetRxInfoByIndex(i);
         const auto& info = entry ? entry->Value() : nullptr;
         if (!info || info->partKind != kind || !info->unlocked) continue;
         if (std::find(exceptGroups.begin(), exceptGroups.end(), info->group) != exceptGroups.end()) continue;
-        auto it = std::find(groups.begin(), groups.end(), info->group);
-        if (it == groups.end()) {
-            groups.push_back(info->group);
-            best.push_back(entry);
-        } else {
-            auto& kept = best[static_cast<std::size_t>(it - groups.begin())];
-            if (info->id > kept->Value()->id) kept = entry;
-        }
+        offered.push_back(entry);
     }
-    return best;
+    return BestOfEachGroup(offered, [](const RxInfoPtr& e) { return e->Value()->group; }, [](const RxInfoPtr& e) { return e->Value()->id; });
 }
 
 void PlayerFleetPart::UpdateInfo(FleetPartKind, InfoPtr info, bool forceNotify) { PlayerBaseRxInfo::UpdateInfo(std::move(info), forceNotify); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,7 +17,13 @@ namespace engine {
 class Component;
 }
 
+namespace Norvik {
+struct ShipInfo;
+}
+
 namespace Norvik::Player {
+
+struct PlayerFleetInfo;
 
 class PlayerHeroImageUtil {
 public:
@@ -53,6 +60,8 @@ public:
 class PlayerFleetUtil {
 public:
     static std::string GetResId(int body_type);
+    // Turns `target` into the preview of a fleet of that body before it is built; returns `target`.
+    static std::shared_ptr<PlayerFleetInfo> ApplyToActivate(std::shared_ptr<PlayerFleetInfo> target, const ShipInfo& shipRow);
 };
 
 class PlayerScienceUtil {

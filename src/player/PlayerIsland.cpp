@@ -1,6 +1,7 @@
 #include "player/PlayerIsland.h"
 
 #include "data/IslandTables.h"
+#include "player/PlayerHero.h"
 #include "player/PlayerRecordJson.h"
 
 #include <algorithm>
@@ -130,6 +131,26 @@ void PlayerIsland::SetLevel(Info& info, BuildingKind kind, int level) {
     case BuildingKind::REFINERY: info.b_5 = level; break;
     default: break;
     }
+}
+
+std::vector<PlayerIsland::RxInfoPtr> PlayerIsland::GetRxInfoListWithHero(Statuses statuses) const {
+    std::vector<RxInfoPtr> entries;
+    for (const auto& entry : GetRxInfosByStatus(statuses)) {
+        if (FindGovernor(entry->Value()->uid)) entries.insert(entries.begin(), entry);
+        else entries.push_back(entry);
+    }
+    return entries;
+}
+
+bool PlayerIsland::IsEmptyAssign() const {
+    for (const auto& info : GetInfosByStatus({PlayerIslandStatus::Normal})) {
+        if (!FindGovernor(info->uid)) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<PlayerHeroInfo> PlayerIsland::FindGovernor(std::int64_t islandUid) {
+    return PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Island, islandUid);
 }
 
 bool PlayerIslandUtil::VerifyStatus(const PlayerIslandInfo* info, PlayerIsland::Statuses statuses) {

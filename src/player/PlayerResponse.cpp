@@ -6,6 +6,18 @@
 
 namespace Norvik::Player {
 
+std::pair<const ResponsePresetFleetResource*, const ResponsePresetFleetResource*>
+ResponsePresetResourceShipMax::GetDataByFleetId(std::int64_t fleetId) const {
+    auto last = [&](const std::vector<ResponsePresetFleetResource>& list) -> const ResponsePresetFleetResource* {
+        const ResponsePresetFleetResource* found = nullptr;
+        for (const auto& e : list) {
+            if (e.uid == fleetId) found = &e;
+        }
+        return found;
+    };
+    return {last(fleet_cost), last(fleet_gain)};
+}
+
 bool PlayerResponse::TryPassResources(const ResponsePreset::ResourceShipMax& quote, const PlayerEmpire::Info& empire,
                                       std::string& message) {
     std::int64_t aPoint = 0, gold = 0, mineral = 0, energy = 0;

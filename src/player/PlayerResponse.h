@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Norvik::Player {
@@ -33,6 +34,9 @@ struct ResponsePresetResourceShipMax {
     ResponsePresetEmpire empire;
     std::vector<ResponsePresetFleetResource> fleet_cost;
     std::vector<ResponsePresetFleetResource> fleet_gain;
+
+    // (cost, gain) of one fleet: in each list the last entry of that uid, null when there is none.
+    std::pair<const ResponsePresetFleetResource*, const ResponsePresetFleetResource*> GetDataByFleetId(std::int64_t fleetId) const;
 };
 BOOST_DESCRIBE_STRUCT(ResponsePresetResourceShipMax, (), (empire, fleet_cost, fleet_gain))
 

@@ -1,5 +1,6 @@
 #include "player/PlayerScienceTechnology.h"
 
+#include "player/PlayerBestOfGroup.h"
 #include "player/PlayerRecordJson.h"
 
 #include <algorithm>
@@ -67,21 +68,11 @@ std::vector<PlayerScienceTechnology::InfoPtr> PlayerScienceTechnology::GetInfoAr
 }
 
 std::vector<PlayerScienceTechnology::InfoPtr> PlayerScienceTechnology::GetInfoListForShipOwn() const {
-    std::vector<int> classes;
-    std::vector<InfoPtr> best;
+    std::vector<InfoPtr> done;
     for (const auto& info : GetInfoList()) {
-        if (info->kind != ScienceTechnologyKind::Ship || info->state != ScienceTechnologyStateKind::Done) continue;
-        const int hullClass = info->item_id / 100;
-        auto it = std::find(classes.begin(), classes.end(), hullClass);
-        if (it == classes.end()) {
-            classes.push_back(hullClass);
-            best.push_back(info);
-        } else {
-            auto& kept = best[static_cast<std::size_t>(it - classes.begin())];
-            if (info->item_id > kept->item_id) kept = info;
-        }
+        if (info->kind == ScienceTechnologyKind::Ship && info->state == ScienceTechnologyStateKind::Done) done.push_back(info);
     }
-    return best;
+    return BestOfEachGroup(done, [](const InfoPtr& i) { return i->item_id / 100; }, [](const InfoPtr& i) { return i->item_id; });
 }
 
 void PlayerScienceTechnology::ApplyDone(std::int64_t id) {

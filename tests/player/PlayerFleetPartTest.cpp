@@ -1,5 +1,6 @@
 #include "player/PlayerFleetPart.h"
 
+#include "AtlasFixture.h"
 #include "TableFixture.h"
 
 #include "core/SingletonRegistry.h"
@@ -163,4 +164,17 @@ TEST_F(PlayerFleetPartTest, CatalogueViewsReadTheirTableRows) {
     EXPECT_EQ(stray->Value()->partKind, K::None);
     PlayerFleetPartInfoDto none(stray->Value());
     EXPECT_EQ(none.GetData(), std::make_tuple(std::optional<std::string>(), std::optional<std::string>(), 0));
+}
+
+TEST_F(PlayerFleetPartTest, CatalogueViewsAskForTheEquipmentAndGradePictures) {
+    engine::testing::TestWorld world;
+    Norvik::Testing::AtlasPack pack;
+    pack.Load(world, {{"tech_equipment", {"eq_2101", "eq_2136"}}, {"common", {"grade_03_05", "grade_03_06"}}});
+    auto rep = PlayerFleetPart::CreateRxInfo(2105, 101)->Value();
+    PlayerFleetPartInfoDto dto(rep);
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(dto.GetSprite()), "eq_2101");
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(dto.GetSpriteGrade()), "grade_03_05");
+    PlayerFleetPartInfoDto own(PlayerFleetPart::CreateRxInfo(2136, 101)->Value());
+    EXPECT_EQ(Norvik::Testing::AtlasPack::NameOf(own.GetSprite()), "eq_2136");
+    EXPECT_FALSE(own.GetSpriteGrade());   // parts with their own picture show no grade
 }

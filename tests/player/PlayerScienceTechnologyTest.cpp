@@ -2,6 +2,7 @@
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerScienceInfoDto.h"
 
+#include "AtlasFixture.h"
 #include "TableFixture.h"
 
 #include "core/SingletonRegistry.h"
@@ -160,4 +161,21 @@ TEST_F(PlayerScienceTechnologyTest, ReplyRecordsKeepDefaultsForMissingAndNullMem
     EXPECT_EQ(info->kind, ScienceTechnologyKind::None);
     EXPECT_EQ(info->image_tier, 0);
     EXPECT_EQ(info->DeepCopy().item_id, 2102);
+}
+
+TEST_F(PlayerScienceTechnologyTest, NodeViewsAskForTheirKindsPictures) {
+    engine::testing::TestWorld world;
+    Norvik::Testing::AtlasPack pack;
+    pack.Load(world, {{"fleet_small_arvon", {"fleet_1102"}}, {"fleet_long_arvon", {"fleet_1108"}}, {"tech_equipment", {"eq_2101"}},
+                      {"tech_formation_small", {"form_6011"}}, {"common", {"grade_03_02"}}});
+    using Norvik::Testing::AtlasPack;
+    EXPECT_EQ(AtlasPack::NameOf(PlayerScienceTechInfoDto(Store().GetInfoOrNull(1102)).GetIconSprite()), "fleet_1102");
+    EXPECT_EQ(AtlasPack::NameOf(PlayerScienceTechInfoDto(Store().GetInfoOrNull(2103)).GetIconSprite()), "eq_2101");
+    EXPECT_EQ(AtlasPack::NameOf(PlayerScienceTechInfoDto(Store().GetInfoOrNull(6011)).GetIconSprite()), "form_6011");
+    auto [shown, tier] = PlayerScienceTechInfoDto(Store().GetInfoOrNull(2102)).GetTierSprite();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(AtlasPack::NameOf(tier), "grade_03_02");
+    PlayerScienceTechInfoDtoShip ship(Store().GetInfoOrNull(1102));
+    EXPECT_EQ(AtlasPack::NameOf(ship.GetFleeSprite(1, true)), "fleet_1108");
+    EXPECT_FALSE(ship.GetFleeSprite(1, false));
 }
