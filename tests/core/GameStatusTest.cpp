@@ -7,6 +7,7 @@
 #include "core/IBackButtonStack.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 
 #include "engine/core/GameObject.h"
@@ -243,12 +244,10 @@ TEST_F(GameStatusTest, ButtonsAnswerTapsOnlyWhenTheBarIsClickable) {
     EXPECT_EQ(profiles, 1);
 
     // The title alert drives the new-title mark.
-    bool titleOn = true;
-    GameFlow::Instance().isTitleAlertOn = [&] { return titleOn; };
-    GameFlow::Instance().evtTitleAlertChanged.Invoke();
+    auto& titles = Player::PlayerAlertTitle::Instance();
+    titles.SetOn(301, 3, Player::PlayerAlertItemKind::NewComplete, true);
     EXPECT_TRUE(view().IsUserNewIcon());
-    titleOn = false;
-    GameFlow::Instance().evtTitleAlertChanged.Invoke();
+    titles.SetOffCategory(3, Player::PlayerAlertItemKind::NewComplete);
     EXPECT_FALSE(view().IsUserNewIcon());
 
     bar->CloseAll();
