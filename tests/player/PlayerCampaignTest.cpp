@@ -74,7 +74,6 @@ TEST_F(PlayerCampaignTest, RoundsUnlockUpToTheReportedRound) {
     EXPECT_FALSE(reached->unlocked || reached->newRound);
 
     // Chapter 2 asks for level 50: the walk stops past its round 110, so the later rounds keep their flags.
-    GameContentLocker::SetChapterRecordProvider([](long long id) { return id == 2; });
     rounds.GetInfoOrNull(111)->unlocked = true;
     EXPECT_EQ(rounds.UnlockedUntilId(200, 0)->id, 110);
     EXPECT_TRUE(rounds.GetInfoOrNull(111)->unlocked);
