@@ -3,6 +3,7 @@
 #include "player/PlayerPendant.h"
 #include "player/PlayerPendantUtil.h"
 #include "player/PlayerRecordJson.h"
+#include "player/PlayerStoreRecords.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ std::vector<PlayerGremlin::InfoPtr> PlayerGremlin::MakeInfoList(const engine::js
 
 std::vector<PlayerGremlin::InfoPtr> PlayerGremlin::GetInfoList(GremlinTypeKind type) const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->type == static_cast<int>(type)) out.push_back(info);
     }
     std::stable_sort(out.begin(), out.end(), [](const InfoPtr& a, const InfoPtr& b) { return a->grade > b->grade; });
@@ -48,7 +49,7 @@ std::vector<PlayerGremlin::InfoPtr> PlayerGremlin::GetInfoList(GremlinTypeKind t
 
 std::vector<PlayerGremlin::InfoPtr> PlayerGremlin::GetInfoListBySpeicalId(int speciesId) const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->species_id == speciesId && !IsIncubating(*info)) out.push_back(info);
     }
     return out;
@@ -56,7 +57,7 @@ std::vector<PlayerGremlin::InfoPtr> PlayerGremlin::GetInfoListBySpeicalId(int sp
 
 std::vector<PlayerGremlin::InfoPtr> PlayerGremlin::GetInfoListByIncubation() const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (IsIncubating(*info)) out.push_back(info);
     }
     return out;
@@ -67,7 +68,7 @@ std::vector<PlayerGremlin::InfoPtr> PlayerGremlin::GetInfoListCanEquipPendant() 
     const auto wearing = pendants.GetGremlinIdsOnAssigned();
     const auto free = pendants.GetInfoNotAssgiedList();
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (IsIncubating(*info)) continue;
         if (std::find(wearing.begin(), wearing.end(), info->uid) != wearing.end()) continue;
         const int mainType = PlayerPendantUtil::GremlinTypeToPedantType(info->option_type1);
@@ -99,7 +100,7 @@ bool PlayerGremlin::FindIncubatingStatus() const { return ExitsInfoByStatus(Play
 
 std::vector<PlayerGremlin::InfoPtr> PlayerGremlin::FindInfoListByHeroId(std::int64_t heroId) const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->assign_id == heroId) out.push_back(info);
     }
     return out;
@@ -111,7 +112,7 @@ bool PlayerGremlin::FindInfoByHeroId(std::int64_t heroId, std::vector<InfoPtr>& 
 }
 
 PlayerGremlin::InfoPtr PlayerGremlin::GetInfoByHeroId(std::int64_t heroId, GremlinTypeKind type) const {
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->assign_id == heroId && info->type == static_cast<int>(type)) return info;
     }
     return nullptr;
@@ -128,7 +129,7 @@ bool PlayerGremlin::ExitsInfoByStatus(std::string_view status) const {
 }
 
 bool PlayerGremlin::FindInfoByStatus(std::string_view status, InfoPtr& info) const {
-    for (const auto& candidate : GetInfoList()) {
+    for (const auto& candidate : Records(*this)) {
         if (candidate->status == status) {
             info = candidate;
             return true;
@@ -140,7 +141,7 @@ bool PlayerGremlin::FindInfoByStatus(std::string_view status, InfoPtr& info) con
 
 bool PlayerGremlin::FindInfoByLargestLeftTime(InfoPtr& info) const {
     info = nullptr;
-    for (const auto& candidate : GetInfoList()) {
+    for (const auto& candidate : Records(*this)) {
         if (candidate->remain_time > 0 && (!info || candidate->remain_time > info->remain_time)) info = candidate;
     }
     return info != nullptr;
@@ -148,7 +149,7 @@ bool PlayerGremlin::FindInfoByLargestLeftTime(InfoPtr& info) const {
 
 std::vector<std::int64_t> PlayerGremlin::TickSecond() {
     std::vector<std::int64_t> done;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (!IsIncubating(*info) || info->remain_time <= 0) continue;
         info->remain_time = std::max<std::int64_t>(0, info->remain_time - 1000);
         if (info->remain_time == 0) done.push_back(info->uid);

@@ -5,6 +5,7 @@
 #include "player/PlayerHeroAlertLinks.h"
 #include "player/PlayerHeroCalculatorUtil.h"
 #include "player/PlayerRecordJson.h"
+#include "player/PlayerStoreRecords.h"
 
 #include <algorithm>
 
@@ -48,12 +49,12 @@ bool PlayerHero::UpdateInfo(InfoPtr info, bool forceNotify) {
 }
 
 void PlayerHero::RefreshLocalTotals() {
-    for (const auto& info : GetInfoList()) SetTotals(*info);
+    for (const auto& info : Records(*this)) SetTotals(*info);
 }
 
 std::vector<PlayerHero::InfoPtr> PlayerHero::GetInfoList(const Status& excluded) const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (!IsExcluded(info->status, excluded)) out.push_back(info);
     }
     return out;
@@ -61,14 +62,14 @@ std::vector<PlayerHero::InfoPtr> PlayerHero::GetInfoList(const Status& excluded)
 
 std::vector<PlayerHero::InfoPtr> PlayerHero::GetInfoLIstByHeroGrade(int grade, const Status& excluded) const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->grade == grade && !IsExcluded(info->status, excluded)) out.push_back(info);
     }
     return out;
 }
 
 PlayerHero::InfoPtr PlayerHero::GetInfoByImgId(int imageId) const {
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->img_idx == imageId) return info;
     }
     return nullptr;
@@ -76,7 +77,7 @@ PlayerHero::InfoPtr PlayerHero::GetInfoByImgId(int imageId) const {
 
 PlayerHero::InfoPtr PlayerHero::GetInfoByAssignId(std::string_view status, std::int64_t assignId) const {
     if (status.empty()) return nullptr;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->assign_id == assignId && info->status == status) return info;
     }
     return nullptr;
@@ -93,7 +94,7 @@ bool PlayerHero::ExitsInfoByAssignId(std::string_view status, std::int64_t assig
 
 std::vector<PlayerHero::InfoPtr> PlayerHero::GetInfoListByStatus(std::string_view status) const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->status == status) out.push_back(info);
     }
     return out;
@@ -101,7 +102,7 @@ std::vector<PlayerHero::InfoPtr> PlayerHero::GetInfoListByStatus(std::string_vie
 
 bool PlayerHero::ExitsInfoByStatus(std::string_view status) const {
     if (status.empty()) return false;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->status == status) return true;
     }
     return false;
@@ -109,7 +110,7 @@ bool PlayerHero::ExitsInfoByStatus(std::string_view status) const {
 
 std::map<std::int64_t, std::int64_t> PlayerHero::GetDictionaryByStatus(std::string_view status) const {
     std::map<std::int64_t, std::int64_t> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         // The first hero of a place wins, as every other look-up of the store.
         if (info->status == status) out.emplace(info->assign_id, info->uid);
     }
@@ -117,7 +118,7 @@ std::map<std::int64_t, std::int64_t> PlayerHero::GetDictionaryByStatus(std::stri
 }
 
 bool PlayerHero::IsEmptyAssign() const {
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->assign_id == 0) return true;
     }
     return false;
@@ -189,7 +190,7 @@ void PlayerHeroCollection::UpdateUnlockedInfo(const std::vector<int>& ids, bool 
 
 std::vector<PlayerHeroCollection::InfoPtr> PlayerHeroCollection::GetInfoLIstByGrade(int grade) const {
     std::vector<InfoPtr> out;
-    for (const auto& entry : GetInfoList()) {
+    for (const auto& entry : Records(*this)) {
         if (entry->grade == grade) out.push_back(entry);
     }
     return out;
@@ -197,7 +198,7 @@ std::vector<PlayerHeroCollection::InfoPtr> PlayerHeroCollection::GetInfoLIstByGr
 
 std::vector<PlayerHeroCollection::InfoPtr> PlayerHeroCollection::GetUnlockedInfoList(int firstId) const {
     std::vector<InfoPtr> out;
-    for (const auto& entry : GetInfoList()) {
+    for (const auto& entry : Records(*this)) {
         if (!entry->unlocked) continue;
         if (entry->id == firstId) out.insert(out.begin(), entry);
         else out.push_back(entry);

@@ -4,6 +4,7 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerGremlinUtil.h"
+#include "player/PlayerStoreRecords.h"
 
 #include <cmath>
 #include <string>
@@ -72,6 +73,22 @@ float PlayerHeroCalculatorUtil::StatusWithTitle(long long titleId, StatusKind ki
 
 std::optional<PlayerHeroCalculatorUtil::Status> PlayerHeroCalculatorUtil::TryGetType(const PlayerHeroInfo& hero,
                                                                                      StatusKind kind) {
+    return TryGetType(hero, kind, WornGremlinStatus(hero));
+}
+
+GremlinStatusInfo PlayerHeroCalculatorUtil::WornGremlinStatus(const PlayerHeroInfo& hero) {
+    GremlinStatusInfo sum{};
+    for (const auto& gremlin : Records(PlayerGremlin::Instance())) {
+        if (gremlin->assign_id != hero.uid) continue;
+        const auto part = PlayerGremlinUtil::GetStatusInfo(*gremlin);
+        for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += part[i];
+    }
+    return sum;
+}
+
+std::optional<PlayerHeroCalculatorUtil::Status> PlayerHeroCalculatorUtil::TryGetType(const PlayerHeroInfo& hero,
+                                                                                     StatusKind kind,
+                                                                                     const GremlinStatusInfo& worn) {
     auto* empire = PlayerEmpire::Instance();
     if (!empire || !empire->GetInfo()) return std::nullopt;
     const auto multiplier = TryStatusWithTitle(empire->GetInfo()->show_title, kind);
@@ -80,10 +97,7 @@ std::optional<PlayerHeroCalculatorUtil::Status> PlayerHeroCalculatorUtil::TryGet
     Status status;
     status.basic = static_cast<int>(std::trunc(static_cast<float>(StatOf(hero, kind)) * *multiplier));
     status.special = hero.effect == codes.effect ? hero.effect_val : 0;
-    std::vector<std::shared_ptr<PlayerGremlinInfo>> worn;
-    if (PlayerGremlin::Instance().FindInfoByHeroId(hero.uid, worn)) {
-        for (const auto& gremlin : worn) status.gremlin += PlayerGremlinUtil::GetStatusInfo(*gremlin)[codes.gremlinSlot];
-    }
+    status.gremlin = worn[static_cast<std::size_t>(codes.gremlinSlot)];
     status.total = status.basic + status.special + status.gremlin;
     return status;
 }
@@ -95,10 +109,11 @@ PlayerHeroCalculatorUtil::Status PlayerHeroCalculatorUtil::GetType(const PlayerH
 std::tuple<PlayerHeroCalculatorUtil::Status, PlayerHeroCalculatorUtil::Status, PlayerHeroCalculatorUtil::Status,
            PlayerHeroCalculatorUtil::Status>
 PlayerHeroCalculatorUtil::GetTotal(const PlayerHeroInfo& hero) {
-    auto attack = TryGetType(hero, StatusKind::attack);
-    auto defence = TryGetType(hero, StatusKind::defence);
-    auto govern = TryGetType(hero, StatusKind::goven);
-    auto leadership = TryGetType(hero, StatusKind::leadership);
+    const GremlinStatusInfo worn = WornGremlinStatus(hero);
+    auto attack = TryGetType(hero, StatusKind::attack, worn);
+    auto defence = TryGetType(hero, StatusKind::defence, worn);
+    auto govern = TryGetType(hero, StatusKind::goven, worn);
+    auto leadership = TryGetType(hero, StatusKind::leadership, worn);
     if (!attack || !defence || !govern || !leadership) return {};
     return {*attack, *defence, *govern, *leadership};
 }

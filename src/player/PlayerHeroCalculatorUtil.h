@@ -1,6 +1,7 @@
 #pragma once
 // The four stat totals of a hero as the screens and calculators show them: the base stat raised by the
 // shown title, the hero's special bonus and the options of the gremlins it wears.
+#include "player/PlayerGremlinUtil.h"
 #include "player/PlayerHeroInfo.h"
 
 #include <optional>
@@ -37,6 +38,9 @@ private:
     static Status GetType(const PlayerHeroInfo& hero, StatusKind kind);
     static std::optional<float> TryStatusWithTitle(long long titleId, StatusKind kind);
     static std::optional<Status> TryGetType(const PlayerHeroInfo& hero, StatusKind kind);
+    static std::optional<Status> TryGetType(const PlayerHeroInfo& hero, StatusKind kind, const GremlinStatusInfo& worn);
+    // The stat totals of every gremlin the hero wears, added slot by slot.
+    static GremlinStatusInfo WornGremlinStatus(const PlayerHeroInfo& hero);
 };
 
 } // namespace Norvik::Player

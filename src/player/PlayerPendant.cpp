@@ -3,6 +3,7 @@
 #include "player/PlayerGremlinInfo.h"
 #include "player/PlayerPendantUtil.h"
 #include "player/PlayerRecordJson.h"
+#include "player/PlayerStoreRecords.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ std::vector<PlayerPendant::InfoPtr> PlayerPendant::MakeInfoList(const engine::js
 
 std::vector<int> PlayerPendant::GetPendantTypeList() const {
     std::vector<int> types;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (std::find(types.begin(), types.end(), info->main_type) == types.end()) types.push_back(info->main_type);
     }
     return types;
@@ -26,7 +27,7 @@ std::vector<int> PlayerPendant::GetPendantTypeList() const {
 
 std::vector<PlayerPendant::InfoPtr> PlayerPendant::GetInfoListByMainType(int mainType) const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->main_type == mainType) out.push_back(info);
     }
     return out;
@@ -34,7 +35,7 @@ std::vector<PlayerPendant::InfoPtr> PlayerPendant::GetInfoListByMainType(int mai
 
 std::vector<PlayerPendant::InfoPtr> PlayerPendant::GetInfoNotAssgiedList() const {
     std::vector<InfoPtr> out;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->assign_id == 0) out.push_back(info);
     }
     return out;
@@ -43,7 +44,7 @@ std::vector<PlayerPendant::InfoPtr> PlayerPendant::GetInfoNotAssgiedList() const
 PlayerPendant::InfoPtr PlayerPendant::GetInfoByGremlin(std::int64_t gremlinId, int gremlinOptionType) const {
     const int mainType = PlayerPendantUtil::GremlinTypeToPedantType(gremlinOptionType);
     if (mainType == 0) return nullptr;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->main_type == mainType && info->assign_id == gremlinId) return info;
     }
     return nullptr;
@@ -76,7 +77,7 @@ std::vector<PlayerPendant::InfoPtr> PlayerPendant::GetEquipableInfoListByGremlin
     const int mainType = PlayerPendantUtil::GremlinTypeToPedantType(gremlin.option_type1);
     std::vector<InfoPtr> out;
     if (mainType == 0) return out;   // a main option no pendant type matches
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->main_type != mainType) continue;
         if (info->assign_id == 0 || info->assign_id == gremlin.uid) out.push_back(info);
     }
@@ -85,7 +86,7 @@ std::vector<PlayerPendant::InfoPtr> PlayerPendant::GetEquipableInfoListByGremlin
 
 std::vector<std::int64_t> PlayerPendant::GetGremlinIdsOnAssigned() const {
     std::vector<std::int64_t> ids;
-    for (const auto& info : GetInfoList()) {
+    for (const auto& info : Records(*this)) {
         if (info->assign_id > 0) ids.push_back(info->assign_id);
     }
     return ids;

@@ -1,3 +1,4 @@
+#include "player/PlayerHeroInfo.h"
 #include "player/PlayerResponse.h"
 #include "player/PlayerSelect.h"
 
@@ -12,12 +13,8 @@ using namespace Norvik;
 using namespace Norvik::Player;
 
 namespace {
-// The selection only holds records by identity, so a distinct handle that is never read stands in for a
-// hero record of the hero store.
-std::shared_ptr<PlayerHeroInfo> HeroHandle() {
-    auto owner = std::make_shared<int>(0);
-    return std::shared_ptr<PlayerHeroInfo>(owner, reinterpret_cast<PlayerHeroInfo*>(owner.get()));
-}
+// The selection holds records by identity, so each call gives a distinct hero record.
+std::shared_ptr<PlayerHeroInfo> HeroHandle() { return std::make_shared<PlayerHeroInfo>(); }
 
 struct PlayerSelectTest : ::testing::Test {
     void SetUp() override { SingletonRegistry::ResetAllForTests(); }
