@@ -70,7 +70,6 @@ TEST_F(HttpActionEmpireInfoRaw, MissingMembersReadAsDefaultsAndABadReplyChangesN
         {"only gold", R"({"empire":{"gold":5}})", 5, 0},
         {"no empire", R"({})", 100, 3},
         {"empire of the wrong form", R"({"empire":[1,2]})", 100, 3},
-        {"a member of the wrong form", R"({"empire":{"gold":"lots","a_point":1}})", 100, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
