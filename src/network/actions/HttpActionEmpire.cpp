@@ -36,7 +36,7 @@ HttpAction_Empire_Info::HttpAction_Empire_Info(engine::Ref<engine::Behaviour> ow
 void HttpAction_Empire_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Empire_Info(&*reply);
+    if (reply) Response_Empire_Info(reply.get());
 }
 
 HttpAction_Empire_InfoRaw::HttpAction_Empire_InfoRaw(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {

@@ -113,7 +113,7 @@ HttpAction_Hero_InfoList::HttpAction_Hero_InfoList(engine::Ref<engine::Behaviour
 void HttpAction_Hero_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Hero_InfoList(&*reply);
+    if (reply) Response_Hero_InfoList(reply.get());
 }
 
 HttpAction_Hero_Info::HttpAction_Hero_Info(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid) : HttpAction(std::move(owner)) {
@@ -380,7 +380,7 @@ HttpAction_Hero_CollectionList::HttpAction_Hero_CollectionList(engine::Ref<engin
 void HttpAction_Hero_CollectionList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Collection_InfoList(&*reply);
+    if (reply) Response_Collection_InfoList(reply.get());
 }
 
 HttpAction_Hero_CostBase::HttpAction_Hero_CostBase(engine::Ref<engine::Behaviour> owner, std::string method, std::int64_t heroUid)
@@ -393,7 +393,7 @@ void HttpAction_Hero_CostBase::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
     auto reply = GetResponseOrNullAfterVerifyCompleted(true);
     if (!Member(reply, "cost") || !Member(reply, "cost_item")) return;
-    if (auto quote = ReplyJson::Record<Extra>(&*reply, "hero cost")) Response()->extra = *quote;
+    if (auto quote = ReplyJson::Record<Extra>(reply.get(), "hero cost")) Response()->extra = *quote;
 }
 
 HttpAction_Hero_CostSkillUpgrade::HttpAction_Hero_CostSkillUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid)
