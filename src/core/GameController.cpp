@@ -6,7 +6,7 @@
 #include "core/BackgroundController.h"
 #include "core/BaseScene.h"
 #include "core/GameCommon.h"
-#include "core/IGameTimer.h"
+#include "core/GameTimer.h"
 #include "core/SceneLoader.h"
 #include "core/SceneNavigator.h"
 #include "core/ScreenTransition.h"
@@ -16,6 +16,7 @@
 #include "lobby/IMyInfoAccountInfo.h"
 #include "network/actions/HttpActionMultiQuery.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerChatWhisper.h"
 #include "player/PlayerSelect.h"
 #include "player/PlayerServer.h"
 #include "player/PlayerStores.h"
@@ -46,7 +47,7 @@ GameStatus* StatusBar() {
 }
 
 void CloseWhisperFile() {
-    if (auto* file = Chat::FileChatManagerLink::Get()) file->Close();
+    if (auto* file = Chat::FileChatManagerLink::Get()) file->Close(Player::PlayerChatWhisper::Instance().GetInfoList());
 }
 
 void ApplyBackground(SceneKind sceneKind) {
@@ -301,12 +302,12 @@ void GameController::BeginReturnToLogin() {
 }
 
 void GameController::StopForLogin() {
-    if (auto* timer = GameTimerLink::Get()) timer->Stop();
+    if (auto* timer = GameTimer::Instance()) timer->Stop();
     if (auto* aide = Hero::AideSingleLink::Get()) aide->Return(false, {});
     CloseWhisperFile();
     if (auto* socket = Chat::WebSocketMgrLink::Get()) socket->Stop();
     BgmManager::Stop();
-    if (auto* downloads = Start::FileDownManagerLink::Get()) downloads->Stop();
+    if (auto* downloads = FileDownManagerLink::Get()) downloads->Stop();
 }
 
 void GameController::ClearPlayerData() {

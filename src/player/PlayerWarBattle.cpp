@@ -3,6 +3,7 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireInfoDto.h"
 #include "player/PlayerImageUtil.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerWarSituation.h"
 
 #include "core/GameKindUtil.h"
@@ -294,10 +295,20 @@ bool PlayerWarBattle::ApplyBattleReply(const engine::json::Value& payload) {
     m_resultReport = std::move(b.result);
     m_reward = std::move(b.reward);
     m_rxTurnInfo.SetValue(std::move(turnInfo));
-    if (InventoryDropSeam) {
-        for (const auto& drop : m_reward.drop_list) InventoryDropSeam(drop.item_id, drop.item_cnt);
-    }
+    CreditDropsToInventory();
     return true;
+}
+
+// Dropped items raise the count of a held item in place; an item the stock does not hold yet stays out
+// of it until the next inventory reply lists it.
+void PlayerWarBattle::CreditDropsToInventory() {
+    auto& inventory = PlayerInventory::Instance();
+    for (const auto& drop : m_reward.drop_list) {
+        PlayerInventory::InfoPtr held;
+        if (!inventory.FindInfoById(drop.item_id, held)) continue;
+        held->item_cnt += drop.item_cnt;
+        inventory.UpdateInfo(held, false);
+    }
 }
 
 } // namespace Norvik::Player

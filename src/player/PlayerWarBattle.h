@@ -374,11 +374,9 @@ public:
     // reply format allows. Dropped items are credited to the inventory after the commit.
     bool ApplyBattleReply(const engine::json::Value& payload);
 
-    // Where dropped items go once a battle is committed: the inventory store raises the count of an item
-    // it holds. Until that store is wired in, nothing is credited.
-    static inline std::function<void(int itemId, int count)> InventoryDropSeam;
-
 private:
+    void CreditDropsToInventory();
+
     engine::ReactiveProperty<TurnInfoPtr> m_rxTurnInfo;
     std::vector<RxFleetPtr> m_myRxFleetList;
     std::vector<RxFleetPtr> m_enemyRxFleetList;

@@ -7,7 +7,7 @@
 #include "core/FakeScene.h"
 #include "core/GameCommon.h"
 #include "core/GameScene.h"
-#include "core/IGameTimer.h"
+#include "core/GameTimer.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "core/TermLookup.h"
@@ -17,7 +17,12 @@
 #include "network/HttpServerInfo.h"
 #include "network/TermText.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerCampaign.h"
+#include "player/PlayerChatInfo.h"
+#include "player/PlayerChatWhisper.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
 #include "start/IFileDownManager.h"
 #include "support/TestServer.h"
@@ -92,14 +97,16 @@ public:
 struct Recorders : Hero::IAideSingle, Chat::IFileChatManager, ITutorialManager {
     std::vector<std::string> log;
     void Return(bool visible, std::function<void()>) override { log.push_back(visible ? "aide.Return(true)" : "aide.Return(false)"); }
-    void Close() override { log.push_back("whisper.Close"); }
+    void Close(const std::vector<std::shared_ptr<Player::PlayerChatInfo>>& infoList) override {
+        log.push_back("whisper.Close(" + std::to_string(infoList.size()) + ")");
+    }
     void Clear() override { log.push_back("tutorial.Clear"); }
     bool IsActive() const override { return false; }
     void SetLink(TutorialLinkFromScene*) override {}
 };
 
-// Separate objects for the three `Stop`s, so the log tells them apart.
-struct NamedStop : IGameTimer, Chat::IWebSocketMgr, Start::IFileDownManager {
+// Separate objects for the two `Stop`s, so the log tells them apart.
+struct NamedStop : Chat::IWebSocketMgr, IFileDownManager {
     std::vector<std::string>* log = nullptr;
     std::string name;
     void Stop() override { log->push_back(name + ".Stop"); }
@@ -109,7 +116,7 @@ struct GameControllerTest : ::testing::Test {
     testsupport::TestServer server;
     std::filesystem::path dir;
     Recorders rec;
-    NamedStop timer, socket, downloads;
+    NamedStop socket, downloads;
     std::shared_ptr<engine::platform::RecordingGamesPlatform> games = std::make_shared<engine::platform::RecordingGamesPlatform>();
     std::shared_ptr<engine::platform::RecordingOfferWall> offers = std::make_shared<engine::platform::RecordingOfferWall>();
     engine::testing::TestWorld world{0.05f};
@@ -131,16 +138,14 @@ struct GameControllerTest : ::testing::Test {
         engine::platform::Platform::SetGamesPlatform(games);
         engine::platform::Platform::SetOfferWall(offers);
 
-        timer.log = socket.log = downloads.log = &rec.log;
-        timer.name = "timer";
+        socket.log = downloads.log = &rec.log;
         socket.name = "socket";
         downloads.name = "downloads";
-        GameTimerLink::Set(&timer);
         Hero::AideSingleLink::Set(&rec);
         Chat::FileChatManagerLink::Set(&rec);
         Chat::WebSocketMgrLink::Set(&socket);
         TutorialManagerLink::Set(&rec);
-        Start::FileDownManagerLink::Set(&downloads);
+        FileDownManagerLink::Set(&downloads);
 
         world.Service<engine::Screen>().SetSize(1080, 1920);
         RegisterGameScene();
@@ -301,9 +306,10 @@ TEST_F(GameControllerTest, BackOnTheLobbyAsksToQuitCancelBringsTheBarBackOkQuits
     HoldBack(0.2);
     world.Advance(0.5);
     ASSERT_TRUE(Confirm().IsShow());
+    Player::PlayerChatWhisper::Instance().AddInfo(std::make_shared<Player::PlayerChatInfo>(), false);
     ASSERT_TRUE(engine::testing::Tap(world, Confirm().GetBtnOk()->gameObject()));
     world.Advance(0.5);
-    EXPECT_EQ(rec.log, (std::vector<std::string>{"whisper.Close"}));
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"whisper.Close(1)"}));  // with the whisper store's list
     EXPECT_TRUE(world.IsQuitRequested());
 }
 
@@ -346,8 +352,7 @@ TEST_F(GameControllerTest, BackOnAScreenWithNothingStackedReturnsToTheLobby) {
 }
 
 TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldInOrder) {
-    const std::vector<std::string> stops = {"tutorial.Clear", "timer.Stop", "aide.Return(false)", "whisper.Close", "socket.Stop",
-                                            "downloads.Stop"};
+    const std::vector<std::string> stops = {"tutorial.Clear", "aide.Return(false)", "whisper.Close(0)", "socket.Stop", "downloads.Stop"};
     struct Case { const char* name; bool clear; };
     for (const Case& c : {Case{"keeping data, from the request queue", false}, Case{"log-out", true}}) {
         SCOPED_TRACE(c.name);
@@ -358,8 +363,20 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         account.RefreshToken = "refresh";
         account.EmpireId = 77;
         Player::PlayerSelect::Instance().EmpireLevel = 9;
+        auto hero = std::make_shared<Player::PlayerHeroInfo>();
+        hero->uid = 501;
+        Player::PlayerHero::Instance().AddInfo(hero);
+        auto island = std::make_shared<Player::PlayerIslandInfo>();
+        island->uid = 601;
+        Player::PlayerIsland::Instance().AddInfo(island);
+        auto& prefs = engine::Prefs::Default();
+        prefs.SetString(Player::PlayerCampaign::KeySavedData(), "{}");
+        prefs.SetString(Player::PlayerCampaignRound::KeySavedData(), "{}");
         Enter(SceneKind::Main);
         Enter(SceneKind::Island);  // a scene left loaded under the active one
+        GameTimer* timer = GameTimer::Instance();
+        ASSERT_NE(timer, nullptr);
+        timer->Play();
 
         if (!c.clear) {
             // The request queue's error dialog offers the way back.
@@ -381,11 +398,19 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         std::vector<std::string> expected = stops;
         if (c.clear) expected.push_back("tutorial.Clear");
         EXPECT_EQ(rec.log, expected);
+        EXPECT_FALSE(timer->IsPlaying()) << "the countdown timer stopped";
         EXPECT_EQ(Player::PlayerSelect::Instance().EmpireLevel, 0);
         EXPECT_FALSE(controller->UseBackButton());
         EXPECT_EQ(account.AccessToken.empty(), c.clear);
         EXPECT_EQ(account.EmpireId == 0, c.clear);
         EXPECT_EQ(games->CountOf("SignOut"), c.clear ? 1u : 0u);
+        // Only the log-out empties the player's stores.
+        EXPECT_EQ(Player::PlayerHero::Instance().Count(), c.clear ? 0 : 1);
+        EXPECT_EQ(Player::PlayerIsland::Instance().Count(), c.clear ? 0 : 1);
+        EXPECT_EQ(prefs.HasKey(Player::PlayerCampaign::KeySavedData()), !c.clear);
+        EXPECT_EQ(prefs.HasKey(Player::PlayerCampaignRound::KeySavedData()), !c.clear);
+        Player::PlayerHero::Instance().Clear();
+        Player::PlayerIsland::Instance().Clear();
 
         // Behind the screen transition the login scene replaces everything but the start and the game.
         ASSERT_TRUE(world.RunUntil([&] { return SceneLoader::IsActiveScene(SceneKind::Login) && !controller->IsChangingScene(); }, 200));

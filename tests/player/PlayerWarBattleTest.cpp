@@ -1,4 +1,5 @@
 #include "player/PlayerWarBattle.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerWarSituation.h"
 
 #include "TableFixture.h"
@@ -54,16 +55,26 @@ constexpr const char* kRaceReply = R"({
   "daily": []
 })";
 
+// The stock holds 9001 (three) and 7 (one) but not 9002, so a drop of 9002 is listed and not credited.
 struct PlayerWarBattleTest : ::testing::Test {
-    std::map<int, int> credited;
+    void SetUp() override { ResetStores(); }
+    void TearDown() override { SingletonRegistry::ResetAllForTests(); }
 
-    void SetUp() override {
+    static void ResetStores() {
         SingletonRegistry::ResetAllForTests();
-        PlayerWarBattle::InventoryDropSeam = [this](int id, int count) { credited[id] += count; };
+        for (auto [id, count] : {std::pair{9001, 3}, std::pair{7, 1}}) {
+            auto item = std::make_shared<PlayerInventoryInfo>();
+            item->item_id = id;
+            item->item_cnt = count;
+            PlayerInventory::Instance().AddInfo(item);
+        }
     }
-    void TearDown() override {
-        PlayerWarBattle::InventoryDropSeam = nullptr;
-        SingletonRegistry::ResetAllForTests();
+    // The counts of the held items, by id.
+    static std::map<int, int> Stock() {
+        std::map<int, int> out;
+        for (int id : {9001, 9002, 7})
+            if (auto item = PlayerInventory::Instance().GetInfoOrNullById(id)) out[id] = item->item_cnt;
+        return out;
     }
     PlayerWarBattle& Battle() { return PlayerWarBattle::Instance(); }
 };
@@ -117,7 +128,7 @@ TEST_F(PlayerWarBattleTest, FullRaceReplyFillsEveryPart) {
     EXPECT_EQ(b.Reward().resources->attack_score, 9);
     ASSERT_EQ(b.Reward().drop_list.size(), 2u);
     EXPECT_FALSE(b.Reward().drop_list[0].gain);
-    EXPECT_EQ(credited, (std::map<int, int>{{9001, 2}, {9002, 1}}));
+    EXPECT_EQ(Stock(), (std::map<int, int>{{9001, 5}, {7, 1}})) << "9002 is not held, so it stays out of the stock";
 }
 
 TEST_F(PlayerWarBattleTest, BrokenRepliesKeepThePreviousBattleWhole) {
@@ -140,13 +151,12 @@ TEST_F(PlayerWarBattleTest, BrokenRepliesKeepThePreviousBattleWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SingletonRegistry::ResetAllForTests();
-        credited.clear();
+        ResetStores();
         auto& b = Battle();
         ASSERT_TRUE(b.ApplyBattleReply(good));
         const auto turnInfo = b.RxTurnInfo().Value();
         const auto firstFleet = b.MyRxFleetList()[0];
-        credited.clear();
+        const auto stock = Stock();
 
         auto broken = good;
         auto& obj = broken.as_object();
@@ -163,7 +173,7 @@ TEST_F(PlayerWarBattleTest, BrokenRepliesKeepThePreviousBattleWhole) {
         EXPECT_EQ(b.TurnDataList().size(), 2u);
         EXPECT_EQ(b.ResultReport().score, 35);
         EXPECT_EQ(b.Reward().drop_list.size(), 2u);
-        EXPECT_TRUE(credited.empty()) << "a broken reply credits no drops";
+        EXPECT_EQ(Stock(), stock) << "a broken reply credits no drops";
     }
 }
 
@@ -191,7 +201,6 @@ TEST_F(PlayerWarBattleTest, RewardAndDropPartsRecoverOnTheirOwn) {
     // A campaign reply without its reward is still a battle: no resources, no cards, drops still read.
     auto bare = campaign;
     bare.as_object().erase("reward_npc");
-    credited.clear();
     ASSERT_TRUE(b.ApplyBattleReply(bare));
     EXPECT_EQ(b.Reward().GetResourcesOrNull(), nullptr);
     EXPECT_FALSE(b.Reward().HaveItems());
