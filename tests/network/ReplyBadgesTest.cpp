@@ -3,6 +3,8 @@
 #include "NetworkFixture.h"
 
 #include "core/GameConstant.h"
+#include "data/InfoTermTable.h"
+#include "network/actions/HttpActionHero.h"
 #include "network/actions/HttpActionMultiQuery.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
@@ -79,6 +81,31 @@ TEST_F(ReplyBadgesTest, CompletedTitlesAndLeavingHeroesChangeTheirBadges) {
     ReplyBadges::SaveHeroOwn();
     EXPECT_EQ(Saved("hero_own").find(R"("id":5)"), std::string::npos);
     EXPECT_NE(Saved("hero_own").find("items"), std::string::npos);
+}
+
+TEST_F(ReplyBadgesTest, FreeRecruitReplyRefreshesAndSavesTheTicketBadgesBeforeTheScreenHears) {
+    Norvik::InfoTermTable::SetTerms({{"alert_new_alert", "New!"}});
+    auto* recruit = PlayerHeroRecruit::Instance();
+    int notified = 0;
+    auto sub = recruit->RxInfo().SubscribeChanges([&](const auto&) { ++notified; });
+    server.OnGraphQL("Hero_GetFreeScoutInfo",
+                     TestReply::Ok(GameReply("Hero_GetFreeScoutInfo", 100,
+                                             R"({"normal_free_count":0,"normal_remain_time":1000,"adv_free_count":2,"adv_remain_time":0})")));
+    bool done = false;
+    bool ticketOnAtCallback = false;
+    std::make_shared<HttpAction_Hero_FreeScoutInfo>(screen)->RequestAsync()->OnCompleted([&](const HttpResponse&) {
+        ticketOnAtCallback = PlayerAlertHeroTicket::Instance().IsOn(PlayerAlertHeroTicket::kAdvanceTicket);
+        done = true;
+    });
+    ASSERT_TRUE(Pump([&] { return done; }));
+    EXPECT_NE(server.Requests()[0].body.find("mutation"), std::string::npos);
+    EXPECT_EQ(server.Requests()[0].GraphQLMethod(), "Hero_GetFreeScoutInfo");
+    EXPECT_EQ(recruit->GetInfo()->adv_free_count, 2);
+    EXPECT_EQ(recruit->GetInfo()->normal_remain_time, 1000);
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(ticketOnAtCallback) << "the badges are set before the screen hears of the reply";
+    EXPECT_FALSE(PlayerAlertHeroTicket::Instance().IsOn(PlayerAlertHeroTicket::kNormalTicket));
+    EXPECT_NE(Saved("hero_ticket").find(R"("id":507)"), std::string::npos) << Saved("hero_ticket");
 }
 
 } // namespace
