@@ -3,7 +3,6 @@
 #include "network/HttpGet.h"
 #include "network/HttpRequest.h"
 #include "player/PlayerAccount.h"
-#include "player/PlayerEmpire.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -138,13 +137,16 @@ void HttpAction::Close() {
     }
 }
 
-std::optional<engine::json::Value> HttpAction::GetResponseOrNullAfterVerifyCompleted(bool useVerifyCompleted) {
-    if (!m_response || IsBlankText(m_response->txt)) return std::nullopt;
-    auto parsed = engine::json::Parse(m_response->txt);
-    if (!parsed) return std::nullopt;
-    engine::json::Value reply = std::move(*parsed);
-    if (useVerifyCompleted) VerifyCompletedAll(reply);
-    if (const auto* obj = reply.if_object())
+ReplyObject HttpAction::GetResponseOrNullAfterVerifyCompleted(bool useVerifyCompleted) {
+    if (!m_response || IsBlankText(m_response->txt)) return nullptr;
+    ReplyObject reply = m_response->payload;
+    if (!reply) {
+        auto parsed = engine::json::Parse(m_response->txt);
+        if (!parsed) return nullptr;
+        reply = std::make_shared<const engine::json::Value>(std::move(*parsed));
+    }
+    if (useVerifyCompleted) VerifyCompletedAll(*reply);
+    if (const auto* obj = reply->if_object())
         if (const auto* tutorial = obj->if_contains("tutorial")) ApplyTutorialEnd(*tutorial);
     return reply;
 }
@@ -159,27 +161,5 @@ bool HttpAction::TryValueInt(const engine::json::Value& token, std::string_view 
     value = static_cast<int32_t>(*v);
     return true;
 }
-
-void HttpAction::Response_Empire_Info(const engine::json::Value* reply) {
-    const auto* obj = reply ? reply->if_object() : nullptr;
-    const auto* member = obj ? obj->if_contains("empire") : nullptr;
-    auto* empire = Player::PlayerEmpire::Instance();
-    if (!member || !empire) return;
-    if (auto info = empire->MakeInfo(*member)) empire->UpdateInfo(std::move(info), true);
-}
-
-void HttpAction::VerifyCompletedAll(const engine::json::Value& reply) {
-    VerifyCompletedMissions_Daily(reply);
-    VerifyCompletedMissions_Weekly(reply);
-    VerifyCompletedMissions_Main(reply);
-    VerifyCompletedMissions_Commander(reply);
-    VerifyCompletedTitles(reply);
-}
-void HttpAction::VerifyCompletedMissions_Daily(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Weekly(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Main(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Commander(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedTitles(const engine::json::Value&) {}
-void HttpAction::ApplyTutorialEnd(const engine::json::Value&) {}
 
 } // namespace Norvik::Network

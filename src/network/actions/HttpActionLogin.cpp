@@ -22,7 +22,7 @@ const engine::Log& Log() {
 // False only when there is no reply object; a member that does not map keeps its default (logged), so
 // one mistyped member never loses the rest of the reply.
 template <class T>
-bool MapReply(const std::optional<engine::json::Value>& reply, T& out) {
+bool MapReply(const ReplyObject& reply, T& out) {
     if (!reply || !reply->is_object()) return false;
     auto result = engine::json::MapTo(*reply, out);
     if (!result) Log().Warn("login reply: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
@@ -53,7 +53,7 @@ void AddEmailForm(HttpRequestDataParams& params, const std::string& email, const
 
 } // namespace
 
-bool HttpAction_Login::Response_Login(const std::optional<engine::json::Value>& reply) {
+bool HttpAction_Login::Response_Login(const ReplyObject& reply) {
     ResponseLogin::Login login;
     if (!MapReply(reply, login)) return false;
     ApplyFirstEmpire(login.empire_list);
