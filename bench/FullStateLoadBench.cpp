@@ -18,15 +18,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/net/HttpClient.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/TestWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -42,14 +46,24 @@ struct Setup {
     fullstate::Size size = fullstate::Large();
     std::string text;
 
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("norvik_fullstate_bench_" + std::to_string(::getpid()));
+
     Setup() {
         Norvik::SingletonRegistry::ResetAllForTests();
+        // The badge stores save into a preference store of the run's own.
+        std::filesystem::create_directories(dir);
+        engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(dir / "prefs.sqlite"));
         engine::SceneRegistry::Register("FullStateBench", [](engine::Scene&) {});
         auto* scene = world.Scenes().LoadScene("FullStateBench");
         owner = &scene->CreateObject("Owner").AddComponent<Owner>();
         world.Step();
         fullstate::LoadTables(size);
         text = fullstate::Reply(size);
+    }
+    ~Setup() {
+        engine::Prefs::InstallDefault(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
 };
 

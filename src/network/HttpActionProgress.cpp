@@ -44,10 +44,9 @@ template <class Store>
 bool MergeMissions(Store& store, const Value& list) {
     bool found = false;
     for (const auto& info : Player::MakeInfoListFromJson<Player::PlayerMissionInfo>(list, "mission progress")) {
-        Player::PlayerMissionInfo* raw = info.get();
         std::shared_ptr<Player::PlayerMissionInfo> stored;
-        if (!store.FindInfoById(raw->GetId(), stored)) continue;
-        store.UpdateStatusCurByNew(stored, *raw);
+        if (!store.FindInfoById(info->GetId(), stored)) continue;
+        store.UpdateStatusCurByNew(stored, *info);
         found = true;
     }
     return found;

@@ -76,10 +76,10 @@ std::size_t SkipValue(std::string_view t, std::size_t i) {
     return i;
 }
 
-// The text of the member `key` of the object text `obj`, which holds `members` members (as parsed); the
-// last one when a key repeats, as the parsed tree keeps it. The last member's value runs to the object's
-// closing brace, so a payload that ends its envelope is not scanned at all. None when the key is missing
-// or spelled with escapes.
+// The text of the member `key` of the object text `obj`; the last one when a key repeats, as the parsed
+// tree keeps it. With `members`, the object's member count as parsed, the last member's value runs to the
+// object's closing brace, so a payload that ends its envelope is not scanned at all. None when the key is
+// missing or spelled with escapes.
 std::optional<std::string_view> RawMember(std::string_view obj, std::string_view key, std::size_t members) {
     std::size_t i = SkipBlanks(obj, 0);
     std::size_t close = obj.find_last_not_of(" \n\r\t");
@@ -151,7 +151,10 @@ HttpResponse HttpDownload::Payload(HttpStatusCode status, const std::shared_ptr<
             raw.reset();
             break;
         }
-        raw = RawMember(*raw, key, obj->size());
+        // The envelope of a multi-query is the large one; its payload ends the body, so it is not scanned.
+        // (Were its "data" key repeated, the text would run on to the closing brace; the payload tree
+        // that the apply step reads is right either way.)
+        raw = RawMember(*raw, key, path.size() == 1 ? obj->size() : 0);
         at = obj->if_contains(key);
     }
     response.txt = raw ? std::string(*raw) : engine::json::Serialize(*member);

@@ -115,6 +115,39 @@ TEST(HttpDownload, ParsesMultiQueryReplies) {
     EXPECT_EQ(noStatus.txt, "Event_Multi_Query.Parser : HeroInfoList.status is null");
 }
 
+TEST(HttpDownload, KeepsThePayloadTreeAndItsTextAsTheBodyHoldsIt) {
+    struct Case {
+        const char* name;
+        HttpRequestKind kind;
+        HttpRequestDataParams params;
+        std::string body;
+        std::string txt;
+    };
+    HttpRequestDataParams multi;
+    multi.SetMethodParams({HttpRequestMethodParams("A"), HttpRequestMethodParams("B")});
+    const Case cases[] = {
+        {"payload before the status, with quotes and braces in strings", HttpRequestKind::Island_Sell, Single("Island_Sell"),
+         R"({"data":{"Island_Sell":{"data": {"n":"a \"}\" b\\","x":[1,{"y":"]"}]} ,"status":100}}})",
+         R"({"n":"a \"}\" b\\","x":[1,{"y":"]"}]})"},
+        {"payload last, blanks around it", HttpRequestKind::Island_Sell, Single("Island_Sell"),
+         "{ \"data\" : { \"Island_Sell\" : { \"status\" : \"100\" , \"data\" : [ 1 , 2 ] \n } } }", "[ 1 , 2 ]"},
+        {"a repeated key: the last one, as parsed", HttpRequestKind::Island_Sell, Single("Island_Sell"),
+         R"({"data":{"Island_Sell":{"data":1,"data":{"v":2},"status":100}}})", R"({"v":2})"},
+        {"multi-query", HttpRequestKind::Multi_Query_Custom, multi, R"({"data":{"A":{"status":100,"data":{}},"B":{"status":121}}} )",
+         R"({"A":{"status":100,"data":{}},"B":{"status":121}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = HttpDownloadFactory::Create(c.kind, c.params, c.body, 200);
+        EXPECT_EQ(r.txt, c.txt);
+        ASSERT_NE(r.payload, nullptr);
+        EXPECT_TRUE(SameJson(engine::json::Serialize(*r.payload), c.txt));
+    }
+    auto none = HttpDownloadFactory::Create(HttpRequestKind::Island_Sell, Single("Island_Sell"), R"({"data":{"Island_Sell":{"status":100,"data":null}}})", 200);
+    EXPECT_EQ(none.txt, "");
+    EXPECT_EQ(none.payload, nullptr);
+}
+
 TEST(HttpStatusUtil, ReadsStatusTexts) {
     EXPECT_EQ(HttpStatusUtil::ToEnum("100"), HttpStatusCode::SUCCESS);
     EXPECT_EQ(HttpStatusUtil::ToEnum(" 611 "), HttpStatusCode::_611);

@@ -16,6 +16,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
