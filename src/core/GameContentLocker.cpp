@@ -1,6 +1,7 @@
 #include "core/GameContentLocker.h"
 
 #include "data/CampaignTables.h"
+#include "player/PlayerCampaign.h"
 #include "player/PlayerEmpire.h"
 
 #include <climits>
@@ -39,7 +40,8 @@ int GameContentLocker::UnlockLevel(int selectKind) {
 }
 
 bool GameContentLocker::IsLockedChapter(long long chapterId) {
-    if (!ChapterProvider() || !ChapterProvider()(chapterId)) return false;
+    const bool hasRecord = ChapterProvider() ? ChapterProvider()(chapterId) : Player::PlayerCampaign::Instance().ExistsInfoById(chapterId);
+    if (!hasRecord) return false;
     if (chapterId < INT_MIN || chapterId > INT_MAX) return false;
     const CampaignChapterTable::Info* row = CampaignChapterTable::Instance().GetInfoById(static_cast<int>(chapterId));
     return PlayerLevel() < (row ? row->level_limit : 0);

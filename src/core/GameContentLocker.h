@@ -22,7 +22,7 @@ public:
 
     // Replaces the empire store as the source of the player level; null goes back to the store.
     static void SetPlayerLevelProvider(std::function<int()> provider);
-    // Whether the player holds a campaign chapter record of that id; none set reads as no record.
+    // Whether the player holds a campaign chapter record of that id, in place of the campaign store.
     static void SetChapterRecordProvider(std::function<bool(long long)> provider);
     static int PlayerLevel();
 

@@ -93,7 +93,8 @@ TEST_F(GameRules, ContentLocksReadTheSignedInEmpireRecord) {
 TEST_F(GameRules, ChapterLocksNeedAChapterRecord) {
     int level = 10;
     GameContentLocker::SetPlayerLevelProvider([&] { return level; });
-    EXPECT_FALSE(GameContentLocker::IsLockedChapter(2));   // no record at all
+    EXPECT_TRUE(GameContentLocker::IsLockedChapter(2));    // the campaign store's record, level limit 15
+    EXPECT_FALSE(GameContentLocker::IsLockedChapter(99));  // no record at all
     GameContentLocker::SetChapterRecordProvider([](long long id) { return id == 2 || id == 1; });
     EXPECT_TRUE(GameContentLocker::IsLockedChapter(2));    // level limit 15
     EXPECT_FALSE(GameContentLocker::IsLockedChapter(1));
