@@ -207,10 +207,7 @@ HttpAction_Fleet_InfoList::HttpAction_Fleet_InfoList(engine::Ref<engine::Behavio
 
 void HttpAction_Fleet_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (!reply) return;
-    auto& fleets = PlayerFleet::Instance();
-    if (const auto* list = Reply::Member(*reply, "fleet"))
-        for (auto& info : fleets.MakeInfoList(*list)) fleets.UpdateInfoIfNotExitThenCreate(info, false);
+    if (reply) Response_Fleet_InfoList(&*reply);
 }
 
 HttpAction_Fleet_CostProduceShip::HttpAction_Fleet_CostProduceShip(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid)

@@ -283,10 +283,7 @@ HttpAction_Gremlin_InfoList::HttpAction_Gremlin_InfoList(engine::Ref<engine::Beh
 
 void HttpAction_Gremlin_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (!reply) return;
-    auto& gremlins = PlayerGremlin::Instance();
-    if (const auto* list = Reply::Member(*reply, "gremlin"))
-        for (auto& info : gremlins.MakeInfoList(*list)) gremlins.UpdateInfoIfNotExitThenCreate(info, false);
+    if (reply) Response_Gremlin_InfoList(&*reply);
 }
 
 HttpAction_Pendant_InfoList::HttpAction_Pendant_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
@@ -295,10 +292,7 @@ HttpAction_Pendant_InfoList::HttpAction_Pendant_InfoList(engine::Ref<engine::Beh
 
 void HttpAction_Pendant_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (!reply) return;
-    auto& pendants = PlayerPendant::Instance();
-    if (const auto* list = Reply::Member(*reply, "pendant"))
-        for (auto& info : pendants.MakeInfoList(*list)) pendants.UpdateInfoIfNotExitThenCreate(info, false);
+    if (reply) Response_Pendant_InfoList(&*reply);
 }
 
 HttpAction_Pendant_Detail::HttpAction_Pendant_Detail(engine::Ref<engine::Behaviour> owner, std::int64_t pendantId)

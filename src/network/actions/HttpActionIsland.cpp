@@ -372,8 +372,7 @@ HttpAction_Island_InfoList::HttpAction_Island_InfoList(engine::Ref<engine::Behav
 
 void HttpAction_Island_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (!reply) return;
-    UpsertIslands(*reply, true);
+    if (reply) Response_Island_InfoList(&*reply);
 }
 
 HttpAction_Island_Inspect::HttpAction_Island_Inspect(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
