@@ -3,6 +3,7 @@
 #include "StoreCallFixture.h"
 
 #include "data/ItemTables.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerInventory.h"
@@ -156,11 +157,14 @@ TEST_F(GremlinCalls, HatchingMakesTheGremlinNormal) {
 TEST_F(GremlinCalls, ReleaseRemovesGremlinAndPendantAndListsEveryRewardItem) {
     const int& tonic = CountItem(1121);
     PlayerSelect::Instance().GremlinRewardItems = {{1, 1}};
+    auto& badges = Norvik::Player::PlayerAlertGremlinOwn::Instance();
+    badges.SetOn(701, Norvik::Player::PlayerAlertItemKind::NewArrival, false);
     Run(std::make_shared<HttpAction_Gremlin_Release>(screen, 701), 100,
         R"({"item":[{"item_id":1121,"item_cnt":9},{"item_id":4444,"item_cnt":2}]})");
     EXPECT_FALSE(Gremlin(701));
     EXPECT_FALSE(Pendant(801));
     EXPECT_TRUE(Pendant(802));
+    EXPECT_FALSE(badges.IsOn(701));
     EXPECT_EQ(CountOf(1121), 9);
     EXPECT_EQ(tonic, 1);
     const auto& rewards = PlayerSelect::Instance().GremlinRewardItems;

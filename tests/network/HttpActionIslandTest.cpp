@@ -2,8 +2,11 @@
 
 #include "StoreCallFixture.h"
 
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerIsland.h"
+
+#include "engine/prefs/Prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@ namespace nettest {
 
 using namespace Norvik::Network;
 using Norvik::Player::BuildingKind;
+using Norvik::Player::PlayerAlertIsland;
+using Norvik::Player::PlayerAlertItemKind;
 using Norvik::Player::PlayerHero;
 using Norvik::Player::PlayerIsland;
 
@@ -46,6 +51,11 @@ protected:
         return info;
     }
     PlayerIsland::InfoPtr Stored(int64_t uid) { return PlayerIsland::Instance().GetInfoOrNull(uid); }
+    static bool Arrived(int64_t uid) { return PlayerAlertIsland::Instance().IsOn(uid, PlayerAlertItemKind::NewArrival); }
+    // The badges as saved under the empire's key.
+    static std::string SavedBadges() {
+        return engine::Prefs::Default().GetString(Norvik::Player::PlayerEmpire::CurrentKeyPrefix() + "_player_alert_island");
+    }
     const int& CountIsland(int64_t uid) { return Count(*PlayerIsland::Instance().GetRxInfoById(uid)); }
 };
 
@@ -108,6 +118,24 @@ TEST_F(IslandCalls, ExplorationStartAddsTheFoundIslandAndTakesTheDiamonds) {
     EXPECT_EQ(Empire().credit, 40);
     EXPECT_EQ(Empire().gold, 1000) << "only the diamonds are taken from the reply";
     EXPECT_EQ(empireChanges, 1);
+    EXPECT_TRUE(Arrived(14)) << "a paid exploration points the player at its find";
+    EXPECT_FALSE(Arrived(12));
+    EXPECT_NE(SavedBadges(), "");
+}
+
+TEST_F(IslandCalls, ANormalExplorationSwitchesNoBadgeOn) {
+    Run(std::make_shared<HttpAction_Island_ExploreStart>(screen, IslandExploreKind::NORMAL), 100,
+        R"({"island":[{"uid":14,"status":"F"}]})");
+    EXPECT_TRUE(Stored(14));
+    EXPECT_FALSE(Arrived(14));
+}
+
+TEST_F(IslandCalls, ChoosingAnIslandPrunesAndSavesTheBadgesWithoutAList) {
+    PlayerAlertIsland::Instance().SetOn(66, PlayerAlertItemKind::NewArrival, false);
+    ASSERT_EQ(SavedBadges(), "");
+    Run(std::make_shared<HttpAction_Island_FoundChoice>(screen, 12), 100, R"({"other":true})");
+    EXPECT_FALSE(PlayerAlertIsland::Instance().IsOn(66)) << "the badge of an island no longer held is dropped";
+    EXPECT_NE(SavedBadges(), "");
 }
 
 TEST_F(IslandCalls, ExplorationEndRemovesGoneIslandsAndMarksFoundOnes) {
@@ -118,6 +146,8 @@ TEST_F(IslandCalls, ExplorationEndRemovesGoneIslandsAndMarksFoundOnes) {
     EXPECT_EQ(found, 0) << "the record changed in place is published without forcing";
     EXPECT_FALSE(Stored(13));
     EXPECT_FALSE(Stored(77)) << "islands unknown to the store are not added";
+    EXPECT_TRUE(Arrived(12));
+    EXPECT_FALSE(Arrived(77));
     EXPECT_EQ(Stored(11)->status, "N") << "an entry without a status changes nothing";
 }
 
@@ -166,9 +196,11 @@ TEST_F(IslandCalls, GivingUpReportsALevelOnlyWhenItRose) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerIsland::Instance().UpdateInfoIfNotExitThenCreate(Island(13, "O"), false);
+        PlayerAlertIsland::Instance().SetOn(13, PlayerAlertItemKind::NewArrival, false);
         Empire().level = 5;
         auto out = Run(std::make_shared<HttpAction_Island_DevelopeGiveUp>(screen, 13), 100, c.data);
         EXPECT_FALSE(Stored(13));
+        EXPECT_FALSE(PlayerAlertIsland::Instance().IsOn(13));
         EXPECT_EQ(Empire().gold, 1200);
         EXPECT_EQ(Empire().num_planet, 2);
         EXPECT_EQ(Empire().level, 5) << "the level is not copied by this step";
@@ -177,6 +209,7 @@ TEST_F(IslandCalls, GivingUpReportsALevelOnlyWhenItRose) {
 }
 
 TEST_F(IslandCalls, SellingRemovesTheIslandAndFreesItsGovernorEvenWithoutPayload) {
+    PlayerAlertIsland::Instance().SetOn(11, PlayerAlertItemKind::NewArrival, false);
     auto out = Run(std::make_shared<HttpAction_Island_Sell>(screen, 11), 100, "null");
     EXPECT_EQ(out.status, 100);
     EXPECT_FALSE(Stored(11));
@@ -184,6 +217,8 @@ TEST_F(IslandCalls, SellingRemovesTheIslandAndFreesItsGovernorEvenWithoutPayload
     EXPECT_EQ(hero->status, "N");
     EXPECT_EQ(hero->assign_id, 0);
     EXPECT_FALSE(out.extra.has_value()) << "no payload, no reward";
+    EXPECT_FALSE(PlayerAlertIsland::Instance().IsOn(11));
+    EXPECT_NE(SavedBadges(), "");
 }
 
 TEST_F(IslandCalls, SellingWithTheSameLevelStillReportsIt) {

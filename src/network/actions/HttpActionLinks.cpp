@@ -1,20 +1,51 @@
 #include "network/actions/HttpActionLinks.h"
 
+#include "player/PlayerAlertStores.h"
 #include "tutorial/ITutorialManager.h"
 
 namespace Norvik::Network::Links {
+
+using Player::PlayerAlertItemKind;
 
 bool IsTutorialActiveId(std::int64_t id) {
     const auto* tutorial = TutorialManagerLink::Get();
     return tutorial && tutorial->IsActiveId(id);
 }
 
-// The alert stores are not part of the game yet; until they are, these badges have nothing to switch.
-void IslandArrived(std::int64_t) {}
-void IslandGone(std::int64_t) {}
-void IslandPrune() {}
-void GremlinGone(std::int64_t) {}
-void FleetArrived(std::int64_t) {}
-void FleetGone(std::int64_t) {}
+void IslandArrived(std::int64_t islandUid) {
+    auto& alerts = Player::PlayerAlertIsland::Instance();
+    alerts.SetOn(islandUid, PlayerAlertItemKind::NewArrival, false);
+    alerts.Save();
+}
+
+void IslandGone(std::int64_t islandUid) {
+    auto& alerts = Player::PlayerAlertIsland::Instance();
+    alerts.SetOff(islandUid);
+    alerts.Save();
+}
+
+void IslandPrune() {
+    auto& alerts = Player::PlayerAlertIsland::Instance();
+    alerts.RemoveIfNotExistIds();
+    alerts.Save();
+}
+
+void GremlinGone(std::int64_t gremlinUid) {
+    auto& alerts = Player::PlayerAlertGremlinOwn::Instance();
+    alerts.SetOff(gremlinUid);
+    alerts.Save();
+}
+
+void FleetArrived(std::int64_t fleetUid) {
+    auto& alerts = Player::PlayerAlertFleetOwn::Instance();
+    alerts.SetOn(fleetUid, PlayerAlertItemKind::NewArrival, false);
+    alerts.Save();
+}
+
+void FleetGone(std::int64_t fleetUid) {
+    auto& alerts = Player::PlayerAlertFleetOwn::Instance();
+    alerts.SetOff(fleetUid);
+    alerts.Save();
+}
 
 } // namespace Norvik::Network::Links

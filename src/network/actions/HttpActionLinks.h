@@ -1,6 +1,6 @@
 #pragma once
-// What the island, gremlin and fleet calls ask of subsystems built beside them: whether a tutorial step
-// is running (for the "Tutorial" argument) and the new-arrival badges of islands, gremlins and fleets.
+// What the island, gremlin and fleet calls ask of the tutorial manager and the badge stores: whether a
+// tutorial step is running (for the "Tutorial" argument) and the badges of islands, gremlins and fleets.
 #include <cstdint>
 
 namespace Norvik::Network::Links {
