@@ -12,6 +12,7 @@
 #include "player/PlayerHero.h"
 #include "player/PlayerSelect.h"
 #include "ui/DialogConfirm.h"
+#include "tutorial/ITutorialManager.h"
 
 #include "engine/text/Format.h"
 
@@ -58,7 +59,7 @@ HttpAction_Fleet_Activate::HttpAction_Fleet_Activate(engine::Ref<engine::Behavio
         .AddParam("Device1", designed.device1)
         .AddParam("Device2", designed.device2)
         .AddParam("Device3", designed.device3);
-    if (Links::IsTutorialActiveId(kTutorialActivate)) DataParams.AddParam("Tutorial", kTutorialActivate);
+    if (TutorialIsActiveId(kTutorialActivate)) DataParams.AddParam("Tutorial", kTutorialActivate);
 }
 
 void HttpAction_Fleet_Activate::ApplyResponseToPlayerBeforeCallbackSuccessed() {

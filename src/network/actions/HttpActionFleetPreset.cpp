@@ -6,6 +6,7 @@
 #include "player/PlayerFleet.h"
 #include "player/PlayerResponse.h"
 #include "player/PlayerSelect.h"
+#include "tutorial/ITutorialManager.h"
 
 #include "engine/text/Format.h"
 
@@ -59,7 +60,7 @@ HttpAction_FleetPreset_Update::HttpAction_FleetPreset_Update(engine::Ref<engine:
     DataParams.AddParam("Slot", static_cast<std::int32_t>(preset.index))
         .AddParam("Formation", static_cast<std::int32_t>(preset.formation))
         .AddParam("ShipIDList", Helper::ToJsonArray(preset.GetFleets()));
-    if (Links::IsTutorialActiveId(kTutorialPresetUpdate)) DataParams.AddParam("Tutorial", kTutorialPresetUpdate);
+    if (TutorialIsActiveId(kTutorialPresetUpdate)) DataParams.AddParam("Tutorial", kTutorialPresetUpdate);
 }
 
 void HttpAction_FleetPreset_Update::ApplyResponseToPlayerBeforeCallbackSuccessed() {

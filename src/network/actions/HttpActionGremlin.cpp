@@ -8,6 +8,7 @@
 #include "player/PlayerInventory.h"
 #include "player/PlayerPendant.h"
 #include "player/PlayerSelect.h"
+#include "tutorial/ITutorialManager.h"
 
 namespace Norvik::Network {
 
@@ -52,7 +53,7 @@ HttpAction_Gremlin_MakeStart::HttpAction_Gremlin_MakeStart(engine::Ref<engine::B
     s_IsDirtyMultiQuery = true;
     DataParams.SetMethodType("mutation").SetMethod("Gremlin_Incubation");
     DataParams.AddParam("ItemID1", eggId).AddParam("ItemID2", tonicId).AddParam("ItemID3", tubeId);
-    if (Links::IsTutorialActiveId(kTutorialMakeStart)) DataParams.AddParam("Tutorial", kTutorialMakeStart);
+    if (TutorialIsActiveId(kTutorialMakeStart)) DataParams.AddParam("Tutorial", kTutorialMakeStart);
 }
 
 void HttpAction_Gremlin_MakeStart::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -238,7 +239,7 @@ HttpAction_Pendant_AssignToGremlin::HttpAction_Pendant_AssignToGremlin(engine::R
     s_IsDirtyMultiQuery = true;
     DataParams.SetMethodType("mutation").SetMethod("Pendant_AssignToGremlin");
     DataParams.AddParam("GremlinID", gremlinId).AddParam("PendantID", pendantId);
-    if (Links::IsTutorialActiveId(kTutorialPendantAssign)) DataParams.AddParam("Tutorial", kTutorialPendantAssign);
+    if (TutorialIsActiveId(kTutorialPendantAssign)) DataParams.AddParam("Tutorial", kTutorialPendantAssign);
 }
 
 void HttpAction_Pendant_AssignToGremlin::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -4,6 +4,7 @@
 #include "network/actions/HttpActionReply.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"
+#include "tutorial/ITutorialManager.h"
 
 #include <string_view>
 
@@ -263,7 +264,7 @@ HttpAction_Island_Building_Upgrade::HttpAction_Island_Building_Upgrade(engine::R
     s_IsDirtyMultiQuery = true;
     DataParams.SetMethodType("mutation").SetMethod("Island_UpgradeBuilding");
     DataParams.AddParam("IslandID", islandId).AddParam("eBuildingType", static_cast<int32_t>(building));
-    if (Links::IsTutorialActiveId(kTutorialBuildingUpgrade)) DataParams.AddParam("Tutorial", kTutorialBuildingUpgrade);
+    if (TutorialIsActiveId(kTutorialBuildingUpgrade)) DataParams.AddParam("Tutorial", kTutorialBuildingUpgrade);
 }
 
 void HttpAction_Island_Building_Upgrade::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -1,16 +1,10 @@
 #include "network/actions/HttpActionLinks.h"
 
 #include "player/PlayerAlertStores.h"
-#include "tutorial/ITutorialManager.h"
 
 namespace Norvik::Network::Links {
 
 using Player::PlayerAlertItemKind;
-
-bool IsTutorialActiveId(std::int64_t id) {
-    const auto* tutorial = TutorialManagerLink::Get();
-    return tutorial && tutorial->IsActiveId(id);
-}
 
 void IslandArrived(std::int64_t islandUid) {
     auto& alerts = Player::PlayerAlertIsland::Instance();

@@ -1,12 +1,9 @@
 #pragma once
-// What the island, gremlin and fleet calls ask of the tutorial manager and the badge stores: whether a
-// tutorial step is running (for the "Tutorial" argument) and the badges of islands, gremlins and fleets.
+// The badge steps of the island, gremlin and fleet calls: each switches badges in its alert store and saves
+// it, so the calls name the change and not the store's operations.
 #include <cstdint>
 
 namespace Norvik::Network::Links {
-
-// True while the tutorial step `id` is the one being played.
-bool IsTutorialActiveId(std::int64_t id);
 
 // The island badge store: new arrival on (no toast), all of one island's badges off, badges of islands
 // no longer held dropped; each saves the store.

@@ -2,6 +2,7 @@
 // Small readers the apply steps of the feature calls share: a reply member that is missing or null reads
 // as absent, numbers are copied only when the reply carries them, and the empire record is patched in
 // place and published again. Each call names the fields it copies, so nothing else is touched.
+#include "network/ReplyJson.h"
 #include "player/PlayerEmpire.h"
 
 #include "engine/json/Json.h"
@@ -17,9 +18,7 @@ namespace Norvik::Network::Reply {
 
 // The member, or null when the value is no object, lacks it or holds null there.
 inline const engine::json::Value* Member(const engine::json::Value& obj, std::string_view key) {
-    const auto* o = obj.if_object();
-    const auto* member = o ? o->if_contains(key) : nullptr;
-    return member && !member->is_null() ? member : nullptr;
+    return ReplyJson::Member(&obj, key);
 }
 
 // True when `key` holds an integer of that width; `dst` changes only then.
@@ -42,11 +41,7 @@ inline bool CopyInt64(const engine::json::Value& obj, std::string_view key, std:
 
 // A record mapped from an object member by its field names; none when the member is absent or no object.
 template <class T> std::optional<T> MapMember(const engine::json::Value& obj, std::string_view key) {
-    const auto* member = Member(obj, key);
-    if (!member || !member->is_object()) return std::nullopt;
-    T out{};
-    engine::json::MapTo(*member, out);
-    return out;
+    return ReplyJson::Record<T>(Member(obj, key), key);
 }
 
 // One integer field of the empire record and the reply key it comes from.
