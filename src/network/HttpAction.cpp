@@ -3,6 +3,7 @@
 #include "network/HttpGet.h"
 #include "network/HttpRequest.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerEmpire.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -157,6 +158,14 @@ bool HttpAction::TryValueInt(const engine::json::Value& token, std::string_view 
     if (!v || *v < INT32_MIN || *v > INT32_MAX) return false;
     value = static_cast<int32_t>(*v);
     return true;
+}
+
+void HttpAction::Response_Empire_Info(const engine::json::Value* reply) {
+    const auto* obj = reply ? reply->if_object() : nullptr;
+    const auto* member = obj ? obj->if_contains("empire") : nullptr;
+    auto* empire = Player::PlayerEmpire::Instance();
+    if (!member || !empire) return;
+    if (auto info = empire->MakeInfo(*member)) empire->UpdateInfo(std::move(info), true);
 }
 
 void HttpAction::VerifyCompletedAll(const engine::json::Value& reply) {

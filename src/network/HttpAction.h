@@ -92,6 +92,11 @@ protected:
     void VerifyCompletedTitles(const engine::json::Value& reply);
     void ApplyTutorialEnd(const engine::json::Value& tutorial);
 
+    // Shared appliers of list replies; each takes the reply object (a method's "data") or null, and an
+    // absent or unmappable member leaves the store as it was.
+    // "empire": the record replaces the empire store's record.
+    void Response_Empire_Info(const engine::json::Value* reply);
+
     // Lets an apply step change the status its callback sees.
     void SetResponseStatus(HttpStatusCode status);
 
