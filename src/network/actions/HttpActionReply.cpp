@@ -4,6 +4,7 @@
 #include "player/PlayerInfoJson.h"
 #include "player/PlayerInventory.h"
 #include "player/PlayerRewardEntry.h"
+#include "tutorial/ITutorialManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
@@ -84,8 +85,8 @@ void AddItemCounts(const Value& items) {
 }
 
 void AddTutorialIfActive(HttpRequestDataParams& dataParams, std::int64_t tutorialId) {
-    (void)dataParams;
-    (void)tutorialId;
+    const auto* tutorial = TutorialManagerLink::Get();
+    if (tutorial && tutorial->IsActiveId(tutorialId)) dataParams.AddParam("Tutorial", tutorialId);
 }
 
 } // namespace Norvik::Network::Reply
