@@ -2,6 +2,7 @@
 
 #include "CallFixture.h"
 
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpireProfile.h"
 #include "player/PlayerFriend.h"
 #include "player/PlayerFriendBan.h"
@@ -60,6 +61,7 @@ TEST_F(HttpActionFriend, FriendListRefillsFourListsAndKeepsTheSearch) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Norvik::Player::PlayerAlertFriend::Instance().SetOff(Norvik::Player::PlayerAlertItemKind::Friend_NewRecieve);
         for (auto kind : {Kind::Own, Kind::Recieve, Kind::Send, Kind::Recommand}) Friends().Clear(kind);
         Friends().AddInfo(Kind::Own, Friend("Old"));
         Friends().AddInfo(Kind::Send, Friend("Gone"));
@@ -71,6 +73,8 @@ TEST_F(HttpActionFriend, FriendListRefillsFourListsAndKeepsTheSearch) {
         EXPECT_EQ(Names(Kind::Send), c.send);
         EXPECT_EQ(Names(Kind::Recommand), c.recommand);
         EXPECT_EQ(Names(Kind::Search), std::vector<std::string>{"Found"});
+        // Every received request is badged.
+        EXPECT_EQ(Norvik::Player::PlayerAlertFriend::Instance().IsOn(PlayerFriend::Info::HashName("Cy")), !c.recieve.empty());
     }
 }
 
@@ -186,7 +190,9 @@ TEST_F(HttpActionFriend, HeartsCopyTheirFlagAndCountTheFriendPointsEarned) {
         EXPECT_EQ(Names(Kind::Own), (std::vector<std::string>{"Ava", "Bo"})) << "a reply record not in the list is not added";
         const auto* extra = std::any_cast<HttpAction_Friend_SendHeart::Extra>(&out.extra);
         ASSERT_EQ(extra != nullptr, c.earned.has_value());
-        if (extra) EXPECT_EQ(extra->count, *c.earned);
+        if (extra) {
+            EXPECT_EQ(extra->count, *c.earned);
+        }
         EXPECT_EQ(empire->friend_point, c.earned ? 130 : 100);
     }
 }

@@ -118,7 +118,9 @@ TEST_F(HttpActionInventory, GiftClaimsCreditTheSummedItemsAndAlwaysRemoveTheMail
         EXPECT_EQ(out.success, c.status == 100);
         const auto* tiles = std::any_cast<RewardTiles>(&out.extra);
         ASSERT_EQ(tiles != nullptr, c.tiles.has_value());
-        if (tiles) EXPECT_EQ(Tiles(*tiles), *c.tiles);
+        if (tiles) {
+            EXPECT_EQ(Tiles(*tiles), *c.tiles);
+        }
         EXPECT_EQ(Count(506), c.stock506);
         EXPECT_EQ(heard.count, c.stock506 == 10 ? 0 : 1) << "the summed item is published once";
         EXPECT_EQ(empire->gold, c.gold);
@@ -213,7 +215,9 @@ TEST_F(HttpActionInventory, DiamondPurchasesTakeOnlyTheValueTheProductBought) {
         const auto out = Run(std::make_shared<HttpAction_ShopGain_Resource>(screen, 1112), p.data);
         const auto* extra = std::any_cast<HttpAction_ShopGain_Resource::Extra>(&out.extra);
         ASSERT_EQ(extra != nullptr, p.value.has_value());
-        if (extra) EXPECT_EQ(extra->value, *p.value);
+        if (extra) {
+            EXPECT_EQ(extra->value, *p.value);
+        }
     }
 }
 

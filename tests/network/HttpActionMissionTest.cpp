@@ -140,10 +140,15 @@ TEST_F(HttpActionMission, ClaimsWithoutAReadablePayloadOrAcceptedStatus) {
         for (std::int64_t id : {11, 21, 31, 40}) SetStatus(id, "C");
         empire->gold = 1000;
         const auto out = Run(c.make(), c.status, c.data);
-        if (c.after) EXPECT_EQ(Find(c.mission)->status, c.after);
-        else EXPECT_EQ(Find(c.mission), nullptr);
+        if (c.after) {
+            EXPECT_EQ(Find(c.mission)->status, c.after);
+        } else {
+            EXPECT_EQ(Find(c.mission), nullptr);
+        }
         EXPECT_EQ(std::any_cast<Tiles>(&out.extra) != nullptr, c.tiles);
-        if (const auto* tiles = std::any_cast<Tiles>(&out.extra); tiles && c.after) EXPECT_TRUE(tiles->empty());
+        if (const auto* tiles = std::any_cast<Tiles>(&out.extra); tiles && c.after) {
+            EXPECT_TRUE(tiles->empty());
+        }
         EXPECT_EQ(empire->gold, 1000) << "a malformed reward stops before its resources";
     }
 }

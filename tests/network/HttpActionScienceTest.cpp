@@ -75,7 +75,9 @@ TEST_F(HttpActionScience, ReinforcementTakesTheReplyForTheSentChainAndReportsThe
         EXPECT_EQ(empire->gold, 300);
         const auto* extra = std::any_cast<HttpAction_Science_Reinforce_Upgrade::Extra>(&out.extra);
         ASSERT_EQ(extra != nullptr, c.levelBefore.has_value());
-        if (extra) EXPECT_EQ(extra->level, *c.levelBefore);
+        if (extra) {
+            EXPECT_EQ(extra->level, *c.levelBefore);
+        }
     }
 }
 

@@ -84,7 +84,9 @@ TEST_F(HttpActionTutorial, RewardMarksTheTutorialAndDescribesTheRewardWithoutCre
         if (!extra) continue;
         EXPECT_EQ(extra->resources.gold, c.gold);
         ASSERT_EQ(extra->item_list.has_value(), c.items.has_value());
-        if (c.items) EXPECT_EQ(Items(*extra->item_list), *c.items);
+        if (c.items) {
+            EXPECT_EQ(Items(*extra->item_list), *c.items);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "network/actions/HttpActionReply.h"
 
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerInfoJson.h"
 #include "player/PlayerInventory.h"
@@ -93,8 +94,16 @@ void AddTutorialIfActive(HttpRequestDataParams& dataParams, std::int64_t tutoria
 
 namespace Norvik::Network::Reply {
 
-// The friend alert store is not part of the game yet; until it is, the friend lists carry no badges.
-void AfterFriendOwnList() {}
-void AfterFriendReceiveList(bool) {}
+void AfterFriendOwnList() {
+    auto& alerts = Player::PlayerAlertFriend::Instance();
+    alerts.RefreshOwn();
+    alerts.Save();
+}
+
+void AfterFriendReceiveList(bool save) {
+    auto& alerts = Player::PlayerAlertFriend::Instance();
+    alerts.RefreshReceive();
+    if (save) alerts.Save();
+}
 
 } // namespace Norvik::Network::Reply
