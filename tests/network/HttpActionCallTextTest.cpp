@@ -25,7 +25,7 @@ class RunningTutorial : public Norvik::ITutorialManager {
 public:
     std::int64_t activeId = 0;
     bool IsActive() const override { return activeId != 0; }
-    bool IsActiveId(std::int64_t id) const override { return activeId != 0 && id == activeId; }
+    std::int64_t ActiveId() const override { return activeId; }
     void SetLink(Norvik::TutorialLinkFromScene*) override {}
     void Clear() override { activeId = 0; }
 };

@@ -17,12 +17,6 @@ namespace Norvik::Network::Reply {
 
 using engine::json::Value;
 
-const Value* Member(const Value* reply, std::string_view key) {
-    const auto* obj = reply ? reply->if_object() : nullptr;
-    const auto* member = obj ? obj->if_contains(key) : nullptr;
-    return member && !member->is_null() ? member : nullptr;
-}
-
 bool TakeEmpireFields(const Value& empire, std::initializer_list<std::string_view> keys) {
     const auto* obj = empire.if_object();
     auto* store = Player::PlayerEmpire::Instance();
@@ -86,8 +80,7 @@ void AddItemCounts(const Value& items) {
 }
 
 void AddTutorialIfActive(HttpRequestDataParams& dataParams, std::int64_t tutorialId) {
-    const auto* tutorial = TutorialManagerLink::Get();
-    if (tutorial && tutorial->IsActiveId(tutorialId)) dataParams.AddParam("Tutorial", tutorialId);
+    if (TutorialIsActiveId(tutorialId)) dataParams.AddParam("Tutorial", tutorialId);
 }
 
 } // namespace Norvik::Network::Reply

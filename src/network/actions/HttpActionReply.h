@@ -3,21 +3,17 @@
 // values a reply carries replacing the stored ones, and the item counts several calls write alike. Every
 // helper works on the signed-in player's stores and does nothing where a store or a member is missing.
 #include "network/HttpRequestDataParams.h"
+#include "network/ReplyJson.h"
 
 #include "engine/json/Json.h"
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 
 namespace Norvik::Network::Reply {
 
-// The member `key` of `reply`; null when `reply` is absent or no object, or the member is missing or null.
-const engine::json::Value* Member(const engine::json::Value* reply, std::string_view key);
-inline const engine::json::Value* Member(const std::optional<engine::json::Value>& reply, std::string_view key) {
-    return Member(reply ? &*reply : nullptr, key);
-}
+using ReplyJson::Member;
 
 // The empire fields named by `keys` that `empire` carries replace the stored record's values; the others
 // stay. False when `empire` is no object or there is no empire record. Nothing is published.
