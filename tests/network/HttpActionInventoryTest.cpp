@@ -4,6 +4,8 @@
 #include "player/TableFixture.h"
 
 #include "data/ItemTables.h"
+#include "data/MissionTables.h"
+#include "player/PlayerMissionDay.h"
 #include "player/PlayerDropEvent.h"
 #include "player/PlayerGiftBox.h"
 #include "player/PlayerHero.h"
@@ -279,6 +281,33 @@ TEST_F(HttpActionInventory, DropEventsAreReplacedByTheListAndMergedByTheExchange
     out = Run(std::make_shared<HttpAction_DropEvent_ExchangeProduct>(screen, 1), R"({"empire":{"credit":60}})");
     EXPECT_FALSE(out.extra.has_value());
     EXPECT_EQ(empire->credit, 60);
+}
+
+TEST_F(HttpActionInventory, SpendingCallsMergeTheMissionProgressTheirRepliesCarry) {
+    Norvik::Testing::LoadRows<Norvik::MissionDataTable>(R"([{"id":11,"use":1,"category":3,"type":1,"num":3}])");
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<HttpAction>()> make;
+        bool merged;
+    };
+    const Case cases[] = {
+        {"use item", [&] { return std::make_shared<HttpAction_Inven_UseItem>(screen, 401, 1); }, true},
+        {"resource preview", [&] { return std::make_shared<HttpAction_ShopGain_Resource>(screen, 1112); }, true},
+        {"diamond product", [&] { return std::make_shared<HttpAction_Buy_ProductByDiamond>(screen, 1112); }, true},
+        {"medal exchange", [&] { return std::make_shared<HttpAction_Buy_ItemByMedal>(screen, 1); }, true},
+        {"item list", [&] { return std::make_shared<HttpAction_Inven_ItemList>(screen); }, false},
+        {"drop exchange", [&] { return std::make_shared<HttpAction_DropEvent_ExchangeProduct>(screen, 1); }, false},
+        {"gift claim", [&] { return std::make_shared<HttpAction_GiftBox_GetItem>(screen, 3); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mission = Norvik::Player::PlayerMissionDay::Instance().GetInfoById(11);
+        ASSERT_NE(mission, nullptr);
+        mission->status = "N";
+        mission->cur = 0;
+        ASSERT_TRUE(Run(c.make(), R"({"daily":[{"mission_id":11,"status":"C","cur":3,"goal":3}]})").success);
+        EXPECT_EQ(Norvik::Player::PlayerMissionDay::Instance().GetInfoById(11)->status, c.merged ? "C" : "N");
+    }
 }
 
 } // namespace nettest

@@ -1,7 +1,10 @@
 #include "network/actions/HttpActionScience.h"
 
 #include "CallFixture.h"
+#include "player/TableFixture.h"
 
+#include "data/MissionTables.h"
+#include "player/PlayerMissionDay.h"
 #include "player/PlayerScienceReinforce.h"
 #include "player/PlayerScienceTechnology.h"
 
@@ -104,6 +107,20 @@ TEST_F(HttpActionScience, ListsCorrectTheLocallyBuiltStores) {
     EXPECT_EQ(Reinforce().GetInfoOrNull(10100)->level, 6);
     ASSERT_TRUE(Run(std::make_shared<HttpAction_Science_Technology_List>(screen), R"({"technology":[{"item_id":9002}]})").success);
     EXPECT_EQ(Technology().GetInfoOrNull(9002)->state, ScienceTechnologyStateKind::Done);
+}
+
+TEST_F(HttpActionScience, UpgradesMergeTheMissionProgressTheirRepliesCarry) {
+    Norvik::Testing::LoadRows<Norvik::MissionDataTable>(R"([{"id":11,"use":1,"category":3,"type":1,"num":3}])");
+    const char* progress = R"({"daily":[{"mission_id":11,"status":"C","cur":3,"goal":3}]})";
+    auto& daily = Norvik::Player::PlayerMissionDay::Instance();
+    ASSERT_TRUE(Run(std::make_shared<HttpAction_Science_Reinforce_Upgrade>(screen, 10100, 1), progress).success);
+    EXPECT_EQ(daily.GetInfoById(11)->status, "C");
+    daily.GetInfoById(11)->status = "N";
+    ASSERT_TRUE(Run(std::make_shared<HttpAction_Science_Technology_Upgrade>(screen, 9001), progress).success);
+    EXPECT_EQ(daily.GetInfoById(11)->status, "C");
+    daily.GetInfoById(11)->status = "N";
+    ASSERT_TRUE(Run(std::make_shared<HttpAction_Science_Reinforce_List>(screen), progress).success);
+    EXPECT_EQ(daily.GetInfoById(11)->status, "N") << "a list reply is not checked for progress";
 }
 
 } // namespace nettest
