@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include "core/GameScene.h"
+#include "core/SceneKind.h"
 #include "network/HttpServerInfo.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -52,6 +54,11 @@ int main(int argc, char** argv) {
         log.Error("the content pack in '{}' could not be read", settings.contentFolder);
         return 1;
     }
+    // The persistent "Game" scene; until the boot scene loads it, it starts here over an empty active scene.
+    Norvik::RegisterGameScene();
+    engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
+    world.Scenes().LoadScene("Empty");
+    world.Scenes().LoadScene(Norvik::SceneKindUtil::ToName(Norvik::SceneKind::Game), engine::LoadSceneMode::Additive);
     log.Info("running at {} frames per second (content '{}', language '{}')", settings.frameRate,
              settings.contentFolder, settings.language);
 

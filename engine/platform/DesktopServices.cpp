@@ -76,6 +76,16 @@ void DesktopOfferWall::TrackEvent(const std::string& category, const std::string
     s_log.Info("offer wall event {} {} {}", category, name, value);
 }
 
+void DesktopOfferWall::Connect() {
+    if (answers.connectSucceeds) {
+        answers.connected = true;
+        s_log.Info("offer wall connected");
+        return;
+    }
+    s_log.Info("offer wall connection failed");
+    connectFailure.Invoke();
+}
+
 void DesktopOfferWall::SetUserId(const std::string&) { s_log.Info("offer wall user id set"); }
 void DesktopOfferWall::SetUserLevel(int level) { s_log.Info("offer wall user level {}", level); }
 void DesktopOfferWall::SetUserFriendCount(int count) { s_log.Info("offer wall friend count {}", count); }

@@ -42,9 +42,12 @@ class DesktopOfferWall : public IOfferWall {
 public:
     struct Answers {
         bool connected = false;
+        // What a connection attempt ends in.
+        bool connectSucceeds = true;
     } answers;
 
     bool IsConnected() override { return answers.connected; }
+    void Connect() override;
     void TrackEvent(const std::string& category, const std::string& name, int64_t value) override;
     void SetUserId(const std::string& id) override;
     void SetUserLevel(int level) override;

@@ -2,6 +2,8 @@
 // One interface per platform service the game calls. Implementations: the desktop stand-ins
 // (DesktopServices.h), the recording fakes for tests (RecordingServices.h); `Platform` holds the current
 // one of each. Callbacks run on the main thread unless a service says otherwise.
+#include "engine/rx/Event.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -57,6 +59,9 @@ class IOfferWall {
 public:
     virtual ~IOfferWall() = default;
     virtual bool IsConnected() = 0;
+    // Starts connecting; an attempt that fails raises `connectFailure` once, on the main thread.
+    virtual void Connect() = 0;
+    Event<> connectFailure;
     virtual void TrackEvent(const std::string& category, const std::string& name, int64_t value) = 0;
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetUserLevel(int level) = 0;

@@ -91,6 +91,11 @@ void RecordingAnalytics::SetUserProperty(const std::string& name, const std::str
 
 void RecordingAttribution::TrackEvent(const std::string& eventToken) { Record("TrackEvent", {eventToken}); }
 
+void RecordingOfferWall::Connect() {
+    Record("Connect");
+    DesktopOfferWall::Connect();
+}
+
 void RecordingOfferWall::TrackEvent(const std::string& category, const std::string& name, int64_t value) {
     Record("TrackEvent", {category, name, std::to_string(value)});
 }

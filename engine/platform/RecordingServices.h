@@ -69,6 +69,7 @@ public:
 
 class RecordingOfferWall : public DesktopOfferWall, public CallRecorder {
 public:
+    void Connect() override;
     void TrackEvent(const std::string& category, const std::string& name, int64_t value) override;
     void SetUserId(const std::string& id) override;
     void SetUserLevel(int level) override;

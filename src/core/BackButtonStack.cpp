@@ -1,8 +1,10 @@
 #include "core/BackButtonStack.h"
 
 #include "core/GameCommon.h"
+#include "core/GameController.h"
 #include "core/GameFlow.h"
 #include "core/SceneLoader.h"
+#include "tutorial/ITutorialManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -64,12 +66,13 @@ void BackButtonStack::Clear() {
 
 bool BackButtonStack::CanPlay() const {
     const GameFlow& flow = GameFlow::Instance();
-    if (flow.isChangingScene) return false;
+    const GameController* controller = GameController::Instance();
+    if (controller && controller->IsChangingScene()) return false;
     if (auto* loader = SceneLoader::Instance(); loader && loader->IsLoading()) return false;
     if (flow.isPanelAnimating) return false;
     if (m_activeItem) return false;
-    if (!flow.useBackButton) return false;
-    if (flow.isTutorialActive) return false;
+    if (!controller || !controller->UseBackButton()) return false;
+    if (auto* tutorial = TutorialManagerLink::Get(); tutorial && tutorial->IsActive()) return false;
     if (SceneLoader::IsLoaded(SceneKind::WarBattle)) return false;
     return true;
 }

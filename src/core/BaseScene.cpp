@@ -2,7 +2,9 @@
 
 #include "core/BackButtonStack.h"
 #include "core/GameCommon.h"
-#include "core/GameFlow.h"
+#include "core/GameController.h"
+
+#include "tutorial/ITutorialManager.h"
 
 #include "engine/core/Log.h"
 
@@ -35,17 +37,17 @@ engine::Routine BaseScene::DoClose(SceneKind nextScene, Callback completed) {
 
 engine::Routine BaseScene::DoTutorial() {
     co_await engine::EndOfFrame();
-    if (auto& take = GameFlow::Instance().takeTutorialLink) take(*this);
+    if (auto* tutorial = TutorialManagerLink::Get()) tutorial->SetLink(m_tutorialLink.Get());
     co_await engine::NextFrame();
 }
 
 void BaseScene::PlayBackButton() {
-    auto& change = GameFlow::Instance().changeScene;
-    if (!change) {
+    auto* controller = GameController::Instance();
+    if (!controller) {
         s_log.Warn("back from {} ignored: no game controller", SceneKindUtil::ToName(GetSceneKind()));
         return;
     }
-    change(*this, SceneKind::Back);
+    controller->ChangeSceneAsync(*this, SceneKind::Back);
 }
 
 void BaseScene::Close(SceneKind nextScene, Callback completed) { StartRoutine(DoClose(nextScene, std::move(completed))); }

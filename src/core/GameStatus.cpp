@@ -1,6 +1,7 @@
 #include "core/GameStatus.h"
 
 #include "core/BackButtonStack.h"
+#include "core/GameController.h"
 #include "core/GameFlow.h"
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
@@ -8,6 +9,7 @@
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "data/InfoTermTable.h"
+#include "lobby/IMyInfoAccountInfo.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireInfoDto.h"
 #include "player/PlayerImageUtil.h"
@@ -525,12 +527,14 @@ bool GameStatus::IsClickable() const {
     if (!m_interactable) return false;
     if (auto* loader = SceneLoader::Instance(); loader && loader->IsLoading()) return false;
     const GameFlow& flow = GameFlow::Instance();
-    return !flow.isChangingScene && !flow.isPanelAnimating && !BaseBehaviour::ANIMATE_IS_RUNNING();
+    const GameController* controller = GameController::Instance();
+    const bool changing = controller && controller->IsChangingScene();
+    return !changing && !flow.isPanelAnimating && !BaseBehaviour::ANIMATE_IS_RUNNING();
 }
 
 void GameStatus::OnClick_NaviBack() {
     if (!IsClickable()) return;
-    if (auto& back = GameFlow::Instance().playNaviBack) back();
+    if (auto* controller = GameController::Instance()) controller->PlayNaviBack();
 }
 
 void GameStatus::OnClick_ShowChat() {
@@ -550,7 +554,7 @@ void GameStatus::OnClick_Profile() {
     if (!IsClickable()) return;
     SfxManager::Play(SfxKind::ui_btn_lobby_sub);
     if (!SceneLoader::IsActiveScene(SceneKind::Main)) return;
-    if (auto& show = GameFlow::Instance().showAccountInfo) show();
+    if (auto* accountInfo = Lobby::MyInfoAccountInfoLink::Get()) accountInfo->Show();
 }
 
 void GameStatus::OpenInstantPurchase(int kind) {

@@ -1,6 +1,7 @@
 #pragma once
 // A shared popup as its holders see it: shown or not, show and close with completions. Any window type
-// with `IsShow()`, `Show(completed, ani)` and `Close(completed, ani)` fits; the handle reads empty once the
+// with `IsShow()`, `Show(completed, ani)` and `Close(completed, ani)` fits, and so does a dialog with
+// `IsShow()` and `Close(completed)` (its callers show it themselves); the handle reads empty once the
 // window is destroyed.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -18,11 +19,17 @@ public:
     explicit PopupHandle(W& window) : m_window(&window) {
         engine::Ref<W> ref(&window);
         m_isShow = [ref] { return ref.Get() && ref->IsShow(); };
-        m_show = [ref](Callback completed, bool ani) {
-            if (auto* w = ref.Get()) w->Show(std::move(completed), ani);
-        };
+        // Dialogs are shown with their buttons by their callers and close without a choice of animation.
+        if constexpr (requires(W& w, Callback c) { w.Show(std::move(c), true); }) {
+            m_show = [ref](Callback completed, bool ani) {
+                if (auto* w = ref.Get()) w->Show(std::move(completed), ani);
+            };
+        }
         m_close = [ref](Callback completed, bool ani) {
-            if (auto* w = ref.Get()) w->Close(std::move(completed), ani);
+            auto* w = ref.Get();
+            if (!w) return;
+            if constexpr (requires(W& w, Callback c) { w.Close(std::move(c), true); }) w->Close(std::move(completed), ani);
+            else w->Close(std::move(completed));
         };
     }
 

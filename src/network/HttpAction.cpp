@@ -159,18 +159,4 @@ bool HttpAction::TryValueInt(const engine::json::Value& token, std::string_view 
     return true;
 }
 
-void HttpAction::VerifyCompletedAll(const engine::json::Value& reply) {
-    VerifyCompletedMissions_Daily(reply);
-    VerifyCompletedMissions_Weekly(reply);
-    VerifyCompletedMissions_Main(reply);
-    VerifyCompletedMissions_Commander(reply);
-    VerifyCompletedTitles(reply);
-}
-void HttpAction::VerifyCompletedMissions_Daily(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Weekly(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Main(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Commander(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedTitles(const engine::json::Value&) {}
-void HttpAction::ApplyTutorialEnd(const engine::json::Value&) {}
-
 } // namespace Norvik::Network

@@ -1,5 +1,6 @@
 #include "network/HttpGet.h"
 
+#include "core/GameController.h"
 #include "network/HttpResponse.h"
 #include "network/TermText.h"
 #include "engine/net/HttpService.h"
@@ -22,11 +23,6 @@ namespace {
 const engine::Log& Log() {
     static const engine::Log log("network");
     return log;
-}
-
-std::function<void()>& GoLoginSceneHandler() {
-    static std::function<void()> handler;
-    return handler;
 }
 
 double Now() { return engine::GetClock().MonotonicSeconds(); }
@@ -71,8 +67,6 @@ bool HttpGetView::PressGoLoginScene() {
 }
 
 // ---- HttpGet ----
-
-void HttpGet::SetGoLoginSceneHandler(std::function<void()> handler) { GoLoginSceneHandler() = std::move(handler); }
 
 void HttpGet::Init() {
     m_view = &gameObject().AddComponent<HttpGetView>();
@@ -237,8 +231,8 @@ void HttpGet::StopAll() {
 }
 
 void HttpGet::GoLogin() {
-    if (auto& handler = GoLoginSceneHandler()) handler();
-    else Log().Warn("back to login asked with no handler installed");
+    if (auto* controller = GameController::Instance()) controller->GoLoginSceneWithStop();
+    else Log().Warn("back to login asked with no game controller");
 }
 
 bool HttpGet::Exists(HttpRequestKind kind, const engine::Behaviour* owner) const {

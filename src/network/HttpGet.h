@@ -77,13 +77,10 @@ public:
     // Abandons every transfer (no call hears back), empties the list and forgets a pending retry, the
     // last call and a token refresh in flight.
     void StopAll();
-    // Returns to the login scene with everything stopped (the game controller's hook).
+    // Returns to the login scene with everything stopped (`GameController::GoLoginSceneWithStop`).
     void GoLogin();
     bool Exists(HttpRequestKind kind, const engine::Behaviour* owner) const;
     void UpdateRefreshToken();
-
-    // What "back to login" runs; the game controller installs `GoLoginSceneWithStop`.
-    static void SetGoLoginSceneHandler(std::function<void()> handler);
 
     HttpGetView& View() { return *m_view; }
     size_t Count() const { return m_actionList.size(); }

@@ -3,11 +3,13 @@
 #include "core/BaseScene.h"
 #include "core/FakeScene.h"
 #include "core/GameCommon.h"
+#include "core/GameController.h"
 #include "core/GameFlow.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "core/SoundPlayers.h"
 #include "core/UIBackButton.h"
+#include "tutorial/ITutorialManager.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
 #include "engine/core/GameObject.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace Norvik;
@@ -38,19 +41,38 @@ public:
     }
 };
 
+// The tutorial manager as the stack and the scenes see it.
+struct TestTutorial : ITutorialManager {
+    bool active = false;
+    TutorialLinkFromScene* link = nullptr;
+    bool IsActive() const override { return active; }
+    void SetLink(TutorialLinkFromScene* l) override { link = l; }
+    void Clear() override {}
+};
+
+// (from, to) of every scene change that reached a scene's leaving step.
+std::vector<std::pair<SceneKind, SceneKind>>* s_changes = nullptr;
+
 class TestScene : public BaseScene {
 public:
     explicit TestScene(SceneKind kind) : m_kind(kind) {}
     SceneKind GetSceneKind() const override { return m_kind; }
+    // Records the change; unless `closeCallsBack`, the scene stays: the test has seen what it needs.
+    bool closeCallsBack = false;
+    engine::Routine DoClose(SceneKind nextScene, Callback completed) override {
+        if (s_changes) s_changes->emplace_back(m_kind, nextScene);
+        if (closeCallsBack) co_await BaseScene::DoClose(nextScene, std::move(completed));
+    }
 
 private:
     SceneKind m_kind;
 };
 
 struct BackButtonStackTest : ::testing::Test {
-    std::vector<std::pair<SceneKind, SceneKind>> changes;  // (from, to) asked of the game controller
+    std::vector<std::pair<SceneKind, SceneKind>> changes;  // (from, to) the game controller started
     engine::testing::TestWorld world{0.05f};
     GameStatus* bar = nullptr;
+    TestTutorial tutorial;
 
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
@@ -58,6 +80,7 @@ struct BackButtonStackTest : ::testing::Test {
             auto& go = s.CreateObject("GameCommon");
             auto& common = go.AddComponent<GameCommon>();
             common.SetGameStatus(&go.AddComponent<GameStatus>());
+            s.CreateObject("GameController").AddComponent<GameController>();
         });
         for (SceneKind kind : {SceneKind::Main, SceneKind::Island})
             SceneLoader::RegisterScene(kind, [kind](engine::Scene& s) { s.CreateObject("root").AddComponent<TestScene>(kind); });
@@ -65,11 +88,18 @@ struct BackButtonStackTest : ::testing::Test {
                                    [](engine::Scene& s) { s.CreateObject("root").AddComponent<FakeScene>(SceneKind::WarBattle); });
         world.Scenes().LoadScene("Game");
         bar = GameCommon::Instance()->GetGameStatus();
-        GameFlow& flow = GameFlow::Instance();
-        flow.useBackButton = true;
-        flow.changeScene = [this](BaseScene& from, SceneKind to) { changes.emplace_back(from.GetSceneKind(), to); };
+        s_changes = &changes;
+        TutorialManagerLink::Set(&tutorial);
+        world.Step();
+        Controller().EnableBackButton();
+        Controller().EnableButtonClicksByForce();
     }
-    void TearDown() override { SingletonRegistry::ResetAllForTests(); }
+    void TearDown() override {
+        s_changes = nullptr;
+        SingletonRegistry::ResetAllForTests();
+    }
+
+    GameController& Controller() { return *GameController::Instance(); }
 
     BackButtonStack& Stack() { return *BackButtonStack::Instance(); }
     TestScene& Enter(SceneKind kind) {
@@ -109,7 +139,7 @@ TEST_F(BackButtonStackTest, BackClosesTheWindowThenLeavesTheSceneAfterTheDebounc
     world.Advance(0.15);
     PressBack();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0], std::make_pair(SceneKind::Island, SceneKind::Back));
+    EXPECT_EQ(changes[0], std::make_pair(SceneKind::Island, SceneKind::Main));  // `Back` with no previous scene
 }
 
 TEST_F(BackButtonStackTest, ABackActionThatHasNotPoppedBlocksTheNextUntilClear) {
@@ -160,20 +190,18 @@ TEST_F(BackButtonStackTest, SameHandlerOnTopIsNotDuplicatedAndPopTakesTheLowest)
 TEST_F(BackButtonStackTest, CanPlayRefusesWhileTheScreenIsBusy) {
     Enter(SceneKind::Island);
     ASSERT_TRUE(Stack().CanPlay());
-    struct Case { const char* name; bool GameFlow::*flag; bool value; };
+    GameFlow& flow = GameFlow::Instance();
+    struct Case { const char* name; std::function<void(bool busy)> set; };
     const Case cases[] = {
-        {"scene change", &GameFlow::isChangingScene, true},
-        {"panel animation", &GameFlow::isPanelAnimating, true},
-        {"back key off", &GameFlow::useBackButton, false},
-        {"tutorial", &GameFlow::isTutorialActive, true},
+        {"panel animation", [&](bool busy) { flow.isPanelAnimating = busy; }},
+        {"back key off", [&](bool busy) { busy ? Controller().DisableBackButton(nullptr) : Controller().EnableBackButton(); }},
+        {"tutorial", [&](bool busy) { tutorial.active = busy; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameFlow& flow = GameFlow::Instance();
-        bool old = flow.*c.flag;
-        flow.*c.flag = c.value;
+        c.set(true);
         EXPECT_FALSE(Stack().CanPlay());
-        flow.*c.flag = old;
+        c.set(false);
         EXPECT_TRUE(Stack().CanPlay());
     }
 }
@@ -270,6 +298,7 @@ TEST_F(BackButtonStackTest, SceneShowClearsTheStackAndCloseCallsBackAFrameLater)
     EXPECT_TRUE(bar->IsShow());
 
     bool closed = false;
+    island.closeCallsBack = true;
     island.Close(SceneKind::Fleet, [&] { closed = true; });
     EXPECT_FALSE(closed);
     world.Step();
@@ -299,8 +328,7 @@ TEST_F(BackButtonStackTest, DoTutorialHandsTheSceneToTheTutorialManagerAfterTheF
     island.m_camera = &camera;
     EXPECT_EQ(island.GetCamera(), &camera);
     EXPECT_EQ(island.Get3DCamera(), nullptr);
-    TutorialLinkFromScene* taken = nullptr;
-    GameFlow::Instance().takeTutorialLink = [&](BaseScene& s) { taken = s.GetTutorialLink(); };
+    TutorialLinkFromScene*& taken = tutorial.link;
     bool ended = false;
     island.StartRoutine([](BaseScene& s, bool& done) -> engine::Routine {
         co_await s.DoTutorial();

@@ -2,11 +2,13 @@
 
 #include "core/BackButtonStack.h"
 #include "core/GameCommon.h"
+#include "core/GameController.h"
 #include "core/GameFlow.h"
 #include "core/HelperColor.h"
 #include "core/IBackButtonStack.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
+#include "lobby/IMyInfoAccountInfo.h"
 #include "player/PlayerEmpire.h"
 
 #include "engine/core/GameObject.h"
@@ -50,12 +52,23 @@ public:
 
 class Handler : public engine::Behaviour, public IBackButtonStack {
 public:
-    void PlayBackButton() override {}
+    int backs = 0;
+    void PlayBackButton() override {
+        ++backs;
+        BackButtonStack::Instance()->Pop(this);
+    }
+};
+
+class AccountInfo : public engine::Behaviour, public Lobby::IMyInfoAccountInfo {
+public:
+    int shows = 0;
+    void Show() override { ++shows; }
+    void Close() override {}
 };
 
 struct GameStatusTest : ::testing::Test {
-    int backs = 0;
     engine::testing::TestWorld world{0.05f};
+    GameController* controller = nullptr;
     GameStatus* bar = nullptr;
     FakeWindow* purchase = nullptr;
     FakeWindow* chat = nullptr;
@@ -76,8 +89,10 @@ struct GameStatusTest : ::testing::Test {
         chat = &game->CreateObject("ChatDashboard").AddComponent<FakeWindow>();
         bar->SetInstantPurchase(*purchase);
         bar->SetChatDashboard(*chat);
-        GameFlow::Instance().playNaviBack = [this] { ++backs; };
+        controller = &game->CreateObject("GameController").AddComponent<GameController>();
         world.Step();
+        controller->EnableBackButton();
+        controller->EnableButtonClicksByForce();
     }
     void TearDown() override { SingletonRegistry::ResetAllForTests(); }
 
@@ -223,12 +238,11 @@ TEST_F(GameStatusTest, ButtonsAnswerTapsOnlyWhenTheBarIsClickable) {
     EXPECT_FALSE(chat->shown);
     EXPECT_EQ(chat->calls, (std::vector<std::string>{"show ani", "close ani"}));
 
+    // The back button is the game controller's back action: the window on top closes.
+    auto& window = SceneLoader::GetActive().first->CreateObject("Window").AddComponent<Handler>();
+    BackButtonStack::Instance()->Push(&window, true);
     engine::testing::Tap(world, view().m_backButton->gameObject());
-    EXPECT_EQ(backs, 1);
-    GameFlow::Instance().isChangingScene = true;
-    engine::testing::Tap(world, view().m_backButton->gameObject());
-    EXPECT_EQ(backs, 1);
-    GameFlow::Instance().isChangingScene = false;
+    EXPECT_EQ(window.backs, 1);
 
     engine::testing::Tap(world, bar->m_apAmount->gameObject());
     EXPECT_EQ(purchase->resKind, 1);
@@ -236,11 +250,11 @@ TEST_F(GameStatusTest, ButtonsAnswerTapsOnlyWhenTheBarIsClickable) {
     EXPECT_EQ(purchase->resKind, 3);
 
     // The profile opens on the lobby only.
-    int profiles = 0;
-    GameFlow::Instance().showAccountInfo = [&] { return ++profiles > 0; };
+    auto& accountInfo = SceneLoader::GetActive().first->CreateObject("AccountInfo").AddComponent<AccountInfo>();
+    Lobby::MyInfoAccountInfoLink::Set(&accountInfo);
     Enter(SceneKind::Main);
     ASSERT_TRUE(engine::testing::Tap(world, view().m_userButton->gameObject()));
-    EXPECT_EQ(profiles, 1);
+    EXPECT_EQ(accountInfo.shows, 1);
 
     // The title alert drives the new-title mark.
     bool titleOn = true;

@@ -1,6 +1,7 @@
 #include "network/HttpGet.h"
 
 #include "NetworkFixture.h"
+#include "core/GameController.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -344,11 +345,10 @@ TEST_F(HttpGetQueue, AFailedRefreshEndsEverythingAndLeavesOnlyBackToLogin) {
     for (int i = 0; i < 10; ++i) world.StepBy(0);
     EXPECT_TRUE(rec.events.empty());
 
-    bool wentToLogin = false;
-    HttpGet::SetGoLoginSceneHandler([&] { wentToLogin = true; });
+    auto& controller = scene->CreateObject("GameController").AddComponent<Norvik::GameController>();
     EXPECT_FALSE(Queue().View().PressRetry());
     EXPECT_TRUE(Queue().View().PressGoLoginScene());
-    EXPECT_TRUE(wentToLogin);
+    EXPECT_TRUE(controller.IsChangingScene());  // on its way to the login scene
     EXPECT_FALSE(Queue().View().IsDialogShown());
 }
 
@@ -408,10 +408,9 @@ TEST_F(HttpGetQueue, BackToLoginAbandonsEveryCallInFlight) {
     ASSERT_TRUE(Pump([&] { return Queue().View().IsDialogShown(); }));
     EXPECT_TRUE(Queue().Exists(HttpRequestKind::Island_Sell, screen));
     EXPECT_FALSE(Queue().Exists(HttpRequestKind::Island_Info, screen));
-    int toLogin = 0;
-    HttpGet::SetGoLoginSceneHandler([&] { ++toLogin; });
+    auto& controller = scene->CreateObject("GameController").AddComponent<Norvik::GameController>();
     ASSERT_TRUE(Queue().View().PressGoLoginScene());
-    EXPECT_EQ(toLogin, 1);
+    EXPECT_TRUE(controller.IsChangingScene());  // on its way to the login scene
     EXPECT_EQ(Queue().Count(), 0u);
     EXPECT_FALSE(Queue().Exists(HttpRequestKind::Island_Sell, screen));
     // The abandoned reply never reaches its callbacks.

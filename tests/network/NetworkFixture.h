@@ -92,7 +92,6 @@ protected:
     }
 
     void TearDown() override {
-        HttpGet::SetGoLoginSceneHandler(nullptr);
         Norvik::SingletonRegistry::ResetAllForTests();
         engine::Prefs::InstallDefault(nullptr);
         engine::ProtectedPrefs::InstallDefault(nullptr);

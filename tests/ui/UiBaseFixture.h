@@ -8,7 +8,7 @@
 #include "ui/UiBasePrefabs.h"
 
 #include "core/BackButtonStack.h"
-#include "core/GameFlow.h"
+#include "core/GameController.h"
 #include "core/SingletonRegistry.h"
 #include "core/TermLookup.h"
 
@@ -51,8 +51,11 @@ struct UiBaseFixture : ::testing::Test {
         world.Service<engine::Screen>().SetSize(1080, 1920);
         canvasObject = &scene->CreateUIObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
-        Norvik::GameFlow::Instance().useBackButton = true;
+        // The back key is on and clicks are free, as once a scene has shown itself.
+        auto& controller = scene->CreateObject("GameController").AddComponent<Norvik::GameController>();
         world.Step();
+        controller.EnableBackButton();
+        controller.EnableButtonClicksByForce();
     }
     ~UiBaseFixture() override { Reset(); }
 

@@ -1,0 +1,81 @@
+#include "core/GameScene.h"
+
+#include "core/BackButtonStack.h"
+#include "core/BackgroundController.h"
+#include "core/GameCommon.h"
+#include "core/GameController.h"
+#include "core/GameStatus.h"
+#include "core/SceneLoader.h"
+#include "core/SceneNavigator.h"
+#include "core/ScreenTransition.h"
+#include "core/SoundPlayers.h"
+#include "network/HttpGet.h"
+#include "ui/AssetPool.h"
+#include "ui/DialogConfirm.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+
+#include <string>
+
+namespace Norvik {
+
+namespace {
+
+// A manager of the run may already exist (the boot makes the request queue before this scene loads); a
+// second one would only remove itself again.
+template <class T>
+void AddManager(engine::Scene& scene, const std::string& name, bool ui = false) {
+    auto* world = engine::World::Current();
+    if (world && world->FindObjectOfType<T>(true)) return;
+    scene.CreateObject(name, nullptr, ui).AddComponent<T>();
+}
+
+engine::GameObject& FullScreen(engine::Scene& scene, const char* name, engine::GameObject* parent) {
+    auto& go = scene.CreateUIObject(name, parent);
+    auto* rt = go.rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    return go;
+}
+
+void BuildGameScene(engine::Scene& scene) {
+    auto& controllerGo = scene.CreateObject("GameController");
+    auto& controller = controllerGo.AddComponent<GameController>();
+    controller.SetAideRoot(scene.CreateUIObject("AideRoot", &controllerGo).rectTransform());
+
+    AddManager<SceneLoader>(scene, "SceneLoader");
+    AddManager<SceneNavigator>(scene, "SceneNavigator");
+    AddManager<BackButtonStack>(scene, "BackButtonStack");
+    AddManager<AssetPool>(scene, "AssetPool");
+    AddManager<SfxManager>(scene, "SfxManager");
+    AddManager<BgmManager>(scene, "BgmManager");
+    AddManager<VoiceManager>(scene, "VoiceManager");
+    scene.CreateObject("AudioMixerController").AddComponent<AudioMixerController>();
+    // The queue builds its overlay and error dialog under its own object.
+    AddManager<Network::HttpGet>(scene, std::string(Network::HttpGet::TAG), true);
+
+    auto& canvasGo = scene.CreateUIObject("Canvas");
+    canvasGo.AddComponent<engine::Canvas>();
+    auto& background = FullScreen(scene, "Background", &canvasGo).AddComponent<BackgroundController>();
+    auto& bar = GameStatus::Build(scene, canvasGo);
+    bar.gameObject().SetTag(GameStatus::TAG);
+    auto& popups = FullScreen(scene, "Popups", &canvasGo);
+    DialogConfirm& confirm = DialogConfirm::Create(popups);
+    FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
+
+    auto& common = scene.CreateObject("GameCommon").AddComponent<GameCommon>();
+    common.SetGameStatus(&bar);
+    common.SetBgController(&background);
+    common.SetPopup(GameCommon::PopupKind::DialogConfirm, confirm);
+}
+
+} // namespace
+
+void RegisterGameScene() { SceneLoader::RegisterScene(SceneKind::Game, BuildGameScene); }
+
+} // namespace Norvik
