@@ -18,6 +18,9 @@ bool ParseSettings(int argc, char** argv, AppSettings& out, std::string& error, 
     cli.add_option("--chat-scheme", out.chatScheme, "chat server scheme (ws, wss)")->check(CLI::IsMember({"ws", "wss"}));
     cli.add_option("--ca-file", out.caFile, "certificate bundle trusted for https and wss (default: the system's)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--content-url", out.contentUrl, "address remote content files are fetched from");
+    cli.add_option("--store-url", out.storeUrl, "store page of the version check");
+    cli.add_flag("--yes", out.answerDialogs, "answer the start-up dialogs with OK or Yes (runs without a player)");
     bool windowed = false;
     cli.add_flag("--windowed", windowed, "open a window (needs the window front end)");
     cli.add_option("--fps", out.frameRate, "frames per second")->check(CLI::Range(1.0, 1000.0));

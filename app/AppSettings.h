@@ -15,7 +15,10 @@ struct AppSettings {
     std::string gameScheme = "http";       // login and game servers (and content): http or https
     std::string chatScheme = "ws";         // chat server: ws or wss
     std::string caFile;                    // certificate bundle for https and wss; empty: the system's
+    std::string contentUrl;      // where remote content files are fetched from; empty: none
+    std::string storeUrl;        // the store page of the version check; empty: no check
     bool headless = true;
+    bool answerDialogs = false;  // answer the start-up dialogs with OK or Yes (runs without a player)
     double frameRate = 60.0;
     std::optional<long> stopAfterFrames;
     std::optional<double> stopAfterSeconds;

@@ -3,6 +3,7 @@
 #include "core/GameScene.h"
 #include "core/SceneKind.h"
 #include "network/HttpServerInfo.h"
+#include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     engine::net::SetDefaultCaFile(settings.caFile);
 
     engine::World world;
-    if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, {}, {}})) {
+    if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, settings.contentUrl, std::chrono::seconds(60)})) {
         log.Error("the content pack in '{}' could not be read", settings.contentFolder);
         return 1;
     }
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
     world.Scenes().LoadScene(Norvik::SceneKindUtil::ToName(Norvik::SceneKind::Game), engine::LoadSceneMode::Additive);
     log.Info("running at {} frames per second (content '{}', language '{}')", settings.frameRate,
              settings.contentFolder, settings.language);
+    // The client starts in the start scene, whose boot ends in the login scene.
+    Norvik::StartScene::s_storeAddress = settings.storeUrl;
+    Norvik::StartScene::s_answerDialogs = settings.answerDialogs;
+    Norvik::StartScene::Register();
+    Norvik::LoginSceneStandIn::Register();
+    world.Scenes().LoadScene("Start");
 
     using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / settings.frameRate));

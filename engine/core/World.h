@@ -112,6 +112,9 @@ public:
     // The app asks the world to stop after this frame.
     void Quit() { m_quitRequested = true; }
     bool IsQuitRequested() const { return m_quitRequested; }
+    // Whether the application has the input focus (a platform prompt takes it away for a while).
+    bool HasFocus() const { return m_hasFocus; }
+    void SetFocus(bool focused) { m_hasFocus = focused; }
 
     // Object lifecycle, used by GameObject and Behaviour.
     void QueueStart(Behaviour& b);
@@ -159,6 +162,7 @@ private:
     std::vector<AsyncOperationPtr> m_pendingUnloadAssets;
     int m_nextUnloadHookId = 1;
     bool m_quitRequested = false;
+    bool m_hasFocus = true;
     World* m_previous = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "lobby/IMyInfoAccountInfo.h"
 #include "network/actions/HttpActionMultiQuery.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerChatWhisper.h"
 #include "player/PlayerSelect.h"
 #include "player/PlayerServer.h"
 #include "player/PlayerStores.h"
@@ -46,7 +47,7 @@ GameStatus* StatusBar() {
 }
 
 void CloseWhisperFile() {
-    if (auto* file = Chat::FileChatManagerLink::Get()) file->Close();
+    if (auto* file = Chat::FileChatManagerLink::Get()) file->Close(Player::PlayerChatWhisper::Instance().GetInfoList());
 }
 
 void ApplyBackground(SceneKind sceneKind) {
@@ -306,7 +307,7 @@ void GameController::StopForLogin() {
     CloseWhisperFile();
     if (auto* socket = Chat::WebSocketMgrLink::Get()) socket->Stop();
     BgmManager::Stop();
-    if (auto* downloads = Start::FileDownManagerLink::Get()) downloads->Stop();
+    if (auto* downloads = FileDownManagerLink::Get()) downloads->Stop();
 }
 
 void GameController::ClearPlayerData() {

@@ -73,6 +73,7 @@ engine::Routine ResourceText::DoLoadFrom(std::shared_ptr<TableDocumentSource> so
     if (!source) {
         out->failure = "no document source";
         kLog.Warn("{}: no document source", address);
+        ++m_failedLoads;
         co_return;
     }
     std::shared_ptr<TableDocumentLoad> load = source->Load(address);
@@ -95,6 +96,7 @@ engine::Routine ResourceText::DoLoadFrom(std::shared_ptr<TableDocumentSource> so
         out->failure = load->FailReason();
         kLog.Warn("{}: load failed ({})", address, load->FailReason());
     }
+    if (!out->value) ++m_failedLoads;
     load->Release();
 }
 

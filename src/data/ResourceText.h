@@ -42,6 +42,9 @@ public:
     void SetDocumentSource(std::shared_ptr<TableDocumentSource> source) { m_documents = std::move(source); }
     void SetResourceSource(std::shared_ptr<TableDocumentSource> source) { m_resources = std::move(source); }
     TableDocumentSource* DocumentSource() const { return m_documents.get(); }
+    // Document loads so far that gave no value (missing, unreadable or not JSON); the boot compares it
+    // before and after its table loads.
+    size_t FailedLoadCount() const { return m_failedLoads; }
 
     // Loads "<path>/<lang>/<fileName>.json"; `skipLang` has no effect, the language folder is always used.
     engine::Routine DoLoadJsonFromAddressables(std::string fileName, std::string path, bool skipLang,
@@ -72,6 +75,7 @@ private:
     std::optional<int> m_language;
     std::shared_ptr<TableDocumentSource> m_documents;
     std::shared_ptr<TableDocumentSource> m_resources;
+    size_t m_failedLoads = 0;
 };
 
 } // namespace Norvik

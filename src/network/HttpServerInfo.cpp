@@ -1,6 +1,8 @@
 #include "network/HttpServerInfo.h"
 
 #include "network/HttpResponse.h"
+#include "start/FileDownManager.h"
+#include "start/HelperNetwork.h"
 #include "engine/net/HttpService.h"
 
 #include "engine/core/Log.h"
@@ -36,48 +38,6 @@ InfoEndpoint& Endpoint() {
 std::filesystem::path& DownloadFolderSetting() {
     static std::filesystem::path folder;
     return folder;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Undoes %XX escapes, so an encoded ".." or "/" is seen for what it is before the name is joined.
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int hi = HexValue(text[i + 1]);
-            const int lo = HexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out.push_back(static_cast<char>(hi * 16 + lo));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
-    return out;
-}
-
-// The remote size of `url` from a HEAD request: the "Content-Length" header, 0 when the request fails or
-// the header is not a 32-bit number.
-engine::Routine DoFileSize(std::string url, int32_t& size) {
-    size = 0;
-    auto request = engine::net::HttpRequest::Head(std::move(url));
-    request.timeout = std::chrono::seconds(10);
-    auto handle = engine::net::Http().Send(std::move(request));
-    engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
-    co_await engine::Until([transfer] { return transfer->IsDone(); });
-    const auto& response = handle->Response();
-    if (!response.IsSuccess()) co_return;
-    const std::string length = response.headers.Get("Content-Length");
-    int32_t value = 0;
-    auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), value);
-    if (ec == std::errc() && end == length.data() + length.size() && value >= 0) size = value;
 }
 
 } // namespace
@@ -205,17 +165,7 @@ std::filesystem::path HttpServerInfo::DownloadFolder() {
     return folder.empty() ? engine::fs::DataFolder() : folder;
 }
 
-bool HttpServerInfo::IsNotExistsFile(const DownloadInfo& info) {
-    auto dir = engine::fs::SafeJoin(DownloadFolder(), info.path);
-    if (!dir) return true;
-    auto file = engine::fs::SafeJoin(*dir, info.filename);
-    if (!file) return true;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*file, ec)) return true;
-    if (info.filesize <= 0) return false;
-    const auto size = std::filesystem::file_size(*file, ec);
-    return ec || size != static_cast<uintmax_t>(info.filesize);
-}
+bool HttpServerInfo::IsNotExistsFile(const DownloadInfo& info) { return FileDownManager::IsNotExistsFile(info); }
 
 engine::Routine HttpServerInfo::DoMakeDowndloadContents(std::function<void(int64_t)> callback) {
     m_downloadContents.clear();
@@ -226,17 +176,18 @@ engine::Routine HttpServerInfo::DoMakeDowndloadContents(std::function<void(int64
         DownloadInfo info;
         info.url = term.url;
         info.path = term.GetPath();
-        info.filename = PercentDecode(term.GetFileName());
+        info.filename = HelperNetwork::FileNameOfUrl(term.url);
         // Folder and file names come from the server: anything that is not one plain name is skipped.
         if (!engine::fs::IsSafeName(info.path) || !engine::fs::IsSafeName(info.filename)) {
             Log().Warn("terms file skipped: unsafe name in {}", term.url);
             continue;
         }
-        int32_t size = 0;
-        co_await DoFileSize(term.url, size);
-        info.filesize = size;
+        auto size = std::make_shared<int32_t>(0);
+        std::function<void(bool, int32_t)> onSize = [size](bool ok, int32_t length) { *size = ok ? length : 0; };
+        co_await HelperNetwork::DoFileSize(term.url, std::move(onSize));
+        info.filesize = *size;
         if (IsNotExistsFile(info)) {
-            total += size;
+            total += *size;
             m_downloadContents.push_back(std::move(info));
         }
     }

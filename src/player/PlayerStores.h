@@ -1,7 +1,6 @@
 #pragma once
 // The log-out steps over the player-state stores as a whole: each function walks every store it names in
 // one fixed order, so the game controller clears the signed-in player's state in one call per step.
-// Stores join these lists as they are added to the game.
 namespace Norvik::Player {
 
 class PlayerStores {

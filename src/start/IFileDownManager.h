@@ -3,7 +3,7 @@
 // login scene. The queue registers itself here while it lives.
 #include "core/SubsystemLink.h"
 
-namespace Norvik::Start {
+namespace Norvik {
 
 class IFileDownManager {
 public:
@@ -14,4 +14,4 @@ public:
 
 using FileDownManagerLink = SubsystemLink<IFileDownManager>;
 
-} // namespace Norvik::Start
+} // namespace Norvik

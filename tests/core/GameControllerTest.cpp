@@ -17,7 +17,12 @@
 #include "network/HttpServerInfo.h"
 #include "network/TermText.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerCampaign.h"
+#include "player/PlayerChatInfo.h"
+#include "player/PlayerChatWhisper.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
 #include "start/IFileDownManager.h"
 #include "support/TestServer.h"
@@ -92,14 +97,16 @@ public:
 struct Recorders : Hero::IAideSingle, Chat::IFileChatManager, ITutorialManager {
     std::vector<std::string> log;
     void Return(bool visible, std::function<void()>) override { log.push_back(visible ? "aide.Return(true)" : "aide.Return(false)"); }
-    void Close() override { log.push_back("whisper.Close"); }
+    void Close(const std::vector<std::shared_ptr<Player::PlayerChatInfo>>& infoList) override {
+        log.push_back("whisper.Close(" + std::to_string(infoList.size()) + ")");
+    }
     void Clear() override { log.push_back("tutorial.Clear"); }
     bool IsActive() const override { return false; }
     void SetLink(TutorialLinkFromScene*) override {}
 };
 
 // Separate objects for the three `Stop`s, so the log tells them apart.
-struct NamedStop : IGameTimer, Chat::IWebSocketMgr, Start::IFileDownManager {
+struct NamedStop : IGameTimer, Chat::IWebSocketMgr, IFileDownManager {
     std::vector<std::string>* log = nullptr;
     std::string name;
     void Stop() override { log->push_back(name + ".Stop"); }
@@ -140,7 +147,7 @@ struct GameControllerTest : ::testing::Test {
         Chat::FileChatManagerLink::Set(&rec);
         Chat::WebSocketMgrLink::Set(&socket);
         TutorialManagerLink::Set(&rec);
-        Start::FileDownManagerLink::Set(&downloads);
+        FileDownManagerLink::Set(&downloads);
 
         world.Service<engine::Screen>().SetSize(1080, 1920);
         RegisterGameScene();
@@ -301,9 +308,10 @@ TEST_F(GameControllerTest, BackOnTheLobbyAsksToQuitCancelBringsTheBarBackOkQuits
     HoldBack(0.2);
     world.Advance(0.5);
     ASSERT_TRUE(Confirm().IsShow());
+    Player::PlayerChatWhisper::Instance().AddInfo(std::make_shared<Player::PlayerChatInfo>(), false);
     ASSERT_TRUE(engine::testing::Tap(world, Confirm().GetBtnOk()->gameObject()));
     world.Advance(0.5);
-    EXPECT_EQ(rec.log, (std::vector<std::string>{"whisper.Close"}));
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"whisper.Close(1)"}));  // with the whisper store's list
     EXPECT_TRUE(world.IsQuitRequested());
 }
 
@@ -346,7 +354,7 @@ TEST_F(GameControllerTest, BackOnAScreenWithNothingStackedReturnsToTheLobby) {
 }
 
 TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldInOrder) {
-    const std::vector<std::string> stops = {"tutorial.Clear", "timer.Stop", "aide.Return(false)", "whisper.Close", "socket.Stop",
+    const std::vector<std::string> stops = {"tutorial.Clear", "timer.Stop", "aide.Return(false)", "whisper.Close(0)", "socket.Stop",
                                             "downloads.Stop"};
     struct Case { const char* name; bool clear; };
     for (const Case& c : {Case{"keeping data, from the request queue", false}, Case{"log-out", true}}) {
@@ -358,6 +366,15 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         account.RefreshToken = "refresh";
         account.EmpireId = 77;
         Player::PlayerSelect::Instance().EmpireLevel = 9;
+        auto hero = std::make_shared<Player::PlayerHeroInfo>();
+        hero->uid = 501;
+        Player::PlayerHero::Instance().AddInfo(hero);
+        auto island = std::make_shared<Player::PlayerIslandInfo>();
+        island->uid = 601;
+        Player::PlayerIsland::Instance().AddInfo(island);
+        auto& prefs = engine::Prefs::Default();
+        prefs.SetString(Player::PlayerCampaign::KeySavedData(), "{}");
+        prefs.SetString(Player::PlayerCampaignRound::KeySavedData(), "{}");
         Enter(SceneKind::Main);
         Enter(SceneKind::Island);  // a scene left loaded under the active one
 
@@ -386,6 +403,13 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         EXPECT_EQ(account.AccessToken.empty(), c.clear);
         EXPECT_EQ(account.EmpireId == 0, c.clear);
         EXPECT_EQ(games->CountOf("SignOut"), c.clear ? 1u : 0u);
+        // Only the log-out empties the player's stores.
+        EXPECT_EQ(Player::PlayerHero::Instance().Count(), c.clear ? 0 : 1);
+        EXPECT_EQ(Player::PlayerIsland::Instance().Count(), c.clear ? 0 : 1);
+        EXPECT_EQ(prefs.HasKey(Player::PlayerCampaign::KeySavedData()), !c.clear);
+        EXPECT_EQ(prefs.HasKey(Player::PlayerCampaignRound::KeySavedData()), !c.clear);
+        Player::PlayerHero::Instance().Clear();
+        Player::PlayerIsland::Instance().Clear();
 
         // Behind the screen transition the login scene replaces everything but the start and the game.
         ASSERT_TRUE(world.RunUntil([&] { return SceneLoader::IsActiveScene(SceneKind::Login) && !controller->IsChangingScene(); }, 200));

@@ -189,4 +189,19 @@ TEST(DesktopServices, DeviceUuidIsStableAndWellFormed) {
     EXPECT_FALSE(a.OsName().empty());
 }
 
+TEST(DesktopServices, OfferWallConnectsOrRaisesOneFailurePerAttempt) {
+    DesktopOfferWall offers;
+    int failures = 0;
+    auto sub = offers.connectFailure.Subscribe([&] { ++failures; });
+    offers.answers.connectSucceeds = false;
+    offers.Connect();
+    offers.Connect();
+    EXPECT_EQ(failures, 2);
+    EXPECT_FALSE(offers.IsConnected());
+    offers.answers.connectSucceeds = true;
+    offers.Connect();
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(offers.IsConnected());
+}
+
 } // namespace

@@ -1,0 +1,245 @@
+#include "GraphQLText.h"
+#include "StandinServer.h"
+#include "StandinService.h"
+
+#include "engine/json/Json.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/WebSocketClient.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+using standin::StandinRequest;
+using standin::StandinService;
+
+TEST(GraphQLText, ReadsTheDocumentsTheClientWrites) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;   // "type|Method(k=v,...)|..." or "error"
+    };
+    const std::vector<Case> cases = {
+        {"no arguments", "query{EmpireInfo HeroInfoList }", "query|EmpireInfo()|HeroInfoList()"},
+        {"arguments", R"(mutation{Island_Sell(IslandID : "123")})", "mutation|Island_Sell(IslandID=123)"},
+        {"two methods with arguments", R"(query{A(x : "1")B(y : "2" z : "3")})", "query|A(x=1)|B(y=2,z=3)"},
+        {"escapes", R"(mutation{Empire_Create(UserName : "a\"b\\c\nd\u0001")})", std::string("mutation|Empire_Create(UserName=a\"b\\c\nd\x01)")},
+        {"non-ASCII text", "mutation{Empire_Create(UserName : \"제국\")}", "mutation|Empire_Create(UserName=제국)"},
+        {"empty set of the client", "{ }", "error"},
+        {"unknown type", "subscription{A }", "error"},
+        {"unclosed", "query{A(x : \"1\"", "error"},
+        {"value not a string", "query{A(x : 1)}", "error"},
+        {"text after the end", "query{A }}", "error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto doc = standin::ParseGraphQL(c.text, error);
+        if (c.expected == "error") {
+            EXPECT_FALSE(doc);
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        ASSERT_TRUE(doc) << error;
+        std::string got = doc->type;
+        for (const auto& m : doc->methods) {
+            got += "|" + m.name + "(";
+            for (size_t i = 0; i < m.args.size(); ++i) got += (i ? "," : "") + m.args[i].first + "=" + m.args[i].second;
+            got += ")";
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+class StandinServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        m_dir = fs::temp_directory_path() / ("norvik_standin_" + std::to_string(rd()) + std::to_string(rd()));
+        config.port = 20123;
+        config.worldFolder = NORVIK_STANDIN_WORLD;
+        config.dataFolder = m_dir / "data";
+        config.contentFolder = m_dir / "content";
+        fs::create_directories(config.contentFolder);
+        service = std::make_unique<StandinService>(config);
+    }
+    void TearDown() override {
+        service.reset();
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    engine::json::Value Post(const std::string& target, const std::string& body, const std::string& token = {}) {
+        StandinRequest request{"POST", target, {}, body};
+        if (!token.empty()) request.headers.Add("access-token", token);
+        auto reply = service->Handle(request);
+        last = reply;
+        auto parsed = engine::json::Parse(reply.body);
+        return parsed ? *parsed : engine::json::Value();
+    }
+    std::string Register() {
+        auto reply = Post("/v1/register", "os=linux&language_code=en");
+        return engine::json::GetString(reply, "data.login.data.accessToken");
+    }
+
+    fs::path m_dir;
+    standin::StandinConfig config;
+    std::unique_ptr<StandinService> service;
+    standin::StandinReply last;
+};
+
+TEST_F(StandinServiceTest, ServerInformationNamesThisServerForEveryService) {
+    auto info = Post("/info", "");
+    EXPECT_EQ(engine::json::GetInt(info, "status"), 1);
+    EXPECT_EQ(engine::json::GetString(info, "region[0].server.login.url"), "127.0.0.1");
+    EXPECT_EQ(engine::json::GetInt(info, "region[0].server.game.port"), 20123);
+    EXPECT_EQ(engine::json::GetInt(info, "region[0].server.chat[1].port"), 20123);
+    EXPECT_EQ(engine::json::GetString(info, "terms[0].url"), "http://127.0.0.1:20123/terms/en/privacy_policy.txt");
+    EXPECT_EQ(engine::json::GetString(info, "terms[3].url"), "");
+}
+
+TEST_F(StandinServiceTest, CreatedEmpireIsAnsweredAndKeptAcrossARestart) {
+    const std::string token = Register();
+    ASSERT_FALSE(token.empty());
+    EXPECT_TRUE(last.headers.Find("Set-Cookie"));
+    auto none = Post("/graphql", "query{EmpireInfo }", token);
+    EXPECT_EQ(engine::json::GetInt(none, "data.EmpireInfo.status"), StandinService::kNoEmpire);
+    auto created = Post("/graphql", R"(mutation{Empire_Create(UserName : "Aster" SideID : "2" ServerNumber : "1")})", token);
+    EXPECT_EQ(engine::json::GetInt(created, "data.Empire_Create.status"), 100);
+    const int64_t uid = engine::json::GetInt64(created, "data.Empire_Create.data.uid");
+    auto taken = Post("/graphql", R"(mutation{Empire_Create(UserName : "Aster" SideID : "1" ServerNumber : "2")})", token);
+    EXPECT_EQ(engine::json::GetInt(taken, "data.Empire_Create.status"), StandinService::kNameRefused);
+
+    // A restart reads the account file back: the device signs in again and finds its empire.
+    const std::string uuid = service->Store().FindByAccessToken(token)->uuid;
+    service = std::make_unique<StandinService>(config);
+    auto quick = Post("/v1/quicklogin", "uuid=" + uuid + "&language_code=en");
+    EXPECT_EQ(engine::json::GetInt(quick, "data.login.status"), 100);
+    EXPECT_EQ(engine::json::GetInt64(quick, "data.login.data.empire_list[0].idx"), uid);
+    EXPECT_EQ(engine::json::GetInt(quick, "data.login.data.empire_list[0].channel"), 1);
+    const std::string fresh = engine::json::GetString(quick, "data.login.data.accessToken");
+    EXPECT_NE(fresh, token);
+    auto select = Post("/graphql", R"(mutation{Empire_SelectChannel(ChannelNum : "2")})", fresh);
+    EXPECT_EQ(engine::json::GetInt(select, "data.Empire_SelectChannel.status"), StandinService::kNoEmpire);
+    Post("/graphql", R"(mutation{Empire_SelectChannel(ChannelNum : "1")})", fresh);
+    auto full = Post("/graphql", "query{EmpireInfo HeroInfoList TutorialList }", fresh);
+    EXPECT_EQ(engine::json::GetString(full, "data.EmpireInfo.data.empire.name"), "Aster");
+    EXPECT_EQ(engine::json::GetInt(full, "data.EmpireInfo.data.empire.side"), 2);
+    EXPECT_TRUE(engine::json::FindArray(full, "data.HeroInfoList.data.hero"));
+    EXPECT_EQ(engine::json::GetInt(full, "data.TutorialList.status"), 100);
+    // The file is the account record, owner-only.
+    const auto perms = fs::status(m_dir / "data" / "accounts.json").permissions();
+    EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
+TEST_F(StandinServiceTest, RefusalsAreStatusesNeverFaults) {
+    const std::string token = Register();
+    struct Case {
+        const char* name;
+        std::string target;
+        std::string body;
+        std::string token;
+        int httpStatus;
+        std::string statusPath;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"unknown method", "/graphql", "query{NoSuchList }", token, 200, "data.NoSuchList.status", StandinService::kUnknownMethodStatus},
+        {"no token", "/graphql", "query{EmpireInfo }", "", 200, "data.EmpireInfo.status", StandinService::kInvalidAccessToken},
+        {"wrong token", "/graphql", "query{EmpireInfo }", "nope", 200, "data.EmpireInfo.status", StandinService::kInvalidAccessToken},
+        {"not GraphQL", "/graphql", "{\"query\":1}", token, 400, "", 0},
+        {"unknown device", "/v1/quicklogin", "uuid=abc", "", 200, "data.login.status", StandinService::kLoginUserNotFound},
+        {"wrong password", "/v1/login", "email=a%40b.c&passwd=x", "", 200, "data.login.status", StandinService::kLoginUserNotFound},
+        {"bad side", "/graphql", R"(mutation{Empire_Create(UserName : "N" SideID : "7" ServerNumber : "1")})", token, 200,
+         "data.Empire_Create.status", StandinService::kNameRefused},
+        {"unknown login call", "/v1/nothing", "", "", 404, "", 0},
+        {"unknown address", "/elsewhere", "", "", 404, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reply = Post(c.target, c.body, c.token);
+        EXPECT_EQ(last.status, c.httpStatus);
+        if (!c.statusPath.empty()) {
+            EXPECT_EQ(engine::json::GetInt(reply, c.statusPath), c.status);
+        }
+    }
+}
+
+TEST_F(StandinServiceTest, FilesAreServedOnlyFromInsideTheirFolders) {
+    std::ofstream(config.contentFolder / "a.txt") << "content";
+    struct Case {
+        const char* method;
+        std::string target;
+        int status;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"GET", "/content/a.txt", 200, "content"},
+        {"HEAD", "/content/a.txt", 200, ""},
+        {"GET", "/content/../StandinServiceTest.cpp", 404, ""},
+        {"GET", "/content/%2e%2e/x", 404, ""},
+        {"GET", "/terms/en/terms_of_service.txt", 200, ""},
+        {"GET", "/terms/../info.json", 404, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        auto reply = service->Handle(StandinRequest{c.method, c.target, {}, {}});
+        EXPECT_EQ(reply.status, c.status);
+        if (!c.body.empty()) {
+            EXPECT_EQ(reply.body, c.body);
+        }
+        if (std::string(c.method) == "HEAD") {
+            EXPECT_EQ(reply.contentLength, 7u);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StandinServer, HoldsTheChatSocketOpenAndAnswersOverHttp) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("norvik_standin_sock_" + std::to_string(rd()));
+    standin::StandinConfig config;
+    config.port = 0;
+    config.worldFolder = NORVIK_STANDIN_WORLD;
+    config.dataFolder = dir;
+    {
+        standin::StandinServer server(config);
+        ASSERT_TRUE(server.IsListening()) << server.Error();
+        EXPECT_EQ(server.Service().Config().port, server.Port());
+        std::atomic<bool> open{false};
+        engine::net::WebSocketClient client;
+        engine::net::WebSocketEvents events;
+        events.onOpen = [&] { open = true; };
+        client.SetEvents(events);
+        ASSERT_TRUE(client.Connect("ws://127.0.0.1:" + std::to_string(server.Port()) + "/GlobalChatService"));
+        ASSERT_TRUE(testsupport::WaitFor([&] { return open.load() && server.ChatSessionCount() == 1; }));
+        client.Send(R"({"flag":1})");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(server.ChatSessionCount(), 1u);   // a frame it does not answer leaves the socket open
+
+        engine::net::HttpClient http;
+        auto transfer = http.Send(engine::net::HttpRequest::PostForm("http://127.0.0.1:" + std::to_string(server.Port()) + "/info", {}));
+        ASSERT_TRUE(testsupport::WaitFor([&] {
+            http.Poll();
+            http.Wait(std::chrono::milliseconds(5));
+            return transfer->IsDone();
+        }));
+        EXPECT_EQ(transfer->Response().status, 200);
+        EXPECT_NE(transfer->Response().body.find("\"channel_list\""), std::string::npos);
+        client.Close();
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The stand-in server's sockets: HTTP/1.1 with keep-alive and the chat WebSocket, on one address, run by
+// one thread of its own. The chat socket is accepted and held open; frames are read and left unanswered
+// (the chat service itself is not simulated). Ends when destroyed or stopped.
+#include "StandinService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace standin {
+
+class StandinServer {
+public:
+    // Binds `config.host`:`config.port` (port 0: one the system picks). Throws nothing: check `IsListening`.
+    explicit StandinServer(StandinConfig config);
+    ~StandinServer();
+    StandinServer(const StandinServer&) = delete;
+    StandinServer& operator=(const StandinServer&) = delete;
+
+    bool IsListening() const;
+    // Why binding failed, for the log.
+    const std::string& Error() const;
+    uint16_t Port() const;
+    StandinService& Service();
+    size_t ChatSessionCount() const;
+    void Stop();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace standin

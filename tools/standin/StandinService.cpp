@@ -1,0 +1,383 @@
+#include "StandinService.h"
+
+#include "GraphQLText.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Log.h"
+#include "engine/fs/Files.h"
+#include "engine/fs/Paths.h"
+
+#include <boost/json.hpp>
+
+#include <fmt/format.h>
+
+namespace standin {
+
+namespace {
+
+const engine::Log s_log("standin");
+
+namespace json = boost::json;
+
+json::value ReadJsonFile(const std::filesystem::path& path) {
+    auto text = engine::fs::ReadAll(path);
+    if (!text) {
+        s_log.Warn("{} is missing; answering without it", path.string());
+        return json::object{};
+    }
+    auto parsed = engine::json::Parse(*text);
+    if (!parsed || !parsed->is_object()) {
+        s_log.Error("{} is not a JSON object; answering without it", path.string());
+        return json::object{};
+    }
+    return *parsed;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string FormDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') out.push_back(' ');
+        else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+            i += 2;
+        } else out.push_back(c);
+    }
+    return out;
+}
+
+std::map<std::string, std::string> ParseForm(std::string_view body) {
+    std::map<std::string, std::string> fields;
+    while (!body.empty()) {
+        const size_t amp = body.find('&');
+        std::string_view pair = body.substr(0, amp);
+        body = amp == std::string_view::npos ? std::string_view{} : body.substr(amp + 1);
+        const size_t eq = pair.find('=');
+        if (pair.empty()) continue;
+        fields[FormDecode(pair.substr(0, eq))] = eq == std::string_view::npos ? std::string() : FormDecode(pair.substr(eq + 1));
+    }
+    return fields;
+}
+
+std::string Field(const std::map<std::string, std::string>& form, const std::string& key) {
+    auto it = form.find(key);
+    return it == form.end() ? std::string() : it->second;
+}
+
+std::optional<int64_t> ToInt(const std::string* text) {
+    if (!text) return std::nullopt;
+    return engine::json::ParseInt64Text(*text);
+}
+
+json::array EmpireList(const StandinAccount& account) {
+    json::array list;
+    for (const auto& e : account.empires) list.push_back(json::object{{"idx", e.idx}, {"channel", e.channel}});
+    return list;
+}
+
+StandinReply JsonReply(const json::value& body, int status = 200) {
+    StandinReply reply;
+    reply.status = status;
+    reply.body = engine::json::Serialize(body);
+    return reply;
+}
+
+StandinReply LoginReply(int status, json::value data = nullptr) {
+    json::object login{{"status", status}};
+    if (!data.is_null()) login["data"] = std::move(data);
+    return JsonReply(json::object{{"data", json::object{{"login", std::move(login)}}}});
+}
+
+StandinReply PlainReply(int status, std::string text) {
+    StandinReply reply;
+    reply.status = status;
+    reply.contentType = "text/plain";
+    reply.body = std::move(text);
+    return reply;
+}
+
+void WithSession(StandinReply& reply, const StandinAccount& account) {
+    reply.headers.Add("Set-Cookie", "session=" + account.session + "; Path=/; HttpOnly");
+}
+
+const char* ContentTypeOf(const std::filesystem::path& file) {
+    const auto ext = file.extension().string();
+    if (ext == ".json") return "application/json";
+    if (ext == ".txt") return "text/plain; charset=utf-8";
+    if (ext == ".html" || ext == ".htm") return "text/html; charset=utf-8";
+    if (ext == ".png") return "image/png";
+    if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+    return "application/octet-stream";
+}
+
+} // namespace
+
+StandinService::StandinService(StandinConfig config) : m_config(std::move(config)), m_store(m_config.dataFolder) {
+    m_info = ReadJsonFile(m_config.worldFolder / "info.json");
+    m_player = ReadJsonFile(m_config.worldFolder / "player.json");
+}
+
+std::vector<std::string> StandinService::RequestLog() const {
+    std::lock_guard lock(m_logMutex);
+    return m_requestLog;
+}
+
+std::string StandinService::BaseUrl() const { return fmt::format("http://{}:{}", m_config.host, m_config.port); }
+
+StandinReply StandinService::Handle(const StandinRequest& request) {
+    std::string_view target(request.target);
+    const std::string path(target.substr(0, target.find('?')));
+    StandinReply reply;
+    if (path == "/info" && (request.method == "POST" || request.method == "GET")) reply = HandleInfo();
+    else if (path.starts_with("/v1/") && request.method == "POST") reply = HandleLogin(path.substr(4), request.body);
+    else if (path == "/graphql" && request.method == "POST") reply = HandleGraphQL(request);
+    else if (path.starts_with("/terms/") && (request.method == "GET" || request.method == "HEAD"))
+        reply = HandleFile(request.method, m_config.worldFolder / "terms", std::string_view(path).substr(7));
+    else if (path.starts_with("/content/") && !m_config.contentFolder.empty() && (request.method == "GET" || request.method == "HEAD"))
+        reply = HandleFile(request.method, m_config.contentFolder, std::string_view(path).substr(9));
+    else reply = PlainReply(404, "no such address on the stand-in server\n");
+    s_log.Info("{} {} -> {}", request.method, path, reply.status);
+    std::lock_guard lock(m_logMutex);
+    m_requestLog.push_back(request.method + " " + path);
+    return reply;
+}
+
+StandinReply StandinService::HandleInfo() {
+    json::value info = m_info;
+    // Servers without an address of their own in the world file are this server.
+    auto fill = [this](json::value& server) {
+        auto* o = server.if_object();
+        if (!o) return;
+        auto* url = o->if_contains("url");
+        if (!url || !url->is_string() || url->as_string().empty()) (*o)["url"] = m_config.host;
+        auto* port = o->if_contains("port");
+        if (!port || engine::json::AsInt64(*port).value_or(0) == 0) (*o)["port"] = m_config.port;
+    };
+    if (auto* regions = info.is_object() ? info.as_object().if_contains("region") : nullptr; regions && regions->is_array()) {
+        for (auto& region : regions->as_array()) {
+            auto* server = region.is_object() ? region.as_object().if_contains("server") : nullptr;
+            if (!server || !server->is_object()) continue;
+            auto& s = server->as_object();
+            if (auto* login = s.if_contains("login")) fill(*login);
+            if (auto* game = s.if_contains("game")) fill(*game);
+            if (auto* chat = s.if_contains("chat"); chat && chat->is_array())
+                for (auto& c : chat->as_array()) fill(c);
+        }
+    }
+    if (auto* terms = info.is_object() ? info.as_object().if_contains("terms") : nullptr; terms && terms->is_array()) {
+        for (auto& term : terms->as_array()) {
+            auto* url = term.is_object() ? term.as_object().if_contains("url") : nullptr;
+            if (url && url->is_string() && url->as_string().starts_with("/")) *url = BaseUrl() + std::string(url->as_string());
+        }
+    }
+    return JsonReply(info);
+}
+
+StandinReply StandinService::HandleLogin(const std::string& call, const std::string& body) {
+    const auto form = ParseForm(body);
+    const auto byToken = m_store.FindByAccessToken(Field(form, "access_token"));
+    auto signedIn = [](const StandinAccount& a) {
+        return json::object{{"userIdx", a.userIdx}, {"accessToken", a.accessToken}, {"refreshToken", a.refreshToken},
+                            {"empire_list", EmpireList(a)}};
+    };
+    auto withSession = [&](StandinReply reply, const StandinAccount& a) {
+        WithSession(reply, a);
+        return reply;
+    };
+    if (call == "register") {
+        const StandinAccount a = m_store.Register();
+        return withSession(LoginReply(kSuccess, json::object{{"uuid", a.uuid}, {"accessToken", a.accessToken}, {"refreshToken", a.refreshToken}}), a);
+    }
+    if (call == "quicklogin") {
+        auto a = m_store.FindByUuid(Field(form, "uuid"));
+        if (!a) return LoginReply(kLoginUserNotFound);
+        a = m_store.IssueTokens(a->userIdx);
+        return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
+    }
+    if (call == "refresh") {
+        auto a = m_store.FindByRefreshToken(Field(form, "refresh_token"));
+        if (!a) return LoginReply(kLoginFailed);
+        a = m_store.RenewRefreshToken(a->userIdx);
+        return withSession(LoginReply(kSuccess, json::object{{"refreshToken", a->refreshToken}}), *a);
+    }
+    if (call == "snslist") {
+        json::object linked{{"email", false}, {"google_play", false}, {"apple_gamecenter", false},
+                            {"google", false}, {"facebook", false}, {"twitter", false}};
+        if (byToken) {
+            if (!byToken->email.empty()) linked["email"] = true;
+            static const char* const names[] = {"google_play", "apple_gamecenter", "google", "facebook", "twitter"};
+            for (const auto& [kind, id] : byToken->sns)
+                if (kind >= 0 && kind < 5) linked[names[kind]] = true;
+        }
+        return LoginReply(byToken ? kSuccess : kLoginFailed, std::move(linked));
+    }
+    if (call == "guestjoin") {
+        if (!byToken) return LoginReply(kLoginFailed);
+        return withSession(LoginReply(kSuccess, signedIn(*byToken)), *byToken);
+    }
+    if (call == "join" || call == "emailregister") {
+        const std::string email = Field(form, "email");
+        if (email.empty() || Field(form, "passwd").empty()) return LoginReply(kLoginFailed);
+        if (auto other = m_store.FindByEmail(email); other && (!byToken || other->userIdx != byToken->userIdx))
+            return LoginReply(kLoginUserExists);
+        const StandinAccount owner = byToken ? *byToken : m_store.Register();
+        m_store.SetEmail(owner.userIdx, email, Field(form, "passwd"));
+        if (call == "join") return LoginReply(kSuccess);
+        auto a = m_store.IssueTokens(owner.userIdx);
+        return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
+    }
+    if (call == "login") {
+        auto a = m_store.FindByEmail(Field(form, "email"));
+        if (!a) return LoginReply(kLoginUserNotFound);
+        if (!m_store.CheckPassword(*a, Field(form, "passwd"))) return LoginReply(kLoginWrongPassword);
+        a = m_store.IssueTokens(a->userIdx);
+        return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
+    }
+    if (call == "snsregister" || call == "snslogin" || call == "snsunregister") {
+        const auto kind = engine::json::ParseInt64Text(Field(form, "type"));
+        if (!kind || *kind < 0 || *kind > 99) return LoginReply(kLoginFailed);
+        const int32_t k = static_cast<int32_t>(*kind);
+        if (call == "snsunregister") {
+            if (!byToken) return LoginReply(kLoginFailed);
+            m_store.UnlinkSns(byToken->userIdx, k);
+            return LoginReply(kSuccess);
+        }
+        const std::string id = Field(form, "id");
+        if (id.empty()) return LoginReply(kLoginFailed);
+        if (call == "snsregister") {
+            if (!byToken) return LoginReply(kLoginFailed);
+            return LoginReply(m_store.LinkSns(byToken->userIdx, k, id) ? kSuccess : kLoginSnsExists);
+        }
+        auto a = m_store.FindBySns(k, id);
+        if (!a) return LoginReply(kLoginUserNotFound);
+        a = m_store.IssueTokens(a->userIdx);
+        return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
+    }
+    s_log.Warn("unknown login call /v1/{} refused", call);
+    return PlainReply(404, "unknown login call\n");
+}
+
+StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
+    std::string error;
+    auto doc = ParseGraphQL(request.body, error);
+    if (!doc) {
+        s_log.Warn("GraphQL document refused: {}", error);
+        return PlainReply(400, "GraphQL document not understood: " + error + "\n");
+    }
+    const auto account = m_store.FindByAccessToken(request.headers.Get("access-token"));
+    json::object data;
+    for (const auto& method : doc->methods) {
+        int status = kSuccess;
+        json::value payload = AnswerMethod(account, doc->type, method, status);
+        json::object entry{{"status", status}};
+        if (!payload.is_null()) entry["data"] = std::move(payload);
+        data[method.name] = std::move(entry);
+        s_log.Info("  {} {} -> {}", doc->type, method.name, status);
+        std::lock_guard lock(m_logMutex);
+        m_requestLog.push_back(fmt::format("  {} {} {}", doc->type, method.name, status));
+    }
+    StandinReply reply = JsonReply(json::object{{"data", std::move(data)}});
+    if (account) WithSession(reply, *account);
+    return reply;
+}
+
+json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& account, const std::string& type,
+                                         const GraphQLMethod& method, int& status) {
+    if (!account) {
+        status = kInvalidAccessToken;
+        return nullptr;
+    }
+    auto selectedEmpire = [&]() -> std::optional<StandinEmpire> {
+        std::lock_guard lock(m_mutex);
+        auto it = m_selectedChannel.find(account->userIdx);
+        for (const auto& e : account->empires)
+            if (it == m_selectedChannel.end() || e.channel == it->second) return e;
+        return std::nullopt;
+    };
+    if (method.name == "Empire_Create") {
+        const std::string* name = method.Find("UserName");
+        const auto side = ToInt(method.Find("SideID"));
+        const auto channel = ToInt(method.Find("ServerNumber"));
+        if (!name || name->empty() || name->size() > 64 || !side || (*side != 1 && *side != 2) || !channel || *channel < 1 || *channel > 1000) {
+            status = kNameRefused;
+            return nullptr;
+        }
+        auto idx = m_store.CreateEmpire(account->userIdx, *name, static_cast<int32_t>(*side), static_cast<int32_t>(*channel));
+        if (!idx) {
+            status = kNameRefused;
+            return nullptr;
+        }
+        std::lock_guard lock(m_mutex);
+        m_selectedChannel[account->userIdx] = static_cast<int32_t>(*channel);
+        return json::object{{"uid", *idx}};
+    }
+    if (method.name == "Empire_SelectChannel") {
+        const auto channel = ToInt(method.Find("ChannelNum"));
+        for (const auto& e : account->empires) {
+            if (channel && e.channel == *channel) {
+                std::lock_guard lock(m_mutex);
+                m_selectedChannel[account->userIdx] = e.channel;
+                return json::object{{"add_hour", engine::json::GetInt(m_player, "add_hour")}};
+            }
+        }
+        status = kNoEmpire;
+        return nullptr;
+    }
+    const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
+    if (!sample) {
+        s_log.Warn("{} {} is not known to the stand-in server; refused with status {}", type, method.name, kUnknownMethodStatus);
+        status = kUnknownMethodStatus;
+        return nullptr;
+    }
+    if (method.name == "EmpireInfo") {
+        const auto empire = selectedEmpire();
+        if (!empire) {
+            status = kNoEmpire;
+            return nullptr;
+        }
+        json::value out = *sample;
+        if (auto* record = out.is_object() ? out.as_object().if_contains("empire") : nullptr; record && record->is_object()) {
+            auto& r = record->as_object();
+            r["uid"] = empire->idx;
+            r["name"] = empire->name;
+            r["side"] = empire->side;
+            r["server_number"] = empire->channel;
+        }
+        return out;
+    }
+    return *sample;
+}
+
+StandinReply StandinService::HandleFile(const std::string& method, const std::filesystem::path& folder, std::string_view relative) {
+    // Every segment must be one plain name that stays inside the folder.
+    auto segments = engine::AssetCatalog::SplitRelativePath(FormDecode(relative));
+    if (!segments) return PlainReply(404, "no such file\n");
+    std::filesystem::path path = folder;
+    for (const auto& segment : *segments) {
+        auto joined = engine::fs::SafeJoin(path, segment);
+        if (!joined) return PlainReply(404, "no such file\n");
+        path = *joined;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return PlainReply(404, "no such file\n");
+    StandinReply reply;
+    reply.contentType = ContentTypeOf(path);
+    if (method == "HEAD") {
+        reply.headOnly = true;
+        reply.contentLength = std::filesystem::file_size(path, ec);
+        return reply;
+    }
+    auto bytes = engine::fs::ReadAll(path);
+    if (!bytes) return PlainReply(500, "file unreadable\n");
+    reply.body = std::move(*bytes);
+    return reply;
+}
+
+} // namespace standin

@@ -1,0 +1,97 @@
+#pragma once
+// The stand-in game server's answers, free of sockets: the server information, the login calls under
+// "/v1", the GraphQL endpoint, the terms and content files. It computes no game rule: it answers from the
+// sample player state in the world folder and stores only what the client creates (accounts, empire name
+// and side, channel). Every request is logged with its method and status (never tokens or forms).
+#include "StandinStore.h"
+
+#include "engine/json/Json.h"
+#include "engine/net/HttpHeaders.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+struct StandinConfig {
+    // The address the server listens on and names in its server information.
+    std::string host = "127.0.0.1";
+    uint16_t port = 20000;
+    // info.json, player.json and terms/<lang>/<file>.
+    std::filesystem::path worldFolder;
+    // accounts.json.
+    std::filesystem::path dataFolder;
+    // Served at "/content/"; empty serves nothing there.
+    std::filesystem::path contentFolder;
+};
+
+struct StandinRequest {
+    std::string method;   // "GET", "HEAD", "POST"
+    std::string target;
+    engine::net::HttpHeaders headers;
+    std::string body;
+};
+
+struct StandinReply {
+    int status = 200;
+    std::string contentType = "application/json";
+    engine::net::HttpHeaders headers;
+    std::string body;
+    // For HEAD: the length the GET would send, and no body.
+    bool headOnly = false;
+    uint64_t contentLength = 0;
+};
+
+class StandinService {
+public:
+    // A method status the client never gets from a real call: the stand-in does not know the method.
+    static constexpr int kUnknownMethodStatus = 2500;
+    static constexpr int kSuccess = 100;
+    static constexpr int kNoEmpire = 121;
+    static constexpr int kNameRefused = 9201;
+    static constexpr int kInvalidAccessToken = 9301;
+    // Login server numbers (the client adds 10000 to all but 100).
+    static constexpr int kLoginFailed = 901;
+    static constexpr int kLoginUserNotFound = 941;
+    static constexpr int kLoginUserExists = 942;
+    static constexpr int kLoginSnsExists = 943;
+    static constexpr int kLoginWrongPassword = 944;
+
+    // Reads the world folder; a missing or broken file is logged and answered as empty.
+    explicit StandinService(StandinConfig config);
+
+    StandinReply Handle(const StandinRequest& request);
+
+    StandinStore& Store() { return m_store; }
+    // "METHOD path" of every request so far, and "  type Method status" per GraphQL method, in order.
+    std::vector<std::string> RequestLog() const;
+    const StandinConfig& Config() const { return m_config; }
+    // The port the server really listens on (when the system picked it).
+    void SetListeningPort(uint16_t port) { m_config.port = port; }
+    // "http://host:port".
+    std::string BaseUrl() const;
+
+private:
+    StandinReply HandleInfo();
+    StandinReply HandleLogin(const std::string& call, const std::string& body);
+    StandinReply HandleGraphQL(const StandinRequest& request);
+    StandinReply HandleFile(const std::string& method, const std::filesystem::path& folder, std::string_view relative);
+    engine::json::Value AnswerMethod(const std::optional<StandinAccount>& account, const std::string& type,
+                                     const struct GraphQLMethod& method, int& status);
+
+    StandinConfig m_config;
+    StandinStore m_store;
+    engine::json::Value m_info;
+    engine::json::Value m_player;
+    // The channel each signed-in account last selected (kept for the run only).
+    std::mutex m_mutex;
+    std::map<int64_t, int32_t> m_selectedChannel;
+    mutable std::mutex m_logMutex;
+    std::vector<std::string> m_requestLog;
+};
+
+} // namespace standin

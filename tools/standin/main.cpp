@@ -1,0 +1,59 @@
+// norvik-standin: a stand-in game server for trying the client on one machine. It answers the server
+// information, the login calls, the GraphQL endpoint (from the sample player state in the world folder),
+// the terms and content files, and holds the chat socket open. Listens on 127.0.0.1 unless told otherwise.
+#include "StandinServer.h"
+
+#include "engine/core/Log.h"
+#include "engine/fs/Paths.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <thread>
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+} // namespace
+
+int main(int argc, char** argv) {
+    standin::StandinConfig config;
+    config.worldFolder = NORVIK_STANDIN_WORLD;
+    config.dataFolder = engine::fs::DefaultDataFolder().parent_path() / "norvik-standin";
+    std::string host = config.host;
+    int port = config.port;
+    std::string world = config.worldFolder.string(), data, content, logLevel = "info";
+    CLI::App cli{"norvik-standin: a stand-in game server for the norvik client"};
+    cli.add_option("--host", host, "address to listen on (default 127.0.0.1)");
+    cli.add_option("--port", port, "port of every service (default 20000)")->check(CLI::Range(0, 65535));
+    cli.add_option("--world", world, "folder of info.json, player.json and terms/");
+    cli.add_option("--data", data, "folder where accounts and empires are kept");
+    cli.add_option("--content", content, "content pack served under /content/");
+    cli.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::LogLevel level{};
+    if (engine::Log::ParseLevel(logLevel, level)) engine::Log::SetLevel(level);
+    engine::Log log("standin");
+    config.host = host;
+    config.port = static_cast<uint16_t>(port);
+    config.worldFolder = world;
+    if (!data.empty()) config.dataFolder = data;
+    config.contentFolder = content;
+    if (host != "127.0.0.1" && host != "::1" && host != "localhost")
+        log.Warn("listening on {}: other machines can reach this stand-in server, which has no real security", host);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    standin::StandinServer server(config);
+    if (!server.IsListening()) {
+        log.Error("cannot listen on {}:{}: {}", host, port, server.Error());
+        return 1;
+    }
+    log.Info("listening on http://{}:{} (world {}, data {})", host, server.Port(), config.worldFolder.string(),
+             config.dataFolder.string());
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Stop();
+    log.Info("stopped");
+    return 0;
+}
