@@ -118,6 +118,8 @@ protected:
     // A finished technology: its node is done, and the ship part or formation it names is unlocked.
     static void Apply_Science_Technology_Info(std::int64_t techId);
 
+    // Whether the reply has come with status 100; every apply step returns at once otherwise.
+    bool IsResponseSuccess() const { return m_response && m_response->statusCode == HttpStatusCode::SUCCESS; }
     // Lets an apply step change the status its callback sees.
     void SetResponseStatus(HttpStatusCode status);
 

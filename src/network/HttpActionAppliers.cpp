@@ -4,6 +4,7 @@
 
 #include "core/GameKindUtil.h"
 #include "network/ReplyBadges.h"
+#include "network/ReplyJson.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerFleetPart.h"
@@ -35,13 +36,7 @@ namespace {
 
 using engine::json::Value;
 
-// The member `key` of the reply object; null when the reply is absent, no object, or the member is
-// missing or null.
-const Value* Member(const Value* reply, std::string_view key) {
-    const auto* obj = reply ? reply->if_object() : nullptr;
-    const auto* member = obj ? obj->if_contains(key) : nullptr;
-    return member && !member->is_null() ? member : nullptr;
-}
+using ReplyJson::Member;
 
 // The records of an array member; empty for anything that is not a non-empty array.
 template <class T>
