@@ -108,10 +108,14 @@ void HttpAction_WarCampaign_MoreGainRewardItem::ApplyResponseToPlayerBeforeCallb
     for (const auto& item : reply.reward_item) {
         if (item) more.item_list.push_back({item->item_id, item->item_cnt, item->gain});
     }
+    // A reply without its diamonds leaves the player's as they are rather than showing none.
+    int32_t credit = 0;
+    const auto* empireMember = ReplyJson::Member(payload, "empire");
+    if (!empireMember || !TryValueInt(*empireMember, "credit", credit)) return;
     auto* empire = Player::PlayerEmpire::Instance();
     auto info = empire ? empire->GetInfo() : nullptr;
     if (!info) return;
-    info->credit = reply.empire.credit;
+    info->credit = credit;
     empire->UpdateInfo(std::move(info), false);
 }
 
