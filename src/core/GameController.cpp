@@ -6,7 +6,7 @@
 #include "core/BackgroundController.h"
 #include "core/BaseScene.h"
 #include "core/GameCommon.h"
-#include "core/IGameTimer.h"
+#include "core/GameTimer.h"
 #include "core/SceneLoader.h"
 #include "core/SceneNavigator.h"
 #include "core/ScreenTransition.h"
@@ -302,7 +302,7 @@ void GameController::BeginReturnToLogin() {
 }
 
 void GameController::StopForLogin() {
-    if (auto* timer = GameTimerLink::Get()) timer->Stop();
+    if (auto* timer = GameTimer::Instance()) timer->Stop();
     if (auto* aide = Hero::AideSingleLink::Get()) aide->Return(false, {});
     CloseWhisperFile();
     if (auto* socket = Chat::WebSocketMgrLink::Get()) socket->Stop();

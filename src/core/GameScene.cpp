@@ -5,6 +5,7 @@
 #include "core/GameCommon.h"
 #include "core/GameController.h"
 #include "core/GameStatus.h"
+#include "core/GameTimer.h"
 #include "core/SceneLoader.h"
 #include "core/SceneNavigator.h"
 #include "core/ScreenTransition.h"
@@ -55,6 +56,7 @@ void BuildGameScene(engine::Scene& scene) {
     AddManager<SfxManager>(scene, "SfxManager");
     AddManager<BgmManager>(scene, "BgmManager");
     AddManager<VoiceManager>(scene, "VoiceManager");
+    AddManager<GameTimer>(scene, "GameTimer");
     scene.CreateObject("AudioMixerController").AddComponent<AudioMixerController>();
     // The queue builds its overlay and error dialog under its own object.
     AddManager<Network::HttpGet>(scene, std::string(Network::HttpGet::TAG), true);

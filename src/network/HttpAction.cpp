@@ -137,13 +137,16 @@ void HttpAction::Close() {
     }
 }
 
-std::optional<engine::json::Value> HttpAction::GetResponseOrNullAfterVerifyCompleted(bool useVerifyCompleted) {
-    if (!m_response || IsBlankText(m_response->txt)) return std::nullopt;
-    auto parsed = engine::json::Parse(m_response->txt);
-    if (!parsed) return std::nullopt;
-    engine::json::Value reply = std::move(*parsed);
-    if (useVerifyCompleted) VerifyCompletedAll(reply);
-    if (const auto* obj = reply.if_object())
+ReplyObject HttpAction::GetResponseOrNullAfterVerifyCompleted(bool useVerifyCompleted) {
+    if (!m_response || IsBlankText(m_response->txt)) return nullptr;
+    ReplyObject reply = m_response->payload;
+    if (!reply) {
+        auto parsed = engine::json::Parse(m_response->txt);
+        if (!parsed) return nullptr;
+        reply = std::make_shared<const engine::json::Value>(std::move(*parsed));
+    }
+    if (useVerifyCompleted) VerifyCompletedAll(*reply);
+    if (const auto* obj = reply->if_object())
         if (const auto* tutorial = obj->if_contains("tutorial")) ApplyTutorialEnd(*tutorial);
     return reply;
 }

@@ -21,6 +21,9 @@
 
 namespace Norvik::Network {
 
+// A reply object as the apply steps read it; null for none.
+using ReplyObject = std::shared_ptr<const engine::json::Value>;
+
 class HttpAction : public std::enable_shared_from_this<HttpAction> {
 public:
     using SuccessCallback = std::function<void(const HttpResponse&)>;
@@ -79,7 +82,8 @@ protected:
 
     // The reply's payload as a JSON value, none when it is absent, blank or not JSON. Progress members
     // ("tutorial" and, with `useVerifyCompleted`, the mission and title lists) are applied on the way.
-    std::optional<engine::json::Value> GetResponseOrNullAfterVerifyCompleted(bool useVerifyCompleted);
+    // The tree the parser kept is shared, not copied.
+    ReplyObject GetResponseOrNullAfterVerifyCompleted(bool useVerifyCompleted);
     // True and the member's 32-bit value when `token` has `key` as an integer; else false and 0.
     static bool TryValueInt(const engine::json::Value& token, std::string_view key, int32_t& value);
 

@@ -2,10 +2,13 @@
 
 #include "engine/json/Json.h"
 
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parse.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace Norvik::Network {
 
@@ -22,11 +25,88 @@ std::string StatusText(const Value& status) {
     return engine::json::Serialize(status);
 }
 
-// The member "data" of a method object as JSON text; empty when it is absent or null.
-std::string PayloadText(const Object& method) {
-    const Value* d = method.if_contains("data");
-    if (!d || d->is_null()) return {};
-    return engine::json::Serialize(*d);
+// Finding a member's text in a body that has already parsed, so a payload keeps the bytes it came in
+// without being written out again. Each step returns the end of what it skipped, or npos.
+constexpr std::size_t npos = std::string_view::npos;
+
+std::size_t SkipBlanks(std::string_view t, std::size_t i) {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\n' || t[i] == '\r' || t[i] == '\t')) ++i;
+    return i;
+}
+
+// `i` at the opening quote; the index after the closing quote. `escaped` tells whether it held escapes.
+std::size_t SkipString(std::string_view t, std::size_t i, bool& escaped) {
+    escaped = false;
+    for (++i; i < t.size(); ++i) {
+        const char* quote = static_cast<const char*>(std::memchr(t.data() + i, '"', t.size() - i));
+        if (!quote) return npos;
+        std::size_t q = static_cast<std::size_t>(quote - t.data());
+        std::size_t backslashes = 0;
+        while (q - backslashes > i && t[q - backslashes - 1] == '\\') ++backslashes;
+        if (backslashes) escaped = true;
+        if (backslashes % 2 == 0) return q + 1;
+        i = q;
+    }
+    return npos;
+}
+
+std::size_t SkipValue(std::string_view t, std::size_t i) {
+    i = SkipBlanks(t, i);
+    if (i >= t.size()) return npos;
+    bool escaped = false;
+    if (t[i] == '"') return SkipString(t, i, escaped);
+    if (t[i] == '{' || t[i] == '[') {
+        int depth = 0;
+        while (i < t.size()) {
+            const char c = t[i];
+            if (c == '"') {
+                i = SkipString(t, i, escaped);
+                if (i == npos) return npos;
+                continue;
+            }
+            if (c == '{' || c == '[') ++depth;
+            else if (c == '}' || c == ']') {
+                if (--depth == 0) return i + 1;
+            }
+            ++i;
+        }
+        return npos;
+    }
+    while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != ' ' && t[i] != '\n' && t[i] != '\r' && t[i] != '\t') ++i;
+    return i;
+}
+
+// The text of the member `key` of the object text `obj`, which holds `members` members (as parsed); the
+// last one when a key repeats, as the parsed tree keeps it. The last member's value runs to the object's
+// closing brace, so a payload that ends its envelope is not scanned at all. None when the key is missing
+// or spelled with escapes.
+std::optional<std::string_view> RawMember(std::string_view obj, std::string_view key, std::size_t members) {
+    std::size_t i = SkipBlanks(obj, 0);
+    std::size_t close = obj.find_last_not_of(" \n\r\t");
+    if (i >= obj.size() || obj[i] != '{' || close == npos || obj[close] != '}') return std::nullopt;
+    std::optional<std::string_view> found;
+    i = SkipBlanks(obj, i + 1);
+    for (std::size_t index = 0; i < obj.size() && obj[i] == '"'; ++index) {
+        bool escaped = false;
+        const std::size_t keyEnd = SkipString(obj, i, escaped);
+        if (keyEnd == npos || escaped) return std::nullopt;
+        const std::string_view name = obj.substr(i + 1, keyEnd - i - 2);
+        i = SkipBlanks(obj, keyEnd);
+        if (i >= obj.size() || obj[i] != ':') return std::nullopt;
+        const std::size_t valueStart = SkipBlanks(obj, i + 1);
+        if (index + 1 == members && name == key) {
+            const std::size_t valueEnd = obj.find_last_not_of(" \n\r\t", close - 1);
+            if (valueEnd == npos || valueEnd < valueStart) return std::nullopt;
+            return obj.substr(valueStart, valueEnd + 1 - valueStart);
+        }
+        const std::size_t valueEnd = SkipValue(obj, valueStart);
+        if (valueEnd == npos) return std::nullopt;
+        if (name == key) found = obj.substr(valueStart, valueEnd - valueStart);
+        i = SkipBlanks(obj, valueEnd);
+        if (i < obj.size() && obj[i] == ',') i = SkipBlanks(obj, i + 1);
+        else break;
+    }
+    return found;
 }
 
 const Object* MemberObject(const Object& obj, std::string_view key) {
@@ -44,8 +124,42 @@ HttpResponse HttpDownload::Fail(std::string_view what) const {
     return HttpResponse(HttpStatusCode::ERROR_DOWNLOAD_TEXT_PARSE, fmt::format("{}.{}", HttpRequestKindUtil::ToString(Kind), what));
 }
 
+std::shared_ptr<const Value> HttpDownload::ParseBody() const {
+    // One arena for the whole tree: a reply is read once and dropped whole. The tree is made in place,
+    // since moving it into a value of another arena would copy it.
+    try {
+        boost::system::error_code ec;
+        auto root = std::make_shared<const Value>(
+            boost::json::parse(Txt, ec, boost::json::make_shared_resource<boost::json::monotonic_resource>()));
+        if (ec) return nullptr;
+        return root;
+    } catch (const std::exception&) {
+        return nullptr;   // allocation failure; the parser reports everything else by code
+    }
+}
+
+HttpResponse HttpDownload::Payload(HttpStatusCode status, const std::shared_ptr<const Value>& root, const Value* member,
+                                   std::initializer_list<std::string_view> path) const {
+    HttpResponse response(status, {});
+    if (!member || member->is_null()) return response;
+    response.payload = std::shared_ptr<const Value>(root, member);
+    std::optional<std::string_view> raw = Txt;
+    const Value* at = root.get();
+    for (std::string_view key : path) {
+        const Object* obj = at ? at->if_object() : nullptr;
+        if (!raw || !obj) {
+            raw.reset();
+            break;
+        }
+        raw = RawMember(*raw, key, obj->size());
+        at = obj->if_contains(key);
+    }
+    response.txt = raw ? std::string(*raw) : engine::json::Serialize(*member);
+    return response;
+}
+
 HttpResponse HttpDownload::Parse() {
-    auto parsed = engine::json::Parse(Txt);
+    auto parsed = ParseBody();
     const Object* root = parsed ? parsed->if_object() : nullptr;
     if (!root) return Fail("Parse : jResponse is null");
     const Object* data = MemberObject(*root, "data");
@@ -55,12 +169,12 @@ HttpResponse HttpDownload::Parse() {
     if (!method) return Fail(fmt::format("Parse : data.{} is null", name));
     const Value* status = method->if_contains("status");
     if (!status || status->is_null()) return Fail("Parse : method.status is null");
-    return HttpResponse(HttpStatusUtil::ToEnum(StatusText(*status)), PayloadText(*method));
+    return Payload(HttpStatusUtil::ToEnum(StatusText(*status)), parsed, method->if_contains("data"), {"data", name, "data"});
 }
 
 HttpResponse HttpDownloadLogin::Parse() {
     (void)m_responseCode;
-    auto parsed = engine::json::Parse(Txt);
+    auto parsed = ParseBody();
     const Object* root = parsed ? parsed->if_object() : nullptr;
     if (!root) return Fail("Parser : jResponse is null");
     const Object* data = MemberObject(*root, "data");
@@ -69,11 +183,11 @@ HttpResponse HttpDownloadLogin::Parse() {
     if (!login) return Fail("Parser : data.login is null");
     const Value* status = login->if_contains("status");
     if (!status || status->is_null()) return Fail("Parser : login.status is null");
-    return HttpResponse(HttpStatusUtil::LoginToEnm(StatusText(*status)), PayloadText(*login));
+    return Payload(HttpStatusUtil::LoginToEnm(StatusText(*status)), parsed, login->if_contains("data"), {"data", "login", "data"});
 }
 
 HttpResponse HttpDownloadMultiQuery::Parse() {
-    auto parsed = engine::json::Parse(Txt);
+    auto parsed = ParseBody();
     const Object* root = parsed ? parsed->if_object() : nullptr;
     if (!root) return Fail("Parser : jResponse is null");
     const Value* dataValue = root->if_contains("data");
@@ -85,7 +199,7 @@ HttpResponse HttpDownloadMultiQuery::Parse() {
         const Value* status = entry->if_contains("status");
         if (!status || status->is_null()) return Fail(fmt::format("Parser : {}.status is null", method.GetMethod()));
     }
-    return HttpResponse(HttpStatusCode::SUCCESS, engine::json::Serialize(*dataValue));
+    return Payload(HttpStatusCode::SUCCESS, parsed, dataValue, {"data"});
 }
 
 HttpResponse HttpDownloadFactory::Create(HttpRequestKind kind, const HttpRequestDataParams& dataParams, std::string_view text,

@@ -6,8 +6,11 @@
 #include "network/HttpRequestKind.h"
 #include "network/HttpStatusCode.h"
 
+#include "engine/json/Json.h"
+
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +32,9 @@ public:
     HttpStatusCode statusCode = HttpStatusCode::SUCCESS;
     // The payload JSON text on success; empty or a failure description otherwise.
     std::string txt;
+    // The parsed payload that `txt` holds, kept by the parser so the apply step reads the reply without
+    // parsing it again; null when the reply was not parsed here (or has no payload).
+    std::shared_ptr<const engine::json::Value> payload;
     // Always absent.
     std::optional<std::vector<uint8_t>> data;
     // The call-specific result an apply step attaches.
@@ -51,6 +57,12 @@ public:
 
 protected:
     HttpResponse Fail(std::string_view what) const;
+    // The body as a JSON tree; null when it does not parse.
+    std::shared_ptr<const engine::json::Value> ParseBody() const;
+    // A reply carrying `member` (null or absent: no payload) as its payload, whose text is `member`'s
+    // text as the body holds it at `path`.
+    HttpResponse Payload(HttpStatusCode status, const std::shared_ptr<const engine::json::Value>& root,
+                         const engine::json::Value* member, std::initializer_list<std::string_view> path) const;
 };
 
 // Parser of login replies: {"data":{"login":{"status":S,"data":D}}}; S becomes S + 10000 unless 100.

@@ -1,24 +1,85 @@
 #include "network/ReplyBadges.h"
 
-// The alert stores are not part of the game yet; until they are, the badge steps after a reply have
-// nothing to prune, refresh or save, and the stores alone carry the reply.
+#include "player/PlayerAlertStores.h"
+
 namespace Norvik::Network::ReplyBadges {
 
-void AfterTitleList() {}
-void AfterIslandList() {}
-void AfterHeroList() {}
-void AfterCollectionList() {}
-void AfterGremlinList() {}
-void AfterPendantList() {}
-void AfterInventoryList() {}
-void AfterMissionDay(bool) {}
-void AfterMissionWeekly(bool) {}
-void AfterMissionMain(bool, bool) {}
-void AfterMissionCommander(bool) {}
-void AfterGiftList() {}
-void TitleCompleted(std::int64_t, int) {}
-void HeroRemoved(std::int64_t) {}
-void SaveHeroOwn() {}
-void AfterHeroRecruit() {}
+using namespace Player;
+
+namespace {
+// A list reply: drop the badges of vanished records, badge the new ones, keep the result.
+template <class Store> void PruneRefreshSave(Store& store) {
+    store.RemoveIfNotExistIds();
+    store.Refresh();
+    store.Save();
+}
+} // namespace
+
+void AfterTitleList() { PruneRefreshSave(PlayerAlertTitle::Instance()); }
+void AfterIslandList() { PruneRefreshSave(PlayerAlertIsland::Instance()); }
+
+void AfterHeroList() {
+    auto& badges = PlayerAlertHeroOwn::Instance();
+    badges.RemoveIfNotExistIds();
+    badges.Save();
+}
+
+void AfterCollectionList() {
+    auto& badges = PlayerAlertHeroCollection::Instance();
+    badges.Refresh();
+    badges.Save();
+}
+
+void AfterGremlinList() { PruneRefreshSave(PlayerAlertGremlinOwn::Instance()); }
+void AfterPendantList() { PruneRefreshSave(PlayerAlertGremlinPendant::Instance()); }
+
+void AfterInventoryList() {
+    auto& inventory = PlayerAlertInventory::Instance();
+    inventory.Refresh();
+    inventory.Save();
+    PruneRefreshSave(PlayerAlertGremlinPart::Instance());
+}
+
+void AfterMissionDay(bool save) {
+    auto& badges = PlayerAlertMission::Instance();
+    badges.RefreshDay();
+    if (save) badges.Save();
+}
+
+void AfterMissionWeekly(bool save) {
+    auto& badges = PlayerAlertMission::Instance();
+    badges.RefreshWeekly();
+    if (save) badges.Save();
+}
+
+void AfterMissionMain(bool save, bool prune) {
+    auto& badges = PlayerAlertMission::Instance();
+    if (prune) badges.RemoveIfNotExistIds();
+    badges.RefreshMain();
+    if (save) badges.Save();
+}
+
+void AfterMissionCommander(bool save) {
+    auto& badges = PlayerAlertMission::Instance();
+    badges.RefreshCommander();
+    if (save) badges.Save();
+}
+
+void AfterGiftList() { PruneRefreshSave(PlayerAlertMail::Instance()); }
+
+void TitleCompleted(std::int64_t titleId, int type) {
+    auto& badges = PlayerAlertTitle::Instance();
+    badges.SetOn(titleId, type, PlayerAlertItemKind::NewComplete, true);
+    badges.Save();
+}
+
+void HeroRemoved(std::int64_t heroUid) { PlayerAlertHeroOwn::Instance().SetOff(heroUid); }
+void SaveHeroOwn() { PlayerAlertHeroOwn::Instance().Save(); }
+
+void AfterHeroRecruit() {
+    auto& badges = PlayerAlertHeroTicket::Instance();
+    badges.Refresh();
+    badges.Save();
+}
 
 } // namespace Norvik::Network::ReplyBadges

@@ -6,6 +6,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -18,8 +19,8 @@ inline const engine::json::Value* Member(const engine::json::Value* reply, std::
     const auto* member = obj ? obj->if_contains(key) : nullptr;
     return member && !member->is_null() ? member : nullptr;
 }
-inline const engine::json::Value* Member(const std::optional<engine::json::Value>& reply, std::string_view key) {
-    return Member(reply ? &*reply : nullptr, key);
+inline const engine::json::Value* Member(const std::shared_ptr<const engine::json::Value>& reply, std::string_view key) {
+    return Member(reply.get(), key);
 }
 
 // `jv` mapped onto a new record; none when it is absent or no object.

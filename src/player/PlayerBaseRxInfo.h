@@ -1,7 +1,8 @@
 #pragma once
 // Base of the player-state stores that screens observe record by record: an observable collection whose
 // entries are observable values, each holding one shared record. A process-wide singleton per store type;
-// lookups by id are linear scans in store order and the first match wins.
+// lookups by id find the first match in store order, through an index of ids that follows the
+// collection's changes (a whole account's lists are written record by record).
 #include "core/Singleton.h"
 #include "player/BaseInfo.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Norvik::Player {
@@ -92,6 +94,7 @@ public:
         RxInfo* entry = EntryAt(index);
         if (!entry || !info) return false;
         entry->SetValue(std::move(info));
+        m_indexDirty = true;   // the entry may now hold another id
         return true;
     }
 
@@ -116,11 +119,14 @@ public:
 
     int FindIndexInfoById(std::int64_t id) const {
         if (!RxInfoList) return -1;
-        for (std::size_t i = 0; i < RxInfoList->Count(); ++i) {
-            const auto& entry = (*RxInfoList)[i];
-            if (entry && IdOf(entry->Value()) == id && entry->Value()) return static_cast<int>(i);
-        }
-        return -1;
+        if (m_indexDirty) RebuildIndex();
+        auto it = m_index.find(id);
+        if (it == m_index.end()) return -1;
+        if (IsEntryOf(it->second, id)) return static_cast<int>(it->second);
+        // An entry was set to another record by hand: look again in full.
+        RebuildIndex();
+        it = m_index.find(id);
+        return it == m_index.end() ? -1 : static_cast<int>(it->second);
     }
 
     InfoPtr GetInfoOrNull(std::int64_t id) const {
@@ -146,10 +152,39 @@ public:
     }
 
 protected:
-    PlayerBaseRxInfo() = default;
+    PlayerBaseRxInfo() { WatchIndex(); }
     virtual ~PlayerBaseRxInfo() = default;
 
 private:
+    // Appends keep the index current; any other change of the collection rebuilds it on the next look-up.
+    void WatchIndex() {
+        m_indexSubs.push_back(RxInfoList->ObserveAdd([this](const typename RxCollection::AddEvent& e) {
+            if (m_indexDirty) return;
+            if (e.index + 1 != RxInfoList->Count()) {
+                m_indexDirty = true;
+            } else if (e.value && e.value->Value()) {
+                m_index.try_emplace(e.value->Value()->GetId(), e.index);
+            }
+        }));
+        m_indexSubs.push_back(RxInfoList->ObserveRemove([this](const auto&) { m_indexDirty = true; }));
+        m_indexSubs.push_back(RxInfoList->ObserveReplace([this](const auto&) { m_indexDirty = true; }));
+        m_indexSubs.push_back(RxInfoList->ObserveMove([this](const auto&) { m_indexDirty = true; }));
+        m_indexSubs.push_back(RxInfoList->ObserveReset([this] { m_indexDirty = true; }));
+    }
+    void RebuildIndex() const {
+        m_index.clear();
+        for (std::size_t i = 0; i < RxInfoList->Count(); ++i) {
+            const auto& entry = (*RxInfoList)[i];
+            if (entry && entry->Value()) m_index.try_emplace(entry->Value()->GetId(), i);   // the first match wins
+        }
+        m_indexDirty = false;
+    }
+    bool IsEntryOf(std::size_t index, std::int64_t id) const {
+        if (index >= RxInfoList->Count()) return false;
+        const auto& entry = (*RxInfoList)[index];
+        return entry && entry->Value() && entry->Value()->GetId() == id;
+    }
+
     static std::int64_t IdOf(const InfoPtr& info) { return info ? info->GetId() : 0; }
 
     template <class F> void ForEach(F&& f) const {
@@ -166,6 +201,10 @@ private:
         if (!RxInfoList || index < 0 || index >= Count()) return nullptr;
         return (*RxInfoList)[static_cast<std::size_t>(index)].get();
     }
+
+    mutable std::unordered_map<std::int64_t, std::size_t> m_index;
+    mutable bool m_indexDirty = true;
+    std::vector<engine::Subscription> m_indexSubs;
 };
 
 } // namespace Norvik::Player

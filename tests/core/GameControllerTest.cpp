@@ -7,7 +7,7 @@
 #include "core/FakeScene.h"
 #include "core/GameCommon.h"
 #include "core/GameScene.h"
-#include "core/IGameTimer.h"
+#include "core/GameTimer.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "core/TermLookup.h"
@@ -105,8 +105,8 @@ struct Recorders : Hero::IAideSingle, Chat::IFileChatManager, ITutorialManager {
     void SetLink(TutorialLinkFromScene*) override {}
 };
 
-// Separate objects for the three `Stop`s, so the log tells them apart.
-struct NamedStop : IGameTimer, Chat::IWebSocketMgr, IFileDownManager {
+// Separate objects for the two `Stop`s, so the log tells them apart.
+struct NamedStop : Chat::IWebSocketMgr, IFileDownManager {
     std::vector<std::string>* log = nullptr;
     std::string name;
     void Stop() override { log->push_back(name + ".Stop"); }
@@ -116,7 +116,7 @@ struct GameControllerTest : ::testing::Test {
     testsupport::TestServer server;
     std::filesystem::path dir;
     Recorders rec;
-    NamedStop timer, socket, downloads;
+    NamedStop socket, downloads;
     std::shared_ptr<engine::platform::RecordingGamesPlatform> games = std::make_shared<engine::platform::RecordingGamesPlatform>();
     std::shared_ptr<engine::platform::RecordingOfferWall> offers = std::make_shared<engine::platform::RecordingOfferWall>();
     engine::testing::TestWorld world{0.05f};
@@ -138,11 +138,9 @@ struct GameControllerTest : ::testing::Test {
         engine::platform::Platform::SetGamesPlatform(games);
         engine::platform::Platform::SetOfferWall(offers);
 
-        timer.log = socket.log = downloads.log = &rec.log;
-        timer.name = "timer";
+        socket.log = downloads.log = &rec.log;
         socket.name = "socket";
         downloads.name = "downloads";
-        GameTimerLink::Set(&timer);
         Hero::AideSingleLink::Set(&rec);
         Chat::FileChatManagerLink::Set(&rec);
         Chat::WebSocketMgrLink::Set(&socket);
@@ -354,8 +352,7 @@ TEST_F(GameControllerTest, BackOnAScreenWithNothingStackedReturnsToTheLobby) {
 }
 
 TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldInOrder) {
-    const std::vector<std::string> stops = {"tutorial.Clear", "timer.Stop", "aide.Return(false)", "whisper.Close(0)", "socket.Stop",
-                                            "downloads.Stop"};
+    const std::vector<std::string> stops = {"tutorial.Clear", "aide.Return(false)", "whisper.Close(0)", "socket.Stop", "downloads.Stop"};
     struct Case { const char* name; bool clear; };
     for (const Case& c : {Case{"keeping data, from the request queue", false}, Case{"log-out", true}}) {
         SCOPED_TRACE(c.name);
@@ -377,6 +374,9 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         prefs.SetString(Player::PlayerCampaignRound::KeySavedData(), "{}");
         Enter(SceneKind::Main);
         Enter(SceneKind::Island);  // a scene left loaded under the active one
+        GameTimer* timer = GameTimer::Instance();
+        ASSERT_NE(timer, nullptr);
+        timer->Play();
 
         if (!c.clear) {
             // The request queue's error dialog offers the way back.
@@ -398,6 +398,7 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
         std::vector<std::string> expected = stops;
         if (c.clear) expected.push_back("tutorial.Clear");
         EXPECT_EQ(rec.log, expected);
+        EXPECT_FALSE(timer->IsPlaying()) << "the countdown timer stopped";
         EXPECT_EQ(Player::PlayerSelect::Instance().EmpireLevel, 0);
         EXPECT_FALSE(controller->UseBackButton());
         EXPECT_EQ(account.AccessToken.empty(), c.clear);

@@ -1,6 +1,6 @@
 #include "network/actions/HttpActionEvent.h"
 
-#include "CallFixture.h"
+#include "ActionFixture.h"
 #include "player/PlayerEvent.h"
 #include "player/PlayerMonthlyAttendance.h"
 #include "player/PlayerSubscribe.h"
@@ -50,7 +50,7 @@ std::string MultiReply(const std::vector<std::pair<std::string, std::string>>& m
 
 } // namespace
 
-class HttpActionEventTest : public CallTest {};
+class HttpActionEventTest : public ActionTest {};
 
 TEST_F(HttpActionEventTest, RequestTextsAndKinds) {
     ExpectTexts({
@@ -161,7 +161,7 @@ TEST_F(HttpActionEventTest, TheFourListQueryAppliesEveryPartItCarries) {
                                                                            {"SubscriptionInfoList", kSubscribe},
                                                                            {"Event_MonthlyAttendanceList", kMonthly},
                                                                            {"NewAttendance_InfoList", ""}})));
-    ASSERT_TRUE(Complete(std::make_shared<HttpAction_Event_MultiQuery>(screen)));
+    ASSERT_TRUE(Send(std::make_shared<HttpAction_Event_MultiQuery>(screen)));
     EXPECT_EQ(PlayerEvent::Instance().Count(), 2);
     EXPECT_EQ(PlayerNormalSubscribe::Instance().Count(), 2);
     EXPECT_EQ(PlayerAdvancedSubscribe::Instance().Count(), 1);
@@ -178,7 +178,7 @@ TEST_F(HttpActionEventTest, ARefusalLeavesTheStoresAsTheyWere) {
     server.ClearRoutes();
     server.OnGraphQL("Event_MonthlyAttendanceList",
                      testsupport::TestReply::Ok(GameReply("Event_MonthlyAttendanceList", 121, R"({"event_monthly": []})")));
-    EXPECT_FALSE(Complete(std::make_shared<HttpAction_Event_MonthlyAttendanceList>(screen)));
+    EXPECT_FALSE(Send(std::make_shared<HttpAction_Event_MonthlyAttendanceList>(screen)));
     EXPECT_EQ(PlayerMonthlyAttendance::Instance().Count(), 2);
     EXPECT_EQ(PlayerMonthlyAttendance::Instance().TodayReward.status, 5001);
 }

@@ -1,6 +1,6 @@
 #include "network/actions/HttpActionNotice.h"
 
-#include "CallFixture.h"
+#include "ActionFixture.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerNotice.h"
 #include "start/FileDownManager.h"
@@ -22,10 +22,10 @@ using Norvik::Player::PlayerAlertNotice;
 using Norvik::Player::PlayerNotice;
 namespace fs = std::filesystem;
 
-class HttpActionNoticeTest : public CallTest {
+class HttpActionNoticeTest : public ActionTest {
 protected:
     void SetUp() override {
-        CallTest::SetUp();
+        ActionTest::SetUp();
         m_down = m_dir / "down";
         fs::create_directories(m_down);
         HttpServerInfo::SetDownloadFolder(m_down);
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         HttpServerInfo::SetDownloadFolder({});
-        CallTest::TearDown();
+        ActionTest::TearDown();
     }
 
     // {"uid": .., "language": "en", "thumbnail_url": .., "content_url": ..}
@@ -142,7 +142,7 @@ TEST_F(HttpActionNoticeTest, BannersReplaceTheAdvertisementsAndFetchTheirPicture
     // A refusal and a reply without the list keep them.
     server.ClearRoutes();
     server.OnGraphQL("BannerInfoList", testsupport::TestReply::Ok(GameReply("BannerInfoList", 121, R"({"banner": []})")));
-    EXPECT_FALSE(Complete(std::make_shared<HttpAction_Banner_InfoList>(screen, true)));
+    EXPECT_FALSE(Send(std::make_shared<HttpAction_Banner_InfoList>(screen, true)));
     server.ClearRoutes();
     ASSERT_TRUE(Reply(std::make_shared<HttpAction_Banner_InfoList>(screen, true), "BannerInfoList", "{}"));
     EXPECT_EQ(PlayerAdvertisement::Instance().Count(), 2);

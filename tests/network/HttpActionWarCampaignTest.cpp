@@ -1,6 +1,6 @@
 #include "network/actions/HttpActionWarCampaign.h"
 
-#include "CallFixture.h"
+#include "ActionFixture.h"
 #include "core/GameContentLocker.h"
 #include "data/CampaignTables.h"
 #include "player/PlayerBounty.h"
@@ -29,10 +29,10 @@ using Norvik::Player::PlayerWarSituation;
 using Norvik::Player::PlayerWarSituationHeader;
 using Norvik::Testing::LoadRows;
 
-class HttpActionWarCampaignTest : public CallTest {
+class HttpActionWarCampaignTest : public ActionTest {
 protected:
     void SetUp() override {
-        CallTest::SetUp();
+        ActionTest::SetUp();
         Norvik::GameContentLocker::ResetForTests();
         auto empire = std::make_shared<PlayerEmpire::Info>();
         empire->level = 30;
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         Norvik::GameContentLocker::ResetForTests();
-        CallTest::TearDown();
+        ActionTest::TearDown();
     }
 };
 
@@ -200,11 +200,11 @@ TEST_F(HttpActionWarCampaignTest, ARefusalLeavesTheStoresAsTheyWere) {
     auto& bounty = PlayerBounty::Instance();
     bounty.BountyInfo->degree = 4;
     server.OnGraphQL("Bounty_Next", testsupport::TestReply::Ok(GameReply("Bounty_Next", 121, "{}")));
-    EXPECT_FALSE(Complete(std::make_shared<HttpAction_WarBounty_Next>(screen)));
+    EXPECT_FALSE(Send(std::make_shared<HttpAction_WarBounty_Next>(screen)));
     ASSERT_TRUE(bounty.BountyInfo);
     EXPECT_EQ(bounty.BountyInfo->degree, 4);
     server.OnGraphQL("CampaignInfo", testsupport::TestReply::Ok(GameReply("CampaignInfo", 121, R"({"round_id": 123})")));
-    EXPECT_FALSE(Complete(std::make_shared<HttpAction_WarCampaign_Info>(screen)));
+    EXPECT_FALSE(Send(std::make_shared<HttpAction_WarCampaign_Info>(screen)));
     EXPECT_EQ(PlayerCampaignRound::Instance().Load(), PlayerCampaignRound::NONE);
 }
 

@@ -1,6 +1,6 @@
 #include "network/actions/HttpActionWarRace.h"
 
-#include "CallFixture.h"
+#include "ActionFixture.h"
 #include "player/PlayerWarRace.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using namespace Norvik::Network;
 using Norvik::Player::PlayerWarRace;
 using Norvik::Player::PlayerWarRaceResult;
 
-class HttpActionWarRaceTest : public CallTest {};
+class HttpActionWarRaceTest : public ActionTest {};
 
 TEST_F(HttpActionWarRaceTest, RequestTextsKindsAndTheTutorialArgument) {
     const auto enemies = [&](const char* name, std::string text) {
@@ -145,7 +145,7 @@ TEST_F(HttpActionWarRaceTest, RecordsRanksHistoriesAndReports) {
     // A refusal writes nothing.
     server.ClearRoutes();
     server.OnGraphQL("War_Progress", testsupport::TestReply::Ok(GameReply("War_Progress", 121, R"({"war_record": []})")));
-    EXPECT_FALSE(Complete(std::make_shared<HttpAction_WarRace_Progress>(screen)));
+    EXPECT_FALSE(Send(std::make_shared<HttpAction_WarRace_Progress>(screen)));
     EXPECT_EQ(race.RecordList().size(), 2u);
 }
 

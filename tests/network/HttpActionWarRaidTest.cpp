@@ -1,6 +1,6 @@
 #include "network/actions/HttpActionWarRaid.h"
 
-#include "CallFixture.h"
+#include "ActionFixture.h"
 #include "player/PlayerRaid.h"
 #include "player/PlayerWarSituation.h"
 
@@ -17,7 +17,7 @@ using Norvik::Player::PlayerRaidRecord;
 using Norvik::Player::PlayerWarSituation;
 using Norvik::Player::PlayerWarSituationHeader;
 
-class HttpActionWarRaidTest : public CallTest {
+class HttpActionWarRaidTest : public ActionTest {
 protected:
     static PlayerRaid::InfoPtr Raid(std::int64_t uid, std::int64_t requestTime = 0) {
         auto info = std::make_shared<PlayerRaid::Info>();
@@ -135,7 +135,7 @@ TEST_F(HttpActionWarRaidTest, TheListAndTheRankingReplaceTheirStores) {
     // A refusal keeps both stores.
     server.ClearRoutes();
     server.OnGraphQL("RaidInfoList", testsupport::TestReply::Ok(GameReply("RaidInfoList", 121, R"({"raid_join": []})")));
-    EXPECT_FALSE(Complete(std::make_shared<HttpAction_WarRaid_InfoList>(screen)));
+    EXPECT_FALSE(Send(std::make_shared<HttpAction_WarRaid_InfoList>(screen)));
     EXPECT_EQ(raids.Count(), 2);
 }
 

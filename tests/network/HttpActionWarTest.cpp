@@ -1,6 +1,6 @@
 #include "network/actions/HttpActionWar.h"
 
-#include "CallFixture.h"
+#include "ActionFixture.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerWarBattle.h"
 #include "player/PlayerWarSituation.h"
@@ -40,10 +40,10 @@ const std::string kBattle = R"({
 
 } // namespace
 
-class HttpActionWarTest : public CallTest {
+class HttpActionWarTest : public ActionTest {
 protected:
     void SetUp() override {
-        CallTest::SetUp();
+        ActionTest::SetUp();
         auto empire = std::make_shared<PlayerEmpire::Info>();
         empire->side = 1;
         empire->preset_slot = 0;
@@ -190,13 +190,13 @@ TEST_F(HttpActionWarTest, ARefusalLeavesTheStoresAsTheyWere) {
     other.replace(other.find("Nordholm"), 8, "Changed!");
     server.ClearRoutes();
     server.OnGraphQL("War_BattleEnemy", testsupport::TestReply::Ok(GameReply("War_BattleEnemy", 121, other)));
-    EXPECT_FALSE(Complete(std::make_shared<HttpAction_WarBattle_Enemy>(screen)));
+    EXPECT_FALSE(Send(std::make_shared<HttpAction_WarBattle_Enemy>(screen)));
     ASSERT_TRUE(failed.has_value());
     EXPECT_EQ(Norvik::Network::ToInt(*failed), 121);
     EXPECT_EQ(PlayerWarBattle::Instance().my_empire_name, "Nordholm");
 
     server.OnGraphQL("War_ChangePreset", testsupport::TestReply::Ok(GameReply("War_ChangePreset", 121, R"({"empire": {"preset_slot": 3}})")));
-    EXPECT_FALSE(Complete(std::make_shared<HttpAction_WarBattle_ChangePreset>(screen, 3)));
+    EXPECT_FALSE(Send(std::make_shared<HttpAction_WarBattle_ChangePreset>(screen, 3)));
     EXPECT_EQ(PlayerEmpire::Instance()->GetInfo()->preset_slot, 0);
 }
 

@@ -19,7 +19,7 @@ const engine::Log& Log() {
 }
 
 template <class T>
-bool MapReply(const std::optional<engine::json::Value>& reply, T& out) {
+bool MapReply(const ReplyObject& reply, T& out) {
     if (!reply || !reply->is_object()) return false;
     return engine::json::MapTo(*reply, out).Ok();
 }
@@ -38,7 +38,7 @@ void ApplyFirstEmpire(const std::vector<ResponseLogin::EmpireInfo>& empires) {
 
 } // namespace
 
-bool HttpAction_Login::Response_Login(const std::optional<engine::json::Value>& reply) {
+bool HttpAction_Login::Response_Login(const ReplyObject& reply) {
     ResponseLogin::Login login;
     if (!MapReply(reply, login)) return false;
     ApplyFirstEmpire(login.empire_list);

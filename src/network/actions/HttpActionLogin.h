@@ -48,7 +48,7 @@ public:
 protected:
     // Takes the empire id and channel of the reply's first empire; false when the reply is absent or
     // does not map.
-    bool Response_Login(const std::optional<engine::json::Value>& reply);
+    bool Response_Login(const ReplyObject& reply);
 };
 
 // Device registration: starts from a cleared account and stores the new device id and tokens.

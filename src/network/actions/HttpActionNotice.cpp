@@ -33,7 +33,7 @@ void QueueDownloads(const std::vector<DownloadInfo>& list) {
 
 // The records of the array member `key`; none when it is missing or no array.
 template <class T>
-std::optional<std::vector<std::shared_ptr<T>>> ListMember(const std::optional<engine::json::Value>& payload, std::string_view key) {
+std::optional<std::vector<std::shared_ptr<T>>> ListMember(const ReplyObject& payload, std::string_view key) {
     const auto* member = ReplyJson::Member(payload, key);
     if (!member || !member->is_array()) return std::nullopt;
     return Player::MakeInfoListFromJson<T>(*member, key);

@@ -50,7 +50,7 @@ const Player::PlayerWarSituationHeader* HttpAction_WarBase::SituationHeader() {
     return header ? &*header : nullptr;
 }
 
-void HttpAction_WarBase::Response_BattleEnemyOrNPC(const std::optional<engine::json::Value>& payload) {
+void HttpAction_WarBase::Response_BattleEnemyOrNPC(const ReplyObject& payload) {
     if (!payload || !Player::PlayerWarBattle::Instance().ApplyBattleReply(*payload))
         throw std::runtime_error("the battle reply does not read; the previous battle is kept");
 }

@@ -20,7 +20,7 @@ class PlayerWarSituationHeader;
 namespace Norvik::Network {
 
 // The payload as a pointer for the member readers; null when there is none.
-inline const engine::json::Value* PayloadPtr(const std::optional<engine::json::Value>& payload) { return payload ? &*payload : nullptr; }
+inline const engine::json::Value* PayloadPtr(const ReplyObject& payload) { return payload.get(); }
 
 // Maps the member `key` of a war reply into `out` only when it is there and reads whole; a member of
 // the wrong form is logged and leaves `out` as it was, so a list keeps its previous entries.
@@ -49,7 +49,7 @@ protected:
     // Reads a battle reply into a fresh battle record that replaces the stored one only when it read
     // whole. A reply that does not read throws, so the call fails with status 11 and the previous
     // battle stays as it was.
-    void Response_BattleEnemyOrNPC(const std::optional<engine::json::Value>& payload);
+    void Response_BattleEnemyOrNPC(const ReplyObject& payload);
 };
 
 // The preview of a race battle: the opposing side and the player's bonuses go into the war situation.
