@@ -34,6 +34,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -44,8 +45,16 @@ namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// CPU time of this thread in ms: the boot runs on it, so waits for the disk and the network do not count.
+double ThreadCpuMs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 struct BootRun {
     double ms = -1;     // wall time to the active login scene; negative when it did not get there
+    double cpuMs = 0;   // CPU time of the main thread over the same span
     int frames = 0;
     double holdMs = 0;  // wall time of the frames spent loading the login scene (its one-second hold)
     int holdFrames = 0;
@@ -66,10 +75,12 @@ BootRun BootOnce(standin::StandinServer& server, const fs::path& dir) {
         engine::testing::TestWorld world;
         engine::AssetSystem::Get().Configure({fs::path(NORVIK_SOURCE_DIR) / "content", dir / "cache", server.Service().BaseUrl() + "/content", {}});
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMs();
         world.Scenes().LoadScene("Start");
         for (int frame = 0; frame < 100000; ++frame) {
             if (Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Login)) {
                 run.ms = Ms(Clock::now() - start);
+                run.cpuMs = ThreadCpuMs() - cpuStart;
                 run.frames = frame;
                 break;
             }
@@ -187,7 +198,7 @@ void BM_BootToLoginScene(benchmark::State& state) {
     Norvik::LoginSceneStandIn::Register();
     Norvik::RegisterGameScene();
 
-    double boot = 0, hold = 0;
+    double boot = 0, cpu = 0, hold = 0;
     Parts sum;
     int runs = 0, frames = 0, holdFrames = 0;
     for (auto _ : state) {
@@ -198,6 +209,7 @@ void BM_BootToLoginScene(benchmark::State& state) {
         }
         const Parts parts = PartsOnce(server, dir / "parts", run.prefsCommits);
         boot += run.ms;
+        cpu += run.cpuMs;
         hold += run.holdMs;
         frames += run.frames;
         holdFrames += run.holdFrames;
@@ -219,6 +231,7 @@ void BM_BootToLoginScene(benchmark::State& state) {
         state.counters["parse_ms"] = sum.parse / runs;
         state.counters["disk_ms"] = sum.disk / runs;
         state.counters["hold_ms"] = held;
+        state.counters["boot_cpu_ms"] = cpu / runs;
         state.counters["overhead_pct"] = overhead;
         state.counters["frames"] = static_cast<double>(frames) / runs;
         // The goal is read from the whole boot, hold included: the hold is the client's own specified wait
@@ -227,6 +240,9 @@ void BM_BootToLoginScene(benchmark::State& state) {
                     "(goal <= 25 %%, read from this figure); %d frames, %.1f us of client time each\n",
                     total, parts, sum.http / runs, sum.parse / runs, sum.disk / runs, overhead, frames / runs,
                     (total - parts) * 1000.0 / (frames / runs));
+        // The durable writes wait on the disk, whose latency swings from run to run; the main thread's CPU
+        // time over the boot shows the client's own work without those waits.
+        std::printf("boot CPU time %.2f ms of the %.2f ms (the rest waits on the network and the disk)\n", cpu / runs, total);
         std::printf("without the login scene's specified one-second hold (%d frames, %.2f ms): boot %.2f ms, client overhead %.1f %%\n",
                     holdFrames / runs, held, bare, overheadBare);
     }
@@ -256,5 +272,5 @@ void BM_EmptyWorldFrame(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_EmptyWorldFrame)->Iterations(200000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BootToLoginScene)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToLoginScene)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -70,6 +70,8 @@ void Canvas::OnEnable() {
 
 CanvasGroupState GroupStateOf(const GameObject& object) {
     CanvasGroupState state;
+    // Selectables and graphics ask every frame; most screens have no group at all.
+    if (CanvasGroup::LiveCount() == 0) return state;
     for (const GameObject* g = &object; g; g = g->parent()) {
         bool stop = false;
         g->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
