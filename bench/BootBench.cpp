@@ -32,6 +32,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -127,9 +128,14 @@ void SyncedAppend(const fs::path& path) {
     ::close(fd);
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 struct Parts {
     double http = 0, parse = 0, disk = 0;
-    double Sum() const { return http + parse + disk; }
 };
 
 // The bare parts: the boot's HTTP requests one after another on a plain client, a plain parse of every
@@ -198,9 +204,8 @@ void BM_BootToLoginScene(benchmark::State& state) {
     Norvik::LoginSceneStandIn::Register();
     Norvik::RegisterGameScene();
 
-    double boot = 0, cpu = 0, hold = 0;
-    Parts sum;
-    int runs = 0, frames = 0, holdFrames = 0;
+    std::vector<double> boots, cpus, holds, http, parse, disk;
+    int frames = 0, holdFrames = 0;
     for (auto _ : state) {
         const BootRun run = BootOnce(server, dir / "client");
         if (run.ms < 0) {
@@ -208,41 +213,42 @@ void BM_BootToLoginScene(benchmark::State& state) {
             break;
         }
         const Parts parts = PartsOnce(server, dir / "parts", run.prefsCommits);
-        boot += run.ms;
-        cpu += run.cpuMs;
-        hold += run.holdMs;
+        boots.push_back(run.ms);
+        cpus.push_back(run.cpuMs);
+        holds.push_back(run.holdMs);
         frames += run.frames;
         holdFrames += run.holdFrames;
-        sum.http += parts.http;
-        sum.parse += parts.parse;
-        sum.disk += parts.disk;
-        ++runs;
+        http.push_back(parts.http);
+        parse.push_back(parts.parse);
+        disk.push_back(parts.disk);
     }
-    if (runs > 0) {
-        const double parts = sum.Sum() / runs;
-        const double total = boot / runs;
-        const double held = hold / runs;
+    if (!boots.empty()) {
+        // Medians: a synced write on a shared disk now and then takes ten times its usual time, and one such
+        // write in the boot or in the parts would swing a mean either way.
+        const int runs = static_cast<int>(boots.size());
+        const double total = Median(boots), held = Median(holds), cpu = Median(cpus);
+        const double h = Median(http), p = Median(parse), d = Median(disk);
+        const double parts = h + p + d;
         const double overhead = total > 0 ? (total - parts) / total * 100.0 : 0;
         const double bare = total - held;
         const double overheadBare = bare > 0 ? (bare - parts) / bare * 100.0 : 0;
         state.counters["boot_ms"] = total;
         state.counters["parts_ms"] = parts;
-        state.counters["http_ms"] = sum.http / runs;
-        state.counters["parse_ms"] = sum.parse / runs;
-        state.counters["disk_ms"] = sum.disk / runs;
+        state.counters["http_ms"] = h;
+        state.counters["parse_ms"] = p;
+        state.counters["disk_ms"] = d;
         state.counters["hold_ms"] = held;
-        state.counters["boot_cpu_ms"] = cpu / runs;
+        state.counters["boot_cpu_ms"] = cpu;
         state.counters["overhead_pct"] = overhead;
         state.counters["frames"] = static_cast<double>(frames) / runs;
         // The goal is read from the whole boot, hold included: the hold is the client's own specified wait
         // and it runs in the client's frames, so it counts against the client.
-        std::printf("boot %.2f ms, parts %.2f ms (HTTP %.2f, parse %.2f, durable writes %.2f): client overhead %.1f %% of the boot "
-                    "(goal <= 25 %%, read from this figure); %d frames, %.1f us of client time each\n",
-                    total, parts, sum.http / runs, sum.parse / runs, sum.disk / runs, overhead, frames / runs,
-                    (total - parts) * 1000.0 / (frames / runs));
-        // The durable writes wait on the disk, whose latency swings from run to run; the main thread's CPU
-        // time over the boot shows the client's own work without those waits.
-        std::printf("boot CPU time %.2f ms of the %.2f ms (the rest waits on the network and the disk)\n", cpu / runs, total);
+        std::printf("boot %.2f ms, parts %.2f ms (HTTP %.2f, parse %.2f, durable writes %.2f), medians of %d runs: client overhead "
+                    "%.1f %% of the boot (goal <= 25 %%, read from this figure); %d frames, %.1f us of client time each\n",
+                    total, parts, h, p, d, runs, overhead, frames / runs, (total - parts) * 1000.0 / (frames / runs));
+        // The durable writes wait on the disk; the main thread's CPU time over the boot shows the client's
+        // own work without those waits.
+        std::printf("boot CPU time %.2f ms of the %.2f ms (the rest waits on the network and the disk)\n", cpu, total);
         std::printf("without the login scene's specified one-second hold (%d frames, %.2f ms): boot %.2f ms, client overhead %.1f %%\n",
                     holdFrames / runs, held, bare, overheadBare);
     }
