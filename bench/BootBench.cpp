@@ -1,13 +1,18 @@
 // The boot from the start scene to the active login scene against the stand-in server on loopback, in a
-// headless world stepped as fast as it goes, beside the sum of its parts measured in the same run: a bare
-// parse of the table documents it loads and the bare HTTP round trips it makes. The client's own share
-// (boot minus parts) is printed as a percentage of the boot; the goal is at most 25 %.
+// headless world stepped as fast as it goes (each frame one 1/60 s step of the world's clock, as the world
+// runs), beside the sum of its parts measured in the same run: the bare HTTP round trips it makes, a bare
+// parse of the table documents it loads, and the bare durable writes it must make (the downloaded terms
+// documents written, synced and renamed into place, and the one preference commit of the first run). The
+// client's own share (boot minus parts) is printed as a percentage of the boot; the goal is at most 25 %.
+// The login scene's one-second hold is a specified wait, spent in frames; the boot is printed with and
+// without it, and a second benchmark gives the cost of one frame of a nearly empty world.
 #include "StandinServer.h"
 
 #include "core/GameScene.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "network/HttpServerInfo.h"
+#include "start/GameAnalytics.h"
 #include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -24,8 +29,13 @@
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -36,9 +46,24 @@ namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// One boot in a fresh world and data folder; its wall time in ms (negative when it did not finish) and
-// the frames it took.
-double BootOnce(standin::StandinServer& server, const fs::path& dir, int& frames) {
+// CPU time of this thread in ms: the boot runs on it, so waits for the disk and the network do not count.
+double ThreadCpuMs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+struct BootRun {
+    double ms = -1;     // wall time to the active login scene; negative when it did not get there
+    double cpuMs = 0;   // CPU time of the main thread over the same span
+    int frames = 0;
+    double holdMs = 0;  // wall time of the frames spent loading the login scene (its one-second hold)
+    int holdFrames = 0;
+    int prefsCommits = 0;  // preference commits the boot made (the first run's flag; the install mark when due)
+};
+
+// One boot in a fresh world and data folder.
+BootRun BootOnce(standin::StandinServer& server, const fs::path& dir) {
     Norvik::SingletonRegistry::ResetAllForTests();
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
@@ -46,31 +71,77 @@ double BootOnce(standin::StandinServer& server, const fs::path& dir, int& frames
     Norvik::Network::HttpServerInfo::SetDownloadFolder(dir / "data");
     engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(dir / "prefs.sqlite"));
     engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(dir));
-    double ms = -1;
+    BootRun run;
     {
         engine::testing::TestWorld world;
         engine::AssetSystem::Get().Configure({fs::path(NORVIK_SOURCE_DIR) / "content", dir / "cache", server.Service().BaseUrl() + "/content", {}});
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMs();
         world.Scenes().LoadScene("Start");
         for (int frame = 0; frame < 100000; ++frame) {
             if (Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Login)) {
-                ms = Ms(Clock::now() - start);
-                frames = frame;
+                run.ms = Ms(Clock::now() - start);
+                run.cpuMs = ThreadCpuMs() - cpuStart;
+                run.frames = frame;
                 break;
             }
+            // The last load of the boot is the login scene's, which holds its activation for a second.
+            auto* loader = Norvik::SceneLoader::Instance();
+            const bool holding = loader && loader->IsLoading() && Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Game);
+            const auto frameStart = Clock::now();
             world.Step();
             engine::net::Http().Wait(std::chrono::milliseconds(0));
+            if (holding) {
+                run.holdMs += Ms(Clock::now() - frameStart);
+                ++run.holdFrames;
+            }
         }
+        // The first run stores its flag at once; the install mark is due 5 s of the world's time after the
+        // start, which a boot of more than 300 frames reaches.
+        run.prefsCommits = 1 + (engine::Prefs::Default().HasKey(Norvik::GameAnalytics::KEY_FIRST_INSTALL) ? 1 : 0);
         Norvik::SingletonRegistry::ResetAllForTests();
     }
     engine::Prefs::InstallDefault(nullptr);
     engine::ProtectedPrefs::InstallDefault(nullptr);
-    return ms;
+    return run;
 }
 
-// The bare parts: the boot's HTTP requests one after another on a plain client, and a plain parse of
-// every table document of the language.
-std::pair<double, double> PartsOnce(standin::StandinServer& server) {
+// A durable write as bare as it goes: a fresh file beside `path`, written, synced and renamed over it.
+void SyncedReplace(const fs::path& path, const std::string& data) {
+    const fs::path tmp = path.string() + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    benchmark::DoNotOptimize(::write(fd, data.data(), data.size()));
+    ::fsync(fd);
+    ::close(fd);
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+}
+
+// One appended page, synced: the least a committed preference costs.
+void SyncedAppend(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const std::string page(4096, '\0');
+    benchmark::DoNotOptimize(::write(fd, page.data(), page.size()));
+    ::fdatasync(fd);
+    ::close(fd);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Parts {
+    double http = 0, parse = 0, disk = 0;
+};
+
+// The bare parts: the boot's HTTP requests one after another on a plain client, a plain parse of every
+// table document of the language, and the durable writes of the downloaded documents and of the boot's
+// `prefsCommits` preference commits, in a scratch folder `dir`.
+Parts PartsOnce(standin::StandinServer& server, const fs::path& dir, int prefsCommits) {
     engine::net::HttpClient http;
     const std::string base = server.Service().BaseUrl();
     std::vector<engine::net::HttpRequest> requests;
@@ -79,6 +150,7 @@ std::pair<double, double> PartsOnce(standin::StandinServer& server) {
         requests.push_back(engine::net::HttpRequest::Head(base + "/terms/" + file));
     for (const char* file : {"en/terms_of_service.txt", "en/privacy_policy.txt", "ko/terms_of_service.txt"})
         requests.push_back(engine::net::HttpRequest::Get(base + "/terms/" + file));
+    std::vector<std::string> bodies;
     auto start = Clock::now();
     for (auto& r : requests) {
         auto t = http.Send(std::move(r));
@@ -86,8 +158,17 @@ std::pair<double, double> PartsOnce(standin::StandinServer& server) {
             http.Wait(std::chrono::milliseconds(1));
             http.Poll();
         }
+        if (t->Request().method == engine::net::HttpMethodKind::Get) bodies.push_back(t->Response().body);
     }
-    const double httpMs = Ms(Clock::now() - start);
+    Parts parts;
+    parts.http = Ms(Clock::now() - start);
+
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    start = Clock::now();
+    for (size_t i = 0; i < bodies.size(); ++i) SyncedReplace(dir / ("document" + std::to_string(i)), bodies[i]);
+    for (int i = 0; i < prefsCommits; ++i) SyncedAppend(dir / "prefs");
+    parts.disk = Ms(Clock::now() - start);
 
     start = Clock::now();
     size_t bytes = 0;
@@ -103,7 +184,8 @@ std::pair<double, double> PartsOnce(standin::StandinServer& server) {
     auto v = boost::json::parse(*basic, ec);
     benchmark::DoNotOptimize(v);
     benchmark::DoNotOptimize(bytes);
-    return {httpMs, Ms(Clock::now() - start)};
+    parts.parse = Ms(Clock::now() - start);
+    return parts;
 }
 
 void BM_BootToLoginScene(benchmark::State& state) {
@@ -122,43 +204,79 @@ void BM_BootToLoginScene(benchmark::State& state) {
     Norvik::LoginSceneStandIn::Register();
     Norvik::RegisterGameScene();
 
-    double boot = 0, httpParts = 0, parseParts = 0;
-    int runs = 0, frames = 0;
+    std::vector<double> boots, cpus, holds, http, parse, disk;
+    int frames = 0, holdFrames = 0;
     for (auto _ : state) {
-        int f = 0;
-        const double ms = BootOnce(server, dir / "client", f);
-        frames += f;
-        if (ms < 0) {
+        const BootRun run = BootOnce(server, dir / "client");
+        if (run.ms < 0) {
             state.SkipWithError("the boot did not reach the login scene");
             break;
         }
-        auto [h, p] = PartsOnce(server);
-        boot += ms;
-        httpParts += h;
-        parseParts += p;
-        ++runs;
+        const Parts parts = PartsOnce(server, dir / "parts", run.prefsCommits);
+        boots.push_back(run.ms);
+        cpus.push_back(run.cpuMs);
+        holds.push_back(run.holdMs);
+        frames += run.frames;
+        holdFrames += run.holdFrames;
+        http.push_back(parts.http);
+        parse.push_back(parts.parse);
+        disk.push_back(parts.disk);
     }
-    if (runs > 0) {
-        const double parts = (httpParts + parseParts) / runs;
-        const double total = boot / runs;
+    if (!boots.empty()) {
+        // Medians: a synced write on a shared disk now and then takes ten times its usual time, and one such
+        // write in the boot or in the parts would swing a mean either way.
+        const int runs = static_cast<int>(boots.size());
+        const double total = Median(boots), held = Median(holds), cpu = Median(cpus);
+        const double h = Median(http), p = Median(parse), d = Median(disk);
+        const double parts = h + p + d;
         const double overhead = total > 0 ? (total - parts) / total * 100.0 : 0;
+        const double bare = total - held;
+        const double overheadBare = bare > 0 ? (bare - parts) / bare * 100.0 : 0;
         state.counters["boot_ms"] = total;
         state.counters["parts_ms"] = parts;
-        state.counters["http_ms"] = httpParts / runs;
-        state.counters["parse_ms"] = parseParts / runs;
+        state.counters["http_ms"] = h;
+        state.counters["parse_ms"] = p;
+        state.counters["disk_ms"] = d;
+        state.counters["hold_ms"] = held;
+        state.counters["boot_cpu_ms"] = cpu;
         state.counters["overhead_pct"] = overhead;
         state.counters["frames"] = static_cast<double>(frames) / runs;
-        // The boot paces itself by frames (one-frame waits per step, table and label, the simulated fills,
-        // the login scene's one-second bar), so the frame count is printed beside the share.
-        std::printf("boot %.2f ms, parts %.2f ms (HTTP %.2f, parse %.2f): client overhead %.1f %% of the boot (goal <= 25 %%); "
-                    "%d frames, %.1f us each\n",
-                    total, parts, httpParts / runs, parseParts / runs, overhead, frames / runs, (total - parts) * 1000.0 / (frames / runs));
+        // The goal is read from the whole boot, hold included: the hold is the client's own specified wait
+        // and it runs in the client's frames, so it counts against the client.
+        std::printf("boot %.2f ms, parts %.2f ms (HTTP %.2f, parse %.2f, durable writes %.2f), medians of %d runs: client overhead "
+                    "%.1f %% of the boot (goal <= 25 %%, read from this figure); %d frames, %.1f us of client time each\n",
+                    total, parts, h, p, d, runs, overhead, frames / runs, (total - parts) * 1000.0 / (frames / runs));
+        // The durable writes wait on the disk; the main thread's CPU time over the boot shows the client's
+        // own work without those waits.
+        std::printf("boot CPU time %.2f ms of the %.2f ms (the rest waits on the network and the disk)\n", cpu, total);
+        std::printf("without the login scene's specified one-second hold (%d frames, %.2f ms): boot %.2f ms, client overhead %.1f %%\n",
+                    holdFrames / runs, held, bare, overheadBare);
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
 
+// One frame of a nearly empty world: no scene content, but the engine services the boot brings up (HTTP
+// polling, the asset system) are there, so this is the floor every frame of the boot pays.
+void BM_EmptyWorldFrame(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    engine::testing::TestWorld world;
+    engine::net::Http();
+    engine::AssetSystem::Get();
+    world.Step(10);
+    const auto start = Clock::now();
+    long frames = 0;
+    for (auto _ : state) {
+        world.Step();
+        ++frames;
+    }
+    const double us = Ms(Clock::now() - start) * 1000.0 / static_cast<double>(frames);
+    state.counters["us_per_frame"] = us;
+    std::printf("empty world: %.3f us per frame (a one-second hold at 60 frames costs %.1f us)\n", us, us * 60);
+}
+
 } // namespace
 
-BENCHMARK(BM_BootToLoginScene)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWorldFrame)->Iterations(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BootToLoginScene)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

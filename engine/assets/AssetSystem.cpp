@@ -225,13 +225,7 @@ long AssetSystem::Impl::Frame() const { return world.Time().frameCount; }
 std::optional<std::filesystem::path> AssetSystem::Impl::JoinUnder(const std::filesystem::path& root, std::string_view file) {
     auto segments = AssetCatalog::SplitRelativePath(file);
     if (!segments) return std::nullopt;
-    std::filesystem::path path = root;
-    for (const auto& segment : *segments) {
-        auto next = fs::SafeJoin(path, segment);
-        if (!next) return std::nullopt;
-        path = std::move(*next);
-    }
-    return path;
+    return fs::SafeJoinAll(root, *segments);
 }
 
 void AssetSystem::Impl::RunFrame() {

@@ -66,6 +66,14 @@ public:
         }
         return out;
     }
+    // Calls `f(T&)` for each live component of type T, in order, without collecting them first (for
+    // look-ups made every frame).
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyMarked) f(*t);
+        }
+    }
     // Depth-first in hierarchy order, this object first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -74,7 +74,7 @@ void World::Tick(float dt) {
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
     int id = m_nextHookId++;
-    m_hooks.push_back(Hook{id, phase, std::move(fn)});
+    m_hooks.push_back(Hook{id, phase, std::make_shared<const std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -87,8 +87,8 @@ void World::RemovePhaseHook(int id) {
 void World::RunHooks(FramePhase phase) {
     for (size_t i = 0; i < m_hooks.size(); ++i) {
         if (m_hooks[i].phase == phase && m_hooks[i].fn) {
-            auto fn = m_hooks[i].fn;  // a hook may add hooks
-            fn();
+            auto fn = m_hooks[i].fn;  // a hook may add or remove hooks
+            if (*fn) (*fn)();
         }
     }
     if (phase == FramePhase::Cleanup) std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });

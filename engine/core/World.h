@@ -133,7 +133,9 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
-        std::function<void()> fn;
+        // Shared, so a running hook stays alive while hooks are added or removed around it without
+        // copying the callable every frame.
+        std::shared_ptr<const std::function<void()>> fn;
     };
     void RunHooks(FramePhase phase);
     void RunPendingStarts();

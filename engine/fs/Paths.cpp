@@ -58,18 +58,43 @@ bool IsSafeName(std::string_view name) {
     return true;
 }
 
+namespace {
+// `joined` (= base / a safe name) when, resolved, it stays strictly inside `canonicalBase`; its resolved
+// form goes to `canonicalJoined`.
+bool StaysWithin(const stdfs::path& joined, const stdfs::path& canonicalBase, stdfs::path& canonicalJoined) {
+    // The name alone cannot climb out, but a symbolic link at `joined` (or a base that moves) can.
+    // A dangling link would resolve to the base here and later create its target wherever it points.
+    std::error_code ec;
+    bool isLink = stdfs::is_symlink(stdfs::symlink_status(joined, ec));
+    canonicalJoined = isLink ? stdfs::canonical(joined, ec) : stdfs::weakly_canonical(joined, ec);
+    if (ec) return false;
+    return canonicalJoined != canonicalBase && IsWithin(canonicalJoined, canonicalBase);
+}
+} // namespace
+
 std::optional<stdfs::path> SafeJoin(const stdfs::path& base, std::string_view name) {
     if (!IsSafeName(name)) return std::nullopt;
     stdfs::path joined = base / stdfs::path(name);
-    // The name alone cannot climb out, but a symbolic link at `joined` (or a base that moves) can.
     std::error_code ec;
     stdfs::path canonicalBase = stdfs::weakly_canonical(base, ec);
     if (ec) return std::nullopt;
-    // A dangling link would resolve to the base here and later create its target wherever it points.
-    bool isLink = stdfs::is_symlink(stdfs::symlink_status(joined, ec));
-    stdfs::path canonicalJoined = isLink ? stdfs::canonical(joined, ec) : stdfs::weakly_canonical(joined, ec);
+    stdfs::path canonicalJoined;
+    if (!StaysWithin(joined, canonicalBase, canonicalJoined)) return std::nullopt;
+    return joined;
+}
+
+std::optional<stdfs::path> SafeJoinAll(const stdfs::path& base, std::span<const std::string> names) {
+    std::error_code ec;
+    stdfs::path canonicalBase = stdfs::weakly_canonical(base, ec);
     if (ec) return std::nullopt;
-    if (canonicalJoined == canonicalBase || !IsWithin(canonicalJoined, canonicalBase)) return std::nullopt;
+    stdfs::path joined = base;
+    for (const auto& name : names) {
+        if (!IsSafeName(name)) return std::nullopt;
+        joined /= stdfs::path(name);
+        stdfs::path canonicalJoined;
+        if (!StaysWithin(joined, canonicalBase, canonicalJoined)) return std::nullopt;
+        canonicalBase = std::move(canonicalJoined);
+    }
     return joined;
 }
 

@@ -2,6 +2,8 @@
 // The persistent data folder and safe joining of names that come from servers, content or players.
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace engine::fs {
@@ -24,5 +26,9 @@ bool IsSafeName(std::string_view name);
 // Refused names give an empty optional; callers skip the entry and log it. Decode URL escapes before
 // calling so an encoded ".." arrives here as "..".
 std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& base, std::string_view name);
+
+// `SafeJoin` one name after another (`base` / names[0] / names[1] ...), each step held to the same rule,
+// with each step's resolved path reused as the next step's base instead of resolving it again.
+std::optional<std::filesystem::path> SafeJoinAll(const std::filesystem::path& base, std::span<const std::string> names);
 
 } // namespace engine::fs

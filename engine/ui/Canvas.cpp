@@ -70,15 +70,17 @@ void Canvas::OnEnable() {
 
 CanvasGroupState GroupStateOf(const GameObject& object) {
     CanvasGroupState state;
+    // Selectables and graphics ask every frame; most screens have no group at all.
+    if (CanvasGroup::LiveCount() == 0) return state;
     for (const GameObject* g = &object; g; g = g->parent()) {
         bool stop = false;
-        for (auto* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            state.alpha *= group->alpha();
-            state.interactable = state.interactable && group->interactable();
-            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
-            stop = stop || group->ignoreParentGroups();
-        }
+        g->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (!group.enabled()) return;
+            state.alpha *= group.alpha();
+            state.interactable = state.interactable && group.interactable();
+            state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts();
+            stop = stop || group.ignoreParentGroups();
+        });
         if (stop) break;
     }
     return state;

@@ -53,6 +53,13 @@ private:
 
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup() { ++s_live; }
+    ~CanvasGroup() override { --s_live; }
+    CanvasGroup(const CanvasGroup&) = delete;
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
+    // How many groups exist at all: with none, no walk up a hierarchy can find one.
+    static int LiveCount() { return s_live; }
+
     float alpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = Mathf::Clamp01(alpha); }
     bool interactable() const { return m_interactable; }
@@ -67,6 +74,7 @@ private:
     bool m_interactable = true;
     bool m_blocksRaycasts = true;
     bool m_ignoreParentGroups = false;
+    static inline int s_live = 0;   // the main thread makes and ends components
 };
 
 // What the canvas groups above an object allow, combined up to the first that ignores its parents.

@@ -20,8 +20,15 @@ public:
     }
     void Finish() {
         if (IsDone()) return;
-        if (const engine::JsonAsset* doc = m_handle.Result()) SucceedWithValue(doc->value());
+        if (m_handle.Result()) SucceedHeld();
         else Fail(m_handle.Error());
+    }
+    // The parsed document stays the asset system's (others may hold the same asset): the reader gets its
+    // one copy here, while the handle still holds the asset.
+    std::optional<engine::json::Value> TakeValue() override {
+        const engine::JsonAsset* doc = Succeeded() && m_handle.IsValid() ? m_handle.Result() : nullptr;
+        if (!doc) return std::nullopt;
+        return doc->value();
     }
 
 private:

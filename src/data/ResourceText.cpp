@@ -82,8 +82,9 @@ engine::Routine ResourceText::DoLoadFrom(std::shared_ptr<TableDocumentSource> so
         load->Poll();
         if (onProgress) onProgress(load->progress());
     }
-    if (load->Succeeded() && load->Value()) {
-        out->value = *load->Value();
+    std::optional<engine::json::Value> value = load->Succeeded() ? load->TakeValue() : std::nullopt;
+    if (value) {
+        out->value = std::move(*value);
     } else if (load->Succeeded()) {
         auto parsed = engine::json::Parse(load->Text());
         if (parsed) {

@@ -20,6 +20,12 @@ void TableDocumentLoad::SucceedWithValue(engine::json::Value value) {
     Complete();
 }
 
+void TableDocumentLoad::SucceedHeld() {
+    m_succeeded = true;
+    SetProgress(1.0f);
+    Complete();
+}
+
 void TableDocumentLoad::Fail(std::string reason) {
     m_succeeded = false;
     m_failReason = std::move(reason);

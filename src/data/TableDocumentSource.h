@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Norvik {
 
@@ -21,8 +22,9 @@ public:
     const std::string& Text() const { return m_text; }
     const std::string& FailReason() const { return m_failReason; }
 
-    // A source that already parsed the document hands over the value instead of the text.
-    const std::optional<engine::json::Value>& Value() const { return m_value; }
+    // A source that already parsed the document hands over the value instead of the text: the value,
+    // once, for the reader to keep (empty when the source gave text). Called before `Release`.
+    virtual std::optional<engine::json::Value> TakeValue() { return std::exchange(m_value, std::nullopt); }
 
     void Succeed(std::string text);
     void SucceedWithValue(engine::json::Value value);
@@ -31,6 +33,10 @@ public:
     virtual void Poll() {}
     // Gives the asset back to its system; called once the text was read, whatever the outcome.
     virtual void Release() {}
+
+protected:
+    // Success whose value the source still holds and gives out through its own `TakeValue`.
+    void SucceedHeld();
 
 private:
     bool m_succeeded = false;

@@ -99,6 +99,46 @@ TEST_F(FsTest, SafeJoinRefusesNamesThatLeaveTheBase) {
     EXPECT_TRUE(fs::SafeJoin(base, std::string(255, 'a')).has_value());
 }
 
+TEST_F(FsTest, SafeJoinAllHoldsEveryStepToTheBase) {
+    const stdfs::path base = m_root / "content";
+    stdfs::create_directories(base / "Table" / "en");
+    stdfs::create_directories(m_root / "outside" / "en");
+    stdfs::create_symlink(m_root / "outside", base / "out_link");
+    stdfs::create_symlink(base / "Table", base / "in_link");
+    // A link that leaves the base and one that comes back through it: the step outside is refused even
+    // though the end lies inside again.
+    stdfs::create_symlink(base / "Table", m_root / "outside" / "back_in");
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> segments;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"no segment is the base", {}, true},
+        {"plain folders and a file", {"Table", "en", "item.json"}, true},
+        {"missing file below", {"Table", "none", "x.json"}, true},
+        {"link inside the base", {"in_link", "en"}, true},
+        {"dot dot", {"Table", "..", "..", "etc"}, false},
+        {"empty segment", {"Table", "", "x"}, false},
+        {"link out, then below it", {"out_link", "en"}, false},
+        {"link out and back in", {"out_link", "back_in", "en"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto joined = fs::SafeJoinAll(base, c.segments);
+        EXPECT_EQ(joined.has_value(), c.accepted);
+        if (!joined) continue;
+        stdfs::path expected = base;
+        for (const auto& s : c.segments) expected /= s;
+        EXPECT_EQ(*joined, expected);
+        // Step by step with the single join gives the same answer.
+        std::optional<stdfs::path> stepped = base;
+        for (const auto& s : c.segments) stepped = stepped ? fs::SafeJoin(*stepped, s) : std::nullopt;
+        EXPECT_EQ(stepped, joined);
+    }
+}
+
 TEST_F(FsTest, DataFolderIsTheSettingAndIsCreated) {
     const stdfs::path folder = m_root / "data" / "norvik";
     fs::SetDataFolder(folder);

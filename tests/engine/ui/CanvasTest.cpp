@@ -57,6 +57,16 @@ TEST_F(CanvasTest, GroupAlphaMultipliesIntoWhatIsDrawn) {
     EXPECT_FLOAT_EQ(image->drawnColor().a, 0.2f);
     inner.GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     EXPECT_FLOAT_EQ(image->drawnColor().a, 0.4f);
+    // Gone groups no longer count, down to the last one.
+    const int before = CanvasGroup::LiveCount();
+    engine::Destroy(inner.GetComponent<CanvasGroup>());
+    world.Step();
+    EXPECT_EQ(CanvasGroup::LiveCount(), before - 1);
+    EXPECT_FLOAT_EQ(image->drawnColor().a, 0.4f);
+    engine::Destroy(outer.GetComponent<CanvasGroup>());
+    world.Step();
+    EXPECT_EQ(CanvasGroup::LiveCount(), before - 2);
+    EXPECT_FLOAT_EQ(image->drawnColor().a, 0.8f);
 }
 
 TEST_F(CanvasTest, ImageNativeSizeAndFillAreKeptInRange) {
