@@ -4,6 +4,12 @@
 namespace Norvik {
 
 struct GameConstant {
+    // Tutorial steps that add their id to the server calls they drive.
+    static constexpr long long TUTORIAL_ID_Hero_AssignTo_Fleet = 1000;
+    static constexpr long long TUTORIAL_ID_Hero_AssignTo_Island = 1001;
+    static constexpr long long TUTORIAL_ID_HeroInvite = 1031;
+    static constexpr long long TUTORIAL_ID_Hero_Ability_Upgrade = 1121;
+
     // Items.
     static constexpr int ITEM_ID_MISSION_DAY_POINT = 103;
     static constexpr int ITEM_ID_MISSION_WEEKLY_POINT = 104;

@@ -4,6 +4,8 @@
 // login scene. The manager registers itself here while it lives.
 #include "core/SubsystemLink.h"
 
+#include <cstdint>
+
 namespace Norvik {
 
 class TutorialLinkFromScene;
@@ -13,6 +15,8 @@ public:
     virtual ~ITutorialManager() = default;
     // True while the tutorial root is active.
     virtual bool IsActive() const = 0;
+    // The id of the tutorial step being played; 0 between sequences.
+    virtual std::int64_t ActiveId() const { return 0; }
     // Takes the tutorial link of the scene most recently shown (`m_link`); null for a scene without one.
     virtual void SetLink(TutorialLinkFromScene* link) = 0;
     // Stops the manager's steps, forgets the current sequence and hides everything it shows.
@@ -20,5 +24,12 @@ public:
 };
 
 using TutorialManagerLink = SubsystemLink<ITutorialManager>;
+
+// Whether the tutorial root is shown and the running step is `id`; false without a tutorial manager.
+// Server calls that a tutorial step drives add their tutorial argument only then.
+inline bool TutorialIsActiveId(std::int64_t id) {
+    const auto* manager = TutorialManagerLink::Get();
+    return manager && manager->IsActive() && manager->ActiveId() == id;
+}
 
 } // namespace Norvik

@@ -1,8 +1,26 @@
 #include "network/actions/HttpActionMultiQuery.h"
 
+#include "FullStateReply.h"
 #include "NetworkFixture.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerFleet.h"
+#include "player/PlayerFleetPart.h"
+#include "player/PlayerFleetPreset.h"
+#include "player/PlayerGiftBox.h"
+#include "player/PlayerGremlin.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerInventory.h"
+#include "player/PlayerIsland.h"
+#include "player/PlayerMissionDay.h"
+#include "player/PlayerMissionMain.h"
+#include "player/PlayerPendant.h"
+#include "player/PlayerRaid.h"
+#include "player/PlayerScienceReinforce.h"
+#include "player/PlayerScienceTechnology.h"
 #include "player/PlayerSelect.h"
+#include "player/PlayerTitle.h"
+#include "player/PlayerTutorial.h"
+#include "start/ISocialManager.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +143,195 @@ TEST_F(MultiQueryTest, EveryListOfTheApplyTableIsOneTheFullQueryOrARaidCallerCan
     EXPECT_EQ(table.size(), full.size() + 1);  // "RaidInfoList" only when a caller lists it
     EXPECT_EQ(table.front().method, "EmpireInfo");
     EXPECT_NE(table.front().applier, nullptr);
+}
+
+namespace {
+
+namespace P = Norvik::Player;
+
+// Records what the achievements layer is asked to report.
+struct SocialRecorder : Norvik::Start::ISocialManager {
+    std::vector<std::vector<std::int64_t>> refreshed;
+    std::vector<std::int64_t> progressed;
+    void RefreshAchievements(const std::vector<std::int64_t>& ids) override { refreshed.push_back(ids); }
+    void SendAchievemenProgressToPlatform(std::int64_t id, double) override { progressed.push_back(id); }
+};
+
+} // namespace
+
+class FullStateTest : public MultiQueryTest {
+protected:
+    void SetUp() override {
+        MultiQueryTest::SetUp();
+        fullstate::LoadTables(size);
+        Norvik::Start::SocialManagerLink::Set(&social);
+    }
+    void TearDown() override {
+        Norvik::Start::SocialManagerLink::Unset(&social);
+        MultiQueryTest::TearDown();
+    }
+    // Serves `body` for a request whose first method is `first` and completes `call`.
+    bool Load(const std::shared_ptr<HttpAction>& call, const std::string& first, const std::string& body) {
+        server.OnGraphQL(first, TestReply::Ok(body));
+        return Complete(call);
+    }
+    bool LoadFull() { return Load(std::make_shared<HttpAction_MultiQuery_Full>(screen), "EmpireInfo", fullstate::Reply(size)); }
+
+    fullstate::Size size;
+    SocialRecorder social;
+};
+
+TEST_F(FullStateTest, TheFullLoadFillsEveryStoreFromItsList) {
+    size_t heroAdds = 0;
+    auto heroSub = P::PlayerHero::Instance().RxInfoList->ObserveAdd([&](const auto&) { ++heroAdds; });
+    auto formation = P::PlayerFormation::Instance().GetRxInfoById(fullstate::kFormationLocked);
+    ASSERT_NE(formation, nullptr);
+    int formationNotes = 0;
+    auto formationSub = formation->SubscribeChanges([&](const auto&) { ++formationNotes; });
+
+    ASSERT_TRUE(LoadFull());
+
+    EXPECT_EQ(P::PlayerEmpire::Instance()->GetInfo()->name, "Askel");
+    EXPECT_EQ(PlayerSelect::Instance().EmpireLevel, 14);
+    EXPECT_EQ(P::PlayerHero::Instance().Count(), size.heroes);
+    EXPECT_EQ(heroAdds, static_cast<size_t>(size.heroes));
+    auto hero = P::PlayerHero::Instance().GetInfoOrNull(fullstate::HeroUid(1));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->status, "I");
+    EXPECT_EQ(hero->assign_id, fullstate::IslandUid(0));
+    EXPECT_EQ(hero->attack, 101);
+    EXPECT_EQ(P::PlayerIsland::Instance().Count(), size.islands);
+    EXPECT_EQ(P::PlayerFleet::Instance().Count(), size.fleets);
+    EXPECT_EQ(P::PlayerGremlin::Instance().Count(), size.gremlins);
+    EXPECT_EQ(P::PlayerPendant::Instance().Count(), size.pendants);
+    EXPECT_EQ(P::PlayerGremlin::Instance().GetInfoOrNull(fullstate::GremlinUid(0))->assign_id, fullstate::HeroUid(0));
+
+    // Table-built stores take the reply's values and never grow.
+    auto& inventory = P::PlayerInventory::Instance();
+    EXPECT_EQ(inventory.Count(), size.items);
+    EXPECT_EQ(inventory.GetNumberById(fullstate::ItemId(2)), 5);
+    auto reinforce = P::PlayerScienceReinforce::Instance().GetInfoOrNull(10200);
+    ASSERT_NE(reinforce, nullptr);
+    EXPECT_EQ(reinforce->current, 7);
+    EXPECT_EQ(reinforce->level, 2);
+    auto& parts = P::PlayerFleetPart::Instance();
+    EXPECT_TRUE(parts.GetInfoById(fullstate::PartId(0))->unlocked);
+    EXPECT_TRUE(parts.GetInfoById(fullstate::PartId(size.parts - 1))->unlocked);
+    EXPECT_FALSE(parts.GetInfoById(fullstate::PartId(size.parts))->unlocked);   // not researched
+    EXPECT_EQ(P::PlayerScienceTechnology::Instance().GetInfoOrNull(fullstate::PartId(0))->state, P::ScienceTechnologyStateKind::Done);
+    EXPECT_TRUE(formation->Value()->unlocked);
+    EXPECT_EQ(formationNotes, 1);
+
+    for (int i = 0; i < size.heroes; ++i) EXPECT_TRUE(P::PlayerHeroCollection::Instance().GetInfoOrNull(fullstate::HeroNameId(i))->unlocked);
+    // Two presets came, the empire owns four: the other two are empty slots.
+    auto& presets = P::PlayerFleetPreset::Instance();
+    ASSERT_EQ(presets.Count(), size.presetMax);
+    EXPECT_EQ(presets.GetInfoOrNull(1)->name, "Preset 1");
+    EXPECT_EQ(presets.GetInfoOrNull(3)->name, "");
+    EXPECT_EQ(presets.GetInfoOrNull(3)->list[0], P::PlayerFleetPresetFleetList::EMPTY);
+
+    P::PlayerTitle::InfoPtr title;
+    ASSERT_TRUE(P::PlayerTitle::Instance().FindInfoByType(5, title));
+    EXPECT_EQ(title->title_id, 20);
+    EXPECT_EQ(title->status, "C");
+    EXPECT_EQ(social.refreshed, (std::vector<std::vector<std::int64_t>>{{20, 101}}));
+    EXPECT_TRUE(social.progressed.empty());   // the full load reads without the progress check
+
+    EXPECT_EQ(P::PlayerGiftBox::Instance().Count(), size.gifts);
+    EXPECT_EQ(P::PlayerMissionDay::Instance().GetInfoById(11)->status, "C");
+    EXPECT_EQ(P::PlayerMissionWeekly::Instance().GetInfoById(21)->cur, 4);
+    EXPECT_EQ(P::PlayerMissionMain::Instance().GetInfoById(41)->status, "N");
+    EXPECT_EQ(P::PlayerMissionCommander::Instance().GetInfoById(31)->status, "C");
+    EXPECT_EQ(P::PlayerTutorial::Instance().GetIds(), (std::vector<std::int64_t>{1000, 1001}));
+}
+
+TEST_F(FullStateTest, ALaterListMergesByIdAndOnlyTheMailboxAndRaidsAreReplaced) {
+    ASSERT_TRUE(LoadFull());
+    auto heroEntry = P::PlayerHero::Instance().GetRxInfoById(fullstate::HeroUid(2));
+    auto islandEntry = P::PlayerIsland::Instance().GetRxInfoById(fullstate::IslandUid(0));
+    int heroNotes = 0, islandNotes = 0;
+    auto heroSub = heroEntry->SubscribeChanges([&](const auto&) { ++heroNotes; });
+    auto islandSub = islandEntry->SubscribeChanges([&](const auto&) { ++islandNotes; });
+    P::PlayerRaid::Instance().AddInfo(std::make_shared<P::PlayerRaid::Info>());
+
+    std::string body = R"({"data":{)";
+    std::string methods;
+    fullstate::Method(methods, "HeroInfoList", R"({"hero":[{"uid":10003,"name":"Renamed","status":"N"}]})");
+    fullstate::Method(methods, "IslandInfoList", "{\"island\":[" + fullstate::IslandRecord(0) + "]}");
+    fullstate::Method(methods, "GiftInfoList", R"({"gift":[{"uid":79999,"title":"Only"}]})");
+    fullstate::Method(methods, "RaidInfoList", R"({})");
+    auto refresh = std::make_shared<HttpAction_MultiQuery_Custom>(
+        screen, std::vector<std::string>{"HeroInfoList", "IslandInfoList", "GiftInfoList", "RaidInfoList"});
+    ASSERT_TRUE(Load(refresh, "HeroInfoList", body + methods + "}}"));
+
+    // New record objects notify their entries, forced or not; records the reply leaves out stay.
+    EXPECT_EQ(heroNotes, 1);
+    EXPECT_EQ(islandNotes, 1);
+    EXPECT_EQ(heroEntry->Value()->name, "Renamed");
+    EXPECT_EQ(P::PlayerHero::Instance().Count(), size.heroes);
+    EXPECT_EQ(P::PlayerIsland::Instance().Count(), size.islands);
+    EXPECT_EQ(P::PlayerGiftBox::Instance().GetIds(), (std::vector<std::int64_t>{79999}));
+    EXPECT_EQ(P::PlayerRaid::Instance().Count(), 0);   // a raid list without members empties the store
+}
+
+TEST_F(FullStateTest, MembersThatAreMissingNullOrEmptyChangeNothing) {
+    ASSERT_TRUE(LoadFull());
+    P::PlayerGiftBox::Instance().Clear();
+    P::PlayerGiftBox::Instance().AddInfo(std::make_shared<P::PlayerGiftBox::Info>());
+    const int giftCount = P::PlayerGiftBox::Instance().Count();
+    size_t resets = 0, adds = 0;
+    std::vector<engine::Subscription> subs;
+    subs.push_back(P::PlayerHero::Instance().RxInfoList->ObserveAdd([&](const auto&) { ++adds; }));
+    subs.push_back(P::PlayerGiftBox::Instance().RxInfoList->ObserveReset([&] { ++resets; }));
+    auto inventoryEntry = P::PlayerInventory::Instance().GetRxInfoById(fullstate::ItemId(0));
+    int inventoryNotes = 0;
+    subs.push_back(inventoryEntry->SubscribeChanges([&](const auto&) { ++inventoryNotes; }));
+
+    struct Case {
+        const char* name;
+        std::string data;
+    };
+    const Case cases[] = {{"empty objects", "{}"},
+                          {"null members", R"({"hero":null,"island":null,"item":null,"gift":null,"preset_list":null,"tutorial":null})"},
+                          {"empty lists", R"({"hero":[],"island":[],"item":[],"gift":[],"preset_list":[],"collection":[],"title":[]})"},
+                          {"wrong kinds", R"({"hero":{"uid":1},"island":"x","item":7,"gift":{},"technology":"y","empire":[]})"}};
+    const std::vector<std::string> methods = HttpAction_MultiQuery_Full::FullMethods();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string body;
+        for (const auto& m : methods) fullstate::Method(body, m, c.data);
+        ASSERT_TRUE(Load(std::make_shared<HttpAction_MultiQuery_Full>(screen), "EmpireInfo", R"({"data":{)" + body + "}}"));
+        EXPECT_EQ(P::PlayerEmpire::Instance()->GetInfo()->name, "Askel");
+        EXPECT_EQ(PlayerSelect::Instance().EmpireLevel, 14);
+        EXPECT_EQ(P::PlayerHero::Instance().Count(), size.heroes);
+        EXPECT_EQ(P::PlayerIsland::Instance().Count(), size.islands);
+        EXPECT_EQ(P::PlayerFleetPreset::Instance().GetInfoOrNull(1)->name, "Preset 1");
+        EXPECT_EQ(P::PlayerGiftBox::Instance().Count(), giftCount);
+        EXPECT_EQ(P::PlayerTutorial::Instance().Count(), 2);
+        EXPECT_EQ(P::PlayerInventory::Instance().GetNumberById(fullstate::ItemId(0)), 3);
+    }
+    EXPECT_EQ(adds, 0u);
+    EXPECT_EQ(resets, 0u);
+    EXPECT_EQ(inventoryNotes, 0);
+    EXPECT_EQ(social.refreshed.size(), 1u);   // only the first load had titles
+}
+
+TEST_F(FullStateTest, AListThatFailsToApplyFailsTheCallAfterTheOthersAreApplied) {
+    // A screen observing the islands throws while the list is written.
+    auto sub = P::PlayerIsland::Instance().RxInfoList->ObserveAdd([](const auto&) -> void { throw std::runtime_error("observer"); });
+    EXPECT_FALSE(LoadFull());
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"fail:11"}));
+    EXPECT_EQ(P::PlayerHero::Instance().Count(), size.heroes);     // before the islands
+    EXPECT_EQ(P::PlayerFleet::Instance().Count(), size.fleets);    // after them
+    EXPECT_EQ(P::PlayerTutorial::Instance().Count(), 2);           // the last list
+}
+
+TEST_F(FullStateTest, ATutorialListStopsAtANullElement) {
+    std::string methods;
+    fullstate::Method(methods, "TutorialList", R"({"tutorial":[{"tutorial_id":1000,"status":"C"},null,{"tutorial_id":1002,"status":"N"}]})");
+    auto call = std::make_shared<HttpAction_MultiQuery_Custom>(screen, std::vector<std::string>{"TutorialList"});
+    ASSERT_TRUE(Load(call, "TutorialList", R"({"data":{)" + methods + "}}"));
+    EXPECT_EQ(P::PlayerTutorial::Instance().GetIds(), (std::vector<std::int64_t>{1000}));
 }
 
 } // namespace nettest
