@@ -195,6 +195,15 @@ bool ReadHead(const engine::json::Object& payload, StagedBattle& b) {
         b.enemy_hero_image_id = image;
         break;
     }
+    case PlayerWarKind::RaceRevenge:
+    case PlayerWarKind::Replay: {
+        // The opponent's portrait comes with the reply when the server has one; the last battle's
+        // opponent is never shown in its place.
+        int image = 0;
+        if (payload.contains("enemy_empire_hero") && !ReadMember(payload, "enemy_empire_hero", image, OnNull::Keep)) return false;
+        b.enemy_hero_image_id = image;
+        break;
+    }
     case PlayerWarKind::Campaign:
     case PlayerWarKind::Bounty:
     case PlayerWarKind::Raid:

@@ -206,16 +206,28 @@ TEST_F(PlayerWarBattleTest, RewardAndDropPartsRecoverOnTheirOwn) {
     EXPECT_FALSE(b.Reward().HaveItems());
     EXPECT_EQ(b.Reward().drop_list.size(), 2u);
 
-    // A replay changes neither portrait nor rewards, but refills the drops; no drop list drops nothing.
+    // A replay shows its own opponent's portrait, leaves the rewards and refills the drops; no drop list
+    // drops nothing.
     auto replay = Json(kRaceReply);
     replay.as_object()["battle_type"] = 1600;
-    replay.as_object()["enemy_empire_hero"] = 1;
+    replay.as_object()["enemy_empire_hero"] = 402077;
     replay.as_object().erase("reward_list");
-    const int portrait = b.enemy_hero_image_id;
     ASSERT_TRUE(b.ApplyBattleReply(replay));
-    EXPECT_EQ(b.enemy_hero_image_id, portrait);
+    EXPECT_EQ(b.enemy_hero_image_id, 402077);
     EXPECT_EQ(b.Reward().GetResourcesOrNull(), nullptr);
     EXPECT_TRUE(b.Reward().drop_list.empty());
+
+    // Without a portrait in the reply a revenge or replay shows none, never the last opponent's.
+    for (const int kind : {1200, 1600}) {
+        SCOPED_TRACE(kind);
+        auto bare = Json(kRaceReply);
+        bare.as_object()["battle_type"] = kind;
+        bare.as_object().erase("enemy_empire_hero");
+        ASSERT_TRUE(b.ApplyBattleReply(Json(kRaceReply)));
+        ASSERT_NE(b.enemy_hero_image_id, 0);
+        ASSERT_TRUE(b.ApplyBattleReply(bare));
+        EXPECT_EQ(b.enemy_hero_image_id, 0);
+    }
 }
 
 TEST_F(PlayerWarBattleTest, ComputerRunOpponentsTakeTheirPortraitFromTheWarSituation) {

@@ -1,0 +1,94 @@
+#include "network/actions/HttpActionNotice.h"
+
+#include "network/ReplyJson.h"
+#include "player/PlayerAccount.h"
+#include "player/PlayerAlertStores.h"
+#include "player/PlayerInfoJson.h"
+#include "player/PlayerNotice.h"
+#include "start/FileDownManager.h"
+#include "start/HelperNetwork.h"
+
+#include "engine/core/Log.h"
+#include "engine/fs/Paths.h"
+#include "engine/net/Url.h"
+
+#include <string>
+#include <utility>
+
+namespace Norvik::Network {
+
+namespace {
+
+const engine::Log& Log() {
+    static const engine::Log log("network");
+    return log;
+}
+
+// Hands the pictures to the downloader as one job, without receiver or completion.
+void QueueDownloads(const std::vector<DownloadInfo>& list) {
+    auto safe = SafeDownloadList(list);
+    if (safe.empty()) return;
+    if (auto* downloader = FileDownManager::Instance()) downloader->AddFilesInActions(nullptr, std::move(safe), {});
+}
+
+// The records of the array member `key`; none when it is missing or no array.
+template <class T>
+std::optional<std::vector<std::shared_ptr<T>>> ListMember(const std::optional<engine::json::Value>& payload, std::string_view key) {
+    const auto* member = ReplyJson::Member(payload, key);
+    if (!member || !member->is_array()) return std::nullopt;
+    return Player::MakeInfoListFromJson<T>(*member, key);
+}
+
+} // namespace
+
+std::vector<DownloadInfo> SafeDownloadList(const std::vector<DownloadInfo>& list) {
+    std::vector<DownloadInfo> safe;
+    for (const auto& info : list) {
+        // The downloader names the file after the address's decoded last segment, so that is checked too.
+        const bool folderOk = info.path.empty() || engine::fs::IsSafeName(info.path);
+        if (folderOk && engine::fs::IsSafeName(info.filename) && engine::fs::IsSafeName(HelperNetwork::FileNameOfUrl(info.url))) {
+            safe.push_back(info);
+        } else {
+            Log().Warn("picture {} refused: its local name is not a plain name", engine::net::UrlForLog(info.url));
+        }
+    }
+    return safe;
+}
+
+HttpAction_Notice_InfoList::HttpAction_Notice_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload)
+    : HttpAction(std::move(owner)), m_useDownload(useDownload) {
+    DataParams.SetMethodType("query").SetMethod("NoticeInfoList");
+    DataParams.AddParam("ChannelNum", Player::PlayerAccount::Instance().ChannelNum());
+}
+
+void HttpAction_Notice_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
+    auto list = ListMember<Player::PlayerNotice::Info>(payload, "notice");
+    if (!list) return;
+    auto& notices = Player::PlayerNotice::Instance();
+    notices.Clear();
+    notices.UpdateList(*list);
+    auto& badges = Player::PlayerAlertNotice::Instance();
+    badges.RemoveIfNotExistIds();
+    badges.Refresh();
+    badges.Save();
+    if (m_useDownload) QueueDownloads(notices.GetDownloadList());
+}
+
+HttpAction_Banner_InfoList::HttpAction_Banner_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload)
+    : HttpAction(std::move(owner)), m_useDownload(useDownload) {
+    DataParams.SetMethodType("query").SetMethod("BannerInfoList");
+    DataParams.AddParam("ChannelNum", Player::PlayerAccount::Instance().ChannelNum());
+}
+
+void HttpAction_Banner_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
+    auto list = ListMember<Player::PlayerAdvertisement::Info>(payload, "banner");
+    if (!list) return;
+    auto& banners = Player::PlayerAdvertisement::Instance();
+    banners.Clear();
+    banners.UpdateList(*list);
+    if (m_useDownload) QueueDownloads(banners.GetDownloadList());
+}
+
+} // namespace Norvik::Network

@@ -1,0 +1,106 @@
+#pragma once
+// The race-war battle calls (preview, preset change, attack, revenge, replay) and `HttpAction_WarBase`,
+// the base of the war calls whose reply is a server-computed battle.
+#include "network/HttpAction.h"
+#include "network/ReplyJson.h"
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonMapping.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Norvik::Player {
+class PlayerWarSituationHeader;
+}
+
+namespace Norvik::Network {
+
+// The payload as a pointer for the member readers; null when there is none.
+inline const engine::json::Value* PayloadPtr(const std::optional<engine::json::Value>& payload) { return payload ? &*payload : nullptr; }
+
+// Maps the member `key` of a war reply into `out` only when it is there and reads whole; a member of
+// the wrong form is logged and leaves `out` as it was, so a list keeps its previous entries.
+template <class T>
+bool ReadWarMember(const engine::json::Value* payload, std::string_view key, T& out) {
+    const auto* member = ReplyJson::Member(payload, key);
+    if (!member) return false;
+    T read{};
+    engine::json::MapOptions options;
+    options.rootPath = key;
+    if (const auto mapped = engine::json::MapTo(*member, read, options); !mapped) {
+        engine::Log("network").Warn("war reply member \"{}\" does not read: {}", key, mapped.Summary());
+        return false;
+    }
+    out = std::move(read);
+    return true;
+}
+
+class HttpAction_WarBase : public HttpAction {
+public:
+    using HttpAction::HttpAction;
+
+protected:
+    // The fight the ready room prepared; null before the first one.
+    static const Player::PlayerWarSituationHeader* SituationHeader();
+    // Reads a battle reply into a fresh battle record that replaces the stored one only when it read
+    // whole. A reply that does not read throws, so the call fails with status 11 and the previous
+    // battle stays as it was.
+    void Response_BattleEnemyOrNPC(const std::optional<engine::json::Value>& payload);
+};
+
+// The preview of a race battle: the opposing side and the player's bonuses go into the war situation.
+class HttpAction_WarBattle_Situation : public HttpAction_WarBase {
+public:
+    HttpAction_WarBattle_Situation(engine::Ref<engine::Behaviour> owner, std::int64_t enemyEmpireId, int tileId);
+    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_Situation; }
+
+protected:
+    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
+};
+
+// Switches the ready preset; the player's side of the war situation is rebuilt from the stores.
+class HttpAction_WarBattle_ChangePreset : public HttpAction_WarBase {
+public:
+    HttpAction_WarBattle_ChangePreset(engine::Ref<engine::Behaviour> owner, int slot);
+    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_ChangePreset; }
+
+protected:
+    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
+};
+
+// Attacks the enemy empire on a tile, both named by the war situation.
+class HttpAction_WarBattle_Enemy : public HttpAction_WarBase {
+public:
+    explicit HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner);
+    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_Enemy; }
+
+protected:
+    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
+};
+
+// The revenge attack on the war situation's enemy, with the booster items chosen in the ready room.
+class HttpAction_WarBattle_Revenge : public HttpAction_WarBase {
+public:
+    HttpAction_WarBattle_Revenge(engine::Ref<engine::Behaviour> owner, const std::vector<std::int64_t>& itemIds);
+    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_Revenge; }
+
+protected:
+    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
+};
+
+// Replays a stored battle: `eReplayType` 1 for the attack history, 2 for the defence history, `index`
+// its 0-based position there.
+class HttpAction_WarBattle_Replay : public HttpAction_WarBase {
+public:
+    HttpAction_WarBattle_Replay(engine::Ref<engine::Behaviour> owner, int eReplayType, int index);
+    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_Replay; }
+
+protected:
+    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
+};
+
+} // namespace Norvik::Network
