@@ -1,12 +1,13 @@
 #pragma once
 // A headless world ready to boot: fresh preference stores and data folder in a temporary folder, a copy
 // of the sample content pack whose catalogue also lists remote files (served by whatever server the test
-// runs), recording platform services, and the start, login and the persistent "Game" scene registered.
+// runs), recording platform services, and the start, login, lobby and persistent "Game" scenes registered.
 #include "core/GameScene.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "data/TextTables.h"
 #include "network/HttpServerInfo.h"
+#include "start/LoginScene.h"
 #include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -67,7 +68,8 @@ protected:
         Norvik::StartScene::s_storeAddress.clear();
         Norvik::StartScene::s_answerDialogs = false;
         Norvik::StartScene::Register();
-        Norvik::LoginSceneStandIn::Register();
+        Norvik::Start::LoginScene::s_autoPlay = false;
+        Norvik::Start::LoginScene::Register();
         Norvik::RegisterGameScene();
     }
 
