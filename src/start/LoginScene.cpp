@@ -119,7 +119,8 @@ void LoginScene::Register() {
 
 void LoginScene::Build(engine::Scene& scene) {
     auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>();
+    // Beneath the persistent scene's canvas, whose shared dialogs, toasts and transition cover the panels.
+    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
     auto& rootGo = scene.CreateObject("LoginScene");
     auto& login = rootGo.AddComponent<LoginScene>();
     login.m_fakeScene = &rootGo.AddComponent<FakeScene>(SceneKind::Login);

@@ -114,7 +114,10 @@ protected:
         while (std::chrono::steady_clock::now() < end) {
             if (pred()) return true;
             World().Step();
-            engine::net::Http().Wait(0ms);
+            // With `waitForReplies` a frame lets a reply that is on its way arrive before the game clock
+            // moves on, so request time-outs on the manual clock only fire for a server that is gone.
+            const bool waiting = waitForReplies && engine::net::Http().ActiveCount() > 0;
+            engine::net::Http().Wait(waiting ? 20ms : 0ms);
         }
         return pred();
     }
@@ -143,6 +146,7 @@ protected:
 
     static std::string Basic(std::string_view key) { return Norvik::InfoBasicTable::GetValue(key); }
 
+    bool waitForReplies = false;
     fs::path m_dir;
     engine::testing::TestWorld& World() { return *m_world; }
     std::unique_ptr<engine::testing::TestWorld> m_world;

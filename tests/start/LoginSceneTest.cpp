@@ -1,0 +1,211 @@
+#include "start/BootFixture.h"
+
+#include "StandinServer.h"
+
+#include "core/GameController.h"
+#include "core/HelperDateTime.h"
+#include "core/TermLookup.h"
+#include "network/HttpGet.h"
+#include "player/PlayerAccount.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerPolicy.h"
+#include "start/AgreementPanel.h"
+#include "start/Intro.h"
+#include "start/LoginOwnPanel.h"
+#include "start/RaceIntroduce.h"
+#include "start/RaceOwnPanel.h"
+#include "start/ServerOwnPanel.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace boottest {
+namespace {
+
+using Norvik::SceneKind;
+using Norvik::SceneLoader;
+using namespace Norvik::Start;
+using Norvik::Player::PlayerAccount;
+
+class LoginSceneTest : public BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        waitForReplies = true;
+        StartServer();
+        MakePack({}, server->Service().BaseUrl() + "/content");
+    }
+    void TearDown() override {
+        server.reset();
+        BootTest::TearDown();
+    }
+
+    void StartServer(uint16_t port = 0) {
+        standin::StandinConfig config;
+        config.port = port;
+        config.worldFolder = NORVIK_STANDIN_WORLD;
+        config.dataFolder = m_dir / "standin";
+        config.contentFolder = m_dir / "served";
+        server = std::make_unique<standin::StandinServer>(config);
+        ASSERT_TRUE(server->IsListening()) << server->Error();
+        Norvik::Network::HttpUrlInfo::SetHost("127.0.0.1");
+        Norvik::Network::HttpUrlInfo::SetPort(server->Port());
+    }
+
+    // A second start of the client: a new world over the same preferences and data folder.
+    void Restart() {
+        m_world.reset();
+        Norvik::SingletonRegistry::ResetAllForTests();
+        m_world = std::make_unique<engine::testing::TestWorld>();
+        ASSERT_TRUE(engine::AssetSystem::Get().Configure({m_dir / "pack", m_dir / "cache", server->Service().BaseUrl() + "/content", 10s}));
+    }
+
+    // Boots and answers the download prompt of the terms documents, until the login scene runs.
+    void BootToLogin() {
+        Boot();
+        ASSERT_TRUE(Pump([&] { return ShownDialog() != nullptr || LoginActive(); }));
+        if (auto* dialog = ShownDialog()) ASSERT_TRUE(engine::testing::Click(*dialog->BtnYes()));
+        ASSERT_TRUE(Pump([&] { return LoginActive() && Scene() != nullptr; }));
+    }
+
+    LoginScene* Scene() { return World().FindObjectOfType<LoginScene>(); }
+    Norvik::DialogConfirm* Confirm() {
+        auto* dialog = World().FindObjectOfType<Norvik::DialogConfirm>(true);
+        return dialog && dialog->IsShow() ? dialog : nullptr;
+    }
+    bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+    bool Lobby() { return SceneLoader::IsActiveScene(SceneKind::Main) && World().FindObjectOfType<LobbySceneStandIn>() &&
+                          World().FindObjectOfType<LobbySceneStandIn>()->HasSeenActive(); }
+
+    // Taps through the way a player does; each tap must reach its button.
+    void TapOn(engine::Component* c) {
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(Pump([&] { return !engine::ButtonClickLock::IsLocked() && Shown(c); }));
+        ASSERT_TRUE(engine::testing::Tap(World(), c->gameObject())) << c->gameObject().GetName();
+    }
+    void TapButton(Norvik::UIButtonOne* b) { TapOn(b ? b->Button() : nullptr); }
+
+    void AgreeToTerms() {
+        auto* terms = Scene()->m_agreement.Get();
+        ASSERT_TRUE(Pump([&] { return Shown(terms) || Scene()->IsTapToStart(); }));
+        if (!Shown(terms)) return;
+        EXPECT_FALSE(terms->BtnAgree()->Button()->interactable());
+        TapOn(terms->FullOne()->BtnCheck());
+        TapButton(terms->BtnAgree());
+    }
+
+    void TapToStartAndPickChannel(size_t row = 0) {
+        ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));
+        TapOn(Scene()->m_btnTapToStart.Get());
+        auto* servers = Scene()->m_serverOwn.Get();
+        ASSERT_TRUE(Pump([&] { return Shown(servers) && servers->GetOneArray().size() > row; }));
+        TapOn(servers->GetOneArray()[row]->Button());
+        TapButton(servers->BtnGameStart());
+    }
+
+    void AnswerConfirm(bool yes) {
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+        auto* dialog = Confirm();
+        TapButton(yes ? dialog->GetBtnYes() : dialog->GetBtnNo());
+    }
+
+    void SignInAsGuest() {
+        auto* login = Scene()->m_loginOwn.Get();
+        ASSERT_TRUE(Pump([&] { return login->OwnRoot()->activeInHierarchy(); }));
+        TapOn(login->Entry(Norvik::LoginKind::Guest)->m_button.Get());
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+        TapButton(Confirm()->GetBtnOk());
+    }
+
+    // Picks the Arvon card, skips the typing, confirms, and waits for the commander-name panel.
+    void ChooseSide() {
+        auto* race = Scene()->m_raceOwn.Get();
+        ASSERT_TRUE(Pump([&] { return Shown(race->Cards()); }));
+        auto cards = race->Cards()->gameObject().GetComponentsInChildren<RaceOwnOne>(false);
+        ASSERT_EQ(cards.size(), 2u);
+        TapOn(cards[0]->m_view->RaceButton());
+        auto* intro = race->Cards()->m_introduce.Get();
+        ASSERT_TRUE(Pump([&] { return intro->IsPlaying() && intro->m_btnDone->Button()->interactable(); }));
+        EXPECT_FALSE(Shown(intro->m_btnConfirm.Get()));
+        EXPECT_FALSE(intro->m_btnClose->interactable());
+        // Done shows the whole description at once; Confirm comes with the complete text.
+        TapButton(intro->m_btnDone.Get());
+        EXPECT_TRUE(intro->IsMessageCompleted());
+        EXPECT_EQ(intro->m_message->text(), Norvik::TermLookup::GetValue("race_axis_desc"));
+        TapButton(intro->m_btnConfirm.Get());
+        ASSERT_TRUE(Pump([&] { return Shown(race->Empire()); }));
+    }
+
+    void NameCommander(const std::string& name) {
+        auto* empire = Scene()->m_raceOwn->Empire();
+        empire->m_input->SetText(name);
+        TapButton(empire->m_btnOk.Get());
+    }
+
+    std::vector<std::string> GraphQLMethods() const {
+        std::vector<std::string> out;
+        for (auto& line : server->Service().RequestLog())
+            if (line.starts_with("  ")) out.push_back(line.substr(2));
+        return out;
+    }
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (auto& l : server->Service().RequestLog()) n += l == line;
+        return n;
+    }
+
+    std::unique_ptr<standin::StandinServer> server;
+};
+
+TEST_F(LoginSceneTest, FirstRunAsGuestReachesTheLobbyAndASecondStartLogsInQuickly) {
+    BootToLogin();
+    AgreeToTerms();
+    EXPECT_TRUE(Norvik::Player::PlayerPolicy::IsRequireAgreesWithUrl(Norvik::Network::HttpServerInfo::Instance().GetTerms()));
+    TapToStartAndPickChannel();
+    AnswerConfirm(true);       // a new account
+    SignInAsGuest();
+    ChooseSide();
+    NameCommander("Arvonia1");
+    ASSERT_TRUE(Pump([&] { return Lobby(); }));
+
+    // The full state is applied: the empire record of the new empire, the hero list of the sample world.
+    auto* empire = Norvik::Player::PlayerEmpire::Instance();
+    ASSERT_TRUE(empire && empire->GetInfo());
+    EXPECT_EQ(empire->GetInfo()->name, "Arvonia1");
+    EXPECT_EQ(empire->GetInfo()->side, 1);
+    ASSERT_EQ(Norvik::Player::PlayerHero::Instance().GetInfoList().size(), 1u);
+    EXPECT_EQ(Norvik::Player::PlayerHero::Instance().GetInfoList()[0]->uid, 9001);
+    // The channel's "add_hour" moves standard time.
+    EXPECT_EQ(Norvik::HelperDateTime::OffsetHourForStdNow(), 9);
+    EXPECT_EQ(PlayerAccount::Instance().EmpireName, "Arvonia1");
+    EXPECT_FALSE(SceneLoader::IsLoaded(SceneKind::Login));
+    EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
+    for (const char* call : {"POST /v1/register", "POST /v1/guestjoin"}) EXPECT_EQ(Count(call), 1) << call;
+    const auto methods = GraphQLMethods();
+    for (const char* m : {"mutation Empire_Create 100", "mutation Empire_SelectChannel 100", "query EmpireInfo 100", "query TutorialList 100",
+                          "query SettingInfo 100", "mutation Hero_GetFreeScoutInfo 100", "query Event_List 100", "query NoticeInfoList 100",
+                          "query BanList 100", "query FriendInfoList 100", "query BannerInfoList 100"})
+        EXPECT_NE(std::find(methods.begin(), methods.end(), m), methods.end()) << m;
+
+    // Second start: the stored account logs in quickly, the empire exists, no side choice.
+    Restart();
+    const size_t before = server->Service().RequestLog().size();
+    BootToLogin();
+    EXPECT_FALSE(Shown(Scene()->m_agreement.Get()));   // agreed before
+    TapToStartAndPickChannel();
+    ASSERT_TRUE(Pump([&] { return Lobby() || Shown(Scene() ? Scene()->m_raceOwn->Cards() : nullptr); }));
+    EXPECT_TRUE(Lobby());
+    const auto log = server->Service().RequestLog();
+    std::vector<std::string> logins;
+    for (size_t i = before; i < log.size(); ++i)
+        if (log[i].starts_with("POST /v1/")) logins.push_back(log[i]);
+    EXPECT_EQ(logins, (std::vector<std::string>{"POST /v1/quicklogin", "POST /v1/snslist"}));
+    EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->name, "Arvonia1");
+}
+
+} // namespace
+} // namespace boottest
