@@ -19,6 +19,7 @@
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -205,6 +206,131 @@ TEST_F(LoginSceneTest, FirstRunAsGuestReachesTheLobbyAndASecondStartLogsInQuickl
         if (log[i].starts_with("POST /v1/")) logins.push_back(log[i]);
     EXPECT_EQ(logins, (std::vector<std::string>{"POST /v1/quicklogin", "POST /v1/snslist"}));
     EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->name, "Arvonia1");
+}
+
+// A new guest on the commander-name panel, for the tests of its refusals.
+class LoginNameTest : public LoginSceneTest {
+protected:
+    void ToCommanderName() {
+        BootToLogin();
+        AgreeToTerms();
+        TapToStartAndPickChannel();
+        AnswerConfirm(true);
+        SignInAsGuest();
+        ChooseSide();
+    }
+    LoginEmpire* Panel() { return Scene()->m_raceOwn->Empire(); }
+};
+
+TEST_F(LoginNameTest, NamesBreakingTheRuleAreRefusedBeforeAnyCall) {
+    ToCommanderName();
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"one character", "a"},
+        {"markup", "<b>Bold</b>"},
+        {"control character", "Name\tTab"},
+        {"only spaces", "     "},
+        {"a space inside", "Two Words"},
+        {"eleven letters", "Abcdefghijk"},
+        {"nine syllables", "\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00"},
+    };
+    auto* panel = Panel();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->m_input->SetText(c.text);
+        EXPECT_FALSE(panel->m_btnOk->Button()->interactable());
+        panel->OnClick_Ok();
+        World().Step(3);
+    }
+    for (const auto& line : server->Service().RequestLog()) EXPECT_EQ(line.find("Empire_Create"), std::string::npos) << line;
+    EXPECT_TRUE(Shown(panel));
+    // Two letters and eight syllables are valid.
+    panel->m_input->SetText("Ab");
+    EXPECT_TRUE(panel->m_btnOk->Button()->interactable());
+    panel->m_input->SetText("\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00");
+    EXPECT_TRUE(panel->m_btnOk->Button()->interactable());
+}
+
+TEST_F(LoginNameTest, ATakenNameKeepsThePanelWithTheMarkerAndAnotherNameGoesOn) {
+    auto other = server->Service().Store().Register();
+    ASSERT_TRUE(server->Service().Store().CreateEmpire(other.userIdx, "Taken1", 2, 1));
+    ToCommanderName();
+    NameCommander("Taken1");
+    auto* panel = Panel();
+    ASSERT_TRUE(Pump([&] { return panel->m_nameInUse->activeSelf(); }));
+    EXPECT_TRUE(Shown(panel));
+    EXPECT_EQ(PlayerAccount::Instance().EmpireId, 0);
+    EXPECT_TRUE(panel->m_btnOk->Button()->interactable());
+    NameCommander("Fresh1");
+    ASSERT_TRUE(Pump([&] { return Lobby(); }));
+    EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->name, "Fresh1");
+}
+
+TEST_F(LoginSceneTest, AnAccountWithoutAnEmpireOnItsChannelGetsTheSidePicker) {
+    BootToLogin();
+    AgreeToTerms();
+    TapToStartAndPickChannel();
+    AnswerConfirm(true);
+    SignInAsGuest();
+    auto* race = Scene()->m_raceOwn.Get();
+    ASSERT_TRUE(Pump([&] { return Shown(race->Cards()); }));
+    // Back on the side choice returns to the channel list; game start then logs in quickly.
+    engine::Input::Get().PressKey(engine::Input::BackKey);
+    World().Step(2);
+    engine::Input::Get().ReleaseKey(engine::Input::BackKey);
+    ASSERT_TRUE(Pump([&] { return Shown(Scene()->m_serverOwn.Get()); }));
+    EXPECT_EQ(Scene()->m_serverOwn->Selected(), nullptr);
+    auto* servers = Scene()->m_serverOwn.Get();
+    TapOn(servers->GetOneArray()[0]->Button());
+    TapButton(servers->BtnGameStart());
+    ASSERT_TRUE(Pump([&] { return Shown(race->Cards()); }));
+    EXPECT_EQ(Count("POST /v1/quicklogin"), 1);
+    const auto methods = GraphQLMethods();
+    EXPECT_NE(std::find(methods.begin(), methods.end(), "mutation Empire_SelectChannel 121"), methods.end());
+    EXPECT_FALSE(PlayerAccount::Instance().HaveEmpire());
+}
+
+TEST_F(LoginSceneTest, AStoredAccountUnknownToTheServerRegistersAnewWithoutAsking) {
+    BootToLogin();
+    AgreeToTerms();
+    ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));
+    TapOn(Scene()->m_btnTapToStart.Get());
+    auto* servers = Scene()->m_serverOwn.Get();
+    ASSERT_TRUE(Pump([&] { return !servers->GetOneArray().empty(); }));
+    TapOn(servers->GetOneArray()[0]->Button());
+    // The region's record holds a device id the server does not know.
+    PlayerAccount::Instance().SetUUID("no-such-device");
+    TapButton(servers->BtnGameStart());
+    auto* login = Scene()->m_loginOwn.Get();
+    ASSERT_TRUE(Pump([&] { return login->OwnRoot()->activeInHierarchy(); }));
+    EXPECT_EQ(Confirm(), nullptr);
+    EXPECT_EQ(Count("POST /v1/quicklogin"), 1);
+    EXPECT_EQ(Count("POST /v1/register"), 1);
+    EXPECT_NE(PlayerAccount::Instance().UUID(), "no-such-device");
+}
+
+TEST_F(LoginSceneTest, AServerThatDropsMidLoginOffersTheRetryAndASecondAttemptWorks) {
+    BootToLogin();
+    AgreeToTerms();
+    TapToStartAndPickChannel();
+    const uint16_t port = server->Port();
+    server.reset();
+    AnswerConfirm(true);
+    auto* queue = Norvik::Network::HttpGet::Instance();
+    ASSERT_NE(queue, nullptr);
+    ASSERT_TRUE(Pump([&] { return queue->View().IsRetryShown(); }, 40s));
+    StartServer(port);
+    ASSERT_TRUE(queue->View().PressRetry());
+    auto* login = Scene()->m_loginOwn.Get();
+    ASSERT_TRUE(Pump([&] { return login->OwnRoot()->activeInHierarchy(); }));
+    EXPECT_TRUE(PlayerAccount::Instance().HaveUUID());
+    SignInAsGuest();
+    ChooseSide();
+    NameCommander("Retried1");
+    ASSERT_TRUE(Pump([&] { return Lobby(); }));
 }
 
 } // namespace
