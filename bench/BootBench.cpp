@@ -8,6 +8,7 @@
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "network/HttpServerInfo.h"
+#include "start/LoginScene.h"
 #include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -119,7 +120,7 @@ void BM_BootToLoginScene(benchmark::State& state) {
     Norvik::Network::HttpUrlInfo::SetPort(server.Port());
     Norvik::StartScene::s_answerDialogs = true;
     Norvik::StartScene::Register();
-    Norvik::LoginSceneStandIn::Register();
+    Norvik::Start::LoginScene::Register();
     Norvik::RegisterGameScene();
 
     double boot = 0, httpParts = 0, parseParts = 0;

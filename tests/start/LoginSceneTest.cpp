@@ -10,6 +10,7 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerPolicy.h"
+#include "player/PlayerSetting.h"
 #include "start/AgreementPanel.h"
 #include "start/Intro.h"
 #include "start/LoginOwnPanel.h"
@@ -69,7 +70,9 @@ protected:
     void BootToLogin() {
         Boot();
         ASSERT_TRUE(Pump([&] { return ShownDialog() != nullptr || LoginActive(); }));
-        if (auto* dialog = ShownDialog()) ASSERT_TRUE(engine::testing::Click(*dialog->BtnYes()));
+        if (auto* dialog = ShownDialog()) {
+            ASSERT_TRUE(engine::testing::Click(*dialog->BtnYes()));
+        }
         ASSERT_TRUE(Pump([&] { return LoginActive() && Scene() != nullptr; }));
     }
 
@@ -331,6 +334,85 @@ TEST_F(LoginSceneTest, AServerThatDropsMidLoginOffersTheRetryAndASecondAttemptWo
     ChooseSide();
     NameCommander("Retried1");
     ASSERT_TRUE(Pump([&] { return Lobby(); }));
+}
+
+TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
+    BootToLogin();
+    auto* terms = Scene()->m_agreement.Get();
+    ASSERT_TRUE(Pump([&] { return Shown(terms); }));
+    auto rows = terms->GetOneList(false);
+    // Three documents by number, then the one push consent.
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->No, 1);
+    EXPECT_TRUE(rows[3]->IsAd);
+    EXPECT_FALSE(rows[3]->BtnMoreInfo()->interactable());
+    auto* agree = terms->BtnAgree()->Button();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(agree->interactable()) << i;
+        TapOn(rows[i]->BtnCheck());
+    }
+    EXPECT_TRUE(agree->interactable());       // the push row does not matter
+    EXPECT_FALSE(terms->FullOne()->IsOn());
+    TapOn(terms->FullOne()->BtnCheck());
+    for (auto* row : rows) EXPECT_TRUE(row->IsOn());
+    TapOn(terms->FullOne()->BtnCheck());      // agree-all never turns rows off
+    EXPECT_TRUE(rows[3]->IsOn());
+    TapOn(rows[3]->BtnCheck());
+    EXPECT_FALSE(terms->FullOne()->IsOn());
+    // Reading a document ticks its row.
+    TapOn(rows[0]->BtnCheck());
+    EXPECT_FALSE(agree->interactable());
+    TapOn(rows[0]->BtnMoreInfo());
+    auto* detail = terms->DetailPanel();
+    ASSERT_TRUE(Shown(detail));
+    EXPECT_EQ(detail->OpenedUrl(), "file://" + (m_dir / "data" / "en" / "terms_of_service.txt").string());
+    TapOn(detail->m_btnClose.Get());
+    EXPECT_TRUE(rows[0]->IsOn());
+    TapButton(terms->BtnAgree());
+    ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));
+    const auto& stored = Norvik::Player::PlayerPolicy::Infos();
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_TRUE(stored[0].agree && stored[1].agree && stored[2].agree);
+    EXPECT_FALSE(stored[3].agree);
+    EXPECT_FALSE(Norvik::Player::PlayerSetting::IsNotiApFull());   // push consent refused
+}
+
+TEST(ServerOwnOneTest, StatusTextsAndColours) {
+    Norvik::TermLookup::SetSource([](std::string_view key) { return std::string(key); });
+    struct Case {
+        int status;
+        std::string text;
+        bool green;
+    };
+    const Case cases[] = {{1, "pop_0", true}, {2, "pop_1", true}, {4, "pop_3", true}, {5, "pop_4", true}, {9, "pop_4", true},
+                          {0, "0", false}, {-3, "-3", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        const auto [text, color] = ServerOwnOne::GetStatus(c.status);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(color.r, c.green ? 0.0f : 1.0f);
+        EXPECT_EQ(color.g, 1.0f);
+    }
+    Norvik::TermLookup::SetSource(nullptr);
+}
+
+TEST_F(LoginSceneTest, GamesPlatformSignInLinksANewIdToAGuestAccount) {
+    auto games = std::make_shared<engine::platform::RecordingGamesPlatform>();
+    games->answers.signIn = {true, "g-77", "token", "", ""};
+    engine::platform::Platform::SetGamesPlatform(games);
+    BootToLogin();
+    AgreeToTerms();
+    TapToStartAndPickChannel();
+    AnswerConfirm(true);
+    auto* login = Scene()->m_loginOwn.Get();
+    ASSERT_TRUE(Pump([&] { return login->OwnRoot()->activeInHierarchy(); }));
+    TapOn(login->Entry(Norvik::LoginKind::Google_Play)->m_button.Get());
+    // An unknown id: a guest account is made and the id linked; the new account has no empire yet.
+    ASSERT_TRUE(Pump([&] { return Shown(Scene()->m_raceOwn->Cards()); }));
+    EXPECT_EQ(games->CountOf("SignIn"), 1u);
+    for (const char* call : {"POST /v1/snslogin", "POST /v1/guestjoin", "POST /v1/snsregister"}) EXPECT_EQ(Count(call), 1) << call;
+    EXPECT_TRUE(server->Service().Store().FindBySns(0, "g-77").has_value());
+    EXPECT_EQ(PlayerAccount::Instance().LoginKind, Norvik::LoginKind::Google_Play);
 }
 
 } // namespace
