@@ -1,7 +1,9 @@
 #include "network/ReplyBadges.h"
 
-// The alert stores are not part of the game yet; until they are, the badge steps after a reply have
-// nothing to prune, refresh or save, and the stores alone carry the reply.
+#include "player/PlayerAlertStores.h"
+
+// The badge steps after a reply. Only the recruit badges are wired to their alert store so far; the
+// other steps still leave the badges as they were and the stores alone carry the reply.
 namespace Norvik::Network::ReplyBadges {
 
 void AfterTitleList() {}
@@ -19,6 +21,10 @@ void AfterGiftList() {}
 void TitleCompleted(std::int64_t, int) {}
 void HeroRemoved(std::int64_t) {}
 void SaveHeroOwn() {}
-void AfterHeroRecruit() {}
+void AfterHeroRecruit() {
+    auto& badges = Player::PlayerAlertHeroTicket::Instance();
+    badges.Refresh();
+    badges.Save();
+}
 
 } // namespace Norvik::Network::ReplyBadges
