@@ -137,7 +137,10 @@ engine::Routine Intro::DoLoadFromRemote(std::function<void()> completed) {
     std::make_shared<Network::HttpAction_MultiQuery_Full>(owner)
         ->OnCompleted([loaded](const Network::HttpResponse&) { *loaded = true; })
         ->RequestAsync();
-    co_await engine::Until([loaded] { return *loaded; });
+    {
+        auto condition = engine::Until([loaded] { return *loaded; });
+        co_await condition;
+    }
 
     const std::vector<std::shared_ptr<Network::HttpAction>> lists = {
         std::make_shared<Network::HttpAction_Contents_Unlock>(owner),

@@ -203,7 +203,10 @@ void LoginOwnPanel::TryAuthenticatedSocialWithQuickLogin(std::function<void()> c
 engine::Routine LoginOwnPanel::DoAuthenticatedSocial(KindCallback callback) {
     auto received = std::make_shared<bool>(false);
     Request_RegisterStatus([received] { *received = true; });
-    co_await engine::Until([received] { return *received; });
+    {
+        auto condition = engine::Until([received] { return *received; });
+        co_await condition;
+    }
     auto process = CreateLoginProcess();
     if (!process) {
         callback(false, LoginKind::Guest);
@@ -229,10 +232,16 @@ engine::Routine LoginOwnPanel::DoSocialAuthenticated(std::shared_ptr<ILoginProce
     co_await engine::EndOfFrame();
     auto done = std::make_shared<bool>(false);
     process->InitAsync([done] { *done = true; });
-    co_await engine::Until([done] { return *done; });
+    {
+        auto condition = engine::Until([done] { return *done; });
+        co_await condition;
+    }
     *done = false;
     process->TryAuthenticatedFromPlatformAsync([done] { *done = true; });
-    co_await engine::Until([done] { return *done; });
+    {
+        auto condition = engine::Until([done] { return *done; });
+        co_await condition;
+    }
     callback(process->Authenticated(), process->Kind());
 }
 
@@ -395,10 +404,16 @@ engine::Routine LoginOwnPanel::DoSocialLoginProcess(std::shared_ptr<ILoginProces
     auto mark = [done] { *done = true; };
     co_await engine::EndOfFrame();
     process->InitAsync(mark);
-    co_await engine::Until(wait);
+    {
+        auto condition = engine::Until(wait);
+        co_await condition;
+    }
     *done = false;
     process->TryAuthenticatedFromPlatformAsync(mark);
-    co_await engine::Until(wait);
+    {
+        auto condition = engine::Until(wait);
+        co_await condition;
+    }
     if (!process->Authenticated()) {
         callback(false, process->Kind());
         co_return;
@@ -406,7 +421,10 @@ engine::Routine LoginOwnPanel::DoSocialLoginProcess(std::shared_ptr<ILoginProces
     co_await engine::NextFrame();
     *done = false;
     process->GetIdFromPlatformAsync(mark);
-    co_await engine::Until(wait);
+    {
+        auto condition = engine::Until(wait);
+        co_await condition;
+    }
     if (process->Id().find_first_not_of(" \t\r\n") == std::string::npos) {
         callback(false, process->Kind());
         co_return;
@@ -414,7 +432,10 @@ engine::Routine LoginOwnPanel::DoSocialLoginProcess(std::shared_ptr<ILoginProces
     co_await engine::NextFrame();
     *done = false;
     process->LogInServerAsync(mark);
-    co_await engine::Until(wait);
+    {
+        auto condition = engine::Until(wait);
+        co_await condition;
+    }
     if (process->LogInResult() == HttpStatusCode::SUCCESS) {
         callback(true, process->Kind());
         co_return;
@@ -422,7 +443,10 @@ engine::Routine LoginOwnPanel::DoSocialLoginProcess(std::shared_ptr<ILoginProces
     co_await engine::NextFrame();
     *done = false;
     process->SignInToServerAsync(mark);
-    co_await engine::Until(wait);
+    {
+        auto condition = engine::Until(wait);
+        co_await condition;
+    }
     callback(process->SignInResult() == HttpStatusCode::SUCCESS, process->Kind());
 }
 

@@ -68,7 +68,10 @@ engine::Routine LoginCompany::DoShow() {
     co_await engine::EndOfFrame();
     auto ended = std::make_shared<bool>(false);
     engine::platform::Platform::VideoPlayer().Play(kClip, false, [ended](engine::platform::VideoEndKind) { *ended = true; });
-    co_await engine::Until([ended] { return *ended; });
+    {
+        auto condition = engine::Until([ended] { return *ended; });
+        co_await condition;
+    }
     m_isRunning = false;
 }
 
@@ -218,13 +221,19 @@ void LoginScene::Start() {
 
 engine::Routine LoginScene::DoStart() {
     if (auto* c = m_company.Get()) c->Show();
-    co_await engine::While([this] { return m_company.Get() && m_company->IsRunning(); });
+    {
+        auto condition = engine::While([this] { return m_company.Get() && m_company->IsRunning(); });
+        co_await condition;
+    }
 
     if (auto* root = m_versionRoot.Get()) root->SetActive(false);
     if (auto* root = m_copyrightRoot.Get()) root->SetActive(true);
     if (auto* t = m_title.Get()) t->Show();
     if (auto* c = m_company.Get()) c->Hide();
-    co_await engine::While([this] { return m_title.Get() && m_title->IsRunning(); });
+    {
+        auto condition = engine::While([this] { return m_title.Get() && m_title->IsRunning(); });
+        co_await condition;
+    }
 
     if (auto* background = m_background.Get()) background->SetActive(true);
     if (auto* controller = GameController::Instance()) {
@@ -233,7 +242,10 @@ engine::Routine LoginScene::DoStart() {
     }
     auto prepared = std::make_shared<bool>(false);
     SinglePoolManager::PrepareAysnc(SinglePoolKind::Hero, EmpireSideKindUtil::ToAideIds(), [prepared] { *prepared = true; });
-    co_await engine::Until([prepared] { return *prepared; });
+    {
+        auto condition = engine::Until([prepared] { return *prepared; });
+        co_await condition;
+    }
 
     {
         engine::Routine agreement = DoAgreement();

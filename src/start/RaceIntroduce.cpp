@@ -169,7 +169,10 @@ engine::Routine RaceIntroduce::DoPlayRace(EmpireSideKind side, std::vector<int> 
 engine::Routine RaceIntroduce::DoLoadActorAtPool(std::vector<int> ids) {
     auto done = std::make_shared<bool>(false);
     SinglePoolManager::PrepareAysnc(SinglePoolKind::Hero, std::move(ids), [done] { *done = true; });
-    co_await engine::Until([done] { return *done; });
+    {
+        auto condition = engine::Until([done] { return *done; });
+        co_await condition;
+    }
 }
 
 engine::Routine RaceIntroduce::DoShow() {
@@ -199,7 +202,10 @@ engine::Routine RaceIntroduce::DoPlay(EmpireSideKind side) {
     co_await engine::NextFrame();
     SetMessage(TermLookup::GetValue(arvon ? "race_axis_desc" : "race_alliance_desc"));
     if (auto* b = m_btnDone.Get()) b->SetInteractableButton(true);
-    co_await engine::Until([this] { return m_isMessageCompleted; });
+    {
+        auto condition = engine::Until([this] { return m_isMessageCompleted; });
+        co_await condition;
+    }
     if (auto* b = m_btnConfirm.Get()) b->gameObject().SetActive(true);
     m_isSkipMessage = true;
     if (auto* b = m_btnDone.Get()) b->SetInteractableButton(true);
@@ -267,7 +273,10 @@ engine::Routine RaceIntroduce::DoClose() {
     if (mover) {
         auto done = std::make_shared<bool>(false);
         mover->Exit([done] { *done = true; }, true, engine::Ease::Linear);
-        co_await engine::Until([done] { return *done; });
+        {
+            auto condition = engine::Until([done] { return *done; });
+            co_await condition;
+        }
     }
     Close();
 }
