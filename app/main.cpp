@@ -4,6 +4,7 @@
 #include "core/GameScene.h"
 #include "core/SceneKind.h"
 #include "network/HttpServerInfo.h"
+#include "start/LoginScene.h"
 #include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
     Norvik::StartScene::s_storeAddress = settings.storeUrl;
     Norvik::StartScene::s_answerDialogs = settings.answerDialogs;
     Norvik::StartScene::Register();
-    Norvik::LoginSceneStandIn::Register();
+    // Without a player the login scene signs in as a guest and takes every choice itself.
+    Norvik::Start::LoginScene::s_autoPlay = settings.answerDialogs;
+    Norvik::Start::LoginScene::Register();
     world.Scenes().LoadScene("Start");
 
     using clock = std::chrono::steady_clock;

@@ -13,6 +13,7 @@
 #include "core/SingletonRegistry.h"
 #include "network/HttpServerInfo.h"
 #include "start/GameAnalytics.h"
+#include "start/LoginScene.h"
 #include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -201,7 +202,7 @@ void BM_BootToLoginScene(benchmark::State& state) {
     Norvik::Network::HttpUrlInfo::SetPort(server.Port());
     Norvik::StartScene::s_answerDialogs = true;
     Norvik::StartScene::Register();
-    Norvik::LoginSceneStandIn::Register();
+    Norvik::Start::LoginScene::Register();
     Norvik::RegisterGameScene();
 
     std::vector<double> boots, cpus, holds, http, parse, disk;

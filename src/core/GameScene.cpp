@@ -12,7 +12,12 @@
 #include "core/SoundPlayers.h"
 #include "network/HttpGet.h"
 #include "ui/AssetPool.h"
+#include "start/GameNotifications.h"
+#include "start/LoginProcess.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ToastMessageBox.h"
+#include "ui/ToastSimpleBox.h"
+#include "ui/UiBasePrefabs.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -69,6 +74,12 @@ void BuildGameScene(engine::Scene& scene) {
     auto& popups = FullScreen(scene, "Popups", &canvasGo);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
+    ToastMessageBox::Create(FullScreen(scene, "ToastMessageBox", &canvasGo));
+    ToastSimpleBox::Create(FullScreen(scene, "ToastSimpleBox", &canvasGo));
+    // The platform layers of sign-in, notifications and push live for the run.
+    AddManager<Start::SocialManager>(scene, "SocialManager");
+    AddManager<Start::GameNotificationsConsole>(scene, "GameNotificationsConsole");
+    AddManager<Start::FirebaseManager>(scene, "FirebaseManager");
 
     auto& common = scene.CreateObject("GameCommon").AddComponent<GameCommon>();
     common.SetGameStatus(&bar);
@@ -78,6 +89,10 @@ void BuildGameScene(engine::Scene& scene) {
 
 } // namespace
 
-void RegisterGameScene() { SceneLoader::RegisterScene(SceneKind::Game, BuildGameScene); }
+void RegisterGameScene() {
+    // The toast box and the confirm dialog make their cells from these prefabs.
+    RegisterUiBasePrefabs();
+    SceneLoader::RegisterScene(SceneKind::Game, BuildGameScene);
+}
 
 } // namespace Norvik

@@ -572,18 +572,4 @@ engine::Routine StartScene::DoLoadTables(std::function<void(float)> onPercent) {
     }
 }
 
-// ---- LoginSceneStandIn ----
-
-void LoginSceneStandIn::Register() {
-    SceneLoader::RegisterScene(SceneKind::Login, [](engine::Scene& scene) {
-        scene.CreateObject("LoginScene").AddComponent<LoginSceneStandIn>();
-    });
-}
-
-void LoginSceneStandIn::Update() {
-    if (m_seenActive || !SceneLoader::IsActiveScene(SceneKind::Login)) return;
-    m_seenActive = true;
-    s_log.Info("login scene active (stand-in: the sign-in screens are not built yet)");
-}
-
 } // namespace Norvik

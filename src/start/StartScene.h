@@ -96,19 +96,4 @@ private:
     bool m_quit = false;
 };
 
-// The login scene until the sign-in issue replaces it: it only says that it is active, so a run shows
-// that the boot reached it.
-class LoginSceneStandIn : public engine::Behaviour {
-public:
-    static void Register();
-
-    bool HasSeenActive() const { return m_seenActive; }
-
-protected:
-    void Update() override;
-
-private:
-    bool m_seenActive = false;
-};
-
 } // namespace Norvik

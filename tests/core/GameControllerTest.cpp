@@ -100,6 +100,7 @@ struct Recorders : Hero::IAideSingle, Chat::IFileChatManager, ITutorialManager {
     void Close(const std::vector<std::shared_ptr<Player::PlayerChatInfo>>& infoList) override {
         log.push_back("whisper.Close(" + std::to_string(infoList.size()) + ")");
     }
+    std::vector<std::shared_ptr<Player::PlayerChatInfo>> Open(const std::string&) override { return {}; }
     void Clear() override { log.push_back("tutorial.Clear"); }
     bool IsActive() const override { return false; }
     void SetLink(TutorialLinkFromScene*) override {}
@@ -110,6 +111,8 @@ struct NamedStop : Chat::IWebSocketMgr, IFileDownManager {
     std::vector<std::string>* log = nullptr;
     std::string name;
     void Stop() override { log->push_back(name + ".Stop"); }
+    void Init() override {}
+    void Run() override {}
 };
 
 struct GameControllerTest : ::testing::Test {

@@ -1,12 +1,13 @@
 #pragma once
 // A headless world ready to boot: fresh preference stores and data folder in a temporary folder, a copy
 // of the sample content pack whose catalogue also lists remote files (served by whatever server the test
-// runs), recording platform services, and the start, login and the persistent "Game" scene registered.
+// runs), recording platform services, and the start, login, lobby and persistent "Game" scenes registered.
 #include "core/GameScene.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "data/TextTables.h"
 #include "network/HttpServerInfo.h"
+#include "start/LoginScene.h"
 #include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -67,7 +68,8 @@ protected:
         Norvik::StartScene::s_storeAddress.clear();
         Norvik::StartScene::s_answerDialogs = false;
         Norvik::StartScene::Register();
-        Norvik::LoginSceneStandIn::Register();
+        Norvik::Start::LoginScene::s_autoPlay = false;
+        Norvik::Start::LoginScene::Register();
         Norvik::RegisterGameScene();
     }
 
@@ -112,7 +114,10 @@ protected:
         while (std::chrono::steady_clock::now() < end) {
             if (pred()) return true;
             World().Step();
-            engine::net::Http().Wait(0ms);
+            // With `waitForReplies` a frame lets a reply that is on its way arrive before the game clock
+            // moves on, so request time-outs on the manual clock only fire for a server that is gone.
+            const bool waiting = waitForReplies && engine::net::Http().ActiveCount() > 0;
+            engine::net::Http().Wait(waiting ? 20ms : 0ms);
         }
         return pred();
     }
@@ -141,6 +146,7 @@ protected:
 
     static std::string Basic(std::string_view key) { return Norvik::InfoBasicTable::GetValue(key); }
 
+    bool waitForReplies = false;
     fs::path m_dir;
     engine::testing::TestWorld& World() { return *m_world; }
     std::unique_ptr<engine::testing::TestWorld> m_world;

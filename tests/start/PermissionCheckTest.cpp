@@ -82,8 +82,9 @@ TEST_F(PermissionCheckTest, FirstRunExplainsBeforeThePromptAndStoresTheAnswer) {
     World().SetFocus(true);
     ASSERT_TRUE(Pump([&] { return LoginActive(); }));
     EXPECT_EQ(PermissionCheck::Result(), PermissionCheck::ResultKind::ShouldAsk);
+    // The login scene that follows sends its own install event.
     EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"start_authority_request_1", "start_authority_request_2",
-                                                          "start_authority_explanation"}));
+                                                          "start_authority_explanation", "start_Install"}));
 }
 
 TEST_F(PermissionCheckTest, LaterRunsFollowTheStoredAnswer) {

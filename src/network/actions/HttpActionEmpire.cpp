@@ -6,6 +6,7 @@
 #include "player/PlayerAccount.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonMapping.h"
 
 #include <utility>
 
@@ -45,21 +46,28 @@ HttpAction_Empire_InfoRaw::HttpAction_Empire_InfoRaw(engine::Ref<engine::Behavio
 
 void HttpAction_Empire_InfoRaw::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
-    auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    auto raw = ReplyJson::Record<Response_Empire_InfoRaw>(ReplyJson::Member(reply, "empire"), "Empire_RawInfo");
+    const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
+    const auto* member = payload ? engine::json::Find(*payload, "empire") : nullptr;
+    if (!member || !member->is_object()) return;
+    // A record that does not read changes nothing.
+    Response_Empire_InfoRaw raw;
+    if (const auto mapped = engine::json::MapTo(*member, raw); !mapped) {
+        Log().Warn("short empire record does not read: {}", mapped.Summary());
+        return;
+    }
     auto info = CurrentEmpire();
-    if (!raw || !info) return;
+    if (!info) return;
     // The values that move between full replies, in place; everything else, `buff_list` included, stays.
-    info->gold = raw->gold;
-    info->mineral = raw->mineral;
-    info->credit = raw->credit;
-    info->medal = raw->medal;
-    info->a_point = raw->a_point;
-    info->max_ap = raw->max_ap;
-    info->element1 = raw->element1;
-    info->element2 = raw->element2;
-    info->element3 = raw->element3;
-    info->system_buff_list = std::move(raw->system_buff_list);
+    info->gold = raw.gold;
+    info->mineral = raw.mineral;
+    info->credit = raw.credit;
+    info->medal = raw.medal;
+    info->a_point = raw.a_point;
+    info->max_ap = raw.max_ap;
+    info->element1 = raw.element1;
+    info->element2 = raw.element2;
+    info->element3 = raw.element3;
+    info->system_buff_list = std::move(raw.system_buff_list);
     NotifyEmpire(std::move(info));
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// Small builders of the login scene's widget trees: a placed rectangle, a label, a plain button and a
+// kit button; and the shared pieces every login panel uses: toasts of terms, the waiting spinner and the
+// shared confirm dialog. The login panels are built in code, so these keep their builders short.
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Button;
+class GameObject;
+class InputField;
+class Scene;
+class Text;
+} // namespace engine
+
+namespace Norvik {
+class DialogConfirm;
+class IBackButtonStack;
+}
+
+namespace Norvik::LoginLayout {
+
+engine::GameObject& Rect(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
+// A full-screen rectangle under `parent`.
+engine::GameObject& Full(engine::Scene& scene, const std::string& name, engine::GameObject* parent);
+engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r, int size = 32);
+engine::Button& Button(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
+UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
+// An input field with its text label.
+engine::InputField& Input(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
+void SetInputColor(engine::InputField* input, engine::Color color);
+
+// A term's text as a success toast, or (`failed`) a failure toast; a verbatim text with `PutText`.
+void Toast(std::string_view termKey, bool failed = false);
+void ToastText(const std::string& text, bool failed = false);
+void ShowWaiting();
+void HideWaiting();
+// The shared confirm dialog, or null outside the game.
+DialogConfirm* Confirm();
+// A login panel on the back-button stack while it is active, with the HUD navigation hidden.
+void PushBack(IBackButtonStack* handler);
+void PopBack(IBackButtonStack* handler);
+
+} // namespace Norvik::LoginLayout

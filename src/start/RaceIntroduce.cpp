@@ -1,0 +1,284 @@
+#include "start/RaceIntroduce.h"
+
+#include "core/SinglePool.h"
+#include "core/SoundPlayers.h"
+#include "core/TermLookup.h"
+#include "start/GameAnalytics.h"
+#include "start/LoginLayout.h"
+#include "start/RaceOwnPanel.h"
+#include "ui/UIButtonOne.h"
+#include "ui/UIMover.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Start {
+
+namespace {
+
+// Characters of UTF-8 text: every byte that does not continue a sequence.
+size_t CodePoints(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+void SetActive(engine::Component* c, bool active) {
+    if (c) c->gameObject().SetActive(active);
+}
+
+RaderChart& BuildChart(engine::Scene& scene, engine::GameObject& parent, const char* name) {
+    auto& root = LoginLayout::Rect(scene, name, &parent, {0, 300, 600, 600});
+    auto& chart = root.AddComponent<RaderChart>();
+    chart.m_graphic = &LoginLayout::Full(scene, "Chart", &root).AddComponent<engine::SkeletonGraphic>();
+    chart.m_gold = &LoginLayout::Label(scene, "Gold", &root, {0, 280, 200, 50}, 28);
+    chart.m_ship = &LoginLayout::Label(scene, "Ship", &root, {0, -280, 200, 50}, 28);
+    chart.m_power = &LoginLayout::Label(scene, "Power", &root, {280, 0, 200, 50}, 28);
+    chart.m_mineral = &LoginLayout::Label(scene, "Mineral", &root, {-280, 0, 200, 50}, 28);
+    root.SetActive(false);
+    return chart;
+}
+
+} // namespace
+
+// ---- RaderChart ----
+
+void RaderChart::Start() {
+    SetActive(m_graphic.Get(), false);
+    TextClear();
+    if (auto* t = m_gold.Get()) t->SetText(TermLookup::GetValue("gold"));
+    if (auto* t = m_ship.Get()) t->SetText(TermLookup::GetValue("building_name_fleetproduction"));
+    if (auto* t = m_power.Get()) {
+        const std::string power = TermLookup::GetValue("popup_info_producing_3");
+        t->SetText(power == TermLookup::kMissing ? std::string() : power);
+    }
+    if (auto* t = m_mineral.Get()) t->SetText(TermLookup::GetValue("mineral"));
+}
+
+void RaderChart::Show() {
+    gameObject().SetActive(true);
+    auto* graphic = m_graphic.Get();
+    if (!graphic) return;
+    graphic->Initialize(true);
+    graphic->gameObject().SetActive(true);
+    if (!graphic->IsValid()) return;
+    auto entry = graphic->AnimationState().SetAnimation(0, kAnimation, false);
+    if (!entry) return;
+    engine::Ref<RaderChart> self(this);
+    entry->Event += [self](engine::TrackEntry&, const engine::SkeletonEvent& e) {
+        auto* me = self.Get();
+        if (!me) return;
+        const std::string& name = e.Name();
+        if (name == "text1") SetActive(me->m_gold.Get(), true);
+        else if (name == "text2") SetActive(me->m_power.Get(), true);
+        else if (name == "text3") SetActive(me->m_mineral.Get(), true);
+        else if (name == "text4") SetActive(me->m_ship.Get(), true);
+    };
+}
+
+void RaderChart::Close() {
+    if (auto* graphic = m_graphic.Get()) {
+        graphic->gameObject().SetActive(false);
+        if (graphic->IsValid()) graphic->AnimationState().SetEmptyAnimation(0, 0);
+    }
+    TextClear();
+    gameObject().SetActive(false);
+}
+
+void RaderChart::TextClear() {
+    for (auto* t : {m_gold.Get(), m_ship.Get(), m_power.Get(), m_mineral.Get()}) SetActive(t, false);
+}
+
+// ---- RaceIntroduce ----
+
+RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
+    auto& scene = *parent.scene();
+    auto& holder = LoginLayout::Full(scene, "RaceIntroduce", &parent);
+    auto& intro = holder.AddComponent<RaceIntroduce>();
+    auto& root = LoginLayout::Full(scene, "Root", &holder);
+    intro.m_root = &root;
+    intro.m_focusArvon = &LoginLayout::Rect(scene, "FocusArvon", &root, {-300, 0, 400, 800}).AddComponent<UIMover>();
+    intro.m_focusTessal = &LoginLayout::Rect(scene, "FocusTessal", &root, {300, 0, 400, 800}).AddComponent<UIMover>();
+    intro.m_chartArvon = &BuildChart(scene, root, "ChartArvon");
+    intro.m_chartTessal = &BuildChart(scene, root, "ChartTessal");
+    auto& board = LoginLayout::Rect(scene, "Board", &root, {0, -500, 1000, 500});
+    board.AddComponent<engine::Image>();
+    intro.m_board = &board;
+    intro.m_talker = &LoginLayout::Label(scene, "Talker", &board, {0, 200, 900, 60}, 34);
+    intro.m_message = &LoginLayout::Label(scene, "Message", &board, {0, 0, 900, 300}, 30);
+    intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {0, 0, 1000, 500});
+    intro.m_btnConfirm = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -850, 400, 110});
+    intro.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {450, 850, 100, 100});
+    intro.m_btnBottomClose = &LoginLayout::Button(scene, "BtnBottomClose", &root, {-300, -850, 200, 100});
+    return intro;
+}
+
+void RaceIntroduce::Awake() {
+    if (auto* b = m_btnConfirm.Get()) b->gameObject().SetActive(false);
+    if (auto* root = m_root.Get()) root->SetActive(false);
+    if (auto* b = m_btnDone.Get()) b->SetInteractableButton(false);
+    if (auto* t = m_talker.Get()) t->SetText({});
+    if (auto* t = m_message.Get()) t->SetText({});
+}
+
+void RaceIntroduce::Start() {
+    if (auto* b = m_btnDone.Get(); b && b->Button()) Subscriptions().Add(b->Button()->onClick.Subscribe([this] { OnClick_Done(); }));
+    if (auto* b = m_btnConfirm.Get(); b && b->Button()) {
+        b->SetLabel(TermLookup::GetValue("button_select_race"));
+        Subscriptions().Add(b->Button()->onClick.Subscribe([this] { OnClick_Confirm(); }));
+    }
+    for (auto* b : {m_btnClose.Get(), m_btnBottomClose.Get()})
+        if (b) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_Close(); }));
+}
+
+void RaceIntroduce::Show() {
+    if (auto* root = m_root.Get()) root->SetActive(true);
+}
+
+void RaceIntroduce::Close() {
+    if (auto* board = m_board.Get()) board->SetActive(false);
+    if (auto* t = m_talker.Get()) t->SetText({});
+    if (auto* t = m_message.Get()) t->SetText({});
+    if (auto* root = m_root.Get()) root->SetActive(false);
+    if (OnClose) OnClose();
+}
+
+engine::Routine RaceIntroduce::DoPlayRace(EmpireSideKind side, std::vector<int> heroImageIds, std::function<void()> completed) {
+    m_side = side;
+    co_await engine::NextFrame();
+    {
+        engine::Routine load = DoLoadActorAtPool(std::move(heroImageIds));
+        co_await std::move(load);
+    }
+    {
+        engine::Routine show = DoShow();
+        co_await std::move(show);
+    }
+    {
+        engine::Routine play = DoPlay(side);
+        co_await std::move(play);
+    }
+    if (completed) completed();
+}
+
+engine::Routine RaceIntroduce::DoLoadActorAtPool(std::vector<int> ids) {
+    auto done = std::make_shared<bool>(false);
+    SinglePoolManager::PrepareAysnc(SinglePoolKind::Hero, std::move(ids), [done] { *done = true; });
+    {
+        auto condition = engine::Until([done] { return *done; });
+        co_await condition;
+    }
+}
+
+engine::Routine RaceIntroduce::DoShow() {
+    if (auto* t = m_talker.Get()) t->SetText({});
+    if (auto* t = m_message.Get()) t->SetText({});
+    if (auto* board = m_board.Get()) board->SetActive(false);
+    if (auto* b = m_btnConfirm.Get()) b->gameObject().SetActive(false);
+    Show();
+    co_await engine::EndOfFrame();
+    if (OnShow) OnShow();
+}
+
+engine::Routine RaceIntroduce::DoPlay(EmpireSideKind side) {
+    const bool arvon = side == EmpireSideKind::Arvon;
+    m_isPlaying = true;
+    if (auto* b = m_btnDone.Get()) b->SetInteractableButton(false);
+    if (auto* b = m_btnClose.Get()) b->SetInteractable(false);
+    if (auto* b = m_btnBottomClose.Get()) b->SetInteractable(false);
+    if (auto* board = m_board.Get()) board->SetActive(true);
+    if (auto* b = m_btnConfirm.Get()) b->gameObject().SetActive(false);
+    m_isSkipMessage = false;
+    SetRaderChart(side);
+    co_await engine::NextFrame();
+    SetFocusActor(arvon ? m_focusArvon.Get() : m_focusTessal.Get());
+    co_await engine::NextFrame();
+    if (auto* t = m_talker.Get()) t->SetText(EmpireSideKindUtil::ToAideName(arvon ? 1 : 2));
+    co_await engine::NextFrame();
+    SetMessage(TermLookup::GetValue(arvon ? "race_axis_desc" : "race_alliance_desc"));
+    if (auto* b = m_btnDone.Get()) b->SetInteractableButton(true);
+    {
+        auto condition = engine::Until([this] { return m_isMessageCompleted; });
+        co_await condition;
+    }
+    if (auto* b = m_btnConfirm.Get()) b->gameObject().SetActive(true);
+    m_isSkipMessage = true;
+    if (auto* b = m_btnDone.Get()) b->SetInteractableButton(true);
+    if (auto* b = m_btnClose.Get()) b->SetInteractable(true);
+    if (auto* b = m_btnBottomClose.Get()) b->SetInteractable(true);
+    m_isPlaying = false;
+}
+
+void RaceIntroduce::SetRaderChart(EmpireSideKind side) {
+    if (side == EmpireSideKind::Tessal) {
+        if (auto* c = m_chartArvon.Get()) c->Close();
+        if (auto* c = m_chartTessal.Get()) c->Show();
+    } else if (side == EmpireSideKind::Arvon) {
+        if (auto* c = m_chartTessal.Get()) c->Close();
+        if (auto* c = m_chartArvon.Get()) c->Show();
+    }
+}
+
+void RaceIntroduce::SetFocusActor(UIMover* rect) {
+    // The aide figure itself is the hero subsystem's; the rectangle that frames it slides in here.
+    if (rect) rect->Enter({}, true, engine::Ease::Linear);
+}
+
+void RaceIntroduce::SetMessage(const std::string& text) {
+    m_isMessageCompleted = false;
+    auto* label = m_message.Get();
+    if (!label) {
+        m_isMessageCompleted = true;
+        return;
+    }
+    label->SetText({});
+    m_messageTween.Kill();
+    const float seconds = m_speechSpeed * static_cast<float>(CodePoints(text)) * 0.5f;
+    engine::Ref<engine::Text> ref(label);
+    engine::Ref<RaceIntroduce> self(this);
+    auto& tween = engine::DOText([ref](const std::string& t) {
+        if (auto* l = ref.Get()) l->SetText(t);
+    }, text, seconds, true);
+    tween.OnComplete([self] {
+        if (auto* me = self.Get()) me->m_isMessageCompleted = true;
+    });
+    m_messageTween = tween;
+}
+
+void RaceIntroduce::OnClick_Done() {
+    if (auto* b = m_btnDone.Get()) b->SetInteractableButton(false);
+    if (m_isSkipMessage) return;
+    m_isSkipMessage = true;
+    m_messageTween.Complete();
+}
+
+void RaceIntroduce::OnClick_Confirm() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    RaceOwnOne* card = m_side == EmpireSideKind::Tessal ? m_tessal.Get() : m_side == EmpireSideKind::Arvon ? m_arvon.Get() : nullptr;
+    if (card) card->OnClick_Confirm();
+    if (auto* analytics = GameAnalytics::Instance()) analytics->SelectSide(static_cast<int>(m_side));
+    StartRoutine(DoClose());
+}
+
+void RaceIntroduce::OnClick_Close() { StartRoutine(DoClose()); }
+
+engine::Routine RaceIntroduce::DoClose() {
+    co_await engine::NextFrame();
+    UIMover* mover = m_side == EmpireSideKind::Tessal ? m_focusTessal.Get() : m_side == EmpireSideKind::Arvon ? m_focusArvon.Get() : nullptr;
+    if (mover) {
+        auto done = std::make_shared<bool>(false);
+        mover->Exit([done] { *done = true; }, true, engine::Ease::Linear);
+        {
+            auto condition = engine::Until([done] { return *done; });
+            co_await condition;
+        }
+    }
+    Close();
+}
+
+} // namespace Norvik::Start

@@ -1,0 +1,214 @@
+#include "start/ServerOwnPanel.h"
+
+#include "core/BackButtonStack.h"
+#include "core/HelperColor.h"
+#include "core/SoundPlayers.h"
+#include "core/TermLookup.h"
+#include "player/PlayerAccount.h"
+#include "player/PlayerServer.h"
+#include "start/GameAnalytics.h"
+#include "start/LoginLayout.h"
+#include "start/LoginOwnPanel.h"
+#include "start/LoginScene.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Start {
+
+namespace {
+
+void Analytics(const char* name) {
+    if (auto* analytics = GameAnalytics::Instance()) analytics->SetCustom("start", name);
+}
+
+} // namespace
+
+// ---- ServerOwnOne ----
+
+std::pair<std::string, engine::Color> ServerOwnOne::GetStatus(int status) {
+    if (status <= 0) return {std::to_string(status), engine::Color{1, 1, 1, 1}};
+    engine::Color green{0, 1, 0, 1};
+    HelperColor::TryParseHtmlString("#00ff00", green);
+    const int level = status >= 5 ? 4 : status - 1;
+    return {TermLookup::GetValue("pop_" + std::to_string(level)), green};
+}
+
+void ServerOwnOne::Start() {
+    if (auto* b = m_button.Get()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_ChoiceOne(); }));
+}
+
+void ServerOwnOne::UpdateInfoView() {
+    if (auto* t = m_txtName.Get()) t->SetText(Info.channelName);
+    if (auto* t = m_txtNumber.Get()) t->SetText(engine::text::Format("{0} {1}", TermLookup::GetValue("option_server"), Info.ChannelNumber()));
+    const auto [text, color] = GetStatus(Info.status);
+    if (auto* t = m_txtStatus.Get()) {
+        t->SetText(text);
+        t->SetColor(color);
+    }
+    if (auto* i = m_imgStatus.Get()) i->SetColor(color);
+    if (auto* b = m_button.Get()) b->SetInteractable(Info.status > 0);
+}
+
+bool ServerOwnOne::IsSelected() const {
+    auto* marker = m_selected.Get();
+    return marker && marker->activeSelf();
+}
+
+void ServerOwnOne::SetSelected(bool selected) {
+    if (auto* marker = m_selected.Get()) marker->SetActive(selected);
+}
+
+void ServerOwnOne::Show() { gameObject().SetActive(true); }
+void ServerOwnOne::Close() { gameObject().SetActive(false); }
+
+void ServerOwnOne::OnClick_ChoiceOne() {
+    SfxManager::Play(SfxKind::ui_slot_common);
+    if (auto* panel = m_panel.Get()) panel->SetSelect(*this);
+    Analytics("select_server");
+}
+
+// ---- ServerOwnPanel ----
+
+ServerOwnPanel& ServerOwnPanel::Create(engine::GameObject& parent) {
+    auto& scene = *parent.scene();
+    auto& root = LoginLayout::Full(scene, "ServerOwnPanel", &parent);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
+    auto& panel = root.AddComponent<ServerOwnPanel>();
+    panel.m_title = &LoginLayout::Label(scene, "Title", &root, {0, 700, 900, 80}, 44);
+    auto& view = LoginLayout::Rect(scene, "Scroll", &root, {0, 0, 900, 1100});
+    auto& viewport = LoginLayout::Full(scene, "Viewport", &view);
+    auto& content = LoginLayout::Rect(scene, "Content", &viewport, {0, 0, 900, 1100});
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(viewport.rectTransform());
+    scroll.SetContent(content.rectTransform());
+    panel.m_scroll = &scroll;
+    panel.m_content = &content;
+    panel.m_btnGameStart = &LoginLayout::KitButton(scene, "BtnGameStart", &root, {0, -700, 400, 110});
+    panel.m_gameStartTitle = &LoginLayout::Label(scene, "GameStartTitle", &root, {0, -600, 600, 60}, 32);
+    panel.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {450, 700, 100, 100});
+    root.SetActive(false);
+    return panel;
+}
+
+void ServerOwnPanel::Start() {
+    if (auto* t = m_title.Get()) t->SetText(TermLookup::GetValue("title_select_server"));
+    if (auto* t = m_gameStartTitle.Get()) t->SetText(TermLookup::GetValue("button_game_start"));
+    if (auto* start = m_btnGameStart.Get()) {
+        start->SetLabel(TermLookup::GetValue("button_game_start"));
+        start->SetInteractableButton(false);
+        if (auto* b = start->Button()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_GameStart(); }));
+    }
+    if (auto* b = m_btnClose.Get()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_Close(); }));
+}
+
+void ServerOwnPanel::OnEnable() {
+    LoginLayout::PushBack(this);
+}
+
+void ServerOwnPanel::OnDisable() {
+    LoginLayout::PopBack(this);
+}
+
+void ServerOwnPanel::Show() {
+    SfxManager::Play(SfxKind::ui_popup_common);
+    if (auto* start = m_btnGameStart.Get()) start->SetInteractableButton(false);
+    gameObject().SetActive(true);
+    SetupOnes();
+    if (auto* scroll = m_scroll.Get()) scroll->SetVerticalNormalizedPosition(1);
+}
+
+void ServerOwnPanel::Close() {
+    if (auto* selected = m_selected.Get()) selected->SetSelected(false);
+    m_selected = nullptr;
+    gameObject().SetActive(false);
+}
+
+void ServerOwnPanel::SetupOnes() {
+    const auto channels = Player::PlayerServer::Instance().GetInfos();
+    auto rows = GetOneArray();
+    if (channels.empty()) {
+        for (auto* row : rows) row->Close();
+        return;
+    }
+    for (size_t i = 0; i < channels.size(); ++i) {
+        ServerOwnOne* row = i < rows.size() ? rows[i] : &CreateOne();
+        row->SetInfo(channels[i]);
+        row->SetSelected(false);
+        row->UpdateInfoView();
+    }
+}
+
+std::vector<ServerOwnOne*> ServerOwnPanel::GetOneArray() const {
+    std::vector<ServerOwnOne*> out;
+    auto* content = m_content.Get();
+    if (!content) return out;
+    for (auto* one : content->GetComponentsInChildren<ServerOwnOne>(false))
+        if (one->gameObject().parent() == content) out.push_back(one);
+    return out;
+}
+
+ServerOwnOne& ServerOwnPanel::CreateOne() {
+    auto& scene = *gameObject().scene();
+    auto* content = m_content.Get();
+    const float y = 480.0f - 130.0f * static_cast<float>(GetOneArray().size());
+    auto& root = LoginLayout::Rect(scene, "ServerOwnOne", content, {0, y, 860, 120});
+    auto& one = root.AddComponent<ServerOwnOne>();
+    one.m_button = &root.AddComponent<engine::Button>();
+    root.AddComponent<engine::Image>();
+    one.m_txtNumber = &LoginLayout::Label(scene, "Number", &root, {-300, 0, 220, 100}, 30);
+    one.m_txtName = &LoginLayout::Label(scene, "Name", &root, {0, 0, 360, 100}, 30);
+    one.m_txtStatus = &LoginLayout::Label(scene, "Status", &root, {300, 0, 180, 100}, 28);
+    auto& icon = LoginLayout::Rect(scene, "StatusIcon", &root, {400, 0, 30, 30});
+    one.m_imgStatus = &icon.AddComponent<engine::Image>();
+    one.m_imgStatus->SetRaycastTarget(false);
+    auto& marker = LoginLayout::Full(scene, "Selected", &root);
+    marker.AddComponent<engine::Image>().SetRaycastTarget(false);
+    marker.SetActive(false);
+    one.m_selected = &marker;
+    one.m_panel = this;
+    return one;
+}
+
+void ServerOwnPanel::SetSelect(ServerOwnOne& one) {
+    if (auto* previous = m_selected.Get()) previous->SetSelected(false);
+    m_selected = &one;
+    one.SetSelected(true);
+    Network::HttpServerInfo::Instance().SetServerInfo(one.Info);
+    Player::PlayerAccount::Instance().SetInfoActiveByRegionUID(one.Info.regionUID);
+    if (auto* start = m_btnGameStart.Get()) start->SetInteractableButton(true);
+}
+
+void ServerOwnPanel::OnClick_GameStart() {
+    // Taps on a disabled button never arrive; a press by code without a choice does nothing either.
+    if (!m_selected.Get()) return;
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (auto* start = m_btnGameStart.Get()) start->SetInteractableButton(false);
+    Analytics("server_start");
+    MoveToLoginOwn();
+}
+
+void ServerOwnPanel::OnClick_Close() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    MoveToTitle();
+}
+
+void ServerOwnPanel::MoveToLoginOwn() {
+    Close();
+    if (auto* login = m_loginOwn.Get()) login->Show();
+}
+
+void ServerOwnPanel::MoveToTitle() {
+    Close();
+    if (auto* scene = m_loginScene.Get()) scene->SetIsTapToStart(true);
+}
+
+void ServerOwnPanel::PlayBackButton() { MoveToTitle(); }
+
+} // namespace Norvik::Start
