@@ -17,10 +17,6 @@ public:
 
     // Raised by the race-chat and whisper stores when a message is added (`Evt_AddChat`).
     engine::Event<> evtChatAdded;
-    // Raised by the title alert store when an alert's status changes; `isTitleAlertOn` reads
-    // `PlayerAlertTitle.IsOnAny()` (off while the store is not there).
-    engine::Event<> evtTitleAlertChanged;
-    std::function<bool()> isTitleAlertOn;
 
 private:
     friend class Singleton<GameFlow>;

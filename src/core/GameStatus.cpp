@@ -10,6 +10,7 @@
 #include "core/SoundPlayers.h"
 #include "data/InfoTermTable.h"
 #include "lobby/IMyInfoAccountInfo.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireInfoDto.h"
 #include "player/PlayerImageUtil.h"
@@ -329,7 +330,7 @@ void GameStatus::Start() {
             if (auto* me = self.Get(); me && info) me->UpdateEmpireInfo(info);
         });
     }
-    m_alertSubscription = GameFlow::Instance().evtTitleAlertChanged.Subscribe([this] { RefreshAlert(); });
+    m_alertSubscription = Player::PlayerAlertTitle::Instance().evtStatusChanged.Subscribe([this] { RefreshAlert(); });
     if (GameStatusView* view = m_view.Get()) {
         auto wire = [this](engine::Button* button, void (GameStatus::*handler)()) {
             if (button) m_clicks.push_back(button->onClick.Subscribe([this, handler] { (this->*handler)(); }));
@@ -514,8 +515,7 @@ void GameStatus::UpdateInfoDiamond(int current) {
 }
 
 void GameStatus::RefreshAlert() {
-    const auto& isOn = GameFlow::Instance().isTitleAlertOn;
-    if (auto* view = m_view.Get()) view->SetIsUserNewIcon(isOn && isOn());
+    if (auto* view = m_view.Get()) view->SetIsUserNewIcon(Player::PlayerAlertTitle::Instance().IsOnAny());
 }
 
 void GameStatus::OnChatAdded() {

@@ -3,7 +3,6 @@
 #include "network/HttpGet.h"
 #include "network/HttpRequest.h"
 #include "player/PlayerAccount.h"
-#include "player/PlayerEmpire.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -159,27 +158,5 @@ bool HttpAction::TryValueInt(const engine::json::Value& token, std::string_view 
     value = static_cast<int32_t>(*v);
     return true;
 }
-
-void HttpAction::Response_Empire_Info(const engine::json::Value* reply) {
-    const auto* obj = reply ? reply->if_object() : nullptr;
-    const auto* member = obj ? obj->if_contains("empire") : nullptr;
-    auto* empire = Player::PlayerEmpire::Instance();
-    if (!member || !empire) return;
-    if (auto info = empire->MakeInfo(*member)) empire->UpdateInfo(std::move(info), true);
-}
-
-void HttpAction::VerifyCompletedAll(const engine::json::Value& reply) {
-    VerifyCompletedMissions_Daily(reply);
-    VerifyCompletedMissions_Weekly(reply);
-    VerifyCompletedMissions_Main(reply);
-    VerifyCompletedMissions_Commander(reply);
-    VerifyCompletedTitles(reply);
-}
-void HttpAction::VerifyCompletedMissions_Daily(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Weekly(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Main(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedMissions_Commander(const engine::json::Value&) {}
-void HttpAction::VerifyCompletedTitles(const engine::json::Value&) {}
-void HttpAction::ApplyTutorialEnd(const engine::json::Value&) {}
 
 } // namespace Norvik::Network

@@ -83,19 +83,40 @@ protected:
     // True and the member's 32-bit value when `token` has `key` as an integer; else false and 0.
     static bool TryValueInt(const engine::json::Value& token, std::string_view key, int32_t& value);
 
-    // Progress carried by replies; they write into stores that are not built yet and do nothing so far.
+    // Progress carried by replies: mission and title progress merged into their stores (records the
+    // stores do not hold are ignored), and the tutorials that the call completed.
     void VerifyCompletedAll(const engine::json::Value& reply);
-    void VerifyCompletedMissions_Daily(const engine::json::Value& reply);
-    void VerifyCompletedMissions_Weekly(const engine::json::Value& reply);
-    void VerifyCompletedMissions_Main(const engine::json::Value& reply);
-    void VerifyCompletedMissions_Commander(const engine::json::Value& reply);
-    void VerifyCompletedTitles(const engine::json::Value& reply);
+    void VerifyCompletedMissions_Daily(const engine::json::Value& list);
+    void VerifyCompletedMissions_Weekly(const engine::json::Value& list);
+    void VerifyCompletedMissions_Main(const engine::json::Value& list);
+    void VerifyCompletedMissions_Commander(const engine::json::Value& list);
+    void VerifyCompletedTitles(const engine::json::Value& list);
     void ApplyTutorialEnd(const engine::json::Value& tutorial);
 
-    // Shared appliers of list replies; each takes the reply object (a method's "data") or null, and an
-    // absent or unmappable member leaves the store as it was.
-    // "empire": the record replaces the empire store's record.
+    // Shared appliers of list replies. Each takes the reply object (a method's "data") or null; a member
+    // that is absent, null, of the wrong kind or an empty list leaves the store and its badges as they were
+    // (the raid list is cleared whatever it holds). The store is written first, then its badges.
     void Response_Empire_Info(const engine::json::Value* reply);
+    void Response_Title_InfoList(const engine::json::Value* reply);
+    void Response_Island_InfoList(const engine::json::Value* reply);
+    void Response_Hero_InfoList(const engine::json::Value* reply);
+    void Response_Fleet_InfoList(const engine::json::Value* reply);
+    void Response_Collection_InfoList(const engine::json::Value* reply);
+    void Response_Gremlin_InfoList(const engine::json::Value* reply);
+    void Response_Pendant_InfoList(const engine::json::Value* reply);
+    void Response_Inventory_ItemList(const engine::json::Value* reply);
+    void Response_Preset_InfoList(const engine::json::Value* reply);
+    void Response_MissionDaily_InfoList(const engine::json::Value* reply);
+    void Response_MissionWeekly_InfoList(const engine::json::Value* reply);
+    void Response_MissionMain_InfoList(const engine::json::Value* reply);
+    void Response_MissionCommander_InfoList(const engine::json::Value* reply);
+    void Response_Technology_InfoList(const engine::json::Value* reply);
+    void Response_Reinforce_InfoList(const engine::json::Value* reply);
+    void Response_GiftBox_InfoList(const engine::json::Value* reply);
+    void Response_WarRaid_InfoList(const engine::json::Value* reply);
+    void Response_Tutorial_List(const engine::json::Value* reply);
+    // A finished technology: its node is done, and the ship part or formation it names is unlocked.
+    static void Apply_Science_Technology_Info(std::int64_t techId);
 
     // Lets an apply step change the status its callback sees.
     void SetResponseStatus(HttpStatusCode status);

@@ -174,6 +174,28 @@ protected:
         return nullptr;
     }
 
+    // Removes the first item with `id` (and `kind`); false when there is none.
+    bool RemoveFirst(std::int64_t id) {
+        auto& items = m_data.items;
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (it->id == id) {
+                items.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool RemoveFirst(std::int64_t id, PlayerAlertItemKind kind) {
+        auto& items = m_data.items;
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (it->id == id && it->kind == kind) {
+                items.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Switches the first item of `id` on with `kind` (and `category`), or appends a new one; posts the
     // message unless the item was already on with that kind.
     PlayerAlertItem* SetOnItem(std::int64_t id, int category, bool setCategory, PlayerAlertItemKind kind, bool isToast) {

@@ -2,7 +2,7 @@
 
 #include "data/ItemTables.h"
 #include "player/PlayerHero.h"
-#include "player/PlayerHeroAlertLinks.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerPendant.h"
 #include "player/PlayerPendantUtil.h"
@@ -111,7 +111,7 @@ PlayerGremlinHatchTime::PlayerGremlinHatchTime(std::shared_ptr<PlayerGremlinInfo
 
 bool PlayerGremlinHatchTime::IsRunning() const { return m_info->status == PlayerGremlinStatus::Incubation; }
 
-bool PlayerGremlinInfoDto::IsAlertNewArrival() const { return PlayerHeroAlertLinks::Instance().IsGremlinOwnOn(m_info->uid); }
+bool PlayerGremlinInfoDto::IsAlertNewArrival() const { return PlayerAlertGremlinOwn::Instance().IsOn(m_info->uid); }
 
 bool PlayerGremlinInfoDto::IsEquipPendant() const {
     return PlayerPendant::Instance().GetInfoByAssignId(m_info->uid) != nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/HelperDateTime.h"
 #include "data/HeroTables.h"
-#include "player/PlayerHeroAlertLinks.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerHeroCalculatorUtil.h"
 #include "player/PlayerRecordJson.h"
 #include "player/PlayerStoreRecords.h"
@@ -222,16 +222,18 @@ std::shared_ptr<PlayerHeroRecruit::Info> PlayerHeroRecruit::MakeInfo(const engin
     return MakeRecord<Info>(jsonWriter, jv, "free recruit");
 }
 
-bool PlayerHeroRecruit::TickSecond() {
+PlayerHeroRecruit::Due PlayerHeroRecruit::TickSecond() {
     auto& info = m_rxInfo.Value();
-    if (!info) return false;
-    bool reachedZero = false;
-    for (std::int64_t* remain : {&info->normal_remain_time, &info->adv_remain_time}) {
-        if (*remain <= 0) continue;
-        *remain = std::max<std::int64_t>(0, *remain - 1000);
-        if (*remain == 0) reachedZero = true;
-    }
-    return reachedZero;
+    if (!info) return {};
+    auto countDown = [](std::int64_t& remain) {
+        if (remain <= 0) return false;
+        remain = std::max<std::int64_t>(0, remain - 1000);
+        return remain == 0;
+    };
+    Due due;
+    due.normal = countDown(info->normal_remain_time);
+    due.advance = countDown(info->adv_remain_time);
+    return due;
 }
 
 std::tuple<int, std::string> PlayerHeroRecruitDto::GetNormalTicket() const {
@@ -247,13 +249,14 @@ void PlayerNewHeroUtil::Add(const std::shared_ptr<PlayerHeroInfo>& hero) {
     auto& heroes = PlayerHero::Instance();
     if (heroes.ExistsInfoById(hero->uid)) return;
     heroes.AddInfo(hero);
-    const auto& badges = PlayerHeroAlertLinks::Instance();
-    badges.SetHeroOwnArrived(hero->uid);
+    PlayerAlertHeroOwn::Instance().SetOn(hero->uid, PlayerAlertItemKind::NewArrival, false);
     auto& collection = PlayerHeroCollection::Instance();
     auto entry = collection.GetInfoOrNull(hero->img_idx);
     if (entry && !entry->unlocked) {
         collection.UpdateUnlockedInfo(hero->img_idx, false);
-        badges.RefreshAndSaveHeroCollection();
+        auto& badges = PlayerAlertHeroCollection::Instance();
+        badges.Refresh();
+        badges.Save();
     }
 }
 

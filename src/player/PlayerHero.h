@@ -134,9 +134,14 @@ public:
     // A record from a reply member; none when `jv` is no object.
     std::shared_ptr<Info> MakeInfo(const engine::json::Value& jv) const;
 
+    // Which free recruits came due in one tick of the countdown.
+    struct Due {
+        bool normal = false;
+        bool advance = false;
+    };
     // One second of the countdown: each positive remaining time falls by 1000 (not below 0), without
-    // notification. True when one of them reached 0, so the caller asks the server for the new record.
-    bool TickSecond();
+    // notification. Says which reached 0, so the caller asks the server for the new record.
+    Due TickSecond();
 
 private:
     engine::ReactiveProperty<InfoPtr> m_rxInfo;

@@ -1,7 +1,7 @@
 #include "player/PlayerHeroInfoDto.h"
 
 #include "core/GameContentLocker.h"
-#include "player/PlayerHeroAlertLinks.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerIsland.h"
 
@@ -35,7 +35,7 @@ bool PlayerHeroInfoDto::IsAssginIsland() const {
     return PlayerHero::Instance().ExitsInfoByAssignId(PlayerHeroStatus::Island, m_info->assign_id);
 }
 
-bool PlayerHeroInfoDto::IsAlertNewArraval() const { return PlayerHeroAlertLinks::Instance().IsHeroOwnOn(m_info->uid); }
+bool PlayerHeroInfoDto::IsAlertNewArraval() const { return PlayerAlertHeroOwn::Instance().IsOn(m_info->uid); }
 
 PlayerHeroLevelDto::PlayerHeroLevelDto(std::shared_ptr<PlayerHeroInfo> info) : m_info(std::move(info)) {
     m_heroLevelInfo = HeroLevelTable::Instance().GetInfoByLevel(GetLevel());
@@ -72,7 +72,7 @@ std::optional<engine::Sprite> PlayerHeroCollectionInfoDto::GetGradeSprite() cons
 }
 
 bool PlayerHeroCollectionInfoDto::IsNewArrival() const {
-    return PlayerHeroAlertLinks::Instance().IsHeroCollectionOn(m_info->id);
+    return PlayerAlertHeroCollection::Instance().IsOn(m_info->id);
 }
 
 CalculatorHeroAbilityEffect::CalculatorHeroAbilityEffect(const PlayerIslandInfo& island)

@@ -40,6 +40,20 @@ int PlayerInventory::GetNumberById(int item_id) const {
     return info ? info->item_cnt : 0;
 }
 
+bool PlayerInventory::SetItemCount(int item_id, int item_cnt) {
+    auto info = GetInfoOrNull(item_id);
+    if (!info) return false;
+    info->item_cnt = item_cnt;
+    return UpdateInfo(info, true);
+}
+
+bool PlayerInventory::AddItemCount(int item_id, int item_cnt) {
+    auto info = GetInfoOrNull(item_id);
+    if (!info) return false;
+    info->item_cnt += item_cnt;
+    return UpdateInfo(info, true);
+}
+
 int PlayerInventory::GetLevelById(std::int64_t item_id) const {
     auto info = GetInfoOrNull(item_id);
     return info ? info->level : 0;

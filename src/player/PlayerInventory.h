@@ -59,6 +59,10 @@ public:
     void Clear() override;
 
     int GetNumberById(int item_id) const;
+    // A reply's count for an item: it replaces the stored count, or is added to it, and the record is
+    // re-published with a forced notification. False, and nothing changes, for an item without a record.
+    bool SetItemCount(int item_id, int item_cnt);
+    bool AddItemCount(int item_id, int item_cnt);
     int GetLevelById(std::int64_t item_id) const;
     // The records of a category (counts of 0 included); none for `None` or an unknown value.
     std::vector<InfoPtr> GetInfosByCategory(InventoryCategoryKind kind) const;

@@ -1,6 +1,6 @@
 #include "player/PlayerInventoryInfoDto.h"
 
-#include "player/PlayerAlertLinks.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerInventoryUtil.h"
 
 namespace Norvik::Player {
@@ -58,7 +58,7 @@ const std::string& PlayerInventoryInfoDto::GetDesc() {
 
 InventoryCategoryKind PlayerInventoryInfoDto::GetCategoryKind() const { return PlayerInventoryUtil::ToCategory(m_info.get()); }
 
-bool PlayerInventoryInfoDto::IsAlertNewArrival() const { return PlayerAlertLinks::Instance().IsInventoryOn(m_info->item_id); }
+bool PlayerInventoryInfoDto::IsAlertNewArrival() const { return PlayerAlertInventory::Instance().IsOn(m_info->item_id); }
 
 PlayerInventoryInfoGremlinPartsDto::PlayerInventoryInfoGremlinPartsDto(PlayerInventory::InfoPtr info) : m_info(std::move(info)) {
     if (!m_info) m_info = std::make_shared<PlayerInventoryInfo>();

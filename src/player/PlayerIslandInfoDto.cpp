@@ -1,9 +1,9 @@
 #include "player/PlayerIslandInfoDto.h"
 
 #include "core/IslandRules.h"
-#include "core/Singleton.h"
 #include "core/ResourceAtlas.h"
 #include "data/IslandTables.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerImageUtil.h"
 
@@ -16,27 +16,11 @@ namespace Norvik::Player {
 
 namespace {
 
-// The link to the island badge store; a singleton so it ends with the others (between tests, at exit).
-class PlayerIslandAlertLink final : public Singleton<PlayerIslandAlertLink> {
-public:
-    PlayerIslandInfoDto::AlertLookup lookup;
-
-private:
-    friend class Singleton<PlayerIslandAlertLink>;
-    PlayerIslandAlertLink() = default;
-};
-
-PlayerIslandInfoDto::AlertLookup& Alerts() { return PlayerIslandAlertLink::Instance().lookup; }
 ResourceAtlas* Atlas() { return ResourceAtlas::Instance(); }
 bool IsStatus(const PlayerIslandInfo& info, const char* status) { return info.status == status; }
 } // namespace
 
-void PlayerIslandInfoDto::SetAlertLookup(AlertLookup lookup) { Alerts() = std::move(lookup); }
-
-bool PlayerIslandInfoDto::IsAlert(PlayerAlertItemKind kind) const {
-    const auto& lookup = Alerts();
-    return lookup && lookup(m_info->uid, kind);
-}
+bool PlayerIslandInfoDto::IsAlert(PlayerAlertItemKind kind) const { return PlayerAlertIsland::Instance().IsOn(m_info->uid, kind); }
 
 std::string PlayerIslandInfoDto::GetEnvName() const { return IslandEnvironment::NumToStr(m_info->env); }
 

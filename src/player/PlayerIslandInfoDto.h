@@ -26,11 +26,6 @@ namespace Norvik::Player {
 
 class PlayerIslandInfoDto {
 public:
-    // Whether the island badge store has a badge of that kind on for the island. Set by the island badge
-    // store; while none is set every badge reads as off.
-    using AlertLookup = std::function<bool(std::int64_t islandId, PlayerAlertItemKind kind)>;
-    static void SetAlertLookup(AlertLookup lookup);
-
     explicit PlayerIslandInfoDto(std::shared_ptr<PlayerIslandInfo> info) : m_info(std::move(info)) {}
 
     std::int64_t GetId() const { return m_info->uid; }

@@ -53,6 +53,13 @@ std::vector<std::pair<int, int>> GroupById(const std::vector<T>& entries, Id id,
 }
 } // namespace
 
+std::vector<PlayerRewardItem> PlayerRewardUtil::GroupItems(const std::vector<PlayerRewardItem>& items) {
+    std::vector<PlayerRewardItem> groups;
+    for (const auto& [id, count] : GroupById(items, &PlayerRewardItem::item_id, &PlayerRewardItem::item_cnt))
+        groups.push_back({id, count});
+    return groups;
+}
+
 PlayerRewardUtil::Tiles PlayerRewardUtil::MakeItemTiles(const std::vector<PlayerRewardItem>& items) {
     Tiles tiles;
     for (const auto& [id, count] : GroupById(items, &PlayerRewardItem::item_id, &PlayerRewardItem::item_cnt))

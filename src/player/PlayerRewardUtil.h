@@ -70,6 +70,8 @@ public:
     // Reward tiles: items and resources grouped by id in order of first appearance with summed counts,
     // heroes and gremlins one tile each in reply order. Each call joins the parts in its own order.
     using Tiles = std::vector<std::shared_ptr<DialogConfirmItem>>;
+    // The items grouped by id in order of first appearance, with summed counts.
+    static std::vector<PlayerRewardItem> GroupItems(const std::vector<PlayerRewardItem>& items);
     static Tiles MakeItemTiles(const std::vector<PlayerRewardItem>& items);
     static Tiles MakeResourceTiles(const std::vector<PlayerRewardResource>& resources);
     static Tiles MakeHeroTiles(const std::vector<PlayerHeroInfo>& heroes);

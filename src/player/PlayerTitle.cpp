@@ -1,6 +1,6 @@
 #include "player/PlayerTitle.h"
 
-#include "player/PlayerAlertLinks.h"
+#include "player/PlayerAlertStores.h"
 
 #include "core/ResourceAtlas.h"
 
@@ -150,7 +150,7 @@ PlayerTitleDtoInfo::PlayerTitleDtoInfo(const PlayerTitle::Info& info) : m_info(i
     }
 }
 
-bool PlayerTitleDtoInfo::IsAlertNewArrival() const { return PlayerAlertLinks::Instance().IsTitleOnCategory(m_info.type); }
+bool PlayerTitleDtoInfo::IsAlertNewArrival() const { return PlayerAlertTitle::Instance().IsOnCategory({m_info.type}); }
 
 PlayerTitleDtoShowTitle::PlayerTitleDtoShowTitle(std::int64_t titleId) {
     m_info.title_id = titleId;

@@ -4,6 +4,8 @@
 #include "ui/UiSfxKind.h"
 
 #include "core/HelperColor.h"
+#include "network/actions/HttpActionEmpire.h"
+#include "player/PlayerAlertStores.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
@@ -31,10 +33,6 @@ const char* PrefabOf(ViewMode templateMode) {
 }
 } // namespace
 
-DialogConfirmHooks& DialogConfirmHooks::Current() {
-    static DialogConfirmHooks hooks;
-    return hooks;
-}
 
 DialogConfirm& DialogConfirm::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
@@ -179,12 +177,12 @@ void DialogConfirm::SetRewardList(const std::optional<DialogConfirmItemList>& it
 void DialogConfirm::ClearContent() {
     for (auto* tile : TilesUnder(m_content.Get())) tile->Close();
     if (m_viewMode == ViewMode::ConfirmNote) return;
-    if (auto& request = DialogConfirmHooks::Current().requestEmpireRefresh) request(*this);
+    std::make_shared<Network::HttpAction_Empire_InfoRaw>(engine::Ref<engine::Behaviour>(this))->RequestAsyncOnce();
 }
 
 void DialogConfirm::Close(Action completed) {
     if (m_viewMode != ViewMode::ConfirmNote) {
-        if (auto& badges = DialogConfirmHooks::Current().refreshAndSaveBadges) badges();
+        Player::PlayerAlertUtil::RefreshAndSaveRewardStores();
     }
     ClearContent();
     DialogBase::Close(std::move(completed));

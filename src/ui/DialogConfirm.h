@@ -21,19 +21,6 @@ class RectTransform;
 
 namespace Norvik {
 
-class DialogConfirm;
-
-// What closing outside the note mode needs of the player state and the server connection. Minimal hooks
-// the game sets once; unset ones do nothing.
-struct DialogConfirmHooks {
-    // Refreshes and saves the inventory, pendant and gremlin-part badge stores, in that order.
-    std::function<void()> refreshAndSaveBadges;
-    // Sends one silent empire raw-information call owned by the dialog.
-    std::function<void(DialogConfirm& owner)> requestEmpireRefresh;
-
-    static DialogConfirmHooks& Current();
-};
-
 class DialogConfirm : public DialogBase, public engine::IPointerClickHandler {
 public:
     static constexpr const char* kPrefabAddress = "DialogConfirm";

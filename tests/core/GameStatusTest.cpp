@@ -9,6 +9,7 @@
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "lobby/IMyInfoAccountInfo.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 
 #include "engine/core/GameObject.h"
@@ -257,12 +258,10 @@ TEST_F(GameStatusTest, ButtonsAnswerTapsOnlyWhenTheBarIsClickable) {
     EXPECT_EQ(accountInfo.shows, 1);
 
     // The title alert drives the new-title mark.
-    bool titleOn = true;
-    GameFlow::Instance().isTitleAlertOn = [&] { return titleOn; };
-    GameFlow::Instance().evtTitleAlertChanged.Invoke();
+    auto& titles = Player::PlayerAlertTitle::Instance();
+    titles.SetOn(301, 3, Player::PlayerAlertItemKind::NewComplete, true);
     EXPECT_TRUE(view().IsUserNewIcon());
-    titleOn = false;
-    GameFlow::Instance().evtTitleAlertChanged.Invoke();
+    titles.SetOffCategory(3, Player::PlayerAlertItemKind::NewComplete);
     EXPECT_FALSE(view().IsUserNewIcon());
 
     bar->CloseAll();

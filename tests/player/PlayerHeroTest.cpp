@@ -1,5 +1,6 @@
 #include "player/PlayerHero.h"
-#include "player/PlayerHeroAlertLinks.h"
+#include "player/PlayerAlertStores.h"
+#include "player/PlayerHeroInfoDto.h"
 
 #include "StoreTestSupport.h"
 
@@ -241,11 +242,12 @@ TEST_F(PlayerHeroCollectionTest, UnlockNotifiesOnlyWhenForcedAndPutsTheFirstFirs
 }
 
 TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
+    storetest::TempPrefs prefs;
     auto& collection = PlayerHeroCollection::Instance();
-    std::vector<std::string> badges;
-    auto& links = PlayerHeroAlertLinks::Instance();
-    links.setHeroOwnArrived = [&](std::int64_t uid) { badges.push_back("hero " + std::to_string(uid)); };
-    links.refreshAndSaveHeroCollection = [&] { badges.push_back("collection"); };
+    auto& own = PlayerAlertHeroOwn::Instance();
+    auto& gallery = PlayerAlertHeroCollection::Instance();
+    int galleryRedraws = 0;
+    auto sub = gallery.evtStatusChanged.Subscribe([&] { ++galleryRedraws; });
     PlayerNewHeroUtil::Add(Hero(11, "N", 0, 3, 303013));
     PlayerNewHeroUtil::Add(Hero(11, "N", 0, 3, 303013));
     PlayerNewHeroUtil::Add(Hero(0, "N", 0, 3, 304014));
@@ -254,11 +256,18 @@ TEST_F(PlayerHeroCollectionTest, RecruitedHeroIsAddedOnceAndUnlocksItsEntry) {
     EXPECT_TRUE(collection.GetInfoOrNull(303013)->unlocked);
     EXPECT_FALSE(collection.GetInfoOrNull(304014)->unlocked);
     EXPECT_EQ(collection.Count(), 3);
-    EXPECT_EQ(badges, (std::vector<std::string>{"hero 11", "collection", "hero 12"}));
+    EXPECT_TRUE(PlayerHeroInfoDto(Heroes().GetInfoOrNull(11)).IsAlertNewArraval());
+    EXPECT_TRUE(own.IsOn(12, PlayerAlertItemKind::NewArrival));
+    EXPECT_EQ(own.GetData().items.size(), 2u);
+    EXPECT_TRUE(gallery.IsOn(303013)) << "the unlocked entry is badged";
+    EXPECT_FALSE(gallery.Exists(304014));
+    EXPECT_EQ(galleryRedraws, 1);
+    EXPECT_NE(engine::Prefs::Default().GetString("none_player_alert_hero_collection").find("303013"), std::string::npos) << "saved";
 
     // An entry already unlocked is left alone.
     PlayerNewHeroUtil::Add(Hero(13, "N", 0, 3, 303013));
-    EXPECT_EQ(badges.back(), "hero 13");
+    EXPECT_TRUE(own.IsOn(13));
+    EXPECT_EQ(galleryRedraws, 1);
 }
 
 TEST(PlayerHeroSort, GradeSortsOrMovesOneHeroToTheFront) {
@@ -313,11 +322,14 @@ TEST_F(PlayerHeroRecruitTest, StartsAtZeroCopiesValuesAndCountsDown) {
     EXPECT_EQ(recruit.GetInfo(), current) << "the values are copied into the held record";
     EXPECT_EQ(current->normal_free_count, 1);
 
-    EXPECT_FALSE(recruit.TickSecond());
+    auto due = recruit.TickSecond();
+    EXPECT_FALSE(due.normal || due.advance);
     EXPECT_EQ(current->normal_remain_time, 500);
-    EXPECT_TRUE(recruit.TickSecond()) << "both reached 0";
+    due = recruit.TickSecond();
+    EXPECT_TRUE(due.normal && due.advance) << "both reached 0";
     EXPECT_EQ(current->normal_remain_time, 0);
     EXPECT_EQ(current->adv_remain_time, 0);
-    EXPECT_FALSE(recruit.TickSecond());
+    due = recruit.TickSecond();
+    EXPECT_FALSE(due.normal || due.advance);
     EXPECT_EQ(notified, 1) << "the countdown does not notify";
 }

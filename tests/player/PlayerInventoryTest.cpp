@@ -1,4 +1,4 @@
-#include "player/PlayerAlertLinks.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerInventory.h"
 #include "player/PlayerInventoryInfoDto.h"
 #include "player/PlayerInventoryUtil.h"
@@ -177,8 +177,9 @@ TEST_F(PlayerInventoryTest, ItemViewReadsTheRecordAndItsRow) {
     EXPECT_TRUE(dto.HaveEnoughAmountToUpgrade());
 
     EXPECT_FALSE(dto.IsAlertNewArrival());
-    PlayerAlertLinks::Instance().isInventoryOn = [](std::int64_t id) { return id == 506; };
+    PlayerAlertInventory::Instance().SetOn(506, ticket->type, PlayerAlertItemKind::NewArrival, false);
     EXPECT_TRUE(dto.IsAlertNewArrival());
+    EXPECT_FALSE(PlayerInventoryInfoDto(Store().GetInfoOrNull(1015)).IsAlertNewArrival());
 
     auto unknown = std::make_shared<PlayerInventoryInfo>();
     unknown->item_id = 1234;

@@ -1,4 +1,5 @@
 #include "player/PlayerIslandInfoDto.h"
+#include "player/PlayerAlertStores.h"
 
 #include "AtlasFixture.h"
 #include "TableFixture.h"
@@ -216,9 +217,8 @@ TEST_F(PlayerIslandInfoDtoTest, BadgesReadTheIslandBadgeStoreOnceItIsThere) {
     auto island = AddIsland(5, "F");
     PlayerIslandInfoDto dto(island);
     EXPECT_FALSE(dto.IsAlertNewArrival());
-    PlayerIslandInfoDto::SetAlertLookup([](std::int64_t id, PlayerAlertItemKind kind) {
-        return id == 5 && kind == PlayerAlertItemKind::Island_DoneExploring;
-    });
+    PlayerAlertIsland::Instance().SetOn(5, PlayerAlertItemKind::Island_DoneExploring, false);
+    PlayerAlertIsland::Instance().SetOn(6, PlayerAlertItemKind::NewArrival, false);
     EXPECT_FALSE(dto.IsAlertNewArrival());
     EXPECT_TRUE(dto.IsAlertExplored());
     EXPECT_FALSE(dto.IsAlertFullResources());

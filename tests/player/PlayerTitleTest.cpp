@@ -1,4 +1,4 @@
-#include "player/PlayerAlertLinks.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerInfoJson.h"
 #include "player/PlayerTitle.h"
 
@@ -187,15 +187,13 @@ TEST_F(PlayerTitleTest, ShowTitleViewShowsTheGivenRank) {
 
 TEST_F(PlayerTitleTest, NewArrivalBadgeIsAskedByTheRecordsType) {
     PlayerTitleDtoInfo dto(Record(20, 5, "N"));
-    EXPECT_FALSE(dto.IsAlertNewArrival()) << "no badge store, no badge";
-    std::vector<int> asked;
-    Player::PlayerAlertLinks::Instance().isTitleOnCategory = [&](int category) {
-        asked.push_back(category);
-        return category == 5;
-    };
-    EXPECT_TRUE(dto.IsAlertNewArrival());
+    EXPECT_FALSE(dto.IsAlertNewArrival()) << "no badge, no light";
+    auto& badges = Player::PlayerAlertTitle::Instance();
+    badges.SetOn(21, 5, Player::PlayerAlertItemKind::NewComplete, true);
+    EXPECT_TRUE(dto.IsAlertNewArrival()) << "a badge of the same type, whatever its title";
     EXPECT_FALSE(PlayerTitleDtoInfo(Record(70, 7, "N")).IsAlertNewArrival());
-    EXPECT_EQ(asked, (std::vector<int>{5, 7}));
+    badges.SetOffCategory(5, Player::PlayerAlertItemKind::NewComplete);
+    EXPECT_FALSE(dto.IsAlertNewArrival());
 }
 
 } // namespace

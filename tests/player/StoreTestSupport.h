@@ -4,7 +4,13 @@
 #include "core/SingletonRegistry.h"
 #include "TableFixture.h"
 
+#include "engine/prefs/Prefs.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +28,28 @@ std::vector<std::int64_t> Ids(const std::vector<std::shared_ptr<T>>& list) {
     for (const auto& info : list) out.push_back(info->GetId());
     return out;
 }
+
+// A preference store in its own temporary folder while it lives, so what a test saves never reaches the
+// user's data folder.
+struct TempPrefs {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("norvik-prefs-" + std::to_string(std::random_device{}()));
+    TempPrefs() { Open(); }
+    ~TempPrefs() {
+        engine::Prefs::InstallDefault(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    TempPrefs(const TempPrefs&) = delete;
+    TempPrefs& operator=(const TempPrefs&) = delete;
+    // Closes and reopens the database, as a restart would.
+    void Restart() {
+        engine::Prefs::InstallDefault(nullptr);
+        Open();
+    }
+
+private:
+    void Open() { engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(folder / "prefs.sqlite")); }
+};
 
 struct FreshStores : ::testing::Test {
     void SetUp() override { Norvik::SingletonRegistry::ResetAllForTests(); }

@@ -5,12 +5,22 @@
 
 #include "core/HelperColor.h"
 #include "data/ItemTables.h"
+#include "network/HttpServerInfo.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerInventory.h"
+#include "support/TestServer.h"
+
+#include "engine/net/HttpService.h"
+#include "engine/prefs/Prefs.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 
 #include "engine/ui/Text.h"
+
+#include <chrono>
+#include <filesystem>
+#include <random>
 
 using namespace Norvik;
 using engine::testing::Tap;
@@ -18,15 +28,15 @@ using engine::testing::Tap;
 namespace {
 
 struct DialogConfirmTest : uibasetest::UiBaseFixture {
+    // Closing saves badges and asks the loopback server for the empire record.
+    std::filesystem::path prefsFolder = std::filesystem::temp_directory_path() / ("norvik-confirm-" + std::to_string(std::random_device{}()));
+    testsupport::TestServer server;
     DialogConfirm* dialog = nullptr;
-    int badgeRefreshes = 0;
-    int empireRequests = 0;
 
     DialogConfirmTest() {
+        engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(prefsFolder / "prefs.sqlite"));
+        Network::HttpServerInfo::UrlGame = server.Url("/graphql");
         dialog = &DialogConfirm::Create(*canvasObject);
-        auto& hooks = DialogConfirmHooks::Current();
-        hooks.refreshAndSaveBadges = [this] { ++badgeRefreshes; };
-        hooks.requestEmpireRefresh = [this](DialogConfirm&) { ++empireRequests; };
         DialogConfirmTileHooks::Current().rewardSprite = [](int id) {
             engine::Sprite s;
             s.name = "reward_" + std::to_string(id);
@@ -39,6 +49,21 @@ struct DialogConfirmTest : uibasetest::UiBaseFixture {
             return std::optional<engine::Sprite>(s);
         };
         world.Step();
+    }
+    ~DialogConfirmTest() override {
+        engine::Prefs::InstallDefault(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(prefsFolder, ec);
+    }
+
+    // Frames without moving the clock until the server has seen `count` requests or `realTimeout` passed.
+    bool PumpUntilRequests(size_t count, std::chrono::milliseconds realTimeout = std::chrono::seconds(3)) {
+        const auto end = std::chrono::steady_clock::now() + realTimeout;
+        while (std::chrono::steady_clock::now() < end && server.RequestCount() < count) {
+            world.StepBy(0);
+            engine::net::Http().Wait(std::chrono::milliseconds(1));
+        }
+        return server.RequestCount() >= count;
     }
 
     static DialogConfirmItemList Items(int count, int firstId = 101) {
@@ -111,18 +136,28 @@ TEST_F(DialogConfirmTest, ShopTilesShowHowManyOfTheItemThePlayerHolds) {
 }
 
 TEST_F(DialogConfirmTest, ClosingOutsideTheNoteModeRefreshesBadgesAndEmpireOnce) {
+    JsonDocumentResult doc;
+    doc.value = *engine::json::Parse(R"({"item_list":{"item_data":[{"id":121,"name":"Action potion","type":4}]}})");
+    ASSERT_TRUE(ItemTable::Instance().ApplyDocument(doc));
+    Player::PlayerInventory::Instance().GetInfoOrNull(121)->item_cnt = 2;
+    server.OnGraphQL("Empire_RawInfo", testsupport::TestReply::Ok(R"({"data":{"Empire_RawInfo":{"status":100,"data":{}}}})"));
+    auto& badges = Player::PlayerAlertInventory::Instance();
+
     dialog->SetViewMode(ViewMode::ConfirmNote);
     dialog->Show(BoxButton::OK);
     dialog->Close();
-    EXPECT_EQ(badgeRefreshes, 0);
-    EXPECT_EQ(empireRequests, 0);
+    EXPECT_FALSE(badges.IsOn(121));
+    EXPECT_FALSE(PumpUntilRequests(1, std::chrono::milliseconds(300))) << "a plain note asks nothing";
 
     dialog->SetViewMode(ViewMode::ConfirmReclaim);
     dialog->SetOneList(Items(2));
     dialog->Show(BoxButton::OK);
     dialog->Close();
-    EXPECT_EQ(badgeRefreshes, 1);
-    EXPECT_EQ(empireRequests, 1);
+    EXPECT_TRUE(badges.IsOn(121));
+    EXPECT_NE(engine::Prefs::Default().GetString("none_player_alert_inventory").find("121"), std::string::npos) << "saved";
+    ASSERT_TRUE(PumpUntilRequests(1));
+    EXPECT_FALSE(PumpUntilRequests(2, std::chrono::milliseconds(300))) << "one empire request";
+    EXPECT_NE(server.Requests()[0].body.find("Empire_RawInfo"), std::string::npos);
     EXPECT_EQ(Active(dialog->TilesUnder(dialog->Content())), 0);
 }
 

@@ -62,7 +62,6 @@ struct UiBaseFixture : ::testing::Test {
     static void Reset() {
         Norvik::SingletonRegistry::ResetAllForTests();
         Norvik::UISound::SetSink(nullptr);
-        Norvik::DialogConfirmHooks::Current() = {};
         Norvik::DialogConfirmTileHooks::Current() = {};
         Norvik::TermLookup::SetSource(nullptr);
     }

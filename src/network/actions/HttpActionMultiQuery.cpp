@@ -4,8 +4,11 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace Norvik::Network {
 
@@ -17,27 +20,26 @@ const engine::Log& Log() {
 } // namespace
 
 const std::array<HttpAction_MultiQuery_Base::ApplierRow, 19>& HttpAction_MultiQuery_Base::ApplierTable() {
-    // Rows without an applier wait for their store: the reply's list is not applied until it exists.
     static const std::array<ApplierRow, 19> table = {{
         {"EmpireInfo", "Response_Empire_Info", &HttpAction_MultiQuery_Base::Response_Empire_Info},
-        {"HeroInfoList", "Response_Hero_InfoList", nullptr},
-        {"IslandInfoList", "Response_Island_InfoList", nullptr},
-        {"FleetInfoList", "Response_Fleet_InfoList", nullptr},
-        {"ResearchInfoAllList", "Response_Reinforce_InfoList", nullptr},
-        {"TechnologyInfoAllList", "Response_Technology_InfoList", nullptr},
-        {"InventoryItemList", "Response_Inventory_ItemList", nullptr},
-        {"GremlinInfoList", "Response_Gremlin_InfoList", nullptr},
-        {"PendantInfoList", "Response_Pendant_InfoList", nullptr},
-        {"CollectionInfo", "Response_Collection_InfoList", nullptr},
-        {"PresetInfoList", "Response_Preset_InfoList", nullptr},
-        {"TitleInfoList", "Response_Title_InfoList", nullptr},
-        {"GiftInfoList", "Response_GiftBox_InfoList", nullptr},
-        {"MissionDailyInfoList", "Response_MissionDaily_InfoList", nullptr},
-        {"MissionWeeklyInfoList", "Response_MissionWeekly_InfoList", nullptr},
-        {"MissionInfoList", "Response_MissionMain_InfoList", nullptr},
-        {"MissionCommanderInfoList", "Response_MissionCommander_InfoList", nullptr},
-        {"RaidInfoList", "Response_WarRaid_InfoList", nullptr},
-        {"TutorialList", "Response_Tutorial_List", nullptr},
+        {"HeroInfoList", "Response_Hero_InfoList", &HttpAction_MultiQuery_Base::Response_Hero_InfoList},
+        {"IslandInfoList", "Response_Island_InfoList", &HttpAction_MultiQuery_Base::Response_Island_InfoList},
+        {"FleetInfoList", "Response_Fleet_InfoList", &HttpAction_MultiQuery_Base::Response_Fleet_InfoList},
+        {"ResearchInfoAllList", "Response_Reinforce_InfoList", &HttpAction_MultiQuery_Base::Response_Reinforce_InfoList},
+        {"TechnologyInfoAllList", "Response_Technology_InfoList", &HttpAction_MultiQuery_Base::Response_Technology_InfoList},
+        {"InventoryItemList", "Response_Inventory_ItemList", &HttpAction_MultiQuery_Base::Response_Inventory_ItemList},
+        {"GremlinInfoList", "Response_Gremlin_InfoList", &HttpAction_MultiQuery_Base::Response_Gremlin_InfoList},
+        {"PendantInfoList", "Response_Pendant_InfoList", &HttpAction_MultiQuery_Base::Response_Pendant_InfoList},
+        {"CollectionInfo", "Response_Collection_InfoList", &HttpAction_MultiQuery_Base::Response_Collection_InfoList},
+        {"PresetInfoList", "Response_Preset_InfoList", &HttpAction_MultiQuery_Base::Response_Preset_InfoList},
+        {"TitleInfoList", "Response_Title_InfoList", &HttpAction_MultiQuery_Base::Response_Title_InfoList},
+        {"GiftInfoList", "Response_GiftBox_InfoList", &HttpAction_MultiQuery_Base::Response_GiftBox_InfoList},
+        {"MissionDailyInfoList", "Response_MissionDaily_InfoList", &HttpAction_MultiQuery_Base::Response_MissionDaily_InfoList},
+        {"MissionWeeklyInfoList", "Response_MissionWeekly_InfoList", &HttpAction_MultiQuery_Base::Response_MissionWeekly_InfoList},
+        {"MissionInfoList", "Response_MissionMain_InfoList", &HttpAction_MultiQuery_Base::Response_MissionMain_InfoList},
+        {"MissionCommanderInfoList", "Response_MissionCommander_InfoList", &HttpAction_MultiQuery_Base::Response_MissionCommander_InfoList},
+        {"RaidInfoList", "Response_WarRaid_InfoList", &HttpAction_MultiQuery_Base::Response_WarRaid_InfoList},
+        {"TutorialList", "Response_Tutorial_List", &HttpAction_MultiQuery_Base::Response_Tutorial_List},
     }};
     return table;
 }
@@ -74,21 +76,22 @@ void HttpAction_MultiQuery_Base::ApplyResponseToPlayerBeforeCallbackSuccessed() 
         else Log().Warn("EmpireInfo: the reply has no empire level; the selection keeps its level");
     }
 
+    // One list that fails to apply leaves the others to go on; the call then reports the failure, since
+    // the stores are not the reply's whole state.
+    int failed = 0;
     for (const ApplierRow& row : ApplierTable()) {
         if (std::find(m_methods.begin(), m_methods.end(), row.method) == m_methods.end()) continue;
-        if (!row.applier) {
-            Log().Debug("{}: no {} yet, the list is not applied", row.method, row.applierName);
-            continue;
-        }
-        // One list that fails to apply leaves the others to go on.
         try {
             (this->*row.applier)(GetDataOrNullFromMultiQuery(*reply, row.method));
         } catch (const std::exception& e) {
+            ++failed;
             Log().Error("{}: {} failed: {}", row.method, row.applierName, e.what());
         } catch (...) {
+            ++failed;
             Log().Error("{}: {} failed", row.method, row.applierName);
         }
     }
+    if (failed > 0) throw std::runtime_error(fmt::format("{} of the lists failed to apply", failed));
 }
 
 HttpAction_MultiQuery_Custom::HttpAction_MultiQuery_Custom(engine::Ref<engine::Behaviour> owner, std::vector<std::string> methods)

@@ -14,8 +14,7 @@ namespace Norvik::Network {
 
 class HttpAction_MultiQuery_Base : public HttpAction {
 public:
-    // One row of the fixed apply order: the method name and its applier. A row whose applier is not part
-    // of the game yet has none, and its list is left as it is.
+    // One row of the fixed apply order: the method name and its applier.
     struct ApplierRow {
         std::string_view method;
         std::string_view applierName;

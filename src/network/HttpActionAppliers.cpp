@@ -1,0 +1,260 @@
+// The shared appliers of list replies: one per kind of player record, used alike by the multi-queries and
+// by the single list call of each feature, so both write the stores the same way.
+#include "network/HttpAction.h"
+
+#include "core/GameKindUtil.h"
+#include "network/ReplyBadges.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerFleet.h"
+#include "player/PlayerFleetPart.h"
+#include "player/PlayerFleetPreset.h"
+#include "player/PlayerGiftBox.h"
+#include "player/PlayerGremlin.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerInfoJson.h"
+#include "player/PlayerInventory.h"
+#include "player/PlayerIsland.h"
+#include "player/PlayerMissionDay.h"
+#include "player/PlayerMissionMain.h"
+#include "player/PlayerPendant.h"
+#include "player/PlayerRaid.h"
+#include "player/PlayerScienceReinforce.h"
+#include "player/PlayerScienceTechnology.h"
+#include "player/PlayerTitle.h"
+#include "player/PlayerTutorial.h"
+#include "start/ISocialManager.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Norvik::Network {
+
+namespace {
+
+using engine::json::Value;
+
+// The member `key` of the reply object; null when the reply is absent, no object, or the member is
+// missing or null.
+const Value* Member(const Value* reply, std::string_view key) {
+    const auto* obj = reply ? reply->if_object() : nullptr;
+    const auto* member = obj ? obj->if_contains(key) : nullptr;
+    return member && !member->is_null() ? member : nullptr;
+}
+
+// The records of an array member; empty for anything that is not a non-empty array.
+template <class T>
+std::vector<std::shared_ptr<T>> ListOf(const Value* reply, std::string_view key) {
+    const Value* member = Member(reply, key);
+    if (!member) return {};
+    return Player::MakeInfoListFromJson<T>(*member, key);
+}
+
+template <class Store>
+void MergeAll(Store& store, const std::vector<typename Store::InfoPtr>& infos, bool forceNotify) {
+    for (const auto& info : infos) store.UpdateInfoIfNotExitThenCreate(info, forceNotify);
+}
+
+} // namespace
+
+void HttpAction::Response_Empire_Info(const Value* reply) {
+    const Value* member = Member(reply, "empire");
+    auto* empire = Player::PlayerEmpire::Instance();
+    if (!member || !empire) return;
+    if (auto info = empire->MakeInfo(*member)) empire->UpdateInfo(std::move(info), true);
+}
+
+void HttpAction::Response_Title_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerTitle::Info>(reply, "title");
+    if (infos.empty()) return;
+    Player::PlayerTitle::Instance().UpdateInfoList(infos, false);
+    ReplyBadges::AfterTitleList();
+    if (auto* social = Start::SocialManagerLink::Get()) {
+        std::vector<std::int64_t> ids;
+        ids.reserve(infos.size());
+        for (const auto& info : infos) ids.push_back(info->title_id);
+        social->RefreshAchievements(ids);
+    }
+}
+
+void HttpAction::Response_Island_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerIsland::Info>(reply, "island");
+    if (infos.empty()) return;
+    MergeAll(Player::PlayerIsland::Instance(), infos, true);
+    ReplyBadges::AfterIslandList();
+}
+
+void HttpAction::Response_Hero_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerHero::Info>(reply, "hero");
+    if (infos.empty()) return;
+    MergeAll(Player::PlayerHero::Instance(), infos, false);
+    ReplyBadges::AfterHeroList();
+}
+
+void HttpAction::Response_Fleet_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerFleet::Info>(reply, "fleet");
+    if (infos.empty()) return;
+    MergeAll(Player::PlayerFleet::Instance(), infos, false);
+}
+
+void HttpAction::Response_Collection_InfoList(const Value* reply) {
+    const Value* member = Member(reply, "collection");
+    const auto* ids = member ? member->if_array() : nullptr;
+    if (!ids || ids->empty()) return;
+    auto& collection = Player::PlayerHeroCollection::Instance();
+    for (const auto& id : *ids) {
+        auto value = engine::json::AsInt64(id);
+        if (value && *value >= INT32_MIN && *value <= INT32_MAX) collection.UpdateUnlockedInfo(static_cast<int>(*value), false);
+    }
+    ReplyBadges::AfterCollectionList();
+}
+
+void HttpAction::Response_Gremlin_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerGremlin::Info>(reply, "gremlin");
+    if (infos.empty()) return;
+    MergeAll(Player::PlayerGremlin::Instance(), infos, false);
+    ReplyBadges::AfterGremlinList();
+}
+
+void HttpAction::Response_Pendant_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerPendant::Info>(reply, "pendant");
+    if (infos.empty()) return;
+    MergeAll(Player::PlayerPendant::Instance(), infos, false);
+    ReplyBadges::AfterPendantList();
+}
+
+void HttpAction::Response_Inventory_ItemList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerInventory::Info>(reply, "item");
+    if (infos.empty()) return;
+    // Counts only: the stock holds one record per item row and never grows from a reply.
+    auto& inventory = Player::PlayerInventory::Instance();
+    for (const auto& info : infos) {
+        auto stored = inventory.GetInfoOrNull(info->item_id);
+        if (!stored) continue;
+        stored->item_cnt = info->item_cnt;
+        stored->updatedAt = info->updatedAt;
+        inventory.UpdateInfo(stored, true);
+    }
+    ReplyBadges::AfterInventoryList();
+}
+
+void HttpAction::Response_Preset_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerFleetPreset::Info>(reply, "preset_list");
+    if (infos.empty()) return;
+    auto& presets = Player::PlayerFleetPreset::Instance();
+    for (const auto& info : infos) {
+        if (info->GetId() >= 0) presets.UpdateInfoIfNotExitThenCreate(info, true);
+    }
+    // Every slot the empire owns has a preset, an empty one where the server sent none.
+    const auto* empire = Player::PlayerEmpire::Instance();
+    const int presetMax = empire && empire->GetInfo() ? empire->GetInfo()->preset_max : 0;
+    for (int index = 0; index < presetMax; ++index) {
+        if (!presets.ExistsInfoById(index))
+            presets.UpdateInfoIfNotExitThenCreate(std::make_shared<Player::PlayerFleetPreset::Info>(index), false);
+    }
+}
+
+void HttpAction::Response_MissionDaily_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerMissionInfo>(reply, "daily");
+    if (infos.empty()) return;
+    Player::PlayerMissionDay::Instance().UpdateInfoList(infos, false);
+    ReplyBadges::AfterMissionDay(true);
+}
+
+void HttpAction::Response_MissionWeekly_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerMissionInfo>(reply, "weekly");
+    if (infos.empty()) return;
+    Player::PlayerMissionWeekly::Instance().UpdateInfoList(infos, false);
+    ReplyBadges::AfterMissionWeekly(true);
+}
+
+void HttpAction::Response_MissionMain_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerMissionInfo>(reply, "mission");
+    if (infos.empty()) return;
+    Player::PlayerMissionMain::Instance().UpdateInfoListIfNotExistThenCreate(infos, false);
+    ReplyBadges::AfterMissionMain(true, true);
+}
+
+void HttpAction::Response_MissionCommander_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerMissionInfo>(reply, "commander");
+    if (infos.empty()) return;
+    Player::PlayerMissionCommander::Instance().UpdateInfoList(infos, true);
+    ReplyBadges::AfterMissionCommander(true);
+}
+
+void HttpAction::Response_Technology_InfoList(const Value* reply) {
+    const Value* member = Member(reply, "technology");
+    const auto* list = member ? member->if_array() : nullptr;
+    if (!list) return;
+    for (const auto& element : *list) {
+        const auto* obj = element.if_object();
+        const auto* itemId = obj ? obj->if_contains("item_id") : nullptr;
+        auto id = itemId ? engine::json::AsInt64(*itemId) : std::nullopt;
+        if (id) Apply_Science_Technology_Info(*id);
+    }
+}
+
+void HttpAction::Apply_Science_Technology_Info(std::int64_t techId) {
+    Player::PlayerScienceTechnology::Instance().ApplyDone(techId);
+    const FleetPartKind partKind = FleetPartKindUtil::ToKind(techId);
+    if (partKind != FleetPartKind::None) {
+        auto& parts = Player::PlayerFleetPart::Instance();
+        auto part = parts.GetInfoById(techId);
+        if (part && !part->unlocked) {
+            part->unlocked = true;
+            parts.UpdateInfo(partKind, part, true);
+        }
+    }
+    if (ScienceTechnologyKindUtil::ToKind(techId) == ScienceTechnologyKind::Fomation) {
+        auto& formations = Player::PlayerFormation::Instance();
+        if (auto formation = formations.GetInfoOrNull(techId)) {
+            formation->unlocked = true;
+            formations.UpdateInfo(formation, true);
+        }
+    }
+}
+
+void HttpAction::Response_Reinforce_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerScienceReinforce::Info>(reply, "research");
+    if (infos.empty()) return;
+    auto& reinforce = Player::PlayerScienceReinforce::Instance();
+    for (const auto& info : infos) {
+        auto stored = reinforce.GetInfoOrNull(info->research_id);
+        if (!stored) continue;
+        stored->current = info->current;
+        stored->level = info->level;
+        reinforce.UpdateInfo(stored, true);
+    }
+}
+
+void HttpAction::Response_GiftBox_InfoList(const Value* reply) {
+    auto infos = ListOf<Player::PlayerGiftBox::Info>(reply, "gift");
+    if (infos.empty()) return;
+    // The mailbox is replaced as a whole: mails the reply leaves out are gone.
+    auto& gifts = Player::PlayerGiftBox::Instance();
+    gifts.Clear();
+    MergeAll(gifts, infos, false);
+    ReplyBadges::AfterGiftList();
+}
+
+void HttpAction::Response_WarRaid_InfoList(const Value* reply) {
+    auto& raids = Player::PlayerRaid::Instance();
+    raids.Clear();
+    MergeAll(raids, ListOf<Player::PlayerRaid::Info>(reply, "raid_join"), false);
+}
+
+void HttpAction::Response_Tutorial_List(const Value* reply) {
+    const Value* member = Member(reply, "tutorial");
+    const auto* list = member ? member->if_array() : nullptr;
+    if (!list) return;
+    auto& tutorials = Player::PlayerTutorial::Instance();
+    // A null element ends the list; the records before it stay written.
+    for (const auto& element : *list) {
+        auto info = Player::MakeInfoFromJson<Player::PlayerTutorial::Info>(element, "tutorial");
+        if (!info) return;
+        tutorials.UpdateInfoIfNotExitThenCreate(std::move(info), false);
+    }
+}
+
+} // namespace Norvik::Network
