@@ -198,6 +198,16 @@ SortToggle& SortPopup::CreateOne(engine::RectTransform* rect) {
     return one;
 }
 
+SortToggle* SortPopup::ToggleAt(std::vector<SortToggle*>& toggles, size_t p, engine::RectTransform* rect) {
+    // Toggles serve positions by child order, so the positions before `p` get hidden toggles of their own.
+    while (toggles.size() <= p) {
+        auto& one = CreateOne(rect);
+        if (toggles.size() < p) one.Close();
+        toggles.push_back(&one);
+    }
+    return toggles[p];
+}
+
 void SortPopup::SetViewByGroup(SortData::Group1 group1, SortData::Group2 group2) {
     SetGroup1(group1);
     SetGroup2(group2);
@@ -214,7 +224,7 @@ void SortPopup::SetGroup1(SortData::Group1 group1) {
         int v = values[p].value;
         if (v == static_cast<int>(SortData::Group1::All)) break;
         if (v != 0 && SortDataUtil::IsSelected(static_cast<int>(group1), v)) {
-            SortToggle* one = p < toggles.size() ? toggles[p] : &CreateOne(root->rectTransform());
+            SortToggle* one = ToggleAt(toggles, p, root->rectTransform());
             one->SetIndex(static_cast<int>(p) - 1);
             one->SetInfo(static_cast<SortData::Group1>(v), group);
             one->Show();
@@ -235,7 +245,7 @@ void SortPopup::LayView(const SortDataUtil::ViewInfo& view, engine::GameObject* 
         int v = values[p].value;
         bool offered = v != 0 && v != 0x7FFFFFFF && SortDataUtil::IsSelected(view.offered, v);
         if (offered) {
-            SortToggle* one = p < toggles.size() ? toggles[p] : &CreateOne(group->rectTransform());
+            SortToggle* one = ToggleAt(toggles, p, group->rectTransform());
             one->SetIndex(static_cast<int>(p) - 1);
             one->SetFlag(view.flagKind, v);
             one->Show();

@@ -112,6 +112,7 @@ protected:
 private:
     void LayView(const SortDataUtil::ViewInfo& view, engine::GameObject* group, engine::Text* label);
     static std::vector<SortToggle*> TogglesOf(engine::GameObject* group, bool includeInactive);
+    SortToggle* ToggleAt(std::vector<SortToggle*>& toggles, size_t p, engine::RectTransform* rect);
 
     engine::Ref<ToggleController> m_toggleSlider;
     engine::Ref<engine::GameObject> m_group1Root;
