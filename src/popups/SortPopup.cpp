@@ -1,5 +1,6 @@
 #include "popups/SortPopup.h"
 
+#include "popups/PopupWidgets.h"
 #include "core/HelperColor.h"
 #include "data/InfoTermTable.h"
 #include "ui/ToggleController.h"
@@ -18,14 +19,9 @@
 namespace Norvik::Popups {
 
 namespace {
+using widgets::MakeLabel;
+using widgets::MakeRect;
 constexpr std::string_view kToggleColor = "#F5A924";
-
-engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& go = scene.CreateUIObject(name, parent);
-    go.rectTransform()->sizeDelta = {r.width, r.height};
-    go.rectTransform()->SetAnchoredPosition({r.x, r.y});
-    return go;
-}
 
 // Toggles sit in a grid of equal cells in child order.
 void MakeGrid(engine::GameObject& go, int columns) {
@@ -36,11 +32,6 @@ void MakeGrid(engine::GameObject& go, int columns) {
     grid.constraintCount = columns;
 }
 
-engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
-    text.SetRaycastTarget(false);
-    return text;
-}
 } // namespace
 
 // ---- SortToggle ----

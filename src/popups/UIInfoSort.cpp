@@ -1,5 +1,6 @@
 #include "popups/UIInfoSort.h"
 
+#include "popups/PopupWidgets.h"
 #include "core/ResourceAtlas.h"
 #include "core/SceneKind.h"
 #include "core/SceneLoader.h"
@@ -14,13 +15,8 @@
 namespace Norvik::Popups {
 
 namespace {
-engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& go = scene.CreateUIObject(name, parent);
-    go.rectTransform()->sizeDelta = {r.width, r.height};
-    go.rectTransform()->SetAnchoredPosition({r.x, r.y});
-    return go;
-}
-
+using widgets::MakeLabel;
+using widgets::MakeRect;
 template <class T, class Fn> void Hook(engine::Button* button, T& owner, Fn fn) {
     if (!button) return;
     engine::Ref<T> self(owner);
