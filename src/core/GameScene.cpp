@@ -10,6 +10,7 @@
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "network/HttpGet.h"
+#include "popups/ShareWindows.h"
 #include "ui/AssetPool.h"
 #include "ui/DialogConfirm.h"
 
@@ -65,6 +66,9 @@ void BuildGameScene(engine::Scene& scene) {
     auto& bar = GameStatus::Build(scene, canvasGo);
     bar.gameObject().SetTag(GameStatus::TAG);
     auto& popups = FullScreen(scene, "Popups", &canvasGo);
+    auto& shareHero = Popups::ShareHeroWindow::Create(popups);
+    auto& shareGremlin = Popups::ShareGremlinWindow::Create(popups);
+    auto& shareBattle = Popups::ShareBattleWindow::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
 
@@ -72,6 +76,9 @@ void BuildGameScene(engine::Scene& scene) {
     common.SetGameStatus(&bar);
     common.SetBgController(&background);
     common.SetPopup(GameCommon::PopupKind::DialogConfirm, confirm);
+    common.SetPopup(GameCommon::PopupKind::ShareHeroWindow, shareHero);
+    common.SetPopup(GameCommon::PopupKind::ShareGremlinWindow, shareGremlin);
+    common.SetPopup(GameCommon::PopupKind::ShareBattleWindow, shareBattle);
 }
 
 } // namespace
