@@ -10,6 +10,7 @@
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "network/HttpGet.h"
+#include "popups/InstantPurchaseWindow.h"
 #include "popups/ShareWindows.h"
 #include "ui/AssetPool.h"
 #include "ui/DialogConfirm.h"
@@ -69,6 +70,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto& shareHero = Popups::ShareHeroWindow::Create(popups);
     auto& shareGremlin = Popups::ShareGremlinWindow::Create(popups);
     auto& shareBattle = Popups::ShareBattleWindow::Create(popups);
+    auto& instantPurchase = Popups::InstantPurchaseWindow::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
 
@@ -76,6 +78,7 @@ void BuildGameScene(engine::Scene& scene) {
     common.SetGameStatus(&bar);
     common.SetBgController(&background);
     common.SetPopup(GameCommon::PopupKind::DialogConfirm, confirm);
+    common.SetPopup(GameCommon::PopupKind::InstantPurchase, instantPurchase);
     common.SetPopup(GameCommon::PopupKind::ShareHeroWindow, shareHero);
     common.SetPopup(GameCommon::PopupKind::ShareGremlinWindow, shareGremlin);
     common.SetPopup(GameCommon::PopupKind::ShareBattleWindow, shareBattle);
