@@ -11,6 +11,7 @@
 #include "core/SoundPlayers.h"
 #include "network/HttpGet.h"
 #include "popups/InstantPurchaseWindow.h"
+#include "popups/LevelUpUserPanel.h"
 #include "popups/ShareWindows.h"
 #include "ui/AssetPool.h"
 #include "ui/DialogConfirm.h"
@@ -71,6 +72,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto& shareGremlin = Popups::ShareGremlinWindow::Create(popups);
     auto& shareBattle = Popups::ShareBattleWindow::Create(popups);
     auto& instantPurchase = Popups::InstantPurchaseWindow::Create(popups);
+    auto& levelUp = Popups::LevelUpUserPanel::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
 
@@ -79,6 +81,7 @@ void BuildGameScene(engine::Scene& scene) {
     common.SetBgController(&background);
     common.SetPopup(GameCommon::PopupKind::DialogConfirm, confirm);
     common.SetPopup(GameCommon::PopupKind::InstantPurchase, instantPurchase);
+    common.SetPopup(GameCommon::PopupKind::LevelUpPanel, levelUp);
     common.SetPopup(GameCommon::PopupKind::ShareHeroWindow, shareHero);
     common.SetPopup(GameCommon::PopupKind::ShareGremlinWindow, shareGremlin);
     common.SetPopup(GameCommon::PopupKind::ShareBattleWindow, shareBattle);
