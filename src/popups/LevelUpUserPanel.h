@@ -4,14 +4,18 @@
 // real rise. Not a window: it is never on the back-button stack.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Tween;
 class Button;
+class SkeletonGraphic;
 class GameObject;
 class Text;
 } // namespace engine
@@ -36,6 +40,17 @@ public:
     bool IsShow() const;
     void OnClicked_Close() { m_isPlaying = false; }
 
+    // Plays the celebration after `delay` seconds; the panel closes at the end, then `completed` runs.
+    // A sequence still running is finished first (its completion runs), so a later play runs alone.
+    void Play(float delay, std::function<void()> completed);
+    // The done button: a tap while a note types finishes it; once it is shown, asks for the next.
+    void OnClick_Done();
+    // The animation data and the names of the events that have an effect (content of the panel asset).
+    void SetAnimations(engine::SkeletonGraphic* levelUpSpin, engine::SkeletonGraphic* contentsUnlock);
+    std::string m_levelUp_txt_on = "txt_on", m_levelUp_Lv_change = "lv_change";
+    std::string m_unlock_start = "start", m_unlock_msg = "msg";
+    float m_speechSpeed = 0.04f;
+
     // Moves the note cursor on; false (and no current note) once the list is exhausted.
     bool NextMessage();
     void SetMessageList(std::vector<std::string> keys);
@@ -50,7 +65,27 @@ public:
     engine::Button* DoneButton() const { return m_btnDone.Get(); }
     engine::GameObject* UnlockRoot() const { return m_unlockRoot.Get(); }
 
+    engine::Text* Message() const { return m_message.Get(); }
+    engine::Text* LevelText() const { return m_levelText.Get(); }
+
 private:
+    engine::Routine DoPlay(float delay);
+    engine::Routine DoScaleIn();
+    engine::Routine DoLevelUp();
+    engine::Routine DoUnlock(std::vector<std::string> keys);
+    // The refresh of the empire record once the celebration ends.
+    engine::Routine DoRefreshEmpire();
+    void SetMessage(const std::string& text);
+    void LevelVisible(bool visible);
+    void Finish();
+
+    engine::Ref<engine::SkeletonGraphic> m_levelUpSpin, m_contentsUnlock;
+    engine::RoutineHandle m_playRoutine;
+    std::weak_ptr<engine::Tween> m_msgTween;
+    std::function<void()> m_completed;
+    bool m_running = false;
+    bool m_interrupted = false;
+    bool m_isCompletedMessage = false, m_skipMessage = false, m_nextMessage = false;
     engine::Ref<engine::GameObject> m_background, m_panel, m_levelUpRoot, m_unlockRoot, m_note, m_btnCloseOne;
     engine::Ref<engine::Button> m_btnDone;
     engine::Ref<engine::Text> m_message, m_levelText, m_caption;

@@ -81,3 +81,80 @@ TEST_F(LevelUpUserPanelTest, TheGameSceneHoldsThePanelAndASceneChangeHidesIt) {
 }
 
 } // namespace
+
+#include "data/InfoTermTable.h"
+#include "data/LevelTables.h"
+#include "player/PlayerEmpire.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+const char* kSpin = R"({"name":"spin","events":{"txt_on":{},"lv_change":{}},
+  "animations":{"into":{"duration":1,"events":[{"name":"txt_on","time":0.2},{"name":"lv_change","time":0.6}]},"idle":{"duration":1}}})";
+
+struct LevelUpPlay : LevelUpUserPanelTest {
+    int completed = 0;
+    LevelUpPlay() {
+        auto& spinGo = scene->CreateUIObject("Spin", panel->Body());
+        auto& spin = spinGo.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::FromJson(kSpin));
+        spin.Initialize(true);
+        panel->SetAnimations(&spin, nullptr);
+        auto empire = std::make_shared<Norvik::Player::PlayerEmpireInfo>();
+        empire->level = 9;
+        Norvik::Player::PlayerEmpire::Instance()->UpdateInfo(empire, true);
+        PlayerSelect::Instance().EmpireLevel = 9;
+    }
+    void Start(int level) {
+        panel->SetLevel(level);
+        ASSERT_TRUE(panel->TryLevelUp());
+        panel->Init(true);
+        panel->Play(0, [this] { ++completed; });
+    }
+};
+
+TEST_F(LevelUpPlay, TheLevelMovesAtTheLevelChangeEventAndTheCloseTapEndsTheSequence) {
+    Start(10);
+    world.Advance(0.7);  // scale-in and the text-on event
+    EXPECT_EQ(PlayerSelect::Instance().EmpireLevel, 9);
+    EXPECT_EQ(panel->LevelText()->text(), "9");
+    world.Advance(0.4);  // past the level change
+    EXPECT_EQ(PlayerSelect::Instance().EmpireLevel, 10);
+    EXPECT_EQ(panel->LevelText()->text(), "10");
+    world.Advance(1.0);
+    EXPECT_TRUE(panel->CloseButton()->activeSelf());
+    EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->level, 10);  // before the tap
+    EXPECT_EQ(completed, 0);
+    ASSERT_TRUE(Tap(*panel->CloseButton()));
+    world.Advance(0.5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(panel->Body()->activeSelf());
+    panel->SetLevel(10);
+    EXPECT_FALSE(panel->TryLevelUp());
+}
+
+TEST_F(LevelUpPlay, ASequenceHiddenBySceneChangeStillCompletes) {
+    Start(11);
+    world.Advance(0.3);
+    panel->Close();
+    world.Advance(2.0);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(PlayerSelect::Instance().EmpireLevel, 11);
+    EXPECT_FALSE(panel->Body()->activeSelf());
+}
+
+TEST_F(LevelUpPlay, ALaterPlayFinishesTheEarlierOneFirst) {
+    Start(11);
+    world.Advance(0.3);
+    int second = 0;
+    panel->Play(0, [&] { ++second; });
+    EXPECT_EQ(completed, 1);
+    world.Advance(2.0);
+    ASSERT_TRUE(Tap(*panel->CloseButton()));
+    world.Advance(0.5);
+    EXPECT_EQ(second, 1);
+}
+
+} // namespace
