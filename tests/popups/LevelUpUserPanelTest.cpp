@@ -158,3 +158,48 @@ TEST_F(LevelUpPlay, ALaterPlayFinishesTheEarlierOneFirst) {
 }
 
 } // namespace
+
+namespace {
+
+struct LevelUpNotes : LevelUpPlay {
+    LevelUpNotes() {
+        Norvik::InfoTermTable::SetTerms({{"info_release_gremlin", "Gremlins at level {0}"},
+                                         {"info_release_war", "War"},
+                                         {"info_release_reinforce", "Reinforce"}});
+        bool loaded = false;
+        world.StartRoutine([](bool& done) -> engine::Routine {
+            co_await Norvik::UserLevelUnLockTable::Instance().DoLoad(0, 100, {});
+            done = true;
+        }(loaded));
+        world.Step(3);
+    }
+    bool TapDone() { return Tap(panel->DoneButton()->gameObject()); }
+};
+
+TEST_F(LevelUpNotes, EachNoteNeedsATapAfterItIsTypedAndTheLastCloseEndsIt) {
+    Start(10);
+    world.Advance(2.0);
+    ASSERT_TRUE(Tap(*panel->CloseButton()));  // the level-up stage
+    world.Advance(0.6);                        // the unlock stage scales in; the first note types
+    EXPECT_FALSE(panel->CloseButton()->activeSelf());
+    ASSERT_TRUE(panel->Note()->activeSelf());
+    ASSERT_TRUE(TapDone());                    // finishes the typing at once
+    EXPECT_EQ(panel->Message()->text(), "Gremlins at level 10");
+    world.Step(3);
+    ASSERT_TRUE(TapDone());                    // next note
+    world.Advance(0.5);
+    EXPECT_EQ(panel->Message()->text(), "War");
+    ASSERT_TRUE(TapDone());
+    world.Advance(0.5);
+    EXPECT_EQ(panel->Message()->text(), "Reinforce");
+    EXPECT_FALSE(panel->CloseButton()->activeSelf());
+    ASSERT_TRUE(TapDone());
+    world.Advance(0.2);
+    EXPECT_TRUE(panel->CloseButton()->activeSelf());
+    EXPECT_EQ(completed, 0);
+    ASSERT_TRUE(Tap(*panel->CloseButton()));
+    world.Advance(0.2);
+    EXPECT_EQ(completed, 1);
+}
+
+} // namespace
