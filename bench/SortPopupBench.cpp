@@ -34,7 +34,7 @@ void BM_HeroControllerAgainstStableSort(benchmark::State& state) {
         hero->uid = 1000 + i;
         hero->grade = 1 + static_cast<int>(rng() % 5);
         hero->img_idx = static_cast<int>(rng() % 400);
-        hero->status = "N";
+        hero->status.assign(1, 'N');  // free hero; assigning the literal trips a false -Wrestrict in GCC 12
         store.AddInfo(hero);
         hero->LocalTotalAttack = static_cast<int>(rng() % 3000);
     }
