@@ -11,6 +11,9 @@
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "network/HttpGet.h"
+#include "popups/InstantPurchaseWindow.h"
+#include "popups/LevelUpUserPanel.h"
+#include "popups/ShareWindows.h"
 #include "ui/AssetPool.h"
 #include "start/GameNotifications.h"
 #include "start/LoginProcess.h"
@@ -72,6 +75,11 @@ void BuildGameScene(engine::Scene& scene) {
     auto& bar = GameStatus::Build(scene, canvasGo);
     bar.gameObject().SetTag(GameStatus::TAG);
     auto& popups = FullScreen(scene, "Popups", &canvasGo);
+    auto& shareHero = Popups::ShareHeroWindow::Create(popups);
+    auto& shareGremlin = Popups::ShareGremlinWindow::Create(popups);
+    auto& shareBattle = Popups::ShareBattleWindow::Create(popups);
+    auto& instantPurchase = Popups::InstantPurchaseWindow::Create(popups);
+    auto& levelUp = Popups::LevelUpUserPanel::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
     ToastMessageBox::Create(FullScreen(scene, "ToastMessageBox", &canvasGo));
@@ -85,6 +93,11 @@ void BuildGameScene(engine::Scene& scene) {
     common.SetGameStatus(&bar);
     common.SetBgController(&background);
     common.SetPopup(GameCommon::PopupKind::DialogConfirm, confirm);
+    common.SetPopup(GameCommon::PopupKind::InstantPurchase, instantPurchase);
+    common.SetPopup(GameCommon::PopupKind::LevelUpPanel, levelUp);
+    common.SetPopup(GameCommon::PopupKind::ShareHeroWindow, shareHero);
+    common.SetPopup(GameCommon::PopupKind::ShareGremlinWindow, shareGremlin);
+    common.SetPopup(GameCommon::PopupKind::ShareBattleWindow, shareBattle);
 }
 
 } // namespace

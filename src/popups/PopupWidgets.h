@@ -1,0 +1,23 @@
+#pragma once
+// The small widget builders the shared popups lay themselves out with: a sized rectangle, a caption that
+// takes no touches, and a standard button.
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Text;
+} // namespace engine
+
+namespace Norvik::Popups::widgets {
+
+engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A button with a background and a label, its caption kept as the screen sets it.
+UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A full-screen rectangle under `parent`.
+engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::GameObject* parent);
+
+} // namespace Norvik::Popups::widgets
