@@ -1,5 +1,7 @@
 #include "popups/LevelUpUserPanel.h"
 
+#include "network/actions/HttpActionEmpire.h"
+
 #include "popups/PopupWidgets.h"
 #include "data/InfoTermTable.h"
 #include "core/SoundPlayers.h"
@@ -318,9 +320,12 @@ engine::Routine LevelUpUserPanel::DoUnlock(std::vector<std::string> keys) {
 }
 
 engine::Routine LevelUpUserPanel::DoRefreshEmpire() {
-    // Seam: the "EmpireInfo" once-request belongs to the empire calls; until they are merged the
-    // sequence ends without the refresh.
-    co_return;
+    // A silent once-request: a failure or time-out raises no dialog, and the sequence ends either way.
+    engine::Ref<LevelUpUserPanel> self(this);
+    auto call = std::make_shared<Network::HttpAction_Empire_Info>(engine::Ref<engine::Behaviour>(this));
+    call->RequestAsyncOnce();
+    auto refreshed = engine::Until([self, call] { return !self || call->IsCompleted(); });
+    co_await refreshed;
 }
 
 engine::Routine LevelUpUserPanel::DoPlay(float delay) {
