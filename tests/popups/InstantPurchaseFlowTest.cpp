@@ -12,6 +12,7 @@
 #include "data/ResourceText.h"
 #include "data/TableDocumentSource.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerInventory.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
@@ -113,6 +114,51 @@ TEST_F(InstantPurchaseFlow, AnyOtherFailureOfTheGainQueryOpensNoConfirmation) {
         engine::net::Http().Wait(std::chrono::milliseconds(1));
     }
     EXPECT_FALSE(dialog->IsShow());
+}
+
+TEST_F(InstantPurchaseFlow, AnActionPointPotionIsUsedFromTheStockAndTheCountFollowsTheReply) {
+    auto potion = std::make_shared<Player::PlayerInventoryInfo>();
+    potion->item_id = InstantPurchaseWindow::kApItemId;
+    potion->item_cnt = 2;
+    Player::PlayerInventory::Instance().AddInfo(potion);
+    window->SetResKind(InstantPurchaseResourceKind::Ap);
+    world.Step(2);
+    InstantPurchaseOne* cell = nullptr;
+    for (auto* one : window->ShownCells())
+        if (one->Number == InstantPurchaseWindow::kApItemId) cell = one;
+    ASSERT_NE(cell, nullptr) << "the potion is listed on the action-point tab";
+
+    // The gain query has nothing to say about a potion (400), so the use confirmation follows.
+    server.OnGraphQL("ShopGain_Resource", TestReply::Ok(nettest::GameReply("ShopGain_Resource", 400)));
+    server.OnGraphQL("Inventory_UseItem",
+                     TestReply::Ok(nettest::GameReply("Inventory_UseItem", 100,
+                                                      R"({"item":[{"item_id":122,"item_cnt":1}],"empire":{"a_point":45}})")));
+    ASSERT_TRUE(engine::testing::Click(*cell->m_button));
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }));
+    world.Step(2);
+    ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
+    ASSERT_TRUE(Run([&] { return Player::PlayerInventory::Instance().GetInfoOrNullById(122)->item_cnt == 1; }));
+    EXPECT_EQ(Player::PlayerEmpire::Instance()->GetInfo()->a_point, 45);
+    EXPECT_TRUE(Run([&] { return !dialog->IsShow(); }));
+}
+
+TEST_F(InstantPurchaseFlow, APotionNoLongerHeldAsksNothing) {
+    auto potion = std::make_shared<Player::PlayerInventoryInfo>();
+    potion->item_id = InstantPurchaseWindow::kApItemId;
+    Player::PlayerInventory::Instance().AddInfo(potion);
+    window->SetResKind(InstantPurchaseResourceKind::Ap);
+    world.Step(2);
+    server.OnGraphQL("ShopGain_Resource", TestReply::Ok(nettest::GameReply("ShopGain_Resource", 400)));
+    auto cells = window->ShownCells();
+    ASSERT_FALSE(cells.empty());
+    ASSERT_TRUE(engine::testing::Click(*cells.back()->m_button));
+    ASSERT_TRUE(PumpUntilRequests(1));
+    for (int i = 0; i < 30; ++i) {
+        world.StepBy(0);
+        engine::net::Http().Wait(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_EQ(server.RequestCount(), 1u) << "no use request for a potion that is gone";
 }
 
 } // namespace
