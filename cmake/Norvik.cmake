@@ -1,6 +1,11 @@
 # Shared compile options: warnings and sanitizers come from one INTERFACE target.
 add_library(norvik_options INTERFACE)
 target_compile_options(norvik_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# GCC 12 reports overlaps that cannot happen (-Wrestrict) in std::string assignments once the release
+# build's -O3 inlines them (GCC bug 105329, fixed in 13); every report so far was one of these.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(norvik_options INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 if(NORVIK_SANITIZE STREQUAL "address")
   target_compile_options(norvik_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(norvik_options INTERFACE -fsanitize=address,undefined)
