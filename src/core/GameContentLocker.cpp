@@ -8,23 +8,7 @@
 
 namespace Norvik {
 
-namespace {
-std::function<int()>& LevelProvider() {
-    static std::function<int()> provider;
-    return provider;
-}
-std::function<bool(long long)>& ChapterProvider() {
-    static std::function<bool(long long)> provider;
-    return provider;
-}
-} // namespace
-
-void GameContentLocker::SetPlayerLevelProvider(std::function<int()> provider) { LevelProvider() = std::move(provider); }
-
-void GameContentLocker::SetChapterRecordProvider(std::function<bool(long long)> provider) { ChapterProvider() = std::move(provider); }
-
 int GameContentLocker::PlayerLevel() {
-    if (LevelProvider()) return LevelProvider()();
     const auto* empire = Player::PlayerEmpire::Instance();
     return empire && empire->GetInfo() ? empire->GetInfo()->level : 0;
 }
@@ -40,8 +24,7 @@ int GameContentLocker::UnlockLevel(int selectKind) {
 }
 
 bool GameContentLocker::IsLockedChapter(long long chapterId) {
-    const bool hasRecord = ChapterProvider() ? ChapterProvider()(chapterId) : Player::PlayerCampaign::Instance().ExistsInfoById(chapterId);
-    if (!hasRecord) return false;
+    if (!Player::PlayerCampaign::Instance().ExistsInfoById(chapterId)) return false;
     if (chapterId < INT_MIN || chapterId > INT_MAX) return false;
     const CampaignChapterTable::Info* row = CampaignChapterTable::Instance().GetInfoById(static_cast<int>(chapterId));
     return PlayerLevel() < (row ? row->level_limit : 0);
@@ -51,8 +34,6 @@ void GameContentLocker::ResetForTests() {
     PLAYER_LEVEL = 40;
     CHAPTER_LEVEL = 41;
     HERO_LEVEL = 40;
-    LevelProvider() = nullptr;
-    ChapterProvider() = nullptr;
 }
 
 } // namespace Norvik

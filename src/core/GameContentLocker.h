@@ -1,8 +1,8 @@
 #pragma once
 // Empire-level locks of game content and the two level caps the server's settings reply replaces.
-// The player level is that of the signed-in empire record (`PlayerEmpire`), or of a provider set in its
-// place; 0 while no record is loaded, so every lock with a positive level reads as locked.
-#include <functional>
+// The player level is that of the signed-in empire record (`PlayerEmpire`); 0 while no record is
+// loaded, so every lock with a positive level reads as locked. Chapter locks need the campaign store's
+// record of the chapter.
 #include <utility>
 
 namespace Norvik {
@@ -20,10 +20,7 @@ public:
     static inline int CHAPTER_LEVEL = 41;
     static inline int HERO_LEVEL = 40;
 
-    // Replaces the empire store as the source of the player level; null goes back to the store.
-    static void SetPlayerLevelProvider(std::function<int()> provider);
-    // Whether the player holds a campaign chapter record of that id, in place of the campaign store.
-    static void SetChapterRecordProvider(std::function<bool(long long)> provider);
+    // The signed-in empire's level; 0 before an empire record arrives.
     static int PlayerLevel();
 
     static std::pair<bool, int> LockLevelIsGremlin() { return {PlayerLevel() < 10, 10}; }

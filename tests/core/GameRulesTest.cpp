@@ -17,6 +17,7 @@
 #include "data/ItemTables.h"
 #include "data/ShipTables.h"
 #include "data/TextTables.h"
+#include "player/PlayerCampaign.h"
 #include "player/PlayerEmpire.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -43,15 +44,29 @@ protected:
     }
     void TearDown() override {
         GameContentLocker::ResetForTests();
+        if (m_empireScene) engine::SceneRegistry::Unregister("RulesEmpire");
         TableTest::TearDown();
     }
+    // Signs in an empire record of that level (the locks read the empire store).
+    void SetLevel(int level) {
+        if (!m_empireScene) {
+            engine::SceneRegistry::Register("RulesEmpire", [](engine::Scene&) {});
+            world.Scenes().LoadScene("RulesEmpire");
+            m_empireScene = true;
+        }
+        auto info = std::make_shared<Player::PlayerEmpire::Info>();
+        info->level = level;
+        Player::PlayerEmpire::Instance()->UpdateInfo(info, true);
+    }
+
+private:
+    bool m_empireScene = false;
 };
 
 TEST_F(GameRules, ContentLocksFollowThePlayerLevel) {
     EXPECT_TRUE(GameContentLocker::LockLevelIsGremlin().first);   // no empire record: level 0
     EXPECT_FALSE(GameContentLocker::IsLocked(WarSelectKind::A));
-    int level = 10;
-    GameContentLocker::SetPlayerLevelProvider([&] { return level; });
+    SetLevel(10);
     struct Case {
         int kind;
         int unlock;
@@ -65,42 +80,33 @@ TEST_F(GameRules, ContentLocksFollowThePlayerLevel) {
     EXPECT_EQ(GameContentLocker::LockLevelIsGremlin(), (std::pair<bool, int>{false, 10}));
     EXPECT_EQ(GameContentLocker::IsLockedIslandDiscover(), (std::pair<bool, int>{true, 20}));
     EXPECT_FALSE(GameContentLocker::IsLockScienceRinforce().first);
-    level = 9;
+    SetLevel(9);
     EXPECT_TRUE(GameContentLocker::IsLockScienceRinforce().first);
-    level = 1000;
+    SetLevel(1000);
     EXPECT_TRUE(GameContentLocker::IsLocked(4));
 }
 
 TEST_F(GameRules, ContentLocksReadTheSignedInEmpireRecord) {
-    engine::SceneRegistry::Register("RulesEmpire", [](engine::Scene&) {});
-    world.Scenes().LoadScene("RulesEmpire");
-    auto* empire = Player::PlayerEmpire::Instance();
-    ASSERT_NE(empire, nullptr);
+    SetLevel(0);
     EXPECT_TRUE(GameContentLocker::LockLevelIsGremlin().first);   // the empty record is level 0
-    auto info = std::make_shared<Player::PlayerEmpire::Info>();
-    info->level = 12;
-    empire->UpdateInfo(info, true);
+    SetLevel(12);
     EXPECT_EQ(GameContentLocker::PlayerLevel(), 12);
     EXPECT_FALSE(GameContentLocker::LockLevelIsGremlin().first);
     EXPECT_TRUE(GameContentLocker::IsLockedIslandDiscover().first);
     EXPECT_FALSE(GameContentLocker::IsLocked(WarSelectKind::B));
-    // A provider set in its place wins over the store.
-    GameContentLocker::SetPlayerLevelProvider([] { return 45; });
+    SetLevel(45);
     EXPECT_FALSE(GameContentLocker::IsLocked(WarSelectKind::Bounty));
-    engine::SceneRegistry::Unregister("RulesEmpire");
 }
 
 TEST_F(GameRules, ChapterLocksNeedAChapterRecord) {
-    int level = 10;
-    GameContentLocker::SetPlayerLevelProvider([&] { return level; });
+    SetLevel(10);
     EXPECT_TRUE(GameContentLocker::IsLockedChapter(2));    // the campaign store's record, level limit 15
     EXPECT_FALSE(GameContentLocker::IsLockedChapter(99));  // no record at all
-    GameContentLocker::SetChapterRecordProvider([](long long id) { return id == 2 || id == 1; });
-    EXPECT_TRUE(GameContentLocker::IsLockedChapter(2));    // level limit 15
-    EXPECT_FALSE(GameContentLocker::IsLockedChapter(1));
-    EXPECT_FALSE(GameContentLocker::IsLockedChapter(3));
-    level = 15;
+    SetLevel(15);
     EXPECT_FALSE(GameContentLocker::IsLockedChapter(2));
+    SetLevel(10);
+    ASSERT_TRUE(Player::PlayerCampaign::Instance().RemoveInfoById(2));
+    EXPECT_FALSE(GameContentLocker::IsLockedChapter(2)) << "without its record a chapter is never locked";
 }
 
 TEST_F(GameRules, EmpireSides) {
