@@ -12,6 +12,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestWorld.h"
 
+#include "StoreTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,12 +34,9 @@ struct PlayerCampaignTest : ::testing::Test {
         GameContentLocker::ResetForTests();
         folder = std::filesystem::temp_directory_path() / ("norvik-campaign-" + std::to_string(std::random_device{}()));
         engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(folder / "prefs.sqlite"));
-        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-        world.Scenes().LoadScene("Empty");
-        auto info = std::make_shared<PlayerEmpire::Info>();
-        info->name = "Nordholm";
-        info->level = 30;
-        PlayerEmpire::Instance()->UpdateInfo(info, true);
+        storetest::SignInEmpire(world, [](PlayerEmpire::Info& e) {
+            e.level = 30;
+        });
         LoadRows<CampaignChapterTable>(R"([{"zone_id": 1, "level_limit": 1}, {"zone_id": 2, "level_limit": 50}])");
         LoadRows<CampaignTable>(R"([{"id": 100, "chapter_id": 1}, {"id": 101, "chapter_id": 1}, {"id": 102, "chapter_id": 1},
                                    {"id": 103, "chapter_id": 1}, {"id": 104, "chapter_id": 1}, {"id": 105, "chapter_id": 1},

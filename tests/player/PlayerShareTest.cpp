@@ -12,6 +12,8 @@
 
 #include "engine/testing/TestWorld.h"
 
+#include "StoreTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace Norvik;
@@ -26,12 +28,9 @@ struct PlayerShareTest : ::testing::Test {
 
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
-        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-        world.Scenes().LoadScene("Empty");
-        auto info = std::make_shared<PlayerEmpire::Info>();
-        info->name = "Nordholm";
-        info->side = 2;
-        PlayerEmpire::Instance()->UpdateInfo(info, true);
+        storetest::SignInEmpire(world, [](PlayerEmpire::Info& e) {
+            e.side = 2;
+        });
     }
     void TearDown() override { SingletonRegistry::ResetAllForTests(); }
 

@@ -8,6 +8,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestWorld.h"
 
+#include "StoreTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,11 +38,7 @@ struct PlayerWarRaceTest : ::testing::Test {
         SingletonRegistry::ResetAllForTests();
         folder = std::filesystem::temp_directory_path() / ("norvik-race-" + std::to_string(std::random_device{}()));
         engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(folder / "prefs.sqlite"));
-        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-        world.Scenes().LoadScene("Empty");
-        auto info = std::make_shared<PlayerEmpire::Info>();
-        info->name = "Nordholm";
-        PlayerEmpire::Instance()->UpdateInfo(info, true);
+        storetest::SignInEmpire(world);
     }
     void TearDown() override {
         engine::Prefs::InstallDefault(nullptr);

@@ -13,6 +13,8 @@
 
 #include "engine/testing/TestWorld.h"
 
+#include "StoreTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace Norvik;
@@ -26,13 +28,10 @@ struct PlayerWarSituationTest : ::testing::Test {
 
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
-        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-        world.Scenes().LoadScene("Empty");
-        auto info = std::make_shared<PlayerEmpire::Info>();
-        info->name = "Nordholm";
-        info->preset_slot = 2;
-        info->side = 1;
-        PlayerEmpire::Instance()->UpdateInfo(info, true);
+        storetest::SignInEmpire(world, [](PlayerEmpire::Info& e) {
+            e.preset_slot = 2;
+            e.side = 1;
+        });
         LoadRows<FleetNpcTable>(R"([{"id": 100234, "weapon_id": 3}, {"id": 7, "weapon_id": 9}])");
     }
     void TearDown() override { SingletonRegistry::ResetAllForTests(); }

@@ -4,7 +4,11 @@
 #include "core/SingletonRegistry.h"
 #include "TableFixture.h"
 
+#include "player/PlayerEmpire.h"
+
+#include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include <string>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,5 +60,16 @@ struct FreshStores : ::testing::Test {
     void SetUp() override { Norvik::SingletonRegistry::ResetAllForTests(); }
     void TearDown() override { Norvik::SingletonRegistry::ResetAllForTests(); }
 };
+
+// Loads an empty scene in `world` for the scene-held empire store and signs in an empire record named
+// "Nordholm", with whatever else `fill` sets.
+inline void SignInEmpire(engine::testing::TestWorld& world, const std::function<void(Norvik::Player::PlayerEmpire::Info&)>& fill = {}) {
+    engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
+    world.Scenes().LoadScene("Empty");
+    auto info = std::make_shared<Norvik::Player::PlayerEmpire::Info>();
+    info->name = "Nordholm";
+    if (fill) fill(*info);
+    Norvik::Player::PlayerEmpire::Instance()->UpdateInfo(info, true);
+}
 
 } // namespace storetest
