@@ -172,6 +172,24 @@ TEST_F(StandinServiceTest, RefusalsAreStatusesNeverFaults) {
     }
 }
 
+TEST_F(StandinServiceTest, SampleRepliesComeFromPlayerFileAndReplyFiles) {
+    // A world of its own: the reply files add methods, and a later file overrides an earlier one.
+    const fs::path world = m_dir / "world";
+    fs::create_directories(world / "replies");
+    auto write = [](const fs::path& p, const std::string& text) { std::ofstream(p) << text; };
+    write(world / "player.json", R"({"A_List":{"v":1},"B_List":{"v":1}})");
+    write(world / "replies" / "10-first.json", R"({"B_List":{"v":2},"C_List":{"v":2}})");
+    write(world / "replies" / "20-second.json", R"({"C_List":{"v":3}})");
+    write(world / "replies" / "notes.txt", R"({"A_List":{"v":9}})");
+    config.worldFolder = world;
+    service = std::make_unique<StandinService>(config);
+    const std::string token = Register();
+    auto reply = Post("/graphql", "query{A_List B_List C_List }", token);
+    EXPECT_EQ(engine::json::GetInt(reply, "data.A_List.data.v"), 1);
+    EXPECT_EQ(engine::json::GetInt(reply, "data.B_List.data.v"), 2);
+    EXPECT_EQ(engine::json::GetInt(reply, "data.C_List.data.v"), 3);
+}
+
 TEST_F(StandinServiceTest, FilesAreServedOnlyFromInsideTheirFolders) {
     std::ofstream(config.contentFolder / "a.txt") << "content";
     struct Case {

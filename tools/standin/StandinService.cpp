@@ -9,6 +9,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace standin {
@@ -122,6 +124,17 @@ const char* ContentTypeOf(const std::filesystem::path& file) {
 StandinService::StandinService(StandinConfig config) : m_config(std::move(config)), m_store(m_config.dataFolder) {
     m_info = ReadJsonFile(m_config.worldFolder / "info.json");
     m_player = ReadJsonFile(m_config.worldFolder / "player.json");
+    // Each screen's sample replies live in their own file under replies/, so one can be edited or
+    // added without touching the others; a later file's member replaces an earlier one's.
+    std::error_code ec;
+    std::vector<std::filesystem::path> extra;
+    for (const auto& entry : std::filesystem::directory_iterator(m_config.worldFolder / "replies", ec))
+        if (entry.path().extension() == ".json") extra.push_back(entry.path());
+    std::sort(extra.begin(), extra.end());
+    for (const auto& file : extra) {
+        const json::value replies = ReadJsonFile(file);
+        for (const auto& [name, value] : replies.as_object()) m_player.as_object()[name] = value;
+    }
 }
 
 std::vector<std::string> StandinService::RequestLog() const {

@@ -21,7 +21,7 @@ struct StandinConfig {
     // The address the server listens on and names in its server information.
     std::string host = "127.0.0.1";
     uint16_t port = 20000;
-    // info.json, player.json and terms/<lang>/<file>.
+    // info.json, player.json, replies/*.json (more sample replies) and terms/<lang>/<file>.
     std::filesystem::path worldFolder;
     // accounts.json.
     std::filesystem::path dataFolder;
