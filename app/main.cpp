@@ -5,6 +5,7 @@
 #include "core/SceneKind.h"
 #include "network/HttpServerInfo.h"
 #include "start/LoginScene.h"
+#include "start/PlayScenes.h"
 #include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     // Without a player the login scene signs in as a guest and takes every choice itself.
     Norvik::Start::LoginScene::s_autoPlay = settings.answerDialogs;
     Norvik::Start::LoginScene::Register();
+    Norvik::RegisterPlayScenes();
     world.Scenes().LoadScene("Start");
 
     using clock = std::chrono::steady_clock;

@@ -8,6 +8,7 @@
 #include "data/TextTables.h"
 #include "network/HttpServerInfo.h"
 #include "start/LoginScene.h"
+#include "start/PlayScenes.h"
 #include "start/StartScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -70,6 +71,7 @@ protected:
         Norvik::StartScene::Register();
         Norvik::Start::LoginScene::s_autoPlay = false;
         Norvik::Start::LoginScene::Register();
+        Norvik::RegisterPlayScenes();
         Norvik::RegisterGameScene();
     }
 

@@ -1,0 +1,9 @@
+#include "start/PlayScenes.h"
+
+namespace Norvik {
+
+void RegisterPlayScenes() {
+    // One line per scene or window family; a scene kind nobody registered fails to load with a log line.
+}
+
+} // namespace Norvik
