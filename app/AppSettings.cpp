@@ -48,6 +48,20 @@ CLI::Validator NumberIn(double min, std::optional<double> max, bool whole, bool 
         description);
 }
 
+// A form field of its own on the social login calls: letters, digits, "_" and "-", none of the calls'
+// other fields.
+CLI::Validator FormFieldName() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const bool plain = !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+            if (!plain) return "must be letters, digits, '_' or '-'";
+            for (const char* taken : {"type", "id", "access_token", "refresh_token"})
+                if (text == taken) return fmt::format("'{}' is another field of the call", text);
+            return {};
+        },
+        "FIELD");
+}
+
 CLI::Validator LogLevelName() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
@@ -75,6 +89,8 @@ bool ParseSettings(int argc, char** argv, AppSettings& out, std::string& error, 
     cli.add_option("--chat-scheme", out.chatScheme, "chat server scheme (ws, wss)")->check(CLI::IsMember({"ws", "wss"}));
     cli.add_option("--ca-file", out.caFile, "certificate bundle trusted for https and wss (default: the system's)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--sns-token-field", out.snsTokenField, "form field of the sign-in provider's credential on social logins")
+        ->check(FormFieldName());
     cli.add_option("--content-url", out.contentUrl, "address remote content files are fetched from");
     cli.add_option("--store-url", out.storeUrl, "store page of the version check");
     cli.add_flag("--yes", out.answerDialogs, "answer the start-up dialogs with OK or Yes (runs without a player)");

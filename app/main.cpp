@@ -3,6 +3,7 @@
 
 #include "core/GameScene.h"
 #include "core/SceneKind.h"
+#include "network/HttpRequest.h"
 #include "network/HttpServerInfo.h"
 #include "start/LoginScene.h"
 #include "start/PlayScenes.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     Norvik::Network::HttpUrlInfo::SetScheme(settings.serverInfoScheme);
     Norvik::Network::HttpServerInfo::HttpScheme = settings.gameScheme;
     Norvik::Network::HttpServerInfo::WsScheme = settings.chatScheme;
+    Norvik::Network::HttpRequestLogin::SnsTokenField = settings.snsTokenField;
     engine::net::SetDefaultCaFile(settings.caFile);
 
     engine::World world;

@@ -95,8 +95,8 @@ private:
 class DesktopGamesPlatform : public IGamesPlatform {
 public:
     struct Answers {
-        // What a sign-in answers; the user id is used while signed in.
-        GamesSignInResult signIn{true, "desktop-player", "", "", ""};
+        // What a sign-in answers; the user id and identity token are used while signed in.
+        GamesSignInResult signIn{true, "desktop-player", "desktop-id-token", "", ""};
         std::vector<PlatformAchievement> achievements;
     } answers;
 
@@ -104,6 +104,7 @@ public:
     void SignIn(std::function<void(const GamesSignInResult&)> done) override;
     void SignOut() override;
     std::string GetUserId() override { return m_signedIn ? answers.signIn.userId : std::string(); }
+    std::string GetIdToken() override { return m_signedIn ? answers.signIn.idToken : std::string(); }
     void UnlockAchievement(const std::string& id) override;
     void IncrementAchievement(const std::string& id, int steps) override;
     void ReportProgress(const std::string& id, double percent) override;

@@ -135,6 +135,9 @@ public:
     virtual void SignOut() = 0;
     // Empty while signed out.
     virtual std::string GetUserId() = 0;
+    // The signed-in user's identity token, for the game's server to check the user id with; empty while
+    // signed out. A secret: never logged.
+    virtual std::string GetIdToken() = 0;
     virtual void UnlockAchievement(const std::string& id) = 0;
     virtual void IncrementAchievement(const std::string& id, int steps) = 0;
     virtual void ReportProgress(const std::string& id, double percent) = 0;

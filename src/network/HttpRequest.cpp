@@ -62,6 +62,10 @@ void HttpRequestLogin::AddField(engine::net::HttpFormFields& form, const char* k
     form.emplace_back(key, m_dataParams.GetParam(key));
 }
 
+void HttpRequestLogin::AddSnsToken(engine::net::HttpFormFields& form) const {
+    form.emplace_back(SnsTokenField, m_dataParams.GetParam(kSnsTokenParam));
+}
+
 void HttpRequestLogin::AddPushToken(engine::net::HttpFormFields& form) {
     const std::string token = PlayerAccount::Instance().Token();
     if (!token.empty()) form.emplace_back("token", token);
@@ -104,6 +108,7 @@ void HttpRequestLogin_SnsRegister::MakeForm(engine::net::HttpFormFields& form) {
     HttpRequest::MakeForm(form);
     AddField(form, "type");
     AddField(form, "id");
+    AddSnsToken(form);
 }
 
 std::string HttpRequestLogin_SnsLogin::GetURL() const { return HttpUrlLogin::SnsLogin(); }
@@ -111,6 +116,7 @@ void HttpRequestLogin_SnsLogin::MakeForm(engine::net::HttpFormFields& form) {
     HttpRequest::MakeForm(form);
     AddField(form, "type");
     AddField(form, "id");
+    AddSnsToken(form);
 }
 
 std::string HttpRequestLogin_QuickLogin::GetURL() const { return HttpUrlLogin::QuickLogin(); }

@@ -43,11 +43,19 @@ public:
     engine::net::HttpRequest Create() override;
     virtual std::string GetURL() const = 0;
 
+    // The form field that carries the sign-in provider's credential (id or access token) on the social
+    // login and link calls, for the login server to check the claimed id against: a setting.
+    static inline std::string SnsTokenField = "sns_token";
+    // The call parameter that holds that credential until the form is made.
+    static constexpr const char* kSnsTokenParam = "sns_token";
+
 protected:
     // Adds the parameter `key` of the call under the same field name.
     void AddField(engine::net::HttpFormFields& form, const char* key) const;
     // Adds "token" (the device's push token) when the active device record has one.
     static void AddPushToken(engine::net::HttpFormFields& form);
+    // Adds the provider's credential under `SnsTokenField`, also when it is empty (the server refuses it).
+    void AddSnsToken(engine::net::HttpFormFields& form) const;
 };
 
 #define NORVIK_LOGIN_BUILDER(Name)                             \

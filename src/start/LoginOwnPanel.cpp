@@ -461,7 +461,8 @@ void LoginOwnPanel::TryLoginFacebook() {
             me->Show();
             return;
         }
-        Send(std::make_shared<Network::HttpAction_Login_SnsLogin>(me, LoginKind::Facebook, userId), [self](bool succeeded, HttpStatusCode) {
+        auto login = std::make_shared<Network::HttpAction_Login_SnsLogin>(me, LoginKind::Facebook, userId, FacebookManager::Instance().AccessToken());
+        Send(login, [self](bool succeeded, HttpStatusCode) {
             auto* panel = self.Get();
             if (!panel) return;
             if (succeeded) {
@@ -490,7 +491,8 @@ void LoginOwnPanel::TryLoginFackbookGuestJoin() {
 }
 
 void LoginOwnPanel::TryLoginFackbookSnsRegister() {
-    auto action = std::make_shared<Network::HttpAction_Login_SnsRegister>(this, LoginKind::Facebook, FacebookManager::Instance().UserID());
+    const auto& facebook = FacebookManager::Instance();
+    auto action = std::make_shared<Network::HttpAction_Login_SnsRegister>(this, LoginKind::Facebook, facebook.UserID(), facebook.AccessToken());
     Send(action, [this](bool succeeded, HttpStatusCode) {
         LoginLayout::HideWaiting();
         if (!succeeded) {

@@ -48,6 +48,7 @@ void GoogleLoginProcess::TryAuthenticatedFromPlatformAsync(Completed completed) 
 
 void GoogleLoginProcess::GetIdFromPlatformAsync(Completed completed) {
     m_id = Games().GetUserId();
+    m_idToken = Games().GetIdToken();
     completed();
 }
 
@@ -57,7 +58,7 @@ void GoogleLoginProcess::LogInServerAsync(Completed completed) {
         if (status == HttpStatusCode::LOGIN_USER_SNS_ALREADY_EXISTS) Toast("msg_login_google_already");
         completed();
     };
-    std::make_shared<Network::HttpAction_Login_SnsLogin>(m_owner, Kind(), m_id)
+    std::make_shared<Network::HttpAction_Login_SnsLogin>(m_owner, Kind(), m_id, m_idToken)
         ->OnCompleted([onAnswer](const Network::HttpResponse&) { onAnswer(HttpStatusCode::SUCCESS); }, onAnswer)
         ->RequestAsync();
 }
@@ -74,7 +75,7 @@ void GoogleLoginProcess::SignInToServerAsync(Completed completed) {
         completed();
     };
     auto onGuest = [this, onLinkAnswer](const Network::HttpResponse&) {
-        std::make_shared<Network::HttpAction_Login_SnsRegister>(m_owner, Kind(), m_id)
+        std::make_shared<Network::HttpAction_Login_SnsRegister>(m_owner, Kind(), m_id, m_idToken)
             ->OnCompleted([onLinkAnswer](const Network::HttpResponse&) { onLinkAnswer(HttpStatusCode::SUCCESS); }, onLinkAnswer)
             ->RequestAsync();
     };
@@ -89,7 +90,7 @@ void GoogleLoginProcess::BindIdToServerAsync(Completed completed) {
         else Toast("msg_link_fail");
         completed();
     };
-    std::make_shared<Network::HttpAction_Login_SnsRegister>(m_owner, Kind(), m_id)
+    std::make_shared<Network::HttpAction_Login_SnsRegister>(m_owner, Kind(), m_id, m_idToken)
         ->OnCompleted([onAnswer](const Network::HttpResponse&) { onAnswer(HttpStatusCode::SUCCESS); }, onAnswer)
         ->RequestAsync();
 }
@@ -102,7 +103,11 @@ void FacebookManager::OnFBLogin(OnResult onResult) {
     if (!social.IsInitialized()) s_log.Warn("the social network's SDK is not initialised; the login will report failure");
     social.SignIn("facebook", {"public_profile", "email"}, [](const engine::platform::SocialLoginResult& result) {
         auto& me = FacebookManager::Instance();
-        if (result.success && !result.userId.empty()) me.m_userId = result.userId;
+        if (result.success && !result.userId.empty()) {
+            me.m_userId = result.userId;
+            // The network's access token proves the user id; an id token serves where it gives one only.
+            me.m_accessToken = result.accessToken.empty() ? result.idToken : result.accessToken;
+        }
         auto onResult = me.m_onResult;
         if (!onResult) return;
         if (result.success && !result.userId.empty()) onResult(true, me.m_userId);

@@ -68,12 +68,16 @@ private:
     engine::Ref<engine::Behaviour> m_owner;
     bool m_authenticated = false;
     std::string m_id;
+    // The platform's identity token for `m_id`, read with it; sent with the id so the server can check
+    // the claim, and never logged.
+    std::string m_idToken;
     Network::HttpStatusCode m_logInResult{};
     Network::HttpStatusCode m_signInResult{};
     Network::HttpStatusCode m_bindIdResult{};
 };
 
-// The social-network login: one result callback at a time and the user id of the last success.
+// The social-network login: one result callback at a time, and the user id of the last success with
+// the access token the network gave for it.
 class FacebookManager final : public Singleton<FacebookManager> {
 public:
     using OnResult = std::function<void(bool success, const std::string& userId)>;
@@ -81,12 +85,15 @@ public:
     // Replaces any earlier callback, starts the network's login and hides the waiting spinner at once.
     void OnFBLogin(OnResult onResult);
     const std::string& UserID() const { return m_userId; }
+    // The credential the server checks `UserID` with (a secret: never logged).
+    const std::string& AccessToken() const { return m_accessToken; }
 
 private:
     friend class Singleton<FacebookManager>;
     FacebookManager() = default;
     OnResult m_onResult;
     std::string m_userId;
+    std::string m_accessToken;
 };
 
 // Mirrors the titles the player holds into the games platform's achievements. Lives for the run.

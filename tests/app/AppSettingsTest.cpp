@@ -21,6 +21,8 @@ TEST_F(AppSettings, WrongOptionsEndTheClientWithAPlainReason) {
         {"seconds zero", "--seconds 0", "--seconds: must be more than 0"},
         {"seconds beyond a double", "--seconds 1e400", "--seconds: expected a number"},
         {"frame rate", "--fps 5000", "--fps: must be between 1 and 1000"},
+        {"credential field with a space", "--sns-token-field 'a b'", "--sns-token-field: must be letters, digits, '_' or '-'"},
+        {"credential field taken", "--sns-token-field id", "--sns-token-field: 'id' is another field of the call"},
         {"unknown log level", "--log-level loud", "--log-level: must be one of trace, debug, info, warn, error, off"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,10 @@
 #include "network/actions/HttpActionLogin.h"
 
+#include "network/HttpRequest.h"
+
 #include "NetworkFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +96,10 @@ TEST_F(LoginCalls, EachCallPostsItsFormToItsPath) {
          with({{"email", "a@b.c"}, {"passwd", "pw"}})},
         {"/v1/emailregister", [&] { return std::make_shared<HttpAction_Login_EmailRegister>(screen, "a@b.c", "pw"); },
          with({{"email", "a@b.c"}, {"passwd", "pw"}})},
-        {"/v1/snsregister", [&] { return std::make_shared<HttpAction_Login_SnsRegister>(screen, LoginKind::Facebook, "fb-9"); },
-         with({{"type", "3"}, {"id", "fb-9"}})},
-        {"/v1/snslogin", [&] { return std::make_shared<HttpAction_Login_SnsLogin>(screen, LoginKind::Google_Play, "gp"); },
-         with({{"type", "0"}, {"id", "gp"}})},
+        {"/v1/snsregister", [&] { return std::make_shared<HttpAction_Login_SnsRegister>(screen, LoginKind::Facebook, "fb-9", "fb-cred"); },
+         with({{"type", "3"}, {"id", "fb-9"}, {"sns_token", "fb-cred"}})},
+        {"/v1/snslogin", [&] { return std::make_shared<HttpAction_Login_SnsLogin>(screen, LoginKind::Google_Play, "gp", "g&=t"); },
+         with({{"type", "0"}, {"id", "gp"}, {"sns_token", "g&=t"}})},
         {"/v1/quicklogin", [&] { return std::make_shared<HttpAction_Login_QuickLogin>(screen, "dev-uuid", "ko"); },
          {{"uuid", "dev-uuid"}, {"language_code", "ko"}, {"token", "push-1"}}},
         {"/v1/refresh", [&] { return std::make_shared<HttpAction_Login_RefreshToken>(screen); }, tokens},
@@ -256,6 +259,47 @@ TEST_F(LoginCalls, RegisterStatusStoresTheLinkedServices) {
     EXPECT_EQ(dto.GetStatus(LoginKind::Twitter).text, "info_disconnected");
     EXPECT_EQ(dto.GetStatus(LoginKind::Guest).text, "info_notuse");
     EXPECT_EQ(Norvik::Player::PlayerAccountRegisterDto({}).GetStatus(LoginKind::Guest).text, "info_guestplaying");
+}
+
+TEST_F(LoginCalls, TheProviderCredentialGoesUnderTheConfiguredFieldAndIsNeverLogged) {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* name;
+        std::string field;   // the setting
+        std::function<std::shared_ptr<HttpAction>()> make;
+        std::string path;
+        Fields fields;
+    };
+    const std::string secret = "Cred-7f3a%2B/=";
+    const std::vector<Case> cases = {
+        {"login, default field", "sns_token", [&] { return std::make_shared<HttpAction_Login_SnsLogin>(screen, LoginKind::Facebook, "fb-1", secret); },
+         "/v1/snslogin", {{"type", "3"}, {"id", "fb-1"}, {"sns_token", secret}}},
+        {"link, renamed field", "id_token", [&] { return std::make_shared<HttpAction_Login_SnsRegister>(screen, LoginKind::Google_Play, "g-1", secret); },
+         "/v1/snsregister", {{"type", "0"}, {"id", "g-1"}, {"id_token", secret}}},
+        {"no credential still names the field", "sns_token",
+         [&] { return std::make_shared<HttpAction_Login_SnsLogin>(screen, LoginKind::Google_Play, "g-2", ""); }, "/v1/snslogin",
+         {{"type", "0"}, {"id", "g-2"}, {"sns_token", ""}}},
+    };
+    const auto level = engine::Log::GetLevel();
+    engine::Log::SetLevel(engine::LogLevel::Trace);
+    engine::LogCapture logs;
+    server.SetDefault(TestReply::Ok(LoginReply(100)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequestLogin::SnsTokenField = c.field;
+        PlayerAccount::Instance().AccessToken.clear();
+        PlayerAccount::Instance().RefreshToken.clear();
+        server.ClearRequests();
+        Run(c.make());
+        auto req = server.LastRequest();
+        ASSERT_TRUE(req);
+        EXPECT_EQ(req->path, c.path);
+        EXPECT_EQ(Form(req->body), c.fields);
+    }
+    HttpRequestLogin::SnsTokenField = "sns_token";
+    engine::Log::SetLevel(level);
+    EXPECT_FALSE(logs.Contains(secret));
+    EXPECT_FALSE(logs.Contains("Cred-7f3a"));
 }
 
 TEST_F(LoginCalls, LoginStatusesArriveAsLoginCodes) {

@@ -193,7 +193,20 @@ StandinReply StandinService::HandleInfo() {
     return JsonReply(info);
 }
 
+void StandinService::RefuseNextLogin(const std::string& call, int status) {
+    std::lock_guard lock(m_mutex);
+    m_loginRefusals[call] = status;
+}
+
 StandinReply StandinService::HandleLogin(const std::string& call, const std::string& body) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto it = m_loginRefusals.find(call); it != m_loginRefusals.end()) {
+            const int status = it->second;
+            m_loginRefusals.erase(it);
+            return LoginReply(status);
+        }
+    }
     const auto form = ParseForm(body);
     const auto byToken = m_store.FindByAccessToken(Field(form, "access_token"));
     auto signedIn = [](const StandinAccount& a) {
@@ -264,6 +277,12 @@ StandinReply StandinService::HandleLogin(const std::string& call, const std::str
         }
         const std::string id = Field(form, "id");
         if (id.empty()) return LoginReply(kLoginFailed);
+        // A provider id alone proves nothing: without the provider's credential anyone could sign in as,
+        // or link, another player's id.
+        if (Field(form, m_config.snsTokenField).empty()) {
+            s_log.Warn("/v1/{} without the provider's credential refused", call);
+            return LoginReply(kLoginFailed);
+        }
         if (call == "snsregister") {
             if (!byToken) return LoginReply(kLoginFailed);
             return LoginReply(m_store.LinkSns(byToken->userIdx, k, id) ? kSuccess : kLoginSnsExists);

@@ -27,6 +27,9 @@ struct StandinConfig {
     std::filesystem::path dataFolder;
     // Served at "/content/"; empty serves nothing there.
     std::filesystem::path contentFolder;
+    // The form field of the sign-in provider's credential on "/v1/snslogin" and "/v1/snsregister"; a
+    // call without one is refused. The stand-in cannot ask the provider, so any credential passes.
+    std::string snsTokenField = "sns_token";
 };
 
 struct StandinRequest {
@@ -67,6 +70,9 @@ public:
     StandinReply Handle(const StandinRequest& request);
 
     StandinStore& Store() { return m_store; }
+    // Answers the next "/v1/<call>" with the login server's `status` instead of handling it, once: how
+    // a player sees the refusals the sample world never gives.
+    void RefuseNextLogin(const std::string& call, int status);
     // "METHOD path" of every request so far, and "  type Method status" per GraphQL method, in order.
     std::vector<std::string> RequestLog() const;
     const StandinConfig& Config() const { return m_config; }
@@ -90,6 +96,7 @@ private:
     // The channel each signed-in account last selected (kept for the run only).
     std::mutex m_mutex;
     std::map<int64_t, int32_t> m_selectedChannel;
+    std::map<std::string, int> m_loginRefusals;
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_requestLog;
 };

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     cli.add_option("--world", world, "folder of info.json, player.json and terms/");
     cli.add_option("--data", data, "folder where accounts and empires are kept");
     cli.add_option("--content", content, "content pack served under /content/");
+    cli.add_option("--sns-token-field", config.snsTokenField, "form field of the provider's credential on social logins");
     cli.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off");
     CLI11_PARSE(cli, argc, argv);
 

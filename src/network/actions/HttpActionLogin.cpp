@@ -1,5 +1,6 @@
 #include "network/actions/HttpActionLogin.h"
 
+#include "network/HttpRequest.h"
 #include "player/PlayerAccount.h"
 
 #include "engine/core/Log.h"
@@ -49,6 +50,12 @@ void AddEmailForm(HttpRequestDataParams& params, const std::string& email, const
     auto& typed = PlayerAccount::Instance().Passwd;
     std::fill(typed.begin(), typed.end(), '\0');
     typed.clear();
+}
+
+// The provider's kind and id, and the credential that proves the id; the request builder puts the
+// credential under the configured field.
+void AddSnsForm(HttpRequestDataParams& params, LoginKind kind, const std::string& id, const std::string& token) {
+    params.AddParam("type", LoginKindUtil::ToNum(kind)).AddParam("id", id).AddParam(HttpRequestLogin::kSnsTokenParam, token);
 }
 
 } // namespace
@@ -112,15 +119,15 @@ void HttpAction_Login_EmailRegister::ApplyResponseToPlayerBeforeCallbackSuccesse
 }
 
 HttpAction_Login_SnsRegister::HttpAction_Login_SnsRegister(engine::Ref<engine::Behaviour> owner, LoginKind sns_type,
-                                                           const std::string& sns_id)
+                                                           const std::string& sns_id, const std::string& sns_token)
     : HttpAction(std::move(owner)) {
-    DataParams.AddParam("type", LoginKindUtil::ToNum(sns_type)).AddParam("id", sns_id);
+    AddSnsForm(DataParams, sns_type, sns_id, sns_token);
 }
 
 HttpAction_Login_SnsLogin::HttpAction_Login_SnsLogin(engine::Ref<engine::Behaviour> owner, LoginKind sns_type,
-                                                     const std::string& sns_id)
+                                                     const std::string& sns_id, const std::string& sns_token)
     : HttpAction_Login(std::move(owner)) {
-    DataParams.AddParam("type", LoginKindUtil::ToNum(sns_type)).AddParam("id", sns_id);
+    AddSnsForm(DataParams, sns_type, sns_id, sns_token);
 }
 
 void HttpAction_Login_SnsLogin::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -97,18 +97,23 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
+// Links a sign-in provider's id to the signed-in account. `sns_token` is the credential the provider
+// returned for that id (never logged); the server checks it before it links the id.
 class HttpAction_Login_SnsRegister : public HttpAction {
 public:
-    HttpAction_Login_SnsRegister(engine::Ref<engine::Behaviour> owner, LoginKind sns_type, const std::string& sns_id);
+    HttpAction_Login_SnsRegister(engine::Ref<engine::Behaviour> owner, LoginKind sns_type, const std::string& sns_id,
+                                 const std::string& sns_token);
     HttpRequestKind Kind() const override { return HttpRequestKind::Login_SnsRegister; }
 
 protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
 };
 
+// Logs in with a sign-in provider's id and the credential the provider returned for it.
 class HttpAction_Login_SnsLogin : public HttpAction_Login {
 public:
-    HttpAction_Login_SnsLogin(engine::Ref<engine::Behaviour> owner, LoginKind sns_type, const std::string& sns_id);
+    HttpAction_Login_SnsLogin(engine::Ref<engine::Behaviour> owner, LoginKind sns_type, const std::string& sns_id,
+                              const std::string& sns_token);
     HttpRequestKind Kind() const override { return HttpRequestKind::Login_SnsLogin; }
 
 protected:
