@@ -83,6 +83,7 @@ public:
 
     engine::GameObject* OwnRoot() const { return m_ownRoot.Get(); }
     LoginOwnOne* Entry(LoginKind kind) const;
+    engine::Button* BtnClose() const { return m_btnClose.Get(); }
 
     engine::Ref<ServerOwnPanel> m_serverOwn;
     engine::Ref<RaceOwnPanel> m_raceOwn;

@@ -13,13 +13,16 @@
 #include "player/PlayerSetting.h"
 #include "start/AgreementPanel.h"
 #include "start/Intro.h"
+#include "start/LoginEmail.h"
 #include "start/LoginOwnPanel.h"
 #include "start/RaceIntroduce.h"
 #include "start/RaceOwnPanel.h"
 #include "start/ServerOwnPanel.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ToastMessageOne.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -33,6 +36,20 @@ using Norvik::SceneLoader;
 using namespace Norvik::Start;
 using Norvik::Player::PlayerAccount;
 
+// Texts of the login's refusal terms, added to the sample term table so each refusal reads as its own.
+const std::pair<const char*, const char*> kLoginTerms[] = {
+    {"toast_fail", "Signing in failed."},
+    {"toast_login_noinfo", "There is no such account."},
+    {"toast_register_used", "That address is registered already."},
+    {"toast_usersns_already", "That sign-in belongs to another account."},
+    {"toast_login_inputerror", "The address or password is wrong."},
+    {"toast_login_disconnectother", "You signed in on another device."},
+    {"toast_please_reconnect", "Please connect again."},
+    {"toast_login_redo", "Sign in again?"},
+    {"msg_guest_fail", "The guest sign-in failed."},
+    {"result_fail_googleplay_reg", "Linking the games account failed."},
+};
+
 class LoginSceneTest : public BootTest {
 protected:
     void SetUp() override {
@@ -40,7 +57,39 @@ protected:
         waitForReplies = true;
         StartServer();
         MakePack({}, server->Service().BaseUrl() + "/content");
+        AddLoginTerms();
     }
+
+    void AddLoginTerms() {
+        for (const auto& entry : fs::directory_iterator(m_dir / "pack" / "Table")) {
+            const fs::path file = entry.path() / "info_term.json";
+            if (!fs::exists(file)) continue;
+            auto table = engine::json::Parse(*engine::fs::ReadAll(file));
+            ASSERT_TRUE(table && table->is_object());
+            auto& terms = table->as_object()["term"].as_object();
+            for (const auto& [key, text] : kLoginTerms) terms[key] = text;
+            ASSERT_TRUE(engine::fs::WriteAll(file, engine::json::Serialize(*table)));
+        }
+    }
+
+    // Pumps frames like the boot fixture and notes every toast text as it comes on screen.
+    bool Pump(const std::function<bool()>& pred, std::chrono::milliseconds realTimeout = 20s) {
+        return BootTest::Pump([&] {
+            RecordToasts();
+            return pred();
+        }, realTimeout);
+    }
+    void RecordToasts() {
+        for (auto* one : World().FindObjectsOfType<Norvik::ToastMessageOne>()) {
+            auto* view = one->View();
+            auto* label = view ? view->m_message.Get() : nullptr;
+            if (!label || label->text().empty()) continue;
+            auto& last = m_toastOf[one];
+            if (last != label->text()) toasts.push_back(label->text());
+            last = label->text();
+        }
+    }
+    bool Toasted(const std::string& text) const { return std::find(toasts.begin(), toasts.end(), text) != toasts.end(); }
     void TearDown() override {
         server.reset();
         BootTest::TearDown();
@@ -117,6 +166,15 @@ protected:
         TapButton(yes ? dialog->GetBtnYes() : dialog->GetBtnNo());
     }
 
+    // A first run up to the sign-in entries of the freshly registered device.
+    void ToSignInEntries() {
+        BootToLogin();
+        AgreeToTerms();
+        TapToStartAndPickChannel();
+        AnswerConfirm(true);
+        ASSERT_TRUE(Pump([&] { return Scene()->m_loginOwn->OwnRoot()->activeInHierarchy(); }));
+    }
+
     void SignInAsGuest() {
         auto* login = Scene()->m_loginOwn.Get();
         ASSERT_TRUE(Pump([&] { return login->OwnRoot()->activeInHierarchy(); }));
@@ -163,6 +221,8 @@ protected:
     }
 
     std::unique_ptr<standin::StandinServer> server;
+    std::vector<std::string> toasts;
+    std::map<const void*, std::string> m_toastOf;
 };
 
 TEST_F(LoginSceneTest, FirstRunAsGuestReachesTheLobbyAndASecondStartLogsInQuickly) {
@@ -396,23 +456,167 @@ TEST(ServerOwnOneTest, StatusTextsAndColours) {
     Norvik::TermLookup::SetSource(nullptr);
 }
 
-TEST_F(LoginSceneTest, GamesPlatformSignInLinksANewIdToAGuestAccount) {
+// The social roads of a freshly registered device: the provider's credential travels with its id, and a
+// sign-in without one links nothing.
+struct SocialCase {
+    const char* name;
+    Norvik::LoginKind entry;
+    std::string userId;
+    std::string credential;   // what the provider gives; empty: none
+    bool linked;              // the id ends up linked to the new account
+};
+
+class LoginSocialTest : public LoginSceneTest, public ::testing::WithParamInterface<SocialCase> {};
+
+TEST_P(LoginSocialTest, TheProviderCredentialDecidesWhetherTheIdIsLinked) {
+    const auto& c = GetParam();
     auto games = std::make_shared<engine::platform::RecordingGamesPlatform>();
-    games->answers.signIn = {true, "g-77", "token", "", ""};
+    games->answers.signIn = {true, c.userId, c.entry == Norvik::LoginKind::Google_Play ? c.credential : "", "", ""};
     engine::platform::Platform::SetGamesPlatform(games);
+    auto social = std::make_shared<engine::platform::RecordingSocialLogin>();
+    social->answers.signIn = {true, c.userId, "", c.entry == Norvik::LoginKind::Facebook ? c.credential : ""};
+    engine::platform::Platform::SetSocialLogin(social);
+    const auto level = engine::Log::GetLevel();
+    engine::Log::SetLevel(engine::LogLevel::Trace);
+    engine::LogCapture logs;
+
+    ToSignInEntries();
+    auto* login = Scene()->m_loginOwn.Get();
+    TapOn(login->Entry(c.entry)->m_button.Get());
+    const int kind = static_cast<int>(c.entry);
+    if (c.linked) {
+        // An unknown id: a guest account is made and the id linked; that account has no empire yet.
+        ASSERT_TRUE(Pump([&] { return Shown(Scene()->m_raceOwn->Cards()); }));
+        EXPECT_EQ(PlayerAccount::Instance().LoginKind, c.entry);
+    } else if (c.entry == Norvik::LoginKind::Google_Play) {
+        // Both the login and the link are refused: back to the channel list.
+        ASSERT_TRUE(Pump([&] { return Shown(Scene()->m_serverOwn.Get()) && Toasted("Linking the games account failed."); }));
+    } else {
+        // The link is refused: the entries stay.
+        ASSERT_TRUE(Pump([&] { return Count("POST /v1/snsregister") == 1 && !engine::net::Http().ActiveCount(); }));
+        World().Step(3);
+        EXPECT_TRUE(login->OwnRoot()->activeInHierarchy());
+        EXPECT_FALSE(Shown(Scene()->m_raceOwn->Cards()));
+    }
+    for (const char* call : {"POST /v1/snslogin", "POST /v1/guestjoin", "POST /v1/snsregister"}) EXPECT_EQ(Count(call), 1) << call;
+    EXPECT_EQ(server->Service().Store().FindBySns(kind, c.userId).has_value(), c.linked);
+    engine::Log::SetLevel(level);
+    if (!c.credential.empty()) {
+        EXPECT_FALSE(logs.Contains(c.credential)) << "the credential is never logged";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LoginSocialTest,
+                         ::testing::Values(SocialCase{"GamesPlatformWithToken", Norvik::LoginKind::Google_Play, "g-77", "g-id-token-5521", true},
+                                           SocialCase{"GamesPlatformWithoutToken", Norvik::LoginKind::Google_Play, "g-78", "", false},
+                                           SocialCase{"SocialNetworkWithToken", Norvik::LoginKind::Facebook, "fb-5", "fb-access-8832", true},
+                                           SocialCase{"SocialNetworkWithoutToken", Norvik::LoginKind::Facebook, "fb-6", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each refusal the login server gives shows its own text: the device registration, the guest login and,
+// over and over through the retry dialog, the quick login.
+TEST_F(LoginSceneTest, EachLoginRefusalShowsItsTermText) {
     BootToLogin();
     AgreeToTerms();
     TapToStartAndPickChannel();
-    AnswerConfirm(true);
     auto* login = Scene()->m_loginOwn.Get();
+    auto* servers = Scene()->m_serverOwn.Get();
+
+    server->Service().RefuseNextLogin("register", 903);
+    AnswerConfirm(true);
+    // A status without a text of its own.
+    ASSERT_TRUE(Pump([&] { return Shown(servers) && Toasted("Please connect again."); }));
+    EXPECT_FALSE(PlayerAccount::Instance().HaveUUID());
+
+    TapOn(servers->GetOneArray()[0]->Button());
+    TapButton(servers->BtnGameStart());
+    AnswerConfirm(true);
     ASSERT_TRUE(Pump([&] { return login->OwnRoot()->activeInHierarchy(); }));
-    TapOn(login->Entry(Norvik::LoginKind::Google_Play)->m_button.Get());
-    // An unknown id: a guest account is made and the id linked; the new account has no empire yet.
-    ASSERT_TRUE(Pump([&] { return Shown(Scene()->m_raceOwn->Cards()); }));
-    EXPECT_EQ(games->CountOf("SignIn"), 1u);
-    for (const char* call : {"POST /v1/snslogin", "POST /v1/guestjoin", "POST /v1/snsregister"}) EXPECT_EQ(Count(call), 1) << call;
-    EXPECT_TRUE(server->Service().Store().FindBySns(0, "g-77").has_value());
-    EXPECT_EQ(PlayerAccount::Instance().LoginKind, Norvik::LoginKind::Google_Play);
+    server->Service().RefuseNextLogin("guestjoin", 901);
+    toasts.clear();
+    TapOn(login->Entry(Norvik::LoginKind::Guest)->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+    TapButton(Confirm()->GetBtnOk());
+    ASSERT_TRUE(Pump([&] { return Toasted("The guest sign-in failed."); }));
+    EXPECT_FALSE(Toasted("Signing in failed.")) << "the guest road has its own text";
+    EXPECT_TRUE(login->OwnRoot()->activeInHierarchy());
+
+    // The stored device now logs in quickly; each refusal toasts its text and offers the retry.
+    struct Case {
+        int status;
+        std::string text;
+    };
+    const Case cases[] = {
+        {901, "Signing in failed."},
+        {942, "That address is registered already."},
+        {943, "That sign-in belongs to another account."},
+        {944, "The address or password is wrong."},
+        {991, "You signed in on another device."},
+        {906, "Please connect again."},
+    };
+    TapOn(login->BtnClose());
+    ASSERT_TRUE(Pump([&] { return Shown(servers); }));
+    TapOn(servers->GetOneArray()[0]->Button());
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        server->Service().RefuseNextLogin("quicklogin", c.status);
+        toasts.clear();
+        if (first) TapButton(servers->BtnGameStart());
+        else TapButton(Confirm()->GetBtnYes());
+        first = false;
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr && Toasted(c.text); }));
+        EXPECT_EQ(Confirm()->GetNoteLabel()->text(), "Sign in again?");
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), c.text), 1);
+    }
+    // Unknown to the server is no refusal the player reads: the device registers anew.
+    server->Service().RefuseNextLogin("quicklogin", 941);
+    toasts.clear();
+    TapButton(Confirm()->GetBtnYes());
+    ASSERT_TRUE(Pump([&] { return Count("POST /v1/register") == 3 && login->OwnRoot()->activeInHierarchy(); }));
+    EXPECT_FALSE(Toasted("There is no such account."));
+    EXPECT_EQ(Count("POST /v1/quicklogin"), static_cast<int>(std::size(cases)) + 1);
+}
+
+// The e-mail window's refusals: an unknown address and a wrong password on sign-in, a taken address on
+// sign-up; each shows its text, and a refused sign-in moves to the sign-up view.
+TEST_F(LoginSceneTest, EmailRefusalsShowTheirTermTexts) {
+    auto& store = server->Service().Store();
+    const auto other = store.Register();
+    ASSERT_TRUE(store.SetEmail(other.userIdx, "taken@mail.test", "right-pw"));
+    ToSignInEntries();
+    auto* login = Scene()->m_loginOwn.Get();
+    // The e-mail entry is content that is hidden; shown, it opens the window.
+    login->Entry(Norvik::LoginKind::EMail)->Show();
+    TapOn(login->Entry(Norvik::LoginKind::EMail)->m_button.Get());
+    auto* email = World().FindObjectOfType<LoginEmail>();
+    ASSERT_NE(email, nullptr);
+
+    struct Case {
+        const char* name;
+        LoginEmail::ViewMode view;
+        std::string address, password;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"unknown address", LoginEmail::ViewMode::Login, "nobody@mail.test", "pw-1", "There is no such account."},
+        {"taken address", LoginEmail::ViewMode::Join, "taken@mail.test", "pw-2", "That address is registered already."},
+        {"wrong password", LoginEmail::ViewMode::Login, "taken@mail.test", "wrong-pw", "The address or password is wrong."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (email->GetViewMode() != c.view) TapButton(c.view == LoginEmail::ViewMode::Join ? email->m_loginNo.Get() : email->m_joinNo.Get());
+        ASSERT_EQ(email->GetViewMode(), c.view);
+        email->m_email->SetText(c.address);
+        email->m_passwd->SetText(c.password);
+        toasts.clear();
+        TapButton(c.view == LoginEmail::ViewMode::Join ? email->m_joinYes.Get() : email->m_loginYes.Get());
+        ASSERT_TRUE(Pump([&] { return Toasted(c.text); }));
+        // A refused sign-in leaves for the sign-up view with both fields emptied.
+        EXPECT_EQ(email->GetViewMode(), LoginEmail::ViewMode::Join);
+        EXPECT_EQ(email->m_passwd->text(), c.view == LoginEmail::ViewMode::Join ? c.password : "");
+    }
+    EXPECT_EQ(store.FindByEmail("taken@mail.test")->userIdx, other.userIdx);
 }
 
 } // namespace
