@@ -28,6 +28,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 namespace boottest {
 namespace {
 
@@ -454,6 +456,75 @@ TEST(ServerOwnOneTest, StatusTextsAndColours) {
         EXPECT_EQ(color.g, 1.0f);
     }
     Norvik::TermLookup::SetSource(nullptr);
+}
+
+// The side cards on the manual clock: selecting one fades both titles and the prompt out in 0.5 s and the
+// other card's flag in 1 s while the own flag glides to the centre; closing the introduction undoes it
+// with the same timings.
+TEST_F(LoginSceneTest, SideCardsFadeAndGlideWithTheirTimings) {
+    ToSignInEntries();
+    auto* login = Scene()->m_loginOwn.Get();
+    TapOn(login->Entry(Norvik::LoginKind::Guest)->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+    TapButton(Confirm()->GetBtnOk());
+    auto* race = Scene()->m_raceOwn.Get();
+    ASSERT_TRUE(Pump([&] { return Shown(race->Cards()); }));
+    auto cards = race->Cards()->gameObject().GetComponentsInChildren<RaceOwnOne>(false);
+    ASSERT_EQ(cards.size(), 2u);
+    auto* arvon = cards[0]->m_view.Get();
+    auto* tessal = cards[1]->m_view.Get();
+    ASSERT_EQ(arvon->m_otherFlag.Get(), tessal->m_flag.Get());
+    const float homeX = arvon->m_flag->gameObject().transform().position().x;
+    ASSERT_NE(homeX, 0.0f);
+
+    constexpr float kMid = -1;   // strictly between shown and hidden
+    struct Check {
+        double at;                 // seconds since the card changed
+        float titles;              // both titles and the prompt
+        float otherFlag;
+        std::optional<float> flagX;
+    };
+    auto expect = [&](const char* phase, const std::vector<Check>& checks) {
+        double now = 0;
+        for (const auto& c : checks) {
+            SCOPED_TRACE(testing::Message() << phase << " at " << c.at << " s");
+            World().Advance(c.at - now);
+            now = c.at;
+            for (auto* text : {arvon->m_title.Get(), tessal->m_title.Get(), arvon->m_chooseText.Get()}) {
+                const float a = text->color().a;
+                if (c.titles == kMid) {
+                    EXPECT_GT(a, 0.0f) << text->gameObject().GetName();
+                    EXPECT_LT(a, 1.0f) << text->gameObject().GetName();
+                } else {
+                    EXPECT_FLOAT_EQ(a, c.titles) << text->gameObject().GetName();
+                }
+            }
+            const float flag = tessal->m_flag->color().a;
+            if (c.otherFlag == kMid) {
+                EXPECT_GT(flag, 0.0f);
+                EXPECT_LT(flag, 1.0f);
+            } else {
+                EXPECT_FLOAT_EQ(flag, c.otherFlag);
+            }
+            if (c.flagX) {
+                EXPECT_NEAR(arvon->m_flag->gameObject().transform().position().x, *c.flagX, 0.01f);
+            }
+        }
+    };
+
+    TapOn(arvon->RaceButton());
+    EXPECT_TRUE(cards[0]->IsSelected());
+    EXPECT_TRUE(cards[0]->EffectSlot()->activeSelf());
+    expect("selected", {{0.2, kMid, kMid, std::nullopt}, {0.6, 0, kMid, 0.0f}, {1.1, 0, 0, 0.0f}});
+
+    // Closing the introduction deselects the card.
+    auto* intro = race->Cards()->m_introduce.Get();
+    ASSERT_TRUE(Pump([&] { return intro->m_btnDone->Button()->interactable(); }));
+    TapButton(intro->m_btnDone.Get());
+    TapOn(intro->m_btnClose.Get());
+    ASSERT_TRUE(Pump([&] { return !cards[0]->IsSelected(); }));
+    EXPECT_FALSE(cards[0]->EffectSlot()->activeSelf());
+    expect("deselected", {{0.2, kMid, kMid, std::nullopt}, {0.6, 1, kMid, homeX}, {1.1, 1, 1, homeX}});
 }
 
 // The social roads of a freshly registered device: the provider's credential travels with its id, and a
