@@ -3,6 +3,7 @@
 #include "core/SinglePool.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "hero/AideSingle.h"
 #include "start/GameAnalytics.h"
 #include "start/LoginLayout.h"
 #include "start/RaceOwnPanel.h"
@@ -140,7 +141,15 @@ void RaceIntroduce::Show() {
     if (auto* root = m_root.Get()) root->SetActive(true);
 }
 
+Hero::AideSingle* RaceIntroduce::Actor() const { return m_actor.Get(); }
+
 void RaceIntroduce::Close() {
+    // The figure goes back to the hero pool; an empty stand-in is simply dropped.
+    if (auto* actor = m_actor.Get(); actor && actor == Hero::AideSingle::Current()) Hero::AideSingle::Return(false);
+    m_actor = nullptr;
+    if (auto* empty = m_emptyActor.Get()) engine::Destroy(empty);
+    m_emptyActor = nullptr;
+    m_focus = nullptr;
     if (auto* board = m_board.Get()) board->SetActive(false);
     if (auto* t = m_talker.Get()) t->SetText({});
     if (auto* t = m_message.Get()) t->SetText({});
@@ -194,6 +203,7 @@ engine::Routine RaceIntroduce::DoPlay(EmpireSideKind side) {
     if (auto* board = m_board.Get()) board->SetActive(true);
     if (auto* b = m_btnConfirm.Get()) b->gameObject().SetActive(false);
     m_isSkipMessage = false;
+    SetActor(side);
     SetRaderChart(side);
     co_await engine::NextFrame();
     SetFocusActor(arvon ? m_focusArvon.Get() : m_focusTessal.Get());
@@ -224,9 +234,45 @@ void RaceIntroduce::SetRaderChart(EmpireSideKind side) {
     }
 }
 
+void RaceIntroduce::SetActor(EmpireSideKind side) {
+    if (EmpireSideKindUtil::ToAideId(side) == 0) return;
+    engine::Ref<RaceIntroduce> self(this);
+    // The figure may come a few frames later, when the pool has to make it from content.
+    Hero::AideSingle::Load(side, nullptr, [self, side] {
+        auto* me = self.Get();
+        auto* aide = Hero::AideSingle::Current();
+        if (!me || !aide || me->m_side != side) return;
+        me->m_actor = aide;
+        if (me->m_focus.Get()) me->PlaceActor();
+    }, false);
+}
+
 void RaceIntroduce::SetFocusActor(UIMover* rect) {
-    // The aide figure itself is the hero subsystem's; the rectangle that frames it slides in here.
-    if (rect) rect->Enter({}, true, engine::Ease::Linear);
+    m_focus = rect;
+    if (!rect) return;
+    PlaceActor();
+    rect->Enter({}, true, engine::Ease::Linear);
+}
+
+void RaceIntroduce::PlaceActor() {
+    auto* rect = m_focus.Get();
+    if (!rect) return;
+    engine::GameObject* figure = nullptr;
+    if (auto* actor = m_actor.Get()) {
+        figure = &actor->gameObject();
+        if (auto* empty = m_emptyActor.Get()) engine::Destroy(empty);
+        m_emptyActor = nullptr;
+    } else if (auto* empty = m_emptyActor.Get()) {
+        figure = empty;
+    } else {
+        figure = &gameObject().scene()->CreateUIObject("Actor", &rect->gameObject());
+        m_emptyActor = figure;
+    }
+    auto& t = figure->transform();
+    t.SetParent(&rect->gameObject().transform(), false);
+    t.SetLocalPosition({});
+    t.SetLocalScale({1, 1, 1});
+    figure->SetActive(true);
 }
 
 void RaceIntroduce::SetMessage(const std::string& text) {

@@ -26,6 +26,10 @@ class UIButtonOne;
 class UIMover;
 } // namespace Norvik
 
+namespace Norvik::Hero {
+class AideSingle;
+}
+
 namespace Norvik::Start {
 
 class RaceOwnOne;
@@ -57,6 +61,8 @@ public:
     engine::Routine DoLoadActorAtPool(std::vector<int> ids);
     engine::Routine DoShow();
     engine::Routine DoPlay(EmpireSideKind side);
+    // Brings the side's aide figure; it becomes the actor once it is there.
+    void SetActor(EmpireSideKind side);
     void SetRaderChart(EmpireSideKind side);
     void SetFocusActor(UIMover* rect);
     void SetMessage(const std::string& text);
@@ -66,6 +72,8 @@ public:
     void OnClick_Close();
     engine::Routine DoClose();
     EmpireSideKind SelectedSide() const { return m_side; }
+    // The aide figure standing in the introduction, or null.
+    Hero::AideSingle* Actor() const;
 
     std::function<void()> OnShow;
     std::function<void()> OnClose;
@@ -84,6 +92,13 @@ protected:
     void Start() override;
 
 private:
+    // Puts the actor (or, without one, an empty stand-in) under the focus rectangle.
+    void PlaceActor();
+
+    // The actor: the aide figure, or an empty object standing in for it when no figure could be had.
+    engine::Ref<Hero::AideSingle> m_actor;
+    engine::Ref<engine::GameObject> m_emptyActor;
+    engine::Ref<UIMover> m_focus;
     bool m_isPlaying = false;
     bool m_isSkipMessage = false;
     bool m_isMessageCompleted = false;

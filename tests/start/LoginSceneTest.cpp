@@ -4,7 +4,9 @@
 
 #include "core/GameController.h"
 #include "core/HelperDateTime.h"
+#include "core/SinglePool.h"
 #include "core/TermLookup.h"
+#include "hero/AideSingle.h"
 #include "network/HttpGet.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerEmpire.h"
@@ -20,6 +22,7 @@
 #include "start/ServerOwnPanel.h"
 #include "ui/DialogConfirm.h"
 #include "ui/ToastMessageOne.h"
+#include "ui/UIMover.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/core/Log.h"
@@ -525,6 +528,57 @@ TEST_F(LoginSceneTest, SideCardsFadeAndGlideWithTheirTimings) {
     ASSERT_TRUE(Pump([&] { return !cards[0]->IsSelected(); }));
     EXPECT_FALSE(cards[0]->EffectSlot()->activeSelf());
     expect("deselected", {{0.2, kMid, kMid, std::nullopt}, {0.6, 1, kMid, homeX}, {1.1, 1, 1, homeX}});
+}
+
+// The side's aide stands in the introduction while it plays, under that side's focus rectangle; the
+// other card brings the other aide; closing sends the figure back to the hero pool.
+TEST_F(LoginSceneTest, TheAideStandsInTheIntroductionAndGoesBackToThePool) {
+    using Norvik::Hero::AideSingle;
+    ToSignInEntries();
+    SignInAsGuest();
+    auto* race = Scene()->m_raceOwn.Get();
+    ASSERT_TRUE(Pump([&] { return Shown(race->Cards()); }));
+    auto cards = race->Cards()->gameObject().GetComponentsInChildren<RaceOwnOne>(false);
+    ASSERT_EQ(cards.size(), 2u);
+    auto* intro = race->Cards()->m_introduce.Get();
+    EXPECT_EQ(AideSingle::Current(), nullptr);
+
+    struct Case {
+        RaceOwnOne* card;
+        Norvik::EmpireSideKind side;
+        Norvik::UIMover* focus;
+    };
+    const Case cases[] = {{cards[0], Norvik::EmpireSideKind::Arvon, intro->m_focusArvon.Get()},
+                          {cards[1], Norvik::EmpireSideKind::Tessal, intro->m_focusTessal.Get()}};
+    engine::GameObject* previous = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        TapOn(c.card->m_view->RaceButton());
+        ASSERT_TRUE(Pump([&] {
+            auto* aide = intro->Actor();
+            return intro->IsPlaying() && aide && aide->GetEmpireSide() == c.side && aide->gameObject().parent() == &c.focus->gameObject();
+        }));
+        auto* aide = intro->Actor();
+        EXPECT_EQ(aide, AideSingle::Current());
+        EXPECT_TRUE(aide->gameObject().activeInHierarchy());
+        if (previous) {
+            EXPECT_NE(previous, &aide->gameObject());
+            EXPECT_FALSE(previous->activeSelf()) << "the other side's aide went back to the pool";
+        }
+        previous = &aide->gameObject();
+    }
+
+    ASSERT_TRUE(Pump([&] { return intro->m_btnDone->Button()->interactable(); }));
+    TapButton(intro->m_btnDone.Get());
+    TapOn(intro->m_btnClose.Get());
+    ASSERT_TRUE(Pump([&] { return !intro->m_root->activeSelf() && intro->Actor() == nullptr; }));
+    auto* pool = Norvik::SinglePoolManager::GetPool(Norvik::SinglePoolKind::Hero);
+    ASSERT_NE(pool, nullptr);
+    ASSERT_NE(AideSingle::Current(), nullptr);
+    EXPECT_EQ(&AideSingle::Current()->gameObject(), previous);
+    EXPECT_FALSE(previous->activeSelf());
+    EXPECT_EQ(previous->parent(), pool->RootGo());
+    EXPECT_EQ(intro->m_focusTessal->gameObject().GetComponentsInChildren<AideSingle>(true).size(), 0u);
 }
 
 // The social roads of a freshly registered device: the provider's credential travels with its id, and a
