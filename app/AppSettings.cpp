@@ -53,7 +53,8 @@ CLI::Validator NumberIn(double min, std::optional<double> max, bool whole, bool 
 CLI::Validator FormFieldName() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
-            const bool plain = !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+            constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+            const bool plain = !text.empty() && text.find_first_not_of(allowed) == std::string::npos;
             if (!plain) return "must be letters, digits, '_' or '-'";
             for (const char* taken : {"type", "id", "access_token", "refresh_token"})
                 if (text == taken) return fmt::format("'{}' is another field of the call", text);

@@ -461,7 +461,8 @@ void LoginOwnPanel::TryLoginFacebook() {
             me->Show();
             return;
         }
-        auto login = std::make_shared<Network::HttpAction_Login_SnsLogin>(me, LoginKind::Facebook, userId, FacebookManager::Instance().AccessToken());
+        const std::string& credential = FacebookManager::Instance().AccessToken();
+        auto login = std::make_shared<Network::HttpAction_Login_SnsLogin>(me, LoginKind::Facebook, userId, credential);
         Send(login, [self](bool succeeded, HttpStatusCode) {
             auto* panel = self.Get();
             if (!panel) return;
@@ -492,7 +493,8 @@ void LoginOwnPanel::TryLoginFackbookGuestJoin() {
 
 void LoginOwnPanel::TryLoginFackbookSnsRegister() {
     const auto& facebook = FacebookManager::Instance();
-    auto action = std::make_shared<Network::HttpAction_Login_SnsRegister>(this, LoginKind::Facebook, facebook.UserID(), facebook.AccessToken());
+    auto action =
+        std::make_shared<Network::HttpAction_Login_SnsRegister>(this, LoginKind::Facebook, facebook.UserID(), facebook.AccessToken());
     Send(action, [this](bool succeeded, HttpStatusCode) {
         LoginLayout::HideWaiting();
         if (!succeeded) {
