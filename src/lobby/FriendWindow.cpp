@@ -49,6 +49,7 @@ void ButtonState(UIButtonOne* button, bool enabled, const std::string& label) {
 template <class W>
 W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, const char* cellPrefab) {
     auto& root = MakeRect(scene, name, parent, {0, -100, 960, 1300});
+    root.SetActive(false);
     auto& scroll = MakeScroll(scene, "Scroll", &root, {0, -60, 940, 1100});
     scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     auto& tab = root.AddComponent<W>();
@@ -59,7 +60,6 @@ W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, 
     tab.m_emptyRoot = &empty;
     tab.m_emptyMessage = &MakeLabel(scene, "EmptyMessage", &empty, {0, 0, 800, 100});
     empty.SetActive(false);
-    root.SetActive(false);
     return tab;
 }
 
@@ -408,6 +408,7 @@ void FriendRecieveWindow::RejectRecieve(FriendRecieveOne& cell) {
 
 FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "FriendWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1700});
     panel.AddComponent<engine::Image>();
@@ -443,7 +444,6 @@ FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* pare
     w.m_ownWindow = &own;
     w.m_addWindow = &add;
     w.m_recieveWindow = &recieve;
-    root.SetActive(false);
     return w;
 }
 

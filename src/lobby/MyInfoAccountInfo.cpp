@@ -21,6 +21,7 @@ using namespace widgets;
 
 engine::GameObject& MyInfoAccountInfo::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "MyInfoAccountInfo", parent);
+    root.SetActive(false);
     root.SetTag(TAG);
     auto& holder = root.AddComponent<MyInfoAccountInfo>();
     auto& info = MyInfoWindow::Build(scene, &root);
@@ -39,6 +40,8 @@ engine::GameObject& MyInfoAccountInfo::Build(engine::Scene& scene, engine::GameO
     info.m_optionWindow = &option;
     title.m_myInfo = &info;
     hero.m_myInfo = &info;
+    // Awake registers the holder, now that its windows are wired.
+    root.SetActive(true);
     return root;
 }
 

@@ -47,6 +47,7 @@ void MyInfoDesignWindowView::WriteCaptions() {
 
 MyInfoDesignWindow& MyInfoDesignWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeRect(scene, "MyInfoDesignWindow", parent, {0, 0, 900, 1300});
+    root.SetActive(false);
     auto& v = root.AddComponent<MyInfoDesignWindowView>();
     v.m_resourceHeading = &MakeLabel(scene, "ResourceHeading", &root, {0, 600, 800, 60});
     float y = 520;
@@ -71,10 +72,12 @@ MyInfoDesignWindow& MyInfoDesignWindow::Build(engine::Scene& scene, engine::Game
     }
     auto& panel = root.AddComponent<MyInfoDesignWindow>();
     panel.m_view = &v;
+    root.SetActive(true);
     return panel;
 }
 
 void MyInfoDesignWindow::Awake() {
+    if (!m_view) return;
     if (auto* text = View().m_lines[View::DarkMatter].perMinute.Get()) text->gameObject().SetActive(false);
 }
 

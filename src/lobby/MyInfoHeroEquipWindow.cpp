@@ -85,6 +85,7 @@ void MyInfoHeroOne::IsAssign(bool value) {
 
 MyInfoHeroEquipWindow& MyInfoHeroEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "MyInfoHeroEquipWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1300});
     panel.AddComponent<engine::Image>();
@@ -119,7 +120,6 @@ MyInfoHeroEquipWindow& MyInfoHeroEquipWindow::Build(engine::Scene& scene, engine
     window.m_recycleLayoutGroup = &group;
     window.m_recycleContainer = content.rectTransform();
     window.m_apply = &MakeButton(scene, "BtnApply", &panel, {0, -560, 300, 100});
-    root.SetActive(false);
     return window;
 }
 

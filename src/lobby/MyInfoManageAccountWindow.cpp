@@ -104,6 +104,7 @@ void MyInfoManageAccountOne::Status(const std::string& text, engine::Color color
 
 MyInfoResetConfirmWindow& MyInfoResetConfirmWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "MyInfoResetConfirmWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 860, 800});
     panel.AddComponent<engine::Image>();
@@ -117,7 +118,6 @@ MyInfoResetConfirmWindow& MyInfoResetConfirmWindow::Build(engine::Scene& scene, 
     w.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-180, -300, 300, 100});
     w.m_btnAgreeLabel = w.m_btnAgree->gameObject().GetComponentInChildren<engine::Text>();
     w.m_btnCanelLabel = w.m_btnCancel->gameObject().GetComponentInChildren<engine::Text>();
-    root.SetActive(false);
     return w;
 }
 
@@ -195,6 +195,7 @@ void MyInfoResetConfirmWindow::GoLoginSceneWithClearAndRemoveAll() {
 
 MyInfoRegisterAccountWindow& MyInfoRegisterAccountWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "MyInfoRegisterAccountWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 860, 700});
     panel.AddComponent<engine::Image>();
@@ -204,7 +205,6 @@ MyInfoRegisterAccountWindow& MyInfoRegisterAccountWindow::Build(engine::Scene& s
     w.m_inputPw->SetContentType(engine::ContentTypeKind::Password);
     w.m_btnOkOne = &MakeButton(scene, "BtnOk", &panel, {0, -200, 300, 100});
     w.m_closeButton = &MakePlainButton(scene, "BtnClose", &panel, {380, 300, 90, 90});
-    root.SetActive(false);
     return w;
 }
 
@@ -290,6 +290,7 @@ void MyInfoManageAccountWindowView::Start() {
 
 MyInfoManageAccountWindow& MyInfoManageAccountWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "MyInfoManageAccountWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1300});
     panel.AddComponent<engine::Image>();
@@ -312,7 +313,6 @@ MyInfoManageAccountWindow& MyInfoManageAccountWindow::Build(engine::Scene& scene
     v.m_change = &button("BtnChange", 200, v.m_changeLabel);
     w.m_confirmWindow = &MyInfoResetConfirmWindow::Build(scene, &root);
     w.m_registerAccountWindow = &MyInfoRegisterAccountWindow::Build(scene, &root);
-    root.SetActive(false);
     return w;
 }
 

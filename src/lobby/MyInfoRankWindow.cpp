@@ -98,6 +98,7 @@ void MyInfoRankOne::UpdateInfo(const InfoPtr& infoOrNull) {
 
 MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "MyInfoRankWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 960, 1600});
     panel.AddComponent<engine::Image>();
@@ -117,7 +118,6 @@ MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObje
     window.SetScrollView(&scroll);
     window.SetOnePrefab(MyInfoRankOne::TAG);
     window.m_lastUpdate = &MakeLabel(scene, "LastUpdate", &panel, {0, -760, 800, 50});
-    root.SetActive(false);
     return window;
 }
 

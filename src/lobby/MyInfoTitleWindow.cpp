@@ -146,6 +146,7 @@ void MyInfoTitleWindowView::SetProgress(int cur, int goal) {
 
 MyInfoTitleWindow& MyInfoTitleWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "MyInfoTitleWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1500});
     panel.AddComponent<engine::Image>();
@@ -167,7 +168,6 @@ MyInfoTitleWindow& MyInfoTitleWindow::Build(engine::Scene& scene, engine::GameOb
     auto& window = root.AddComponent<MyInfoTitleWindow>();
     window.m_view = &v;
     window.m_scrollView = &scroll;
-    root.SetActive(false);
     return window;
 }
 

@@ -85,6 +85,7 @@ void MyInfoWindowView::OnDestroy() {
 
 MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "MyInfoWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1500});
     panel.AddComponent<engine::Image>();
@@ -133,7 +134,6 @@ MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* pare
     window.m_view = &v;
     window.m_fxChangeHeroIcon = &MakeFx(scene, "FxChangeHeroIcon", &panel);
     window.m_fxChangeTitle = &MakeFx(scene, "FxChangeTitle", &panel);
-    root.SetActive(false);
     return window;
 }
 

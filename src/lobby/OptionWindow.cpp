@@ -41,6 +41,7 @@ void SetToggleLabel(engine::Toggle* toggle, const std::string& text) {
 
 OptionSoundWindow& OptionSoundWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeRect(scene, "OptionSoundWindow", parent, {0, 250, 860, 360});
+    root.SetActive(false);
     auto& v = root.AddComponent<OptionSoundWindowView>();
     auto row = [&](const char* name, float y, engine::Ref<engine::Text>& label, engine::Ref<engine::Slider>& slider,
                    engine::Ref<engine::Toggle>& toggle) {
@@ -54,6 +55,7 @@ OptionSoundWindow& OptionSoundWindow::Build(engine::Scene& scene, engine::GameOb
     row("Voice", -120, v.m_voiceLabel, v.m_voiceSlider, v.m_voiceToggle);
     auto& panel = root.AddComponent<OptionSoundWindow>();
     panel.m_view = &v;
+    root.SetActive(true);
     return panel;
 }
 
@@ -138,6 +140,7 @@ void OptionSoundWindow::OnToggleChange(bool value, Kind kind) {
 
 OptionNotificationWindow& OptionNotificationWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeRect(scene, "OptionNotificationWindow", parent, {0, -150, 860, 400});
+    root.SetActive(false);
     auto& v = root.AddComponent<OptionNotificationWindowView>();
     v.m_apMax = &MakeToggle(scene, "ApMax", &root, {-220, 100, 400, 90});
     v.m_return = &MakeToggle(scene, "Return", &root, {220, 100, 400, 90});
@@ -145,6 +148,7 @@ OptionNotificationWindow& OptionNotificationWindow::Build(engine::Scene& scene, 
     v.m_grem = &MakeToggle(scene, "Grem", &root, {220, -40, 400, 90});
     auto& panel = root.AddComponent<OptionNotificationWindow>();
     panel.m_view = &v;
+    root.SetActive(true);
     return panel;
 }
 
@@ -192,12 +196,12 @@ void OptionNotificationWindow::OnToggleChange(bool value, Kind kind) {
 
 CopyrightWindow& CopyrightWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "CopyrightWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.8f});
     auto& panel = root.AddComponent<CopyrightWindow>();
     panel.m_title = &MakeLabel(scene, "Title", &root, {0, 600, 800, 70});
     panel.m_note = &MakeLabel(scene, "Note", &root, {0, 0, 800, 1100});
     panel.m_btnClose = &MakePlainButton(scene, "BtnClose", &root, {420, 600, 90, 90});
-    root.SetActive(false);
     return panel;
 }
 
@@ -225,6 +229,7 @@ bool CopyrightWindow::IsShow() const { return gameObject().activeSelf(); }
 
 CustomerServiceWindow& CustomerServiceWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "CustomerServiceWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& w = root.AddComponent<CustomerServiceWindow>();
     w.m_title = &MakeLabel(scene, "Title", &root, {0, 300, 800, 70});
@@ -232,7 +237,6 @@ CustomerServiceWindow& CustomerServiceWindow::Build(engine::Scene& scene, engine
     w.m_subDesc = &MakeLabel(scene, "SubDesc", &root, {0, -100, 800, 100});
     w.m_btnClose = &MakePlainButton(scene, "BtnClose", &root, {420, 300, 90, 90});
     w.m_btnOK = &MakePlainButton(scene, "BtnOk", &root, {0, -300, 300, 100});
-    root.SetActive(false);
     return w;
 }
 
@@ -255,6 +259,7 @@ void OptionWindowView::Start() {
 
 OptionWindow& OptionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "OptionWindow", parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 920, 1400});
     panel.AddComponent<engine::Image>();
@@ -277,7 +282,6 @@ OptionWindow& OptionWindow::Build(engine::Scene& scene, engine::GameObject* pare
     w.m_devGoogleOut = &devOut.gameObject();
     w.m_copyrightWindow = &CopyrightWindow::Build(scene, &root);
     w.m_customerServiceWindow = &CustomerServiceWindow::Build(scene, &root);
-    root.SetActive(false);
     return w;
 }
 
