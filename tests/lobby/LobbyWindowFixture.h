@@ -11,6 +11,8 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/ProtectedPrefs.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -50,6 +52,23 @@ protected:
         EXPECT_TRUE(Pump([&] { return holder && Shown(holder->InfoWindow()); }, 5s)) << "the profile never opened";
         Frames(40);
         return holder;
+    }
+
+    // The client starts again on the same device: a new world over the same preference files.
+    void Restart() {
+        m_world.reset();
+        m_canvas = nullptr;
+        Norvik::SingletonRegistry::ResetAllForTests();
+        engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(m_dir / "prefs.sqlite"));
+        engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(m_dir));
+        m_world = std::make_unique<engine::testing::TestWorld>();
+        ASSERT_TRUE(engine::AssetSystem::Get().Configure({m_dir / "pack", m_dir / "cache", server->Service().BaseUrl() + "/content", 10s}));
+    }
+
+    // Requests of the server's log that start with `prefix` ("POST /v1/quicklogin").
+    std::size_t RequestsOf(std::string_view prefix) const {
+        const auto log = server->Service().RequestLog();
+        return static_cast<std::size_t>(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
     }
 
     static bool Shown(const Norvik::BaseWindow* window) { return window && window->gameObject().activeInHierarchy(); }

@@ -27,16 +27,6 @@ protected:
         return window;
     }
 
-    // The client starts again on the same device: a new world over the same preference files.
-    void Restart() {
-        m_world.reset();
-        Norvik::SingletonRegistry::ResetAllForTests();
-        engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(m_dir / "prefs.sqlite"));
-        engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(m_dir));
-        m_world = std::make_unique<engine::testing::TestWorld>();
-        ASSERT_TRUE(engine::AssetSystem::Get().Configure({m_dir / "pack", m_dir / "cache", server->Service().BaseUrl() + "/content", 10s}));
-    }
-
     static engine::Slider& SliderOf(OptionWindow& w, const char* row) {
         return *engine::testing::FindByName(*engine::testing::FindByName(w.gameObject(), row), "Slider")->GetComponent<engine::Slider>();
     }
