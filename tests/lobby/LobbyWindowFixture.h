@@ -92,6 +92,16 @@ protected:
         return text ? text->text() : "<missing>";
     }
 
+    // Whether an active label anywhere shows exactly `text` (a toast, a dialog).
+    bool ShowsText(const std::string& text) {
+        bool found = false;
+        World().ForEachLiveObject([&](engine::GameObject& go) {
+            if (!go.activeInHierarchy()) return;
+            if (auto* label = go.GetComponent<engine::Text>(); label && label->text() == text) found = true;
+        });
+        return found;
+    }
+
     std::size_t CountOf(const std::string& line) const {
         const auto methods = GraphQLMethods();
         return static_cast<std::size_t>(std::count(methods.begin(), methods.end(), line));

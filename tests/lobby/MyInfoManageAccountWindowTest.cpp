@@ -36,31 +36,57 @@ protected:
     static bool Interactable(const Norvik::UIButtonOne* button) { return button && button->Button() && button->Button()->interactable(); }
 };
 
-TEST_F(MyInfoManageAccountWindowTest, ShowsTheLinkStatesOfAGuest) {
+TEST_F(MyInfoManageAccountWindowTest, ShowsTheLinkStatesTheServerReportsOnEachOpening) {
     SignInToLobby();
     auto* window = OpenAccount();
     ASSERT_TRUE(window);
     struct Case {
         const char* row;
-        const char* term;
-        const char* colour;
+        const char* guestTerm;     // before the link
+        const char* guestColour;
+        const char* linkedTerm;    // after the account was linked to the social network
+        const char* linkedColour;
     };
     const Case cases[] = {
-        {"RowGuest", "info_guestplaying", "#FF0000"},
-        {"RowGooglePlay", "info_disconnected", "#AEAEAE"},
-        {"RowFacebook", "info_disconnected", "#AEAEAE"},
+        {"RowGuest", "info_guestplaying", "#FF0000", "info_notuse", "#FF0000"},
+        {"RowGooglePlay", "info_disconnected", "#AEAEAE", "info_disconnected", "#AEAEAE"},
+        {"RowFacebook", "info_disconnected", "#AEAEAE", "info_connected", "#FFFF00"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.row);
-        auto* row = engine::testing::FindByName(window->gameObject(), c.row);
-        ASSERT_TRUE(row);
-        auto* status = engine::testing::FindByName(*row, "Status")->GetComponent<engine::Text>();
-        EXPECT_EQ(status->text(), TermLookup::GetValue(c.term));
-        EXPECT_EQ(status->color(), HelperColor::Make(c.colour, 1.0f));
-    }
+    auto check = [&](bool linked) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.row) + (linked ? " linked" : " guest"));
+            auto* row = engine::testing::FindByName(window->gameObject(), c.row);
+            ASSERT_TRUE(row);
+            auto* status = engine::testing::FindByName(*row, "Status")->GetComponent<engine::Text>();
+            EXPECT_EQ(status->text(), TermLookup::GetValue(linked ? c.linkedTerm : c.guestTerm));
+            EXPECT_EQ(status->color(), HelperColor::Make(linked ? c.linkedColour : c.guestColour, 1.0f));
+        }
+    };
+    check(false);
     EXPECT_EQ(TextOf(*engine::testing::FindByName(window->gameObject(), "RowGuest"), "Title"), "Guest");
     // The e-mail row is hidden when the window wakes.
     EXPECT_FALSE(engine::testing::FindByName(window->gameObject(), "RowEmail")->activeSelf());
+
+    // The link is made elsewhere; the window reads the flags again when it opens.
+    bool linked = false;
+    const auto& account = Norvik::Player::PlayerAccount::Instance();
+    engine::net::Http().Send(engine::net::HttpRequest::PostForm(server->Service().BaseUrl() + "/v1/snsregister",
+                                                                {{"access_token", account.AccessToken}, {"type", "3"}, {"id", "fb-1"}}),
+                             [&](const engine::net::HttpResponse& r) { linked = r.error == engine::net::HttpErrorKind::None; });
+    ASSERT_TRUE(Pump([&] { return linked; }, 10s));
+    ASSERT_TRUE(TapName(window->gameObject(), "BtnClose"));
+    Frames(40);
+    const auto before = RequestsOf("POST /v1/snslist");
+    window->Show();
+    ASSERT_TRUE(Pump([&] { return RequestsOf("POST /v1/snslist") > before && Shown(window); }, 10s));
+    Frames(40);
+    check(true);
+
+    // An account linked to the social network already: the row only plays its sound.
+    const auto registers = RequestsOf("POST /v1/snsregister");
+    ASSERT_TRUE(TapName(window->gameObject(), "RowFacebook"));
+    Frames(10);
+    EXPECT_EQ(RequestsOf("POST /v1/snsregister"), registers);
 }
 
 TEST_F(MyInfoManageAccountWindowTest, ChangeOfAccountClearsThePlayerAndTheNextStartShowsTheLoginScene) {
@@ -173,6 +199,32 @@ TEST_F(MyInfoManageAccountWindowTest, EmailFormSendsOnlyWellFormedAddresses) {
     ASSERT_TRUE(engine::testing::Tap(World(), form->m_btnOkOne->gameObject()));
     Frames(5);
     EXPECT_EQ(RequestsOf("POST /v1/emailregister"), before);
+}
+
+TEST_F(MyInfoManageAccountWindowTest, AnAddressOfAnotherAccountIsRefusedWithItsTextAndNothingStored) {
+    SignInToLobby();
+    // Another player's account holds the address already.
+    bool joined = false;
+    engine::net::Http().Send(engine::net::HttpRequest::PostForm(server->Service().BaseUrl() + "/v1/join", {{"email", "taken@b.cd"}, {"passwd", "pw"}}),
+                             [&](const engine::net::HttpResponse& r) { joined = r.error == engine::net::HttpErrorKind::None; });
+    ASSERT_TRUE(Pump([&] { return joined; }, 10s));
+    auto* window = OpenAccount();
+    ASSERT_TRUE(window);
+    auto* form = window->m_registerAccountWindow.Get();
+    form->Show();
+    Frames(40);
+    form->m_inputEmail->SetText("taken@b.cd");
+    form->m_inputPw->SetText("secret");
+    const auto before = RequestsOf("POST /v1/emailregister");
+    ASSERT_TRUE(engine::testing::Tap(World(), form->m_btnOkOne->gameObject()));
+    ASSERT_TRUE(Pump([&] { return RequestsOf("POST /v1/emailregister") > before && engine::net::Http().ActiveCount() == 0; }, 10s));
+    Frames(5);
+    EXPECT_TRUE(ShowsText(TermLookup::GetValue("msg_login_email_already")));
+    EXPECT_TRUE(Shown(form));
+    EXPECT_TRUE(Interactable(form->m_btnOkOne.Get()));
+    const auto& account = Norvik::Player::PlayerAccount::Instance();
+    EXPECT_FALSE(account.registerStatus.email);
+    EXPECT_TRUE(account.Email.empty());
 }
 
 } // namespace
