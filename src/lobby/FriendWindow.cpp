@@ -129,7 +129,7 @@ void FriendOne::UpdateInfo(const InfoPtr& infoOrNull) {
         portrait->gameObject().SetActive(sprite.has_value());
     }
     SetText(m_level.Get(), engine::text::Format("Lv{0}", infoOrNull ? infoOrNull->level : 0));
-    SetText(m_name.Get(), infoOrNull ? infoOrNull->name : std::string());
+    SetText(m_name.Get(), infoOrNull ? Outside(infoOrNull->name) : std::string());
     SetText(m_recentTime.Get(), infoOrNull ? Player::PlayerFriendDto(infoOrNull).GetRecentTime() : std::string());
     UpdateBackground();
 }
@@ -272,7 +272,7 @@ void FriendOwnWindow::DeleteFriend(const Player::PlayerFriend::InfoPtr& info) {
     const std::string name = info->name;
     engine::Ref<FriendOwnWindow> self(this);
     dialog->SetViewMode(ViewMode::ConfirmNote);
-    dialog->SetNote(engine::text::Format(Term("popup_msg_delete_friend"), name));
+    dialog->SetNote(engine::text::Format(Term("popup_msg_delete_friend"), Outside(name)));
     dialog->onYesAfterClosed = [self, name] {
         auto* me = self.Get();
         if (!me) return;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -95,8 +96,10 @@ void ToastTerm(std::string_view termKey, bool failed) {
     else ToastMessageBox::Put(Term(termKey), 0);
 }
 
+std::string Outside(std::string_view text) { return engine::ui::EscapeRichText(text); }
+
 void ToastTermWith(std::string_view termKey, const std::string& arg0, bool failed) {
-    const std::string text = engine::text::Format(Term(termKey), arg0);
+    const std::string text = engine::text::Format(Term(termKey), Outside(arg0));
     if (failed) ToastMessageBox::PutFailed(text);
     else ToastMessageBox::Put(text, 0);
 }

@@ -50,7 +50,10 @@ engine::ScrollRect& MakeScroll(engine::Scene& scene, const char* name, engine::G
 void OnClick(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);
 void OnClick(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn);
 
-// A term's text as a toast; `failed` gives the failure style. `arg0` fills the term's "{0}".
+// Other players' names and server texts made inert for a rich-text label.
+std::string Outside(std::string_view text);
+// A term's text as a toast; `failed` gives the failure style. `arg0`, a player's name, fills the
+// term's "{0}" made inert.
 void ToastTerm(std::string_view termKey, bool failed = false);
 void ToastTermWith(std::string_view termKey, const std::string& arg0, bool failed = false);
 // The failure toast of a server status's text.

@@ -88,7 +88,7 @@ void MyInfoRankOne::UpdateInfo(const InfoPtr& infoOrNull) {
     }
     const auto& r = *infoOrNull;
     SetText(view->m_rank.Get(), r.rank <= 0 ? "-" : std::to_string(r.rank));
-    SetText(view->m_name.Get(), r.name);
+    SetText(view->m_name.Get(), Outside(r.name));
     SetText(view->m_level.Get(), std::to_string(r.level));
     SetText(view->m_victory.Get(), std::to_string(r.win_att));
     SetText(view->m_score.Get(), std::to_string(r.point));

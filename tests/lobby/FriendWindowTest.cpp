@@ -8,6 +8,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
 
 namespace lobwintest {
 namespace {
@@ -76,8 +77,13 @@ TEST_F(FriendWindowTest, SearchSendsOnlyValidNames) {
     Frames(5);
     auto* add = window->m_addWindow.Get();
     ASSERT_TRUE(Shown(add));
-    // The recommended players are listed until a search.
-    EXPECT_EQ(ShownNames(*add), (std::vector<std::string>{"Eirik", "Brynja"}));
+    // The recommended players are listed until a search; a name is never read as markup.
+    const std::string markup = "<color=red>Loki</color>";
+    EXPECT_EQ(ShownNames(*add), (std::vector<std::string>{"Eirik", "Brynja", markup}));
+    auto* loki = add->FindOne(markup);
+    ASSERT_TRUE(loki);
+    EXPECT_EQ(loki->m_name->text(), engine::ui::EscapeRichText(markup));
+    EXPECT_NE(loki->m_name->text(), markup);
     auto& search = *add->m_search.Get();
     auto* submit = add->m_submit.Get();
 

@@ -3,11 +3,16 @@
 #include "lobby/MyInfoManageAccountWindow.h"
 
 #include "core/HelperColor.h"
+#include "core/GameCommon.h"
 #include "core/TermLookup.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerSetting.h"
+#include "player/PlayerSocial.h"
 #include "player/PlayerTitle.h"
+#include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+
+#include "engine/json/Json.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -31,6 +36,33 @@ protected:
         EXPECT_TRUE(Pump([&] { return RequestsOf("POST /v1/snslist") > before && Shown(window); }, 10s));
         Frames(40);
         return window;
+    }
+
+    // Presses OK on the shared confirm dialog once it shows `term`.
+    bool ConfirmOk(const char* term) {
+        auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+        const bool asked = Pump([&] { return dialog->IsShow() && ShowsText(TermLookup::GetValue(term)); }, 5s);
+        if (!asked) return false;
+        Frames(30);
+        // The shared dialog lies on the persistent scene's canvas, whose order against the lobby's
+        // windows is the lobby's layout; its button is pressed directly.
+        const bool pressed = engine::testing::Click(*dialog->GetBtnOk()->Button());
+        Frames(30);
+        return pressed;
+    }
+
+    // Posts a login form to the stand-in server and returns the reply's JSON.
+    boost::json::value PostLogin(const std::string& call, const engine::net::HttpFormFields& fields) {
+        std::string body;
+        bool done = false;
+        engine::net::Http().Send(engine::net::HttpRequest::PostForm(server->Service().BaseUrl() + "/v1/" + call, fields),
+                                 [&](const engine::net::HttpResponse& r) {
+                                     body = r.body;
+                                     done = true;
+                                 });
+        EXPECT_TRUE(Pump([&] { return done; }, 10s));
+        auto parsed = engine::json::Parse(body);
+        return parsed ? *parsed : boost::json::value();
     }
 
     static bool Interactable(const Norvik::UIButtonOne* button) { return button && button->Button() && button->Button()->interactable(); }
@@ -225,6 +257,41 @@ TEST_F(MyInfoManageAccountWindowTest, AnAddressOfAnotherAccountIsRefusedWithItsT
     const auto& account = Norvik::Player::PlayerAccount::Instance();
     EXPECT_FALSE(account.registerStatus.email);
     EXPECT_TRUE(account.Email.empty());
+}
+
+TEST_F(MyInfoManageAccountWindowTest, LinkingTheGamesPlatformAnnouncesTheLinkAndClosesTheWindow) {
+    SignInToLobby();
+    auto* window = OpenAccount();
+    ASSERT_TRUE(window);
+    std::vector<Norvik::LoginKind> announced;
+    auto sub = Norvik::Player::PlayerSocial::Instance().evtConnectChanged.Subscribe([&](Norvik::LoginKind kind) { announced.push_back(kind); });
+    const auto before = RequestsOf("POST /v1/snsregister");
+    ASSERT_TRUE(TapName(window->gameObject(), "RowGooglePlay"));
+    ASSERT_TRUE(ConfirmOk("msg_connect_googleplay"));
+    ASSERT_TRUE(Pump([&] { return RequestsOf("POST /v1/snsregister") > before && !announced.empty(); }, 10s));
+    Frames(40);
+    EXPECT_EQ(announced, std::vector<Norvik::LoginKind>{Norvik::LoginKind::Google_Play});
+    EXPECT_FALSE(Shown(window));
+}
+
+TEST_F(MyInfoManageAccountWindowTest, APlatformAccountOfAnotherPlayerOffersToSignInWithIt) {
+    // Another game account holds the platform's player already.
+    const auto other = PostLogin("register", {});
+    const auto* token = other.is_object() ? other.at("data").at("login").at("data").as_object().if_contains("accessToken") : nullptr;
+    ASSERT_TRUE(token && token->is_string());
+    PostLogin("snsregister", {{"access_token", std::string(token->as_string())}, {"type", "0"}, {"id", "desktop-player"}});
+
+    SignInToLobby();
+    auto* window = OpenAccount();
+    ASSERT_TRUE(window);
+    std::vector<Norvik::LoginKind> announced;
+    auto sub = Norvik::Player::PlayerSocial::Instance().evtConnectChanged.Subscribe([&](Norvik::LoginKind kind) { announced.push_back(kind); });
+    ASSERT_TRUE(TapName(window->gameObject(), "RowGooglePlay"));
+    ASSERT_TRUE(ConfirmOk("msg_connect_googleplay"));
+    ASSERT_TRUE(ConfirmOk("msg_login_googleplay"));
+    ASSERT_TRUE(Pump([&] { return LoginActive(); }, 20s));
+    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(Norvik::Player::PlayerAccount::Instance().UUID().empty());
 }
 
 } // namespace
