@@ -2,8 +2,10 @@
 
 #include "lobby/FriendWindow.h"
 
+#include "core/GameCommon.h"
 #include "core/VerifyFormat.h"
 #include "player/PlayerFriend.h"
+#include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/ui/Button.h"
@@ -161,6 +163,28 @@ TEST_F(FriendWindowTest, InvitingDisablesTheCellAtOnceAndAcceptingRefillsTheOwnL
     ASSERT_TRUE(TapName(window->gameObject(), "TabOwn"));
     Frames(5);
     EXPECT_EQ(ShownNames(*window->m_ownWindow.Get()), (std::vector<std::string>{"Halvard", "Sigrun", "Torvald"}));
+}
+
+TEST_F(FriendWindowTest, DeletingAFriendAsksFirstThenCollapsesItsCell) {
+    SignInToLobby();
+    auto* window = OpenFriends();
+    ASSERT_TRUE(window);
+    auto* sigrun = window->m_ownWindow->FindOne("Sigrun");
+    ASSERT_TRUE(sigrun);
+    auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+    ASSERT_TRUE(engine::testing::Tap(World(), sigrun->m_delete->gameObject()));
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 5s));
+    Frames(30);
+    EXPECT_EQ(CountOf("mutation Friend_Delete 100"), 0u) << "deleted before the player agreed";
+    // The dialog lies on the persistent scene's canvas; its button is pressed directly.
+    ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnYes()->Button()));
+    ASSERT_TRUE(AwaitCall("mutation Friend_Delete 100", 0));
+    Frames(5);
+    EXPECT_TRUE(sigrun->gameObject().activeSelf()) << "the cell should shrink, not vanish";
+    Frames(40);
+    EXPECT_FALSE(sigrun->gameObject().activeSelf());
+    EXPECT_FALSE(Norvik::Player::PlayerFriend::Instance().ExistsName(Norvik::Player::PlayerFriendListKind::Own, "Sigrun"));
+    EXPECT_EQ(TextOf(window->gameObject(), "Count"), "1/30");
 }
 
 } // namespace

@@ -120,5 +120,31 @@ TEST_F(MyInfoTitleWindowTest, ATitleNotYetAchievedIsGreyAndCannotBeApplied) {
     EXPECT_EQ(CountOf("mutation Title_SetDefault 100"), before);
 }
 
+TEST_F(MyInfoTitleWindowTest, ProgressIsAWholePercentWithinTheGoal) {
+    SignInToLobby();
+    auto* window = OpenTitles();
+    ASSERT_TRUE(window);
+    struct Case {
+        const char* name;
+        int cur, goal;
+        std::string percent;
+        bool fill;
+    };
+    const Case cases[] = {
+        {"three of seven", 3, 7, "42%", true},
+        {"beyond the goal", 9, 7, "100%", true},
+        {"nothing yet", 0, 7, "0%", false},
+        {"no goal", 3, 0, "0%", false},
+        {"negative goal", 3, -2, "0%", false},
+    };
+    auto* fill = window->View().m_progress->fillRect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->View().SetProgress(c.cur, c.goal);
+        EXPECT_EQ(TextOf(window->gameObject(), "Percent"), c.percent);
+        EXPECT_EQ(fill->gameObject().activeSelf(), c.fill);
+    }
+}
+
 } // namespace
 } // namespace lobwintest
