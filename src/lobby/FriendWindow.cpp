@@ -422,7 +422,7 @@ FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* pare
         auto& t = MakeToggle(scene, name, &tabs, {x, 0, 300, 90});
         t.SetGroup(&group);
         toggle = &t;
-        label = t.gameObject().GetComponentInChildren<engine::Text>();
+        label = t.gameObject().GetComponentInChildren<engine::Text>(true);
         if (badge) {
             *badge = &MakeImage(scene, "Badge", &t.gameObject(), {130, 35, 30, 30}).gameObject();
             (*badge)->SetActive(false);
@@ -532,7 +532,9 @@ void FriendWindow::Show(Action completed, bool ani) {
             if (auto* l = me->m_tabRecieveLabel.Get()) l->SetColor(black);
             if (auto* tab = me->m_tabOwn.Get()) {
                 tab->SetIsOn(true);
-                // Already on from an earlier opening: the tab change did not show it again.
+                // On the first opening the tabs are wired only once the window runs, and on a later one
+                // the tab may be on already: either way the own tab is drawn as chosen here.
+                if (auto* l = me->m_tabOwnLabel.Get()) l->SetColor(HelperColor::Make("#F5A924", 1.0f));
                 if (auto* own = me->m_ownWindow.Get(); own && !own->IsShow()) own->Show({}, false);
             }
             me->BaseNaviWindow::Show(std::move(*shared), ani);

@@ -113,11 +113,11 @@ MyInfoResetConfirmWindow& MyInfoResetConfirmWindow::Build(engine::Scene& scene, 
     w.m_descLabel = &MakeLabel(scene, "Desc", &panel, {0, 120, 760, 300});
     auto& toggle = MakeToggle(scene, "ToggleAgree", &panel, {0, -120, 700, 80});
     w.m_togglAgree = &toggle;
-    w.m_agreeLabel = toggle.gameObject().GetComponentInChildren<engine::Text>();
+    w.m_agreeLabel = toggle.gameObject().GetComponentInChildren<engine::Text>(true);
     w.m_btnAgree = &MakeButton(scene, "BtnAgree", &panel, {180, -300, 300, 100});
     w.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-180, -300, 300, 100});
-    w.m_btnAgreeLabel = w.m_btnAgree->gameObject().GetComponentInChildren<engine::Text>();
-    w.m_btnCanelLabel = w.m_btnCancel->gameObject().GetComponentInChildren<engine::Text>();
+    w.m_btnAgreeLabel = w.m_btnAgree->gameObject().GetComponentInChildren<engine::Text>(true);
+    w.m_btnCanelLabel = w.m_btnCancel->gameObject().GetComponentInChildren<engine::Text>(true);
     return w;
 }
 

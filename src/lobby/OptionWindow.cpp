@@ -32,7 +32,7 @@ namespace {
 AudioMixerController* Mixer() { return AudioMixerController::Instance(); }
 
 void SetToggleLabel(engine::Toggle* toggle, const std::string& text) {
-    if (auto* label = toggle ? toggle->gameObject().GetComponentInChildren<engine::Text>() : nullptr) label->SetText(text);
+    if (auto* label = toggle ? toggle->gameObject().GetComponentInChildren<engine::Text>(true) : nullptr) label->SetText(text);
 }
 
 } // namespace

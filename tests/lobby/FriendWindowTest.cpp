@@ -3,6 +3,7 @@
 #include "lobby/FriendWindow.h"
 
 #include "core/GameCommon.h"
+#include "core/HelperColor.h"
 #include "core/VerifyFormat.h"
 #include "player/PlayerFriend.h"
 #include "ui/DialogConfirm.h"
@@ -52,6 +53,10 @@ TEST_F(FriendWindowTest, OpensOnTheOwnListAndSendsHeartsToAll) {
     EXPECT_EQ(ShownNames(*own), (std::vector<std::string>{"Halvard", "Sigrun"}));
     EXPECT_EQ(TextOf(window->gameObject(), "Count"), "2/30");
     EXPECT_FALSE(own->IsEmptyShown());
+    const auto chosen = Norvik::HelperColor::Make("#F5A924", 1.0f);
+    const auto other = Norvik::HelperColor::Make("#000000", 1.0f);
+    EXPECT_EQ(window->m_tabOwnLabel->color(), chosen);
+    EXPECT_EQ(window->m_tabAddLabel->color(), other);
 
     auto* halvard = own->FindOne("Halvard");
     auto* sigrun = own->FindOne("Sigrun");
@@ -79,6 +84,9 @@ TEST_F(FriendWindowTest, SearchSendsOnlyValidNames) {
     Frames(5);
     auto* add = window->m_addWindow.Get();
     ASSERT_TRUE(Shown(add));
+    EXPECT_FALSE(Shown(window->m_ownWindow.Get()));
+    EXPECT_EQ(window->m_tabAddLabel->color(), Norvik::HelperColor::Make("#F5A924", 1.0f));
+    EXPECT_EQ(window->m_tabOwnLabel->color(), Norvik::HelperColor::Make("#000000", 1.0f));
     // The recommended players are listed until a search; a name is never read as markup.
     const std::string markup = "<color=red>Loki</color>";
     EXPECT_EQ(ShownNames(*add), (std::vector<std::string>{"Eirik", "Brynja", markup}));
