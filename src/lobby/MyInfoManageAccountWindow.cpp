@@ -37,11 +37,6 @@ namespace {
 
 const engine::Log s_log("lobby");
 
-// The platform account is linked to another game account already.
-constexpr int kSnsAlreadyExists = 10943;
-// The e-mail address belongs to another account already.
-constexpr int kUserAlreadyExists = 10942;
-
 void ShowWaiting() {
     auto* common = GameCommon::Instance();
     if (auto* waiting = common ? dynamic_cast<WaitingSingle*>(common->GetWaiting()) : nullptr) waiting->Show({0, 0, 0});
@@ -274,7 +269,7 @@ void MyInfoRegisterAccountWindow::Request_EmailRegisterAsync(const std::string& 
             },
             [reenable, callback](Network::HttpStatusCode status) {
                 reenable();
-                ToastTerm(static_cast<int>(status) == kUserAlreadyExists ? "msg_login_email_already" : "msg_login_email_fail", true);
+                ToastTerm(status == Network::HttpStatusCode::LOGIN_USER_ALREADY_EXISTS ? "msg_login_email_already" : "msg_login_email_fail", true);
                 if (callback) callback(status);
             })
         ->RequestAsync();
@@ -434,7 +429,7 @@ engine::Routine MyInfoManageAccountWindow::DoBindProcess(std::shared_ptr<Start::
 }
 
 void MyInfoManageAccountWindow::OnBindResult(LoginKind kind, Network::HttpStatusCode result) {
-    if (static_cast<int>(result) == kSnsAlreadyExists) {
+    if (result == Network::HttpStatusCode::LOGIN_USER_SNS_ALREADY_EXISTS) {
         AskOkCancel("msg_login_googleplay", [] {
             if (auto* controller = GameController::Instance()) controller->GoLoginSceneWithStopAndClearAndSignOut();
         });

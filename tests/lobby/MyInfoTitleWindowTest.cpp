@@ -2,6 +2,7 @@
 
 #include "lobby/MyInfoTitleWindow.h"
 
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerTitle.h"
 #include "ui/UIButtonOne.h"
@@ -118,6 +119,29 @@ TEST_F(MyInfoTitleWindowTest, ATitleNotYetAchievedIsGreyAndCannotBeApplied) {
     ASSERT_TRUE(engine::testing::Tap(World(), window->View().m_apply->gameObject()));
     Frames(10);
     EXPECT_EQ(CountOf("mutation Title_SetDefault 100"), before);
+}
+
+TEST_F(MyInfoTitleWindowTest, TouchingABadgedTitleClearsAndSavesItsBadge) {
+    SignInToLobby();
+    auto& badges = Norvik::Player::PlayerAlertTitle::Instance();
+    badges.SetOn(101, 3, Norvik::Player::PlayerAlertItemKind::NewComplete, false);
+    badges.Save();
+    auto* window = OpenTitles();
+    ASSERT_TRUE(window);
+    auto& profile = window->m_myInfo->gameObject();
+    EXPECT_TRUE(engine::testing::FindByName(profile, "TitleNew")->activeSelf());
+    auto* badged = CellOfType(*window, 3);
+    ASSERT_TRUE(badged);
+    EXPECT_TRUE(badged->m_view->m_new->activeSelf());
+    EXPECT_FALSE(CellOfType(*window, 5)->m_view->m_new->activeSelf());
+
+    ASSERT_TRUE(engine::testing::Tap(World(), badged->gameObject()));
+    EXPECT_FALSE(badged->m_view->m_new->activeSelf());
+    EXPECT_FALSE(engine::testing::FindByName(profile, "TitleNew")->activeSelf());
+    // Read back from storage: the cleared badge was saved, although nothing was applied.
+    badges.Load();
+    EXPECT_FALSE(badges.IsOnCategory({3}));
+    EXPECT_EQ(CountOf("mutation Title_SetDefault 100"), 0u);
 }
 
 TEST_F(MyInfoTitleWindowTest, ProgressIsAWholePercentWithinTheGoal) {
