@@ -2,6 +2,7 @@
 
 #include "lobby/MyInfoHeroEquipWindow.h"
 
+#include "core/BackgroundController.h"
 #include "core/HelperColor.h"
 #include "core/TermLookup.h"
 #include "player/PlayerEmpire.h"
@@ -32,6 +33,8 @@ TEST_F(MyInfoWindowTest, DrawsTheEmpireOnEveryChange) {
     auto* holder = OpenProfile();
     ASSERT_TRUE(holder);
     auto& root = holder->InfoWindow()->gameObject();
+    ASSERT_TRUE(Norvik::BackgroundController::Instance());
+    EXPECT_TRUE(Norvik::BackgroundController::Instance()->IsBlur());
     EXPECT_EQ(TextOf(root, "UserName"), PlayerEmpire::Instance()->GetInfo()->name);
     EXPECT_FALSE(engine::testing::FindByName(root, "UserNumber")->activeSelf());
     EXPECT_FALSE(engine::testing::FindByName(root, "BtnServer")->activeSelf());
@@ -67,6 +70,12 @@ TEST_F(MyInfoWindowTest, DrawsTheEmpireOnEveryChange) {
         EXPECT_EQ(TextOf(root, "Level"), "Lv.3");
         EXPECT_EQ(TextOf(root, "Medal"), "12");
     }
+
+    // Closing the holder's windows (as the return to the login scene does) lifts the blur.
+    holder->Close();
+    Frames(40);
+    EXPECT_FALSE(Shown(holder->InfoWindow()));
+    EXPECT_FALSE(Norvik::BackgroundController::Instance()->IsBlur());
 }
 
 TEST_F(MyInfoWindowTest, PortraitChooserAppliesOnlyAnotherHero) {
