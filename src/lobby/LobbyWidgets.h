@@ -1,0 +1,71 @@
+#pragma once
+// The widget builders and the small shared reactions of the lobby's profile and friend windows: placed
+// images, toggles, sliders, input fields and scroll views on top of the popups' builders, click wiring
+// that ends with the owner, and the toasts every window puts up from terms or server statuses.
+#include "popups/PopupWidgets.h"
+
+#include "network/HttpStatusCode.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Behaviour;
+class Button;
+class Image;
+class InputField;
+class ScrollRect;
+class Slider;
+class Toggle;
+} // namespace engine
+
+namespace Norvik {
+class DialogConfirm;
+}
+
+namespace Norvik::Lobby::widgets {
+
+using Popups::widgets::MakeButton;
+using Popups::widgets::MakeFull;
+using Popups::widgets::MakeLabel;
+using Popups::widgets::MakeRect;
+
+engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A plain kit button with a background image.
+engine::Button& MakePlainButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A switch with its check mark and a label named "Label".
+engine::Toggle& MakeToggle(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A slider from 0 to 1 with a fill rectangle named "Fill".
+engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// An input field with its text label.
+engine::InputField& MakeInput(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A vertical scroll view whose content rectangle is named "Content".
+engine::ScrollRect& MakeScroll(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+
+// Runs `fn` on each click while `owner` lives; the subscription ends with the owner.
+void OnClick(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);
+void OnClick(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn);
+
+// Other players' names and server texts made inert for a rich-text label.
+std::string Outside(std::string_view text);
+// A term's text as a toast; `failed` gives the failure style. `arg0`, a player's name, fills the
+// term's "{0}" made inert.
+void ToastTerm(std::string_view termKey, bool failed = false);
+void ToastTermWith(std::string_view termKey, const std::string& arg0, bool failed = false);
+// The failure toast of a server status's text.
+void ToastStatus(Network::HttpStatusCode status);
+// The shared confirm dialog of the persistent scene, or null without one.
+DialogConfirm* Confirm();
+
+// Writes `text` into a label that may be absent.
+void SetText(engine::Text* label, const std::string& text);
+// A term's text.
+std::string Term(std::string_view key);
+// Gives the asset pool a container for `key` (the cell prefab of the same address) unless it has one.
+void EnsurePool(const std::string& key);
+
+} // namespace Norvik::Lobby::widgets

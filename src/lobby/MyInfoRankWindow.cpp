@@ -1,0 +1,172 @@
+#include "lobby/MyInfoRankWindow.h"
+
+#include "lobby/LobbyWidgets.h"
+#include "lobby/MyInfoWindow.h"
+
+#include "core/HelperColor.h"
+#include "core/HelperDateTime.h"
+#include "core/SoundPlayers.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerImageUtil.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+namespace Norvik::Lobby {
+
+using namespace widgets;
+
+namespace {
+
+MyInfoRankOneView& BuildRow(engine::Scene& scene, engine::GameObject& go) {
+    auto& view = go.AddComponent<MyInfoRankOneView>();
+    view.m_background = &go.AddComponent<engine::Image>();
+    view.m_rank = &MakeLabel(scene, "Rank", &go, {-360, 0, 120, 60});
+    view.m_userIcon = &MakeImage(scene, "UserIcon", &go, {-250, 0, 90, 90});
+    view.m_name = &MakeLabel(scene, "Name", &go, {-60, 0, 260, 60});
+    view.m_level = &MakeLabel(scene, "Level", &go, {120, 0, 100, 60});
+    view.m_victory = &MakeLabel(scene, "Victory", &go, {240, 0, 120, 60});
+    view.m_score = &MakeLabel(scene, "Score", &go, {360, 0, 120, 60});
+    return view;
+}
+
+// Rows alternate by their position among their siblings.
+void Recolour(engine::GameObject* content) {
+    if (!content) return;
+    for (auto* one : content->GetComponentsInChildren<MyInfoRankOne>(true)) {
+        auto* view = one->m_view.Get();
+        if (!view || !view->m_background) continue;
+        const bool odd = one->GetSiblingIndex() % 2 == 1;
+        view->m_background->SetColor(HelperColor::Make(odd ? "#A8A9C0" : "#B5B6C9", 1.0f));
+    }
+}
+
+} // namespace
+
+// ---- Row ----
+
+engine::GameObject& MyInfoRankOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& go = MakeRect(scene, "MyInfoRankOne", parent, {0, 0, 880, 110});
+    auto& one = go.AddComponent<MyInfoRankOne>();
+    one.m_view = &BuildRow(scene, go);
+    return go;
+}
+
+void MyInfoRankOne::SetInfo(InfoPtr info) {
+    BaseOneInfo::SetInfo(std::move(info));
+    UpdateInfo(m_info);
+}
+
+void MyInfoRankOne::Show(bool ani) {
+    BaseOneInfo::Show(ani);
+    if (auto* parent = transform().parent()) Recolour(&parent->gameObject());
+}
+
+void MyInfoRankOne::UpdateInfo(const InfoPtr& infoOrNull) {
+    auto* view = m_view.Get();
+    if (!view) return;
+    if (auto* icon = view->m_userIcon.Get()) {
+        auto sprite = infoOrNull ? Player::PlayerHeroImageUtil::GetSprite(infoOrNull->hero_img_id) : std::nullopt;
+        icon->SetSprite(sprite ? &*sprite : nullptr);
+        if (sprite) icon->SetNativeSize();
+        icon->gameObject().SetActive(sprite.has_value());
+    }
+    if (!infoOrNull) {
+        for (auto* label : {view->m_rank.Get(), view->m_name.Get(), view->m_level.Get(), view->m_victory.Get(), view->m_score.Get()})
+            SetText(label, {});
+        return;
+    }
+    const auto& r = *infoOrNull;
+    SetText(view->m_rank.Get(), r.rank <= 0 ? "-" : std::to_string(r.rank));
+    SetText(view->m_name.Get(), Outside(r.name));
+    SetText(view->m_level.Get(), std::to_string(r.level));
+    SetText(view->m_victory.Get(), std::to_string(r.win_att));
+    SetText(view->m_score.Get(), std::to_string(r.point));
+}
+
+// ---- Window ----
+
+MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = MakeFull(scene, "MyInfoRankWindow", parent);
+    root.SetActive(false);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 960, 1600});
+    panel.AddComponent<engine::Image>();
+    auto& window = root.AddComponent<MyInfoRankWindow>();
+    window.m_rankTitle = &MakeLabel(scene, "RankTitle", &panel, {0, 740, 800, 70});
+    window.m_closeButton = &MakePlainButton(scene, "BtnClose", &panel, {420, 740, 90, 90});
+    window.m_rankLabel = &MakeLabel(scene, "RankLabel", &panel, {-360, 640, 120, 50});
+    window.m_userName = &MakeLabel(scene, "UserNameLabel", &panel, {-60, 640, 260, 50});
+    window.m_winCount = &MakeLabel(scene, "WinCountLabel", &panel, {240, 640, 120, 50});
+    window.m_score = &MakeLabel(scene, "ScoreLabel", &panel, {360, 640, 120, 50});
+    auto& own = MakeRect(scene, "MyRank", &panel, {0, 540, 880, 110});
+    auto& myRank = own.AddComponent<MyInfoRankOne>();
+    myRank.m_view = &BuildRow(scene, own);
+    window.m_myRank = &myRank;
+    auto& scroll = MakeScroll(scene, "Scroll", &panel, {0, -120, 900, 1200});
+    scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    window.SetScrollView(&scroll);
+    window.SetOnePrefab(MyInfoRankOne::TAG);
+    window.m_lastUpdate = &MakeLabel(scene, "LastUpdate", &panel, {0, -760, 800, 50});
+    return window;
+}
+
+void MyInfoRankWindow::Start() {
+    OnClick(m_closeButton.Get(), *this, [this] {
+        SfxManager::Play(SfxKind::ui_btn_back);
+        Close();
+    });
+    SetText(m_rankTitle.Get(), Term("button_ranking_all"));
+    SetText(m_rankLabel.Get(), Term("info_ranking"));
+    SetText(m_userName.Get(), Term("info_user_name"));
+    SetText(m_winCount.Get(), Term("popup_sub_win"));
+    SetText(m_score.Get(), Term("popup_sub_userpoint"));
+}
+
+void MyInfoRankWindow::SetInfosAsync(const std::string& tagOfAssetPool, const InfoList& infoList) {
+    EnsurePool(tagOfAssetPool);
+    BaseOneInfoWindow::SetInfosAsync(tagOfAssetPool, infoList);
+}
+
+std::string MyInfoRankWindow::GetLastUpdate() {
+    const auto day = std::chrono::floor<std::chrono::days>(HelperDateTime::Yesterday());
+    const std::chrono::year_month_day ymd{std::chrono::sys_days(day.time_since_epoch())};
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+}
+
+void MyInfoRankWindow::Init(Action completed) {
+    (void)completed;
+    if (auto* scroll = ScrollView()) scroll->SetVerticalNormalizedPosition(1);
+    auto* empire = Player::PlayerEmpire::Instance();
+    const auto& e = empire ? empire->GetInfo() : nullptr;
+    if (auto* own = m_myRank.Get(); own && e) {
+        auto record = std::make_shared<Player::PlayerRank::Info>();
+        record->hero_img_id = MyInfoWindow::PortraitHeroImageId(*e);
+        record->rank = e->rank;
+        record->name = e->name;
+        record->level = e->level;
+        record->win_att = e->war_score;
+        record->point = e->worth;
+        own->SetInfo(std::move(record));
+    }
+    SetText(m_lastUpdate.Get(), engine::text::Format(Term("info_userpointintro"), GetLastUpdate()));
+}
+
+void MyInfoRankWindow::Show(Action completed, bool ani) {
+    Init();
+    BaseOneInfoWindow::Show(std::move(completed), ani);
+}
+
+void MyInfoRankWindow::Close(Action completed, bool ani) { BaseOneInfoWindow::Close(std::move(completed), ani); }
+
+} // namespace Norvik::Lobby

@@ -1,0 +1,317 @@
+#include "lobby/MyInfoWindow.h"
+
+#include "lobby/LobbyWidgets.h"
+#include "lobby/MyInfoHeroEquipWindow.h"
+#include "lobby/MyInfoManageAccountWindow.h"
+#include "lobby/MyInfoRankWindow.h"
+#include "lobby/MyInfoTitleWindow.h"
+#include "lobby/OptionWindow.h"
+
+#include "core/BackgroundController.h"
+#include "core/HelperColor.h"
+#include "core/HelperNumber.h"
+#include "core/ResourceSingle.h"
+#include "core/SoundPlayers.h"
+#include "network/actions/HttpActionFriend.h"
+#include "network/actions/HttpActionHero.h"
+#include "network/actions/HttpActionTutorial.h"
+#include "player/PlayerAlertStores.h"
+#include "player/PlayerEmpireInfoDto.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerImageUtil.h"
+#include "player/PlayerRank.h"
+#include "player/PlayerTitle.h"
+#include "ui/UIFxSpineGraphic.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Lobby {
+
+using namespace widgets;
+
+namespace {
+
+// Shows the sprite at its native size, or hides the image without one.
+void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
+    if (!image) return;
+    if (sprite) {
+        image->SetSprite(*sprite);
+        image->SetNativeSize();
+    } else {
+        image->SetSprite(nullptr);
+    }
+    image->gameObject().SetActive(sprite.has_value());
+}
+
+UIFxSpineGraphic& MakeFx(engine::Scene& scene, const char* name, engine::GameObject* parent) {
+    auto& fx = scene.CreateUIObject(name, parent);
+    auto& graphic = fx.AddComponent<engine::SkeletonGraphic>();
+    auto& effect = fx.AddComponent<UIFxSpineGraphic>(&graphic, UIFxSpineGraphic::Settings{"play", "", false});
+    fx.SetActive(false);
+    return effect;
+}
+
+void BackgroundBlur(bool value) {
+    if (auto* background = BackgroundController::Instance()) background->SetIsBlur(value);
+}
+
+} // namespace
+
+// ---- View ----
+
+void MyInfoWindowView::Start() {
+    const std::pair<engine::Ref<engine::Text>*, const char*> captions[] = {
+        {&m_captionUserNumber, "info_user_number"}, {&m_captionTitle, "sub_myinfo"},
+        {&m_captionRanking, "button_ranking_all"},  {&m_captionServer, "info_current_server"},
+        {&m_captionAccount, "option_account"},      {&m_captionWarRecord, "info_war_record"},
+        {&m_captionNick, "button_nick"},            {&m_captionDefence, "info_winrate_defence"},
+        {&m_captionAttack, "info_winrate_attack"},  {&m_captionRank, "popup_info_rank"},
+        {&m_captionMedal, "info_medal"},
+    };
+    for (const auto& [label, key] : captions) SetText(label->Get(), Term(key));
+}
+
+void MyInfoWindowView::OnDestroy() {
+    if (auto* flag = m_flag.Get()) flag->SetSprite(nullptr);
+}
+
+// ---- Window ----
+
+MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = MakeFull(scene, "MyInfoWindow", parent);
+    root.SetActive(false);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1500});
+    panel.AddComponent<engine::Image>();
+    auto& v = root.AddComponent<MyInfoWindowView>();
+    v.m_captionTitle = &MakeLabel(scene, "Caption", &panel, {0, 700, 900, 70});
+    auto& heroButton = MakePlainButton(scene, "BtnHero", &panel, {-330, 480, 260, 260});
+    v.m_heroButton = &heroButton;
+    v.m_heroImage = &MakeImage(scene, "HeroImage", &heroButton.gameObject(), {0, 0, 240, 240});
+    v.m_flag = &MakeImage(scene, "Flag", &panel, {-100, 560, 80, 80});
+    v.m_sideLabel = &MakeLabel(scene, "Side", &panel, {80, 560, 260, 60});
+    v.m_titleFrame = &MakeImage(scene, "TitleFrame", &panel, {150, 460, 400, 80});
+    v.m_titleSymbol = &MakeImage(scene, "TitleSymbol", &panel, {-20, 460, 70, 70});
+    v.m_titleLabel = &MakeLabel(scene, "TitleName", &panel, {180, 460, 340, 60});
+    v.m_titleNew = &MakeRect(scene, "TitleNew", &panel, {360, 490, 30, 30});
+    v.m_titleNew->AddComponent<engine::Image>().SetRaycastTarget(false);
+    v.m_captionNick = &MakeLabel(scene, "CaptionNick", &panel, {-100, 380, 200, 50});
+    v.m_userName = &MakeLabel(scene, "UserName", &panel, {150, 380, 400, 60});
+    v.m_captionRank = &MakeLabel(scene, "CaptionRank", &panel, {-300, 220, 200, 50});
+    v.m_rank = &MakeLabel(scene, "Rank", &panel, {-100, 220, 200, 50});
+    v.m_level = &MakeLabel(scene, "Level", &panel, {150, 220, 200, 50});
+    v.m_captionMedal = &MakeLabel(scene, "CaptionMedal", &panel, {-300, 150, 200, 50});
+    v.m_medal = &MakeLabel(scene, "Medal", &panel, {-100, 150, 200, 50});
+    v.m_exp = &MakeLabel(scene, "Exp", &panel, {0, 80, 600, 50});
+    v.m_expFill = &MakeImage(scene, "ExpFill", &panel, {0, 30, 800, 30});
+    v.m_expFill->SetType(engine::ImageTypeKind::Filled);
+    v.m_maxLevel = &MakeRect(scene, "MaxLevel", &panel, {0, 80, 300, 50});
+    v.m_captionWarRecord = &MakeLabel(scene, "CaptionWarRecord", &panel, {0, -40, 600, 50});
+    v.m_captionAttack = &MakeLabel(scene, "CaptionAttack", &panel, {-300, -110, 250, 50});
+    v.m_winAttack = &MakeLabel(scene, "WinAttack", &panel, {-50, -110, 250, 50});
+    v.m_captionDefence = &MakeLabel(scene, "CaptionDefence", &panel, {-300, -170, 250, 50});
+    v.m_winDefence = &MakeLabel(scene, "WinDefence", &panel, {-50, -170, 250, 50});
+    v.m_captionUserNumber = v.m_userNumberLabel = &MakeLabel(scene, "UserNumberLabel", &panel, {-300, -230, 250, 50});
+    v.m_userNumber = &MakeLabel(scene, "UserNumber", &panel, {-50, -230, 250, 50});
+    auto button = [&](const char* name, engine::Rect r, engine::Ref<engine::Text>* caption) -> engine::Button& {
+        auto& b = MakePlainButton(scene, name, &panel, r);
+        auto& label = MakeLabel(scene, "Label", &b.gameObject(), {0, 0, r.width, r.height});
+        if (caption) *caption = &label;
+        return b;
+    };
+    v.m_changeStyle = &button("BtnChangeTitle", {400, 460, 120, 80}, nullptr);
+    v.m_totalRank = &button("BtnTotalRank", {-250, -400, 300, 100}, &v.m_captionRanking);
+    v.m_currentServer = &button("BtnServer", {250, -400, 300, 100}, &v.m_captionServer);
+    v.m_optionAccount = &button("BtnAccount", {-250, -520, 300, 100}, &v.m_captionAccount);
+    v.m_option = &button("BtnOption", {250, -520, 300, 100}, nullptr);
+    auto& window = root.AddComponent<MyInfoWindow>();
+    window.m_view = &v;
+    window.m_fxChangeHeroIcon = &MakeFx(scene, "FxChangeHeroIcon", &panel);
+    window.m_fxChangeTitle = &MakeFx(scene, "FxChangeTitle", &panel);
+    return window;
+}
+
+void MyInfoWindow::Start() {
+    engine::Ref<MyInfoWindow> self(this);
+    if (auto* empire = Player::PlayerEmpire::Instance()) {
+        empire->RxInfo().Subscribe([self](const Player::PlayerEmpire::InfoPtr& info) {
+            if (auto* me = self.Get(); me && info) me->UpdateEmpire(info);
+        }).AddTo(*this);
+    }
+    auto& alert = Player::PlayerAlertTitle::Instance();
+    alert.evtStatusChanged.Subscribe([self] {
+        auto* me = self.Get();
+        if (!me) return;
+        if (auto* badge = me->View().m_titleNew.Get()) badge->SetActive(Player::PlayerAlertTitle::Instance().IsOnAny());
+    }).AddTo(*this);
+    auto& v = View();
+    OnClick(v.m_changeStyle.Get(), *this, [this] { OnClick_ChangeTitle(); });
+    OnClick(v.m_totalRank.Get(), *this, [this] { OnClick_TotalRank(); });
+    OnClick(v.m_heroButton.Get(), *this, [this] { OnClick_HeroIcon(); });
+    OnClick(v.m_optionAccount.Get(), *this, [this] { OnClick_Account(); });
+    OnClick(v.m_option.Get(), *this, [this] { OnClick_Option(); });
+    // The current-server button has no action.
+    if (auto* server = v.m_currentServer.Get()) server->gameObject().SetActive(false);
+}
+
+void MyInfoWindow::Show(Action completed, bool ani) {
+    BackgroundBlur(true);
+    BaseWindow::Show(std::move(completed), ani);
+}
+
+void MyInfoWindow::Close(Action completed, bool ani) {
+    BackgroundBlur(false);
+    BaseWindow::Close(std::move(completed), ani);
+}
+
+int MyInfoWindow::PortraitHeroImageId(const Player::PlayerEmpire::Info& empire) {
+    return Player::PlayerHeroImageUtil::ExitsHeroImageId(empire.hero_img_id).second;
+}
+
+void MyInfoWindow::UpdateEmpire(const Player::PlayerEmpire::InfoPtr& empire) {
+    if (!empire) return;
+    auto& v = View();
+    const auto& e = *empire;
+    ShowSprite(v.m_heroImage.Get(), Player::PlayerHeroImageUtil::GetSprite(PortraitHeroImageId(e)));
+
+    const bool firstSide = e.side == 1;
+    engine::Ref<MyInfoWindow> self(this);
+    ResourceSingle::Instance().LoadAsync(this, firstSide ? "img/flag_arvon" : "img/flag_tessal", [self, firstSide](const engine::Sprite* sprite) {
+        auto* me = self.Get();
+        if (!me) return;
+        if (auto* flag = me->View().m_flag.Get()) flag->SetSprite(sprite);
+        if (auto* label = me->View().m_sideLabel.Get()) {
+            label->SetText(Term(firstSide ? "empire" : "union"));
+            label->SetColor(HelperColor::Make(firstSide ? "#FF2400" : "#00AEEF", 1.0f));
+        }
+    });
+
+    UpdateTitle(e);
+    SetText(v.m_userName.Get(), e.name);
+    SetText(v.m_rank.Get(), HelperNumber::ToCurreny(e.rank, false));
+    SetText(v.m_level.Get(), engine::text::Format("Lv.{0}", e.level));
+    SetText(v.m_medal.Get(), std::to_string(e.medal));
+
+    const Player::PlayerEmpireLevelDto level(empire);
+    const auto [into, need, ratio] = level.GetExp();
+    SetText(v.m_exp.Get(), HelperNumber::ToCurreny(into, false) + "/" + HelperNumber::ToCurreny(need, false));
+    if (auto* fill = v.m_expFill.Get()) fill->SetFillAmount(into == 0 || need == 0 ? 0.0f : ratio);
+    const bool max = level.IsMax();
+    if (auto* marker = v.m_maxLevel.Get()) marker->SetActive(max);
+    if (auto* exp = v.m_exp.Get()) exp->gameObject().SetActive(!max);
+
+    if (auto* l = v.m_userNumberLabel.Get()) l->gameObject().SetActive(false);
+    if (auto* l = v.m_userNumber.Get()) l->gameObject().SetActive(false);
+
+    const Player::PlayerEmpireInfoDto dto(empire);
+    SetText(v.m_winAttack.Get(), engine::text::Format("{0}({1}%)", e.win_att, dto.GetAttakerRating()));
+    SetText(v.m_winDefence.Get(), engine::text::Format("{0}({1}%)", e.win_def, dto.GetDefenderRating()));
+}
+
+void MyInfoWindow::UpdateTitle(const Player::PlayerEmpire::Info& empire) {
+    auto& v = View();
+    // An id the title table does not know has no record: everything of the title stays empty.
+    const bool known = Player::PlayerTitle::Instance().GetInfoByTypeFromId(empire.show_title) != nullptr;
+    std::optional<engine::Sprite> frame, symbol;
+    std::string name;
+    if (known) {
+        const Player::PlayerTitleDtoShowTitle title(empire.show_title);
+        frame = title.GetFrameSprite();
+        symbol = title.GetSymbolSprite();
+        name = title.GetTitleName();
+    }
+    ShowSprite(v.m_titleFrame.Get(), frame);
+    ShowSprite(v.m_titleSymbol.Get(), symbol);
+    if (auto* label = v.m_titleLabel.Get()) {
+        label->SetText(name);
+        label->gameObject().SetActive(!name.empty());
+    }
+    if (auto* badge = v.m_titleNew.Get()) badge->SetActive(known && Player::PlayerAlertTitle::Instance().IsOnAny());
+}
+
+void MyInfoWindow::PlayFxChangeTitle() {
+    if (auto* fx = m_fxChangeTitle.Get()) fx->Play();
+    SfxManager::Play(SfxKind::result_deploy_title);
+}
+
+void MyInfoWindow::PlayFxChangeHeroIcon() {
+    auto* chooser = m_heroBaloon.Get();
+    if (!chooser) return;
+    engine::Ref<MyInfoWindow> self(this);
+    chooser->onSwitched = [self] {
+        auto* me = self.Get();
+        if (!me) return;
+        if (auto* fx = me->m_fxChangeHeroIcon.Get()) fx->Play();
+        SfxManager::Play(SfxKind::result_deploy_common);
+    };
+}
+
+void MyInfoWindow::OnClick_ChangeTitle() {
+    SfxManager::Play(SfxKind::ui_slot_common);
+    engine::Ref<MyInfoWindow> self(this);
+    std::make_shared<Network::HttpAction_Title_InfoList>(this)
+        ->OnCompleted(
+            [self](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                auto* window = me ? me->m_changeTitle.Get() : nullptr;
+                if (!window) return;
+                const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+                window->m_infoCur = empire ? Player::PlayerTitle::Instance().GetInfoByTypeFromId(empire->show_title) : nullptr;
+                window->Show();
+            },
+            [](Network::HttpStatusCode) { ToastTerm("toast_titleinfo_fail", true); })
+        ->RequestAsync();
+}
+
+void MyInfoWindow::OnClick_TotalRank() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    engine::Ref<MyInfoWindow> self(this);
+    std::make_shared<Network::HttpAction_Empire_RankByCount>(this, 100)
+        ->OnCompleted(
+            [self](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                auto* window = me ? me->m_totalRank.Get() : nullptr;
+                if (!window) return;
+                window->SetInfosAsync(MyInfoRankOne::TAG, Player::PlayerRank::Instance().GetInfoList());
+                window->Show();
+            },
+            [](Network::HttpStatusCode status) { ToastStatus(status); })
+        ->RequestAsync();
+}
+
+void MyInfoWindow::OnClick_HeroIcon() {
+    SfxManager::Play(SfxKind::ui_slot_common);
+    engine::Ref<MyInfoWindow> self(this);
+    std::make_shared<Network::HttpAction_Hero_CollectionList>(this)
+        ->OnCompleted(
+            [self](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                auto* chooser = me ? me->m_heroBaloon.Get() : nullptr;
+                const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+                if (!chooser || !empire) return;
+                const int heroId = PortraitHeroImageId(*empire);
+                auto& collection = Player::PlayerHeroCollection::Instance();
+                chooser->SetInfoList(collection.GetInfoOrNullById(heroId), collection.GetUnlockedInfoList(heroId));
+                chooser->Show();
+            },
+            [](Network::HttpStatusCode) { ToastTerm("toast_herodic_fail", true); })
+        ->RequestAsync();
+}
+
+void MyInfoWindow::OnClick_Account() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (auto* window = m_manageAccount.Get()) window->Show();
+}
+
+void MyInfoWindow::OnClick_Option() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (auto* window = m_optionWindow.Get()) window->Show();
+}
+
+} // namespace Norvik::Lobby

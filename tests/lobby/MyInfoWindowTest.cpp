@@ -1,0 +1,122 @@
+#include "LobbyWindowFixture.h"
+
+#include "lobby/MyInfoHeroEquipWindow.h"
+
+#include "core/BackgroundController.h"
+#include "core/HelperColor.h"
+#include "core/TermLookup.h"
+#include "player/PlayerEmpire.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/ui/Button.h"
+
+namespace lobwintest {
+namespace {
+
+using namespace Norvik::Lobby;
+using Norvik::HelperColor;
+using Norvik::TermLookup;
+using Norvik::Player::PlayerEmpire;
+
+class MyInfoWindowTest : public LobbyWindowTest {
+protected:
+    static void ChangeEmpire(const std::function<void(PlayerEmpire::Info&)>& change) {
+        auto* empire = PlayerEmpire::Instance();
+        auto info = std::make_shared<PlayerEmpire::Info>(*empire->GetInfo());
+        change(*info);
+        empire->UpdateInfo(info, true);
+    }
+};
+
+TEST_F(MyInfoWindowTest, DrawsTheEmpireOnEveryChange) {
+    SignInToLobby();
+    auto* holder = OpenProfile();
+    ASSERT_TRUE(holder);
+    auto& root = holder->InfoWindow()->gameObject();
+    ASSERT_TRUE(Norvik::BackgroundController::Instance());
+    EXPECT_TRUE(Norvik::BackgroundController::Instance()->IsBlur());
+    EXPECT_EQ(TextOf(root, "UserName"), PlayerEmpire::Instance()->GetInfo()->name);
+    EXPECT_FALSE(engine::testing::FindByName(root, "UserNumber")->activeSelf());
+    EXPECT_FALSE(engine::testing::FindByName(root, "BtnServer")->activeSelf());
+
+    struct Case {
+        const char* name;
+        int side, winAtt, lossAtt, winDef, lossDef, rank;
+        std::string attack, defence, sideTerm, sideColour, rankText;
+    };
+    const Case cases[] = {
+        {"seven of ten", 1, 7, 3, 1, 3, 1234, "7(70%)", "1(25%)", "empire", "#FF2400", "1,234"},
+        {"no fights", 2, 0, 0, 0, 0, 0, "0(0%)", "0(0%)", "union", "#00AEEF", "0"},
+        {"any other side", 3, 1, 2, 2, 1, 5, "1(33%)", "2(66%)", "union", "#00AEEF", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeEmpire([&](PlayerEmpire::Info& e) {
+            e.side = c.side;
+            e.win_att = c.winAtt;
+            e.loss_att = c.lossAtt;
+            e.win_def = c.winDef;
+            e.loss_def = c.lossDef;
+            e.rank = c.rank;
+            e.level = 3;
+            e.medal = 12;
+        });
+        Frames(5);
+        EXPECT_EQ(TextOf(root, "WinAttack"), c.attack);
+        EXPECT_EQ(TextOf(root, "WinDefence"), c.defence);
+        EXPECT_EQ(TextOf(root, "Side"), TermLookup::GetValue(c.sideTerm));
+        EXPECT_EQ(engine::testing::FindByName(root, "Side")->GetComponent<engine::Text>()->color(), HelperColor::Make(c.sideColour, 1.0f));
+        EXPECT_EQ(TextOf(root, "Rank"), c.rankText);
+        EXPECT_EQ(TextOf(root, "Level"), "Lv.3");
+        EXPECT_EQ(TextOf(root, "Medal"), "12");
+    }
+
+    // Closing the holder's windows (as the return to the login scene does) lifts the blur.
+    holder->Close();
+    Frames(40);
+    EXPECT_FALSE(Shown(holder->InfoWindow()));
+    EXPECT_FALSE(Norvik::BackgroundController::Instance()->IsBlur());
+}
+
+TEST_F(MyInfoWindowTest, PortraitChooserAppliesOnlyAnotherHero) {
+    SignInToLobby();
+    auto* holder = OpenProfile();
+    ASSERT_TRUE(holder);
+    auto* chooser = holder->InfoWindow()->m_heroBaloon.Get();
+    const auto before = CountOf("query CollectionInfo 100");
+    ASSERT_TRUE(TapName(holder->InfoWindow()->gameObject(), "BtnHero"));
+    ASSERT_TRUE(AwaitCall("query CollectionInfo 100", before));
+    Frames(60);
+    ASSERT_TRUE(Shown(chooser));
+    // The stored portrait has no collection record, so the first unlocked hero is the one in force.
+    ASSERT_TRUE(chooser->InfoCur());
+    EXPECT_EQ(chooser->InfoCur()->id, 1021);
+    auto* current = chooser->FindOne(1021);
+    auto* other = chooser->FindOne(1031);
+    ASSERT_TRUE(current && other);
+    EXPECT_TRUE(current->IsSelected());
+    EXPECT_EQ(chooser->SelectedInfoId(), 1021);
+    auto applyEnabled = [&] { return chooser->m_apply->Button()->interactable(); };
+    EXPECT_FALSE(applyEnabled());
+
+    // Touching the hero in force again changes nothing; another hero can be applied.
+    ASSERT_TRUE(engine::testing::Tap(World(), current->gameObject()));
+    EXPECT_FALSE(applyEnabled());
+    ASSERT_TRUE(engine::testing::Tap(World(), other->gameObject()));
+    EXPECT_TRUE(applyEnabled());
+    EXPECT_TRUE(other->IsSelected());
+    EXPECT_FALSE(current->IsSelected());
+    EXPECT_EQ(TextOf(chooser->gameObject(), "HeroName"), "Cass");
+
+    const auto icons = CountOf("mutation Empire_SetHeroIcon 100");
+    ASSERT_TRUE(engine::testing::Tap(World(), chooser->m_apply->gameObject()));
+    ASSERT_TRUE(AwaitCall("mutation Empire_SetHeroIcon 100", icons));
+    Frames(60);
+    EXPECT_EQ(PlayerEmpire::Instance()->GetInfo()->hero_img_id, 1031);
+    EXPECT_FALSE(Shown(chooser));
+    EXPECT_EQ(chooser->SelectedInfoId(), -1);
+    EXPECT_EQ(chooser->GetNumberOfCells(), 0);
+}
+
+} // namespace
+} // namespace lobwintest
