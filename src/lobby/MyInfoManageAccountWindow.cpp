@@ -452,7 +452,8 @@ void MyInfoManageAccountWindow::OnClick_RegisterFacebook() {
             HideWaiting();
             return;
         }
-        std::make_shared<Network::HttpAction_Login_SnsRegister>(me, LoginKind::Facebook, userId)
+        std::make_shared<Network::HttpAction_Login_SnsRegister>(me, LoginKind::Facebook, userId,
+                                                            Start::FacebookManager::Instance().AccessToken())
             ->OnCompleted(
                 [self](const Network::HttpResponse&) {
                     ToastTerm("msg_link_complete");

@@ -103,7 +103,7 @@ TEST_F(MyInfoManageAccountWindowTest, ShowsTheLinkStatesTheServerReportsOnEachOp
     bool linked = false;
     const auto& account = Norvik::Player::PlayerAccount::Instance();
     engine::net::Http().Send(engine::net::HttpRequest::PostForm(server->Service().BaseUrl() + "/v1/snsregister",
-                                                                {{"access_token", account.AccessToken}, {"type", "3"}, {"id", "fb-1"}}),
+                                                                {{"access_token", account.AccessToken}, {"type", "3"}, {"id", "fb-1"}, {"sns_token", "fb-credential"}}),
                              [&](const engine::net::HttpResponse& r) { linked = r.error == engine::net::HttpErrorKind::None; });
     ASSERT_TRUE(Pump([&] { return linked; }, 10s));
     ASSERT_TRUE(TapName(window->gameObject(), "BtnClose"));
@@ -279,7 +279,7 @@ TEST_F(MyInfoManageAccountWindowTest, APlatformAccountOfAnotherPlayerOffersToSig
     const auto other = PostLogin("register", {});
     const auto* token = other.is_object() ? other.at("data").at("login").at("data").as_object().if_contains("accessToken") : nullptr;
     ASSERT_TRUE(token && token->is_string());
-    PostLogin("snsregister", {{"access_token", std::string(token->as_string())}, {"type", "0"}, {"id", "desktop-player"}});
+    PostLogin("snsregister", {{"access_token", std::string(token->as_string())}, {"type", "0"}, {"id", "desktop-player"}, {"sns_token", "platform-credential"}});
 
     SignInToLobby();
     auto* window = OpenAccount();
