@@ -71,6 +71,13 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::UpdateViewport() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    if (w != m_outputWidth || h != m_outputHeight) {
+        // The window system may report the new size before SDL has seen the resize event; the drawing
+        // area follows the drawable at once, so no frame is drawn into the old corner.
+        m_outputWidth = w;
+        m_outputHeight = h;
+        SDL_RenderSetViewport(m_renderer, nullptr);
+    }
     m_viewport = Viewport::Fit(m_screenSize.x, m_screenSize.y, w, h);
 }
 

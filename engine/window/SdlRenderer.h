@@ -85,6 +85,7 @@ private:
     std::unordered_map<std::string, SDL_Texture*> m_pageTextures;  // null for pages that failed
     std::map<TextKey, TextTexture> m_textTextures;
     long m_frame = 0;
+    int m_outputWidth = -1, m_outputHeight = -1;
 };
 
 } // namespace engine::window
