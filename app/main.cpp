@@ -76,10 +76,7 @@ int main(int argc, char** argv) {
     if (!settings.headless) {
         std::string why;
         window = engine::window::WindowFrontEnd::Open(world, {}, why);
-        if (!window) {
-            fmt::print(stderr, "norvik: {}\n", why);
-            return 1;
-        }
+        if (!window) log.Warn("no window ({}); running headless", why);
     }
 #endif
     if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, settings.contentUrl, std::chrono::seconds(60)})) {

@@ -17,12 +17,21 @@ namespace Norvik {
 
 engine::Image* ScreenTransitionEffect::GetImage() const { return GetComponent<engine::Image>(); }
 
+void ScreenTransitionEffect::SetFactor(float factor) {
+    m_factor = factor;
+    if (auto* image = GetImage()) {
+        engine::Color c = image->color();
+        c.a = factor;
+        image->SetColor(c);
+    }
+}
+
 void ScreenTransitionEffect::PlayTo(float to) {
     engine::KillTweensOf(this);
     engine::Ref<ScreenTransitionEffect> self(this);
     engine::DOFloat([self] { return self.Get() ? self->m_factor : 0.0f; },
                     [self](float v) {
-                        if (auto* me = self.Get()) me->m_factor = v;
+                        if (auto* me = self.Get()) me->SetFactor(v);
                     },
                     to, m_duration)
         .SetTarget(this)
