@@ -62,7 +62,9 @@ public:
             float w = m_fonts.Width(key, text);
             const bool wrapping = m_request.wrapWidth > 0;
             if (t.kind == TokenKind::Space) {
-                if (wrapping && Current().pieces.empty() && m_result.lines.size() > 1) continue;  // no leading space after a wrap
+                // A wrap swallows the space it breaks at: no line ends past the width or starts with it.
+                if (wrapping && Current().pieces.empty() && m_result.lines.size() > 1) continue;
+                if (wrapping && Current().width + w > m_request.wrapWidth) continue;
                 Append(key, run, text, w);
                 continue;
             }
