@@ -65,6 +65,11 @@ void ScreenTransition::Awake() {
     engine::Scene& scene = *gameObject().scene();
     auto make = [&](const char* name) {
         auto& go = scene.CreateUIObject(name, &gameObject());
+        // Each effect covers the whole screen, as its host does.
+        auto* rt = go.rectTransform();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
         go.AddComponent<engine::Image>();
         auto* effect = &go.AddComponent<ScreenTransitionEffect>();
         go.SetActive(false);

@@ -117,6 +117,11 @@ TEST_F(PresentationTest, TransitionShowsItsEffectThenTheBarAndHidesWithTheSameEf
     EXPECT_TRUE(ScreenTransition::IsRunning());
     ScreenTransitionEffect* effect = transition.GetEffect(ScreenTransition::EffectMode::Dissolve);
     EXPECT_TRUE(effect->gameObject().activeSelf());
+    // The effect stretches over its host, which covers the screen.
+    ASSERT_NE(effect->gameObject().rectTransform(), nullptr);
+    EXPECT_EQ(effect->gameObject().rectTransform()->anchorMin, (engine::Vector2{0, 0}));
+    EXPECT_EQ(effect->gameObject().rectTransform()->anchorMax, (engine::Vector2{1, 1}));
+    EXPECT_EQ(effect->gameObject().rectTransform()->sizeDelta, (engine::Vector2{0, 0}));
     EXPECT_EQ(effect->GetImage()->sprite()->name, "trans_fleet");
     EXPECT_EQ(effect->Texture(), "");
     world.Advance(0.3);
