@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 #include <gtest/gtest.h>
@@ -130,10 +131,10 @@ TEST_F(PresentationTest, TransitionShowsItsEffectThenTheBarAndHidesWithTheSameEf
     // The picture fades in with the factor, so a renderer shows the cover as far as it has come.
     EXPECT_GT(effect->Factor(), 0.1f);
     EXPECT_LT(effect->Factor(), 0.9f);
-    EXPECT_FLOAT_EQ(effect->GetImage()->color().a, effect->Factor());
+    EXPECT_FLOAT_EQ(effect->GetComponent<engine::CanvasGroup>()->alpha(), effect->Factor());
     world.Advance(0.3);
     EXPECT_TRUE(shown);
-    EXPECT_FLOAT_EQ(effect->GetImage()->color().a, 1);
+    EXPECT_FLOAT_EQ(effect->GetComponent<engine::CanvasGroup>()->alpha(), 1);
     EXPECT_TRUE(barGo.activeSelf());
 
     // A mode chosen after the show does not change the effect being hidden.
@@ -144,7 +145,7 @@ TEST_F(PresentationTest, TransitionShowsItsEffectThenTheBarAndHidesWithTheSameEf
     EXPECT_EQ(effect->Texture(), "glow");
     world.Advance(0.6);
     EXPECT_EQ(hidden, 2);
-    EXPECT_FLOAT_EQ(effect->GetImage()->color().a, 0);
+    EXPECT_FLOAT_EQ(effect->GetComponent<engine::CanvasGroup>()->alpha(), 0);
     EXPECT_FALSE(ScreenTransition::IsRunning());
     EXPECT_FALSE(effect->gameObject().activeSelf());
 
