@@ -16,6 +16,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 
 namespace engine::window {
@@ -118,8 +119,15 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(World& world, const WindowS
 
     auto& screen = world.Service<Screen>();
     const Vector2 screenSize{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
-    const int width = settings.width > 0 ? settings.width : std::max(1, screen.width() / 2);
-    const int height = settings.height > 0 ? settings.height : std::max(1, screen.height() / 2);
+    int width = settings.width > 0 ? settings.width : std::max(1, screen.width() / 2);
+    int height = settings.height > 0 ? settings.height : std::max(1, screen.height() / 2);
+    SDL_Rect usable{};
+    if (settings.width <= 0 && settings.height <= 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // The default size keeps the screen's shape and fits the desktop.
+        const float fit = std::min({1.0f, 0.9f * usable.w / width, 0.9f * usable.h / height});
+        width = std::max(1, static_cast<int>(width * fit));
+        height = std::max(1, static_cast<int>(height * fit));
+    }
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);

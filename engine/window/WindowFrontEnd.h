@@ -19,7 +19,7 @@ namespace engine::window {
 
 struct WindowSettings {
     std::string title = "norvik";
-    // The window's size in pixels; 0: the game's screen at half size.
+    // The window's size in pixels; 0: the game's screen at half size, made smaller to fit the desktop.
     int width = 0;
     int height = 0;
     bool resizable = true;

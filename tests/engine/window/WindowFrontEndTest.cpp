@@ -166,6 +166,15 @@ TEST_F(WindowFrontEndTest, ClicksDragsWheelAndTypingReachTheUi) {
     ClickAt({300, 1600});
     ClickAt({700, 1600});  // beside the button
     EXPECT_EQ(Take(), (std::vector<std::string>{"click ok"}));
+    // A finger taps as a pointer of its own; a second finger's press elsewhere does not disturb it.
+    const Vector2 size = window->DrawableSize();
+    PushFinger(window->ScreenToWindow({300, 1600}), size, 7, SDL_FINGERDOWN);
+    PushFinger(window->ScreenToWindow({700, 1000}), size, 8, SDL_FINGERDOWN);
+    Frames();
+    PushFinger(window->ScreenToWindow({300, 1600}), size, 7, SDL_FINGERUP);
+    PushFinger(window->ScreenToWindow({700, 1000}), size, 8, SDL_FINGERUP);
+    Frames();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click ok"}));
 
     const Vector2 from = window->ScreenToWindow({200, 1000}), to = window->ScreenToWindow({700, 1100});
     PushMouseMotion(from);

@@ -59,6 +59,18 @@ inline void PushMouseMotion(Vector2 window) {
     SDL_PushEvent(&e);
 }
 
+// A finger on the window, `window` in window pixels of a window `size` big.
+inline void PushFinger(Vector2 window, Vector2 size, SDL_FingerID finger, Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = window.x / size.x;
+    e.tfinger.y = window.y / size.y;
+    e.tfinger.pressure = 1;
+    SDL_PushEvent(&e);
+}
+
 inline void PushKey(SDL_Keycode key, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
