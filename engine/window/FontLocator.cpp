@@ -41,6 +41,8 @@ std::string FindUiFontFile(bool boldFace) {
         FcFontSetDestroy(set);
     }
     FcPatternDestroy(pattern);
+    // Nothing else here uses fontconfig: its configuration is not kept for the rest of the run.
+    FcFini();
     return found;
 }
 

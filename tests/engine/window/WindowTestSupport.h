@@ -20,12 +20,16 @@ using engine::Vector2;
 inline constexpr int kDisplayWidth = 1280;
 inline constexpr int kDisplayHeight = 720;
 
+// Keeps the GL libraries that SDL loads in memory until exit (see WindowTestSupport.cpp).
+void KeepGraphicsDriversLoaded();
+
 // Null with `why` set when no display can be had here.
 inline testsupport::XvfbDisplay* SharedDisplay(std::string& why) {
     static std::string s_why;
     static std::unique_ptr<testsupport::XvfbDisplay> s_display = [] {
         // The dummy audio driver is a device that always opens: sound goes through the mixer path.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        KeepGraphicsDriversLoaded();
         auto d = std::make_unique<testsupport::XvfbDisplay>();
         if (!d->Start(kDisplayWidth, kDisplayHeight, s_why)) d.reset();
         return d;
