@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -19,6 +20,14 @@ namespace {
 bool Exited(pid_t pid) {
     int status = 0;
     return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// The server holding display `n`, from its lock file; -1 when there is none yet.
+pid_t LockHolder(int n) {
+    std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
+    long pid = -1;
+    if (!(lock >> pid)) return -1;
+    return static_cast<pid_t>(pid);
 }
 
 } // namespace
@@ -52,7 +61,8 @@ bool XvfbDisplay::Start(int width, int height, std::string& why) {
         bool ready = false;
         for (int i = 0; i < 100 && !ready; ++i) {
             if (Exited(pid)) break;
-            ready = fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec);
+            // Another run may have taken the same number a moment earlier: only our own server counts.
+            ready = fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec) && LockHolder(n) == pid;
             if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         if (!ready) {
