@@ -112,7 +112,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     for (const auto& c : list.commands) {
         SetClip(c);
         switch (c.kind) {
-        case DrawKind::Rect: FillRect(m_viewport.ToDrawable(c.rect), c.color); break;
+        case DrawKind::Rect: DrawPlainRect(c); break;
         case DrawKind::Sprite: DrawSprite(c); break;
         case DrawKind::Text: DrawText(c); break;
         case DrawKind::Placeholder: DrawPlaceholder(c, c.label); break;
@@ -140,6 +140,16 @@ void SdlRenderer::FillRect(Rect d, Color color) {
     SDL_RenderFillRectF(m_renderer, &r);
 }
 
+void SdlRenderer::DrawPlainRect(const DrawCommand& c) {
+    const Rect d = m_viewport.ToDrawable(c.rect);
+    FillRect(d, c.color);
+    // Content without pictures is mostly white on white: a darker edge keeps panels and buttons apart.
+    if (c.color.a < 0.5f || d.width < 4 || d.height < 4) return;
+    SDL_SetRenderDrawColor(m_renderer, Byte(c.color.r * 0.6f), Byte(c.color.g * 0.6f), Byte(c.color.b * 0.6f), Byte(c.color.a));
+    const SDL_FRect edge = ToSdl(d);
+    SDL_RenderDrawRectF(m_renderer, &edge);
+}
+
 SDL_Texture* SdlRenderer::PageTexture(const std::filesystem::path& file) {
     auto key = file.string();
     if (auto it = m_pageTextures.find(key); it != m_pageTextures.end()) return it->second;
@@ -157,7 +167,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
     if (!texture) {
         // A world sprite is nothing but its name: show the name. A UI image keeps its rectangle.
         if (!c.label.empty()) DrawPlaceholder(c, c.label);
-        else FillRect(m_viewport.ToDrawable(c.rect), c.color);
+        else DrawPlainRect(c);
         return;
     }
     SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));

@@ -67,6 +67,7 @@ private:
     void Draw(const DrawList& list);
     void SetClip(const DrawCommand& c);
     void FillRect(Rect drawable, Color color);
+    void DrawPlainRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
     void DrawSliced(SDL_Texture* texture, Rect source, const DrawCommand& c, Rect target);
     void DrawText(const DrawCommand& c);
