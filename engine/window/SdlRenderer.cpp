@@ -270,13 +270,13 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
         float x = target.x;
         if (IsHorizontal(c.alignment, 1)) x += (target.width - line.width) / 2;
         else if (IsHorizontal(c.alignment, 2)) x += target.width - line.width;
-        for (const auto& piece : line.pieces) {
-            TextTexture* t = TextureOf(piece.font, piece.text);
+        for (const auto& span : line.spans) {
+            TextTexture* t = TextureOf(span.font, span.text);
             if (!t) continue;
-            const Color color = piece.hasColor ? Color{piece.color.r, piece.color.g, piece.color.b, piece.color.a * c.color.a} : c.color;
+            const Color color = span.hasColor ? Color{span.color.r, span.color.g, span.color.b, span.color.a * c.color.a} : c.color;
             SDL_SetTextureColorMod(t->texture, Byte(color.r), Byte(color.g), Byte(color.b));
             SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
-            const SDL_FRect dst{std::round(x + piece.x), std::round(y + (line.height - t->height) / 2), static_cast<float>(t->width),
+            const SDL_FRect dst{std::round(x + span.x), std::round(y + (line.height - t->height) / 2), static_cast<float>(t->width),
                                 static_cast<float>(t->height)};
             SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
         }

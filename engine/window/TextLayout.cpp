@@ -63,7 +63,7 @@ public:
             const bool wrapping = m_request.wrapWidth > 0;
             if (t.kind == TokenKind::Space) {
                 // A wrap swallows the space it breaks at: no line ends past the width or starts with it.
-                if (wrapping && Current().pieces.empty() && m_result.lines.size() > 1) continue;
+                if (wrapping && Current().spans.empty() && m_result.lines.size() > 1) continue;
                 if (wrapping && Current().width + w > m_request.wrapWidth) continue;
                 Append(key, run, text, w);
                 continue;
@@ -110,8 +110,8 @@ private:
     void Append(FontKey key, const ui::TextRun& run, const std::string& text, float w) {
         LaidLine& line = Current();
         Touch(key);
-        if (!line.pieces.empty()) {
-            LaidPiece& last = line.pieces.back();
+        if (!line.spans.empty()) {
+            LaidSpan& last = line.spans.back();
             if (last.font == key && last.hasColor == run.hasColor && (!run.hasColor || last.color == run.color)) {
                 last.text += text;
                 last.width += w;
@@ -119,7 +119,7 @@ private:
                 return;
             }
         }
-        line.pieces.push_back({text, key, run.hasColor, run.color, line.width, w});
+        line.spans.push_back({text, key, run.hasColor, run.color, line.width, w});
         line.width += w;
     }
 

@@ -48,7 +48,7 @@ private:
     std::map<FontKey, Face> m_faces;
 };
 
-struct LaidPiece {
+struct LaidSpan {
     std::string text;
     FontKey font;
     bool hasColor = false;
@@ -58,7 +58,7 @@ struct LaidPiece {
 };
 
 struct LaidLine {
-    std::vector<LaidPiece> pieces;
+    std::vector<LaidSpan> spans;
     float width = 0;
     float height = 0;
 };

@@ -73,15 +73,17 @@ TEST_F(TtfTextMeasurerTest, LinesBreakAtNewlinesAndBeforeWordsThatDoNotFit) {
         const auto layout = Lay(c.text, c.wrap);
         EXPECT_EQ(layout.lines.size(), c.lines);
         for (const auto& line : layout.lines) {
-            if (c.wrap > 0) EXPECT_LE(line.width, c.wrap + 0.5f);
+            if (c.wrap > 0) {
+                EXPECT_LE(line.width, c.wrap + 0.5f);
+            }
             EXPECT_GT(line.height, 0);
         }
         EXPECT_NEAR(layout.size.y, c.lines * fonts->LineHeight({30, false, false}), 1.0f);
     }
     // A wrapped line does not start with the space it broke at.
     const auto wrapped = Lay("alpha beta gamma delta", twoWords);
-    ASSERT_FALSE(wrapped.lines[1].pieces.empty());
-    EXPECT_EQ(wrapped.lines[1].pieces.front().text.front(), 'g');
+    ASSERT_FALSE(wrapped.lines[1].spans.empty());
+    EXPECT_EQ(wrapped.lines[1].spans.front().text.front(), 'g');
 }
 
 TEST_F(TtfTextMeasurerTest, LabelsMeasureWhatIsDrawn) {
