@@ -16,6 +16,9 @@
 #include "engine/net/TlsSettings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
+#ifdef NORVIK_WINDOW
+#include "engine/window/WindowFrontEnd.h"
+#endif
 
 #include <fmt/format.h>
 
@@ -40,7 +43,9 @@ int main(int argc, char** argv) {
     engine::LogLevel level{};
     if (engine::Log::ParseLevel(settings.logLevel, level)) engine::Log::SetLevel(level);
     engine::Log log("app");
+#ifndef NORVIK_WINDOW
     if (!settings.headless) log.Warn("no window front end in this build; running headless");
+#endif
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -67,6 +72,15 @@ int main(int argc, char** argv) {
     engine::net::SetDefaultCaFile(settings.caFile);
 
     engine::World world;
+#ifdef NORVIK_WINDOW
+    // The window is opened before any scene, so every label is measured with the fonts it is drawn with.
+    std::unique_ptr<engine::window::WindowFrontEnd> window;
+    if (!settings.headless) {
+        std::string why;
+        window = engine::window::WindowFrontEnd::Open(world, {}, why);
+        if (!window) log.Warn("no window ({}); running headless", why);
+    }
+#endif
     if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, settings.contentUrl, std::chrono::seconds(60)})) {
         log.Error("the content pack in '{}' could not be read", settings.contentFolder);
         return 1;
@@ -94,7 +108,13 @@ int main(int argc, char** argv) {
     while (!g_stop && !world.IsQuitRequested()) {
         std::this_thread::sleep_until(next);
         auto now = clock::now();
+#ifdef NORVIK_WINDOW
+        if (window && !window->PumpEvents()) break;
+#endif
         world.Tick(std::chrono::duration<float>(now - last).count());
+#ifdef NORVIK_WINDOW
+        if (window) window->Present();
+#endif
         last = now;
         next += frame;
         if (next < now) next = now + frame;  // fell behind: do not try to catch up in a burst

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -17,12 +18,17 @@ namespace Norvik {
 
 engine::Image* ScreenTransitionEffect::GetImage() const { return GetComponent<engine::Image>(); }
 
+void ScreenTransitionEffect::SetFactor(float factor) {
+    m_factor = factor;
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetAlpha(factor);
+}
+
 void ScreenTransitionEffect::PlayTo(float to) {
     engine::KillTweensOf(this);
     engine::Ref<ScreenTransitionEffect> self(this);
     engine::DOFloat([self] { return self.Get() ? self->m_factor : 0.0f; },
                     [self](float v) {
-                        if (auto* me = self.Get()) me->m_factor = v;
+                        if (auto* me = self.Get()) me->SetFactor(v);
                     },
                     to, m_duration)
         .SetTarget(this)
@@ -56,7 +62,13 @@ void ScreenTransition::Awake() {
     engine::Scene& scene = *gameObject().scene();
     auto make = [&](const char* name) {
         auto& go = scene.CreateUIObject(name, &gameObject());
-        go.AddComponent<engine::Image>();
+        // Each effect covers the whole screen, as its host does; it only shows, taps go on to what is below.
+        auto* rt = go.rectTransform();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        go.AddComponent<engine::Image>().SetRaycastTarget(false);
+        go.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
         auto* effect = &go.AddComponent<ScreenTransitionEffect>();
         go.SetActive(false);
         return engine::Ref<ScreenTransitionEffect>(effect);

@@ -26,7 +26,8 @@ class ScreenTransitionEffect : public engine::Behaviour {
 public:
     float m_duration = 0.5f;
     float Factor() const { return m_factor; }
-    void SetFactor(float factor) { m_factor = factor; }
+    // The picture covers the screen as far as the factor says: the group over it fades with it.
+    void SetFactor(float factor);
     const std::string& Texture() const { return m_texture; }
     void SetTexture(std::string texture) { m_texture = std::move(texture); }
     engine::Image* GetImage() const;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 #include <gtest/gtest.h>
@@ -117,13 +118,23 @@ TEST_F(PresentationTest, TransitionShowsItsEffectThenTheBarAndHidesWithTheSameEf
     EXPECT_TRUE(ScreenTransition::IsRunning());
     ScreenTransitionEffect* effect = transition.GetEffect(ScreenTransition::EffectMode::Dissolve);
     EXPECT_TRUE(effect->gameObject().activeSelf());
+    // The effect stretches over its host, which covers the screen.
+    ASSERT_NE(effect->gameObject().rectTransform(), nullptr);
+    EXPECT_EQ(effect->gameObject().rectTransform()->anchorMin, (engine::Vector2{0, 0}));
+    EXPECT_EQ(effect->gameObject().rectTransform()->anchorMax, (engine::Vector2{1, 1}));
+    EXPECT_EQ(effect->gameObject().rectTransform()->sizeDelta, (engine::Vector2{0, 0}));
     EXPECT_EQ(effect->GetImage()->sprite()->name, "trans_fleet");
     EXPECT_EQ(effect->Texture(), "");
     world.Advance(0.3);
     EXPECT_FALSE(shown);
     EXPECT_TRUE(ScreenTransition::IsShow());
+    // The picture fades in with the factor, so a renderer shows the cover as far as it has come.
+    EXPECT_GT(effect->Factor(), 0.1f);
+    EXPECT_LT(effect->Factor(), 0.9f);
+    EXPECT_FLOAT_EQ(effect->GetComponent<engine::CanvasGroup>()->alpha(), effect->Factor());
     world.Advance(0.3);
     EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(effect->GetComponent<engine::CanvasGroup>()->alpha(), 1);
     EXPECT_TRUE(barGo.activeSelf());
 
     // A mode chosen after the show does not change the effect being hidden.
@@ -134,6 +145,7 @@ TEST_F(PresentationTest, TransitionShowsItsEffectThenTheBarAndHidesWithTheSameEf
     EXPECT_EQ(effect->Texture(), "glow");
     world.Advance(0.6);
     EXPECT_EQ(hidden, 2);
+    EXPECT_FLOAT_EQ(effect->GetComponent<engine::CanvasGroup>()->alpha(), 0);
     EXPECT_FALSE(ScreenTransition::IsRunning());
     EXPECT_FALSE(effect->gameObject().activeSelf());
 

@@ -1,0 +1,49 @@
+#include "engine/window/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace engine::window {
+
+namespace {
+
+bool Covers(FcPattern* font) {
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !chars) return false;
+    // The first Hangul syllable and a Latin letter: a face with both shows either language's texts.
+    return FcCharSetHasChar(chars, 0xAC00) && FcCharSetHasChar(chars, 'A');
+}
+
+std::string FileOf(FcPattern* font) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return {};
+    return reinterpret_cast<const char*>(file);
+}
+
+} // namespace
+
+std::string FindUiFontFile(bool boldFace) {
+    if (!FcInit()) return {};
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ko"));
+    if (!pattern) return {};
+    FcPatternAddInteger(pattern, FC_WEIGHT, boldFace ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    std::string found;
+    FcResult result = FcResultNoMatch;
+    // The sorted list runs from the best match down; the first face with both scripts wins.
+    if (FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+        for (int i = 0; i < set->nfont && found.empty(); ++i) {
+            FcPattern* font = FcFontRenderPrepare(nullptr, pattern, set->fonts[i]);
+            if (!font) continue;
+            if (Covers(font)) found = FileOf(font);
+            FcPatternDestroy(font);
+        }
+        FcFontSetDestroy(set);
+    }
+    FcPatternDestroy(pattern);
+    // Nothing else here uses fontconfig: its configuration is not kept for the rest of the run.
+    FcFini();
+    return found;
+}
+
+} // namespace engine::window

@@ -1,0 +1,309 @@
+#include "engine/window/SdlRenderer.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::window {
+
+namespace {
+
+const Log s_log("window");
+constexpr long kTrimEveryFrames = 120;
+constexpr long kKeepUnusedFrames = 240;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); }
+
+SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.width, r.height}; }
+
+bool IsVertical(TextAnchorKind a, int row) { return static_cast<int>(a) / 3 == row; }
+bool IsHorizontal(TextAnchorKind a, int column) { return static_cast<int>(a) % 3 == column; }
+
+} // namespace
+
+Vector2 Viewport::ToDrawable(Vector2 p) const { return {offsetX + p.x * scale, offsetY + (screenHeight - p.y) * scale}; }
+
+Vector2 Viewport::ToScreen(Vector2 d) const {
+    if (scale <= 0) return {};
+    return {(d.x - offsetX) / scale, screenHeight - (d.y - offsetY) / scale};
+}
+
+Rect Viewport::ToDrawable(Rect r) const {
+    return {offsetX + r.x * scale, offsetY + (screenHeight - r.yMax()) * scale, r.width * scale, r.height * scale};
+}
+
+Viewport Viewport::Fit(float screenWidth, float screenHeight, int drawableWidth, int drawableHeight) {
+    Viewport v;
+    v.screenWidth = screenWidth;
+    v.screenHeight = screenHeight;
+    if (screenWidth <= 0 || screenHeight <= 0 || drawableWidth <= 0 || drawableHeight <= 0) return v;
+    v.scale = std::min(drawableWidth / screenWidth, drawableHeight / screenHeight);
+    v.offsetX = (drawableWidth - screenWidth * v.scale) / 2;
+    v.offsetY = (drawableHeight - screenHeight * v.scale) / 2;
+    return v;
+}
+
+Color FramePixels::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Black();
+    const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+SdlRenderer::SdlRenderer(World& world, SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, Vector2 screenSize)
+    : m_world(world), m_renderer(renderer), m_fonts(std::move(fonts)), m_screenSize(screenSize) {
+    UpdateViewport();
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [file, texture] : m_pageTextures)
+        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, t] : m_textTextures)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+void SdlRenderer::UpdateViewport() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    if (w != m_outputWidth || h != m_outputHeight) {
+        // The window system may report the new size before SDL has seen the resize event; the drawing
+        // area follows the drawable at once, so no frame is drawn into the old corner.
+        m_outputWidth = w;
+        m_outputHeight = h;
+        SDL_RenderSetViewport(m_renderer, nullptr);
+    }
+    m_viewport = Viewport::Fit(m_screenSize.x, m_screenSize.y, w, h);
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+    Draw(list);
+    SDL_RenderPresent(m_renderer);
+}
+
+FramePixels SdlRenderer::RenderAndCapture(const DrawList& list) {
+    Draw(list);
+    FramePixels frame;
+    SDL_GetRendererOutputSize(m_renderer, &frame.width, &frame.height);
+    frame.rgba.resize(static_cast<size_t>(frame.width) * frame.height * 4);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, frame.rgba.data(), frame.width * 4) != 0) {
+        s_log.Warn("cannot read the frame back: {}", SDL_GetError());
+        frame.rgba.assign(frame.rgba.size(), 0);
+    }
+    SDL_RenderPresent(m_renderer);
+    return frame;
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    ++m_frame;
+    UpdateViewport();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    const Rect screen = m_viewport.ToDrawable(Rect{0, 0, m_screenSize.x, m_screenSize.y});
+    FillRect(screen, {list.clearColor.r, list.clearColor.g, list.clearColor.b, 1});
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    for (const auto& c : list.commands) {
+        SetClip(c);
+        switch (c.kind) {
+        case DrawKind::Rect: DrawPlainRect(c); break;
+        case DrawKind::Sprite: DrawSprite(c); break;
+        case DrawKind::Text: DrawText(c); break;
+        case DrawKind::Placeholder: DrawPlaceholder(c, c.label); break;
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (m_frame % kTrimEveryFrames == 0) TrimTextTextures();
+}
+
+void SdlRenderer::SetClip(const DrawCommand& c) {
+    // Nothing draws over the bars around the game's screen.
+    Rect clip = c.clip ? *c.clip : Rect{0, 0, m_screenSize.x, m_screenSize.y};
+    Rect d = m_viewport.ToDrawable(clip);
+    SDL_Rect r{static_cast<int>(std::floor(d.x)), static_cast<int>(std::floor(d.y)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::ceil(d.x + d.width)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(d.y + d.height)) - r.y);
+    // An empty clip rectangle would turn clipping off in SDL: a 1-pixel rectangle off screen stands for it.
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+void SdlRenderer::FillRect(Rect d, Color color) {
+    SDL_SetRenderDrawColor(m_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_FRect r = ToSdl(d);
+    SDL_RenderFillRectF(m_renderer, &r);
+}
+
+void SdlRenderer::DrawPlainRect(const DrawCommand& c) {
+    const Rect d = m_viewport.ToDrawable(c.rect);
+    FillRect(d, c.color);
+    // Content without pictures is mostly white on white: a darker edge keeps panels and buttons apart.
+    if (c.color.a < 0.5f || d.width < 4 || d.height < 4) return;
+    SDL_SetRenderDrawColor(m_renderer, Byte(c.color.r * 0.6f), Byte(c.color.g * 0.6f), Byte(c.color.b * 0.6f), Byte(c.color.a));
+    const SDL_FRect edge = ToSdl(d);
+    SDL_RenderDrawRectF(m_renderer, &edge);
+}
+
+SDL_Texture* SdlRenderer::PageTexture(const std::filesystem::path& file) {
+    auto key = file.string();
+    if (auto it = m_pageTextures.find(key); it != m_pageTextures.end()) return it->second;
+    SDL_Texture* texture = IMG_LoadTexture(m_renderer, key.c_str());
+    if (!texture) s_log.Warn("cannot load the atlas page {}: {}", key, IMG_GetError());
+    else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    m_pageTextures.emplace(std::move(key), texture);
+    return texture;
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& c) {
+    auto* assets = m_world.FindService<AssetSystem>();
+    auto place = assets ? m_pages.Find(*assets, c.sprite.name) : std::nullopt;
+    SDL_Texture* texture = place ? PageTexture(place->image) : nullptr;
+    if (!texture) {
+        // A world sprite is nothing but its name: show the name. A UI image keeps its rectangle.
+        if (!c.label.empty()) DrawPlaceholder(c, c.label);
+        else DrawPlainRect(c);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
+    const Rect target = m_viewport.ToDrawable(c.rect);
+    const bool bordered = c.sprite.borderMin != Vector2{} || c.sprite.borderMax != Vector2{};
+    if (c.imageType == ImageTypeKind::Sliced && bordered) {
+        DrawSliced(texture, place->rect, c, target);
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(place->rect.x), static_cast<int>(place->rect.y), static_cast<int>(place->rect.width),
+                       static_cast<int>(place->rect.height)};
+    const SDL_FRect dst = ToSdl(target);
+    SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+}
+
+void SdlRenderer::DrawSliced(SDL_Texture* texture, Rect source, const DrawCommand& c, Rect target) {
+    // Source borders in page pixels (left, bottom, right, top); target borders keep their size on the canvas.
+    const float sl = c.sprite.borderMin.x, sb = c.sprite.borderMin.y, sr = c.sprite.borderMax.x, st = c.sprite.borderMax.y;
+    const float k = c.pixelScale * m_viewport.scale;
+    float tl = sl * k, tr = sr * k, tt = st * k, tb = sb * k;
+    // A rectangle smaller than its borders shrinks them in proportion.
+    if (tl + tr > target.width && tl + tr > 0) {
+        const float f = target.width / (tl + tr);
+        tl *= f;
+        tr *= f;
+    }
+    if (tt + tb > target.height && tt + tb > 0) {
+        const float f = target.height / (tt + tb);
+        tt *= f;
+        tb *= f;
+    }
+    const float sx[4] = {source.x, source.x + sl, source.xMax() - sr, source.xMax()};
+    const float sy[4] = {source.y, source.y + st, source.yMax() - sb, source.yMax()};
+    const float dx[4] = {target.x, target.x + tl, target.xMax() - tr, target.xMax()};
+    const float dy[4] = {target.y, target.y + tt, target.yMax() - tb, target.yMax()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]), static_cast<int>(sx[col + 1] - sx[col]),
+                               static_cast<int>(sy[row + 1] - sy[row])};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+        }
+    }
+}
+
+SdlRenderer::TextTexture* SdlRenderer::TextureOf(FontKey font, const std::string& text) {
+    TextKey key{font, text};
+    auto it = m_textTextures.find(key);
+    if (it == m_textTextures.end()) {
+        TextTexture t;
+        if (TTF_Font* face = m_fonts->Get(font)) {
+            // Drawn white once; every colour of the same text is a colour modulation of it.
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                t.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+                t.width = surface->w;
+                t.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = m_textTextures.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = m_frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlRenderer::TrimTextTextures() {
+    for (auto it = m_textTextures.begin(); it != m_textTextures.end();) {
+        if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_textTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c) {
+    const Rect target = m_viewport.ToDrawable(c.rect);
+    TextLayoutRequest request;
+    request.runs = &c.runs;
+    request.fontSize = static_cast<float>(c.fontSize);
+    request.scale = c.pixelScale * m_viewport.scale;
+    request.lineSpacing = c.lineSpacing;
+    request.wrapWidth = c.wrap ? std::max(1.0f, target.width) : 0;
+    request.bold = c.fontStyle == FontStyleKind::Bold || c.fontStyle == FontStyleKind::BoldAndItalic;
+    request.italic = c.fontStyle == FontStyleKind::Italic || c.fontStyle == FontStyleKind::BoldAndItalic;
+    const TextLayoutResult layout = LayOutText(*m_fonts, request);
+
+    float y = target.y;
+    if (IsVertical(c.alignment, 1)) y += (target.height - layout.size.y) / 2;
+    else if (IsVertical(c.alignment, 2)) y += target.height - layout.size.y;
+    bool first = true;
+    for (const auto& line : layout.lines) {
+        // Truncating labels drop the lines that do not fit; the first line always shows.
+        if (c.truncate && !first && y + line.height > target.yMax() + 0.5f) break;
+        first = false;
+        float x = target.x;
+        if (IsHorizontal(c.alignment, 1)) x += (target.width - line.width) / 2;
+        else if (IsHorizontal(c.alignment, 2)) x += target.width - line.width;
+        for (const auto& span : line.spans) {
+            TextTexture* t = TextureOf(span.font, span.text);
+            if (!t) continue;
+            const Color color = span.hasColor ? Color{span.color.r, span.color.g, span.color.b, span.color.a * c.color.a} : c.color;
+            SDL_SetTextureColorMod(t->texture, Byte(color.r), Byte(color.g), Byte(color.b));
+            SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
+            const SDL_FRect dst{std::round(x + span.x), std::round(y + (line.height - t->height) / 2), static_cast<float>(t->width),
+                                static_cast<float>(t->height)};
+            SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+        }
+        y += line.height;
+    }
+}
+
+void SdlRenderer::DrawPlaceholder(const DrawCommand& c, const std::string& label) {
+    const Rect d = m_viewport.ToDrawable(c.rect);
+    FillRect(d, {c.color.r, c.color.g, c.color.b, c.color.a * 0.25f});
+    SDL_SetRenderDrawColor(m_renderer, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a));
+    const SDL_FRect outline = ToSdl(d);
+    SDL_RenderDrawRectF(m_renderer, &outline);
+    if (label.empty()) return;
+    FontKey font;
+    font.size = std::clamp(static_cast<int>(std::min(d.height / 3, 24 * m_viewport.scale * 2)), 8, 64);
+    DrawLabel(label, font, c.color, d);
+}
+
+void SdlRenderer::DrawLabel(const std::string& text, FontKey font, Color color, Rect target) {
+    TextTexture* t = TextureOf(font, text);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
+    const SDL_FRect dst{std::round(target.x + (target.width - t->width) / 2), std::round(target.y + (target.height - t->height) / 2),
+                        static_cast<float>(t->width), static_cast<float>(t->height)};
+    SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+}
+
+} // namespace engine::window

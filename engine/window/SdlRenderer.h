@@ -1,0 +1,92 @@
+#pragma once
+// Draws a frame's draw list into an SDL window: the game's screen (its reference resolution) scaled to
+// fit the window and centred, bars around it; sprites from their atlas pages (tinted, nine-sliced where
+// the image is sliced), plain rectangles where there is no picture, labels through the shared font cache,
+// mask rectangles as clip rectangles, and named boxes for skeletons and sprites nobody can show.
+// Made and owned by the window front end, which keeps the SDL window and renderer alive around it.
+#include "engine/render/Renderer.h"
+#include "engine/window/FramePixels.h"
+#include "engine/window/SpritePages.h"
+#include "engine/window/TextLayout.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+class World;
+}
+
+namespace engine::window {
+
+// Where the game's screen lies in the window's drawable pixels.
+struct Viewport {
+    float scale = 1;
+    float offsetX = 0, offsetY = 0;
+    float screenWidth = 0, screenHeight = 0;  // the game's screen, in its own pixels
+
+    // Game screen (origin lower left) to drawable pixels (origin upper left) and back.
+    Vector2 ToDrawable(Vector2 screen) const;
+    Vector2 ToScreen(Vector2 drawable) const;
+    Rect ToDrawable(Rect screen) const;  // the result's y is its top edge
+    static Viewport Fit(float screenWidth, float screenHeight, int drawableWidth, int drawableHeight);
+};
+
+
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(World& world, SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, Vector2 screenSize);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Render(const DrawList& list) override;
+    // Draws `list` and reads it back before showing it.
+    FramePixels RenderAndCapture(const DrawList& list);
+
+    const Viewport& CurrentViewport() const { return m_viewport; }
+    void UpdateViewport();
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    struct TextKey {
+        FontKey font;
+        std::string text;
+        bool operator<(const TextKey& o) const { return font != o.font ? font < o.font : text < o.text; }
+    };
+
+    void Draw(const DrawList& list);
+    void SetClip(const DrawCommand& c);
+    void FillRect(Rect drawable, Color color);
+    void DrawPlainRect(const DrawCommand& c);
+    void DrawSprite(const DrawCommand& c);
+    void DrawSliced(SDL_Texture* texture, Rect source, const DrawCommand& c, Rect target);
+    void DrawText(const DrawCommand& c);
+    void DrawPlaceholder(const DrawCommand& c, const std::string& label);
+    void DrawLabel(const std::string& text, FontKey font, Color color, Rect target);
+    SDL_Texture* PageTexture(const std::filesystem::path& file);
+    TextTexture* TextureOf(FontKey font, const std::string& text);
+    void TrimTextTextures();
+
+    World& m_world;
+    SDL_Renderer* m_renderer;
+    std::shared_ptr<FontCache> m_fonts;
+    Vector2 m_screenSize;
+    Viewport m_viewport;
+    SpritePages m_pages;
+    std::unordered_map<std::string, SDL_Texture*> m_pageTextures;  // null for pages that failed
+    std::map<TextKey, TextTexture> m_textTextures;
+    long m_frame = 0;
+    int m_outputWidth = -1, m_outputHeight = -1;
+};
+
+} // namespace engine::window

@@ -1,0 +1,192 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/ui/UiFixture.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SpriteRenderer.h"
+#include "engine/input/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+struct DrawListTest : uitest::UiFixture {
+    std::vector<std::string> Names(const DrawList& list) {
+        std::vector<std::string> out;
+        for (auto& c : list.commands) out.push_back(c.object ? c.object->GetName() : "?");
+        return out;
+    }
+    const DrawCommand* Find(const DrawList& list, std::string_view name) {
+        for (auto& c : list.commands)
+            if (c.object && c.object->GetName() == name) return &c;
+        return nullptr;
+    }
+};
+
+TEST_F(DrawListTest, DrawsInTheOrderTheEventSystemHits) {
+    // A later root canvas with a lower order draws first; a nested canvas that overrides sorting draws
+    // by its own order; inside one canvas, parents before children and earlier siblings first.
+    ImageBox("a-back", nullptr, {0, 0, 100, 100});
+    auto& front = ImageBox("a-front", nullptr, {0, 0, 100, 100});
+    ImageBox("a-front-child", &front, {0, 0, 50, 50});
+    auto& nested = Box("nested", nullptr, {0, 0, 100, 100});
+    auto& nestedCanvas = nested.AddComponent<Canvas>();
+    nestedCanvas.SetOverrideSorting(true);
+    nestedCanvas.SetSortingOrder(9);
+    ImageBox("nested-image", &nested, {0, 0, 10, 10});
+    canvas->SetSortingOrder(5);
+    auto& lowObject = scene->CreateUIObject("LowCanvas");
+    lowObject.AddComponent<Canvas>().SetSortingOrder(-1);
+    auto& low = scene->CreateUIObject("low-image", &lowObject);
+    low.AddComponent<Image>();
+    world.Step();
+
+    EXPECT_EQ(Names(BuildDrawList(world)), (std::vector<std::string>{"low-image", "a-back", "a-front", "a-front-child", "nested-image"}));
+    // The topmost hit is the last drawn at that point.
+    EXPECT_EQ(world.Service<EventSystem>().RaycastTop({5, 5}), Find(BuildDrawList(world), "nested-image")->object);
+}
+
+TEST_F(DrawListTest, WhatIsHiddenOrInvisibleAddsNothing) {
+    struct Case {
+        const char* name;
+        void (*hide)(GameObject& go);
+    };
+    const Case cases[] = {
+        {"inactive object", [](GameObject& go) { go.SetActive(false); }},
+        {"disabled image", [](GameObject& go) { go.GetComponent<Image>()->SetEnabled(false); }},
+        {"clear colour", [](GameObject& go) { go.GetComponent<Image>()->SetColor(Color::Clear()); }},
+        {"group at alpha 0", [](GameObject& go) { go.AddComponent<CanvasGroup>().SetAlpha(0); }},
+        {"zero size", [](GameObject& go) { go.rectTransform()->sizeDelta = {0, 40}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& go = ImageBox(c.name, nullptr, {10, 10, 40, 40});
+        world.Step();
+        ASSERT_NE(Find(BuildDrawList(world), c.name), nullptr);
+        c.hide(go);
+        world.Step();
+        EXPECT_EQ(Find(BuildDrawList(world), c.name), nullptr);
+    }
+}
+
+TEST_F(DrawListTest, ColoursCarryTintAndGroupAlphaAndMasksClip) {
+    auto& panel = Box("panel", nullptr, {100, 100, 200, 200});
+    panel.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    panel.AddComponent<RectMask2D>();
+    auto& inner = Box("inner", &panel, {0, 0, 100, 100});
+    inner.AddComponent<RectMask2D>();
+    auto& image = ImageBox("image", &inner, {-50, -50, 400, 400});
+    image.GetComponent<Image>()->SetColor({1, 0, 0, 0.8f});
+    image.GetComponent<Image>()->SetTransitionTint({0.5f, 1, 1, 1});
+    auto& outside = ImageBox("outside", nullptr, {0, 0, 10, 10});
+    world.Step();
+
+    auto list = BuildDrawList(world);
+    const DrawCommand* c = Find(list, "image");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->kind, DrawKind::Rect);
+    EXPECT_NEAR(c->color.r, 0.5f, 1e-5);
+    EXPECT_NEAR(c->color.a, 0.4f, 1e-5);
+    ASSERT_TRUE(c->clip.has_value());
+    // Nested masks clip to their overlap: the inner mask's own rectangle here.
+    EXPECT_EQ(*c->clip, (Rect{100, 100, 100, 100}));
+    EXPECT_EQ(c->rect, (Rect{50, 50, 400, 400}));
+    EXPECT_FALSE(Find(list, "outside")->clip.has_value());
+    (void)outside;
+}
+
+TEST_F(DrawListTest, ImagesTextsAndSkeletonsBecomeTheirKinds) {
+    auto& sprited = ImageBox("sprited", nullptr, {0, 0, 300, 100});
+    Sprite sprite;
+    sprite.name = "frame";
+    sprite.size = {30, 10};
+    sprite.borderMin = {4, 4};
+    sprite.borderMax = {4, 4};
+    sprited.GetComponent<Image>()->SetSprite(sprite);
+    sprited.GetComponent<Image>()->SetType(ImageTypeKind::Sliced);
+    auto& filled = ImageBox("filled", nullptr, {0, 0, 200, 50});
+    auto* bar = filled.GetComponent<Image>();
+    bar->SetType(ImageTypeKind::Filled);
+    bar->SetFillMethod(FillMethodKind::Horizontal);
+    bar->SetFillOrigin(1);
+    bar->SetFillAmount(0.25f);
+    auto& label = Box("label", nullptr, {0, 200, 400, 80});
+    auto& text = label.AddComponent<Text>();
+    text.SetText("Gold <color=#ffcc00>120</color>");
+    text.SetFontSize(30);
+    text.SetAlignment(TextAnchorKind::MiddleCenter);
+    auto& empty = Box("empty-label", nullptr, {0, 300, 400, 80});
+    empty.AddComponent<Text>();
+    auto& logo = Box("Logo", nullptr, {0, 400, 200, 200});
+    logo.AddComponent<SkeletonGraphic>();
+    canvas->SetScaleFactor(2);
+    world.Step();
+
+    auto list = BuildDrawList(world);
+    const DrawCommand* s = Find(list, "sprited");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kind, DrawKind::Sprite);
+    EXPECT_EQ(s->sprite.name, "frame");
+    EXPECT_EQ(s->imageType, ImageTypeKind::Sliced);
+    EXPECT_NEAR(s->pixelScale, 2, 1e-5);
+    const DrawCommand* f = Find(list, "filled");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->kind, DrawKind::Rect);
+    EXPECT_NEAR(f->rect.width, 100, 1e-3);  // a quarter of 400 pixels, kept at the right edge
+    EXPECT_NEAR(f->rect.xMax(), filled.rectTransform()->WorldRect().xMax(), 1e-3);
+    const DrawCommand* t = Find(list, "label");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->kind, DrawKind::Text);
+    ASSERT_EQ(t->runs.size(), 2u);
+    EXPECT_EQ(t->runs[0].text, "Gold ");
+    EXPECT_TRUE(t->runs[1].hasColor);
+    EXPECT_EQ(t->fontSize, 30);
+    EXPECT_EQ(t->alignment, TextAnchorKind::MiddleCenter);
+    EXPECT_EQ(Find(list, "empty-label"), nullptr);
+    const DrawCommand* p = Find(list, "Logo");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kind, DrawKind::Placeholder);
+    EXPECT_EQ(p->label, "Logo");  // no skeleton data: no attachment to name
+}
+
+TEST_F(DrawListTest, WorldSpritesDrawUnderTheCanvasesWhereTheCameraSeesThem) {
+    auto& cameraObject = scene->CreateObject("Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetOrthographicSize(10);  // 2000 pixels over 20 units: 100 pixels a unit
+    camera.backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& ship = scene->CreateObject("Ship");
+    auto& sr = ship.AddComponent<SpriteRenderer>();
+    sr.sprite = "ship_01";
+    sr.size = {2, 1};
+    ship.transform().SetPosition({1, 0, 0});
+    ImageBox("hud", nullptr, {0, 0, 10, 10});
+    world.Step();
+
+    auto list = BuildDrawList(world);
+    EXPECT_EQ(list.clearColor, camera.backgroundColor);
+    ASSERT_EQ(Names(list), (std::vector<std::string>{"Ship", "hud"}));
+    const DrawCommand& c = list.commands.front();
+    EXPECT_EQ(c.kind, DrawKind::Sprite);
+    EXPECT_EQ(c.label, "ship_01");
+    EXPECT_NEAR(c.rect.x, 500 + 100 - 100, 0.5);
+    EXPECT_NEAR(c.rect.y, 1000 - 50, 0.5);
+    EXPECT_NEAR(c.rect.width, 200, 0.5);
+    EXPECT_NEAR(c.rect.height, 100, 0.5);
+}
+
+TEST_F(DrawListTest, HeadlessWorldsKeepTheNullRenderer) {
+    ImageBox("box", nullptr, {0, 0, 10, 10});
+    auto& render = world.Service<RenderSystem>();
+    auto* null = dynamic_cast<NullRenderer*>(&render.GetRenderer());
+    ASSERT_NE(null, nullptr);
+    render.RenderFrame();
+    EXPECT_EQ(null->FrameCount(), 1);
+}
+
+} // namespace

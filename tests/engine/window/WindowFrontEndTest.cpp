@@ -1,0 +1,239 @@
+#include "engine/window/WindowFrontEnd.h"
+
+#include "WindowTestSupport.h"
+#include "engine/ui/UiFixture.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/fs/Files.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <random>
+
+using namespace engine;
+using namespace windowtest;
+
+namespace {
+
+// Records what the event system delivers to it.
+class PointerProbe : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
+public:
+    testsupport::Recorder* rec = nullptr;
+    void OnBeginDrag(const PointerEventData&) override { rec->Add("begin drag"); }
+    void OnDrag(const PointerEventData& d) override { lastDrag = d.position; }
+    void OnEndDrag(const PointerEventData&) override { rec->Add("end drag"); }
+    void OnScroll(const PointerEventData& d) override { rec->Add("scroll " + std::to_string(static_cast<int>(d.scrollDelta.y))); }
+    Vector2 lastDrag;
+};
+
+// The UI fixture's 1000x2000 screen in a 360x720 window: 0.36 window pixels per screen pixel.
+struct WindowFrontEndTest : uitest::UiFixture {
+    void SetUp() override {
+        NORVIK_SKIP_WITHOUT_XVFB();
+        std::string why;
+        window = window::WindowFrontEnd::Open(world, {"norvik test", 360, 720}, why);
+        ASSERT_NE(window, nullptr) << why;
+    }
+    void TearDown() override { window.reset(); }
+
+    // Frames as the client's loop runs them: the window's events reach the world, the world ticks, the
+    // frame is shown.
+    void Frames(int n = 2) {
+        for (int i = 0; i < n; ++i) {
+            window->PumpEvents();
+            world.Step();
+            window->Present();
+        }
+    }
+    void ClickAt(Vector2 screen) {
+        const Vector2 w = window->ScreenToWindow(screen);
+        PushMouseMotion(w);
+        PushMouseButton(w, true);
+        Frames();
+        PushMouseButton(w, false);
+        Frames();
+    }
+
+    std::vector<std::string> Take() {
+        auto out = rec.events;
+        rec.Clear();
+        return out;
+    }
+
+    std::unique_ptr<window::WindowFrontEnd> window;
+};
+
+TEST_F(WindowFrontEndTest, DrawsImagesLabelsMasksAndGroupsWhereTheirRectanglesAre) {
+    ImageBox("red", nullptr, {100, 1500, 400, 300}).GetComponent<Image>()->SetColor({1, 0, 0, 1});
+    auto& faded = ImageBox("faded", nullptr, {600, 1500, 300, 300});
+    faded.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    auto& mask = Box("mask", nullptr, {100, 900, 200, 200});
+    mask.AddComponent<RectMask2D>();
+    ImageBox("masked", &mask, {-100, -100, 600, 400}).GetComponent<Image>()->SetColor({0, 1, 0, 1});
+    auto& label = Box("label", nullptr, {100, 300, 800, 200}).AddComponent<Text>();
+    label.SetText("<color=#0000ff>안녕하세요</color> Hello");
+    label.SetFontSize(80);
+    Frames();
+
+    const auto frame = window->Capture();
+    ASSERT_EQ(frame.width, 360);
+    struct Case {
+        const char* name;
+        Vector2 point;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"inside the red image", {300, 1650}, {1, 0, 0, 1}},
+        {"under the half-faded white image", {750, 1650}, {0.5f, 0.5f, 0.5f, 1}},
+        {"masked image inside its mask", {200, 1000}, {0, 1, 0, 1}},
+        {"masked image outside its mask", {500, 1000}, {0, 0, 0, 1}},
+        {"empty screen", {500, 1300}, {0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Color got = PixelAt(*window, frame, c.point);
+        EXPECT_TRUE(Near(got, c.expected, 0.06f)) << got.r << " " << got.g << " " << got.b;
+    }
+    // The label is drawn inside its box, in its colours, and covers only part of it.
+    const float share = DrawnShare(*window, frame, label.rectTransform().WorldRect(), Color::Black());
+    EXPECT_GT(share, 0.03f);
+    EXPECT_LT(share, 0.8f);
+    int blue = 0;
+    const Vector2 a = window->ScreenToWindow({100, 500}), b = window->ScreenToWindow({900, 300});
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+            if (Near(frame.At(x, y), {0, 0, 1, 1}, 0.1f)) ++blue;
+    EXPECT_GT(blue, 10) << "the rich-text colour was not drawn";
+}
+
+TEST_F(WindowFrontEndTest, SlicedSpritesComeTintedFromTheirAtlasPage) {
+    // A 30x30 page: a blue frame 10 pixels wide around a yellow middle.
+    std::random_device rd;
+    const auto dir = std::filesystem::temp_directory_path() / ("norvik_atlas_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(page, nullptr);
+    SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 255, 255));
+    SDL_Rect middle{10, 10, 10, 10};
+    SDL_FillRect(page, &middle, SDL_MapRGBA(page->format, 255, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(page, (dir / "ui.png").c_str()), 0);
+    SDL_FreeSurface(page);
+    engine::fs::WriteAll(dir / "ui.json",
+                         R"({"name":"ui","page":"ui.png","sprites":[{"name":"frame","x":0,"y":0,"width":30,"height":30,"border":[10,10,10,10]}]})");
+    engine::fs::WriteAll(dir / "catalog.json", R"({"assets":[{"address":"Atlas/ui","file":"ui.json","kind":"atlas"}]})");
+    ASSERT_TRUE(world.Service<AssetSystem>().Configure({dir, dir / "cache", "", {}}));
+
+    auto handle = world.Service<AssetSystem>().LoadAssetAsync<SpriteAtlas>("Atlas/ui");
+    world.Step(3);
+    ASSERT_TRUE(handle.IsDone() && handle.Succeeded());
+    const auto sprite = handle.Result()->GetSprite("frame");
+    ASSERT_TRUE(sprite.has_value());
+    auto& plain = ImageBox("plain", nullptr, {100, 1200, 800, 500});
+    plain.GetComponent<Image>()->SetSprite(*sprite);
+    plain.GetComponent<Image>()->SetType(ImageTypeKind::Sliced);
+    auto& tinted = ImageBox("tinted", nullptr, {100, 400, 800, 500});
+    tinted.GetComponent<Image>()->SetSprite(*sprite);
+    tinted.GetComponent<Image>()->SetColor({1, 0, 0, 1});
+    Frames();
+
+    const auto frame = window->Capture();
+    // Sliced: the middle stretches, the 10-pixel frame keeps its width on the canvas.
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {500, 1450}), {1, 1, 0, 1}));
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {105, 1450}), {0, 0, 1, 1}));
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {150, 1450}), {1, 1, 0, 1}));
+    // Simple and tinted: the page's yellow middle third times red is red, the blue frame goes black.
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {500, 650}), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {150, 650}), {0, 0, 0, 1}));
+    world.Service<AssetSystem>().Release(handle);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+TEST_F(WindowFrontEndTest, ClicksDragsWheelAndTypingReachTheUi) {
+    MakeButton("ok", nullptr, {100, 1500, 400, 200});
+    auto& pad = ImageBox("pad", nullptr, {100, 800, 800, 500});
+    auto& probe = pad.AddComponent<PointerProbe>();
+    probe.rec = &rec;
+    auto& fieldObject = ImageBox("field", nullptr, {100, 200, 800, 150});
+    auto& field = fieldObject.AddComponent<InputField>();
+    field.SetTextComponent(&Box("text", &fieldObject, {0, 0, 800, 150}).AddComponent<Text>());
+    field.textComponent()->SetRaycastTarget(false);
+    Frames();
+
+    ClickAt({300, 1600});
+    ClickAt({700, 1600});  // beside the button
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click ok"}));
+    // A finger taps as a pointer of its own; a second finger's press elsewhere does not disturb it.
+    const Vector2 size = window->DrawableSize();
+    PushFinger(window->ScreenToWindow({300, 1600}), size, 7, SDL_FINGERDOWN);
+    PushFinger(window->ScreenToWindow({700, 1000}), size, 8, SDL_FINGERDOWN);
+    Frames();
+    PushFinger(window->ScreenToWindow({300, 1600}), size, 7, SDL_FINGERUP);
+    PushFinger(window->ScreenToWindow({700, 1000}), size, 8, SDL_FINGERUP);
+    Frames();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click ok"}));
+
+    const Vector2 from = window->ScreenToWindow({200, 1000}), to = window->ScreenToWindow({700, 1100});
+    PushMouseMotion(from);
+    PushMouseButton(from, true);
+    Frames();
+    for (int i = 1; i <= 5; ++i) {
+        PushMouseMotion({from.x + (to.x - from.x) * i / 5, from.y + (to.y - from.y) * i / 5});
+        Frames(1);
+    }
+    PushMouseButton(to, false);
+    PushWheel(3);
+    Frames();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"begin drag", "end drag", "scroll 3"}));
+    EXPECT_NEAR(probe.lastDrag.x, 700, 4);
+    EXPECT_NEAR(probe.lastDrag.y, 1100, 4);
+
+    ClickAt({500, 275});
+    ASSERT_TRUE(field.isFocused());
+    PushText("정a");
+    PushText("b");
+    Frames();
+    PushKey(SDLK_BACKSPACE, true);
+    PushKey(SDLK_BACKSPACE, false);
+    Frames();
+    EXPECT_EQ(field.text(), "정a");
+}
+
+TEST_F(WindowFrontEndTest, ResizingKeepsTheLayoutAndTheSafeArea) {
+    auto& button = MakeButton("ok", nullptr, {100, 1500, 400, 200});
+    button.GetComponent<Image>()->SetColor({1, 0, 0, 1});
+    Frames();
+    const Rect before = button.gameObject().rectTransform()->WorldRect();
+    const Rect safeBefore = world.Service<Screen>().safeArea();
+
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {{"landscape", 1280, 720}, {"narrow", 200, 700}, {"back", 360, 720}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Resize(c.width, c.height);
+        Frames();
+        EXPECT_EQ(window->DrawableSize(), (Vector2{static_cast<float>(c.width), static_cast<float>(c.height)}));
+        EXPECT_EQ(button.gameObject().rectTransform()->WorldRect(), before);
+        EXPECT_EQ(world.Service<Screen>().safeArea(), safeBefore);
+        EXPECT_EQ(world.Service<Screen>().width(), 1000);
+        // The game's screen is scaled to fit and centred; the button is drawn and hit where it now shows.
+        const auto frame = window->Capture();
+        const Color got = PixelAt(*window, frame, before.center());
+        EXPECT_TRUE(Near(got, {1, 0, 0, 1})) << frame.width << "x" << frame.height << " " << got.r << " " << got.g << " " << got.b
+                                             << " at " << window->ScreenToWindow(before.center()).x;
+        const Vector2 origin = window->ScreenToWindow({0, 2000});
+        const float scale = std::min(c.width / 1000.0f, c.height / 2000.0f);
+        EXPECT_NEAR(origin.x, (c.width - 1000 * scale) / 2, 1);
+        EXPECT_NEAR(origin.y, (c.height - 2000 * scale) / 2, 1);
+        ClickAt(before.center());
+        EXPECT_EQ(Take(), (std::vector<std::string>{"click ok"}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The client in a window on a private Xvfb display, against the in-process stand-in server: the boot
+// reaches the login scene drawn where its rectangles are, clicks and the Escape key arrive through the
+// window's event queue.
+#include "support/StandinWorld.h"
+
+#include "WindowTestSupport.h"
+
+#include "core/BackButtonStack.h"
+#include "start/AgreementPanel.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace windowtest;
+using engine::Rect;
+using namespace std::chrono_literals;
+
+// A back handler of the test's own on top of the stack; it leaves the stack when it runs.
+struct BackProbe : Norvik::IBackButtonStack {
+    int played = 0;
+    void PlayBackButton() override {
+        ++played;
+        if (auto* stack = Norvik::BackButtonStack::Instance()) stack->Pop(this);
+    }
+};
+
+class WindowGameTest : public boottest::StandinWorldTest {
+protected:
+    void SetUp() override {
+        NORVIK_SKIP_WITHOUT_XVFB();
+        StandinWorldTest::SetUp();
+        std::string why;
+        // The window opens before the boot, as `norvik --windowed` does, so labels are measured with its fonts.
+        window = engine::window::WindowFrontEnd::Open(World(), {"norvik test", 405, 720}, why);
+        ASSERT_NE(window, nullptr) << why;
+    }
+    void TearDown() override {
+        window.reset();
+        StandinWorldTest::TearDown();
+    }
+
+    // Frames as the windowed client runs them, until `pred` holds.
+    bool WindowPump(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 20s) {
+        return Pump(
+            [&] {
+                window->PumpEvents();
+                window->Present();
+                return pred();
+            },
+            timeout);
+    }
+
+    // Presses and releases the left button over the middle of `object` through the window.
+    void ClickThroughWindow(const engine::GameObject& object) {
+        const auto w = window->ScreenToWindow(object.rectTransform()->WorldRect().center());
+        PushMouseMotion(w);
+        PushMouseButton(w, true);
+        PushMouseButton(w, false);
+    }
+
+    Norvik::Start::AgreementPanel* Terms() {
+        auto* panel = World().FindObjectOfType<Norvik::Start::AgreementPanel>();
+        return panel && panel->gameObject().activeInHierarchy() ? panel : nullptr;
+    }
+
+    // Boots, answers the start-up download prompt with a click in the window, and waits for the terms.
+    void BootToTermsThroughTheWindow() {
+        Boot();
+        ASSERT_TRUE(WindowPump([&] { return ShownDialog() != nullptr; })) << "the start-up prompt never showed";
+        auto* yes = ShownDialog()->BtnYes();
+        ASSERT_TRUE(WindowPump([&] { return !engine::ButtonClickLock::IsLocked(); }));
+        ClickThroughWindow(yes->gameObject());
+        ASSERT_TRUE(WindowPump([&] { return LoginActive() && Terms() && !engine::ButtonClickLock::IsLocked(); }, 30s))
+            << "the click on the prompt's button did not lead to the login scene";
+        // The panel slides and fades in; a second lets it settle.
+        WindowPump([] { return false; }, 1s);
+    }
+
+    std::unique_ptr<engine::window::WindowFrontEnd> window;
+};
+
+TEST_F(WindowGameTest, TheLoginSceneIsDrawnWhereItsRectanglesAreAndTakesClicks) {
+    BootToTermsThroughTheWindow();
+    auto* terms = Terms();
+    auto* title = engine::testing::FindByName(terms->gameObject(), "Title");
+    ASSERT_NE(title, nullptr);
+    auto* check = terms->FullOne()->BtnCheck();
+    ASSERT_FALSE(terms->BtnAgree()->Button()->interactable());
+
+    const auto frame = window->Capture();
+    const Rect titleRect = title->rectTransform()->WorldRect();
+    const Rect checkRect = check->gameObject().rectTransform()->WorldRect();
+    // The panel's own colour, just left of the title, is what the title's and the button's drawing stands on.
+    const engine::Color panel = PixelAt(*window, frame, {titleRect.x - 20, titleRect.center().y});
+    const float titleShare = DrawnShare(*window, frame, titleRect, panel);
+    EXPECT_GT(titleShare, 0.01f) << "no title text was drawn in its rectangle";
+    EXPECT_LT(titleShare, 0.6f) << "the title's rectangle is filled, not lettered";
+    EXPECT_GT(DrawnShare(*window, frame, checkRect, panel), 0.9f) << "the button was not drawn over its rectangle";
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {checkRect.xMax() + 15, checkRect.center().y}), panel))
+        << "the button was drawn beyond its rectangle";
+
+    ClickThroughWindow(check->gameObject());
+    EXPECT_TRUE(WindowPump([&] { return terms->BtnAgree()->Button()->interactable(); }, 5s))
+        << "the click through the window did not reach the button's handler";
+}
+
+TEST_F(WindowGameTest, EscapeReachesTheBackButtonStack) {
+    BootToTermsThroughTheWindow();
+    auto* stack = Norvik::BackButtonStack::Instance();
+    ASSERT_NE(stack, nullptr);
+    BackProbe probe;
+    stack->Push(&probe, true);
+    ASSERT_TRUE(WindowPump([&] { return stack->CanPlay(); }, 5s));
+
+    PushKey(SDLK_ESCAPE, true);
+    WindowPump([] { return false; }, 100ms);
+    PushKey(SDLK_ESCAPE, false);
+    EXPECT_TRUE(WindowPump([&] { return probe.played > 0; }, 5s)) << "Escape never reached the back handler";
+    WindowPump([] { return false; }, 300ms);
+    EXPECT_EQ(probe.played, 1);
+    stack->Pop(&probe);
+}
+
+} // namespace
