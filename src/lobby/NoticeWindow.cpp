@@ -371,6 +371,9 @@ engine::GameObject& NoticeWindow::Build(engine::Scene& scene, engine::GameObject
     view.m_detailButton = MakeButton(scene, "BtnLink", &detail, {0, -300, 360, 90}).Button();
     view.m_detail = &detail;
 
+    // The window starts with the detail and its header hidden.
+    header.SetActive(false);
+    detail.SetActive(false);
     auto& window = root.AddComponent<NoticeWindow>();
     window.m_view = &view;
     window.m_scrollView = &scroll;
