@@ -261,6 +261,10 @@ engine::Routine MainScene::DoShow() {
             engine::Routine step = (this->*check)();
             co_await std::move(step);
         }
+    }
+    {
+        // Also on the tutorial's road: the lobby shows itself while the scene change that brought it
+        // here is still unloading the last scene, and that unload must not switch a running tutorial off.
         auto loading = engine::While([] {
             auto* loader = SceneLoader::Instance();
             return loader && loader->IsLoading();
