@@ -16,6 +16,7 @@
 #include "player/PlayerNotice.h"
 #include "player/PlayerSelect.h"
 #include "player/PlayerWarRace.h"
+#include "ui/BaseWindow.h"
 #include "ui/ToolTip.h"
 
 #include "engine/ui/Slider.h"
@@ -283,6 +284,78 @@ TEST_F(MainSceneTest, BoosterIconShowsTheFirstBoosterAndIsRebuiltEveryMinute) {
     list[0].remain_time = 0;
     old = icon;
     ASSERT_TRUE(Pump([&] { return !old.Get() && World().FindObjectOfType<BuffIcon>() == nullptr; }, std::chrono::seconds(30)));
+}
+
+
+TEST_F(MainSceneTest, LeavingForRecruitmentParksTheAideAndAnyOtherSceneReturnsItToThePool) {
+    struct Case {
+        const char* name;
+        SceneKind next;
+        bool parked;
+    };
+    const Case cases[] = {{"recruitment", SceneKind::HeroRecruit, true}, {"islands", SceneKind::Island, false}};
+    SignInToLobby();
+    auto* lobby = Lobby();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hero::AideSingle::Load(EmpireSideKind::Arvon, lobby->AideRoot(), {}, true);
+        auto* aide = Hero::AideSingle::Current();
+        ASSERT_NE(aide, nullptr);
+        bool closed = false;
+        lobby->Close(c.next, [&closed] { closed = true; });
+        ASSERT_TRUE(Pump([&] { return closed; }));
+        EXPECT_FALSE(lobby->GetMenuSubOwn()->IsAnimating());
+        EXPECT_EQ(aide->gameObject().activeSelf(), c.parked);
+        if (c.parked) EXPECT_EQ(aide->transform().parent(), GameController::Instance()->AideRoot());
+        EXPECT_EQ(lobby->AideRoot()->anchoredPosition().x, 325);
+    }
+}
+
+TEST_F(MainSceneTest, AWindowNotBuiltYetShowsNothingAndTheWaitingCheckGoesOn) {
+    // A finished race-war round whose result window no subsystem provides yet.
+    const fs::path world = m_dir / "world";
+    fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+    auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "lobby.json"));
+    replies->as_object()["War_MapInfoList"].as_object()["reward"].as_object()["round"] = 2;
+    engine::fs::WriteAll(world / "replies" / "lobby.json", engine::json::Serialize(*replies));
+    server.reset();
+    StartServer(world);
+
+    SignInToLobby();
+    ASSERT_TRUE(Pump([&] { return Shown<NoticeWindow>() && Shown<NoticeWindow>()->IsFilled(); }));
+    ASSERT_TRUE(engine::testing::Click(*Shown<NoticeWindow>()->m_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; })) << "the check after the missing window ran";
+    EXPECT_EQ(Player::PlayerWarRaceResult::Instance().RxInfoElement().Value()->round, 2);
+
+    // The side menu's friend window belongs to a later subsystem: its button opens nothing and breaks nothing.
+    auto* popupRoot = Lobby()->m_popupRoot.Get();
+    const size_t before = popupRoot->childCount();
+    ASSERT_TRUE(engine::testing::Click(*Lobby()->GetMenuSubOwn()->m_friend->Button()));
+    World().Step(3);
+    EXPECT_EQ(popupRoot->childCount(), before);
+}
+
+TEST_F(MainSceneTest, ClosingTheInventoryAfterItAskedForASceneChangesToItOnce) {
+    // The inventory window as its subsystem will register it: a plain window under its address.
+    engine::PrefabRegistry::Register("InvenWindow", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        auto& go = scene.CreateUIObject("InvenWindow", parent);
+        go.AddComponent<BaseWindow>();
+        return go;
+    });
+    SignInToLobby();
+    Lobby()->OpenInventoryWindow();
+    ASSERT_TRUE(Pump([&] {
+        auto* go = engine::testing::FindByName(World(), "InvenWindow");
+        return go && go->activeInHierarchy();
+    }));
+    engine::Ref<engine::GameObject> window(engine::testing::FindByName(World(), "InvenWindow"));
+    Player::PlayerSelect::Instance().Inven_GotoScene = SceneKind::Hero;
+    window->GetComponent<BaseWindow>()->Close({}, false);
+    EXPECT_EQ(Player::PlayerSelect::Instance().Inven_GotoScene, SceneKind::None);
+    EXPECT_TRUE(GameController::Instance()->IsChangingScene());
+    World().Step();
+    EXPECT_EQ(window.Get(), nullptr) << "the instance is released on close";
+    engine::PrefabRegistry::Unregister("InvenWindow");
 }
 
 } // namespace
