@@ -306,7 +306,9 @@ TEST_F(MainSceneTest, LeavingForRecruitmentParksTheAideAndAnyOtherSceneReturnsIt
         ASSERT_TRUE(Pump([&] { return closed; }));
         EXPECT_FALSE(lobby->GetMenuSubOwn()->IsAnimating());
         EXPECT_EQ(aide->gameObject().activeSelf(), c.parked);
-        if (c.parked) EXPECT_EQ(aide->transform().parent(), GameController::Instance()->AideRoot());
+        if (c.parked) {
+            EXPECT_EQ(aide->transform().parent(), GameController::Instance()->AideRoot());
+        }
         EXPECT_EQ(lobby->AideRoot()->anchoredPosition().x, 325);
     }
 }
