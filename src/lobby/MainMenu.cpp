@@ -327,6 +327,8 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     auto& subGo = MakeRect(scene, "MainMenuSubOwn", &canvas, {0, 0, 1920, 1080});
     auto& leftGo = MakeRect(scene, "GroupLeft", &subGo, {-860, 100, 160, 700});
     auto& bottomGo = MakeRect(scene, "GroupBottom", &subGo, {-500, -300, 700, 160});
+    // Built inactive, so the menu's creation step sees its buttons.
+    subGo.SetActive(false);
     auto& sub = subGo.AddComponent<MainMenuSubOwn>();
     sub.m_groupLeft = &leftGo.AddComponent<UIMover>(UIMover::Settings{UIMover::Direction::Left});
     sub.m_groupBottom = &bottomGo.AddComponent<UIMover>(UIMover::Settings{UIMover::Direction::Bottom});
@@ -339,6 +341,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     sub.m_mail = &MakeSubOne(scene, "Mail", bottomGo, {50, 0}, true);
     sub.m_friend = &MakeSubOne(scene, "Friend", bottomGo, {210, 0}, true);
     sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 480}, false);
+    subGo.SetActive(true);
     parts.sub = &sub;
     return parts;
 }

@@ -15,6 +15,7 @@
 #include "player/PlayerHero.h"
 #include "player/PlayerNotice.h"
 #include "player/PlayerSelect.h"
+#include "player/PlayerSocial.h"
 #include "player/PlayerWarRace.h"
 #include "ui/BaseWindow.h"
 #include "ui/ToolTip.h"
@@ -167,6 +168,16 @@ TEST_F(MainSceneTest, MenusCarryTheirLabelsLockAndStoreBadges) {
     EXPECT_EQ(main->HeroOne()->m_label->text(), Term("button_hero"));
     EXPECT_EQ(sub->m_mail->Title(), Term("button_inbox"));
     EXPECT_EQ(sub->m_googlePlay->Title(), "Google");
+
+    // The games-platform button: hidden while the platform user is signed out, shown again only when
+    // the connected account is the games platform's.
+    auto* games = &sub->m_googlePlay->gameObject();
+    EXPECT_FALSE(games->activeSelf());
+    const std::pair<LoginKind, bool> connects[] = {{LoginKind::Google_Play, true}, {LoginKind::Facebook, false}, {LoginKind::Google_Play, true}};
+    for (auto [kind, shown] : connects) {
+        Player::PlayerSocial::Instance().OnBroad_ConnectedSocial(kind);
+        EXPECT_EQ(games->activeSelf(), shown) << static_cast<int>(kind);
+    }
 
     // The sample empire is level 5: the gremlin button is locked at level 10 and never badged.
     auto* gremlin = main->GremlinOne();
