@@ -117,7 +117,6 @@ void LoginTitle::Hide() { gameObject().SetActive(false); }
 
 void LoginScene::Register() {
     SceneLoader::RegisterScene(SceneKind::Login, &LoginScene::Build);
-    LobbySceneStandIn::Register();
 }
 
 void LoginScene::Build(engine::Scene& scene) {
@@ -361,25 +360,6 @@ void LoginAutoPlay::Update() {
     auto* intro = cards->m_introduce.Get();
     if (intro && intro->IsMessageCompleted() && intro->m_btnConfirm.Get()) Press(intro->m_btnConfirm->Button());
     else if (intro && intro->m_btnDone.Get()) Press(intro->m_btnDone->Button());
-}
-
-// ---- LobbySceneStandIn ----
-
-void LobbySceneStandIn::Register() {
-    SceneLoader::RegisterScene(SceneKind::Main, [](engine::Scene& scene) {
-        scene.CreateObject("LobbySceneStandIn").AddComponent<LobbySceneStandIn>();
-    });
-}
-
-void LobbySceneStandIn::Update() {
-    if (m_seenActive || !SceneLoader::IsActiveScene(SceneKind::Main)) return;
-    m_seenActive = true;
-    // The lobby ends the click lock the intro took once it has shown itself.
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
-    engine::Log("lobby").Info("lobby scene active");
 }
 
 } // namespace Norvik::Start

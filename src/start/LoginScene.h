@@ -76,7 +76,7 @@ public:
     // choice for the player; see `LoginAutoPlay`.
     static inline bool s_autoPlay = false;
 
-    // Registers the login scene and the lobby stand-in.
+    // Registers the login scene.
     static void Register();
     static void Build(engine::Scene& scene);
 
@@ -123,21 +123,6 @@ protected:
 private:
     bool Press(engine::Button* button);
     int m_cooldown = 0;
-};
-
-// The lobby scene ("Main") until the lobby is part of the game: it logs that it is active and, as the
-// lobby does once it has shown itself, releases the click lock the intro took.
-class LobbySceneStandIn : public BaseScene {
-public:
-    static void Register();
-    SceneKind GetSceneKind() const override { return SceneKind::Main; }
-    bool HasSeenActive() const { return m_seenActive; }
-
-protected:
-    void Update() override;
-
-private:
-    bool m_seenActive = false;
 };
 
 } // namespace Norvik::Start

@@ -1,12 +1,14 @@
 #include "start/PlayScenes.h"
 
 #include "lobby/LobbyWindowPrefabs.h"
+#include "lobby/MainScene.h"
 
 namespace Norvik {
 
 void RegisterPlayScenes() {
     // One line per scene or window family; a scene kind nobody registered fails to load with a log line.
     Lobby::RegisterLobbyWindowPrefabs();
+    Lobby::MainScene::Register();
 }
 
 } // namespace Norvik

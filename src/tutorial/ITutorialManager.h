@@ -4,7 +4,10 @@
 // login scene. The manager registers itself here while it lives.
 #include "core/SubsystemLink.h"
 
+#include "engine/routine/Routine.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace Norvik {
 
@@ -21,6 +24,23 @@ public:
     virtual void SetLink(TutorialLinkFromScene* link) = 0;
     // Stops the manager's steps, forgets the current sequence and hides everything it shows.
     virtual void Clear() = 0;
+
+    // What the lobby's tutorial gate asks. A manager that says nothing here starts nothing: every
+    // reward counts as claimed and no sequence is playable.
+    virtual bool IsRewardedAll() const { return true; }
+    virtual void SetActive(bool active) { (void)active; }
+    // The ids of the sequences whose rewards are not claimed yet, sequence by sequence, in order.
+    virtual std::vector<std::vector<std::int64_t>> GetSeqIdsWithNotReceivedRewards() const { return {}; }
+    virtual engine::Routine DoReward(std::int64_t /*id*/) { co_return; }
+    // Whether no sequence has ever run.
+    virtual bool IsFirst() const { return false; }
+    virtual bool IsPlayable() const { return false; }
+    // Plays the first playable sequence.
+    virtual void PlayOnPlayable() {}
+    virtual bool IsFirstSeqPlayable() const { return false; }
+    // The aide's greeting, then (once it is complete) the first sequence.
+    virtual engine::Routine DoPlayWelcome() { co_return; }
+    virtual void PlayFirstSeq() {}
 };
 
 using TutorialManagerLink = SubsystemLink<ITutorialManager>;

@@ -1,5 +1,7 @@
 #include "start/BootFixture.h"
 
+#include "lobby/MainScene.h"
+
 #include "StandinServer.h"
 
 #include "core/GameController.h"
@@ -136,8 +138,10 @@ protected:
         return dialog && dialog->IsShow() ? dialog : nullptr;
     }
     bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
-    bool Lobby() { return SceneLoader::IsActiveScene(SceneKind::Main) && World().FindObjectOfType<LobbySceneStandIn>() &&
-                          World().FindObjectOfType<LobbySceneStandIn>()->HasSeenActive(); }
+    bool Lobby() {
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        return SceneLoader::IsActiveScene(SceneKind::Main) && !SceneLoader::IsLoaded(SceneKind::Login) && lobby && lobby->IsMenuShown();
+    }
 
     // Taps through the way a player does; each tap must reach its button.
     void TapOn(engine::Component* c) {

@@ -8,6 +8,7 @@
 #include "StandinServer.h"
 
 #include "core/GameController.h"
+#include "lobby/MainScene.h"
 
 #include "engine/ui/Button.h"
 
@@ -40,8 +41,9 @@ protected:
     }
 
     bool LobbyActive() {
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
         return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main) && !Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Login) &&
-               !engine::ButtonClickLock::IsLocked();
+               !engine::ButtonClickLock::IsLocked() && lobby && lobby->IsMenuShown();
     }
 
     // Boots and signs in the way `norvik --yes` does, until the lobby runs.

@@ -1,6 +1,7 @@
 #include "StandinService.h"
 
 #include "GraphQLText.h"
+#include "StandinLobby.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
@@ -384,6 +385,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         }
         return out;
     }
+    if (IsLobbyPictureList(method.name)) return WithAbsolutePictureUrls(*sample, BaseUrl());
     return *sample;
 }
 

@@ -1,0 +1,145 @@
+#include "support/StandinWorld.h"
+
+#include "lobby/MainMenu.h"
+#include "lobby/MainScene.h"
+#include "lobby/NoticeWindow.h"
+
+#include "player/PlayerAlertStores.h"
+#include "player/PlayerNotice.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+
+namespace boottest {
+namespace {
+
+using namespace Norvik;
+using namespace Norvik::Lobby;
+
+class NoticeWindowTest : public StandinWorldTest {
+protected:
+    // The sample pictures, served from the stand-in's content folder.
+    void ServePictures() {
+        fs::create_directories(m_dir / "served" / "lobby");
+        for (const char* name : {"notice_update.png", "notice_event.png", "promo_fleet.png", "promo_recruit.png", "banner_island.png"})
+            fs::copy_file(fs::path(NORVIK_SOURCE_DIR) / "content" / "lobby" / name, m_dir / "served" / "lobby" / name);
+    }
+
+    // A copy of the sample world whose notice list is `notices`, served instead of the sample.
+    void ServeWorldWithNotices(boost::json::array notices) {
+        const fs::path world = m_dir / "world";
+        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "lobby.json"));
+        replies->as_object()["NoticeInfoList"] = boost::json::object{{"notice", std::move(notices)}};
+        engine::fs::WriteAll(world / "replies" / "lobby.json", engine::json::Serialize(*replies));
+        server.reset();
+        StartServer(world);
+    }
+
+    static boost::json::object Notice(std::int64_t uid, const std::string& contentUrl) {
+        return {{"uid", uid}, {"language", "en"}, {"content_type", 1}, {"title", "notice " + std::to_string(uid)},
+                {"thumbnail_url", ""}, {"content_url", contentUrl}, {"link_url", ""}};
+    }
+
+    NoticeWindow* Board() {
+        auto* board = World().FindObjectOfType<NoticeWindow>();
+        return board && board->gameObject().activeInHierarchy() ? board : nullptr;
+    }
+
+    NoticeWindow* WaitForFilledBoard() {
+        EXPECT_TRUE(Pump([&] { return Board() && Board()->IsFilled(); })) << "the board never filled";
+        return Board();
+    }
+};
+
+TEST_F(NoticeWindowTest, OpensWithTheFirstNoticeReadAndItsPictureAndLinkThenReadingClearsTheBadges) {
+    ServePictures();
+    SignInToLobby();
+    auto* board = WaitForFilledBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(fs::exists(m_dir / "data" / "en" / "notice_update.png"));
+    EXPECT_TRUE(fs::exists(m_dir / "data" / "en" / "notice_event.png"));
+
+    auto rows = board->GetOneArray(false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->m_titleLabel->text(), "Update notes");
+    EXPECT_EQ(board->SelectedOne(), rows[0]);
+    auto* view = board->View();
+    EXPECT_TRUE(view->m_detail->activeSelf());
+    EXPECT_FALSE(view->m_bodyHeader->activeSelf());
+    EXPECT_TRUE(view->m_detailImage->enabled());
+    EXPECT_FLOAT_EQ(view->m_detailLayout->preferredHeight, 40);
+    ASSERT_TRUE(view->DetailButton()->interactable());
+    World().Step(2);
+    ASSERT_TRUE(engine::testing::Click(*view->DetailButton()));
+    EXPECT_EQ(urls->LastArgs("Open"), std::vector<std::string>{"https://example.org/notes"});
+
+    // The first notice was read on opening; the second still carries its badge, and so does the menu.
+    auto& alerts = Player::PlayerAlertNotice::Instance();
+    EXPECT_FALSE(alerts.IsOn(9001));
+    EXPECT_TRUE(alerts.IsOn(9002));
+    EXPECT_TRUE(rows[1]->m_newIcon->activeSelf());
+    auto* menu = World().FindObjectOfType<MainScene>()->GetMenuSubOwn();
+    EXPECT_TRUE(menu->m_notice->m_alert->activeSelf());
+
+    ASSERT_TRUE(engine::testing::Click(*rows[1]->m_button.Get()));
+    EXPECT_EQ(board->SelectedOne(), rows[1]);
+    EXPECT_FALSE(alerts.IsOn(9002));
+    EXPECT_FALSE(rows[1]->m_newIcon->activeSelf());
+    EXPECT_FALSE(menu->m_notice->m_alert->activeSelf()) << "the last read badge clears the menu's at once";
+    EXPECT_FLOAT_EQ(view->m_detailLayout->preferredHeight, 48);
+    EXPECT_FALSE(view->DetailButton()->interactable()) << "a notice without a link";
+
+    ASSERT_TRUE(engine::testing::Click(*board->m_closeButton.Get()));
+    EXPECT_EQ(Board(), nullptr);
+    EXPECT_TRUE(Player::PlayerNotice::Instance().IsNotSeeingForDay());
+}
+
+TEST_F(NoticeWindowTest, PictureNamesThatLeaveTheDownloadFolderAreRefusedAndTheBoardStillFills) {
+    ServePictures();
+    struct Case {
+        const char* name;
+        const char* url;
+        const char* written;   // a file name that would show the picture got out
+    };
+    const Case hostile[] = {
+        {"parent folder, encoded separator", "/content/lobby/..%2Fx", "x"},
+        {"two levels up", "/content/lobby/..%2F..%2Fevil.png", "evil.png"},
+        {"encoded separator inside", "/content/lobby/a%2Fb.png", "b.png"},
+        {"encoded backslash", "/content/lobby/..%5Cwin.png", "..\\win.png"},
+    };
+    boost::json::array notices;
+    std::int64_t uid = 8000;
+    for (const auto& c : hostile) notices.push_back(Notice(++uid, c.url));
+    notices.push_back(Notice(++uid, "/content/lobby/notice_update.png"));
+    ServeWorldWithNotices(std::move(notices));
+
+    SignInToLobby();
+    auto* board = WaitForFilledBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->GetOneArray(false).size(), std::size(hostile) + 1);
+    EXPECT_TRUE(fs::exists(m_dir / "data" / "en" / "notice_update.png")) << "the plain name still arrives";
+    std::vector<std::string> written;
+    for (const auto& file : FilesUnder(m_dir)) written.push_back(file.filename().string());
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::count(written.begin(), written.end(), c.written), 0);
+    }
+    // A refused picture shows its notice without a picture.
+    EXPECT_FALSE(board->View()->m_detailImage->enabled());
+}
+
+TEST_F(NoticeWindowTest, AnEmptyListShowsTheEmptyStateWithoutRowsOrDetail) {
+    ServeWorldWithNotices({});
+    SignInToLobby();
+    auto* board = WaitForFilledBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->GetOneArray(false).empty());
+    EXPECT_TRUE(board->View()->m_empty->activeSelf());
+    EXPECT_FALSE(board->View()->m_body->activeSelf());
+    EXPECT_FALSE(board->View()->m_detail->activeSelf());
+}
+
+} // namespace
+} // namespace boottest
