@@ -103,7 +103,11 @@ void MainScene::Build(engine::Scene& scene) {
     auto& adPopup = AdvertisementPopupWindow::Build(scene, popupRoot);
     // The profile windows hang under their holder, which the status bar's profile button finds by its
     // tag while the lobby is the active scene.
-    engine::AssetSystem::Get().Instantiate(MyInfoAccountInfo::TAG, &MakeLayer(scene, "ProfileRoot", canvasGo));
+    // They lie above the status bar, like every window the profile opens.
+    auto& profileCanvas = scene.CreateUIObject("ProfileCanvas");
+    profileCanvas.rectTransform()->sizeDelta = {1080, 1920};
+    profileCanvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+    engine::AssetSystem::Get().Instantiate(MyInfoAccountInfo::TAG, &profileCanvas);
 
     auto& lobby = rootGo.AddComponent<MainScene>();
     lobby.m_tutorialLink = &rootGo.AddComponent<TutorialLinkFromScene>();

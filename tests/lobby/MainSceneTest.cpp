@@ -162,6 +162,9 @@ TEST_F(MainSceneTest, AGoButtonDecodesTheSceneAndSubTargetAndOnlyLobbyScenesAreJ
 
 TEST_F(MainSceneTest, MenusCarryTheirLabelsLockAndStoreBadges) {
     SignInToLobby();
+    auto* mainMenu = Lobby()->GetMenuMainOwn();
+    ASSERT_TRUE(Pump([&] { return mainMenu->HeroOne()->gameObject().activeInHierarchy(); }));
+    World().Step(2);
     auto* lobby = Lobby();
     auto* main = lobby->GetMenuMainOwn();
     auto* sub = lobby->GetMenuSubOwn();
@@ -340,12 +343,15 @@ TEST_F(MainSceneTest, AWindowNotBuiltYetShowsNothingAndTheWaitingCheckGoesOn) {
     ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; })) << "the check after the missing window ran";
     EXPECT_EQ(Player::PlayerWarRaceResult::Instance().RxInfoElement().Value()->round, 2);
 
-    // The side menu's friend window belongs to a later subsystem: its button opens nothing and breaks nothing.
+    // The side menu's mail window belongs to a later subsystem: its button opens nothing and breaks nothing.
     auto* popupRoot = Lobby()->m_popupRoot.Get();
     const size_t before = popupRoot->childCount();
-    ASSERT_TRUE(engine::testing::Click(*Lobby()->GetMenuSubOwn()->m_friend->Button()));
+    ASSERT_TRUE(engine::testing::Click(*Lobby()->GetMenuSubOwn()->m_mail->Button()));
     World().Step(3);
     EXPECT_EQ(popupRoot->childCount(), before);
+    // The friend window exists: the same kind of button opens it under the popup root.
+    ASSERT_TRUE(engine::testing::Click(*Lobby()->GetMenuSubOwn()->m_friend->Button()));
+    ASSERT_TRUE(Pump([&] { return popupRoot->childCount() == before + 1; }));
 }
 
 TEST_F(MainSceneTest, ClosingTheInventoryAfterItAskedForASceneChangesToItOnce) {
