@@ -63,10 +63,12 @@ void BuildMarker(engine::Scene& scene, IslandWorldWindow& world, engine::GameObj
     }
     // The marker's interface lies on the canvas, small and high, clear of the sea the player drags.
     const float x = 160.0f * static_cast<float>(index - kMarkerCount / 2);
-    auto& status = MakeRect(scene, "StatusPanel", &panels, {x, 260, 150, 150});
+    auto& markerUi = MakeRect(scene, "Marker", &panels, {x, 260, 150, 150});
+    auto& status = MakeRect(scene, "StatusPanel", &markerUi, {0, 0, 150, 150});
     view.m_statusPanel = &status;
     view.m_canvasGroup = &status.AddComponent<engine::CanvasGroup>();
-    auto& touch = MakeRect(scene, "Touch", &status, {0, 0, 120, 120});
+    // The touch area stays when the status panel hides, so a marker can be tapped while managing.
+    auto& touch = MakeRect(scene, "Touch", &markerUi, {0, 0, 120, 120});
     touch.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
     view.m_touchButton = &touch.AddComponent<engine::Button>();
     view.m_title = &MakeLabel(scene, "Title", &status, {0, 60, 150, 30});
