@@ -13,6 +13,7 @@
 #include "core/FakeScene.h"
 #include "core/GameController.h"
 #include "core/SceneLoader.h"
+#include "core/TermLookup.h"
 #include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
 #include "ui/UIButtonOne.h"
@@ -24,6 +25,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace islandtest {
 
@@ -110,6 +112,13 @@ protected:
     static bool Press(engine::Button* button) { return button && engine::testing::Click(*button); }
     static bool Press(Norvik::UIButtonOne* button) { return button && Press(button->Button()); }
 
+    // The detail window's sell window once it is shown and has wired its buttons; null when it never shows.
+    Norvik::Island::IslandSellWindow* ShownSellWindow() {
+        if (!Pump([&] { return Info().GetSellWindow() && Info().GetSellWindow()->IsShow(); }, std::chrono::seconds(5))) return nullptr;
+        World().Step(2);
+        return Info().GetSellWindow();
+    }
+
     Norvik::Island::IslandWorldOne* Marker(std::int64_t uid) { return Map().FindOne(uid); }
     bool TapMarker(std::int64_t uid) {
         auto* marker = Marker(uid);
@@ -118,6 +127,16 @@ protected:
     std::int64_t SelectedUid() const {
         auto info = Norvik::Player::PlayerSelect::Instance().Island.Value();
         return info ? info->uid : 0;
+    }
+    // Whether a shown label anywhere reads `text` (toasts, dialogs).
+    bool Shows(const std::string& text) {
+        for (auto* label : World().FindObjectsOfType<engine::Text>()) {
+            if (label->text() == text && label->gameObject().activeInHierarchy()) return true;
+        }
+        return false;
+    }
+    bool ToastShown(const std::string& text) {
+        return Pump([&] { return Shows(text); }, std::chrono::seconds(3));
     }
     bool Requested(const std::string& line) const {
         const auto methods = GraphQLMethods();
