@@ -30,13 +30,20 @@ void IslandCamera::LateUpdate() {
     auto& input = engine::Input::Get();
     // A drag that starts or runs over a panel belongs to that panel, not to the sea.
     if (engine::EventSystem::current().IsPointerOverGameObject()) return;
-    const bool held = input.GetMouseButton(0) || input.touchCount() > 0;
+    // A touch released this frame is still listed, but no longer held.
+    const engine::Touch* held = nullptr;
+    for (const auto& touch : input.touches()) {
+        if (touch.phase != engine::TouchPhaseKind::Ended && touch.phase != engine::TouchPhaseKind::Canceled) {
+            held = &touch;
+            break;
+        }
+    }
     if (!held) {
         m_isPressed = false;
         return;
     }
     if (!m_isMove) return;
-    const engine::Vector2 pointer = input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition();
+    const engine::Vector2 pointer = held->position;
     if (!m_isPressed) {
         m_isPressed = true;
         m_inputPos = pointer;

@@ -65,9 +65,17 @@ TEST_F(IslandInfoWindowTest, ActionsFollowTheIslandStatus) {
         if (c.value) EXPECT_EQ(value, c.value);
         else EXPECT_NE(value, "???");
     }
-    // The colonising island's banner counts its steps against ten.
+    // The colonising island's banner counts its steps against ten; a finished one names itself and keeps
+    // the fill it had.
     ManageIsland(102);
-    EXPECT_EQ(Manage().m_islandDesign->m_view->m_progress.label->text(), "4/10");
+    auto& progress = Manage().m_islandDesign->m_view->m_progress;
+    EXPECT_EQ(progress.label->text(), "4/10");
+    EXPECT_FLOAT_EQ(progress.gage->fillAmount(), 0.4f);
+    Manage().m_islandDesign->DevelopeProgress(true, 10, 10);
+    EXPECT_EQ(progress.label->text(), TermLookup::GetValue("toast_colonize_result"));
+    EXPECT_FLOAT_EQ(progress.gage->fillAmount(), 0.4f);
+    ManageIsland(101);
+    EXPECT_FALSE(progress.root->activeSelf());
 }
 
 class IslandCostRefusedTest : public IslandInfoWindowTest {
