@@ -3,6 +3,7 @@
 #include "island/IslandScene.h"
 
 #include "island/IslandCamera.h"
+#include "island/IslandCompareWindow.h"
 #include "island/IslandDesignWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandOwnWindow.h"
@@ -279,6 +280,7 @@ void IslandScene::Register() {
     SceneLoader::RegisterScene(SceneKind::Island, &IslandScene::Build);
     engine::PrefabRegistry::Register(IslandOwnOne::kPrefabAddress, &IslandOwnOne::Build);
     engine::PrefabRegistry::Register(IslandSellWindow::kPrefabAddress, &IslandSellWindow::Build);
+    engine::PrefabRegistry::Register(IslandCompareWindow::kPrefabAddress, &IslandCompareWindow::Build);
 }
 
 } // namespace Norvik::Island

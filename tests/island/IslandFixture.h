@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpService.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
