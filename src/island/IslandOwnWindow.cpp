@@ -148,6 +148,13 @@ void IslandOwnWindowView::Start() {
 }
 
 IslandOwnWindow::IslandOwnWindow() = default;
+
+std::vector<IslandOwnOne*> IslandOwnWindow::ShownOnes() const {
+    // A cell counts as long as it was not closed, also while the list itself is hidden.
+    auto ones = GetAllOnes(true);
+    std::erase_if(ones, [](IslandOwnOne* one) { return !one->gameObject().activeSelf(); });
+    return ones;
+}
 IslandOwnWindow::~IslandOwnWindow() = default;
 
 void IslandOwnWindow::Start() {
@@ -194,7 +201,7 @@ void IslandOwnWindow::EquipPopupOnOff(bool on) {
 }
 
 void IslandOwnWindow::RefreshAlert() {
-    for (auto* one : GetAllOnes(false)) one->RefreshView();
+    for (auto* one : ShownOnes()) one->RefreshView();
 }
 
 void IslandOwnWindow::Init(Action completed) {
@@ -239,7 +246,7 @@ void IslandOwnWindow::ReloadOnes() {
 
 void IslandOwnWindow::UpdateOnes(const std::vector<RxInfoPtr>& list) {
     // Only the cells shown now are taken again; closed ones stay closed and new ones are made instead.
-    auto ones = GetAllOnes(false);
+    auto ones = ShownOnes();
     for (size_t i = 0; i < list.size(); ++i) {
         IslandOwnOne* one = i < ones.size() ? ones[i] : CreateOne();
         if (!one) continue;
@@ -252,7 +259,7 @@ void IslandOwnWindow::UpdateOnes(const std::vector<RxInfoPtr>& list) {
 void IslandOwnWindow::UpdateSelectedSlot() {
     if (!m_selectedOne) return;
     const auto uid = SelectedUid();
-    for (auto* one : GetAllOnes(false)) {
+    for (auto* one : ShownOnes()) {
         const bool selected = uid != 0 && one->IsEqualId(uid);
         one->SetSelected(selected, false);
         if (selected) m_selectedOne = one;
@@ -303,14 +310,14 @@ void IslandOwnWindow::OnClick_Sort() {
 
 IslandOwnOne* IslandOwnWindow::FindOne(std::int64_t islandUID) const {
     if (islandUID == 0) return nullptr;
-    for (auto* one : GetAllOnes(false)) {
+    for (auto* one : ShownOnes()) {
         if (one->IsEqualId(islandUID)) return one;
     }
     return nullptr;
 }
 
 IslandOwnOne* IslandOwnWindow::FindEmptyOne() const {
-    for (auto* one : GetAllOnes(false)) {
+    for (auto* one : ShownOnes()) {
         if (one->IsEmpty()) return one;
     }
     return nullptr;

@@ -107,7 +107,9 @@ public:
     void OnClick_Sort();
     IslandOwnOne* FindOne(std::int64_t islandUID) const;
     IslandOwnOne* FindEmptyOne() const;
-    std::vector<IslandOwnOne*> GetOneArray(bool includeInactive) const { return GetAllOnes(includeInactive); }
+    std::vector<IslandOwnOne*> GetOneArray(bool includeInactive) const { return includeInactive ? GetAllOnes(true) : ShownOnes(); }
+    // The cells in list order that are not closed.
+    std::vector<IslandOwnOne*> ShownOnes() const;
     using BaseOneWindow::CreateOne;
     void AddRxIsland(RxInfoPtr rxInfo);
     void UpdateSlotFull();

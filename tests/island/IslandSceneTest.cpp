@@ -3,9 +3,13 @@
 #include "island/IslandCamera.h"
 
 #include "core/BackButtonStack.h"
+#include "player/PlayerAlertStores.h"
+#include "ui/IslandDiscoverButton.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 
 namespace islandtest {
 namespace {
@@ -36,6 +40,27 @@ TEST_F(IslandSceneTest, OpensOnTheWorldMapWithOneMarkerPerColonisedIsland) {
     EXPECT_EQ(markers[1]->View()->ChosenAnimation(), "desert");
     EXPECT_TRUE(markers[1]->View()->m_developePanel->activeSelf());
     EXPECT_FALSE(markers[1]->View()->m_normalPanel->activeSelf());
+}
+
+TEST_F(IslandSceneTest, MarkersAndTheDiscoverMarkFollowTheStores) {
+    EnterIslandScene();
+    // Every change the island badges announce sets the discover button's mark from them.
+    auto& alerts = Norvik::Player::PlayerAlertIsland::Instance();
+    ASSERT_FALSE(Scene()->BtnDiscover()->IsNewIcon());
+    alerts.SetOn(104, Norvik::Player::PlayerAlertItemKind::Island_DoneExploring, false);
+    alerts.SetOff(101, Norvik::Player::PlayerAlertItemKind::NewArrival);
+    EXPECT_TRUE(Scene()->BtnDiscover()->IsNewIcon());
+    alerts.SetOff(104, Norvik::Player::PlayerAlertItemKind::Island_DoneExploring);
+    EXPECT_FALSE(Scene()->BtnDiscover()->IsNewIcon());
+
+    // A full stock shows a full, red gauge on its marker.
+    auto island = Norvik::Player::PlayerIsland::Instance().GetInfoOrNullById(101);
+    island->b_1_take_cur = island->b_1_take_max;
+    Norvik::Player::PlayerIsland::Instance().UpdateInfo(island, true);
+    auto& gauge = Marker(101)->View()->m_gauges[1];
+    EXPECT_FLOAT_EQ(gauge.slider->value(), static_cast<float>(island->b_1_take_max));
+    EXPECT_EQ(gauge.gage->color(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(Marker(101)->View()->m_gauges[0].gage->color(), engine::Color::White());
 }
 
 TEST_F(IslandSceneTest, MarkerTapZoomsOntoItsIslandAndAnyMarkerTapReturns) {

@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "player/PlayerHero.h"
+#include "popups/SortPopup.h"
 
 namespace islandtest {
 namespace {
@@ -60,6 +61,31 @@ TEST_F(IslandSceneTest, SellingOrAbandoningRemovesTheIslandEverywhereAndReturnsT
     EXPECT_FALSE(PlayerIsland::Instance().ExistsInfoById(101));
     EXPECT_FALSE(PlayerIsland::Instance().ExistsInfoById(102));
     EXPECT_TRUE(PlayerIsland::Instance().ExistsInfoById(103));
+}
+
+TEST_F(IslandSceneTest, AfterAnUnchangedSortTheSoldIslandLeavesAnEmptyCellAtTheEnd) {
+    EnterIslandScene();
+    ASSERT_TRUE(TapMarker(101));
+    ASSERT_TRUE(PumpSettled());
+    // The sort popup opened and closed without a change: reloads are skipped from now on.
+    ASSERT_TRUE(Press(Own().m_view->m_sortButton.Get()));
+    World().Step(2);
+    Own().m_sortPopup->Close();
+    World().Step(2);
+    ASSERT_TRUE(Press(Info().GetView()->BtnSellOne()));
+    auto* window = ShownSellWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Press(window->GetView()->m_okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !window->IsShow() && Settled(); }));
+    // The list has closed with the manage view; its cells keep what they showed.
+    const auto cells = Own().GetOneArray(false);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_TRUE(cells.back()->IsEmpty());
+    EXPECT_TRUE(cells.back()->View()->m_stateEmpty->activeSelf());
+    EXPECT_FALSE(cells.back()->View()->m_button->interactable());
+    EXPECT_EQ(Own().m_view->m_slotCount->text(), "2 / 5");
+    Own().OnClicked_One(*cells.back());
+    EXPECT_TRUE(ToastShown(TermLookup::GetValue("popup_msg_discover")));
 }
 
 class IslandSaleRefusedTest : public IslandSceneTest {
