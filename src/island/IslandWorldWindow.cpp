@@ -478,9 +478,10 @@ void IslandWorldWindow::ZoomIn(Action complete) {
 }
 
 void IslandWorldWindow::ZoomOut(Action complete) {
-    auto* selected = m_selectedOne.Get();
+    // The selected marker fades in too: a tap on it has just redrawn it for the world view, which leaves it
+    // transparent until a fade-in, and no other fade-in follows.
     for (auto* one : BoundOnes()) {
-        if (one != selected) one->Visible(IslandWorldOne::kFadeSec, {});
+        one->Visible(IslandWorldOne::kFadeSec, {});
         one->StatusCanvas(true);
     }
     SetParticleVisible(true);

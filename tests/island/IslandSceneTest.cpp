@@ -92,6 +92,19 @@ TEST_F(IslandSceneTest, MarkerTapZoomsOntoItsIslandAndAnyMarkerTapReturns) {
     EXPECT_NEAR(camera->transform().position().x, worldPosition.x, 1e-3);
     EXPECT_TRUE(camera->IsMove());
     EXPECT_EQ(Map().SelectedOne(), nullptr);
+
+    // Tapping the managed island's own marker also returns, and that marker is seen on the map again.
+    ASSERT_TRUE(TapMarker(103));
+    ASSERT_TRUE(PumpSettled());
+    ASSERT_TRUE(TapMarker(103));
+    ASSERT_TRUE(PumpSettled());
+    PumpFor(1.2);
+    EXPECT_EQ(Scene()->ViewMode(), ViewModeKind::World);
+    for (std::int64_t uid : {101, 102, 103}) {
+        SCOPED_TRACE(uid);
+        EXPECT_FLOAT_EQ(Marker(uid)->View()->m_canvasGroup->alpha(), 1.0f);
+        EXPECT_TRUE(Marker(uid)->View()->m_statusPanel->activeSelf());
+    }
 }
 
 TEST_F(IslandSceneTest, ListCellsRetargetTheManagedIslandAndTheSelectedCellReturns) {
