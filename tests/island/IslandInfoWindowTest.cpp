@@ -59,11 +59,16 @@ TEST_F(IslandInfoWindowTest, ActionsFollowTheIslandStatus) {
         EXPECT_EQ(view->BtnSellOne()->IsVisible(), c.sell);
         EXPECT_EQ(view->BtnDevelopeUpOne()->IsVisible(), c.developeUp);
         EXPECT_EQ(view->BtnDevelopeAbandonOne()->IsVisible(), c.abandon);
-        if (c.abandon) EXPECT_TRUE(view->BtnDevelopeAbandonOne()->Button()->interactable());
+        if (c.abandon) {
+            EXPECT_TRUE(view->BtnDevelopeAbandonOne()->Button()->interactable());
+        }
         EXPECT_EQ(view->BtnHero()->interactable(), c.governor);
         const auto& value = view->m_effects[0].number->text();
-        if (c.value) EXPECT_EQ(value, c.value);
-        else EXPECT_NE(value, "???");
+        if (c.value) {
+            EXPECT_EQ(value, c.value);
+        } else {
+            EXPECT_NE(value, "???");
+        }
     }
     // The colonising island's banner counts its steps against ten; a finished one names itself and keeps
     // the fill it had.

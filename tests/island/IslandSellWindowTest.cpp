@@ -35,7 +35,9 @@ TEST_F(IslandSceneTest, SellingOrAbandoningRemovesTheIslandEverywhereAndReturnsT
         auto* window = ShownSellWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->GetView()->m_title->text(), TermLookup::GetValue(c.title));
-        if (c.sell) EXPECT_EQ(window->GetView()->m_goldAmount->text(), "12,000");
+        if (c.sell) {
+            EXPECT_EQ(window->GetView()->m_goldAmount->text(), "12,000");
+        }
 
         ASSERT_TRUE(Press(window->GetView()->m_okButton.Get()));
         // A second tap while the request runs sends nothing more.
