@@ -81,6 +81,15 @@ TEST_F(IslandInfoWindowTest, ActionsFollowTheIslandStatus) {
     EXPECT_FLOAT_EQ(progress.gage->fillAmount(), 0.4f);
     ManageIsland(101);
     EXPECT_FALSE(progress.root->activeSelf());
+
+    // Ten steps done: the colonisation can no longer be given up.
+    auto colonising = PlayerIsland::Instance().GetInfoOrNullById(102);
+    colonising->cur_size = 10;
+    PlayerIsland::Instance().UpdateInfo(colonising, true);
+    ManageIsland(102);
+    EXPECT_TRUE(Info().GetView()->BtnDevelopeAbandonOne()->IsVisible());
+    EXPECT_FALSE(Info().GetView()->BtnDevelopeAbandonOne()->Button()->interactable());
+    EXPECT_EQ(progress.label->text(), TermLookup::GetValue("toast_colonize_result"));
 }
 
 class IslandCostRefusedTest : public IslandInfoWindowTest {

@@ -56,6 +56,11 @@ TEST_F(IslandSceneTest, SellingOrAbandoningRemovesTheIslandEverywhereAndReturnsT
     }
     EXPECT_EQ(Own().m_view->m_slotCount->text(), "1 / 5");
     EXPECT_EQ(Map().FindOne(103), Map().m_islands[2].Get());
+    // The last colonised island cannot be sold.
+    ASSERT_TRUE(TapMarker(103));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_FALSE(Info().GetView()->BtnSellOne()->IsVisible());
+    EXPECT_TRUE(Info().GetView()->BtnVisitOne()->IsVisible());
 
     // The server forgot the sold islands too: a refresh of the lists brings back only the others.
     Norvik::GameController::Instance()->RequestMutliQuerySmallAsynceOnce();
