@@ -56,6 +56,8 @@ protected:
 
     // Members that replace the sample replies of this world (a "status" other than 100 refuses).
     virtual std::string ExtraReplies() const { return "{}"; }
+    // The island list of this world.
+    virtual std::string Islands() const { return kIslands; }
 
     fs::path MakeWorld(const std::string& extra) {
         const fs::path world = m_dir / "world";
@@ -63,7 +65,7 @@ protected:
         auto replies = engine::json::Parse(extra);
         EXPECT_TRUE(replies.has_value());
         auto& object = replies->as_object();
-        object["IslandInfoList"] = *engine::json::Parse(kIslands);
+        object["IslandInfoList"] = *engine::json::Parse(Islands());
         object["HeroInfoList"] = *engine::json::Parse(kHeroes);
         engine::fs::WriteAll(world / "replies" / "zz-island-test.json", engine::json::Serialize(*replies));
         return world;

@@ -153,5 +153,41 @@ TEST_F(IslandSceneTest, BackKeyLeavesTheManageViewThenTheScene) {
     }));
 }
 
+class IslandMoreThanMarkersTest : public IslandSceneTest {
+protected:
+    std::string Islands() const override {
+        std::string list = R"({"island": [)";
+        for (int uid = 201; uid <= 206; ++uid) {
+            if (uid > 201) list += ",";
+            list += R"({"uid": )" + std::to_string(uid) + R"(, "name": "Isle", "status": "N", "max_size": 5, "env": 1, "degree": 2})";
+        }
+        return list + "]}";
+    }
+};
+
+TEST_F(IslandMoreThanMarkersTest, AnIslandWithoutAMarkerStillSwitchesTheView) {
+    EnterIslandScene();
+    EXPECT_EQ(Map().FindOne(206), nullptr);
+    auto* camera = Map().m_islandCamera.Get();
+    const auto before = camera->transform().position();
+    ASSERT_TRUE(TapMarker(201));
+    ASSERT_TRUE(PumpSettled());
+    auto* cell = Own().FindOne(206);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Press(cell->View()->m_button.Get()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(SelectedUid(), 206);
+    EXPECT_EQ(Map().SelectedOne(), nullptr);
+    // Back to the world view, then straight into the unmarked island's manage view: no zoom to wait for.
+    ASSERT_TRUE(Press(cell->View()->m_button.Get()));
+    ASSERT_TRUE(PumpSettled());
+    ASSERT_EQ(Scene()->ViewMode(), ViewModeKind::World);
+    EXPECT_NEAR(camera->transform().position().x, before.x, 1e-3);
+    Scene()->SetViewMode(ViewModeKind::Manage, Norvik::Player::PlayerIsland::Instance().GetInfoOrNullById(206));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(Scene()->ViewMode(), ViewModeKind::Manage);
+    EXPECT_NEAR(camera->transform().position().x, before.x, 1e-3);
+}
+
 } // namespace
 } // namespace islandtest
