@@ -1,5 +1,6 @@
 #include "start/PlayScenes.h"
 
+#include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
 #include "lobby/MainScene.h"
 
@@ -9,6 +10,7 @@ void RegisterPlayScenes() {
     // One line per scene or window family; a scene kind nobody registered fails to load with a log line.
     Lobby::RegisterLobbyWindowPrefabs();
     Lobby::MainScene::Register();
+    Island::IslandScene::Register();
 }
 
 } // namespace Norvik

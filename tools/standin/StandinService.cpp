@@ -369,6 +369,8 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         status = kUnknownMethodStatus;
         return nullptr;
     }
+    const json::value* islandList = m_player.as_object().if_contains("IslandInfoList");
+    if (auto island = m_islandManage.Answer(selectedEmpire(), method, islandList ? *islandList : json::value(), *sample, status)) return *island;
     if (method.name == "EmpireInfo") {
         const auto empire = selectedEmpire();
         if (!empire) {

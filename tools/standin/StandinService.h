@@ -3,6 +3,7 @@
 // "/v1", the GraphQL endpoint, the terms and content files. It computes no game rule: it answers from the
 // sample player state in the world folder and stores only what the client creates (accounts, empire name
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
+#include "StandinIslandManage.h"
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
@@ -91,6 +92,7 @@ private:
 
     StandinConfig m_config;
     StandinStore m_store;
+    StandinIslandManage m_islandManage;
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

@@ -1,0 +1,238 @@
+#include "island/IslandScene.h"
+
+#include "island/IslandDesignWindow.h"
+#include "island/IslandInfoWindow.h"
+#include "island/IslandOwnWindow.h"
+#include "island/IslandWorldWindow.h"
+
+#include "core/GameCommon.h"
+#include "core/GameController.h"
+#include "core/HelperCoroutine.h"
+#include "player/PlayerAlertStores.h"
+#include "player/PlayerSelect.h"
+#include "ui/IslandDiscoverButton.h"
+#include "ui/UIMover.h"
+
+#include "engine/core/GameObject.h"
+
+#include <memory>
+
+namespace Norvik::Island {
+
+using Player::PlayerAlertIsland;
+using Player::PlayerAlertItemKind;
+using Player::PlayerSelect;
+
+namespace {
+
+// A join of parallel steps: the returned callback is handed to each; `Done` reads true once all ran.
+struct Join {
+    explicit Join(int count) : left(std::make_shared<int>(count)) {}
+    std::function<void()> Step() const {
+        auto l = left;
+        return [l] { --*l; };
+    }
+    bool Done() const { return *left <= 0; }
+    std::shared_ptr<int> left;
+};
+
+UIMover* MoverOf(IslandDiscoverButton* button) { return button ? button->GetComponent<UIMover>() : nullptr; }
+
+} // namespace
+
+// ---- IslandManageWindow ----
+
+void IslandManageWindow::Start() {
+    if (auto* own = m_islandOwn.Get()) own->gameObject().SetActive(false);
+    if (auto* info = m_islandInfo.Get()) info->gameObject().SetActive(false);
+    if (auto* design = m_islandDesign.Get()) design->gameObject().SetActive(false);
+}
+
+void IslandManageWindow::Init(Action completed) {
+    Join join(3);
+    auto next = [join, completed = std::move(completed)] {
+        join.Step()();
+        if (join.Done() && completed) completed();
+    };
+    if (auto* info = m_islandInfo.Get()) info->Init(next);
+    else next();
+    if (auto* own = m_islandOwn.Get()) own->Init(next);
+    else next();
+    if (auto* design = m_islandDesign.Get()) design->Init(next);
+    else next();
+}
+
+void IslandManageWindow::Show(Action completed, bool ani) {
+    (void)ani;
+    BaseWindow::Show({}, false);
+    HelperCoroutine::Start(DoShow(std::move(completed)));
+}
+
+engine::Routine IslandManageWindow::DoShow(Action completed) {
+    engine::Ref<IslandManageWindow> self(this);
+    Join join(3);
+    if (auto* info = m_islandInfo.Get()) info->Show(join.Step(), true);
+    else join.Step()();
+    if (auto* own = m_islandOwn.Get()) own->Show(join.Step(), true);
+    else join.Step()();
+    if (auto* design = m_islandDesign.Get()) design->Show(join.Step(), true);
+    else join.Step()();
+    while (!join.Done() && self) co_await engine::NextFrame();
+    if (completed) completed();
+}
+
+void IslandManageWindow::Close(Action completed, bool ani) {
+    (void)ani;
+    if (!gameObject().activeSelf()) {
+        if (completed) completed();
+        return;
+    }
+    HelperCoroutine::Start(DoClose(std::move(completed)));
+}
+
+engine::Routine IslandManageWindow::DoClose(Action completed) {
+    engine::Ref<IslandManageWindow> self(this);
+    Join join(3);
+    if (auto* info = m_islandInfo.Get()) info->Close(join.Step(), true);
+    else join.Step()();
+    if (auto* own = m_islandOwn.Get()) own->Close(join.Step(), true);
+    else join.Step()();
+    if (auto* design = m_islandDesign.Get()) design->Init(join.Step());
+    else join.Step()();
+    while (!join.Done() && self) co_await engine::NextFrame();
+    if (auto* me = self.Get()) me->BaseWindow::Close({}, false);
+    if (completed) completed();
+}
+
+void IslandManageWindow::PlayBackButton() {
+    if (auto* scene = m_islandMain.Get()) scene->SetViewMode(ViewModeKind::World, nullptr);
+}
+
+// ---- IslandScene ----
+
+void IslandScene::Start() {
+    engine::Ref<IslandScene> self(this);
+    m_alertChanged = PlayerAlertIsland::Instance().evtStatusChanged.Subscribe([self] {
+        if (auto* me = self.Get()) me->RefreshDiscoverNewMark();
+    });
+    IslandWorldWindow::UNLOCK_INPUT = false;
+    StartRoutine(DoStart());
+}
+
+void IslandScene::RefreshDiscoverNewMark() {
+    if (auto* discover = m_discoverOne.Get()) discover->SetIsNewIcon(PlayerAlertIsland::Instance().IsOn(PlayerAlertItemKind::Island_DoneExploring));
+}
+
+engine::Routine IslandScene::DoStart() {
+    engine::Ref<IslandScene> self(this);
+    auto worldDone = std::make_shared<bool>(false);
+    if (auto* world = m_worldWindow.Get()) world->Init([worldDone] { *worldDone = true; });
+    else *worldDone = true;
+    while (!*worldDone && self && m_worldWindow) co_await engine::NextFrame();
+    if (!self) co_return;
+    auto manageDone = std::make_shared<bool>(false);
+    if (auto* manage = m_islandManage.Get()) manage->Init([manageDone] { *manageDone = true; });
+    else *manageDone = true;
+    while (!*manageDone && self && m_islandManage) co_await engine::NextFrame();
+    if (!self) co_return;
+    Show({});
+}
+
+void IslandScene::Show(Callback completed) {
+    BaseScene::Show({});
+    StartRoutine(DoShow(std::move(completed)));
+}
+
+engine::Routine IslandScene::DoShow(Callback completed) {
+    engine::Ref<IslandScene> self(this);
+    m_viewModeKind = ViewModeKind::World;
+    auto& select = PlayerSelect::Instance();
+    select.VIEW_MODE_MANAGE = false;
+    const auto islands = Player::PlayerIsland::Instance().GetInfoList();
+    select.Island.SetValue(islands.empty() ? nullptr : islands.front());
+    auto shown = std::make_shared<bool>(false);
+    if (auto* world = m_worldWindow.Get()) world->Show([shown] { *shown = true; }, true);
+    else *shown = true;
+    while (!*shown && self && m_worldWindow) co_await engine::NextFrame();
+    if (!self) co_return;
+    if (auto* mover = MoverOf(m_discoverOne.Get())) mover->Enter({}, true, engine::Ease::Linear);
+    IslandWorldWindow::UNLOCK_INPUT = true;
+    if (auto* common = GameCommon::Instance()) {
+        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
+    }
+    if (auto* controller = GameController::Instance()) {
+        controller->EnableButtonClicksByForce();
+        controller->EnableBackButton();
+    }
+    m_shown = true;
+    if (completed) completed();
+    co_await DoTutorial();
+}
+
+void IslandScene::SetViewMode(ViewModeKind mode, Player::PlayerIsland::InfoPtr info) {
+    auto& select = PlayerSelect::Instance();
+    if (mode != m_viewModeKind) {
+        // A change asked for while another runs is dropped, not queued.
+        if (m_doingFunction) return;
+        m_viewModeKind = mode;
+        m_doingFunction = true;
+        engine::Ref<IslandScene> self(this);
+        auto done = [self] {
+            if (auto* me = self.Get()) me->m_doingFunction = false;
+        };
+        if (mode == ViewModeKind::World) {
+            select.Island.SetValue(nullptr);
+            select.VIEW_MODE_MANAGE = false;
+            StartRoutine(DoWorld(std::move(done)));
+        } else {
+            select.Island.SetValue(std::move(info));
+            select.VIEW_MODE_MANAGE = true;
+            StartRoutine(DoManage(std::move(done)));
+        }
+        return;
+    }
+    if (mode == ViewModeKind::Manage) {
+        select.Island.SetValue(std::move(info));
+        if (auto* world = m_worldWindow.Get()) world->MoveToSelectedOne({});
+    }
+}
+
+engine::Routine IslandScene::DoManage(Callback completed) {
+    engine::Ref<IslandScene> self(this);
+    IslandWorldWindow::UNLOCK_INPUT = false;
+    Join join(2);
+    if (auto* world = m_worldWindow.Get()) world->ZoomIn(join.Step());
+    else join.Step()();
+    if (auto* manage = m_islandManage.Get()) manage->Show(join.Step(), true);
+    else join.Step()();
+    while (!join.Done() && self) co_await engine::NextFrame();
+    if (completed) completed();
+    IslandWorldWindow::UNLOCK_INPUT = true;
+}
+
+engine::Routine IslandScene::DoWorld(Callback completed) {
+    engine::Ref<IslandScene> self(this);
+    IslandWorldWindow::UNLOCK_INPUT = false;
+    Join join(2);
+    if (auto* world = m_worldWindow.Get()) world->ZoomOut(join.Step());
+    else join.Step()();
+    if (auto* manage = m_islandManage.Get()) manage->Close(join.Step(), true);
+    else join.Step()();
+    while (!join.Done() && self) co_await engine::NextFrame();
+    if (completed) completed();
+    IslandWorldWindow::UNLOCK_INPUT = true;
+}
+
+engine::Routine IslandScene::DoClose(SceneKind nextScene, Callback completed) {
+    (void)nextScene;
+    engine::Ref<IslandScene> self(this);
+    Join join(2);
+    if (auto* mover = MoverOf(m_discoverOne.Get())) mover->Exit(join.Step(), true, engine::Ease::Linear);
+    else join.Step()();
+    if (auto* manage = m_islandManage.Get()) manage->Close(join.Step(), true);
+    else join.Step()();
+    while (!join.Done() && self) co_await engine::NextFrame();
+    if (completed) completed();
+}
+
+} // namespace Norvik::Island

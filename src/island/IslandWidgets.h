@@ -1,0 +1,27 @@
+#pragma once
+// Small widget steps the island screens share: a picture shown at its native size or hidden without
+// one, and null-safe switches of objects, labels and buttons.
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace Norvik::Island {
+
+// The sprite at native size, the image enabled; without a sprite the image is disabled.
+void SetSpriteNative(engine::Image* image, const std::optional<engine::Sprite>& sprite);
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+bool IsActive(const engine::Ref<engine::GameObject>& go);
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+void SetInteractable(const engine::Ref<engine::Button>& button, bool on);
+
+} // namespace Norvik::Island
