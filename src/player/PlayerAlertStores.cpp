@@ -86,7 +86,8 @@ void PlayerAlertGremlinPart::Refresh() {
     for (const auto& info : PlayerInventory::Instance().GetGremlinPartsInfoList()) {
         if (!info || present.contains(info->GetId()) || info->item_cnt <= 0) continue;
         SetOn(info->GetId(), PlayerAlertItemKind::NewArrival, false);
-        if (MayRunListeners()) present = alertdetail::ItemIds(m_data.items);
+        // The id base's switch tells only message listeners, which may change the list.
+        if (UseAlertMessage) present = alertdetail::ItemIds(m_data.items);
         else present.insert(info->GetId());
     }
 }
@@ -112,11 +113,11 @@ std::string PlayerAlertHeroCollection::MakeMessage(const PlayerAlertItem&) { ret
 std::vector<std::int64_t> PlayerAlertHeroCollection::GetIds() { return PlayerHeroCollection::Instance().GetIds(); }
 
 void PlayerAlertHeroCollection::Refresh() {
-    // Without listeners a switch changes only its own item or appends one, so one lookup of the first
-    // item of each id serves the whole pass. With listeners, or an id held twice (an older record), the
-    // walks see every item as it is.
+    // Without a message listener a switch changes only its own item or appends one (change listeners
+    // hear of the pass only at its end), so one lookup of the first item of each id serves the whole
+    // pass. With messages, or an id held twice (an older record), the walks see every item as it is.
     auto positions = alertdetail::UniqueItemPositions(m_data.items);
-    const bool indexed = !MayRunListeners() && (!positions.empty() || m_data.items.empty());
+    const bool indexed = !UseAlertMessage && (!positions.empty() || m_data.items.empty());
     for (const auto& info : PlayerHeroCollection::Instance().GetInfoList()) {
         if (!info || !info->unlocked) continue;
         const std::int64_t id = info->GetId();
@@ -259,7 +260,7 @@ void PlayerAlertMail::Refresh() {
         const bool purchase = info->cont_type == GameConstant::GIFTBOX_TYPE_PURCHASE || info->cont_type == GameConstant::GIFTBOX_TYPE_SUB_ATTENDANCE;
         // The id base's switch, which tells nobody: the mailbox redraws from the reply itself.
         PlayerAlertBaseId::SetOn(info->GetId(), purchase ? PlayerAlertItemKind::Mail_NewPurchase : PlayerAlertItemKind::Mail_NewManage, false);
-        if (MayRunListeners()) present = alertdetail::ItemIds(m_data.items);
+        if (UseAlertMessage) present = alertdetail::ItemIds(m_data.items);
         else present.insert(info->GetId());
     }
 }
