@@ -1,9 +1,20 @@
 // The boot from the start scene to the active login scene against the stand-in server on loopback, in a
 // headless world stepped as fast as it goes (each frame one 1/60 s step of the world's clock, as the world
-// runs), beside the sum of its parts measured in the same run: the bare HTTP round trips it makes, a bare
-// parse of the table documents it loads, and the bare durable writes it must make (the downloaded terms
-// documents written, synced and renamed into place, and the one preference commit of the first run). The
-// client's own share (boot minus parts) is printed as a percentage of the boot; the goal is at most 25 %.
+// runs), beside the sum of its parts measured in the same run: the bare HTTP round trips it makes and a
+// bare parse of the table documents it loads. The client's own share (boot minus parts) is printed as a
+// percentage of the boot; the goal is at most 25 %.
+//
+// The boot also makes five synced disk writes, each needed at its moment, and they are the client's own
+// work, so the goal figure counts them as overhead:
+// - the first run's flag (preferences), committed in the permission step, so a crash after it does not
+//   run the first-run permission check again;
+// - the three terms documents, each written, synced and renamed into place by the HTTP client, so a crash
+//   never leaves a short or empty document under the final name (an offline boot, which cannot ask the
+//   server for the size, shows whatever is stored);
+// - the install mark (preferences), committed before the install is reported, so it is reported once.
+// A second line gives the same figure with bare durable writes of the same sizes (each file written,
+// synced and renamed; one synced page per preference commit) counted among the parts, which shows how
+// much of the overhead is the disk's.
 // The login scene's one-second hold is a specified wait, spent in frames; the boot is printed with and
 // without it, and a second benchmark gives the cost of one frame of a nearly empty world.
 #include "StandinServer.h"
@@ -229,10 +240,11 @@ void BM_BootToLoginScene(benchmark::State& state) {
         const int runs = static_cast<int>(boots.size());
         const double total = Median(boots), held = Median(holds), cpu = Median(cpus);
         const double h = Median(http), p = Median(parse), d = Median(disk);
-        const double parts = h + p + d;
-        const double overhead = total > 0 ? (total - parts) / total * 100.0 : 0;
+        const double parts = h + p;             // the goal's parts: round trips and table parse
+        const double partsWithDisk = parts + d;  // and the bare durable writes
+        const auto share = [](double whole, double of) { return whole > 0 ? (whole - of) / whole * 100.0 : 0; };
+        const double overhead = share(total, parts);
         const double bare = total - held;
-        const double overheadBare = bare > 0 ? (bare - parts) / bare * 100.0 : 0;
         state.counters["boot_ms"] = total;
         state.counters["parts_ms"] = parts;
         state.counters["http_ms"] = h;
@@ -244,14 +256,16 @@ void BM_BootToLoginScene(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(frames) / runs;
         // The goal is read from the whole boot, hold included: the hold is the client's own specified wait
         // and it runs in the client's frames, so it counts against the client.
-        std::printf("boot %.2f ms, parts %.2f ms (HTTP %.2f, parse %.2f, durable writes %.2f), medians of %d runs: client overhead "
-                    "%.1f %% of the boot (goal <= 25 %%, read from this figure); %d frames, %.1f us of client time each\n",
-                    total, parts, h, p, d, runs, overhead, frames / runs, (total - parts) * 1000.0 / (frames / runs));
+        std::printf("boot %.2f ms, parts %.2f ms (HTTP %.2f, table parse %.2f), medians of %d runs: client overhead %.1f %% of the boot "
+                    "(goal <= 25 %%, read from this figure); %d frames, %.1f us of client time each\n",
+                    total, parts, h, p, runs, overhead, frames / runs, (total - parts) * 1000.0 / (frames / runs));
+        std::printf("with bare durable writes of the boot's five (%.2f ms) among the parts: client overhead %.1f %%\n", d,
+                    share(total, partsWithDisk));
         // The durable writes wait on the disk; the main thread's CPU time over the boot shows the client's
         // own work without those waits.
         std::printf("boot CPU time %.2f ms of the %.2f ms (the rest waits on the network and the disk)\n", cpu, total);
         std::printf("without the login scene's specified one-second hold (%d frames, %.2f ms): boot %.2f ms, client overhead %.1f %%\n",
-                    holdFrames / runs, held, bare, overheadBare);
+                    holdFrames / runs, held, bare, share(bare, parts));
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -1,11 +1,20 @@
 // The full state load of a large account (500 heroes, 300 islands, 200 gremlins, 100 fleets, 60 presets,
 // 400 researched ship parts), from the reply text to the applied stores, against the bare JSON parse of
-// the same reply. Goal: the load costs at most 1.5 times the parse; the ratio is printed at the end.
+// the same reply. Two goals, each at most 1.5 times the parse, both printed at the end: the stores alone
+// (the reply's JSON into the player stores, without the badge steps that follow each list) and the whole
+// apply step (stores and badge steps, with the badge records written).
+//
+// The badge steps cannot be left out of a load, so the stores-only time is the load less the badge steps
+// timed on their own right after it: the same steps the reply's lists run, in the same order and in one
+// save batch as in the apply step. The badge stores are already filled by the load before, so the steps
+// do what they do in every load of a run after the first: check each record, save each store.
 #include "network/FullStateReply.h"
 
 #include "core/SingletonRegistry.h"
 #include "network/HttpResponse.h"
+#include "network/ReplyBadges.h"
 #include "network/actions/HttpActionMultiQuery.h"
+#include "player/PlayerAlertBase.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerFleetPreset.h"
 #include "player/PlayerGiftBox.h"
@@ -98,8 +107,27 @@ std::shared_ptr<HttpAction_MultiQuery_Full> LoadOnce(Setup& s, bool& applied) {
     return call;
 }
 
-double g_parseSeconds = 0;
-double g_loadSeconds = 0;
+// The badge steps of the full reply's lists, in the apply order, in one batch as the apply step runs them.
+void BadgeStepsOnce() {
+    namespace badges = Norvik::Network::ReplyBadges;
+    Norvik::Player::PlayerAlertSaveBatch batch;
+    badges::AfterHeroList();
+    badges::AfterIslandList();
+    badges::AfterInventoryList();
+    badges::AfterGremlinList();
+    badges::AfterPendantList();
+    badges::AfterCollectionList();
+    badges::AfterTitleList();
+    badges::AfterGiftList();
+    badges::AfterMissionDay(true);
+    badges::AfterMissionWeekly(true);
+    badges::AfterMissionMain(true, true);
+    badges::AfterMissionCommander(true);
+}
+
+double Seconds(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point end) {
+    return std::chrono::duration<double>(end - start).count();
+}
 
 void BM_ParseReply(benchmark::State& state) {
     Setup& s = Shared();
@@ -131,37 +159,39 @@ void BM_FullStateLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FullStateLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The best of several passes, each timed the same way, gives the ratio.
-double BestOf(int passes, auto&& run) {
-    double best = 1e9;
-    for (int i = 0; i < passes; ++i) best = std::min(best, run());
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Setup& s = Shared();
-    g_parseSeconds = BestOf(30, [&] {
+    // The best of several passes of each, the parses first and then the loads, each timed the same way.
+    double parseSeconds = 1e9, loadSeconds = 1e9, storesSeconds = 1e9, badgeSeconds = 1e9;
+    for (int i = 0; i < 30; ++i) {
         const auto start = std::chrono::steady_clock::now();
         boost::system::error_code ec;
         auto v = boost::json::parse(s.text, ec);
         benchmark::DoNotOptimize(v);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return seconds;   // the tree is freed after the clock stopped
-    });
-    g_loadSeconds = BestOf(30, [&] {
+        parseSeconds = std::min(parseSeconds, Seconds(start, std::chrono::steady_clock::now()));
+    }   // each tree is freed after the clock stopped
+    for (int i = 0; i < 30; ++i) {
         ClearListStores();
         bool applied = false;
         const auto start = std::chrono::steady_clock::now();
         auto call = LoadOnce(s, applied);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return applied ? seconds : 1e9;
-    });
-    std::printf("full state load %.3f ms, bare parse %.3f ms of %zu KB: ratio %.2f (goal at most 1.50)\n", g_loadSeconds * 1e3,
-                g_parseSeconds * 1e3, s.text.size() / 1024, g_loadSeconds / g_parseSeconds);
+        const auto loaded = std::chrono::steady_clock::now();
+        BadgeStepsOnce();
+        const auto end = std::chrono::steady_clock::now();
+        if (!applied) continue;
+        loadSeconds = std::min(loadSeconds, Seconds(start, loaded));
+        badgeSeconds = std::min(badgeSeconds, Seconds(loaded, end));
+        storesSeconds = std::min(storesSeconds, Seconds(start, loaded) - Seconds(loaded, end));
+    }
+    std::printf("bare parse %.3f ms of %zu KB; badge steps alone %.3f ms\n", parseSeconds * 1e3, s.text.size() / 1024, badgeSeconds * 1e3);
+    std::printf("stores only (reply JSON to stores, no badge steps) %.3f ms: ratio %.2f (goal at most 1.50)\n", storesSeconds * 1e3,
+                storesSeconds / parseSeconds);
+    std::printf("full state load (stores and badge steps) %.3f ms: ratio %.2f (goal at most 1.50)\n", loadSeconds * 1e3,
+                loadSeconds / parseSeconds);
     benchmark::Shutdown();
     return 0;
 }

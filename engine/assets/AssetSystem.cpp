@@ -122,6 +122,10 @@ bool AssetSystem::Configure(AssetSettings settings) {
     if (settings.cacheFolder.empty()) settings.cacheFolder = fs::DataFolder() / "content-cache";
     while (settings.contentBaseUrl.size() > 1 && settings.contentBaseUrl.back() == '/') settings.contentBaseUrl.pop_back();
     impl.settings = std::move(settings);
+    std::error_code ec;
+    impl.contentRoot = std::filesystem::weakly_canonical(impl.settings.contentFolder, ec);
+    if (ec) impl.contentRoot.clear();
+    impl.contentFolders.clear();
     impl.catalog.Clear();
     impl.verified.clear();
     impl.PrepareCache();
@@ -294,7 +298,22 @@ std::optional<std::filesystem::path> AssetSystem::Impl::LocalPath(const AssetLoc
         if (!path) why = "unsafe file path";
         return path;
     }
-    auto path = JoinUnder(settings.contentFolder, location.file);
+    std::optional<std::filesystem::path> path;
+    if (contentRoot.empty()) {
+        path = JoinUnder(settings.contentFolder, location.file);
+    } else if (auto segments = AssetCatalog::SplitRelativePath(location.file)) {
+        // The file's folder once per session, then the file's own name under it on every read.
+        const std::string_view file = location.file;
+        const std::string folderKey(file.substr(0, file.size() - std::min(file.size(), segments->back().size())));
+        std::optional<std::filesystem::path> folder;
+        if (auto it = contentFolders.find(folderKey); it != contentFolders.end()) {
+            folder = it->second;
+        } else {
+            folder = fs::SafeJoinAllResolved(contentRoot, std::span<const std::string>(segments->data(), segments->size() - 1));
+            if (folder) contentFolders.emplace(folderKey, *folder);
+        }
+        if (folder) path = fs::SafeJoinAllResolved(*folder, std::span<const std::string>(&segments->back(), 1));
+    }
     if (!path) why = "unsafe file path";
     return path;
 }

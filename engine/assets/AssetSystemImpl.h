@@ -113,6 +113,12 @@ struct AssetSystem::Impl {
     std::unordered_map<std::string, VerifiedFile> verified;              // by file
     std::filesystem::path cacheRoot;
     std::unordered_map<std::string, std::filesystem::path> cachePaths;   // by file
+    // The content folder resolved once when configured, and each of its folders that a read went
+    // through (by its catalogue path): reads join under them without resolving them again. The pack is
+    // the client's own and does not change under a session. Empty root when it could not be resolved;
+    // reads then resolve the whole path each time.
+    std::filesystem::path contentRoot;
+    std::unordered_map<std::string, std::filesystem::path> contentFolders;
     // The world's HTTP client, taken on the first download. Reply callbacks check `alive` first: the
     // client may outlive this system.
     net::HttpClient* http = nullptr;

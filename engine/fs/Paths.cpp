@@ -59,28 +59,35 @@ bool IsSafeName(std::string_view name) {
 }
 
 namespace {
-// `joined` (= base / a safe name) when, resolved, it stays strictly inside `canonicalBase`; its resolved
-// form goes to `canonicalJoined`.
-bool StaysWithin(const stdfs::path& joined, const stdfs::path& canonicalBase, stdfs::path& canonicalJoined) {
-    // The name alone cannot climb out, but a symbolic link at `joined` (or a base that moves) can.
-    // A dangling link would resolve to the base here and later create its target wherever it points.
+// `canonicalBase` / `name` (a safe name) when, resolved, it stays strictly inside `canonicalBase`; its
+// resolved form goes to `canonicalJoined`. `canonicalBase` is resolved already, so only the new name can
+// be a symbolic link: one look at it, rather than resolving the whole path again, which costs a system
+// call per folder of the path on every step. A plain name, or one that does not exist yet, resolves to
+// itself; a link is followed to the end and must land inside. (A dangling link would otherwise resolve
+// to the base here and later create its target wherever it points.)
+bool StepWithin(const stdfs::path& canonicalBase, std::string_view name, stdfs::path& canonicalJoined) {
+    stdfs::path joined = canonicalBase / stdfs::path(name);
     std::error_code ec;
-    bool isLink = stdfs::is_symlink(stdfs::symlink_status(joined, ec));
-    canonicalJoined = isLink ? stdfs::canonical(joined, ec) : stdfs::weakly_canonical(joined, ec);
-    if (ec) return false;
-    return canonicalJoined != canonicalBase && IsWithin(canonicalJoined, canonicalBase);
+    const stdfs::file_status status = stdfs::symlink_status(joined, ec);
+    if (stdfs::is_symlink(status)) {
+        canonicalJoined = stdfs::canonical(joined, ec);
+        if (ec) return false;
+        return canonicalJoined != canonicalBase && IsWithin(canonicalJoined, canonicalBase);
+    }
+    if (ec && status.type() != stdfs::file_type::not_found) return false;
+    canonicalJoined = std::move(joined);
+    return true;
 }
 } // namespace
 
 std::optional<stdfs::path> SafeJoin(const stdfs::path& base, std::string_view name) {
     if (!IsSafeName(name)) return std::nullopt;
-    stdfs::path joined = base / stdfs::path(name);
     std::error_code ec;
-    stdfs::path canonicalBase = stdfs::weakly_canonical(base, ec);
+    const stdfs::path canonicalBase = stdfs::weakly_canonical(base, ec);
     if (ec) return std::nullopt;
     stdfs::path canonicalJoined;
-    if (!StaysWithin(joined, canonicalBase, canonicalJoined)) return std::nullopt;
-    return joined;
+    if (!StepWithin(canonicalBase, name, canonicalJoined)) return std::nullopt;
+    return base / stdfs::path(name);
 }
 
 std::optional<stdfs::path> SafeJoinAll(const stdfs::path& base, std::span<const std::string> names) {
@@ -92,8 +99,19 @@ std::optional<stdfs::path> SafeJoinAll(const stdfs::path& base, std::span<const 
         if (!IsSafeName(name)) return std::nullopt;
         joined /= stdfs::path(name);
         stdfs::path canonicalJoined;
-        if (!StaysWithin(joined, canonicalBase, canonicalJoined)) return std::nullopt;
+        if (!StepWithin(canonicalBase, name, canonicalJoined)) return std::nullopt;
         canonicalBase = std::move(canonicalJoined);
+    }
+    return joined;
+}
+
+std::optional<stdfs::path> SafeJoinAllResolved(const stdfs::path& canonicalBase, std::span<const std::string> names) {
+    stdfs::path joined = canonicalBase;
+    for (const auto& name : names) {
+        if (!IsSafeName(name)) return std::nullopt;
+        stdfs::path canonicalJoined;
+        if (!StepWithin(joined, name, canonicalJoined)) return std::nullopt;
+        joined = std::move(canonicalJoined);
     }
     return joined;
 }

@@ -30,5 +30,9 @@ std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& base,
 // `SafeJoin` one name after another (`base` / names[0] / names[1] ...), each step held to the same rule,
 // with each step's resolved path reused as the next step's base instead of resolving it again.
 std::optional<std::filesystem::path> SafeJoinAll(const std::filesystem::path& base, std::span<const std::string> names);
+// `SafeJoinAll` for a caller that joins many names under one folder and keeps it resolved
+// (`canonicalBase`, from `std::filesystem::weakly_canonical`): the folder is not resolved again on every
+// join, and the result lies under `canonicalBase`.
+std::optional<std::filesystem::path> SafeJoinAllResolved(const std::filesystem::path& canonicalBase, std::span<const std::string> names);
 
 } // namespace engine::fs

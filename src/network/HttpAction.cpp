@@ -3,6 +3,7 @@
 #include "network/HttpGet.h"
 #include "network/HttpRequest.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerAlertBase.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -84,6 +85,9 @@ void HttpAction::SetResponseStatus(HttpStatusCode status) {
 
 bool HttpAction::RunApplyStep() {
     try {
+        // The badge stores the step touches are written once each when it ends (failed or not), however
+        // many of its lists save them, and before any completion runs.
+        Player::PlayerAlertSaveBatch badgeSaves;
         ApplyResponseToPlayerBeforeCallbackSuccessed();
         return true;
     } catch (const std::exception& e) {

@@ -139,7 +139,7 @@ std::shared_ptr<const Value> HttpDownload::ParseBody() const {
 }
 
 HttpResponse HttpDownload::Payload(HttpStatusCode status, const std::shared_ptr<const Value>& root, const Value* member,
-                                   std::initializer_list<std::string_view> path) const {
+                                   std::initializer_list<std::string_view> path) {
     HttpResponse response(status, {});
     if (!member || member->is_null()) return response;
     response.payload = std::shared_ptr<const Value>(root, member);
@@ -157,7 +157,18 @@ HttpResponse HttpDownload::Payload(HttpStatusCode status, const std::shared_ptr<
         raw = RawMember(*raw, key, path.size() == 1 ? obj->size() : 0);
         at = obj->if_contains(key);
     }
-    response.txt = raw ? std::string(*raw) : engine::json::Serialize(*member);
+    if (!raw) {
+        response.txt = engine::json::Serialize(*member);
+        return response;
+    }
+    // The member's text is cut out of the body in place (the parsed tree holds copies of its strings):
+    // a large reply is not copied a second time.
+    const auto offset = static_cast<std::size_t>(raw->data() - Txt.data());
+    const std::size_t length = raw->size();
+    response.txt = std::move(Txt);
+    Txt.clear();
+    response.txt.resize(offset + length);
+    response.txt.erase(0, offset);
     return response;
 }
 

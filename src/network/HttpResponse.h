@@ -60,9 +60,9 @@ protected:
     // The body as a JSON tree; null when it does not parse.
     std::shared_ptr<const engine::json::Value> ParseBody() const;
     // A reply carrying `member` (null or absent: no payload) as its payload, whose text is `member`'s
-    // text as the body holds it at `path`.
+    // text as the body holds it at `path`. The body is read once, so it is handed over as that text.
     HttpResponse Payload(HttpStatusCode status, const std::shared_ptr<const engine::json::Value>& root,
-                         const engine::json::Value* member, std::initializer_list<std::string_view> path) const;
+                         const engine::json::Value* member, std::initializer_list<std::string_view> path);
 };
 
 // Parser of login replies: {"data":{"login":{"status":S,"data":D}}}; S becomes S + 10000 unless 100.

@@ -20,14 +20,88 @@ std::string MakeDefaultMessage() { return InfoTermTable::GetValue("alert_new_ale
 
 std::string KeyPrefix() { return PlayerEmpire::CurrentKeyPrefix(); }
 
-void SaveRecord(const std::string& key, PlayerAlertItemData& data) {
+namespace {
+
+// The saves noted while a batch is open, in the order first noted.
+struct PendingSave {
+    std::string key;
+    PlayerAlertItemData* data;
+};
+
+struct SaveBatchState {
+    int depth = 0;
+    std::vector<PendingSave> pending;
+};
+
+SaveBatchState& Batch() {
+    static SaveBatchState state;
+    return state;
+}
+
+void WriteRecord(const std::string& key, PlayerAlertItemData& data) {
     data.lastDateTime = StdNowDateTime();
-    auto& prefs = engine::Prefs::Default();
-    prefs.SetString(key, PlayerAlertItemDataToJson(data));
-    if (!prefs.Save()) Log().Error("badges of {} not saved", key);
+    engine::Prefs::Default().SetString(key, PlayerAlertItemDataToJson(data));
+}
+
+void Commit(const std::string& what) {
+    if (!engine::Prefs::Default().Save()) Log().Error("badges of {} not saved", what);
+}
+
+// Writes every noted record, then commits them together.
+void FlushPending() {
+    auto& batch = Batch();
+    if (batch.pending.empty()) return;
+    auto pending = std::move(batch.pending);
+    batch.pending.clear();
+    std::string keys;
+    for (auto& save : pending) {
+        WriteRecord(save.key, *save.data);
+        if (!keys.empty()) keys += ", ";
+        keys += save.key;
+    }
+    Commit(keys);
+}
+
+} // namespace
+
+void SaveRecord(const std::string& key, PlayerAlertItemData& data) {
+    auto& batch = Batch();
+    if (batch.depth == 0) {
+        WriteRecord(key, data);
+        Commit(key);
+        return;
+    }
+    for (auto& save : batch.pending) {
+        if (save.data != &data) continue;
+        if (save.key == key) return;
+        // The store now saves under another key (another empire signed in): what it held for the old
+        // key is written there now, as an immediate save would have done.
+        WriteRecord(save.key, data);
+        save.key = key;
+        return;
+    }
+    batch.pending.push_back(PendingSave{key, &data});
+}
+
+std::unordered_set<std::int64_t> ItemIds(const std::vector<PlayerAlertItem>& items) {
+    std::unordered_set<std::int64_t> ids;
+    ids.reserve(items.size());
+    for (const auto& item : items) ids.insert(item.id);
+    return ids;
+}
+
+std::unordered_map<std::int64_t, std::size_t> UniqueItemPositions(const std::vector<PlayerAlertItem>& items) {
+    std::unordered_map<std::int64_t, std::size_t> positions;
+    positions.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!positions.emplace(items[i].id, i).second) return {};
+    }
+    return positions;
 }
 
 void LoadRecord(const std::string& key, PlayerAlertItemData& data) {
+    // A load replaces the list, so noted saves go out first with what they hold now.
+    FlushPending();
     const std::string text = engine::Prefs::Default().GetString(key);
     if (text.empty()) {
         data.Clear();
@@ -46,3 +120,20 @@ void ReportNotImplemented(const char* operation, const std::string& suffix) {
 }
 
 } // namespace Norvik::Player::alertdetail
+
+namespace Norvik::Player {
+
+PlayerAlertSaveBatch::PlayerAlertSaveBatch() { ++alertdetail::Batch().depth; }
+
+PlayerAlertSaveBatch::~PlayerAlertSaveBatch() {
+    if (--alertdetail::Batch().depth > 0) return;
+    try {
+        alertdetail::FlushPending();
+    } catch (const std::exception& e) {
+        alertdetail::Log().Error("badges not saved: {}", e.what());
+    } catch (...) {
+        alertdetail::Log().Error("badges not saved");
+    }
+}
+
+} // namespace Norvik::Player

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,8 +21,26 @@ std::string MakeDefaultMessage();
 std::string KeyPrefix();
 void SaveRecord(const std::string& key, PlayerAlertItemData& data);
 void LoadRecord(const std::string& key, PlayerAlertItemData& data);
+// The ids the items hold, for passes that test every record of a player list against the badges: one
+// hash lookup per record rather than a walk of the items.
+std::unordered_set<std::int64_t> ItemIds(const std::vector<PlayerAlertItem>& items);
+// Position of the first item of each id; empty when some id has more than one item (an older record),
+// where callers keep to the walks that honour every item.
+std::unordered_map<std::int64_t, std::size_t> UniqueItemPositions(const std::vector<PlayerAlertItem>& items);
 void ReportNotImplemented(const char* operation, const std::string& suffix);
 } // namespace alertdetail
+
+// While one is open, badge saves are noted rather than written: when the outermost one closes, each
+// noted record is written once, with its store's state at that moment, and the preference store is
+// committed once. A reply that writes many lists (and so saves one store several times) then builds
+// each record once. What is written is what the last save of each store would have written.
+class PlayerAlertSaveBatch {
+public:
+    PlayerAlertSaveBatch();
+    ~PlayerAlertSaveBatch();
+    PlayerAlertSaveBatch(const PlayerAlertSaveBatch&) = delete;
+    PlayerAlertSaveBatch& operator=(const PlayerAlertSaveBatch&) = delete;
+};
 
 template <class TPlayer>
 class PlayerAlertBase : public Singleton<TPlayer> {
@@ -145,20 +165,15 @@ protected:
         if (evtStatusChanged.Count() > 0) evtStatusChanged.Invoke();
     }
 
-    // Removes every item whose id is not in `ids`, walking from the end.
+    // Removes every item whose id is not in `ids`; the others keep their order.
     void RemoveIfNotExistIds(const std::vector<std::int64_t>& ids) {
-        auto& items = m_data.items;
-        for (std::size_t i = items.size(); i-- > 0;) {
-            bool keep = false;
-            for (auto id : ids) {
-                if (id == items[i].id) {
-                    keep = true;
-                    break;
-                }
-            }
-            if (!keep) items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        const std::unordered_set<std::int64_t> keep(ids.begin(), ids.end());
+        std::erase_if(m_data.items, [&keep](const PlayerAlertItem& item) { return !keep.contains(item.id); });
     }
+
+    // True when a change of the list may run code outside the store (a message or change listener),
+    // which may change the list again: passes that keep a lookup of the items then rebuild it.
+    bool MayRunListeners() const { return UseAlertMessage || evtStatusChanged.Count() > 0; }
 
     PlayerAlertItem* FindMutable(std::int64_t id) {
         for (auto& item : m_data.items) {
@@ -211,6 +226,7 @@ protected:
             m_data.items.push_back(PlayerAlertItem{id, setCategory ? category : 0, kind, PlayerAlertItemStatus::On, isToast});
             item = &m_data.items.back();
         }
+        if (!UseAlertMessage) return item;   // no message goes out, so none is made
         const std::int64_t itemId = item->id;
         SendAlertMessage(MakeMessage(*item));
         return FindMutable(itemId);   // a message listener may have changed the list
@@ -234,8 +250,13 @@ public:
 
     // Every watched id without an item gets a new-arrival badge; ids with an item, on or off, stay.
     void Refresh() override {
+        auto present = alertdetail::ItemIds(this->m_data.items);
         for (auto id : GetIds()) {
-            if (!this->Exists(id)) SetOn(id, PlayerAlertItemKind::NewArrival, false);
+            if (present.contains(id)) continue;
+            SetOn(id, PlayerAlertItemKind::NewArrival, false);
+            // An override may tell listeners, which may change the list.
+            if (this->MayRunListeners()) present = alertdetail::ItemIds(this->m_data.items);
+            else present.insert(id);
         }
     }
 

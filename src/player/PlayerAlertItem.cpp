@@ -6,9 +6,42 @@
 #include "engine/json/JsonMapping.h"
 #include "engine/rx/Event.h"
 
+#include <charconv>
+
 namespace Norvik::Player {
 
-std::string PlayerAlertItemDataToJson(const PlayerAlertItemData& data) { return engine::json::ToJsonText(data); }
+// Written straight into one reserved string: the generic writer builds a JSON tree of the whole list
+// first, and a store's record is rewritten on every save of a large account. The text is the same one
+// the generic writer makes of the described structs, member for member and in the same order.
+std::string PlayerAlertItemDataToJson(const PlayerAlertItemData& data) {
+    constexpr std::size_t kItemChars = 80;   // {"id":..,"category":..,"kind":..,"status":..,"isToast":false}
+    std::string out;
+    out.reserve(48 + data.items.size() * kItemChars);
+    out += "{\"lastDateTime\":";
+    engine::json::AppendQuoted(data.lastDateTime.ToIsoString(), out);
+    out += ",\"items\":[";
+    char buf[24];
+    const auto number = [&](std::int64_t value) {
+        const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+        out.append(buf, end);
+    };
+    bool first = true;
+    for (const auto& item : data.items) {
+        if (!first) out.push_back(',');
+        first = false;
+        out += "{\"id\":";
+        number(item.id);
+        out += ",\"category\":";
+        number(item.category);
+        out += ",\"kind\":";
+        number(static_cast<std::int64_t>(item.kind));
+        out += ",\"status\":";
+        number(static_cast<std::int64_t>(item.status));
+        out += item.isToast ? ",\"isToast\":true}" : ",\"isToast\":false}";
+    }
+    out += "]}";
+    return out;
+}
 
 bool PlayerAlertItemDataFromJson(std::string_view text, PlayerAlertItemData& data) {
     auto parsed = engine::json::Parse(text);

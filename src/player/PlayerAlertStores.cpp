@@ -82,8 +82,13 @@ void PlayerAlertGremlinOwn::SetOff(std::int64_t id, PlayerAlertItemKind kind) {
 std::vector<std::int64_t> PlayerAlertGremlinPart::GetIds() { return PlayerInventory::Instance().GetGremlinPartsIds(); }
 
 void PlayerAlertGremlinPart::Refresh() {
+    auto present = alertdetail::ItemIds(m_data.items);
     for (const auto& info : PlayerInventory::Instance().GetGremlinPartsInfoList()) {
-        if (info && !Exists(info->GetId()) && info->item_cnt > 0) SetOn(info->GetId(), PlayerAlertItemKind::NewArrival, false);
+        if (!info || present.contains(info->GetId()) || info->item_cnt <= 0) continue;
+        SetOn(info->GetId(), PlayerAlertItemKind::NewArrival, false);
+        // The id base's switch tells only message listeners, which may change the list.
+        if (UseAlertMessage) present = alertdetail::ItemIds(m_data.items);
+        else present.insert(info->GetId());
     }
 }
 
@@ -108,8 +113,29 @@ std::string PlayerAlertHeroCollection::MakeMessage(const PlayerAlertItem&) { ret
 std::vector<std::int64_t> PlayerAlertHeroCollection::GetIds() { return PlayerHeroCollection::Instance().GetIds(); }
 
 void PlayerAlertHeroCollection::Refresh() {
+    // Without a message listener a switch changes only its own item or appends one (change listeners
+    // hear of the pass only at its end), so one lookup of the first item of each id serves the whole
+    // pass. With messages, or an id held twice (an older record), the walks see every item as it is.
+    auto positions = alertdetail::UniqueItemPositions(m_data.items);
+    const bool indexed = !UseAlertMessage && (!positions.empty() || m_data.items.empty());
     for (const auto& info : PlayerHeroCollection::Instance().GetInfoList()) {
-        if (info && !IsOff(info->GetId()) && info->unlocked) SetOn(info->GetId(), PlayerAlertItemKind::NewArrival, false);
+        if (!info || !info->unlocked) continue;
+        const std::int64_t id = info->GetId();
+        if (!indexed) {
+            if (!IsOff(id)) SetOn(id, PlayerAlertItemKind::NewArrival, false);
+            continue;
+        }
+        const auto found = positions.find(id);
+        if (found == positions.end()) {
+            SetOn(id, PlayerAlertItemKind::NewArrival, false);
+            positions.emplace(id, m_data.items.size() - 1);
+            continue;
+        }
+        const PlayerAlertItem& item = m_data.items[found->second];
+        if (item.status == PlayerAlertItemStatus::Off) continue;
+        // Already on as a new arrival without a toast: switching it on again changes nothing.
+        if (item.status == PlayerAlertItemStatus::On && item.kind == PlayerAlertItemKind::NewArrival && !item.isToast) continue;
+        SetOn(id, PlayerAlertItemKind::NewArrival, false);
     }
     EvtStateChangedInvoke();
 }
@@ -155,8 +181,9 @@ std::string PlayerAlertHeroTicket::GetMessage_GetAdvanceTicket() { return Term("
 // Inventory.
 
 void PlayerAlertInventory::Refresh() {
+    auto present = alertdetail::ItemIds(m_data.items);
     for (const auto& info : PlayerInventory::Instance().GetInfoListForInventoryWindow()) {
-        if (!info || Exists(info->GetId()) || info->item_cnt <= 0) continue;
+        if (!info || info->item_cnt <= 0 || !present.insert(info->GetId()).second) continue;
         m_data.items.push_back(PlayerAlertItem{info->GetId(), info->type, PlayerAlertItemKind::NewArrival, PlayerAlertItemStatus::On, false});
     }
 }
@@ -193,15 +220,27 @@ std::string PlayerAlertIsland::MakeMessage(const PlayerAlertItem& item) {
 std::vector<std::int64_t> PlayerAlertIsland::GetIds() { return PlayerIsland::Instance().GetIdsOnNormalOrExplore(); }
 
 void PlayerAlertIsland::Refresh() {
+    auto present = alertdetail::ItemIds(m_data.items);
     for (const auto& info : PlayerIsland::Instance().GetInfoList()) {
-        if (!info || Exists(info->uid)) continue;
+        if (!info || present.contains(info->uid)) continue;
+        bool added = false;
         if (info->status == PlayerIslandStatus::Normal) {
             SetOn(info->uid, PlayerAlertItemKind::NewArrival, false);
+            added = true;
         } else if (info->status == PlayerIslandStatus::Explore) {
             // Still exploring: there is no item to switch off, so this only tells the screens.
-            if (PlayerIslandInfoDto(info).IsExploring()) SetOff(info->uid, PlayerAlertItemKind::Island_DoneExploring);
-            else SetOn(info->uid, PlayerAlertItemKind::Island_DoneExploring, false);
+            if (PlayerIslandInfoDto(info).IsExploring()) {
+                SetOff(info->uid, PlayerAlertItemKind::Island_DoneExploring);
+            } else {
+                SetOn(info->uid, PlayerAlertItemKind::Island_DoneExploring, false);
+                added = true;
+            }
+        } else {
+            continue;
         }
+        // A listener told of the change may have changed the list again.
+        if (MayRunListeners()) present = alertdetail::ItemIds(m_data.items);
+        else if (added) present.insert(info->uid);
     }
 }
 
@@ -215,11 +254,14 @@ void PlayerAlertIsland::SetOff(std::int64_t id, PlayerAlertItemKind kind) {
 std::vector<std::int64_t> PlayerAlertMail::GetIds() { return PlayerGiftBox::Instance().GetIds(); }
 
 void PlayerAlertMail::Refresh() {
+    auto present = alertdetail::ItemIds(m_data.items);
     for (const auto& info : PlayerGiftBox::Instance().GetInfoList()) {
-        if (!info || Exists(info->GetId())) continue;
+        if (!info || present.contains(info->GetId())) continue;
         const bool purchase = info->cont_type == GameConstant::GIFTBOX_TYPE_PURCHASE || info->cont_type == GameConstant::GIFTBOX_TYPE_SUB_ATTENDANCE;
         // The id base's switch, which tells nobody: the mailbox redraws from the reply itself.
         PlayerAlertBaseId::SetOn(info->GetId(), purchase ? PlayerAlertItemKind::Mail_NewPurchase : PlayerAlertItemKind::Mail_NewManage, false);
+        if (UseAlertMessage) present = alertdetail::ItemIds(m_data.items);
+        else present.insert(info->GetId());
     }
 }
 

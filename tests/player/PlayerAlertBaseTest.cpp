@@ -210,6 +210,70 @@ TEST_F(PlayerAlertTest, SavesAndLoadsPerEmpireWithTheExactText) {
     EXPECT_EQ(reloaded.GetData().lastDateTime.ToIsoString(), "2026-01-01T08:00:01.25Z");
 }
 
+TEST_F(PlayerAlertTest, ASaveBatchWritesEachRecordOnceWhenTheOutermostCloses) {
+    SignIn("Blue Fleet");
+    const std::string key = "Qmx1ZSBGbGVldA==_player_alert_test_ids";
+    const std::string categoryKey = "Qmx1ZSBGbGVldA==_player_alert_test_category";
+    auto& store = TestAlertIds::Instance();
+    auto& other = TestAlertCategory::Instance();
+    auto& prefs = engine::Prefs::Default();
+    {
+        PlayerAlertSaveBatch outer;
+        store.SetOn(1, PlayerAlertItemKind::NewArrival, false);
+        store.Save();
+        {
+            PlayerAlertSaveBatch inner;
+            other.SetOn(7, 3, PlayerAlertItemKind::NewComplete, true);
+            other.Save();
+        }
+        EXPECT_FALSE(prefs.HasKey(key)) << "noted, not written, while a batch is open";
+        EXPECT_FALSE(prefs.HasKey(categoryKey));
+        world.clock().Advance(2);
+        store.SetOn(2, PlayerAlertItemKind::NewComplete, true);
+        store.Save();
+    }
+    // The last state of each store, stamped when the batch closed, as the last immediate save would be.
+    EXPECT_EQ(prefs.GetString(key), R"({"lastDateTime":"2026-01-01T08:00:02Z","items":[)"
+                                    R"({"id":1,"category":0,"kind":1,"status":1,"isToast":false},)"
+                                    R"({"id":2,"category":0,"kind":2,"status":1,"isToast":true}]})");
+    EXPECT_EQ(prefs.GetString(categoryKey),
+              R"({"lastDateTime":"2026-01-01T08:00:02Z","items":[{"id":7,"category":3,"kind":2,"status":1,"isToast":true}]})");
+    Restart();   // committed: a new database handle reads them
+    EXPECT_TRUE(engine::Prefs::Default().HasKey(key));
+    EXPECT_TRUE(engine::Prefs::Default().HasKey(categoryKey));
+}
+
+TEST_F(PlayerAlertTest, ASaveBatchKeepsEachEmpiresRecordApart) {
+    auto& store = TestAlertIds::Instance();
+    auto& prefs = engine::Prefs::Default();
+    {
+        PlayerAlertSaveBatch batch;
+        SignIn("Alpha");
+        store.SetOn(1, PlayerAlertItemKind::NewArrival, false);
+        store.Save();
+        // Another empire: the load writes what was noted first, so Alpha's record is not lost.
+        SignIn("Beta");
+        store.Load();
+        EXPECT_TRUE(prefs.HasKey("QWxwaGE=_player_alert_test_ids"));
+        store.SetOn(2, PlayerAlertItemKind::NewArrival, false);
+        store.Save();
+        // Saved under a third empire without loading: the list goes to both keys, as two saves would.
+        SignIn("Gamma");
+        store.Save();
+    }
+    for (const char* key : {"QmV0YQ==_player_alert_test_ids", "R2FtbWE=_player_alert_test_ids"}) {
+        SCOPED_TRACE(key);
+        PlayerAlertItemData read;
+        ASSERT_TRUE(PlayerAlertItemDataFromJson(prefs.GetString(key), read));
+        ASSERT_EQ(read.items.size(), 1u);
+        EXPECT_EQ(read.items[0].id, 2);
+    }
+    SignIn("Alpha");
+    store.Load();
+    ASSERT_EQ(store.GetData().items.size(), 1u);
+    EXPECT_EQ(store.GetData().items[0].id, 1);
+}
+
 TEST_F(PlayerAlertTest, SwitchingEmpiresNeverCarriesBadgesOver) {
     auto& store = TestAlertIds::Instance();
     SignIn("Alpha");

@@ -17,6 +17,7 @@
 #include "player/PlayerMissionMain.h"
 
 #include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +377,60 @@ TEST_F(PlayerAlertStoresTest, GalleryRefreshRelightsUnlockedEntriesUntilSwitched
     badges.Refresh();
     EXPECT_FALSE(badges.IsOn(301012)) << "switched off stays off";
     EXPECT_TRUE(badges.IsOn(303013));
+}
+
+TEST_F(PlayerAlertStoresTest, GalleryRefreshHonoursEveryItemOfAnOlderRecord) {
+    SignIn("Delta");
+    auto& collection = PlayerHeroCollection::Instance();
+    for (int id : {11, 12, 13, 14, 15}) {
+        auto entry = std::make_shared<PlayerHeroCollectionInfo>();
+        entry->id = id;
+        entry->unlocked = true;
+        collection.AddInfo(entry);
+    }
+    // 11 on with a toast, 12 completed, 13 held twice (on, then off), 14 not yet decided; 15 has no item.
+    const std::string record =
+        R"({"items":[{"id":11,"kind":1,"status":1,"isToast":true},{"id":12,"kind":2,"status":1},)"
+        R"({"id":13,"kind":1,"status":1},{"id":13,"kind":1,"status":0},{"id":14,"kind":1,"status":99}]})";
+    const struct {
+        const char* name;
+        std::string record;
+        bool listening;
+    } cases[] = {
+        {"an id held twice", record, false},
+        {"an id held twice, with a listener", record, true},
+        {"each id once, with a listener", R"({"items":[{"id":11,"kind":1,"status":1,"isToast":true},{"id":12,"kind":2,"status":1},{"id":14,"kind":1,"status":99}]})", true},
+        {"each id once", R"({"items":[{"id":11,"kind":1,"status":1,"isToast":true},{"id":12,"kind":2,"status":1},{"id":14,"kind":1,"status":99}]})", false},
+    };
+    auto& badges = PlayerAlertHeroCollection::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::Default().SetString("RGVsdGE=_player_alert_hero_collection", c.record);
+        badges.Load();
+        int changes = 0;
+        engine::Subscription sub;
+        if (c.listening) sub = badges.evtStatusChanged.Subscribe([&] { ++changes; });
+        const bool twice = c.record == record;
+        badges.Refresh();
+        // Every on item is a plain new arrival now; anything switched off stays off; ids without an item
+        // are added at the end.
+        EXPECT_EQ(ItemIds(badges), twice ? (std::vector<std::int64_t>{11, 12, 13, 13, 14, 15}) : (std::vector<std::int64_t>{11, 12, 14, 13, 15}));
+        for (const auto& item : badges.GetData().items) {
+            SCOPED_TRACE(item.id);
+            if (twice && item.id == 13) {
+                EXPECT_TRUE(badges.IsOff(13));
+                continue;
+            }
+            EXPECT_EQ(item.status, On);
+            EXPECT_EQ(item.kind, PlayerAlertItemKind::NewArrival);
+            EXPECT_FALSE(item.isToast);
+        }
+        if (twice) {
+            EXPECT_EQ(badges.GetData().items[2].status, On) << "13 has an off item, so it is left alone";
+            EXPECT_EQ(badges.GetData().items[3].status, Off);
+        }
+        EXPECT_EQ(changes, c.listening ? 1 : 0);
+    }
 }
 
 TEST_F(PlayerAlertStoresTest, GremlinBadgesAreRemovedAndSayTheyHatched) {

@@ -192,6 +192,40 @@ TEST_F(AssetSystemTest, FailsForUnknownMismatchedAndBrokenAssets) {
     EXPECT_EQ(Load<engine::TextAsset>("nope").Result(), nullptr);
 }
 
+TEST_F(AssetSystemTest, ReadsNothingThroughLinksOutOfTheContentFolder) {
+    namespace stdfs = std::filesystem;
+    TempFolder outside;
+    WriteFile(outside.path() / "secret.txt", "not the pack's");
+    stdfs::create_symlink(outside.path(), content.path() / "linked");
+    stdfs::create_symlink(outside.path() / "secret.txt", content.path() / "texts" / "out.txt");
+    stdfs::create_symlink(content.path() / "texts" / "hello.txt", content.path() / "texts" / "again.txt");
+    WriteFile(content.path() / "catalog.json", R"({"assets": [
+        {"address": "hello", "file": "texts/hello.txt", "kind": "text"},
+        {"address": "again", "file": "texts/again.txt", "kind": "text"},
+        {"address": "out", "file": "texts/out.txt", "kind": "text"},
+        {"address": "folder", "file": "linked/secret.txt", "kind": "text"}
+    ]})");
+    ASSERT_TRUE(assets().Configure({content.path(), cache.path(), "", {}}));
+    // Twice each, so the second read goes through the folder the first one resolved.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        auto hello = Load<engine::TextAsset>("hello");
+        ASSERT_TRUE(hello.Succeeded());
+        auto again = Load<engine::TextAsset>("again");   // a link that stays inside
+        ASSERT_TRUE(again.Succeeded());
+        EXPECT_EQ(again.Result()->text, "hello\nworld");
+        for (const char* address : {"out", "folder"}) {
+            SCOPED_TRACE(address);
+            engine::LogCapture log;
+            auto refused = Load<engine::TextAsset>(address);
+            EXPECT_EQ(refused.Status(), AsyncOperationStatus::Failed);
+            EXPECT_NE(refused.Error().find("unsafe file path"), std::string::npos) << refused.Error();
+        }
+        assets().Release(hello);
+        assets().Release(again);
+    }
+}
+
 TEST_F(AssetSystemTest, CompletesOneFrameLaterAndResumesAwaitingRoutines) {
     auto handle = assets().LoadAssetAsync<engine::TextAsset>("hello");
     EXPECT_FALSE(handle.IsDone());

@@ -124,10 +124,17 @@ TEST_F(FsTest, SafeJoinAllHoldsEveryStepToTheBase) {
         {"link out, then below it", {"out_link", "en"}, false},
         {"link out and back in", {"out_link", "back_in", "en"}, false},
     };
+    const stdfs::path canonicalBase = stdfs::weakly_canonical(base);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto joined = fs::SafeJoinAll(base, c.segments);
         EXPECT_EQ(joined.has_value(), c.accepted);
+        // Joining under the folder resolved beforehand answers alike and names the same file.
+        auto resolved = fs::SafeJoinAllResolved(canonicalBase, c.segments);
+        EXPECT_EQ(resolved.has_value(), c.accepted);
+        if (resolved && joined) {
+            EXPECT_EQ(stdfs::weakly_canonical(*resolved), stdfs::weakly_canonical(*joined));
+        }
         if (!joined) continue;
         stdfs::path expected = base;
         for (const auto& s : c.segments) expected /= s;
