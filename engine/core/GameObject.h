@@ -30,7 +30,7 @@ public:
     void SetActive(bool active);
 
     Transform& transform() const { return *m_transform; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(m_transform); }
+    RectTransform* rectTransform() const { return m_transform->m_isRect ? static_cast<RectTransform*>(m_transform) : nullptr; }
     Scene* scene() const { return m_scene; }
     GameObject* parent() const { return m_parent; }
     // Moves the object under `parent` (null: a root of its scene). With `worldPositionStays` its world

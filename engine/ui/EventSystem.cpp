@@ -24,31 +24,44 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Traverse(GameObject& go, TraverseState state, bool isRoot, Vector2 point, size_t& seq, std::vector<RaycastResult>& hits) {
+// Kinds of component the walk must look for on every object; those no object has are skipped, since
+// most screens have no nested canvas, group or mask and each look-up walks the component list.
+struct TraverseNeeds {
+    bool canvases = true;
+    bool groups = true;
+    bool masks = true;
+};
+
+void Traverse(GameObject& go, TraverseState state, bool isRoot, const TraverseNeeds& needs, Vector2 point, size_t& seq,
+              std::vector<RaycastResult>& hits) {
     if (!go.activeInHierarchy()) return;
-    if (!isRoot) {
+    if (!isRoot && needs.canvases) {
         if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) state.sortingOrder = c->sortingOrder();
     }
-    bool ignoreParents = false;
-    bool blocks = true;
-    bool hasGroup = false;
-    for (auto* group : go.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        hasGroup = true;
-        blocks = blocks && group->blocksRaycasts();
-        ignoreParents = ignoreParents || group->ignoreParentGroups();
+    if (needs.groups) {
+        bool ignoreParents = false;
+        bool blocks = true;
+        bool hasGroup = false;
+        go.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (!group.enabled()) return;
+            hasGroup = true;
+            blocks = blocks && group.blocksRaycasts();
+            ignoreParents = ignoreParents || group.ignoreParentGroups();
+        });
+        if (hasGroup) state.blocksRaycasts = ignoreParents ? blocks : (state.blocksRaycasts && blocks);
     }
-    if (hasGroup) state.blocksRaycasts = ignoreParents ? blocks : (state.blocksRaycasts && blocks);
-    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        if (auto* rt = go.rectTransform()) state.clip = state.clip ? Intersect(*state.clip, rt->WorldRect()) : rt->WorldRect();
+    if (needs.masks) {
+        if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+            if (auto* rt = go.rectTransform()) state.clip = state.clip ? Intersect(*state.clip, rt->WorldRect()) : rt->WorldRect();
+        }
     }
-    for (auto* g : go.GetComponents<Graphic>()) {
+    go.ForEachComponent<Graphic>([&](Graphic& g) {
         size_t depth = seq++;
-        if (!g->enabled() || !g->raycastTarget() || !state.blocksRaycasts) continue;
-        if (state.clip && !state.clip->Contains(point)) continue;
-        if (g->Raycast(point)) hits.push_back({&go, g, state.sortingOrder, depth});
-    }
-    for (size_t i = 0; i < go.childCount(); ++i) Traverse(*go.GetChild(i), state, false, point, seq, hits);
+        if (!g.enabled() || !g.raycastTarget() || !state.blocksRaycasts) return;
+        if (state.clip && !state.clip->Contains(point)) return;
+        if (g.Raycast(point)) hits.push_back({&go, &g, state.sortingOrder, depth});
+    });
+    for (size_t i = 0; i < go.childCount(); ++i) Traverse(*go.GetChild(i), state, false, needs, point, seq, hits);
 }
 } // namespace
 
@@ -72,13 +85,20 @@ void EventSystem::SetEnabled(bool value) {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
     std::vector<RaycastResult> hits;
     size_t seq = 0;
-    for (auto* canvas : m_world.Service<CanvasUpdateRegistry>().Canvases()) {
+    auto canvases = m_world.Service<CanvasUpdateRegistry>().Canvases();
+    TraverseNeeds needs;
+    needs.canvases = std::any_of(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->isRootCanvas(); });
+    needs.groups = CanvasGroup::LiveCount() > 0;
+    needs.masks = RectMask2D::LiveCount() > 0;
+    // Nothing below changes a placement, so each rectangle is checked against its inputs only once.
+    Transform::ReadScope frozen;
+    for (auto* canvas : canvases) {
         if (!canvas->isRootCanvas()) continue;
         TraverseState state;
         state.sortingOrder = canvas->sortingOrder();
         // A root canvas under ordinary objects still honours the groups above it.
         if (auto* p = canvas->gameObject().parent()) state.blocksRaycasts = GroupStateOf(*p).blocksRaycasts;
-        Traverse(canvas->gameObject(), state, true, point, seq, hits);
+        Traverse(canvas->gameObject(), state, true, needs, point, seq, hits);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
