@@ -79,17 +79,18 @@ protected:
         Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
         bool operator==(const Inputs&) const = default;
     };
-    struct Cache {
-        Inputs inputs;
+    // What a ray cast reads comes first, on one cache line.
+    struct alignas(64) Cache {
+        uint64_t pass = 0;     // the `ReadScope` pass that last checked it
+        Rect worldRect;
+        bool hasWorldRect = false;
+        uint64_t stamp = 0;    // unique over the process: a new one whenever the derived values are remade
         const Transform* parent = nullptr;
         uint64_t parentStamp = 0;
-        uint64_t stamp = 0;    // unique over the process: a new one whenever the derived values are remade
-        uint64_t pass = 0;     // the `ReadScope` pass that last checked it
         Vector3 localPosition; // resolved: a rectangle's pivot follows its anchors in the parent's rectangle
         Vector2 anchorReference;
         Rect rect;
-        Rect worldRect;
-        bool hasWorldRect = false;
+        Inputs inputs;
     };
     // The cache, brought up to date along with every ancestor's.
     const Cache& Cached() const;
