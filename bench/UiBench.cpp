@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace engine;
 
 namespace {
@@ -45,6 +47,23 @@ void BM_RaycastTop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_RaycastTop)->Arg(100)->Arg(1000);
+
+// A window moves the pointer every frame and each move ray casts once: over 2,000 graphics (1,000 cells
+// of two images) a call must stay under 0.1 ms. `ms_per_call` and `of_goal` (below 1 meets it) read the
+// result off one run.
+void BM_RaycastTop2000Graphics(benchmark::State& state) {
+    constexpr double kGoalMs = 0.1;
+    ListWorld w(1000);
+    auto& es = EventSystem::current();
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) benchmark::DoNotOptimize(es.RaycastTop({540, 960}));
+    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    double perCall = spent.count() / static_cast<double>(state.iterations());
+    state.counters["ms_per_call"] = perCall;
+    state.counters["goal_ms"] = kGoalMs;
+    state.counters["of_goal"] = perCall / kGoalMs;
+}
+BENCHMARK(BM_RaycastTop2000Graphics);
 
 void BM_GridRebuild(benchmark::State& state) {
     ListWorld w(static_cast<int>(state.range(0)));

@@ -5,6 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/rx/Subscription.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,13 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
+    // Engine roles this component plays, as bits chosen by the classes that set them, so look-ups made
+    // over every object each frame (a ray cast finding each graphic) need no type check.
+    uint8_t roles() const { return m_roles; }
+
 protected:
     Component() = default;
+    uint8_t m_roles = 0;
     // Engine hooks, called in engine order by the owning object and the world.
     virtual void Awake() {}
     virtual void OnDestroy() {}

@@ -13,7 +13,7 @@ namespace {
 const Log s_log("engine");
 }
 
-GameObject::GameObject(std::string name, Scene* scene, bool rect) : m_name(std::move(name)), m_scene(scene) {
+GameObject::GameObject(std::string name, Scene* scene, bool rect) : m_name(std::move(name)), m_isRect(rect), m_scene(scene) {
     std::unique_ptr<Transform> t = rect ? std::unique_ptr<Transform>(new RectTransform()) : std::unique_ptr<Transform>(new Transform());
     t->m_gameObject = this;
     t->m_awoken = true;
@@ -111,6 +111,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto owned = std::move(*it);
     from.erase(it);
     m_parent = newParent;
+    Transform::Touched();
     if (newParent) {
         newParent->m_children.push_back(std::move(owned));
         if (newParent->m_scene != m_scene) SetSceneRecursive(newParent->m_scene);

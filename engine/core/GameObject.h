@@ -5,8 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -30,7 +32,7 @@ public:
     void SetActive(bool active);
 
     Transform& transform() const { return *m_transform; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(m_transform); }
+    RectTransform* rectTransform() const { return m_isRect ? static_cast<RectTransform*>(m_transform) : nullptr; }
     Scene* scene() const { return m_scene; }
     GameObject* parent() const { return m_parent; }
     // Moves the object under `parent` (null: a root of its scene). With `worldPositionStays` its world
@@ -54,7 +56,7 @@ public:
     T* GetComponent() const {
         for (auto& c : m_components) {
             if (c->m_destroyMarked) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -62,7 +64,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyMarked) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->m_destroyMarked) out.push_back(t);
         }
         return out;
     }
@@ -71,7 +73,7 @@ public:
     template <class T, class F>
     void ForEachComponent(F&& f) const {
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyMarked) f(*t);
+            if (auto* t = As<T>(c.get()); t && !c->m_destroyMarked) f(*t);
         }
     }
     // Depth-first in hierarchy order, this object first.
@@ -113,11 +115,25 @@ private:
     friend class Component;
     GameObject(std::string name, Scene* scene, bool rect);
 
+    // The component as a T, or null. The transform is a `Transform` or a `RectTransform` and nothing
+    // else, so for any other T it is passed over without a type check (each check compares type names);
+    // a class that marks itself in `roles()` offers `FastCast` and needs none either.
+    template <class T>
+    T* As(Component* c) const {
+        if constexpr (!std::is_base_of_v<T, RectTransform>) {
+            if (c == m_transform) return nullptr;
+        }
+        if constexpr (requires { { T::FastCast(c) } -> std::same_as<std::remove_cv_t<T>*>; })
+            return T::FastCast(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyMarked) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->m_destroyMarked) out.push_back(t);
         }
         for (auto& child : m_children) child->CollectInChildren<T>(out, includeInactive);
     }
@@ -132,6 +148,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_destroyMarked = false;
+    bool m_isRect = false;  // the transform is a `RectTransform` (kept here: ray casts ask on every object)
     Scene* m_scene = nullptr;
     GameObject* m_parent = nullptr;
     Transform* m_transform = nullptr;

@@ -21,27 +21,96 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+Transform::ReadScope::ReadScope() : m_outer(s_pass == 0) {
+    if (m_outer) s_pass = ++s_passes;
+}
+
+Transform::ReadScope::~ReadScope() {
+    if (m_outer) s_pass = 0;
+}
+
+Transform::Inputs Transform::CurrentInputs() const {
+    Inputs now;
+    now.localPosition = m_localPosition;
+    now.localScale = m_localScale;
+    now.localEuler = m_localEuler;
+    if (m_isRect) {
+        auto& rt = static_cast<const RectTransform&>(*this);
+        now.anchorMin = rt.anchorMin;
+        now.anchorMax = rt.anchorMax;
+        now.pivot = rt.pivot;
+        now.sizeDelta = rt.sizeDelta;
+        now.anchored = rt.m_anchored;
+    }
+    return now;
+}
+
+const Transform::Cache& Transform::Cached() const {
+    if (s_pass != 0 && m_cache.pass == s_pass) return m_cache;
+    const Transform* par = parent();
+    uint64_t parentStamp = par ? par->Cached().stamp : 0;
+    Inputs now = CurrentInputs();
+    // Stamps are never reused, so an equal stamp proves the parent's placement (and the whole chain
+    // above it) is the one this cache was made from, even if an object was freed and another took its
+    // address.
+    if (m_cache.stamp == 0 || par != m_cache.parent || parentStamp != m_cache.parentStamp || !(now == m_cache.inputs))
+        Remake(par, parentStamp, now);
+    m_cache.pass = s_pass;
+    return m_cache;
+}
+
+void Transform::Remake(const Transform* par, uint64_t parentStamp, const Inputs& now) const {
+    Cache& c = m_cache;
+    c.inputs = now;
+    c.parent = par;
+    c.parentStamp = parentStamp;
+    c.stamp = ++s_stamps;
+    c.hasWorldRect = false;
+    if (!m_isRect) {
+        c.localPosition = now.localPosition;
+        return;
+    }
+    Rect p = par && par->m_isRect ? par->m_cache.rect : Rect{};
+    float w = (now.anchorMax.x - now.anchorMin.x) * p.width + now.sizeDelta.x;
+    float h = (now.anchorMax.y - now.anchorMin.y) * p.height + now.sizeDelta.y;
+    c.rect = {-now.pivot.x * w, -now.pivot.y * h, w, h};
+    float ax = now.anchorMin.x + (now.anchorMax.x - now.anchorMin.x) * now.pivot.x;
+    float ay = now.anchorMin.y + (now.anchorMax.y - now.anchorMin.y) * now.pivot.y;
+    c.anchorReference = {p.x + ax * p.width, p.y + ay * p.height};
+    c.localPosition = {c.anchorReference.x + now.anchored.x, c.anchorReference.y + now.anchored.y, now.localPosition.z};
+}
+
+// The cached walks below rely on `Cached()` having been called on this transform first.
+Vector3 Transform::CachedTransformPoint(Vector3 v) const {
+    Vector3 p = m_cache.localPosition + Rotate(Vector3::Scale(m_cache.inputs.localScale, v), m_cache.inputs.localEuler.z);
+    return m_cache.parent ? m_cache.parent->CachedTransformPoint(p) : p;
+}
+
+Vector3 Transform::CachedInverseTransformPoint(Vector3 w) const {
+    Vector3 p = m_cache.parent ? m_cache.parent->CachedInverseTransformPoint(w) : w;
+    Vector3 r = Rotate(p - m_cache.localPosition, -m_cache.inputs.localEuler.z);
+    Vector3 s = m_cache.inputs.localScale;
+    return {SafeDiv(r.x, s.x), SafeDiv(r.y, s.y), SafeDiv(r.z, s.z)};
+}
+
 Vector3 Transform::TransformPoint(Vector3 v) const {
-    Vector3 p = localPosition() + Rotate(Vector3::Scale(m_localScale, v), m_localEuler.z);
-    auto* par = parent();
-    return par ? par->TransformPoint(p) : p;
+    Cached();
+    return CachedTransformPoint(v);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 w) const {
-    auto* par = parent();
-    Vector3 p = par ? par->InverseTransformPoint(w) : w;
-    Vector3 r = Rotate(p - localPosition(), -m_localEuler.z);
-    return {SafeDiv(r.x, m_localScale.x), SafeDiv(r.y, m_localScale.y), SafeDiv(r.z, m_localScale.z)};
+    Cached();
+    return CachedInverseTransformPoint(w);
 }
 
 Vector3 Transform::position() const {
-    auto* par = parent();
-    return par ? par->TransformPoint(localPosition()) : localPosition();
+    const Cache& c = Cached();
+    return c.parent ? c.parent->CachedTransformPoint(c.localPosition) : c.localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    auto* par = parent();
-    SetLocalPosition(par ? par->InverseTransformPoint(world) : world);
+    const Cache& c = Cached();
+    SetLocalPosition(c.parent ? c.parent->CachedInverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -89,45 +158,39 @@ void Transform::SetSiblingIndex(int index) { gameObject().SetSiblingIndex(index)
 void Transform::SetAsLastSibling() { gameObject().SetSiblingIndex(1 << 30); }
 
 Rect RectTransform::ParentRect() const {
-    auto* par = parent();
-    auto* rt = par ? dynamic_cast<RectTransform*>(par) : nullptr;
-    return rt ? rt->rect() : Rect{};
+    const Transform* par = Cached().parent;
+    return par && par->m_isRect ? static_cast<const RectTransform*>(par)->m_cache.rect : Rect{};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect p = ParentRect();
-    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
-    return {p.x + ax * p.width, p.y + ay * p.height};
-}
-
-Vector3 RectTransform::localPosition() const {
-    Vector2 ref = AnchorReference();
-    return {ref.x + m_anchored.x, ref.y + m_anchored.y, m_localPosition.z};
-}
+Vector3 RectTransform::localPosition() const { return Cached().localPosition; }
 
 void RectTransform::SetLocalPosition(Vector3 v) {
-    Vector2 ref = AnchorReference();
+    Vector2 ref = Cached().anchorReference;
     m_anchored = {v.x - ref.x, v.y - ref.y};
     m_localPosition.z = v.z;
+    Touched();
 }
 
 Vector2 RectTransform::anchoredPosition() const { return m_anchored; }
-void RectTransform::SetAnchoredPosition(Vector2 p) { m_anchored = p; }
 
-Rect RectTransform::rect() const {
-    Rect p = ParentRect();
-    float w = (anchorMax.x - anchorMin.x) * p.width + sizeDelta.x;
-    float h = (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y;
-    return {-pivot.x * w, -pivot.y * h, w, h};
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+    m_anchored = p;
+    Touched();
 }
 
+Rect RectTransform::rect() const { return Cached().rect; }
+
 Rect RectTransform::WorldRect() const {
-    Rect r = rect();
-    Vector3 a = TransformPoint({r.x, r.y, 0});
-    Vector3 b = TransformPoint({r.xMax(), r.yMax(), 0});
-    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    const Cache& c = Cached();
+    if (!c.hasWorldRect) {
+        Rect r = c.rect;
+        Vector3 a = CachedTransformPoint({r.x, r.y, 0});
+        Vector3 b = CachedTransformPoint({r.xMax(), r.yMax(), 0});
+        float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        m_cache.hasWorldRect = true;
+        m_cache.worldRect = {x0, y0, std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+    return c.worldRect;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
@@ -136,6 +199,7 @@ void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
         sizeDelta.x = size - (anchorMax.x - anchorMin.x) * p.width;
     else
         sizeDelta.y = size - (anchorMax.y - anchorMin.y) * p.height;
+    Touched();
 }
 
 } // namespace engine

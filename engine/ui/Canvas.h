@@ -87,6 +87,17 @@ CanvasGroupState GroupStateOf(const GameObject& object);
 
 // Clips hits (and, in a renderer, drawing) of its subtree to its own rectangle. Scroll views put one on
 // their viewport so rows scrolled out of sight take no taps.
-class RectMask2D : public Behaviour {};
+class RectMask2D : public Behaviour {
+public:
+    RectMask2D() { ++s_live; }
+    ~RectMask2D() override { --s_live; }
+    RectMask2D(const RectMask2D&) = delete;
+    RectMask2D& operator=(const RectMask2D&) = delete;
+    // How many masks exist at all: with none, a ray cast need not look for one on each object.
+    static int LiveCount() { return s_live; }
+
+private:
+    static inline int s_live = 0;   // the main thread makes and ends components
+};
 
 } // namespace engine

@@ -24,32 +24,60 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Traverse(GameObject& go, TraverseState state, bool isRoot, Vector2 point, size_t& seq, std::vector<RaycastResult>& hits) {
-    if (!go.activeInHierarchy()) return;
-    if (!isRoot) {
-        if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) state.sortingOrder = c->sortingOrder();
+// One ray cast's walk over a canvas tree. Kinds of component that no object has (most screens have no
+// nested canvas, group or mask) are not looked for, since each look-up walks the component list.
+struct Traversal {
+    Vector2 point;
+    bool canvases = true;
+    bool groups = true;
+    bool masks = true;
+    size_t seq = 0;
+    std::vector<RaycastResult> hits;
+
+    void Visit(GameObject& go, const TraverseState& inherited, bool isRoot) {
+        if (!go.activeInHierarchy()) return;
+        // Objects that change nothing pass their parent's state on as it is.
+        TraverseState own;
+        const TraverseState* state = &inherited;
+        auto changed = [&]() -> TraverseState& {
+            if (state != &own) {
+                own = inherited;
+                state = &own;
+            }
+            return own;
+        };
+        if (!isRoot && canvases) {
+            if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) changed().sortingOrder = c->sortingOrder();
+        }
+        if (groups) {
+            bool ignoreParents = false;
+            bool blocks = true;
+            bool hasGroup = false;
+            go.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+                if (!group.enabled()) return;
+                hasGroup = true;
+                blocks = blocks && group.blocksRaycasts();
+                ignoreParents = ignoreParents || group.ignoreParentGroups();
+            });
+            if (hasGroup) changed().blocksRaycasts = ignoreParents ? blocks : (state->blocksRaycasts && blocks);
+        }
+        if (masks) {
+            if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+                if (auto* rt = go.rectTransform()) {
+                    Rect r = rt->WorldRect();
+                    changed().clip = state->clip ? Intersect(*state->clip, r) : r;
+                }
+            }
+        }
+        go.ForEachComponent<Graphic>([&](Graphic& g) {
+            size_t depth = seq++;
+            if (!g.enabled() || !g.raycastTarget() || !state->blocksRaycasts) return;
+            if (state->clip && !state->clip->Contains(point)) return;
+            if (g.Raycast(point)) hits.push_back({&go, &g, state->sortingOrder, depth});
+        });
+        for (size_t i = 0; i < go.childCount(); ++i) Visit(*go.GetChild(i), *state, false);
     }
-    bool ignoreParents = false;
-    bool blocks = true;
-    bool hasGroup = false;
-    for (auto* group : go.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        hasGroup = true;
-        blocks = blocks && group->blocksRaycasts();
-        ignoreParents = ignoreParents || group->ignoreParentGroups();
-    }
-    if (hasGroup) state.blocksRaycasts = ignoreParents ? blocks : (state.blocksRaycasts && blocks);
-    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        if (auto* rt = go.rectTransform()) state.clip = state.clip ? Intersect(*state.clip, rt->WorldRect()) : rt->WorldRect();
-    }
-    for (auto* g : go.GetComponents<Graphic>()) {
-        size_t depth = seq++;
-        if (!g->enabled() || !g->raycastTarget() || !state.blocksRaycasts) continue;
-        if (state.clip && !state.clip->Contains(point)) continue;
-        if (g->Raycast(point)) hits.push_back({&go, g, state.sortingOrder, depth});
-    }
-    for (size_t i = 0; i < go.childCount(); ++i) Traverse(*go.GetChild(i), state, false, point, seq, hits);
-}
+};
 } // namespace
 
 EventSystem::EventSystem(World& world) : m_world(world) {
@@ -70,21 +98,28 @@ void EventSystem::SetEnabled(bool value) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
-    std::vector<RaycastResult> hits;
-    size_t seq = 0;
-    for (auto* canvas : m_world.Service<CanvasUpdateRegistry>().Canvases()) {
+    auto canvases = m_world.Service<CanvasUpdateRegistry>().Canvases();
+    Traversal walk;
+    walk.point = point;
+    walk.canvases = std::any_of(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->isRootCanvas(); });
+    walk.groups = CanvasGroup::LiveCount() > 0;
+    walk.masks = RectMask2D::LiveCount() > 0;
+    // Nothing below changes a placement, so each rectangle is checked against its inputs only once.
+    Transform::ReadScope frozen;
+    for (auto* canvas : canvases) {
         if (!canvas->isRootCanvas()) continue;
         TraverseState state;
         state.sortingOrder = canvas->sortingOrder();
         // A root canvas under ordinary objects still honours the groups above it.
         if (auto* p = canvas->gameObject().parent()) state.blocksRaycasts = GroupStateOf(*p).blocksRaycasts;
-        Traverse(canvas->gameObject(), state, true, point, seq, hits);
+        walk.Visit(canvas->gameObject(), state, true);
     }
+    auto& hits = walk.hits;
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });
-    return hits;
+    return std::move(walk.hits);
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 point) {

@@ -17,6 +17,11 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
+    static constexpr uint8_t kRole = 1;  // in `roles()`
+    Graphic() { m_roles |= kRole; }
+    // The component as a graphic, or null, without a type check.
+    static Graphic* FastCast(Component* c) { return c && (c->roles() & kRole) ? static_cast<Graphic*>(c) : nullptr; }
+
     Color color() const { return m_color; }
     void SetColor(Color c) { m_color = c; }
     bool raycastTarget() const { return m_raycastTarget; }

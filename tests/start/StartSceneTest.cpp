@@ -1,8 +1,10 @@
 #include "start/BootFixture.h"
 
 #include "StandinServer.h"
+#include "support/StandinWorld.h"
 
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
 #include "data/AssetTableDocumentSource.h"
 #include "data/ResourceText.h"
 #include "core/ProgressBarAni.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 
 namespace boottest {
@@ -135,6 +138,32 @@ TEST_F(StartSceneStandin, SecondBootFindsEverythingStoredAndAsksNothing) {
     after.erase(after.begin(), after.begin() + static_cast<long>(before));
     EXPECT_EQ(after, (std::vector<std::string>{"POST /info", "HEAD /terms/en/terms_of_service.txt", "HEAD /terms/en/privacy_policy.txt",
                                                "HEAD /terms/ko/terms_of_service.txt"}));
+}
+
+// The sample pack carries every atlas the start-up preloads, so the boot loads each without a warning and
+// the pictures the screens name by id are there.
+TEST_F(StandinWorldTest, BootLoadsEverySampleAtlas) {
+    engine::LogCapture log;
+    SignInToLobby();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warn, "as atlas failed"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warn, "did not load"));
+    auto* atlas = Norvik::ResourceAtlas::Instance();
+    ASSERT_NE(atlas, nullptr);
+    for (const char* name : Norvik::ResourceAtlas::AtlasNames()) {
+        SCOPED_TRACE(name);
+        auto* holder = atlas->FindHolder(name);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_TRUE(holder->IsLoaded());
+    }
+    EXPECT_TRUE(atlas->ExitsHero(1011));
+    EXPECT_TRUE(atlas->GetItem(1).has_value());
+    EXPECT_TRUE(atlas->GetGremlinGrade(3).has_value());
+    EXPECT_TRUE(atlas->GetFleetSmall(1101, 2).has_value());
+    EXPECT_TRUE(atlas->GetNpcHero(801).has_value());
+    auto grade = atlas->GetIslandGrade(7);
+    ASSERT_TRUE(grade.has_value());
+    EXPECT_EQ(grade->size, (engine::Vector2{96, 96}));
+    EXPECT_EQ(grade->texturePage, 0);
 }
 
 } // namespace

@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""Writes placeholder sprite atlases for the sample content pack: for each atlas the client loads
+("atlas/<name>"), a PNG page of labelled tiles (content/atlas/<name>.png) and its atlas document
+(content/atlas/<name>.json), plus their entries in content/catalog.json.
+
+The atlas names come from src/core/ResourceAtlas.cpp; the sprite names follow the client's naming rules
+with the ids of the sample tables in content/Table, and the literal names the code asks for. Each tile
+shows its sprite name (and its atlas's name) in a tiny built-in font, so screens show recognisable
+pictures. Python 3 standard library only. Run from the repository root."""
+import json
+import os
+import re
+import struct
+import zlib
+
+TILE = 96            # tile edge in pixels
+MARGIN = 4
+OUT = os.path.join("content", "atlas")
+
+# 3x5 glyphs (capital shapes), rows top to bottom, '#' is ink.
+FONT = {
+    "a": ".#./#.#/###/#.#/#.#", "b": "##./#.#/##./#.#/##.", "c": ".##/#../#../#../.##", "d": "##./#.#/#.#/#.#/##.",
+    "e": "###/#../##./#../###", "f": "###/#../##./#../#..", "g": ".##/#../#.#/#.#/.##", "h": "#.#/#.#/###/#.#/#.#",
+    "i": "###/.#./.#./.#./###", "j": "..#/..#/..#/#.#/.#.", "k": "#.#/#.#/##./#.#/#.#", "l": "#../#../#../#../###",
+    "m": "#.#/###/###/#.#/#.#", "n": "##./#.#/#.#/#.#/#.#", "o": ".#./#.#/#.#/#.#/.#.", "p": "##./#.#/##./#../#..",
+    "q": ".#./#.#/#.#/##./.##", "r": "##./#.#/##./#.#/#.#", "s": ".##/#../.#./..#/##.", "t": "###/.#./.#./.#./.#.",
+    "u": "#.#/#.#/#.#/#.#/###", "v": "#.#/#.#/#.#/#.#/.#.", "w": "#.#/#.#/###/###/#.#", "x": "#.#/#.#/.#./#.#/#.#",
+    "y": "#.#/#.#/.#./.#./.#.", "z": "###/..#/.#./#../###", "0": "###/#.#/#.#/#.#/###", "1": ".#./##./.#./.#./###",
+    "2": "##./..#/.#./#../###", "3": "##./..#/.#./..#/##.", "4": "#.#/#.#/###/..#/..#", "5": "###/#../##./..#/##.",
+    "6": ".##/#../###/#.#/###", "7": "###/..#/.#./.#./.#.", "8": "###/#.#/###/#.#/###", "9": "###/#.#/###/..#/##.",
+    "_": ".../.../.../.../###", "-": ".../.../###/.../...", "?": "##./..#/.#./.../.#.",
+}
+
+
+def glyph(ch):
+    return FONT.get(ch, FONT["?"]).split("/")
+
+
+class Page:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = bytearray(width * height * 3)
+
+    def fill(self, x, y, w, h, rgb):
+        for row in range(max(0, y), min(self.height, y + h)):
+            start = (row * self.width + max(0, x)) * 3
+            end = (row * self.width + min(self.width, x + w)) * 3
+            self.pixels[start:end] = bytes(rgb) * ((end - start) // 3)
+
+    def text(self, x, y, s, scale, rgb):
+        for i, ch in enumerate(s):
+            for r, line in enumerate(glyph(ch)):
+                for c, cell in enumerate(line):
+                    if cell == "#":
+                        self.fill(x + (i * 4 + c) * scale, y + r * scale, scale, scale, rgb)
+
+    def png(self):
+        raw = b"".join(b"\x00" + bytes(self.pixels[r * self.width * 3:(r + 1) * self.width * 3]) for r in range(self.height))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def wrap(label, per_line):
+    """Splits a sprite name into lines, preferring breaks after '_'."""
+    lines, cur = [], ""
+    for part in re.findall(r"[^_]+_?|_", label):
+        while len(part) > per_line:
+            if cur:
+                lines.append(cur)
+                cur = ""
+            lines.append(part[:per_line])
+            part = part[per_line:]
+        if len(cur) + len(part) > per_line:
+            lines.append(cur)
+            cur = ""
+        cur += part
+    if cur:
+        lines.append(cur)
+    return lines
+
+
+def colour_of(name):
+    h = zlib.crc32(name.encode()) & 0xFFFFFF
+    return (64 + (h & 0x7F), 64 + ((h >> 8) & 0x7F), 64 + ((h >> 16) & 0x7F))
+
+
+def draw_atlas(atlas, sprites):
+    cols = max(1, int(len(sprites) ** 0.5 + 0.999))
+    rows = (len(sprites) + cols - 1) // cols
+    page = Page(cols * TILE, rows * TILE)
+    base = colour_of(atlas)
+    entries = []
+    for i, name in enumerate(sprites):
+        col, row = i % cols, i // cols
+        x, y = col * TILE, row * TILE
+        page.fill(x, y, TILE, TILE, tuple(c // 2 for c in base))
+        page.fill(x + 2, y + 2, TILE - 4, TILE - 4, base)
+        page.text(x + MARGIN, y + MARGIN, atlas[:22], 1, (20, 20, 20))
+        lines = wrap(name, (TILE - 2 * MARGIN) // 8)
+        top = y + MARGIN + 10 + max(0, (TILE - 18 - len(lines) * 12) // 2)
+        for n, line in enumerate(lines[:6]):
+            page.text(x + (TILE - len(line) * 8 + 2) // 2, top + n * 12, line, 2, (255, 255, 255))
+        # Sprite rectangles count from the page's lower-left corner, as the engine's rectangles do.
+        entries.append({"name": name, "x": x, "y": page.height - y - TILE, "width": TILE, "height": TILE})
+    return page, entries
+
+
+# ---- what the client asks for ----------------------------------------------------------------
+
+def table_rows(name):
+    with open(os.path.join("content", "Table", "en", name + ".json"), encoding="utf-8") as f:
+        doc = json.load(f)
+    while isinstance(doc, dict) and len(doc) == 1:
+        doc = next(iter(doc.values()))
+    return doc if isinstance(doc, list) else []
+
+
+def ids(table, field):
+    return sorted({r[field] for r in table_rows(table) if isinstance(r, dict) and isinstance(r.get(field), int) and r[field] > 0})
+
+
+def atlas_names():
+    with open(os.path.join("src", "core", "ResourceAtlas.cpp"), encoding="utf-8") as f:
+        source = f.read()
+    block = re.search(r"AtlasNames\(\)\s*\{.*?=\s*\{(.*?)\};", source, re.S).group(1)
+    return re.findall(r'"([a-z_]+)"', block)
+
+
+def source_literals(pattern):
+    """String literals of src/ that match `pattern` (names the code asks for by name)."""
+    found = set()
+    for root, _, files in os.walk("src"):
+        for f in files:
+            if f.endswith((".cpp", ".h")):
+                with open(os.path.join(root, f), encoding="utf-8") as src:
+                    found.update(m for m in re.findall(r'"([a-z][a-z0-9_]*)"', src.read()) if re.fullmatch(pattern, m))
+    return found
+
+
+def hero_res_id(image_id):
+    if image_id in (701, 702):
+        return "hero_%03d_1" % image_id
+    if 801 <= image_id <= 810 or 851 <= image_id <= 860 or 901 <= image_id <= 910 or image_id == 1301:
+        return "npc_%03d" % image_id
+    return "hero_%03d_%02d_%d" % (image_id // 1000, (image_id // 10) % 100, image_id % 10)
+
+
+def science_res_id(img):
+    if img < 100:
+        return "science_%02d" % img
+    if img < 1000:
+        return "science_%02d_%02d" % (img // 100, img % 100)
+    return "science_%02d_%02d_%d" % ((img // 1000) % 100, (img // 10) % 100, img % 10)
+
+
+def sprite_names():
+    grades = ["grade_%02d_%02d" % (kind, g) for kind in (1, 2, 3) for g in range(1, 8)]
+    icons = source_literals(r"(icon|btn|frm|img|mark|txt)_[a-z0-9_]+")
+    icons |= {"icon_status_%02d" % (n + 7) for n in range(5)} | {"frm_top_%02d" % s for s in (1, 2)}
+    ships = sorted(set(ids("ship_data", "id")) | {1108, 1208, 1308, 1408})
+    fleet = ["fleet_%d" % b for b in ships]
+    npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
+    heroes = {hero_res_id(i) for i in set(ids("hero_name", "heroId")) | {701, 702, 301012}}
+    gremlins = ["gremlin_%02d_1" % tid for tid in ids("gremlin_data", "tid")]
+    forms = ["form_%d" % i for i in ids("ship_formation", "id")]
+    names = {
+        "common": grades + sorted(icons) + ["science_01_%04d" % i for i in ships],
+        "common_small": sorted(icons),
+        "war": sorted(source_literals(r"thm_[a-z0-9]+")),
+        "hero": sorted(heroes),
+        "npc": ["npc_%03d" % i for i in sorted(npc_images)],
+        "item": ["item_unknown"] + ["item_%04d" % i for i in ids("item", "id")],
+        "gremlin": gremlins, "gremlin_long": gremlins, "gremlin_vertical": gremlins,
+        "island_long": ["island_%02d" % e for e in range(1, 7)],
+        "island_small": ["island_%02d" % e for e in range(1, 7)],
+        "shop": ["shop_%04d" % i for i in ids("shop", "id")],
+        "science": [science_res_id(i) for i in ids("tech_research", "id")]
+        + ["science_02_%04d" % i for i in ids("tech_reinforce", "id")],
+        "skill": ["ability_%03d" % i for i in ids("hero_ability", "image")]
+        + sorted({"skill_%02d" % (i % 100) for i in ids("hero_skill", "id")})
+        + ["leader_%04d" % i for i in ids("hero_leaderskill", "id")],
+        "tech_equipment": ["eq_%d" % (i if i in (2136, 2236, 2336, 2436) else i // 10 * 10 + 1) for i in ids("ship_device", "id")],
+        "tech_formation": forms, "tech_formation_small": forms, "war_formation": forms,
+        "title": ["title_%03d" % i for i in ids("title", "id")] + ["title_frame_%02d" % n for n in range(1, 11)],
+    }
+    for side in ("arvon", "tessal"):
+        for size in ("long", "ship", "small"):
+            names["fleet_%s_%s" % (size, side)] = fleet
+    return names
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    known = sprite_names()
+    entries = []
+    for atlas in atlas_names():
+        # An atlas whose names the code builds only at run time still gets one tile, named after itself.
+        sprites = list(dict.fromkeys(known.get(atlas) or [atlas]))
+        page, rects = draw_atlas(atlas, sprites)
+        with open(os.path.join(OUT, atlas + ".png"), "wb") as f:
+            f.write(page.png())
+        with open(os.path.join(OUT, atlas + ".json"), "w", encoding="utf-8") as f:
+            json.dump({"name": atlas, "page": atlas + ".png", "sprites": rects}, f, indent=1)
+            f.write("\n")
+        entries.append({"address": "atlas/" + atlas, "file": "atlas/%s.json" % atlas, "kind": "atlas", "labels": []})
+        print("atlas/%s: %d sprites" % (atlas, len(sprites)))
+
+    # The catalogue keeps every other entry; the atlas entries are replaced as one section.
+    catalog_path = os.path.join("content", "catalog.json")
+    with open(catalog_path, encoding="utf-8") as f:
+        catalog = json.load(f)
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith("atlas/")]
+    catalog["assets"] = others + entries
+    with open(catalog_path, "w", encoding="utf-8") as f:
+        json.dump(catalog, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
