@@ -58,10 +58,21 @@ void SpritePages::Rebuild(AssetSystem& assets) {
             s_log.Warn("atlas {}: page '{}' refused", location.address, atlas->page());
             continue;
         }
+        // Atlas rectangles count from the page's lower-left corner, as every engine rectangle does; the
+        // window draws from the upper-left, so each one is turned over the page's height.
+        auto pageBytes = fs::ReadAll(*page);
+        auto pageSize = pageBytes ? assetreaders::ReadPngSize(*pageBytes, why) : std::nullopt;
+        if (!pageSize) {
+            s_log.Warn("atlas {}: page '{}' unreadable: {}", location.address, atlas->page(), why);
+            continue;
+        }
         for (const auto& name : atlas->SpriteNames()) {
             auto sprite = atlas->GetSprite(name);
+            if (!sprite) continue;
+            Rect rect = sprite->textureRect;
+            rect.y = static_cast<float>(pageSize->height) - rect.y - rect.height;
             // The first atlas that names a sprite keeps it, as a lookup by name in load order would.
-            if (sprite) m_places.emplace(name, SpritePlace{*page, sprite->textureRect, sprite->size});
+            m_places.emplace(name, SpritePlace{*page, rect, sprite->size});
         }
     }
 }
