@@ -28,6 +28,7 @@
 #include "ui/WaitingSingle.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -163,6 +164,13 @@ void GameController::ShowQuitPrompt() {
 // ---- Scene changes ----
 
 bool GameController::ChangeSceneAsync(BaseScene& sceneActive, SceneKind sceneKindNext, Callback completed) {
+    // A scene this build does not have is refused before the current one starts closing, so the player
+    // stays where they are with every button working.
+    if (sceneKindNext != SceneKind::Back && !engine::SceneRegistry::Has(SceneKindUtil::ToName(sceneKindNext))) {
+        s_log.Warn("change from {} to {} refused: that scene does not exist in this client",
+                   SceneKindUtil::ToName(sceneActive.GetSceneKind()), SceneKindUtil::ToName(sceneKindNext));
+        return false;
+    }
     if (m_isChangingScene) {
         s_log.Warn("change from {} to {} refused: another scene change is under way",
                    SceneKindUtil::ToName(sceneActive.GetSceneKind()), SceneKindUtil::ToName(sceneKindNext));

@@ -379,3 +379,28 @@ TEST_F(MainSceneTest, ClosingTheInventoryAfterItAskedForASceneChangesToItOnce) {
 
 } // namespace
 } // namespace boottest
+
+namespace boottest {
+namespace {
+
+TEST_F(StandinWorldTest, AMenuButtonForASceneNotInThisClientKeepsTheLobbyUsableAndTheIslandButtonOpensTheIslands) {
+    SignInToLobby();
+    auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+    ASSERT_TRUE(lobby);
+    auto* main = lobby->GetMenuMainOwn();
+    ASSERT_TRUE(Pump([&] { return main->HeroOne()->gameObject().activeInHierarchy() && !engine::ButtonClickLock::IsLocked(); }));
+
+    // The hero scene is not part of this client: the lobby stays, with its menus and buttons working.
+    ASSERT_TRUE(engine::testing::Click(*main->HeroOne()->Button()));
+    World().Step(30);
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main));
+    EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
+    EXPECT_TRUE(main->HeroOne()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Norvik::GameController::Instance()->IsChangingScene());
+
+    ASSERT_TRUE(engine::testing::Click(*main->IslandOne()->Button()));
+    EXPECT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Island) && !Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Main); }));
+}
+
+} // namespace
+} // namespace boottest
