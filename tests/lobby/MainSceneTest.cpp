@@ -368,7 +368,7 @@ TEST_F(MainSceneTest, ClosingTheInventoryAfterItAskedForASceneChangesToItOnce) {
         return go && go->activeInHierarchy();
     }));
     engine::Ref<engine::GameObject> window(engine::testing::FindByName(World(), "InvenWindow"));
-    Player::PlayerSelect::Instance().Inven_GotoScene = SceneKind::Hero;
+    Player::PlayerSelect::Instance().Inven_GotoScene = SceneKind::Island;
     window->GetComponent<BaseWindow>()->Close({}, false);
     EXPECT_EQ(Player::PlayerSelect::Instance().Inven_GotoScene, SceneKind::None);
     EXPECT_TRUE(GameController::Instance()->IsChangingScene());
