@@ -1,0 +1,23 @@
+#include "island/IslandLinks.h"
+
+#include "core/GameCommon.h"
+#include "popups/LevelUpUserPanel.h"
+#include "ui/ToastMessageBox.h"
+
+namespace Norvik::Island {
+
+void PlayEmpireLevelUp(int level, float delay) {
+    auto* common = GameCommon::Instance();
+    auto* panel = common ? common->GetLevelPanel().Get<Popups::LevelUpUserPanel>() : nullptr;
+    if (!panel) return;
+    panel->SetLevel(level);
+    if (!panel->TryLevelUp()) return;
+    panel->Init(true);
+    panel->Play(delay, {});
+}
+
+void PutFailedStatus(Network::HttpStatusCode status) {
+    ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
+}
+
+} // namespace Norvik::Island
