@@ -343,6 +343,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         status = kNoEmpire;
         return nullptr;
     }
+    if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {
         s_log.Warn("{} {} is not known to the stand-in server; refused with status {}", type, method.name, kUnknownMethodStatus);

@@ -3,6 +3,7 @@
 // "/v1", the GraphQL endpoint, the terms and content files. It computes no game rule: it answers from the
 // sample player state in the world folder and stores only what the client creates (accounts, empire name
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
+#include "StandinIslandExplore.h"
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
@@ -92,6 +93,7 @@ private:
     std::map<int64_t, int32_t> m_selectedChannel;
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_requestLog;
+    StandinIslandExplore m_islandExplore;
 };
 
 } // namespace standin
