@@ -12,16 +12,6 @@ using Norvik::Island::IslandDiscoverWindow;
 using Norvik::Island::IslandExploreKind;
 using Norvik::Player::PlayerIslandStatus;
 
-// Records what the discovery window asks of the island scene's map and list.
-class MapStandIn : public engine::Behaviour, public Norvik::Island::IIslandWorldWindow, public Norvik::Island::IIslandOwnWindow {
-public:
-    void AddRxIsland(const Norvik::Player::PlayerIsland::RxInfoPtr& island) override { added.push_back(island->Value()->uid); }
-    void RefreshOne(std::int64_t islandId) override { refreshed.push_back(islandId); }
-    void ReloadOnes() override { ++reloads; }
-    std::vector<std::int64_t> added, refreshed;
-    int reloads = 0;
-};
-
 class IslandDiscoverWindowTest : public IslandWorldTest {
 protected:
     IslandDiscoverWindow* OpenWindow() {
@@ -163,7 +153,7 @@ TEST_F(IslandDiscoverWindowTest, StartingColonisationTakesTheFoundIslandAndClose
 }
 
 TEST_F(IslandDiscoverWindowTest, ARefusedExplorationChangesNothing) {
-    StartServer(WorldWith(R"({"Island_StartExploration": null})"));
+    StartServer(WorldWith({"Island_StartExploration"}));
     SignIn();
     auto* window = OpenWindow();
     ASSERT_NE(window, nullptr);

@@ -7,6 +7,7 @@
 #include "core/GameCommon.h"
 #include "data/InfoTermTable.h"
 #include "island/IslandLinks.h"
+#include "network/actions/HttpActionIsland.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerIsland.h"
 #include "ui/DialogConfirm.h"
@@ -40,10 +41,17 @@ protected:
         Norvik::InfoTermTable::SetTerms(terms);
     }
 
-    // A copy of the sample world whose replies are overridden by `replies` (a JSON object text).
-    fs::path WorldWith(const std::string& replies) {
+    // A copy of the sample world without the sample replies of `removed`, so the server refuses them
+    // as unknown methods, and with `replies` (a JSON object text) added.
+    fs::path WorldWith(std::initializer_list<const char*> removed, const std::string& replies = "{}") {
         const fs::path world = m_dir / "world";
         fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        for (const auto& entry : fs::directory_iterator(world / "replies")) {
+            auto doc = engine::json::Parse(*engine::fs::ReadAll(entry.path()));
+            if (!doc || !doc->is_object()) continue;
+            for (const char* key : removed) doc->as_object().erase(key);
+            engine::fs::WriteAll(entry.path(), engine::json::Serialize(*doc));
+        }
         engine::fs::WriteAll(world / "replies" / "zz-test.json", replies);
         return world;
     }
@@ -102,6 +110,16 @@ protected:
         return Norvik::Player::PlayerIsland::Instance().GetInfosByStatus({status});
     }
 
+    // Finds an island with diamonds and starts colonising it through the server calls themselves; its id.
+    std::int64_t TakeIsland(engine::Behaviour& owner) {
+        std::make_shared<Norvik::Network::HttpAction_Island_ExploreStart>(&owner, Norvik::Network::IslandExploreKind::CASH)->RequestAsync();
+        if (!Settle([] { return !Islands(Norvik::Player::PlayerIslandStatus::Find).empty(); })) return 0;
+        const std::int64_t id = Islands(Norvik::Player::PlayerIslandStatus::Find).front()->uid;
+        std::make_shared<Norvik::Network::HttpAction_Island_DevelopStart>(&owner, id)->RequestAsync();
+        if (!Settle([] { return !Islands(Norvik::Player::PlayerIslandStatus::Occupy).empty(); })) return 0;
+        return id;
+    }
+
     static constexpr const char* kTerms[] = {
         "popup_msg_discover", "popup_msg_discovering", "popup_msg_discover_nothing", "popup_msg_discover_overwrite",
         "toast_start_discover", "toast_island_discover", "toast_island_forgot", "toast_colonize_result", "popup_msg_colonize_01",
@@ -125,6 +143,16 @@ public:
     }
     std::int64_t shownNew = 0, shownOld = 0;
     std::function<void()> yes, no;
+};
+
+// Stands in for the island scene's world map and owned list: it records what the windows ask of them.
+class MapStandIn : public engine::Behaviour, public Norvik::Island::IIslandWorldWindow, public Norvik::Island::IIslandOwnWindow {
+public:
+    void AddRxIsland(const Norvik::Player::PlayerIsland::RxInfoPtr& island) override { added.push_back(island->Value()->uid); }
+    void RefreshOne(std::int64_t islandId) override { refreshed.push_back(islandId); }
+    void ReloadOnes() override { ++reloads; }
+    std::vector<std::int64_t> added, refreshed;
+    int reloads = 0;
 };
 
 } // namespace islandtest
