@@ -174,6 +174,7 @@ void BuildingScene::Build(engine::Scene& scene) {
         auto& fx = scene.CreateObject("Fx_" + name, &world);
         fx.AddComponent<engine::ParticleSystem>();
         view.m_bgDatas.push_back({kind, &bg, &fx});
+        view.m_bgDatas.back().SetActive(false);
         if (!firstBackground) firstBackground = &bg;
     }
     world.AddComponent<BuildingScale>().m_background = firstBackground;

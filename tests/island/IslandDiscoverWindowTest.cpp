@@ -159,7 +159,7 @@ TEST_F(IslandDiscoverWindowTest, ARefusedExplorationChangesNothing) {
     ASSERT_NE(window, nullptr);
     auto& view = *window->GetViewDefault();
     ASSERT_TRUE(Press(view.m_btnExploreStart.Get()));
-    ASSERT_TRUE(Settle([&] { return CountMethod("mutation Island_StartExploration 2501") == 1; }));
+    ASSERT_TRUE(Settle([&] { return CountMethod("mutation Island_StartExploration 2500") == 1; }));
     EXPECT_TRUE(Islands(PlayerIslandStatus::Explore).empty());
     EXPECT_FALSE(view.IsGaugeVisible());
     EXPECT_EQ(Text(view.m_subTitle), "popup_msg_discover");

@@ -10,6 +10,7 @@ namespace json = boost::json;
 
 namespace {
 
+constexpr int kUnknownMethod = 2500;
 constexpr int kUnknownIsland = 2501;
 
 const json::object* Sample(const engine::json::Value& samples, std::string_view name) {
@@ -86,11 +87,12 @@ std::optional<engine::json::Value> StandinIslandExplore::Answer(int64_t empireId
         for (const auto& island : islands) list.push_back(island);
         return json::value(json::object{{"island", std::move(list)}});
     }
+    // Like any method, one without a sample reply is unknown to the stand-in.
+    if (!sample) {
+        status = kUnknownMethod;
+        return json::value(nullptr);
+    }
     if (name == "Island_StartExploration") {
-        if (!sample) {
-            status = kUnknownIsland;
-            return json::value(nullptr);
-        }
         const int64_t kind = Arg(method, "eExploreType").value_or(1);
         Object island;
         if (kind == 1) {
