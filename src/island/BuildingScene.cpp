@@ -47,12 +47,6 @@ namespace {
 
 const engine::Log s_log("island");
 
-// Waits until `flag` is set or `owner` is gone.
-engine::Routine WaitFlag(std::shared_ptr<bool> flag, engine::Ref<engine::Behaviour> owner) {
-    auto wait = engine::Until([flag, owner] { return *flag || !owner.Get(); });
-    co_await wait;
-}
-
 } // namespace
 
 // ---- buildings ----
@@ -222,19 +216,13 @@ void BuildingScene::Build(engine::Scene& scene) {
         one.m_3rd = base + "_03";
         ones[i] = &one;
     }
-    own.m_cityHall = ones[0];
-    own.m_mine = ones[1];
-    own.m_powerCore = ones[2];
-    own.m_labotory = ones[3];
-    own.m_shipYard = ones[4];
-    own.m_refinery = ones[5];
-    view.m_cityHall = ones[0];
-    view.m_mine = ones[1];
-    view.m_powerCore = ones[2];
-    view.m_labotory = ones[3];
-    view.m_shipYard = ones[4];
-    view.m_refinery = ones[5];
-    view.m_council = ones[6];
+    engine::Ref<BuildingOne>* viewRefs[] = {&view.m_cityHall, &view.m_mine,     &view.m_powerCore, &view.m_labotory,
+                                            &view.m_shipYard, &view.m_refinery, &view.m_council};
+    engine::Ref<BuildingOne>* ownRefs[] = {&own.m_cityHall, &own.m_mine, &own.m_powerCore, &own.m_labotory, &own.m_shipYard, &own.m_refinery};
+    for (size_t i = 0; i < ones.size(); ++i) {
+        *viewRefs[i] = ones[i];
+        if (i < std::size(ownRefs)) *ownRefs[i] = ones[i];
+    }
 
     auto& info = BuildingInfoPanelWindow::Create(scene, &canvasObject);
     auto& hero = BuildingHeroInfo::Create(scene, &canvasObject);
@@ -300,13 +288,7 @@ void BuildingScene::Show(Callback completed) {
 
 engine::Routine BuildingScene::DoShow(Callback completed) {
     engine::Ref<BuildingScene> self(this);
-    auto infoShown = std::make_shared<bool>(false), ownShown = std::make_shared<bool>(false);
-    if (auto* info = m_info.Get()) info->Show([infoShown] { *infoShown = true; }, true);
-    else *infoShown = true;
-    if (auto* own = m_own.Get()) own->Show([ownShown] { *ownShown = true; }, true);
-    else *ownShown = true;
-    co_await WaitFlag(infoShown, self);
-    co_await WaitFlag(ownShown, self);
+    co_await DoPanels(true);
     if (!self) co_return;
     InfoUpdate();
     if (completed) completed();
@@ -321,15 +303,22 @@ engine::Routine BuildingScene::DoShow(Callback completed) {
 
 engine::Routine BuildingScene::DoClose(SceneKind nextScene, Callback completed) {
     (void)nextScene;
-    engine::Ref<BuildingScene> self(this);
-    auto infoClosed = std::make_shared<bool>(false), ownClosed = std::make_shared<bool>(false);
-    if (auto* info = m_info.Get()) info->Close([infoClosed] { *infoClosed = true; }, true);
-    else *infoClosed = true;
-    if (auto* own = m_own.Get()) own->Close([ownClosed] { *ownClosed = true; }, true);
-    else *ownClosed = true;
-    co_await WaitFlag(infoClosed, self);
-    co_await WaitFlag(ownClosed, self);
+    co_await DoPanels(false);
     if (completed) completed();
+}
+
+engine::Routine BuildingScene::DoPanels(bool show) {
+    engine::Ref<BuildingScene> self(this);
+    // Both start together; the wait ends when the later one has finished.
+    auto left = std::make_shared<int>(0);
+    for (BaseWindow* window : {static_cast<BaseWindow*>(m_info.Get()), static_cast<BaseWindow*>(m_own.Get())}) {
+        if (!window) continue;
+        ++*left;
+        if (show) window->Show([left] { --*left; }, true);
+        else window->Close([left] { --*left; }, true);
+    }
+    auto wait = engine::Until([left, self] { return *left <= 0 || !self.Get(); });
+    co_await wait;
 }
 
 void BuildingScene::InfoUpdate() {

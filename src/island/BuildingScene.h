@@ -143,6 +143,8 @@ protected:
 private:
     engine::Routine DoStart();
     engine::Routine DoShow(Callback completed);
+    // Shows (or closes) the info panel and the building window with their animation and waits for both.
+    engine::Routine DoPanels(bool show);
     void OpenUpgrade(BuildingOne& buildingOne, const std::shared_ptr<Player::PlayerIslandInfo>& island,
                      std::optional<Network::IslandCostBuilding> cost);
     void InfoUpdate();

@@ -138,17 +138,9 @@ void BuildingUpgradeWindow::Start() {
             if (auto* me = self.Get(); me && info) me->UpdateEmpireInfo();
         }).AddTo(*this);
     }
-    auto* view = m_view.Get();
-    if (!view) return;
-    if (auto* b = view->BtnOk() ? view->BtnOk()->Button() : nullptr) {
-        b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_OK();
-        }).AddTo(*this);
-    }
-    if (auto* b = view->BtnCancel() ? view->BtnCancel()->Button() : nullptr) {
-        b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_Cancel();
-        }).AddTo(*this);
+    if (auto* view = m_view.Get()) {
+        BindClick(*this, view->BtnOk(), &BuildingUpgradeWindow::OnClick_OK);
+        BindClick(*this, view->BtnCancel(), &BuildingUpgradeWindow::OnClick_Cancel);
     }
 }
 

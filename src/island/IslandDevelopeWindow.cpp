@@ -73,17 +73,9 @@ void IslandDevelopeWindow::Start() {
     PlayerSelect::Instance().Island.Subscribe([self](const std::shared_ptr<Player::PlayerIslandInfo>& info) {
         if (auto* me = self.Get(); me && info) me->UpdateIsland();
     }).AddTo(*this);
-    auto* view = m_view.Get();
-    if (!view) return;
-    if (auto* b = view->m_btnOk ? view->m_btnOk->Button() : nullptr) {
-        b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_OkButton();
-        }).AddTo(*this);
-    }
-    if (auto* b = view->m_btnCancel ? view->m_btnCancel->Button() : nullptr) {
-        b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_CancelButton();
-        }).AddTo(*this);
+    if (auto* view = m_view.Get()) {
+        BindClick(*this, view->m_btnOk.Get(), &IslandDevelopeWindow::OnClick_OkButton);
+        BindClick(*this, view->m_btnCancel.Get(), &IslandDevelopeWindow::OnClick_CancelButton);
     }
 }
 

@@ -213,13 +213,7 @@ engine::GameObject& IslandDiscoverWindow::Build(engine::Scene& scene, engine::Ga
 
 void IslandDiscoverWindow::Start() {
     engine::Ref<IslandDiscoverWindow> self(this);
-    auto bind = [&](UIButtonOne* button, void (IslandDiscoverWindow::*handler)()) {
-        if (auto* b = button ? button->Button() : nullptr) {
-            b->onClick.Subscribe([self, handler] {
-                if (auto* me = self.Get()) (me->*handler)();
-            }).AddTo(*this);
-        }
-    };
+    auto bind = [this](UIButtonOne* button, void (IslandDiscoverWindow::*handler)()) { BindClick(*this, button, handler); };
     if (auto* view = m_viewDefault.Get()) {
         bind(view->m_btnClose.Get(), &IslandDiscoverWindow::OnClick_Close);
         bind(view->m_btnDevelopStart.Get(), &IslandDiscoverWindow::OnClick_DevelopStart);
@@ -457,30 +451,22 @@ void IslandDiscoverWindow::SendQuick(IslandExploreKind kind) {
 }
 
 void IslandDiscoverWindow::RequestExploreQuick(IslandExploreKind kind) {
-    engine::Ref<IslandDiscoverWindow> self(this);
-    auto call = std::make_shared<Network::HttpAction_Island_ExploreStart>(engine::Ref<engine::Behaviour>(this), kind);
-    call->OnCompleted(
-        [self, kind](const Network::HttpResponse&) {
-            if (auto* me = self.Get()) me->OnQuickSucceeded(kind);
-        },
-        [self](Network::HttpStatusCode status) {
-            PutFailedStatus(status);
-            const int code = Network::ToInt(status);
-            if (code == 110 || code == 113) return;
-            if (auto* me = self.Get()) me->UpdateViewQuick();
-        });
-    call->RequestAsync();
+    SendQuickCall(std::make_shared<Network::HttpAction_Island_ExploreStart>(engine::Ref<engine::Behaviour>(this), kind), kind);
 }
 
 void IslandDiscoverWindow::Request_Tutorial_ExploreQuick(IslandExploreKind kind) {
+    SendQuickCall(std::make_shared<Network::HttpAction_Tutorial_Island_ExploreStart>(engine::Ref<engine::Behaviour>(this), kind), kind);
+}
+
+void IslandDiscoverWindow::SendQuickCall(std::shared_ptr<Network::HttpAction_Island_ExploreStart> call, IslandExploreKind kind) {
     engine::Ref<IslandDiscoverWindow> self(this);
-    auto call = std::make_shared<Network::HttpAction_Tutorial_Island_ExploreStart>(engine::Ref<engine::Behaviour>(this), kind);
     call->OnCompleted(
         [self, kind](const Network::HttpResponse&) {
             if (auto* me = self.Get()) me->OnQuickSucceeded(kind);
         },
         [self](Network::HttpStatusCode status) {
             PutFailedStatus(status);
+            // Counts may have changed on the server unless the refusal was about them.
             const int code = Network::ToInt(status);
             if (code == 110 || code == 113) return;
             if (auto* me = self.Get()) me->UpdateViewQuick();

@@ -148,6 +148,7 @@ private:
     InfoPtr FirstInfo(const char* status) const;
     void OpenChoice();
     void SendQuick(IslandExploreKind kind);
+    void SendQuickCall(std::shared_ptr<Network::HttpAction_Island_ExploreStart> call, IslandExploreKind kind);
     void OnQuickSucceeded(IslandExploreKind kind);
     void ShowQuickPanel(bool quick);
     IIslandOwnWindow* OwnWindow() const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 
 #include <string>
 
@@ -31,6 +32,16 @@ inline constexpr engine::Color White{1, 1, 1, 1};
 
 // A full-screen object with a dimming image under `parent`, the root of a window.
 engine::GameObject& MakeWindowRoot(engine::Scene& scene, const char* name, engine::GameObject* parent);
+
+// Calls `handler` on `owner` when the button is clicked, for as long as `owner` lives.
+template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {
+    auto* b = button ? button->Button() : nullptr;
+    if (!b) return;
+    engine::Ref<W> self(&owner);
+    b->onClick.Subscribe([self, handler] {
+        if (auto* me = self.Get()) (me->*handler)();
+    }).AddTo(owner);
+}
 
 void SetLabel(const engine::Ref<UIButtonOne>& button, const std::string& text);
 void SetVisible(const engine::Ref<UIButtonOne>& button, bool visible);

@@ -82,13 +82,7 @@ LevelUpHeroPanel& LevelUpHeroPanel::Create(engine::Scene& scene, engine::GameObj
 void LevelUpHeroPanel::SetSkeleton(engine::SkeletonGraphic* skeleton) { m_skeletonGraphic = skeleton; }
 
 void LevelUpHeroPanel::Start() {
-    auto* view = m_view.Get();
-    auto* button = view && view->m_btnCloseOne ? view->m_btnCloseOne->Button() : nullptr;
-    if (!button) return;
-    engine::Ref<LevelUpHeroPanel> self(this);
-    button->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->OnClick_Close();
-    }).AddTo(*this);
+    if (auto* view = m_view.Get()) BindClick(*this, view->m_btnCloseOne.Get(), &LevelUpHeroPanel::OnClick_Close);
 }
 
 void LevelUpHeroPanel::SetInfo(const std::optional<RewardHero>& rewardHero) {
@@ -149,10 +143,7 @@ void LevelUpHeroPanel::UpdateView_LevelUpAfter() {
 engine::Routine LevelUpHeroPanel::DoPlay() {
     engine::Ref<LevelUpHeroPanel> self(this);
     m_isPlaying = true;
-    SfxManager::Play(SfxKind::ui_popup_reward);
-    co_await engine::EndOfFrame();
-    if (!self) co_return;
-    co_await DoPanelScaleIn(&gameObject());
+    co_await DoPanelEnter(&gameObject());
     if (!self) co_return;
     co_await DoPlayOn();
     if (!self) co_return;

@@ -69,13 +69,7 @@ RewardResoucePanel& RewardResoucePanel::Create(engine::Scene& scene, engine::Gam
 }
 
 void RewardResoucePanel::Start() {
-    auto* view = m_view.Get();
-    auto* button = view && view->OkButton() ? view->OkButton()->Button() : nullptr;
-    if (!button) return;
-    engine::Ref<RewardResoucePanel> self(this);
-    button->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->Onclick_OkButton();
-    }).AddTo(*this);
+    if (auto* view = m_view.Get()) BindClick(*this, view->OkButton(), &RewardResoucePanel::Onclick_OkButton);
 }
 
 void RewardResoucePanel::Show() { gameObject().SetActive(true); }
@@ -97,13 +91,17 @@ void RewardResoucePanel::UpdateView() {
     view->SetElement(3, r.element3);
 }
 
+engine::Routine DoPanelEnter(engine::GameObject* body) {
+    engine::Ref<engine::GameObject> ref(body);
+    SfxManager::Play(SfxKind::ui_popup_reward);
+    co_await engine::EndOfFrame();
+    if (ref) co_await DoPanelScaleIn(ref.Get());
+}
+
 engine::Routine RewardResoucePanel::DoPlay() {
     engine::Ref<RewardResoucePanel> self(this);
     m_isPlaying = true;
-    SfxManager::Play(SfxKind::ui_popup_reward);
-    co_await engine::EndOfFrame();
-    if (!self) co_return;
-    co_await DoPanelScaleIn(&gameObject());
+    co_await DoPanelEnter(&gameObject());
     if (!self) co_return;
     co_await engine::NextFrame();
     auto waiting = engine::While([self] { return self.Get() && self->m_isPlaying; });

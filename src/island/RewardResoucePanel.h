@@ -69,5 +69,7 @@ private:
 
 // The panel's scale-in with the ease out-back; completes at once without a body to scale.
 engine::Routine DoPanelScaleIn(engine::GameObject* body);
+// The entry of a reward panel: the reward sound, the end of the frame, then the scale-in.
+engine::Routine DoPanelEnter(engine::GameObject* body);
 
 } // namespace Norvik::Island
