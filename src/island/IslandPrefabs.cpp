@@ -4,6 +4,7 @@
 #include "island/BuildingScene.h"
 #include "island/IslandDevelopeWindow.h"
 #include "island/IslandDiscoverWindow.h"
+#include "island/IslandExploreWindow.h"
 #include "island/LevelUpHeroPanel.h"
 #include "island/RewardResoucePanel.h"
 
@@ -15,6 +16,7 @@ namespace Norvik::Island {
 void RegisterIslandPrefabs() {
     engine::PrefabRegistry::Register(IslandDiscoverWindow::kPrefabAddress, &IslandDiscoverWindow::Build);
     engine::PrefabRegistry::Register(IslandDevelopeWindow::kPrefabAddress, &IslandDevelopeWindow::Build);
+    engine::PrefabRegistry::Register(IslandExploreWindow::kPrefabAddress, &IslandExploreWindow::Build);
     engine::PrefabRegistry::Register("LevelUpHeroPanel", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         return LevelUpHeroPanel::Create(scene, parent).gameObject();
     });
