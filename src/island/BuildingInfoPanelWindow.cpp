@@ -1,6 +1,5 @@
 #include "island/BuildingInfoPanelWindow.h"
 
-#include "core/GameCommon.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
 #include "core/PlayerSkillUtil.h"
@@ -14,7 +13,6 @@
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerIslandInfoDto.h"
 #include "player/PlayerSelect.h"
-#include "ui/DialogConfirm.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -221,18 +219,11 @@ void BuildingInfoPanelWindow::OnClick_HarvestResource() {
         ToastMessageBox::PutFailed(Term("toast_resource_notenough"));
         return;
     }
-    auto* common = GameCommon::Instance();
-    auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
-    if (!dialog) return;
-    dialog->SetViewMode(ViewMode::ConfirmNote);
-    dialog->SetTitle(std::nullopt);
-    dialog->SetSubTitle(Term("popup_collect_resource"));
     engine::Ref<BuildingInfoPanelWindow> self(this);
     const std::int64_t islandId = island->uid;
-    dialog->onOkAfterClosed = [self, islandId] {
+    AskNote(Term("popup_collect_resource"), BoxButton::OK, [self, islandId] {
         if (auto* me = self.Get()) me->Request_TakeResourceAll(islandId);
-    };
-    dialog->Show(BoxButton::OK);
+    });
 }
 
 void BuildingInfoPanelWindow::Request_TakeResourceAll(std::int64_t islandId) {

@@ -1,6 +1,5 @@
 #include "island/IslandDiscoverWindow.h"
 
-#include "core/GameCommon.h"
 #include "core/Helper.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
@@ -15,7 +14,6 @@
 #include "player/PlayerIslandInfoDto.h"
 #include "tutorial/ITutorialManager.h"
 #include "ui/AssetPool.h"
-#include "ui/DialogConfirm.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -51,11 +49,6 @@ int ItemIdOf(IslandExploreKind kind) {
     case IslandExploreKind::ITEM3: return IslandDiscoverWindow::QUICK_ITEM_RADAR_ID;
     default: return 0;
     }
-}
-
-DialogConfirm* Confirm() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
 }
 
 } // namespace
@@ -430,19 +423,11 @@ void IslandDiscoverWindow::OnClick_QuickItem(IslandExploreKind exploreKind) {
         return;
     }
     // A new find replaces the island found before, so the player confirms first.
-    auto* dialog = Confirm();
-    if (!dialog) {
-        s_log.Warn("no confirm dialog; the quick exploration over a found island is not sent");
-        return;
-    }
-    dialog->SetViewMode(ViewMode::ConfirmNote);
-    dialog->SetTitle(std::nullopt);
-    dialog->SetSubTitle(Term("popup_msg_discover_overwrite"));
     engine::Ref<IslandDiscoverWindow> self(this);
-    dialog->onOkAfterClosed = [self, exploreKind] {
+    const bool asked = AskNote(Term("popup_msg_discover_overwrite"), BoxButton::OK, [self, exploreKind] {
         if (auto* me = self.Get()) me->SendQuick(exploreKind);
-    };
-    dialog->Show(BoxButton::OK);
+    });
+    if (!asked) s_log.Warn("no confirm dialog; the quick exploration over a found island is not sent");
 }
 
 void IslandDiscoverWindow::SendQuick(IslandExploreKind kind) {

@@ -1,10 +1,9 @@
 #include "island/IslandExploreWindow.h"
 
-#include "core/GameCommon.h"
 #include "data/InfoTermTable.h"
+#include "island/IslandLinks.h"
 #include "island/IslandWidgets.h"
 #include "player/PlayerSelect.h"
-#include "ui/DialogConfirm.h"
 #include "ui/ToastMessageBox.h"
 
 #include "engine/core/GameObject.h"
@@ -13,21 +12,6 @@
 
 namespace Norvik::Island {
 
-namespace {
-
-// Opens the shared confirm dialog with a note and OK/Cancel; `ok` runs after it closed with OK.
-void Ask(const char* term, std::function<void()> ok) {
-    auto* common = GameCommon::Instance();
-    auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
-    if (!dialog) return;
-    dialog->SetViewMode(ViewMode::ConfirmNote);
-    dialog->SetTitle(std::nullopt);
-    dialog->SetSubTitle(InfoTermTable::GetValue(term));
-    dialog->onOkAfterClosed = std::move(ok);
-    dialog->Show(BoxButton::OKCancel);
-}
-
-} // namespace
 
 engine::GameObject& IslandExploreWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "IslandExploreWindow", parent);
@@ -60,13 +44,13 @@ void IslandExploreWindow::Start() {
 }
 
 void IslandExploreWindow::OnClick_Explore() {
-    Ask("popup_msg_discover_refresh", [] {
+    AskNote(InfoTermTable::GetValue("popup_msg_discover_refresh"), BoxButton::OKCancel, [] {
         ToastMessageBox::Put(InfoTermTable::GetValue("toast_start_discover"), 0);
         ToastMessageBox::Put(InfoTermTable::GetValue("toast_island_discover"), 0);
     });
 }
 
-void IslandExploreWindow::OnClick_Cancel() { Ask("toast_cancel_discover", {}); }
+void IslandExploreWindow::OnClick_Cancel() { AskNote(InfoTermTable::GetValue("toast_cancel_discover"), BoxButton::OKCancel, {}); }
 
 void IslandExploreWindow::OnClick_Done() { ToastMessageBox::Put(InfoTermTable::GetValue("toast_island_discover"), 0); }
 

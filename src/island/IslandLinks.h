@@ -6,10 +6,12 @@
 #include "core/SubsystemLink.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerIsland.h"
+#include "ui/DialogBase.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Norvik::Island {
 
@@ -75,6 +77,10 @@ using IslandRewardWindowLink = SubsystemLink<IIslandRewardWindow>;
 // Hands a reply's empire level to the empire level-up panel; it plays after `delay` seconds when the
 // level is a real rise. Nothing happens without a panel.
 void PlayEmpireLevelUp(int level, float delay);
+
+// Opens the shared confirm dialog with a note of `text` and `buttons`; `ok` runs after it closed with OK.
+// False, and nothing is shown, without the dialog.
+bool AskNote(const std::string& text, BoxButton buttons, std::function<void()> ok);
 
 // The failure toast of a refused call, with the status text.
 void PutFailedStatus(Network::HttpStatusCode status);

@@ -81,8 +81,12 @@ TEST_F(IslandDevelopeWindowTest, TenStepsThroughOkColoniseTheIslandAndTheLastClo
         SCOPED_TRACE(step);
         ASSERT_TRUE(Press(view.m_btnOk.Get()));
         ASSERT_TRUE(Settle([&] { return Norvik::Player::PlayerIsland::Instance().GetInfoOrNull(id)->cur_size == step; }));
-        if (step == 1) EXPECT_EQ(Text(view.m_subTitle), "popup_msg_colonize_02");
-        if (step < 10) EXPECT_TRUE(window->gameObject().activeSelf());
+        if (step == 1) {
+            EXPECT_EQ(Text(view.m_subTitle), "popup_msg_colonize_02");
+        }
+        if (step < 10) {
+            EXPECT_TRUE(window->gameObject().activeSelf());
+        }
     }
     EXPECT_TRUE(Pump([&] { return !window->gameObject().activeSelf(); }));
     EXPECT_EQ(Norvik::Player::PlayerIsland::Instance().GetInfoOrNull(id)->status, PlayerIslandStatus::Normal);
