@@ -7,7 +7,7 @@
 #include "core/SoundPlayers.h"
 #include "data/InfoTermTable.h"
 #include "island/IslandLinks.h"
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "network/actions/HttpActionIsland.h"
 #include "player/PlayerHeroInfo.h"
 #include "player/PlayerHeroInfoDto.h"
@@ -26,6 +26,8 @@
 #include <any>
 
 namespace Norvik::Island {
+
+using namespace widgets;
 
 using Player::PlayerIsland;
 using Player::PlayerSelect;

@@ -13,7 +13,7 @@
 #include "island/BuildingInfoPanelWindow.h"
 #include "island/BuildingUpgradeWindow.h"
 #include "island/IslandLinks.h"
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "player/CalculatorIsland.h"
 #include "player/PlayerSelect.h"
 #include "popups/LevelUpUserPanel.h"
@@ -38,6 +38,8 @@
 #include <any>
 
 namespace Norvik::Island {
+
+using namespace widgets;
 
 using Player::BuildingKind;
 using Player::PlayerIsland;

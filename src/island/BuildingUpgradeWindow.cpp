@@ -6,7 +6,7 @@
 #include "core/ResourceAtlas.h"
 #include "data/InfoTermTable.h"
 #include "data/IslandTables.h"
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "player/CalculatorIsland.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireBuff.h"
@@ -22,6 +22,8 @@
 #include <algorithm>
 
 namespace Norvik::Island {
+
+using namespace widgets;
 
 using Player::BuildingKind;
 

@@ -5,7 +5,7 @@
 #include "core/SfxKind.h"
 #include "core/SoundPlayers.h"
 #include "data/InfoTermTable.h"
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerIslandInfoDto.h"
 #include "player/PlayerSelect.h"
@@ -24,6 +24,8 @@
 #include <any>
 
 namespace Norvik::Island {
+
+using namespace widgets;
 
 using Player::PlayerIsland;
 using Player::PlayerSelect;

@@ -7,7 +7,7 @@
 #include "core/SoundPlayers.h"
 #include "data/ItemTables.h"
 #include "data/InfoTermTable.h"
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerInventory.h"
@@ -28,6 +28,8 @@
 #include <algorithm>
 
 namespace Norvik::Island {
+
+using namespace widgets;
 
 using Player::PlayerIsland;
 using Player::PlayerIslandStatus;

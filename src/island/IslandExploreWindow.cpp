@@ -2,7 +2,7 @@
 
 #include "data/InfoTermTable.h"
 #include "island/IslandLinks.h"
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "player/PlayerSelect.h"
 #include "ui/ToastMessageBox.h"
 
@@ -11,6 +11,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace Norvik::Island {
+
+using namespace widgets;
 
 
 engine::GameObject& IslandExploreWindow::Build(engine::Scene& scene, engine::GameObject* parent) {

@@ -5,7 +5,7 @@
 #include "core/SoundPlayers.h"
 #include "data/HeroTables.h"
 #include "data/InfoTermTable.h"
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "island/RewardResoucePanel.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireBuff.h"
@@ -26,6 +26,8 @@
 #include <memory>
 
 namespace Norvik::Island {
+
+using namespace widgets;
 
 namespace {
 
@@ -149,6 +151,16 @@ engine::Routine LevelUpHeroPanel::DoPlay() {
     if (!self) co_return;
     co_await DoPlayExit();
 }
+
+namespace {
+engine::Routine DoPlayThen(LevelUpHeroPanel* panel, std::function<void()> completed) {
+    engine::Ref<LevelUpHeroPanel> self(panel);
+    co_await panel->DoPlay();
+    if (self && completed) completed();
+}
+} // namespace
+
+void LevelUpHeroPanel::Play(std::function<void()> completed) { StartRoutine(DoPlayThen(this, std::move(completed))); }
 
 engine::Routine LevelUpHeroPanel::DoPlayOn() {
     engine::Ref<LevelUpHeroPanel> self(this);

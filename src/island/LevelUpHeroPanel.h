@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,8 @@ public:
     bool IsLevelUp() const;
     void Show();
     engine::Routine DoPlay();
+    // Runs `DoPlay` on the panel and then `completed` (not when the panel goes first).
+    void Play(std::function<void()> completed);
     void Close();
     void OnClick_Close() { m_isPlaying = false; }
     std::int64_t HeroId() const { return m_rewardHero ? m_rewardHero->uid : 0; }

@@ -4,7 +4,7 @@
 #include "core/SfxKind.h"
 #include "core/SoundPlayers.h"
 #include "data/InfoTermTable.h"
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIScaler.h"
 
@@ -18,6 +18,8 @@
 #include <memory>
 
 namespace Norvik::Island {
+
+using namespace widgets;
 
 engine::Routine DoPanelScaleIn(engine::GameObject* body) {
     if (!body) co_return;

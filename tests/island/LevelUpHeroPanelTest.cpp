@@ -1,4 +1,3 @@
-#include "PlayToEnd.h"
 #include "popups/PopupFixture.h"
 
 #include "island/LevelUpHeroPanel.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-using islandtest::PlayToEnd;
 using Norvik::Island::LevelUpHeroPanel;
 using Norvik::Island::LevelUpHeroPanelView;
 
@@ -73,7 +71,7 @@ TEST_F(LevelUpHeroPanelTest, PlaysBeforeThenAfterAndWaitsForClose) {
     panel.Show();
     EXPECT_FALSE(view.m_btnCloseOne->gameObject().activeSelf());
     auto done = std::make_shared<bool>(false);
-    panel.StartRoutine(PlayToEnd(&panel, done));
+    panel.Play([done] { *done = true; });
     world.Advance(2.0);
     EXPECT_FALSE(*done) << "it waits for the close button";
     EXPECT_TRUE(view.m_btnCloseOne->gameObject().activeSelf());

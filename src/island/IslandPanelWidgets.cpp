@@ -1,11 +1,11 @@
-#include "island/IslandWidgets.h"
+#include "island/IslandPanelWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
-namespace Norvik::Island {
+namespace Norvik::Island::widgets {
 
 engine::GameObject& MakeWindowRoot(engine::Scene& scene, const char* name, engine::GameObject* parent) {
     auto& root = MakeFull(scene, name, parent);
@@ -32,4 +32,4 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value, en
     }
 }
 
-} // namespace Norvik::Island
+} // namespace Norvik::Island::widgets

@@ -16,7 +16,7 @@ class Scene;
 class Text;
 } // namespace engine
 
-namespace Norvik::Island {
+namespace Norvik::Island::widgets {
 
 using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
@@ -48,4 +48,4 @@ void SetVisible(const engine::Ref<UIButtonOne>& button, bool visible);
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value, engine::Color color);
 
-} // namespace Norvik::Island
+} // namespace Norvik::Island::widgets
