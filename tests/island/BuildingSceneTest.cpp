@@ -7,6 +7,7 @@
 #include "island/BuildingUpgradeWindow.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerSelect.h"
+#include "popups/LevelUpUserPanel.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SpriteRenderer.h"
@@ -30,8 +31,10 @@ class BuildingSceneTest : public IslandWorldTest {
 protected:
     // Signs in to the world with the home island, selects it and changes to the building scene the way
     // the island detail window does.
-    BuildingScene* EnterBuildingScene(std::initializer_list<const char*> removed = {}) {
-        StartServer(WorldWith(removed, kHomeIsland));
+    BuildingScene* EnterBuildingScene(std::initializer_list<const char*> removed = {}, const std::string& upgradeReply = {}) {
+        std::string replies = kHomeIsland;
+        if (!upgradeReply.empty()) replies = replies.substr(0, replies.size() - 1) + R"(, "Island_UpgradeBuilding": )" + upgradeReply + "}";
+        StartServer(WorldWith(removed, replies));
         SignIn();
         auto home = Norvik::Player::PlayerIsland::Instance().GetInfoOrNull(777);
         if (!home) {
@@ -187,6 +190,33 @@ TEST_F(BuildingSceneTest, ARefusedUpgradeLeavesTheLevelAndTellsTwice) {
     EXPECT_TRUE(upgrade->IsShow());
     EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(Norvik::Network::ToStatus(2500))));
     EXPECT_TRUE(Toasted("popup_msg_notenough_resource"));
+}
+
+TEST_F(BuildingSceneTest, ARiseOfTheEmpireLevelClosesTheWindowForTheLevelUpPanel) {
+    struct Case {
+        const char* name;
+        const char* reply;
+        bool celebrates;
+    } cases[] = {{"with a next cost", R"({"next_cost": {"gold": 1, "mineral": 1, "a_point": 1}, "empire": {"level": 6}})", true},
+                 {"without a next cost", R"({"empire": {"level": 6}})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto* scene = EnterBuildingScene({}, c.reply);
+        ASSERT_NE(scene, nullptr);
+        Norvik::Player::PlayerSelect::Instance().EmpireLevel = 5;
+        auto* upgrade = scene->GetUpgrade();
+        TapBuilding(*scene, *scene->GetView()->m_cityHall.Get());
+        ASSERT_TRUE(Settle([&] { return upgrade->IsShow(); }));
+        ASSERT_TRUE(Press(upgrade->GetView()->BtnOk()));
+        ASSERT_TRUE(Settle([] { return Norvik::Player::PlayerIsland::Instance().GetInfoOrNull(777)->b_0 == 10; }));
+        World().Step(5);
+        EXPECT_FALSE(upgrade->IsShow());
+        auto* panel = Norvik::GameCommon::Instance()->GetLevelPanel().Get<Norvik::Popups::LevelUpUserPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->Background()->activeSelf(), c.celebrates);
+    }
 }
 
 TEST_F(BuildingSceneTest, HarvestAsksFirstThenEmptiesTheStocks) {
