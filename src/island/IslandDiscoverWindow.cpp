@@ -7,6 +7,7 @@
 #include "core/SoundPlayers.h"
 #include "data/ItemTables.h"
 #include "data/InfoTermTable.h"
+#include "island/IslandCompareWindow.h"
 #include "island/IslandPanelWidgets.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
@@ -17,6 +18,7 @@
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -507,21 +509,28 @@ void IslandDiscoverWindow::RequestDevelopStart(std::int64_t islandId) {
 void IslandDiscoverWindow::OpenChoice() {
     const auto found = PlayerIsland::Instance().GetInfosByStatus({PlayerIslandStatus::Find});
     if (found.size() < 2) return;
-    auto* compare = IslandCompareWindowLink::Get();
+    auto* compare = CompareWindow();
     if (!compare) {
         s_log.Warn("no island compare window; the choice between found islands waits");
         return;
     }
     engine::Ref<IslandDiscoverWindow> self(this);
     const std::int64_t oldId = found[0]->uid, newId = found[1]->uid;
-    compare->OpenChoice(
-        found[1], found[0],
-        [self, newId] {
-            if (auto* me = self.Get()) me->Request_Choice_FoundIsland(newId, false);
-        },
-        [self, oldId] {
-            if (auto* me = self.Get()) me->Request_Choice_FoundIsland(oldId, true);
-        });
+    compare->onYes = [self, newId] {
+        if (auto* me = self.Get()) me->Request_Choice_FoundIsland(newId, false);
+    };
+    compare->onNo = [self, oldId] {
+        if (auto* me = self.Get()) me->Request_Choice_FoundIsland(oldId, true);
+    };
+    compare->ShowIslandComparePopup(found[1], found[0]);
+}
+
+IslandCompareWindow* IslandDiscoverWindow::CompareWindow() {
+    if (auto* compare = m_compare.Get()) return compare;
+    auto* parent = gameObject().parent() ? gameObject().parent() : &gameObject();
+    auto* go = engine::AssetSystem::Get().Instantiate(IslandCompareWindow::kPrefabAddress, parent);
+    m_compare = go ? go->GetComponent<IslandCompareWindow>() : nullptr;
+    return m_compare.Get();
 }
 
 void IslandDiscoverWindow::Request_Choice_FoundIsland(std::int64_t islandId, bool isNo) {

@@ -90,6 +90,8 @@ public:
     std::array<engine::Ref<IslandDiscoverQuickOne>, 4> m_ones;
 };
 
+class IslandCompareWindow;
+
 class IslandDiscoverWindow : public BaseWindow {
 public:
     static constexpr const char* kPrefabAddress = "IslandDiscoverWindow";
@@ -153,12 +155,15 @@ private:
     void ShowQuickPanel(bool quick);
     IIslandOwnWindow* OwnWindow() const;
     IIslandWorldWindow* WorldWindow() const;
+    IslandCompareWindow* CompareWindow();
 
     engine::Ref<IslandDiscoverWindowView> m_viewDefault;
     engine::Ref<IslandDiscoverQuickWindow> m_viewQuick;
     // Set by the opener; the island scene's registered windows stand in when it set none.
     InterfaceRef<IIslandOwnWindow> m_islandOwn;
     InterfaceRef<IIslandWorldWindow> m_worldOwn;
+    // The popup that asks which of two found islands to keep, made under this window's parent on first use.
+    engine::Ref<IslandCompareWindow> m_compare;
     std::vector<InfoPtr> m_infos;
 };
 

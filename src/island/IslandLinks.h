@@ -1,6 +1,6 @@
 #pragma once
 // What the exploration, colonisation and building windows call in the island scene's own windows: the
-// world map, the owned-island list, the compare popup and the island reward popup. Each of those
+// world map, the owned-island list and the island reward popup. Each of those
 // registers itself here while it lives; until one does, the call finds nothing and is logged.
 #include "core/IslandRules.h"
 #include "core/SubsystemLink.h"
@@ -29,15 +29,6 @@ public:
     virtual ~IIslandOwnWindow() = default;
     // Builds the owned-island list again from the store.
     virtual void ReloadOnes() = 0;
-};
-
-class IIslandCompareWindow {
-public:
-    virtual ~IIslandCompareWindow() = default;
-    // Shows two found islands side by side; Yes keeps the new one, No the old one, and a cancel runs
-    // neither.
-    virtual void OpenChoice(std::shared_ptr<Player::PlayerIslandInfo> newIsland, std::shared_ptr<Player::PlayerIslandInfo> oldIsland,
-                            std::function<void()> onYes, std::function<void()> onNo) = 0;
 };
 
 class IIslandRewardWindow {
@@ -71,7 +62,6 @@ private:
 
 using IslandWorldWindowLink = SubsystemLink<IIslandWorldWindow>;
 using IslandOwnWindowLink = SubsystemLink<IIslandOwnWindow>;
-using IslandCompareWindowLink = SubsystemLink<IIslandCompareWindow>;
 using IslandRewardWindowLink = SubsystemLink<IIslandRewardWindow>;
 
 // Hands a reply's empire level to the empire level-up panel; it plays after `delay` seconds when the

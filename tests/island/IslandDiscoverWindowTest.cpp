@@ -1,5 +1,6 @@
 #include "IslandWorld.h"
 
+#include "island/IslandCompareWindow.h"
 #include "island/IslandDiscoverWindow.h"
 #include "player/PlayerInventory.h"
 
@@ -80,8 +81,6 @@ TEST_F(IslandDiscoverWindowTest, NormalExplorationCountsDownOnTheManualClockThen
 
 TEST_F(IslandDiscoverWindowTest, QuickExplorationAsksBeforeOverwritingThenTheChoiceKeepsTheOldIsland) {
     SignIn();
-    auto& standIn = Canvas().AddComponent<CompareStandIn>();
-    Norvik::Island::IslandCompareWindowLink::Set(&standIn);
     auto& inventory = Norvik::Player::PlayerInventory::Instance();
     auto map = std::make_shared<Norvik::Player::PlayerInventoryInfo>();
     map->item_id = IslandDiscoverWindow::QUICK_ITEM_MAP_ID;
@@ -119,12 +118,17 @@ TEST_F(IslandDiscoverWindowTest, QuickExplorationAsksBeforeOverwritingThenTheCho
     EXPECT_EQ(inventory.GetNumberById(IslandDiscoverWindow::QUICK_ITEM_MAP_ID), 1);
     EXPECT_EQ(Text(quick.m_ones[2]->m_number), "1");
     const auto newId = Islands(PlayerIslandStatus::Find).back()->uid;
-    EXPECT_EQ(standIn.shownOld, oldId);
-    EXPECT_EQ(standIn.shownNew, newId);
+    ASSERT_NE(newId, oldId);
 
-    // "No" keeps the island found first; the server drops the other.
-    ASSERT_TRUE(standIn.no);
-    standIn.no();
+    // The compare popup shows both finds; "No" keeps the island found first and the server drops the other.
+    Norvik::Island::IslandCompareWindow* compare = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        compare = Canvas().GetComponentInChildren<Norvik::Island::IslandCompareWindow>(false);
+        return compare && compare->IsShow();
+    }));
+    World().Step(3);
+    EXPECT_EQ(CountMethod("mutation Island_ChoiceFind 100"), 0);
+    ASSERT_TRUE(Press(compare->GetView()->NoButtonOne()));
     ASSERT_TRUE(Settle([] { return Islands(PlayerIslandStatus::Find).size() == 1; }));
     EXPECT_EQ(Islands(PlayerIslandStatus::Find).front()->uid, oldId);
     EXPECT_TRUE(Toasted("toast_island_forgot"));

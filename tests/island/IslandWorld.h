@@ -130,21 +130,6 @@ protected:
     engine::Ref<engine::GameObject> m_canvas;
 };
 
-// Stands in for the island scene's compare popup: it records the two islands it was shown and answers
-// as the test says.
-class CompareStandIn : public engine::Behaviour, public Norvik::Island::IIslandCompareWindow {
-public:
-    void OpenChoice(std::shared_ptr<Norvik::Player::PlayerIslandInfo> newIsland, std::shared_ptr<Norvik::Player::PlayerIslandInfo> oldIsland,
-                    std::function<void()> onYes, std::function<void()> onNo) override {
-        shownNew = newIsland ? newIsland->uid : 0;
-        shownOld = oldIsland ? oldIsland->uid : 0;
-        yes = std::move(onYes);
-        no = std::move(onNo);
-    }
-    std::int64_t shownNew = 0, shownOld = 0;
-    std::function<void()> yes, no;
-};
-
 // Stands in for the island scene's world map and owned list: it records what the windows ask of them.
 class MapStandIn : public engine::Behaviour, public Norvik::Island::IIslandWorldWindow, public Norvik::Island::IIslandOwnWindow {
 public:
