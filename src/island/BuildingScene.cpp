@@ -14,6 +14,8 @@
 #include "island/BuildingUpgradeWindow.h"
 #include "island/IslandLinks.h"
 #include "island/IslandPanelWidgets.h"
+#include "island/IslandRewardWindow.h"
+#include "island/LevelUpHeroPanel.h"
 #include "player/CalculatorIsland.h"
 #include "player/PlayerSelect.h"
 #include "popups/LevelUpUserPanel.h"
@@ -230,6 +232,11 @@ void BuildingScene::Build(engine::Scene& scene) {
     auto& hero = BuildingHeroInfo::Create(scene, &canvasObject);
     auto& island = BuildingIslandInfo::Create(scene, &canvasObject);
     auto& upgrade = BuildingUpgradeWindow::Create(scene, &canvasObject);
+    // The reward popup of an upgrade plays the governor's level-up panel; it stays hidden until then.
+    auto& rewardObject = MakeRect(scene, "IslandRewardWindow", &canvasObject, {0, 0, 1080, 1920});
+    auto& reward = rewardObject.AddComponent<IslandRewardWindow>();
+    reward.SetHeroPanel(&LevelUpHeroPanel::Create(scene, &rewardObject));
+    rewardObject.SetActive(false);
 
     auto& buildingScene = root.AddComponent<BuildingScene>();
     buildingScene.m_camera = &camera;
@@ -239,6 +246,7 @@ void BuildingScene::Build(engine::Scene& scene) {
     buildingScene.m_buildingUpgrade = &upgrade;
     buildingScene.m_buildingHeroInfo = &hero;
     buildingScene.m_buildingIslandInfo = &island;
+    buildingScene.m_islandReward = &reward;
     own.m_buildingScene = &buildingScene;
     // The panels and the building window appear with the scene's show step.
     info.gameObject().SetActive(false);
@@ -483,14 +491,14 @@ engine::Routine BuildingScene::DoLevelUp(Network::IslandBuildingUpgradeExtra ext
         if (upgrade && upgrade->IsShow()) upgrade->Close({}, false);
     };
     if (HasReward(extra.islandReward)) {
-        if (auto* reward = IslandRewardWindowLink::Get()) {
+        if (auto* reward = m_islandReward.Get()) {
             reward->SetData(extra.islandReward);
             if (reward->CanShow()) {
                 closeUpgrade();
                 auto closed = std::make_shared<bool>(false);
                 reward->Show(1.0f, [closed] { *closed = true; });
                 // The popup may go with its scene; then nothing is left to wait for.
-                auto wait = engine::Until([closed, self] { return *closed || !self.Get() || !IslandRewardWindowLink::Get(); });
+                auto wait = engine::Until([closed, self] { return *closed || !self.Get() || !self->m_islandReward.Get(); });
                 co_await wait;
                 if (!self) co_return;
             }

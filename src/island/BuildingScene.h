@@ -32,6 +32,7 @@ class BuildingHeroInfo;
 class BuildingInfoPanelWindow;
 class BuildingIslandInfo;
 class BuildingScene;
+class IslandRewardWindow;
 class BuildingUpgradeWindow;
 
 class BuildingOneView : public engine::Behaviour {
@@ -155,6 +156,7 @@ private:
     engine::Ref<BuildingUpgradeWindow> m_buildingUpgrade;
     engine::Ref<BuildingHeroInfo> m_buildingHeroInfo;
     engine::Ref<BuildingIslandInfo> m_buildingIslandInfo;
+    engine::Ref<IslandRewardWindow> m_islandReward;
 };
 
 } // namespace Norvik::Island

@@ -1,7 +1,7 @@
 #pragma once
-// What the exploration, colonisation and building windows call in the island scene's own windows: the
-// world map, the owned-island list and the island reward popup. Each of those
-// registers itself here while it lives; until one does, the call finds nothing and is logged.
+// What the exploration and colonisation windows call in the island scene's own windows: the world map
+// and the owned-island list. Each of those registers itself here while it lives; until one does, the
+// call finds nothing and is logged.
 #include "core/IslandRules.h"
 #include "core/SubsystemLink.h"
 #include "network/HttpStatusCode.h"
@@ -31,16 +31,6 @@ public:
     virtual void ReloadOnes() = 0;
 };
 
-class IIslandRewardWindow {
-public:
-    virtual ~IIslandRewardWindow() = default;
-    virtual void SetData(const IslandReward& reward) = 0;
-    // Whether the reward has anything to show (the governor levelled up).
-    virtual bool CanShow() const = 0;
-    // Shows after `delay` seconds; `closed` runs once the popup has closed.
-    virtual void Show(float delay, std::function<void()> closed) = 0;
-};
-
 // A non-owning pointer to a window known by one of the interfaces above; it reads as null once the
 // window's object is destroyed.
 template <class I>
@@ -62,7 +52,6 @@ private:
 
 using IslandWorldWindowLink = SubsystemLink<IIslandWorldWindow>;
 using IslandOwnWindowLink = SubsystemLink<IIslandOwnWindow>;
-using IslandRewardWindowLink = SubsystemLink<IIslandRewardWindow>;
 
 // Hands a reply's empire level to the empire level-up panel; it plays after `delay` seconds when the
 // level is a real rise. Nothing happens without a panel.

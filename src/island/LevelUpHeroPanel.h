@@ -3,6 +3,7 @@
 // four stats with their gains. A part of the island reward popup, which fills it from the reply's
 // governor record, asks whether there is anything to show, plays it and closes it; it lives with that host.
 #include "core/IslandRules.h"
+#include "island/IslandRewardWindow.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -47,19 +48,19 @@ private:
     bool m_buffShown = false;
 };
 
-class LevelUpHeroPanel : public engine::Behaviour {
+class LevelUpHeroPanel : public engine::Behaviour, public IIslandHeroLevelUp {
 public:
     using RewardHero = IslandReward::Hero;
 
     static LevelUpHeroPanel& Create(engine::Scene& scene, engine::GameObject* parent);
 
-    void SetInfo(const std::optional<RewardHero>& rewardHero);
-    bool IsLevelUp() const;
-    void Show();
+    void SetInfo(const std::optional<RewardHero>& rewardHero) override;
+    bool IsLevelUp() const override;
+    void Show() override;
     engine::Routine DoPlay();
     // Runs `DoPlay` on the panel and then `completed` (not when the panel goes first).
-    void Play(std::function<void()> completed);
-    void Close();
+    void Play(std::function<void()> completed) override;
+    void Close() override;
     void OnClick_Close() { m_isPlaying = false; }
     std::int64_t HeroId() const { return m_rewardHero ? m_rewardHero->uid : 0; }
     bool IsPlaying() const { return m_isPlaying; }
