@@ -105,7 +105,12 @@ bool CircleCollider2D::IntersectRay(Vector2 origin, Vector2 dir, float& distance
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float maxDistance) {
     std::vector<RaycastHit2D> hits;
     Vector2 dir = Normalized(direction);
-    if (dir == Vector2{}) return hits;
+    if (dir == Vector2{}) {
+        // A ray without a direction tests its origin: every collider holding it is hit at distance 0.
+        for (auto* c : LiveColliders())
+            if (c->OverlapPoint(origin)) hits.push_back({c, origin, {}, 0});
+        return hits;
+    }
     for (auto* c : LiveColliders()) {
         float d = 0;
         Vector2 n;

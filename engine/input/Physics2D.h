@@ -52,7 +52,7 @@ class Physics2D {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    // The nearest hit along the ray, or an empty hit.
+    // The nearest hit along the ray, or an empty hit. A zero direction tests the origin itself.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity);
     // Every hit along the ray, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = Infinity);

@@ -1,6 +1,8 @@
 #include "island/IslandInfoWindow.h"
 
 #include "island/IslandDesignWindow.h"
+#include "island/IslandDevelopeWindow.h"
+#include "island/IslandDiscoverWindow.h"
 #include "island/IslandOwnWindow.h"
 #include "island/IslandScene.h"
 #include "island/IslandSellWindow.h"
@@ -457,10 +459,12 @@ void IslandInfoWindow::OnClick_DevelopeButton() {
     call->OnCompleted(
         [self](const Network::HttpResponse& response) {
             auto* me = self.Get();
-            if (!me || !CostOf<Call>(response)) return;
-            auto* window = me->OpenByAddress(kDevelopeWindow, me->m_islandDevelop);
+            const auto* cost = me ? CostOf<Call>(response) : nullptr;
+            if (!cost) return;
+            auto* window = dynamic_cast<IslandDevelopeWindow*>(me->OpenByAddress(kDevelopeWindow, me->m_islandDevelop));
             if (!window) return;
-            window->onClosed = nullptr;
+            window->OnClosed = nullptr;
+            window->SetInfo(cost->cost);
             window->Show({}, true);
         },
         &PutStatusFailure);
@@ -553,8 +557,10 @@ void IslandInfoWindow::ShowReclaim(const IslandReward::Resources& resources, int
 
 void IslandInfoWindow::OnClick_OpenDiscoverPopUp() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    auto* window = OpenByAddress(kDiscoverWindow, m_islandDiscover);
+    auto* window = dynamic_cast<IslandDiscoverWindow*>(OpenByAddress(kDiscoverWindow, m_islandDiscover));
     if (!window) return;
+    window->SetIslandOwn(m_islandOwn.Get());
+    window->SetWorldOwn(m_worldOwn.Get());
     if (auto* root = m_popupRoot.Get()) window->SetParent(root->rectTransform(), false, true, true, true);
     window->Show({}, true);
 }

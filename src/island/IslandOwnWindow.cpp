@@ -157,6 +157,10 @@ std::vector<IslandOwnOne*> IslandOwnWindow::ShownOnes() const {
 }
 IslandOwnWindow::~IslandOwnWindow() = default;
 
+void IslandOwnWindow::Awake() { IslandOwnWindowLink::Set(this); }
+
+void IslandOwnWindow::OnDestroy() { IslandOwnWindowLink::Unset(this); }
+
 void IslandOwnWindow::Start() {
     auto* view = m_view.Get();
     auto* sort = view ? view->m_sortButton.Get() : nullptr;

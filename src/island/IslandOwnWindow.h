@@ -2,6 +2,7 @@
 // The owned-island list of the manage view: one cell per colonised or colonising island, filtered and
 // sorted through the shared sort popup, with the slot count; a tap on a cell picks the managed island.
 // Cells are reused across reloads and never destroyed. Owned by the island scene's manage window.
+#include "island/IslandLinks.h"
 #include "ui/BaseOne.h"
 #include "ui/BaseOneWindow.h"
 
@@ -88,7 +89,7 @@ protected:
     void Start() override;
 };
 
-class IslandOwnWindow : public BaseOneWindow<Player::PlayerIslandInfo, IslandOwnOne> {
+class IslandOwnWindow : public BaseOneWindow<Player::PlayerIslandInfo, IslandOwnOne>, public IIslandOwnWindow {
 public:
     using RxInfoPtr = Player::PlayerIsland::RxInfoPtr;
 
@@ -99,7 +100,7 @@ public:
     void Show(Action completed = {}, bool ani = true) override;
     void Close(Action completed = {}, bool ani = true) override;
 
-    void ReloadOnes();
+    void ReloadOnes() override;
     void RemoveIsland(const Player::PlayerIsland::InfoPtr& info);
     // On: the hero-assignment popup borrows the sort popup, so its changes must not reload this list.
     void EquipPopupOnOff(bool on);
@@ -123,6 +124,8 @@ public:
     engine::Ref<Popups::SortPopup> m_sortPopup;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

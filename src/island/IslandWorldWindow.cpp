@@ -403,12 +403,20 @@ engine::Routine IslandWorldWindow::DoFade(bool in, Action completed) {
     if (completed) completed();
 }
 
-void IslandWorldWindow::AddRxIsland(IslandRxInfoPtr rxInfo) {
+void IslandWorldWindow::Awake() { IslandWorldWindowLink::Set(this); }
+
+void IslandWorldWindow::OnDestroy() { IslandWorldWindowLink::Unset(this); }
+
+void IslandWorldWindow::RefreshOne(std::int64_t islandId) {
+    if (auto* one = FindOne(islandId)) one->RefreshView();
+}
+
+void IslandWorldWindow::AddRxIsland(const IslandRxInfoPtr& rxInfo) {
     if (!rxInfo) return;
     for (size_t i = 0; i < m_islands.size(); ++i) {
         auto* one = m_islands[i].Get();
         if (!one || one->IsBound()) continue;
-        one->SetRxInfo(std::move(rxInfo));
+        one->SetRxInfo(rxInfo);
         MoveToSpawn(*one, i);
         if (PlayerSelect::Instance().VIEW_MODE_MANAGE) {
             engine::Ref<IslandWorldOne> ref(one);

@@ -2,6 +2,7 @@
 // The world view of the island scene: one marker per colonised or colonising island over the sea, the
 // map camera, the sea particles and the discover button. Markers are placed at design time, bound and
 // unbound to island records while the scene runs, never made or destroyed. Owned by the island scene.
+#include "island/IslandLinks.h"
 #include "ui/BaseBehaviour.h"
 
 #include "player/PlayerIsland.h"
@@ -134,14 +135,15 @@ private:
     engine::Subscription m_rxInfoSubscribe;
 };
 
-class IslandWorldWindow : public BaseBehaviour {
+class IslandWorldWindow : public BaseBehaviour, public IIslandWorldWindow {
 public:
     // Taps on markers and on the map count only while it is true; the island scene sets it.
     static inline bool UNLOCK_INPUT = false;
 
     void Init(Action completed = {}) override;
 
-    void AddRxIsland(IslandRxInfoPtr rxInfo);
+    void AddRxIsland(const IslandRxInfoPtr& rxInfo) override;
+    void RefreshOne(std::int64_t islandId) override;
     void RemoveIsland(const IslandInfoPtr& info);
     IslandWorldOne* FindOne(std::int64_t islandUID) const;
     void ZoomIn(Action complete);
@@ -169,6 +171,8 @@ public:
     IslandWorldOne* SelectedOne() const { return m_selectedOne.Get(); }
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

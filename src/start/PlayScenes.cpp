@@ -1,5 +1,6 @@
 #include "start/PlayScenes.h"
 
+#include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
 #include "lobby/MainScene.h"
@@ -11,6 +12,7 @@ void RegisterPlayScenes() {
     Lobby::RegisterLobbyWindowPrefabs();
     Lobby::MainScene::Register();
     Island::IslandScene::Register();
+    Island::RegisterIslandPrefabs();
 }
 
 } // namespace Norvik

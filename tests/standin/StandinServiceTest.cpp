@@ -190,6 +190,37 @@ TEST_F(StandinServiceTest, SampleRepliesComeFromPlayerFileAndReplyFiles) {
     EXPECT_EQ(engine::json::GetInt(reply, "data.C_List.data.v"), 3);
 }
 
+TEST_F(StandinServiceTest, ExploredColonisedAndSoldIslandsShareOneListPerEmpire) {
+    const std::string token = Register();
+    Post("/graphql", R"(mutation{Empire_Create(UserName : "Isla" SideID : "1" ServerNumber : "1")})", token);
+    Post("/graphql", R"(mutation{Empire_SelectChannel(ChannelNum : "1")})", token);
+    auto uids = [&] {
+        std::vector<int64_t> out;
+        auto list = Post("/graphql", "query{IslandInfoList }", token);
+        if (const auto* islands = engine::json::FindArray(list, "data.IslandInfoList.data.island"))
+            for (const auto& island : *islands) out.push_back(engine::json::GetInt64(island, "uid"));
+        return out;
+    };
+    ASSERT_TRUE(uids().empty());
+    auto first = Post("/graphql", R"(mutation{Island_StartExploration(eExploreType : "2")})", token);
+    auto second = Post("/graphql", R"(mutation{Island_StartExploration(eExploreType : "2")})", token);
+    const int64_t kept = engine::json::GetInt64(first, "data.Island_StartExploration.data.island[0].uid");
+    const int64_t sold = engine::json::GetInt64(second, "data.Island_StartExploration.data.island[0].uid");
+    ASSERT_NE(kept, sold);
+    EXPECT_EQ(uids(), (std::vector<int64_t>{kept, sold}));
+    Post("/graphql", R"(mutation{Island_StartDevelopment(IslandID : ")" + std::to_string(kept) + R"(")})", token);
+
+    // Selling goes through the other half of the island calls and still leaves the same list.
+    auto sale = Post("/graphql", R"(mutation{Island_Sell(IslandID : ")" + std::to_string(sold) + R"(")})", token);
+    EXPECT_EQ(engine::json::GetInt(sale, "data.Island_Sell.status"), 100);
+    EXPECT_EQ(uids(), std::vector<int64_t>{kept});
+    auto list = Post("/graphql", "query{IslandInfoList }", token);
+    EXPECT_EQ(engine::json::GetString(list, "data.IslandInfoList.data.island[0].status"), "O");
+    auto giveUp = Post("/graphql", R"(mutation{Island_GiveupDevelopment(IslandID : ")" + std::to_string(kept) + R"(")})", token);
+    EXPECT_EQ(engine::json::GetInt(giveUp, "data.Island_GiveupDevelopment.status"), 100);
+    EXPECT_TRUE(uids().empty());
+}
+
 TEST_F(StandinServiceTest, FilesAreServedOnlyFromInsideTheirFolders) {
     std::ofstream(config.contentFolder / "a.txt") << "content";
     struct Case {

@@ -1,7 +1,9 @@
 #pragma once
-// The stand-in server's island list per empire: it starts as the sample world's list and loses the
-// islands the client sells or gives up, so later list answers no longer hold them. The sample replies of
-// the island calls may name a "status" other than 100 to answer as a refusal. It computes no game rule.
+// The island calls that take islands away on the stand-in server (selling, giving up a colonisation), the
+// cost queries and the harvest. Sold islands leave the per-empire list that the explore side keeps, so
+// later list answers no longer hold them. The sample replies of these calls may name a "status" other than
+// 100 to answer as a refusal. It computes no game rule.
+#include "StandinIslandExplore.h"
 #include "StandinStore.h"
 
 #include "GraphQLText.h"
@@ -9,23 +11,21 @@
 #include "engine/json/Json.h"
 
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <optional>
 
 namespace standin {
 
 class StandinIslandManage {
 public:
-    // The answer of an island method, or none for methods it does not handle.
+    explicit StandinIslandManage(StandinIslandExplore& islands) : m_islands(islands) {}
+
+    // The answer of an island method, or none for methods it does not handle. `samples` holds the world's
+    // sample replies by method name, `sample` the one of this method.
     std::optional<engine::json::Value> Answer(const std::optional<StandinEmpire>& empire, const GraphQLMethod& method,
-                                              const engine::json::Value& listSample, const engine::json::Value& sample, int& status);
+                                              const engine::json::Value& samples, const engine::json::Value& sample, int& status);
 
 private:
-    engine::json::Array& ListOf(int64_t empireIdx, const engine::json::Value& listSample);
-
-    std::mutex m_mutex;
-    std::map<int64_t, engine::json::Array> m_lists;
+    StandinIslandExplore& m_islands;
 };
 
 } // namespace standin

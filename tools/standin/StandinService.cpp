@@ -363,14 +363,14 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         status = kNoEmpire;
         return nullptr;
     }
+    if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {
         s_log.Warn("{} {} is not known to the stand-in server; refused with status {}", type, method.name, kUnknownMethodStatus);
         status = kUnknownMethodStatus;
         return nullptr;
     }
-    const json::value* islandList = m_player.as_object().if_contains("IslandInfoList");
-    if (auto island = m_islandManage.Answer(selectedEmpire(), method, islandList ? *islandList : json::value(), *sample, status)) return *island;
+    if (auto island = m_islandManage.Answer(selectedEmpire(), method, m_player, *sample, status)) return *island;
     if (method.name == "EmpireInfo") {
         const auto empire = selectedEmpire();
         if (!empire) {

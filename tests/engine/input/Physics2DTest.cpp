@@ -61,6 +61,8 @@ TEST_F(Physics2DTest, RayFromInsideHitsAtDistanceZeroAndScaleGrowsShapes) {
     RaycastHit2D hit = Physics2D::Raycast({0.5f, 0.5f}, {0, 1});
     EXPECT_EQ(hit.collider, &box);
     EXPECT_FLOAT_EQ(hit.distance, 0);
+    EXPECT_EQ(Physics2D::Raycast({0.5f, 0.5f}, {0, 0}).collider, &box) << "a cast without a direction tests its origin";
+    EXPECT_FALSE(Physics2D::Raycast({1.5f, 0.5f}, {0, 0}));
 
     box.transform().SetLocalScale({3, 1, 1});
     EXPECT_TRUE(box.OverlapPoint({2.9f, 0}));

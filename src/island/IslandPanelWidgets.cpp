@@ -1,0 +1,35 @@
+#include "island/IslandPanelWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Island::widgets {
+
+engine::GameObject& MakeWindowRoot(engine::Scene& scene, const char* name, engine::GameObject* parent) {
+    auto& root = MakeFull(scene, name, parent);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    return root;
+}
+
+void SetLabel(const engine::Ref<UIButtonOne>& button, const std::string& text) {
+    if (auto* b = button.Get()) b->SetLabel(text);
+}
+
+void SetVisible(const engine::Ref<UIButtonOne>& button, bool visible) {
+    if (auto* b = button.Get()) b->gameObject().SetActive(visible);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (auto* t = text.Get()) t->SetText(value);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value, engine::Color color) {
+    if (auto* t = text.Get()) {
+        t->SetText(value);
+        t->SetColor(color);
+    }
+}
+
+} // namespace Norvik::Island::widgets

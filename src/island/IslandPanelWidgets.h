@@ -1,0 +1,51 @@
+#pragma once
+// The small builders and setters the island windows lay themselves out with: the popup widgets, a
+// dimmed full-screen window root, and null-safe setters for buttons and texts held by reference.
+#include "popups/PopupWidgets.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Scene;
+class Text;
+} // namespace engine
+
+namespace Norvik::Island::widgets {
+
+using Popups::widgets::MakeButton;
+using Popups::widgets::MakeFull;
+using Popups::widgets::MakeLabel;
+using Popups::widgets::MakeRect;
+
+namespace colors {
+inline constexpr engine::Color Red{1, 0, 0, 1};
+inline constexpr engine::Color Green{0, 1, 0, 1};
+inline constexpr engine::Color Yellow{1, 0.92f, 0.016f, 1};
+inline constexpr engine::Color White{1, 1, 1, 1};
+} // namespace colors
+
+// A full-screen object with a dimming image under `parent`, the root of a window.
+engine::GameObject& MakeWindowRoot(engine::Scene& scene, const char* name, engine::GameObject* parent);
+
+// Calls `handler` on `owner` when the button is clicked, for as long as `owner` lives.
+template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {
+    auto* b = button ? button->Button() : nullptr;
+    if (!b) return;
+    engine::Ref<W> self(&owner);
+    b->onClick.Subscribe([self, handler] {
+        if (auto* me = self.Get()) (me->*handler)();
+    }).AddTo(owner);
+}
+
+void SetLabel(const engine::Ref<UIButtonOne>& button, const std::string& text);
+void SetVisible(const engine::Ref<UIButtonOne>& button, bool visible);
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value, engine::Color color);
+
+} // namespace Norvik::Island::widgets
