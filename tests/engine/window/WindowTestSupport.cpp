@@ -20,5 +20,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libGL.so\n"
            "leak:swrast_dri.so\n"
            "leak:libgallium\n"
-           "leak:libLLVM\n";
+           "leak:libLLVM\n"
+           // The D-Bus library SDL opens for its desktop services keeps a buffer for the whole process.
+           "leak:libdbus-1.so\n";
 }
