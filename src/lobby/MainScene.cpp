@@ -159,7 +159,7 @@ void MainScene::Start() {
         };
         for (auto [one, handler] : bindings) {
             if (!one || !one->Button()) continue;
-            one->Button()->onClick.Subscribe([self, handler] {
+            one->Button()->onClick.Subscribe([self, handler = handler] {
                 if (auto* me = self.Get()) (me->*handler)();
             }).AddTo(*this);
         }
@@ -173,7 +173,7 @@ void MainScene::Start() {
         };
         for (auto [one, kind] : bindings) {
             if (!one || !one->Button()) continue;
-            one->Button()->onClick.Subscribe([self, kind] {
+            one->Button()->onClick.Subscribe([self, kind = kind] {
                 if (auto* me = self.Get()) me->OnClickSubMenu(kind);
             }).AddTo(*this);
         }
