@@ -8,6 +8,7 @@
 #include "start/LoginScene.h"
 #include "start/PlayScenes.h"
 #include "start/StartScene.h"
+#include "ui/UIEffects.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
         window = engine::window::WindowFrontEnd::Open(world, {}, why);
         if (!window) log.Warn("no window ({}); running headless", why);
     }
+    // Screenshots are pictures of the window; a headless run has none to take.
+    if (window) Norvik::SaveScreenshot::SetCapture(window->ScreenshotsInto(dataFolder));
 #endif
     if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, settings.contentUrl, std::chrono::seconds(60)})) {
         log.Error("the content pack in '{}' could not be read", settings.contentFolder);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/fs/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
@@ -265,6 +266,51 @@ bool WindowFrontEnd::PumpEvents() {
 void WindowFrontEnd::Present() { m_impl->world.Service<RenderSystem>().RenderFrame(); }
 
 FramePixels WindowFrontEnd::Capture() { return m_impl->sdlRenderer->RenderAndCapture(BuildDrawList(m_impl->world)); }
+
+bool WindowFrontEnd::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    FramePixels frame = Capture();
+    if (frame.width <= 0 || frame.height <= 0) {
+        error = "the window has no drawable area";
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    const std::filesystem::path partial = file.string() + ".part";
+    if (IMG_SavePNG(surface.get(), partial.c_str()) != 0) {
+        error = IMG_GetError();
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        error = ec.message();
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+std::function<void(const std::string&)> WindowFrontEnd::ScreenshotsInto(std::filesystem::path folder) {
+    return [this, folder = std::move(folder)](const std::string& fileName) {
+        const auto file = fs::SafeJoin(folder, fileName);
+        if (!file) {
+            s_log.Warn("screenshot name '{}' leaves {}; nothing saved", fileName, folder.string());
+            return;
+        }
+        std::string why;
+        if (SaveScreenshot(*file, why))
+            s_log.Info("screenshot saved to {}", file->string());
+        else
+            s_log.Warn("cannot save the screenshot {}: {}", file->string(), why);
+    };
+}
 
 Vector2 WindowFrontEnd::DrawableSize() const {
     int w = 0, h = 0;

@@ -8,6 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/window/FramePixels.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +43,12 @@ public:
     void Present();
     // Draws, reads the frame back and shows it.
     FramePixels Capture();
+    // Draws, reads the frame back and writes it to `file` as a PNG (beside it first, then renamed over
+    // it, so a failed write leaves no half picture); false with `error` set when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    // Saves screenshots by the names the game gives them (such as "screenshot_0.png") into `folder`: a
+    // name that would leave the folder is refused, and a failure is logged, not thrown.
+    std::function<void(const std::string& fileName)> ScreenshotsInto(std::filesystem::path folder);
 
     // The window's drawable size in pixels.
     Vector2 DrawableSize() const;

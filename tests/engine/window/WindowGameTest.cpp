@@ -8,9 +8,14 @@
 #include "core/BackButtonStack.h"
 #include "start/AgreementPanel.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIEffects.h"
+
+#include "engine/fs/Paths.h"
 
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Text.h"
+
+#include <SDL_image.h>
 
 namespace {
 
@@ -38,6 +43,7 @@ protected:
         ASSERT_NE(window, nullptr) << why;
     }
     void TearDown() override {
+        Norvik::SaveScreenshot::SetCapture(nullptr);
         window.reset();
         StandinWorldTest::TearDown();
     }
@@ -122,6 +128,38 @@ TEST_F(WindowGameTest, EscapeReachesTheBackButtonStack) {
     WindowPump([] { return false; }, 300ms);
     EXPECT_EQ(probe.played, 1);
     stack->Pop(&probe);
+}
+
+// The C key saves the window as the client wires it at start-up: numbered pictures in the data folder,
+// and a prefix that would leave the folder saves nothing.
+TEST_F(WindowGameTest, TheScreenshotKeySavesTheWindowIntoTheDataFolder) {
+    BootToTermsThroughTheWindow();
+    Norvik::SaveScreenshot::SetCapture(window->ScreenshotsInto(engine::fs::DataFolder()));
+    auto* scene = Terms()->gameObject().scene();
+    auto& shooter = scene->CreateObject("shooter").AddComponent<Norvik::SaveScreenshot>();
+    const auto press = [&] {
+        PushKey(SDLK_c, true);
+        WindowPump([] { return false; }, 100ms);
+        PushKey(SDLK_c, false);
+        WindowPump([] { return false; }, 100ms);
+    };
+    press();
+    press();
+    const engine::Vector2 size = window->DrawableSize();
+    for (const char* name : {"screenshot_0.png", "screenshot_1.png"}) {
+        SCOPED_TRACE(name);
+        const auto file = engine::fs::DataFolder() / name;
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+        ASSERT_NE(picture, nullptr) << IMG_GetError();
+        EXPECT_EQ(picture->w, static_cast<int>(size.x));
+        EXPECT_EQ(picture->h, static_cast<int>(size.y));
+    }
+    EXPECT_FALSE(std::filesystem::exists(engine::fs::DataFolder() / "screenshot_2.png"));
+
+    shooter.screenFilePrefix = "../outside_";
+    press();
+    EXPECT_FALSE(std::filesystem::exists(engine::fs::DataFolder().parent_path() / "outside_2.png"));
+    EXPECT_EQ(shooter.screenshotId, 3);
 }
 
 } // namespace
