@@ -72,6 +72,8 @@ struct BootRun {
     double holdMs = 0;  // wall time of the frames spent loading the login scene (its one-second hold)
     int holdFrames = 0;
     int prefsCommits = 0;  // preference commits the boot made (the first run's flag; the install mark when due)
+    double slowMs = 0;     // wall time of the frames of 250 us or more (scene builds, synced writes)
+    int slowFrames = 0;
 };
 
 // One boot in a fresh world and data folder.
@@ -103,9 +105,14 @@ BootRun BootOnce(standin::StandinServer& server, const fs::path& dir) {
             const auto frameStart = Clock::now();
             world.Step();
             engine::net::Http().Wait(std::chrono::milliseconds(0));
+            const double frameMs = Ms(Clock::now() - frameStart);
             if (holding) {
-                run.holdMs += Ms(Clock::now() - frameStart);
+                run.holdMs += frameMs;
                 ++run.holdFrames;
+            }
+            if (frameMs >= 0.25) {
+                run.slowMs += frameMs;
+                ++run.slowFrames;
             }
         }
         // The first run stores its flag at once; the install mark is due 5 s of the world's time after the
@@ -216,8 +223,8 @@ void BM_BootToLoginScene(benchmark::State& state) {
     Norvik::Start::LoginScene::Register();
     Norvik::RegisterGameScene();
 
-    std::vector<double> boots, cpus, holds, http, parse, disk;
-    int frames = 0, holdFrames = 0;
+    std::vector<double> boots, cpus, holds, slows, http, parse, disk;
+    int frames = 0, holdFrames = 0, slowFrames = 0;
     for (auto _ : state) {
         const BootRun run = BootOnce(server, dir / "client");
         if (run.ms < 0) {
@@ -228,6 +235,8 @@ void BM_BootToLoginScene(benchmark::State& state) {
         boots.push_back(run.ms);
         cpus.push_back(run.cpuMs);
         holds.push_back(run.holdMs);
+        slows.push_back(run.slowMs);
+        slowFrames += run.slowFrames;
         frames += run.frames;
         holdFrames += run.holdFrames;
         http.push_back(parts.http);
@@ -264,6 +273,11 @@ void BM_BootToLoginScene(benchmark::State& state) {
         // The durable writes wait on the disk; the main thread's CPU time over the boot shows the client's
         // own work without those waits.
         std::printf("boot CPU time %.2f ms of the %.2f ms (the rest waits on the network and the disk)\n", cpu, total);
+        // Where the client's own time goes: the few long frames (each builds a scene or waits for a synced
+        // write), the hold, and the many short frames that step the boot's other timed waits and transfers.
+        const double slow = Median(slows);
+        std::printf("frames of 250 us or more: %d, %.2f ms; the rest of the boot (%d other frames, hold included): %.2f ms\n", slowFrames / runs, slow,
+                    (frames - slowFrames) / runs, total - slow);
         std::printf("without the login scene's specified one-second hold (%d frames, %.2f ms): boot %.2f ms, client overhead %.1f %%\n",
                     holdFrames / runs, held, bare, share(bare, parts));
     }

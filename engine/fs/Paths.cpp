@@ -59,61 +59,60 @@ bool IsSafeName(std::string_view name) {
 }
 
 namespace {
-// `canonicalBase` / `name` (a safe name) when, resolved, it stays strictly inside `canonicalBase`; its
-// resolved form goes to `canonicalJoined`. `canonicalBase` is resolved already, so only the new name can
-// be a symbolic link: one look at it, rather than resolving the whole path again, which costs a system
-// call per folder of the path on every step. A plain name, or one that does not exist yet, resolves to
-// itself; a link is followed to the end and must land inside. (A dangling link would otherwise resolve
-// to the base here and later create its target wherever it points.)
-bool StepWithin(const stdfs::path& canonicalBase, std::string_view name, stdfs::path& canonicalJoined) {
-    stdfs::path joined = canonicalBase / stdfs::path(name);
+// `base` / `name` (a safe name) when, resolved, it stays strictly inside `base`; the path to go on from
+// goes to `next`. Only the new name can take the path elsewhere: a plain name, or one that does not
+// exist yet, lies inside `base` whatever `base` itself resolves to, so one look at the name settles it,
+// and `base` is resolved (a system call per folder of the path) only when the name is a symbolic link.
+// A link is followed to the end and must land inside; `next` is then its resolved form and `resolved`
+// turns true. `resolved` says whether `base` is resolved already. (A dangling link would otherwise
+// resolve to the base here and later create its target wherever it points.)
+bool StepWithin(const stdfs::path& base, bool& resolved, std::string_view name, stdfs::path& next) {
+    stdfs::path joined = base / stdfs::path(name);
     std::error_code ec;
     const stdfs::file_status status = stdfs::symlink_status(joined, ec);
     if (stdfs::is_symlink(status)) {
-        canonicalJoined = stdfs::canonical(joined, ec);
+        const stdfs::path canonicalBase = resolved ? base : stdfs::weakly_canonical(base, ec);
         if (ec) return false;
-        return canonicalJoined != canonicalBase && IsWithin(canonicalJoined, canonicalBase);
+        next = stdfs::canonical(joined, ec);
+        if (ec) return false;
+        resolved = true;
+        return next != canonicalBase && IsWithin(next, canonicalBase);
     }
     if (ec && status.type() != stdfs::file_type::not_found) return false;
-    canonicalJoined = std::move(joined);
+    next = std::move(joined);
     return true;
+}
+
+std::optional<stdfs::path> JoinWithin(const stdfs::path& base, bool resolved, std::span<const std::string> names) {
+    stdfs::path joined = base;
+    for (const auto& name : names) {
+        if (!IsSafeName(name)) return std::nullopt;
+        stdfs::path next;
+        if (!StepWithin(joined, resolved, name, next)) return std::nullopt;
+        joined = std::move(next);
+    }
+    return joined;
 }
 } // namespace
 
 std::optional<stdfs::path> SafeJoin(const stdfs::path& base, std::string_view name) {
     if (!IsSafeName(name)) return std::nullopt;
-    std::error_code ec;
-    const stdfs::path canonicalBase = stdfs::weakly_canonical(base, ec);
-    if (ec) return std::nullopt;
-    stdfs::path canonicalJoined;
-    if (!StepWithin(canonicalBase, name, canonicalJoined)) return std::nullopt;
+    bool resolved = false;
+    stdfs::path next;
+    if (!StepWithin(base, resolved, name, next)) return std::nullopt;
     return base / stdfs::path(name);
 }
 
 std::optional<stdfs::path> SafeJoinAll(const stdfs::path& base, std::span<const std::string> names) {
-    std::error_code ec;
-    stdfs::path canonicalBase = stdfs::weakly_canonical(base, ec);
-    if (ec) return std::nullopt;
+    // The checks follow the links; the caller gets the path as it asked for it.
+    if (!JoinWithin(base, false, names)) return std::nullopt;
     stdfs::path joined = base;
-    for (const auto& name : names) {
-        if (!IsSafeName(name)) return std::nullopt;
-        joined /= stdfs::path(name);
-        stdfs::path canonicalJoined;
-        if (!StepWithin(canonicalBase, name, canonicalJoined)) return std::nullopt;
-        canonicalBase = std::move(canonicalJoined);
-    }
+    for (const auto& name : names) joined /= stdfs::path(name);
     return joined;
 }
 
 std::optional<stdfs::path> SafeJoinAllResolved(const stdfs::path& canonicalBase, std::span<const std::string> names) {
-    stdfs::path joined = canonicalBase;
-    for (const auto& name : names) {
-        if (!IsSafeName(name)) return std::nullopt;
-        stdfs::path canonicalJoined;
-        if (!StepWithin(joined, name, canonicalJoined)) return std::nullopt;
-        joined = std::move(canonicalJoined);
-    }
-    return joined;
+    return JoinWithin(canonicalBase, true, names);
 }
 
 } // namespace engine::fs

@@ -335,6 +335,9 @@ struct HttpClient::Impl {
         }
     }
 
+    // Advances every transfer and completes the finished ones.
+    void Perform();
+
     void Deliver() {
         // Callbacks may send new requests, which land in `finished` only after the next perform.
         auto batch = std::move(finished);
@@ -467,28 +470,36 @@ void HttpClient::Poll() {
     auto& impl = *m_impl;
     if (impl.polling) return;
     impl.polling = true;
+    // Most frames have no transfer under way: curl then has nothing to read, write or time out, and
+    // asking it costs a poll of its wake-up pipe each frame.
+    if (!impl.active.empty()) impl.Perform();
+    impl.Deliver();
+    impl.polling = false;
+}
+
+void HttpClient::Impl::Perform() {
     int running = 0;
-    curl_multi_perform(impl.multi, &running);
+    curl_multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl.multi, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Active* raw = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
         CURLcode code = msg->data.result;
         if (!raw) continue;
-        auto it = impl.active.find(raw->handle->m_id);
-        if (it == impl.active.end()) continue;
+        auto it = active.find(raw->handle->m_id);
+        if (it == active.end()) continue;
         auto a = std::move(it->second);
-        impl.active.erase(it);
-        impl.Complete(*a, code);
+        active.erase(it);
+        Complete(*a, code);
     }
-    impl.FailStalled();
-    impl.Deliver();
-    impl.polling = false;
+    FailStalled();
 }
 
 void HttpClient::Wait(std::chrono::milliseconds timeout) {
     if (!m_impl->finished.empty()) return;
+    // Nothing under way and no time to wait: the poll would return at once.
+    if (timeout.count() <= 0 && m_impl->active.empty()) return;
     curl_multi_poll(m_impl->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
 }
 

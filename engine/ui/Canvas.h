@@ -53,8 +53,13 @@ private:
 
 class CanvasGroup : public Behaviour {
 public:
-    CanvasGroup() { ++s_live; }
+    static constexpr uint8_t kRole = 2;  // in `roles()`: selectables and graphics walk up to their groups every frame
+    CanvasGroup() {
+        m_roles |= kRole;
+        ++s_live;
+    }
     ~CanvasGroup() override { --s_live; }
+    static CanvasGroup* FastCast(Component* c) { return c && (c->roles() & kRole) ? static_cast<CanvasGroup*>(c) : nullptr; }
     CanvasGroup(const CanvasGroup&) = delete;
     CanvasGroup& operator=(const CanvasGroup&) = delete;
     // How many groups exist at all: with none, no walk up a hierarchy can find one.

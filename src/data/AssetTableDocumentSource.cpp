@@ -1,14 +1,15 @@
 #include "data/AssetTableDocumentSource.h"
 
 #include "engine/assets/AssetSystem.h"
-#include "engine/assets/JsonAsset.h"
 
 namespace Norvik {
 
 namespace {
+// The document is loaded as text and parsed here, once, into the value the reader keeps: a JSON asset
+// would be parsed by the asset system and then copied whole for the reader, as the asset stays shared.
 class AssetDocumentLoad : public TableDocumentLoad {
 public:
-    AssetDocumentLoad(engine::AssetSystem& assets, engine::AssetHandle<engine::JsonAsset> handle)
+    AssetDocumentLoad(engine::AssetSystem& assets, engine::AssetHandle<engine::TextAsset> handle)
         : m_assets(&assets), m_handle(std::move(handle)) {}
 
     void Poll() override {
@@ -20,25 +21,27 @@ public:
     }
     void Finish() {
         if (IsDone()) return;
-        if (m_handle.Result()) SucceedHeld();
-        else Fail(m_handle.Error());
-    }
-    // The parsed document stays the asset system's (others may hold the same asset): the reader gets its
-    // one copy here, while the handle still holds the asset.
-    std::optional<engine::json::Value> TakeValue() override {
-        const engine::JsonAsset* doc = Succeeded() && m_handle.IsValid() ? m_handle.Result() : nullptr;
-        if (!doc) return std::nullopt;
-        return doc->value();
+        const engine::TextAsset* doc = m_handle.Result();
+        if (!doc) {
+            Fail(m_handle.Error());
+            return;
+        }
+        auto parsed = engine::json::Parse(doc->text);
+        if (!parsed) {
+            Fail("invalid JSON: " + parsed.error().message);
+            return;
+        }
+        SucceedWithValue(std::move(*parsed));
     }
 
 private:
     engine::AssetSystem* m_assets;
-    engine::AssetHandle<engine::JsonAsset> m_handle;
+    engine::AssetHandle<engine::TextAsset> m_handle;
 };
 } // namespace
 
 std::shared_ptr<TableDocumentLoad> AssetTableDocumentSource::Load(const std::string& address) {
-    auto load = std::make_shared<AssetDocumentLoad>(*m_assets, m_assets->LoadAssetAsync<engine::JsonAsset>(address));
+    auto load = std::make_shared<AssetDocumentLoad>(*m_assets, m_assets->LoadAssetAsync<engine::TextAsset>(address));
     load->Poll();
     return load;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Table documents through the asset system: "Table/<lang>/<label>.json" loaded as JSON assets by address
+// Table documents through the asset system: "Table/<lang>/<label>.json" loaded by address, parsed once
 // and released once read. Made by the start-up sequence for its world; it ends with that world.
 #include "data/TableDocumentSource.h"
 

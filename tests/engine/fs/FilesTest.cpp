@@ -146,6 +146,23 @@ TEST_F(FsTest, SafeJoinAllHoldsEveryStepToTheBase) {
     }
 }
 
+TEST_F(FsTest, SafeJoinThroughALinkedBaseHoldsLinksToWhereTheBaseLeads) {
+    // The base itself is reached through a link: a link below it is held to the folder the base leads
+    // to, not to the link's own name.
+    stdfs::create_directories(m_root / "real" / "sub");
+    stdfs::create_directories(m_root / "outside");
+    stdfs::create_symlink(m_root / "real", m_root / "linked");
+    stdfs::create_symlink(m_root / "real" / "sub", m_root / "real" / "in_link");
+    stdfs::create_symlink(m_root / "outside", m_root / "real" / "out_link");
+    const stdfs::path base = m_root / "linked";
+    EXPECT_EQ(fs::SafeJoin(base, "in_link"), base / "in_link");
+    EXPECT_EQ(fs::SafeJoin(base, "plain.bin"), base / "plain.bin");
+    EXPECT_FALSE(fs::SafeJoin(base, "out_link").has_value());
+    EXPECT_EQ(fs::SafeJoinAll(base, std::vector<std::string>{"in_link", "x.json"}), base / "in_link" / "x.json");
+    EXPECT_FALSE(fs::SafeJoinAll(base, std::vector<std::string>{"sub", "..", "out_link"}).has_value());
+    EXPECT_FALSE(fs::SafeJoinAll(base, std::vector<std::string>{"out_link", "x.json"}).has_value());
+}
+
 TEST_F(FsTest, DataFolderIsTheSettingAndIsCreated) {
     const stdfs::path folder = m_root / "data" / "norvik";
     fs::SetDataFolder(folder);
