@@ -29,8 +29,13 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
-    // Engine roles this component plays, as bits chosen by the classes that set them, so look-ups made
-    // over every object each frame (a ray cast finding each graphic) need no type check.
+    // Engine roles this component plays, so look-ups made over every object each frame (a ray cast
+    // finding each graphic) need no type check. Each bit belongs to one class; they are all listed here
+    // so that no two classes take the same one.
+    enum RoleBit : uint8_t {
+        kGraphicRoleBit = 1,
+        kCanvasGroupRoleBit = 4,
+    };
     uint8_t roles() const { return m_roles; }
 
 protected:

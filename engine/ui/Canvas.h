@@ -53,7 +53,7 @@ private:
 
 class CanvasGroup : public Behaviour {
 public:
-    static constexpr uint8_t kRole = 2;  // in `roles()`: selectables and graphics walk up to their groups every frame
+    static constexpr uint8_t kRole = kCanvasGroupRoleBit;  // selectables and graphics walk up to their groups every frame
     CanvasGroup() {
         m_roles |= kRole;
         ++s_live;

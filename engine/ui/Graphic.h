@@ -17,7 +17,7 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
-    static constexpr uint8_t kRole = 1;  // in `roles()`
+    static constexpr uint8_t kRole = kGraphicRoleBit;
     Graphic() { m_roles |= kRole; }
     // The component as a graphic, or null, without a type check.
     static Graphic* FastCast(Component* c) { return c && (c->roles() & kRole) ? static_cast<Graphic*>(c) : nullptr; }
