@@ -34,6 +34,7 @@ public:
     // so that no two classes take the same one.
     enum RoleBit : uint8_t {
         kGraphicRoleBit = 1,
+        kRaycastTargetRoleBit = 2,  // a graphic that takes pointer hits (kept here, beside the others, for the ray cast)
         kCanvasGroupRoleBit = 4,
     };
     uint8_t roles() const { return m_roles; }

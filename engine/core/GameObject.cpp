@@ -111,7 +111,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto owned = std::move(*it);
     from.erase(it);
     m_parent = newParent;
-    Transform::Touched();
+    m_transform->Reparented();
     if (newParent) {
         newParent->m_children.push_back(std::move(owned));
         if (newParent->m_scene != m_scene) SetSceneRecursive(newParent->m_scene);

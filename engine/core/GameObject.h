@@ -144,16 +144,18 @@ private:
     std::vector<std::unique_ptr<GameObject>>& SiblingList();
 
     std::string m_name;
-    std::string m_tag = "Untagged";
-    bool m_activeSelf = true;
+    // What a ray cast reads of every object fills exactly the second cache line (the base and the name
+    // fill the first), so a walk over thousands of objects loads one line of each.
+    alignas(64) bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_destroyMarked = false;
     bool m_isRect = false;  // the transform is a `RectTransform` (kept here: ray casts ask on every object)
-    Scene* m_scene = nullptr;
-    GameObject* m_parent = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<GameObject>> m_children;
+    GameObject* m_parent = nullptr;
+    Scene* m_scene = nullptr;
+    std::string m_tag = "Untagged";
 };
 
 // Deferred destruction: the object (or component) is freed after the current frame's last phase.

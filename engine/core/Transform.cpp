@@ -29,88 +29,77 @@ Transform::ReadScope::~ReadScope() {
     if (m_outer) s_pass = 0;
 }
 
-Transform::Inputs Transform::CurrentInputs() const {
-    Inputs now;
-    now.localPosition = m_localPosition;
-    now.localScale = m_localScale;
-    now.localEuler = m_localEuler;
-    if (m_isRect) {
-        auto& rt = static_cast<const RectTransform&>(*this);
-        now.anchorMin = rt.anchorMin;
-        now.anchorMax = rt.anchorMax;
-        now.pivot = rt.pivot;
-        now.sizeDelta = rt.sizeDelta;
-        now.anchored = rt.m_anchored;
+void Transform::Revalidate() const {
+    const Transform* par = m_stamp != 0 ? m_parent : parent();
+    uint64_t parentStamp = 0;
+    if (par) {
+        par->Validate();
+        parentStamp = par->m_stamp;
     }
-    return now;
-}
-
-const Transform::Cache& Transform::Cached() const {
-    if (s_pass != 0 && m_cache.pass == s_pass) return m_cache;
-    const Transform* par = parent();
-    uint64_t parentStamp = par ? par->Cached().stamp : 0;
-    Inputs now = CurrentInputs();
     // Stamps are never reused, so an equal stamp proves the parent's placement (and the whole chain
-    // above it) is the one this cache was made from, even if an object was freed and another took its
-    // address.
-    if (m_cache.stamp == 0 || par != m_cache.parent || parentStamp != m_cache.parentStamp || !(now == m_cache.inputs))
-        Remake(par, parentStamp, now);
-    m_cache.pass = s_pass;
-    return m_cache;
+    // above it) is the one this cache was made from.
+    bool stale = m_stamp == 0 || m_dirty || parentStamp != m_parentStamp;
+    if (!stale && m_isRect) {
+        auto& rt = static_cast<const RectTransform&>(*this);
+        stale = !(m_made == RectInputs{rt.anchorMin, rt.anchorMax, rt.pivot, rt.sizeDelta});
+    }
+    if (stale) Remake(par, parentStamp);
+    m_pass = s_pass;
 }
 
-void Transform::Remake(const Transform* par, uint64_t parentStamp, const Inputs& now) const {
-    Cache& c = m_cache;
-    c.inputs = now;
-    c.parent = par;
-    c.parentStamp = parentStamp;
-    c.stamp = ++s_stamps;
-    c.hasWorldRect = false;
+void Transform::Remake(const Transform* par, uint64_t parentStamp) const {
+    m_parent = par;
+    m_parentStamp = parentStamp;
+    m_stamp = ++s_stamps;
+    m_hasWorldRect = false;
+    m_dirty = false;
     if (!m_isRect) {
-        c.localPosition = now.localPosition;
+        m_resolvedPosition = m_localPosition;
         return;
     }
-    Rect p = par && par->m_isRect ? par->m_cache.rect : Rect{};
+    auto& rt = static_cast<const RectTransform&>(*this);
+    const RectInputs now{rt.anchorMin, rt.anchorMax, rt.pivot, rt.sizeDelta};
+    m_made = now;
+    Rect p = par && par->m_isRect ? par->m_rect : Rect{};
     float w = (now.anchorMax.x - now.anchorMin.x) * p.width + now.sizeDelta.x;
     float h = (now.anchorMax.y - now.anchorMin.y) * p.height + now.sizeDelta.y;
-    c.rect = {-now.pivot.x * w, -now.pivot.y * h, w, h};
+    m_rect = {-now.pivot.x * w, -now.pivot.y * h, w, h};
     float ax = now.anchorMin.x + (now.anchorMax.x - now.anchorMin.x) * now.pivot.x;
     float ay = now.anchorMin.y + (now.anchorMax.y - now.anchorMin.y) * now.pivot.y;
-    c.anchorReference = {p.x + ax * p.width, p.y + ay * p.height};
-    c.localPosition = {c.anchorReference.x + now.anchored.x, c.anchorReference.y + now.anchored.y, now.localPosition.z};
+    m_anchorReference = {p.x + ax * p.width, p.y + ay * p.height};
+    m_resolvedPosition = {m_anchorReference.x + rt.m_anchored.x, m_anchorReference.y + rt.m_anchored.y, m_localPosition.z};
 }
 
-// The cached walks below rely on `Cached()` having been called on this transform first.
 Vector3 Transform::CachedTransformPoint(Vector3 v) const {
-    Vector3 p = m_cache.localPosition + Rotate(Vector3::Scale(m_cache.inputs.localScale, v), m_cache.inputs.localEuler.z);
-    return m_cache.parent ? m_cache.parent->CachedTransformPoint(p) : p;
+    Vector3 p = m_resolvedPosition + Rotate(Vector3::Scale(m_localScale, v), m_localEuler.z);
+    return m_parent ? m_parent->CachedTransformPoint(p) : p;
 }
 
 Vector3 Transform::CachedInverseTransformPoint(Vector3 w) const {
-    Vector3 p = m_cache.parent ? m_cache.parent->CachedInverseTransformPoint(w) : w;
-    Vector3 r = Rotate(p - m_cache.localPosition, -m_cache.inputs.localEuler.z);
-    Vector3 s = m_cache.inputs.localScale;
+    Vector3 p = m_parent ? m_parent->CachedInverseTransformPoint(w) : w;
+    Vector3 r = Rotate(p - m_resolvedPosition, -m_localEuler.z);
+    Vector3 s = m_localScale;
     return {SafeDiv(r.x, s.x), SafeDiv(r.y, s.y), SafeDiv(r.z, s.z)};
 }
 
 Vector3 Transform::TransformPoint(Vector3 v) const {
-    Cached();
+    Validate();
     return CachedTransformPoint(v);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 w) const {
-    Cached();
+    Validate();
     return CachedInverseTransformPoint(w);
 }
 
 Vector3 Transform::position() const {
-    const Cache& c = Cached();
-    return c.parent ? c.parent->CachedTransformPoint(c.localPosition) : c.localPosition;
+    Validate();
+    return m_parent ? m_parent->CachedTransformPoint(m_resolvedPosition) : m_resolvedPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    const Cache& c = Cached();
-    SetLocalPosition(c.parent ? c.parent->CachedInverseTransformPoint(world) : world);
+    Validate();
+    SetLocalPosition(m_parent ? m_parent->CachedInverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -158,39 +147,41 @@ void Transform::SetSiblingIndex(int index) { gameObject().SetSiblingIndex(index)
 void Transform::SetAsLastSibling() { gameObject().SetSiblingIndex(1 << 30); }
 
 Rect RectTransform::ParentRect() const {
-    const Transform* par = Cached().parent;
-    return par && par->m_isRect ? static_cast<const RectTransform*>(par)->m_cache.rect : Rect{};
+    Validate();
+    return m_parent && m_parent->m_isRect ? m_parent->m_rect : Rect{};
 }
 
-Vector3 RectTransform::localPosition() const { return Cached().localPosition; }
+Vector3 RectTransform::localPosition() const {
+    Validate();
+    return m_resolvedPosition;
+}
 
 void RectTransform::SetLocalPosition(Vector3 v) {
-    Vector2 ref = Cached().anchorReference;
-    m_anchored = {v.x - ref.x, v.y - ref.y};
+    Validate();
+    m_anchored = {v.x - m_anchorReference.x, v.y - m_anchorReference.y};
     m_localPosition.z = v.z;
-    Touched();
+    Changed();
 }
 
 Vector2 RectTransform::anchoredPosition() const { return m_anchored; }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     m_anchored = p;
-    Touched();
+    Changed();
 }
 
-Rect RectTransform::rect() const { return Cached().rect; }
+Rect RectTransform::rect() const {
+    Validate();
+    return m_rect;
+}
 
-Rect RectTransform::WorldRect() const {
-    const Cache& c = Cached();
-    if (!c.hasWorldRect) {
-        Rect r = c.rect;
-        Vector3 a = CachedTransformPoint({r.x, r.y, 0});
-        Vector3 b = CachedTransformPoint({r.xMax(), r.yMax(), 0});
-        float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-        m_cache.hasWorldRect = true;
-        m_cache.worldRect = {x0, y0, std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    }
-    return c.worldRect;
+Rect RectTransform::MakeWorldRect() const {
+    Vector3 a = CachedTransformPoint({m_rect.x, m_rect.y, 0});
+    Vector3 b = CachedTransformPoint({m_rect.xMax(), m_rect.yMax(), 0});
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    m_hasWorldRect = true;
+    m_worldRect = {x0, y0, std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    return m_worldRect;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {

@@ -3,9 +3,9 @@
 // chain. `RectTransform` adds the UI layout rectangle: anchors, pivot, anchored position and size delta.
 //
 // Each transform caches what it derives from its parent chain (its resolved local position, its rectangle
-// and its world rectangle). A read checks the cache against the values it was made from, and against the
-// parent's cache stamp, so any change (a setter, a write to a public field, a new parent) is seen by the
-// next read without anyone having to announce it.
+// and its world rectangle). A read checks the cache against the parent's cache stamp, against the flags
+// its setters and a new parent raise, and a rectangle's against the public fields it was made from, so
+// any change (a setter, a write to a public field, a new parent) is seen by the next read.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -18,17 +18,17 @@ public:
     virtual Vector3 localPosition() const { return m_localPosition; }
     virtual void SetLocalPosition(Vector3 v) {
         m_localPosition = v;
-        Touched();
+        Changed();
     }
     Vector3 localScale() const { return m_localScale; }
     void SetLocalScale(Vector3 v) {
         m_localScale = v;
-        Touched();
+        Changed();
     }
     Vector3 localEulerAngles() const { return m_localEuler; }
     void SetLocalEulerAngles(Vector3 v) {
         m_localEuler = v;
-        Touched();
+        Changed();
     }
 
     Vector3 position() const;
@@ -72,41 +72,57 @@ protected:
     static void Touched() {
         if (s_pass != 0) s_pass = ++s_passes;
     }
+    // A setter changed a private input. Only setters write those, so they say so instead of having every
+    // read compare them; a rectangle's public fields are compared on read.
+    void Changed() {
+        m_dirty = true;
+        Touched();
+    }
+    // The object moved to another parent: the next read takes the parent from the object again.
+    void Reparented() {
+        m_stamp = 0;
+        Touched();
+    }
 
-    // The values a cache was derived from; any difference makes it stale.
-    struct Inputs {
-        Vector3 localPosition, localScale, localEuler;
-        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
-        bool operator==(const Inputs&) const = default;
-    };
-    // What a ray cast reads comes first, on one cache line.
-    struct alignas(64) Cache {
-        uint64_t pass = 0;     // the `ReadScope` pass that last checked it
-        Rect worldRect;
-        bool hasWorldRect = false;
-        uint64_t stamp = 0;    // unique over the process: a new one whenever the derived values are remade
-        const Transform* parent = nullptr;
-        uint64_t parentStamp = 0;
-        Vector3 localPosition; // resolved: a rectangle's pivot follows its anchors in the parent's rectangle
-        Vector2 anchorReference;
-        Rect rect;
-        Inputs inputs;
-    };
-    // The cache, brought up to date along with every ancestor's.
-    const Cache& Cached() const;
+    // Brings the cache up to date along with every ancestor's; inside a `ReadScope` a second call is one
+    // comparison.
+    void Validate() const {
+        if (s_pass == 0 || m_pass != s_pass) Revalidate();
+    }
+    // The cached walks below rely on `Validate()` having been called on this transform first.
     Vector3 CachedTransformPoint(Vector3 local) const;
     Vector3 CachedInverseTransformPoint(Vector3 world) const;
 
     Vector3 m_localPosition{};
     Vector3 m_localScale{1, 1, 1};
     Vector3 m_localEuler{};
-    bool m_isRect = false;
 
 private:
-    Inputs CurrentInputs() const;
-    void Remake(const Transform* parent, uint64_t parentStamp, const Inputs& now) const;
+    // The public fields of a rectangle, as the cache last saw them.
+    struct RectInputs {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+        bool operator==(const RectInputs&) const = default;
+    };
+    void Revalidate() const;
+    void Remake(const Transform* parent, uint64_t parentStamp) const;
 
-    mutable Cache m_cache;
+    // Derived from the parent chain and only read when something is remade or placed.
+    mutable Vector3 m_resolvedPosition;  // a rectangle's pivot follows its anchors in the parent's rectangle
+    mutable Vector2 m_anchorReference;
+    mutable Rect m_rect;
+
+    // What every read checks and what a ray cast reads, from here on: a rectangle's public fields follow
+    // right after (in the tail of this class), so checking a rectangle touches two cache lines.
+    alignas(64) mutable uint64_t m_pass = 0;  // the `ReadScope` pass that last checked it
+    mutable Rect m_worldRect;
+    mutable uint64_t m_stamp = 0;             // unique over the process: new whenever the cache is remade
+    mutable const Transform* m_parent = nullptr;  // valid while `m_stamp` is not 0
+    mutable uint64_t m_parentStamp = 0;
+    mutable bool m_hasWorldRect = false;
+    mutable bool m_dirty = true;
+    bool m_isRect = false;
+    mutable RectInputs m_made;
+
     static inline uint64_t s_stamps = 0;  // the main thread owns every transform
     static inline uint64_t s_passes = 0;
     static inline uint64_t s_pass = 0;    // 0: no `ReadScope` is open
@@ -130,13 +146,17 @@ public:
     // The rectangle in local space, relative to this object's pivot.
     Rect rect() const;
     // The rectangle in world space (ignores rotation); used for ray casts and layout.
-    Rect WorldRect() const;
+    Rect WorldRect() const {
+        Validate();
+        return m_hasWorldRect ? m_worldRect : MakeWorldRect();
+    }
     Vector2 size() const { return {rect().width, rect().height}; }
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
 
 private:
     friend class Transform;
     Rect ParentRect() const;
+    Rect MakeWorldRect() const;
     Vector2 m_anchored{};
 };
 

@@ -15,17 +15,20 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Behaviour {
+// Aligned so that what a ray cast reads of it (its roles, its object, its enabled flag) shares one cache
+// line; `raycastTarget` is kept as a role bit for the same reason.
+class alignas(64) Graphic : public Behaviour {
 public:
     static constexpr uint8_t kRole = kGraphicRoleBit;
-    Graphic() { m_roles |= kRole; }
+    static constexpr uint8_t kRaycastTargetRole = kRaycastTargetRoleBit;  // takes pointer hits
+    Graphic() { m_roles |= kRole | kRaycastTargetRole; }
     // The component as a graphic, or null, without a type check.
     static Graphic* FastCast(Component* c) { return c && (c->roles() & kRole) ? static_cast<Graphic*>(c) : nullptr; }
 
     Color color() const { return m_color; }
     void SetColor(Color c) { m_color = c; }
-    bool raycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool value) { m_raycastTarget = value; }
+    bool raycastTarget() const { return (m_roles & kRaycastTargetRole) != 0; }
+    void SetRaycastTarget(bool value) { m_roles = static_cast<uint8_t>(value ? (m_roles | kRaycastTargetRole) : (m_roles & ~kRaycastTargetRole)); }
     // Null: the default material.
     const std::shared_ptr<const Material>& material() const { return m_material; }
     void SetMaterial(std::shared_ptr<const Material> material) { m_material = std::move(material); }
@@ -48,7 +51,6 @@ protected:
 private:
     Color m_color = Color::White();
     Color m_tint = Color::White();
-    bool m_raycastTarget = true;
     std::shared_ptr<const Material> m_material;
 };
 

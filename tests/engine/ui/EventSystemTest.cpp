@@ -131,4 +131,104 @@ TEST_F(EventSystemTest, PointerOverTracksAMovingButton) {
     EXPECT_EQ(rec.events, (std::vector<std::string>{"click moving"}));
 }
 
+// What decides whether a graphic takes hits, beyond its place, changed between two casts: each case
+// builds a target that is hit at (150, 150), changes one thing and names what the next cast must hit.
+struct StateCase {
+    const char* name;
+    // Returns what the cast hits after the change (null: nothing).
+    std::function<GameObject*(EventSystemTest&, GameObject& parent, GameObject& target)> change;
+};
+
+TEST_F(EventSystemTest, HitsFollowEveryChangeOfWhatTakesThem) {
+    const StateCase cases[] = {
+        {"ray cast target turned off",
+         [](EventSystemTest&, GameObject&, GameObject& target) -> GameObject* {
+             target.GetComponent<Image>()->SetRaycastTarget(false);
+             return nullptr;
+         }},
+        {"ray cast target turned off and on",
+         [](EventSystemTest& t, GameObject&, GameObject& target) {
+             auto* image = target.GetComponent<Image>();
+             image->SetRaycastTarget(false);
+             EXPECT_EQ(t.Top({150, 150}), nullptr);
+             image->SetRaycastTarget(true);
+             EXPECT_TRUE(image->raycastTarget());
+             return &target;
+         }},
+        {"graphic disabled",
+         [](EventSystemTest&, GameObject&, GameObject& target) -> GameObject* {
+             target.GetComponent<Image>()->SetEnabled(false);
+             return nullptr;
+         }},
+        {"parent deactivated",
+         [](EventSystemTest&, GameObject& parent, GameObject&) -> GameObject* {
+             parent.SetActive(false);
+             return nullptr;
+         }},
+        {"group that lets hits through added above",
+         [](EventSystemTest&, GameObject& parent, GameObject&) -> GameObject* {
+             parent.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+             return nullptr;
+         }},
+        {"mask that leaves the target out added above",
+         [](EventSystemTest&, GameObject& parent, GameObject&) -> GameObject* {
+             parent.AddComponent<RectMask2D>();  // the parent covers 0..50 only
+             return nullptr;
+         }},
+        {"covered by a new sibling",
+         [](EventSystemTest& t, GameObject& parent, GameObject&) { return &t.ImageBox("cover", &parent, {120, 120, 100, 100}); }},
+        {"moved behind its sibling",
+         [](EventSystemTest& t, GameObject& parent, GameObject& target) {
+             auto& cover = t.ImageBox("cover", &parent, {120, 120, 100, 100});
+             EXPECT_EQ(t.Top({150, 150}), &cover);
+             cover.transform().SetAsFirstSibling();
+             return &target;
+         }},
+        {"moved under a parent drawn later",
+         [](EventSystemTest& t, GameObject& parent, GameObject& target) {
+             auto& later = t.ImageBox("later", parent.parent(), {0, 0, 300, 300});
+             EXPECT_EQ(t.Top({150, 150}), &later);
+             target.transform().SetParent(&later.transform(), true);
+             return &target;
+         }},
+        {"destroyed",
+         [](EventSystemTest&, GameObject&, GameObject& target) -> GameObject* {
+             DestroyImmediate(&target);
+             return nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& root = Box("root", nullptr, {0, 0, 1000, 2000});
+        auto& parent = Box("parent", &root, {0, 0, 50, 50});
+        auto& target = ImageBox("target", &parent, {100, 100, 100, 100});
+        world.Step();
+        ASSERT_EQ(Top({150, 150}), &target);
+        GameObject* expected = c.change(*this, parent, target);
+        EXPECT_EQ(Top({150, 150}), expected);
+        DestroyImmediate(&root);
+    }
+}
+
+// Objects moved to a new parent follow that parent afterwards, and no longer their old one.
+TEST_F(EventSystemTest, ReparentedTargetFollowsItsNewParent) {
+    auto& from = Box("from", nullptr, {0, 0, 200, 200});
+    auto& to = Box("to", nullptr, {500, 500, 200, 200});
+    auto& target = ImageBox("target", &from, {10, 10, 50, 50});
+    world.Step();
+    ASSERT_EQ(Top({30, 30}), &target);
+    target.SetParent(&to, false);
+    EXPECT_EQ(Top({530, 530}), &target);
+    to.rectTransform()->SetAnchoredPosition({600, 600});
+    EXPECT_EQ(Top({630, 630}), &target);
+    to.rectTransform()->pivot = {0.5f, 0.5f};  // a field written: the parent's corner moves to (500, 500)
+    EXPECT_EQ(Top({530, 530}), &target);
+    from.rectTransform()->SetAnchoredPosition({600, 0});
+    EXPECT_EQ(Top({530, 530}), &target) << "the old parent carries it no more";
+    EXPECT_EQ(Top({630, 30}), nullptr);
+    target.SetParent(&from, false);
+    EXPECT_EQ(Top({630, 30}), &target) << "and takes it again once it is back";
+    EXPECT_EQ(Top({530, 530}), nullptr);
+}
+
 } // namespace
