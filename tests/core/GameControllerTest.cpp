@@ -29,6 +29,7 @@
 #include "tutorial/ITutorialManager.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "support/StartupTexts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -132,8 +133,7 @@ struct GameControllerTest : ::testing::Test {
         std::filesystem::create_directories(dir);
         engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(dir / "prefs.sqlite"));
         engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(dir));
-        Network::TermText::SetTermResolver([](std::string_view key) { return std::string(key); });
-        Network::TermText::SetBasicResolver([](std::string_view key) { return std::string(key); });
+        testsupport::UseKeysAsStartupTexts();
         TermLookup::SetSource([](std::string_view key) { return key == "msg_quit_ask" ? std::string("Quit the game?") : std::string(key); });
         Network::HttpServerInfo::UrlGame = server.Url("/graphql");
         Network::HttpServerInfo::UrlLogin = server.Url("");

@@ -8,6 +8,7 @@
 #include "network/HttpGet.h"
 #include "network/TermText.h"
 #include "ui/DialogConfirm.h"
+#include "support/StartupTexts.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -26,7 +27,7 @@ struct GameSceneTest : ::testing::Test {
     engine::testing::TestWorld world{0.05f};
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
-        Network::TermText::SetBasicResolver([](std::string_view key) { return std::string(key); });
+        testsupport::UseKeysAsStartupTexts();
         world.Service<engine::Screen>().SetSize(1080, 1920);
         RegisterGameScene();
         engine::SceneRegistry::Register("Start", [](engine::Scene&) {});

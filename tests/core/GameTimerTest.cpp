@@ -49,8 +49,6 @@ struct GameTimerTest : ::testing::Test {
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
         engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(folder / "prefs.sqlite"));
-        Network::TermText::SetTermResolver([](std::string_view key) { return std::string(key); });
-        Network::TermText::SetBasicResolver([](std::string_view key) { return std::string(key); });
         Network::HttpServerInfo::UrlGame = server.Url("/graphql");
         InfoTermTable::SetTerms({{"alert_new_alert", "New!"}, {"button_recruit_free", "Free"}, {"tab_hero_normal", "Normal"}, {"tab_hero_adv", "Advanced"}});
         engine::SceneRegistry::Register("GameTimerTest", [](engine::Scene&) {});

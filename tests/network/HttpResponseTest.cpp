@@ -3,6 +3,7 @@
 #include "core/SingletonRegistry.h"
 #include "data/TextTables.h"
 #include "network/HttpStatusCode.h"
+#include "core/TermLookup.h"
 #include "network/TermText.h"
 
 #include "engine/json/Json.h"
@@ -162,7 +163,7 @@ TEST(HttpStatusUtil, ReadsStatusTexts) {
 }
 
 TEST(HttpStatusUtil, MakesMessagesFromTermKeys) {
-    TermText::SetTermResolver([](std::string_view key) { return "<" + std::string(key) + ">"; });
+    Norvik::TermLookup::SetSource([](std::string_view key) { return "<" + std::string(key) + ">"; });
     struct Case {
         int status;
         std::string text;
@@ -181,10 +182,10 @@ TEST(HttpStatusUtil, MakesMessagesFromTermKeys) {
         SCOPED_TRACE(c.status);
         EXPECT_EQ(HttpStatusUtil::ToStr(static_cast<HttpStatusCode>(c.status), true), c.text);
     }
-    TermText::SetTermResolver(nullptr);
+    Norvik::TermLookup::SetSource(nullptr);
 }
 
-TEST(HttpStatusUtil, ReadsTheTextTablesUnlessALookUpIsInstalled) {
+TEST(HttpStatusUtil, ReadsTheTextTables) {
     Norvik::SingletonRegistry::ResetAllForTests();
     // Before the tables load every key reads as a missing text.
     EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::SUCCESS), "unknown");
@@ -197,12 +198,8 @@ TEST(HttpStatusUtil, ReadsTheTextTablesUnlessALookUpIsInstalled) {
     EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::_Invaild_Access_Token), "unknown") << "toast_please_reconnect is not loaded";
     EXPECT_EQ(TermText::Basic("desc_internet_error"), "Check your connection");
 
-    // An installed look-up wins until it is removed again, and ends with the reset.
-    TermText::SetTermResolver([](std::string_view key) { return "[" + std::string(key) + "]"; });
-    EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::SUCCESS), "[toast_complete]");
-    TermText::SetTermResolver(nullptr);
-    EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::SUCCESS), "Done");
-    TermText::SetBasicResolver([](std::string_view key) { return std::string(key); });
+    // The texts end with the reset.
     Norvik::SingletonRegistry::ResetAllForTests();
+    EXPECT_EQ(HttpStatusUtil::ToStr(HttpStatusCode::SUCCESS), "unknown");
     EXPECT_EQ(TermText::Basic("desc_internet_error"), "unknown");
 }

@@ -6,9 +6,11 @@
 #include "network/HttpGet.h"
 #include "network/HttpServerInfo.h"
 #include "engine/net/HttpService.h"
+#include "core/TermLookup.h"
 #include "network/TermText.h"
 #include "player/PlayerAccount.h"
 #include "support/TestServer.h"
+#include "support/StartupTexts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -80,8 +82,8 @@ protected:
         engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(m_dir / "prefs.sqlite"));
         engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(m_dir));
         // Texts are checked by their keys.
-        Norvik::Network::TermText::SetTermResolver([](std::string_view key) { return std::string(key); });
-        Norvik::Network::TermText::SetBasicResolver([](std::string_view key) { return std::string(key); });
+        Norvik::TermLookup::SetSource([](std::string_view key) { return std::string(key); });
+        testsupport::UseKeysAsStartupTexts();
         Norvik::Network::HttpServerInfo::UrlGame = server.Url("/graphql");
         Norvik::Network::HttpServerInfo::UrlLogin = server.Url("");
         HttpAction::s_IsDirtyMultiQuery = false;
