@@ -17,6 +17,7 @@
 // much of the overhead is the disk's.
 // The login scene's one-second hold is a specified wait, spent in frames; the boot is printed with and
 // without it, and a second benchmark gives the cost of one frame of a nearly empty world.
+#include "EmptyWorldFrame.h"
 #include "StandinServer.h"
 
 #include "core/GameScene.h"
@@ -285,22 +286,9 @@ void BM_BootToLoginScene(benchmark::State& state) {
     fs::remove_all(dir, ec);
 }
 
-// One frame of a nearly empty world: no scene content, but the engine services the boot brings up (HTTP
-// polling, the asset system) are there, so this is the floor every frame of the boot pays.
+// The floor every frame of the boot pays.
 void BM_EmptyWorldFrame(benchmark::State& state) {
-    engine::Log::SetLevel(engine::LogLevel::Error);
-    engine::testing::TestWorld world;
-    engine::net::Http();
-    engine::AssetSystem::Get();
-    world.Step(10);
-    const auto start = Clock::now();
-    long frames = 0;
-    for (auto _ : state) {
-        world.Step();
-        ++frames;
-    }
-    const double us = Ms(Clock::now() - start) * 1000.0 / static_cast<double>(frames);
-    state.counters["us_per_frame"] = us;
+    const double us = benchsupport::EmptyWorldFrameUs(state);
     std::printf("empty world: %.3f us per frame (a one-second hold at 60 frames costs %.1f us)\n", us, us * 60);
 }
 

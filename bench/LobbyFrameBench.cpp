@@ -1,6 +1,7 @@
 // One frame of the lobby with the stand-in server's sample state (menus shown, race board and booster
 // timers running, the notice board open over it), beside one frame of an empty world measured in the
 // same run. Each prints its time per frame; the lobby benchmark also prints its ratio to the empty frame.
+#include "EmptyWorldFrame.h"
 #include "StandinServer.h"
 
 #include "lobby/MainScene.h"
@@ -39,19 +40,7 @@ double g_emptyUs = 0;
 double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 void BM_EmptyWorldFrame(benchmark::State& state) {
-    engine::Log::SetLevel(engine::LogLevel::Error);
-    engine::testing::TestWorld world;
-    engine::net::Http();
-    engine::AssetSystem::Get();
-    world.Step(10);
-    const auto start = Clock::now();
-    long frames = 0;
-    for (auto _ : state) {
-        world.Step();
-        ++frames;
-    }
-    g_emptyUs = Us(Clock::now() - start) / static_cast<double>(frames);
-    state.counters["us_per_frame"] = g_emptyUs;
+    g_emptyUs = benchsupport::EmptyWorldFrameUs(state);
     std::printf("empty world: %.3f us per frame\n", g_emptyUs);
 }
 
