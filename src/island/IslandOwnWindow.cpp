@@ -127,14 +127,9 @@ void IslandOwnOne::UpdateInfo(const InfoPtr& record) {
 }
 
 void IslandOwnOne::OnClick_Selected() {
-    auto* view = m_view.Get();
-    if (view && IsActive(view->m_newMark)) {
-        if (auto record = Info()) {
-            auto& alerts = PlayerAlertIsland::Instance();
-            alerts.SetOff(record->uid, PlayerAlertItemKind::NewArrival);
-            alerts.Save();
-        }
-        SetActive(view->m_newMark, false);
+    if (auto* view = m_view.Get()) {
+        const auto record = Info();
+        TurnOffNewArrival(view->m_newMark, record ? std::optional(record->uid) : std::nullopt);
     }
     SfxManager::Play(SfxKind::ui_card);
     if (auto* list = GetComponentInParent<IslandOwnWindow>()) list->OnClicked_One(*this);

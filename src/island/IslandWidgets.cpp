@@ -1,5 +1,7 @@
 #include "island/IslandWidgets.h"
 
+#include "player/PlayerAlertStores.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -34,6 +36,16 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
     if (auto* b = button.Get()) b->SetInteractable(on);
+}
+
+void TurnOffNewArrival(const engine::Ref<engine::GameObject>& newMark, std::optional<std::int64_t> islandUid) {
+    if (!IsActive(newMark)) return;
+    if (islandUid) {
+        auto& alerts = Player::PlayerAlertIsland::Instance();
+        alerts.SetOff(*islandUid, Player::PlayerAlertItemKind::NewArrival);
+        alerts.Save();
+    }
+    SetActive(newMark, false);
 }
 
 } // namespace Norvik::Island

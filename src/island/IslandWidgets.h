@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,5 +24,8 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
 bool IsActive(const engine::Ref<engine::GameObject>& go);
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on);
+// An island card's new-arrival mark, when it shows, goes out: the island's alert (when the card has an
+// island) is switched off and saved, and the mark hidden.
+void TurnOffNewArrival(const engine::Ref<engine::GameObject>& newMark, std::optional<std::int64_t> islandUid);
 
 } // namespace Norvik::Island

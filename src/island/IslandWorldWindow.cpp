@@ -281,14 +281,9 @@ void IslandWorldOne::StatusCanvas(bool visible) {
 
 void IslandWorldOne::OnClick_One() {
     if (!IslandWorldWindow::UNLOCK_INPUT) return;
-    auto* view = m_view.Get();
-    if (view && IsActive(view->m_newMark)) {
-        if (auto record = Info()) {
-            auto& alerts = PlayerAlertIsland::Instance();
-            alerts.SetOff(record->uid, PlayerAlertItemKind::NewArrival);
-            alerts.Save();
-        }
-        SetActive(view->m_newMark, false);
+    if (auto* view = m_view.Get()) {
+        const auto record = Info();
+        TurnOffNewArrival(view->m_newMark, record ? std::optional(record->uid) : std::nullopt);
     }
     SfxManager::Play(SfxKind::ui_card);
     if (auto* world = m_world.Get()) world->OnClicked_One(*this);
