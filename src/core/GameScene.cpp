@@ -86,6 +86,8 @@ void BuildGameScene(engine::Scene& scene) {
     ToastSimpleBox::Create(FullScreen(scene, "ToastSimpleBox", &canvasGo));
     // The platform layers of sign-in, notifications and push live for the run.
     AddManager<Start::SocialManager>(scene, "SocialManager");
+    AddManager<Start::GooglePlayGamesManager>(scene, "GooglePlayGamesManager");
+    AddManager<Start::FacebookManager>(scene, "FacebookManager");
     AddManager<Start::GameNotificationsConsole>(scene, "GameNotificationsConsole");
     AddManager<Start::FirebaseManager>(scene, "FirebaseManager");
 

@@ -406,6 +406,8 @@ TEST_F(LoginSceneTest, AServerThatDropsMidLoginOffersTheRetryAndASecondAttemptWo
 }
 
 TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
+    auto web = std::make_shared<engine::platform::RecordingWebView>();
+    engine::platform::Platform::SetWebView(web);
     BootToLogin();
     auto* terms = Scene()->m_agreement.Get();
     ASSERT_TRUE(Pump([&] { return Shown(terms); }));
@@ -434,8 +436,17 @@ TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
     TapOn(rows[0]->BtnMoreInfo());
     auto* detail = terms->DetailPanel();
     ASSERT_TRUE(Shown(detail));
-    EXPECT_EQ(detail->OpenedUrl(), "file://" + (m_dir / "data" / "en" / "terms_of_service.txt").string());
+    // The web view shows the stored document itself, from the downloaded-files folder, inside its frame.
+    const fs::path document = fs::weakly_canonical(m_dir / "data" / "en" / "terms_of_service.txt");
+    EXPECT_EQ(web->LastArgs("OpenFile"), std::vector<std::string>{document.string()});
+    EXPECT_TRUE(web->IsOpen());
+    EXPECT_EQ(web->OpenedFile(), document);
+    EXPECT_TRUE(web->DocumentText().starts_with("Terms of service of the stand-in server.")) << web->DocumentText();
+    EXPECT_EQ(detail->OpenedUrl(), "file://" + document.string());
+    EXPECT_EQ(web->Frame(), detail->m_webViewRect->rectTransform()->WorldRect());
+    EXPECT_GT(web->Frame().width, 0);
     TapOn(detail->m_btnClose.Get());
+    EXPECT_FALSE(web->IsOpen());
     EXPECT_TRUE(rows[0]->IsOn());
     TapButton(terms->BtnAgree());
     ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));
@@ -444,6 +455,29 @@ TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
     EXPECT_TRUE(stored[0].agree && stored[1].agree && stored[2].agree);
     EXPECT_FALSE(stored[3].agree);
     EXPECT_FALSE(Norvik::Player::PlayerSetting::IsNotiApFull());   // push consent refused
+}
+
+TEST_F(LoginSceneTest, ATermsDocumentNameThatLeavesTheDownloadFolderOpensNothing) {
+    auto web = std::make_shared<engine::platform::RecordingWebView>();
+    engine::platform::Platform::SetWebView(web);
+    BootToLogin();
+    auto* terms = Scene()->m_agreement.Get();
+    ASSERT_TRUE(Pump([&] { return Shown(terms); }));
+    ASSERT_TRUE(engine::fs::WriteAll(m_dir / "secret.txt", "not a terms document"));
+    fs::create_directories(m_dir / "data" / "en");
+    fs::create_symlink(m_dir / "secret.txt", m_dir / "data" / "en" / "link.txt");
+    auto* detail = terms->DetailPanel();
+    const char* names[] = {"en/../../secret.txt", "../secret.txt", "en//terms_of_service.txt", "/etc/hostname", "en/link.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        engine::LogCapture capture;
+        detail->Show(name, "title");
+        EXPECT_EQ(web->CountOf("OpenFile"), 0u);
+        EXPECT_FALSE(web->IsOpen());
+        EXPECT_TRUE(detail->OpenedUrl().empty());
+        EXPECT_TRUE(capture.Contains("refused"));
+        detail->Close();
+    }
 }
 
 TEST(ServerOwnOneTest, StatusTextsAndColours) {
