@@ -18,6 +18,7 @@
 #include "start/AgreementPanel.h"
 #include "start/Intro.h"
 #include "start/LoginEmail.h"
+#include "start/LoginProcess.h"
 #include "start/LoginOwnPanel.h"
 #include "start/RaceIntroduce.h"
 #include "start/RaceOwnPanel.h"
@@ -455,6 +456,23 @@ TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
     EXPECT_TRUE(stored[0].agree && stored[1].agree && stored[2].agree);
     EXPECT_FALSE(stored[3].agree);
     EXPECT_FALSE(Norvik::Player::PlayerSetting::IsNotiApFull());   // push consent refused
+}
+
+TEST_F(LoginSceneTest, TheBootSetsUpTheGamesPlatformAndTheSocialSdkOnce) {
+    auto games = std::make_shared<engine::platform::RecordingGamesPlatform>();
+    engine::platform::Platform::SetGamesPlatform(games);
+    auto social = std::make_shared<engine::platform::RecordingSocialLogin>();
+    engine::platform::Platform::SetSocialLogin(social);
+    BootToLogin();
+    EXPECT_EQ(games->CountOf("Initialize"), 1u);
+    EXPECT_EQ(games->LastArgs("Initialize"), (std::vector<std::string>{"true", "false", "true", "true"}));
+    EXPECT_EQ(games->CountOf("Activate"), 1u);
+    EXPECT_EQ(social->CountOf("Init"), 1u);
+    EXPECT_EQ(social->CountOf("ActivateApp"), 1u);
+    EXPECT_TRUE(social->IsInitialized());
+    ASSERT_NE(Norvik::Start::FacebookManager::Instance(), nullptr);
+    EXPECT_EQ(World().FindObjectsOfType<Norvik::Start::FacebookManager>().size(), 1u);
+    EXPECT_EQ(World().FindObjectsOfType<Norvik::Start::GooglePlayGamesManager>().size(), 1u);
 }
 
 TEST_F(LoginSceneTest, ATermsDocumentNameThatLeavesTheDownloadFolderOpensNothing) {
