@@ -1,6 +1,5 @@
 #include "lobby/GooglePlayWindow.h"
 
-#include "core/SoundPlayers.h"
 #include "data/InfoTermTable.h"
 #include "popups/PopupWidgets.h"
 #include "ui/UIButtonOne.h"
@@ -38,12 +37,10 @@ void GooglePlayWindow::Start() {
 }
 
 void GooglePlayWindow::OnClick_Leaderboard() {
-    SfxManager::Play(SfxKind::ui_btn_common);
     engine::platform::Platform::GamesPlatform().ShowLeaderboardUI();
 }
 
 void GooglePlayWindow::OnClick_Achievement() {
-    SfxManager::Play(SfxKind::ui_btn_common);
     engine::platform::Platform::GamesPlatform().ShowAchievementsUI();
 }
 

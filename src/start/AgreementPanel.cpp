@@ -4,8 +4,8 @@
 #include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
-#include "network/HttpServerInfo.h"
 #include "player/PlayerPolicy.h"
+#include "start/FileManager.h"
 #include "start/GameAnalytics.h"
 #include "start/GameNotifications.h"
 #include "start/LoginLayout.h"
@@ -24,7 +24,6 @@
 #include "engine/ui/Text.h"
 
 #include <filesystem>
-#include <vector>
 
 namespace Norvik::Start {
 
@@ -149,15 +148,7 @@ void AgreementDetailPanel::Show(const std::string& fullPathName, const std::stri
 }
 
 std::optional<std::filesystem::path> AgreementDetailPanel::DocumentPath(const std::string& fullPathName) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= fullPathName.size()) {
-        size_t end = fullPathName.find('/', start);
-        if (end == std::string::npos) end = fullPathName.size();
-        parts.push_back(fullPathName.substr(start, end - start));
-        start = end + 1;
-    }
-    auto file = engine::fs::SafeJoinAll(Network::HttpServerInfo::DownloadFolder(), parts);
+    auto file = FileManager::GetFullPathName(fullPathName);
     if (!file) s_log.Warn("terms document '{}' refused: it would leave the downloaded-files folder", fullPathName);
     return file;
 }
