@@ -49,6 +49,7 @@ struct StandinServer::Impl {
     bool acceptPaused = false;
     std::chrono::milliseconds acceptBackoff = kFirstAcceptBackoff;
     std::chrono::steady_clock::time_point lastAcceptLog{};
+    std::chrono::steady_clock::time_point lastCapLog{};
     size_t acceptFailuresUnlogged = 0;
     asio::io_context io;
     tcp::acceptor acceptor;
@@ -245,8 +246,12 @@ void StandinServer::Impl::Accept() {
     if (stopping) return;
     const size_t cap = service.Config().maxConnections;
     if (connections.load() >= cap) {
-        // Further clients wait in the system's queue until a connection closes.
-        if (!acceptPaused) s_log.Warn("{} connections open: new ones wait", cap);
+        // Further clients wait in the system's queue until a connection closes (logged once a second at most).
+        const auto now = std::chrono::steady_clock::now();
+        if (!acceptPaused && now - lastCapLog >= std::chrono::seconds(1)) {
+            s_log.Warn("{} connections open: new ones wait", cap);
+            lastCapLog = now;
+        }
         acceptPaused = true;
         return;
     }
