@@ -1,8 +1,9 @@
 // The stand-in server under load.
 // - 1,000 requests in flight: 1,000 kept-alive connections each send a GraphQL query (the empire of a
-//   signed-in account, read from the database) and the next one as soon as its answer is in, 20 times
-//   each. Printed: requests a second, p50 and p99 of the round trips and their ratio; the goal is a p99
-//   within 2x the p50 (no request starved behind the others).
+//   signed-in account, read from the database) and the next one as soon as its answer is in, so 1,000
+//   are always in flight. Round trips are counted in a window after all connections are up and before
+//   any stops. Printed: requests a second, p50 and p99 of the round trips and their ratio; the goal is a
+//   p99 within 2x the p50 (no request starved behind the others).
 // - Registering with 100 and with 10,000 accounts stored: the median time of one "/v1/register" call
 //   (its synced commit included) at each size and their ratio; the goal is flat, within 1.5x.
 #include "StandinServer.h"
@@ -38,7 +39,8 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kInFlight = 1000;
-constexpr int kRoundsEach = 20;
+constexpr auto kWarmUp = std::chrono::milliseconds(500);
+constexpr auto kMeasured = std::chrono::milliseconds(2000);
 
 fs::path TempFolder(const char* name) {
     std::random_device rd;
@@ -59,22 +61,26 @@ struct Connection : std::enable_shared_from_this<Connection> {
     Connection(asio::io_context& io, const http::request<http::string_body>& request, std::vector<double>& latencies)
         : socket(io), request(request), latencies(latencies) {}
 
-    void Start(const tcp::endpoint& endpoint, int rounds) {
-        left = rounds;
+    void Start(const tcp::endpoint& endpoint, Clock::time_point from, Clock::time_point until) {
+        measureFrom = from;
+        stopAt = until;
         socket.async_connect(endpoint, [self = shared_from_this()](beast::error_code ec) {
             if (ec) return ++self->failures, void();
             self->Send();
         });
     }
     void Send() {
-        if (left-- == 0) return;
         sentAt = Clock::now();
+        // Every connection keeps sending until after the window, so the window always has 1,000 in flight.
+        if (sentAt >= stopAt + kWarmUp) return;
         http::async_write(socket, request, [self = shared_from_this()](beast::error_code ec, size_t) {
             if (ec) return ++self->failures, void();
             self->response = {};
             http::async_read(self->socket, self->buffer, self->response, [self](beast::error_code readError, size_t) {
                 if (readError || self->response.result_int() != 200) return ++self->failures, void();
-                self->latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - self->sentAt).count());
+                const auto now = Clock::now();
+                if (self->sentAt >= self->measureFrom && now <= self->stopAt)
+                    self->latencies.push_back(std::chrono::duration<double, std::milli>(now - self->sentAt).count());
                 self->Send();
             });
         });
@@ -85,8 +91,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     std::vector<double>& latencies;
     beast::flat_buffer buffer;
     http::response<http::string_body> response;
-    Clock::time_point sentAt;
-    int left = 0;
+    Clock::time_point sentAt, measureFrom, stopAt;
     int failures = 0;
 };
 
@@ -123,25 +128,23 @@ void BM_StandinThousandInFlight(benchmark::State& state) {
     std::vector<double> all;
     double seconds = 0;
     int failures = 0;
+    size_t measured = 0, before = 0;
     for (auto _ : state) {
         asio::io_context io;
         std::vector<std::vector<double>> latencies(kInFlight);
         std::vector<std::shared_ptr<Connection>> connections;
-        for (int i = 0; i < kInFlight; ++i) {
-            latencies[static_cast<size_t>(i)].reserve(kRoundsEach);
-            connections.push_back(std::make_shared<Connection>(io, request, latencies[static_cast<size_t>(i)]));
-        }
-        const auto start = Clock::now();
-        for (auto& c : connections) c->Start(endpoint, kRoundsEach);
+        for (int i = 0; i < kInFlight; ++i) connections.push_back(std::make_shared<Connection>(io, request, latencies[static_cast<size_t>(i)]));
+        const auto from = Clock::now() + kWarmUp, until = from + kMeasured;
+        for (auto& c : connections) c->Start(endpoint, from, until);
         io.run();
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        // The first round of each connection includes its connect and accept: the steady state is measured.
-        for (auto& l : latencies)
-            if (l.size() > 1) all.insert(all.end(), l.begin() + 1, l.end());
+        seconds += std::chrono::duration<double>(kMeasured).count();
+        for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
         for (auto& c : connections) failures += c->failures;
+        measured += all.size() - before;
+        before = all.size();
     }
     const double p50 = Percentile(all, 0.50), p99 = Percentile(all, 0.99);
-    const double perSecond = static_cast<double>(state.iterations()) * kInFlight * kRoundsEach / seconds;
+    const double perSecond = static_cast<double>(measured) / seconds;
     state.counters["requests_per_s"] = perSecond;
     state.counters["p50_ms"] = p50;
     state.counters["p99_ms"] = p99;
