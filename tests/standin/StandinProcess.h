@@ -45,9 +45,10 @@ inline int Connect(uint16_t port) {
 }
 
 // One request on a connection of its own ("Connection: close"); no reply within `timeout` gives status 0.
+// `extraHeaders` are whole lines, each ending in "\r\n".
 inline HttpResult HttpCall(uint16_t port, const std::string& method, const std::string& target, const std::string& body = {},
                            const std::string& contentType = "application/x-www-form-urlencoded",
-                           std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+                           std::chrono::milliseconds timeout = std::chrono::seconds(10), const std::string& extraHeaders = {}) {
     HttpResult result;
     const int fd = Connect(port);
     if (fd < 0) return result;
@@ -55,7 +56,7 @@ inline HttpResult HttpCall(uint16_t port, const std::string& method, const std::
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: " + contentType +
-                          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+                          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extraHeaders + "\r\n" + body;
     for (size_t sent = 0; sent < request.size();) {
         const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;

@@ -130,17 +130,18 @@ TEST_F(StandinProcessTest, EmpireThatCannotBeSavedIsAnsweredWithAServerErrorAndN
     StandinProcess standin(options);
     ASSERT_NE(standin.Port(), 0) << standin.Log();
     // GraphQL calls carry the token in a header of their own.
-    const int fd = standintest::Connect(standin.Port());
-    ASSERT_GE(fd, 0);
-    const std::string body = R"(mutation{Empire_Create(UserName : "Fulldisk" SideID : "1" ServerNumber : "1")})";
-    const std::string request = "POST /graphql HTTP/1.1\r\nHost: x\r\nConnection: close\r\naccess-token: " + token +
-                                "\r\nContent-Type: application/graphql\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
-    std::string reply;
-    char buf[4096];
-    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) reply.append(buf, static_cast<size_t>(n));
-    ::close(fd);
-    EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 500") << reply;
+    auto graphql = [&](const std::string& document) {
+        return HttpCall(standin.Port(), "POST", "/graphql", document, "application/graphql", std::chrono::seconds(10),
+                        "access-token: " + token + "\r\n");
+    };
+    auto created = graphql(R"(mutation{Empire_Create(UserName : "Fulldisk" SideID : "1" ServerNumber : "1")})");
+    EXPECT_EQ(created.status, 500) << created.body;
+    // The running server holds no empire either.
+    auto info = graphql("query{EmpireInfo }");
+    ASSERT_EQ(info.status, 200);
+    auto parsed = engine::json::Parse(info.body);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(engine::json::GetInt(*parsed, "data.EmpireInfo.status"), 121);
     standin.Kill(SIGKILL);
     EXPECT_EQ(CountRows(Db(), "SELECT count(*) FROM empires"), 0);
 }

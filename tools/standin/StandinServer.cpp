@@ -78,10 +78,6 @@ private:
     StandinServer::Impl& m_server;
 };
 
-} // namespace
-
-namespace {
-
 class ChatSession : public std::enable_shared_from_this<ChatSession> {
 public:
     ChatSession(tcp::socket socket, StandinServer::Impl& server) : m_ws(std::move(socket)), m_server(server), m_slot(server) {
