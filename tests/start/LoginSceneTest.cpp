@@ -105,6 +105,7 @@ protected:
 
     void StartServer(uint16_t port = 0) {
         standin::StandinConfig config;
+        config.passwordCost = standin::StandinPasswordCost::Minimum();
         config.port = port;
         config.worldFolder = NORVIK_STANDIN_WORLD;
         config.dataFolder = m_dir / "standin";
@@ -329,7 +330,9 @@ TEST_F(LoginNameTest, NamesBreakingTheRuleAreRefusedBeforeAnyCall) {
 
 TEST_F(LoginNameTest, ATakenNameKeepsThePanelWithTheMarkerAndAnotherNameGoesOn) {
     auto other = server->Service().Store().Register();
-    ASSERT_TRUE(server->Service().Store().CreateEmpire(other.userIdx, "Taken1", 2, 1));
+    ASSERT_TRUE(other);
+    int64_t taken = 0;
+    ASSERT_EQ(server->Service().Store().CreateEmpire(other->userIdx, "Taken1", 2, 1, taken), standin::StoreResult::Saved);
     ToCommanderName();
     NameCommander("Taken1");
     auto* panel = Panel();
@@ -764,7 +767,8 @@ TEST_F(LoginSceneTest, EachLoginRefusalShowsItsTermText) {
 TEST_F(LoginSceneTest, EmailRefusalsShowTheirTermTexts) {
     auto& store = server->Service().Store();
     const auto other = store.Register();
-    ASSERT_TRUE(store.SetEmail(other.userIdx, "taken@mail.test", "right-pw"));
+    ASSERT_TRUE(other);
+    ASSERT_EQ(store.SetEmail(other->userIdx, "taken@mail.test", "right-pw"), standin::StoreResult::Saved);
     ToSignInEntries();
     auto* login = Scene()->m_loginOwn.Get();
     // The e-mail entry is content that is hidden; shown, it opens the window.
@@ -797,7 +801,7 @@ TEST_F(LoginSceneTest, EmailRefusalsShowTheirTermTexts) {
         EXPECT_EQ(email->GetViewMode(), LoginEmail::ViewMode::Join);
         EXPECT_EQ(email->m_passwd->text(), c.view == LoginEmail::ViewMode::Join ? c.password : "");
     }
-    EXPECT_EQ(store.FindByEmail("taken@mail.test")->userIdx, other.userIdx);
+    EXPECT_EQ(store.FindByEmail("taken@mail.test")->userIdx, other->userIdx);
 }
 
 } // namespace
