@@ -20,6 +20,7 @@
 #include "ui/BaseWindow.h"
 #include "ui/ToolTip.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -400,6 +401,41 @@ TEST_F(StandinWorldTest, AMenuButtonForASceneNotInThisClientKeepsTheLobbyUsableA
 
     ASSERT_TRUE(engine::testing::Click(*main->IslandOne()->Button()));
     EXPECT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Island) && !Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Main); }));
+}
+
+
+// The first popups of the day (the notice board, the offline report, the promotions) close through
+// their own buttons; the lobby's bottom menu then takes taps at once in its normal colours.
+TEST_F(MainSceneTest, AfterTheFirstPopupsCloseTheBottomMenuTakesTapsInItsNormalColours) {
+    SignInToLobby();
+    auto* lobby = Lobby();
+    ASSERT_NE(lobby, nullptr);
+    CloseEntryPopups();
+    World().Step(30);
+
+    auto* main = lobby->GetMenuMainOwn();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->gameObject().activeInHierarchy());
+    const engine::Color normal = engine::Color::White();
+    for (auto* one : {main->BattleOne(), main->HeroOne(), main->IslandOne(), main->FleetOne(), main->HeroHireOne(), main->ScienceOne(),
+                      main->PresetOne()}) {
+        SCOPED_TRACE(one->gameObject().GetName());
+        auto* button = one->Button();
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->interactable());
+        EXPECT_TRUE(button->CanClick());
+        EXPECT_FLOAT_EQ(engine::GroupStateOf(button->gameObject()).alpha, 1.0f);
+        const engine::Color drawn = button->targetGraphic()->drawnColor();
+        EXPECT_TRUE(drawn.r == normal.r && drawn.g == normal.g && drawn.b == normal.b && drawn.a == normal.a)
+            << drawn.r << " " << drawn.g << " " << drawn.b << " " << drawn.a;
+    }
+    auto* friendOne = lobby->GetMenuSubOwn() ? lobby->GetMenuSubOwn()->m_friend.Get() : nullptr;
+    ASSERT_NE(friendOne, nullptr);
+    EXPECT_TRUE(friendOne->Button()->CanClick());
+
+    // A tap on the island button changes to the island scene.
+    ASSERT_TRUE(engine::testing::Click(*main->IslandOne()->Button()));
+    EXPECT_TRUE(Pump([] { return SceneLoader::IsActiveScene(SceneKind::Island); }, std::chrono::seconds(10)));
 }
 
 } // namespace
