@@ -20,6 +20,7 @@
 #include "ui/BaseWindow.h"
 #include "ui/ToolTip.h"
 
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -436,6 +437,41 @@ TEST_F(MainSceneTest, AfterTheFirstPopupsCloseTheBottomMenuTakesTapsInItsNormalC
     // A tap on the island button changes to the island scene.
     ASSERT_TRUE(engine::testing::Click(*main->IslandOne()->Button()));
     EXPECT_TRUE(Pump([] { return SceneLoader::IsActiveScene(SceneKind::Island); }, std::chrono::seconds(10)));
+}
+
+// The notice board and the promotion cards lie inside the 1080 x 1920 screen with everything they draw,
+// their close buttons included, so a player can read and close them.
+TEST_F(MainSceneTest, TheNoticeBoardAndThePromotionCardsFitTheScreen) {
+    SignInToLobby();
+    const auto& screen = engine::Screen::Get();
+    const engine::Rect bounds{0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    auto expectInside = [&](engine::GameObject& root) {
+        for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(false)) {
+            const engine::Rect r = graphic->gameObject().rectTransform()->WorldRect();
+            SCOPED_TRACE(graphic->gameObject().GetName());
+            EXPECT_GE(r.x, bounds.x - 0.5f);
+            EXPECT_GE(r.y, bounds.y - 0.5f);
+            EXPECT_LE(r.xMax(), bounds.xMax() + 0.5f);
+            EXPECT_LE(r.yMax(), bounds.yMax() + 0.5f);
+        }
+    };
+    ASSERT_TRUE(Pump([&] { return Shown<NoticeWindow>() && Shown<NoticeWindow>()->IsFilled(); }));
+    World().Step(30);
+    auto* panel = engine::testing::FindByName(Shown<NoticeWindow>()->gameObject(), "Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect board = panel->rectTransform()->WorldRect();
+    EXPECT_GT(board.width, bounds.width * 0.8f) << "the board should still use the screen's width";
+    expectInside(*panel);
+    ASSERT_TRUE(engine::testing::Click(*Shown<NoticeWindow>()->m_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; }));
+    ASSERT_TRUE(engine::testing::Click(*Shown<BattleReportPopup>()->View()->BtnClose()));
+    ASSERT_TRUE(Pump([&] { return Shown<AdvertisementPopupWindow>() != nullptr; }));
+    for (auto& card : Shown<AdvertisementPopupWindow>()->UseOneList()) {
+        World().Step(2);
+        expectInside(card->gameObject());
+        ASSERT_TRUE(engine::testing::Tap(World(), card->m_btnClose->gameObject())) << "the close button is out of reach";
+    }
+    EXPECT_TRUE(Pump([&] { return Shown<AdvertisementPopupWindow>() == nullptr; }, std::chrono::seconds(5)));
 }
 
 } // namespace
