@@ -439,9 +439,9 @@ TEST_F(MainSceneTest, AfterTheFirstPopupsCloseTheBottomMenuTakesTapsInItsNormalC
     EXPECT_TRUE(Pump([] { return SceneLoader::IsActiveScene(SceneKind::Island); }, std::chrono::seconds(10)));
 }
 
-// The notice board and the promotion cards lie inside the 1080 x 1920 screen with everything they draw,
+// The notice board, the offline defence report and the promotion cards lie inside the 1080 x 1920 screen with everything they draw,
 // their close buttons included, so a player can read and close them.
-TEST_F(MainSceneTest, TheNoticeBoardAndThePromotionCardsFitTheScreen) {
+TEST_F(MainSceneTest, TheEntryPopupsFitTheScreen) {
     SignInToLobby();
     const auto& screen = engine::Screen::Get();
     const engine::Rect bounds{0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
@@ -464,7 +464,9 @@ TEST_F(MainSceneTest, TheNoticeBoardAndThePromotionCardsFitTheScreen) {
     expectInside(*panel);
     ASSERT_TRUE(engine::testing::Click(*Shown<NoticeWindow>()->m_closeButton.Get()));
     ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; }));
-    ASSERT_TRUE(engine::testing::Click(*Shown<BattleReportPopup>()->View()->BtnClose()));
+    World().Step(30);
+    expectInside(*engine::testing::FindByName(Shown<BattleReportPopup>()->gameObject(), "Panel"));
+    ASSERT_TRUE(engine::testing::Tap(World(), Shown<BattleReportPopup>()->View()->BtnClose()->gameObject()));
     ASSERT_TRUE(Pump([&] { return Shown<AdvertisementPopupWindow>() != nullptr; }));
     for (auto& card : Shown<AdvertisementPopupWindow>()->UseOneList()) {
         World().Step(2);
