@@ -20,6 +20,7 @@
 #include "ui/DialogConfirm.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/ToastSimpleBox.h"
+#include "ui/UIEffects.h"
 #include "ui/UiBasePrefabs.h"
 
 #include "engine/core/GameObject.h"
@@ -66,6 +67,8 @@ void BuildGameScene(engine::Scene& scene) {
     AddManager<VoiceManager>(scene, "VoiceManager");
     AddManager<GameTimer>(scene, "GameTimer");
     scene.CreateObject("AudioMixerController").AddComponent<AudioMixerController>();
+    // The C key saves a picture of the screen for the whole run (through the capture the window wires).
+    scene.CreateObject("SaveScreenshot").AddComponent<SaveScreenshot>();
     // The queue builds its overlay and error dialog under its own object.
     AddManager<Network::HttpGet>(scene, std::string(Network::HttpGet::TAG), true);
 

@@ -37,6 +37,8 @@ using namespace widgets;
 
 namespace {
 
+constexpr const char* kPanelTextColor = "#313131";
+
 // Shows the sprite at its native size, or hides the image without one.
 void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
@@ -130,6 +132,9 @@ MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* pare
     v.m_currentServer = &button("BtnServer", {250, -400, 300, 100}, &v.m_captionServer);
     v.m_optionAccount = &button("BtnAccount", {-250, -520, 300, 100}, &v.m_captionAccount);
     v.m_option = &button("BtnOption", {250, -520, 300, 100}, nullptr);
+    // The panel and its buttons are light: every text on them is dark (the side label takes its side's
+    // colour when the empire is drawn).
+    for (auto* text : panel.GetComponentsInChildren<engine::Text>(true)) text->SetColor(HelperColor::Make(kPanelTextColor, 1.0f));
     auto& window = root.AddComponent<MyInfoWindow>();
     window.m_view = &v;
     window.m_fxChangeHeroIcon = &MakeFx(scene, "FxChangeHeroIcon", &panel);

@@ -289,20 +289,36 @@ void LoginScene::SetIsTapToStart(bool value) {
 
 std::string LoginAutoPlay::MakeName() { return "Cmdr" + std::to_string(engine::Random::Range(10000, 99999)); }
 
-bool LoginAutoPlay::Press(engine::Button* button) {
+bool LoginAutoPlay::Pressable(const engine::Button* button) {
     // Held by the same lock as a player's taps.
-    if (!button || engine::ButtonClickLock::IsLocked() || !button->gameObject().activeInHierarchy() || !button->interactable()) return false;
+    return button && !engine::ButtonClickLock::IsLocked() && button->gameObject().activeInHierarchy() && button->interactable();
+}
+
+bool LoginAutoPlay::Press(engine::Button* button) {
+    if (!Pressable(button)) return false;
     button->onClick.Invoke();
-    // A few frames between presses, so each screen settles as it would for a player.
-    m_cooldown = 10;
+    Settle(button);
     return true;
 }
 
+void LoginAutoPlay::Settle(engine::Button* pressed) {
+    m_pressed = pressed;
+    m_settled = 0;
+}
+
+bool LoginAutoPlay::Settling() {
+    if (m_settled >= kMaxSettleFrames) return false;
+    ++m_settled;
+    // The next screen's show and start steps run first; a pressed button that still takes taps (a
+    // chosen card, a name sent but not yet answered) is not pressed again before the longer wait.
+    if (m_settled <= kSettleFrames) return true;
+    if (Pressable(m_pressed.Get())) return true;
+    m_settled = kMaxSettleFrames;
+    return false;
+}
+
 void LoginAutoPlay::Update() {
-    if (m_cooldown > 0) {
-        --m_cooldown;
-        return;
-    }
+    if (Settling()) return;
     auto* scene = m_scene.Get();
     if (!scene || (scene->m_intro.Get() && scene->m_intro->IsLoading())) return;
     if (auto* dialog = LoginLayout::Confirm(); dialog && dialog->IsShow()) {
@@ -310,7 +326,7 @@ void LoginAutoPlay::Update() {
         auto* yes = dialog->GetBtnYes();
         if (yes && yes->gameObject().activeInHierarchy()) dialog->OnClick_Yes();
         else dialog->OnClick_Ok();
-        m_cooldown = 10;
+        Settle(nullptr);
         return;
     }
     if (auto* terms = scene->m_agreement.Get(); terms && terms->gameObject().activeInHierarchy()) {

@@ -121,8 +121,16 @@ protected:
     void Update() override;
 
 private:
+    static bool Pressable(const engine::Button* button);
     bool Press(engine::Button* button);
-    int m_cooldown = 0;
+    // After a press: true while the screens settle, at least `kSettleFrames` frames and, while the
+    // pressed button still takes taps, up to `kMaxSettleFrames`.
+    void Settle(engine::Button* pressed);
+    bool Settling();
+    static constexpr int kSettleFrames = 2;
+    static constexpr int kMaxSettleFrames = 10;
+    engine::Ref<engine::Button> m_pressed;
+    int m_settled = kMaxSettleFrames;
 };
 
 } // namespace Norvik::Start

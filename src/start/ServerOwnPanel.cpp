@@ -24,6 +24,8 @@ namespace Norvik::Start {
 
 namespace {
 
+constexpr const char* kRowColor = "#2E3440";
+
 void Analytics(const char* name) {
     if (auto* analytics = GameAnalytics::Instance()) analytics->SetCustom("start", name);
 }
@@ -161,17 +163,20 @@ ServerOwnOne& ServerOwnPanel::CreateOne() {
     auto& root = LoginLayout::Rect(scene, "ServerOwnOne", content, {0, y, 860, 120});
     auto& one = root.AddComponent<ServerOwnOne>();
     one.m_button = &root.AddComponent<engine::Button>();
-    root.AddComponent<engine::Image>();
+    // A dark row on the dark list, so the white number and name and the coloured status read on it.
+    root.AddComponent<engine::Image>().SetColor(HelperColor::Make(kRowColor, 1.0f));
+    // The selection lights the row up behind its texts.
+    auto& marker = LoginLayout::Full(scene, "Selected", &root);
+    marker.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.25f});
+    marker.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    marker.SetActive(false);
+    one.m_selected = &marker;
     one.m_txtNumber = &LoginLayout::Label(scene, "Number", &root, {-300, 0, 220, 100}, 30);
     one.m_txtName = &LoginLayout::Label(scene, "Name", &root, {0, 0, 360, 100}, 30);
     one.m_txtStatus = &LoginLayout::Label(scene, "Status", &root, {300, 0, 180, 100}, 28);
     auto& icon = LoginLayout::Rect(scene, "StatusIcon", &root, {400, 0, 30, 30});
     one.m_imgStatus = &icon.AddComponent<engine::Image>();
     one.m_imgStatus->SetRaycastTarget(false);
-    auto& marker = LoginLayout::Full(scene, "Selected", &root);
-    marker.AddComponent<engine::Image>().SetRaycastTarget(false);
-    marker.SetActive(false);
-    one.m_selected = &marker;
     one.m_panel = this;
     return one;
 }

@@ -56,6 +56,8 @@ DialogConfirm& DialogConfirm::Create(engine::GameObject& parent) {
     auto& tileRoot = scene.CreateUIObject("TileRoot", &panel);
     tileRoot.rectTransform()->sizeDelta = {860, 360};
     tileRoot.rectTransform()->SetAnchoredPosition({0, 20});
+    // Drawn over the header and under the texts and buttons: the note lies on the content frame.
+    tileRoot.transform().SetSiblingIndex(1);
     dialog.m_imgContent = &tileRoot.AddComponent<engine::Image>();
     auto& content = scene.CreateUIObject("Content", &tileRoot);
     content.rectTransform()->sizeDelta = {860, 360};

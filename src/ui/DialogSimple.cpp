@@ -1,5 +1,6 @@
 #include "ui/DialogSimple.h"
 
+#include "core/HelperColor.h"
 #include "data/TextTables.h"
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,16 @@ engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::Gam
     go.rectTransform()->SetAnchoredPosition({r.x, r.y});
     return go;
 }
+
+// Dark, centred labels on the light panel and buttons.
+engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int size) {
+    auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
+    text.SetColor(HelperColor::Make("#313131", 1.0f));
+    text.SetFontSize(size);
+    text.SetAlignment(engine::TextAnchorKind::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
 } // namespace
 
 DialogSimple& DialogSimple::Create(engine::GameObject& parent) {
@@ -29,15 +40,12 @@ DialogSimple& DialogSimple::Create(engine::GameObject& parent) {
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 600});
     panel.AddComponent<engine::Image>();
-    auto& note = MakeRect(scene, "Note", &panel, {0, 80, 800, 300}).AddComponent<engine::Text>();
-    note.SetRaycastTarget(false);
+    auto& note = MakeLabel(scene, "Note", &panel, {0, 80, 800, 300}, 30);
     auto button = [&](const char* name, float x, engine::Ref<engine::Button>& slot, engine::Ref<engine::Text>& label) {
         auto& go = MakeRect(scene, name, &panel, {x, -200, 300, 100});
         go.AddComponent<engine::Image>();
         slot = &go.AddComponent<engine::Button>();
-        auto& text = MakeRect(scene, "Label", &go, {0, 0, 300, 100}).AddComponent<engine::Text>();
-        text.SetRaycastTarget(false);
-        label = &text;
+        label = &MakeLabel(scene, "Label", &go, {0, 0, 300, 100}, 32);
     };
     auto& dialog = root.AddComponent<DialogSimple>();
     dialog.m_note = &note;

@@ -20,6 +20,8 @@
 #include "ui/BaseWindow.h"
 #include "ui/ToolTip.h"
 
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -400,6 +402,78 @@ TEST_F(StandinWorldTest, AMenuButtonForASceneNotInThisClientKeepsTheLobbyUsableA
 
     ASSERT_TRUE(engine::testing::Click(*main->IslandOne()->Button()));
     EXPECT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Island) && !Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Main); }));
+}
+
+
+// The first popups of the day (the notice board, the offline report, the promotions) close through
+// their own buttons; the lobby's bottom menu then takes taps at once in its normal colours.
+TEST_F(MainSceneTest, AfterTheFirstPopupsCloseTheBottomMenuTakesTapsInItsNormalColours) {
+    SignInToLobby();
+    auto* lobby = Lobby();
+    ASSERT_NE(lobby, nullptr);
+    CloseEntryPopups();
+    World().Step(30);
+
+    auto* main = lobby->GetMenuMainOwn();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->gameObject().activeInHierarchy());
+    const engine::Color normal = engine::Color::White();
+    for (auto* one : {main->BattleOne(), main->HeroOne(), main->IslandOne(), main->FleetOne(), main->HeroHireOne(), main->ScienceOne(),
+                      main->PresetOne()}) {
+        SCOPED_TRACE(one->gameObject().GetName());
+        auto* button = one->Button();
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->interactable());
+        EXPECT_TRUE(button->CanClick());
+        EXPECT_FLOAT_EQ(engine::GroupStateOf(button->gameObject()).alpha, 1.0f);
+        const engine::Color drawn = button->targetGraphic()->drawnColor();
+        EXPECT_TRUE(drawn.r == normal.r && drawn.g == normal.g && drawn.b == normal.b && drawn.a == normal.a)
+            << drawn.r << " " << drawn.g << " " << drawn.b << " " << drawn.a;
+    }
+    auto* friendOne = lobby->GetMenuSubOwn() ? lobby->GetMenuSubOwn()->m_friend.Get() : nullptr;
+    ASSERT_NE(friendOne, nullptr);
+    EXPECT_TRUE(friendOne->Button()->CanClick());
+
+    // A tap on the island button changes to the island scene.
+    ASSERT_TRUE(engine::testing::Click(*main->IslandOne()->Button()));
+    EXPECT_TRUE(Pump([] { return SceneLoader::IsActiveScene(SceneKind::Island); }, std::chrono::seconds(10)));
+}
+
+// The notice board, the offline defence report and the promotion cards lie inside the 1080 x 1920 screen with everything they draw,
+// their close buttons included, so a player can read and close them.
+TEST_F(MainSceneTest, TheEntryPopupsFitTheScreen) {
+    SignInToLobby();
+    const auto& screen = engine::Screen::Get();
+    const engine::Rect bounds{0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    auto expectInside = [&](engine::GameObject& root) {
+        for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(false)) {
+            const engine::Rect r = graphic->gameObject().rectTransform()->WorldRect();
+            SCOPED_TRACE(graphic->gameObject().GetName());
+            EXPECT_GE(r.x, bounds.x - 0.5f);
+            EXPECT_GE(r.y, bounds.y - 0.5f);
+            EXPECT_LE(r.xMax(), bounds.xMax() + 0.5f);
+            EXPECT_LE(r.yMax(), bounds.yMax() + 0.5f);
+        }
+    };
+    ASSERT_TRUE(Pump([&] { return Shown<NoticeWindow>() && Shown<NoticeWindow>()->IsFilled(); }));
+    World().Step(30);
+    auto* panel = engine::testing::FindByName(Shown<NoticeWindow>()->gameObject(), "Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect board = panel->rectTransform()->WorldRect();
+    EXPECT_GT(board.width, bounds.width * 0.8f) << "the board should still use the screen's width";
+    expectInside(*panel);
+    ASSERT_TRUE(engine::testing::Click(*Shown<NoticeWindow>()->m_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; }));
+    World().Step(30);
+    expectInside(*engine::testing::FindByName(Shown<BattleReportPopup>()->gameObject(), "Panel"));
+    ASSERT_TRUE(engine::testing::Tap(World(), Shown<BattleReportPopup>()->View()->BtnClose()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Shown<AdvertisementPopupWindow>() != nullptr; }));
+    for (auto& card : Shown<AdvertisementPopupWindow>()->UseOneList()) {
+        World().Step(2);
+        expectInside(card->gameObject());
+        ASSERT_TRUE(engine::testing::Tap(World(), card->m_btnClose->gameObject())) << "the close button is out of reach";
+    }
+    EXPECT_TRUE(Pump([&] { return Shown<AdvertisementPopupWindow>() == nullptr; }, std::chrono::seconds(5)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LobbyWindowFixture.h"
+#include "support/DrawnText.h"
 
 #include "lobby/MyInfoHeroEquipWindow.h"
 
@@ -8,6 +9,7 @@
 #include "player/PlayerEmpire.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 
 namespace lobwintest {
@@ -116,6 +118,31 @@ TEST_F(MyInfoWindowTest, PortraitChooserAppliesOnlyAnotherHero) {
     EXPECT_FALSE(Shown(chooser));
     EXPECT_EQ(chooser->SelectedInfoId(), -1);
     EXPECT_EQ(chooser->GetNumberOfCells(), 0);
+}
+
+// A new guest's profile shows the commander name it picked, drawn readably; the back key closes the
+// profile through the back-button stack.
+TEST_F(MyInfoWindowTest, ShowsThePickedCommanderNameAndTheBackKeyClosesIt) {
+    SignInToLobby();
+    const std::string picked = PlayerEmpire::Instance()->GetInfo()->name;
+    ASSERT_TRUE(picked.starts_with("Cmdr")) << picked;
+    CloseEntryPopups();
+    auto* holder = OpenProfile();
+    ASSERT_TRUE(holder);
+    auto* name = engine::testing::FindByName(holder->InfoWindow()->gameObject(), "UserName")->GetComponent<engine::Text>();
+    auto drawn = testsupport::FindDrawnText(World(), *name);
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(drawn->text, picked);
+    EXPECT_FALSE(drawn->covered) << drawn->coveredBy;
+    EXPECT_GE(drawn->Contrast(), 0.4f);
+
+    auto& input = engine::Input::Get();
+    input.PressKey(engine::Input::BackKey);
+    Frames(1);
+    input.ReleaseKey(engine::Input::BackKey);
+    EXPECT_TRUE(Pump([&] { return !Shown(holder->InfoWindow()); }, 5s)) << "the back key left the profile open";
+    Frames(40);
+    EXPECT_FALSE(Norvik::BackgroundController::Instance()->IsBlur());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "start/BootFixture.h"
+#include "support/DrawnText.h"
 
 #include "lobby/MainScene.h"
 
 #include "StandinServer.h"
 
 #include "core/GameController.h"
+#include "core/Helper.h"
 #include "core/HelperDateTime.h"
 #include "core/SinglePool.h"
 #include "core/TermLookup.h"
@@ -27,6 +29,9 @@
 #include "ui/ToastMessageOne.h"
 #include "ui/UIMover.h"
 #include "ui/UIButtonOne.h"
+#include "ui/ToastSimpleBox.h"
+#include "data/TextTables.h"
+#include "engine/testing/UiTestHelpers.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -499,6 +504,85 @@ TEST_F(LoginSceneTest, ATermsDocumentNameThatLeavesTheDownloadFolderOpensNothing
         EXPECT_TRUE(capture.Contains("refused"));
         detail->Close();
     }
+}
+
+// Every dialog of the road to the sign-in shows its note and its button labels, drawn readably on the
+// dialog (dark on the light panel and buttons); the channel list shows the names the server sent.
+TEST_F(LoginSceneTest, TheDialogsAndTheChannelListShowTheirTextsReadably) {
+    auto expectDrawn = [&](const engine::Text* label, const std::string& text) {
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->gameObject().GetName() + " \"" + text + "\"");
+        ASSERT_FALSE(text.empty());
+        auto drawn = testsupport::FindDrawnText(World(), *label);
+        ASSERT_TRUE(drawn.has_value()) << "not drawn";
+        EXPECT_EQ(drawn->text, text);
+        EXPECT_FALSE(drawn->covered) << "drawn over by " << drawn->coveredBy;
+        EXPECT_GE(drawn->Contrast(), 0.4f) << "text and ground look alike";
+    };
+    auto labelOf = [](engine::Component* button) -> engine::Text* {
+        auto* go = button ? engine::testing::FindByName(button->gameObject(), "Label") : nullptr;
+        return go ? go->GetComponent<engine::Text>() : nullptr;
+    };
+
+    // The download prompt of the start scene.
+    Boot();
+    ASSERT_TRUE(WaitForDialog());
+    auto* prompt = ShownDialog();
+    World().Step(2);
+    const std::string update = Norvik::InfoBasicTable::GetValue("msg_update4");
+    EXPECT_EQ(prompt->NoteLabel()->text().substr(0, update.find('{')), update.substr(0, update.find('{')));
+    expectDrawn(prompt->NoteLabel(), prompt->NoteLabel()->text());
+    expectDrawn(labelOf(prompt->BtnYes()), Norvik::InfoBasicTable::GetValue("msg_button_ok"));
+    expectDrawn(labelOf(prompt->BtnNo()), Norvik::InfoBasicTable::GetValue("msg_button_cancel"));
+    ASSERT_TRUE(engine::testing::Click(*prompt->BtnYes()));
+    ASSERT_TRUE(Pump([&] { return LoginActive() && Scene() != nullptr; }));
+    AgreeToTerms();
+
+    // The quit question of the back key on the login scene, once the consent toast has gone.
+    auto* toast = engine::testing::FindByName(World(), "ToastSimpleBox");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(Pump([&] { return !engine::testing::FindByName(*toast, "Panel")->activeSelf(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart() && !engine::ButtonClickLock::IsLocked(); }));
+    auto& input = engine::Input::Get();
+    input.PressKey(engine::Input::BackKey);
+    World().Step();
+    input.ReleaseKey(engine::Input::BackKey);
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+    World().Step(30);
+    expectDrawn(Confirm()->GetNoteLabel(), Norvik::TermLookup::GetValue("msg_quit_ask"));
+    expectDrawn(labelOf(Confirm()->GetBtnOk()), Norvik::TermLookup::GetValue("button_confirm"));
+    TapOn(Confirm()->GetBtnClose());
+    ASSERT_TRUE(Pump([&] { return Confirm() == nullptr; }));
+
+    // The channel list: one row per name of the stand-in's channel list, in order.
+    ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));
+    TapOn(Scene()->m_btnTapToStart.Get());
+    auto* servers = Scene()->m_serverOwn.Get();
+    ASSERT_TRUE(Pump([&] { return Shown(servers) && servers->GetOneArray().size() == 2; }));
+    World().Step(2);
+    for (size_t i = 0; i < 2; ++i) expectDrawn(servers->GetOneArray()[i]->m_txtName.Get(), "Channel " + std::to_string(i + 1));
+    TapOn(servers->GetOneArray()[0]->Button());
+    expectDrawn(servers->GetOneArray()[0]->m_txtName.Get(), "Channel 1");
+    TapButton(servers->BtnGameStart());
+
+    // The new-account question and the guest warning.
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+    World().Step(30);
+    expectDrawn(Confirm()->GetNoteLabel(), Norvik::TermLookup::GetValue("popup_msg_new_account"));
+    expectDrawn(labelOf(Confirm()->GetBtnYes()), Norvik::TermLookup::GetValue("button_confirm"));
+    expectDrawn(labelOf(Confirm()->GetBtnNo()), Norvik::TermLookup::GetValue("button_cancel"));
+    TapButton(Confirm()->GetBtnYes());
+    auto* login = Scene()->m_loginOwn.Get();
+    ASSERT_TRUE(Pump([&] { return login->OwnRoot()->activeInHierarchy(); }));
+    TapOn(login->Entry(Norvik::LoginKind::Guest)->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+    // The sign-in kind's toast passes over the warning first.
+    ASSERT_TRUE(Pump([&] {
+        const auto toasts = World().FindObjectsOfType<Norvik::ToastMessageOne>();
+        return std::none_of(toasts.begin(), toasts.end(), [](auto* one) { return one->gameObject().activeInHierarchy(); });
+    }, 10s));
+    expectDrawn(Confirm()->GetNoteLabel(), Norvik::Helper::ReplaceNewline(Norvik::TermLookup::GetValue("warning_guestplay_android")));
+    expectDrawn(labelOf(Confirm()->GetBtnOk()), Norvik::TermLookup::GetValue("button_confirm"));
 }
 
 TEST(ServerOwnOneTest, StatusTextsAndColours) {

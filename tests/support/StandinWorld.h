@@ -8,8 +8,12 @@
 #include "StandinServer.h"
 
 #include "core/GameController.h"
+#include "lobby/AdvertisementPopupWindow.h"
+#include "lobby/BattleReportPopup.h"
 #include "lobby/MainScene.h"
+#include "lobby/NoticeWindow.h"
 
+#include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 
 namespace boottest {
@@ -56,6 +60,25 @@ protected:
         ASSERT_FALSE(Quit());
         Norvik::StartScene::s_answerDialogs = false;
         Norvik::Start::LoginScene::s_autoPlay = false;
+    }
+
+    // Closes the popups of the first lobby visit through their close buttons, as a player does: the
+    // notice board, the offline defence report and each promotion card, until the entry checks end.
+    void CloseEntryPopups() {
+        using namespace Norvik::Lobby;
+        auto shown = [&](auto* found) { return found && found->gameObject().activeInHierarchy() ? found : nullptr; };
+        auto* lobby = World().FindObjectOfType<MainScene>();
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<NoticeWindow>()) && World().FindObjectOfType<NoticeWindow>()->IsFilled(); }));
+        ASSERT_TRUE(engine::testing::Click(*World().FindObjectOfType<NoticeWindow>()->m_closeButton.Get()));
+        ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<BattleReportPopup>()) != nullptr; }));
+        ASSERT_TRUE(engine::testing::Click(*World().FindObjectOfType<BattleReportPopup>()->View()->BtnClose()));
+        ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<AdvertisementPopupWindow>()) != nullptr; }));
+        for (auto& card : World().FindObjectOfType<AdvertisementPopupWindow>()->UseOneList()) {
+            World().Step(2);   // a card binds its buttons before its first frame
+            ASSERT_TRUE(engine::testing::Click(*card->m_btnClose.Get()));
+        }
+        ASSERT_TRUE(Pump([&] { return lobby->IsEntryDone(); }));
     }
 
     // The GraphQL lines of the server's request log ("query EmpireInfo 100"), oldest first.

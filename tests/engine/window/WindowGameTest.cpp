@@ -135,8 +135,10 @@ TEST_F(WindowGameTest, EscapeReachesTheBackButtonStack) {
 TEST_F(WindowGameTest, TheScreenshotKeySavesTheWindowIntoTheDataFolder) {
     BootToTermsThroughTheWindow();
     Norvik::SaveScreenshot::SetCapture(window->ScreenshotsInto(engine::fs::DataFolder()));
-    auto* scene = Terms()->gameObject().scene();
-    auto& shooter = scene->CreateObject("shooter").AddComponent<Norvik::SaveScreenshot>();
+    // The persistent scene's own screenshot key, as the client runs it.
+    auto* found = World().FindObjectOfType<Norvik::SaveScreenshot>();
+    ASSERT_NE(found, nullptr) << "no scene made the screenshot key";
+    auto& shooter = *found;
     const auto press = [&] {
         PushKey(SDLK_c, true);
         WindowPump([] { return false; }, 100ms);
