@@ -41,6 +41,7 @@ engine::Routine InfoTermTable::DoLoad(float percentMin, float percentMax, Progre
     auto doc = std::make_shared<JsonDocumentResult>();
     co_await DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
     m_doc = std::move(doc->value);
+    m_missing.clear();
     if (m_doc && !Terms()) kLog.Warn("{}: the document has no object \"term\"", kLabel);
     // The core helpers read terms through `TermLookup`; from now on they read this table.
     TermLookup::SetSource([](std::string_view key) { return GetValue(key); });
@@ -52,6 +53,7 @@ void InfoTermTable::SetTerms(const std::map<std::string, std::string, std::less<
     engine::json::Object doc;
     doc["term"] = std::move(term);
     Instance().m_doc = engine::json::Value(std::move(doc));
+    Instance().m_missing.clear();
     TermLookup::SetSource([](std::string_view key) { return GetValue(key); });
 }
 
@@ -79,9 +81,15 @@ std::string InfoTermTable::GetValueFromToken(const engine::json::Value* jtoken) 
 }
 
 std::string InfoTermTable::GetValue(std::string_view key) {
-    const engine::json::Object* terms = Instance().Terms();
+    InfoTermTable& table = Instance();
+    const engine::json::Object* terms = table.Terms();
     const engine::json::Value* v = terms ? terms->if_contains(key) : nullptr;
+    if (!v && terms) table.NoteMissing(key);
     return TableText::RemoveMarkers(GetValueFromToken(v));
+}
+
+void InfoTermTable::NoteMissing(std::string_view key) {
+    if (m_missing.insert(std::string(key)).second) kLog.Warn("{}: no text for the term \"{}\"", kLabel, key);
 }
 
 std::string InfoTermTable::GetValue(std::string_view category, std::string_view key) {
@@ -119,11 +127,15 @@ engine::Routine InfoBasicTable::DoLoad(float percentMin, float percentMax, Progr
     }
     if (skipped) kLog.Warn("{}: {} start-up text(s) were not texts and were skipped", kLabel, skipped);
     m_infos = std::move(infos);
+    m_missing.clear();
 }
 
 std::string InfoBasicTable::GetInfoByKey(std::string_view key) const {
     auto it = m_infos.find(key);
-    if (it == m_infos.end()) return std::string(UNKNOWN);
+    if (it == m_infos.end()) {
+        if (m_missing.insert(std::string(key)).second) kLog.Warn("{}: no start-up text \"{}\"", kLabel, key);
+        return std::string(UNKNOWN);
+    }
     return TableText::RemoveMarkers(TableText::ReplaceNewline(it->second));
 }
 

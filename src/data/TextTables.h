@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ public:
 
     std::string GetLabel() const override { return kLabel; }
     engine::Routine DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) override;
-    void SetDocument(std::optional<engine::json::Value> doc) { m_doc = std::move(doc); }
+    void SetDocument(std::optional<engine::json::Value> doc) {
+        m_doc = std::move(doc);
+        m_missing.clear();
+    }
     // Replaces the terms with the given key-to-text entries (tools and tests that bring their own texts).
     static void SetTerms(const std::map<std::string, std::string, std::less<>>& terms);
 
@@ -27,6 +31,8 @@ public:
     static std::string GetValue(std::string_view category, std::string_view key);
     // Element `step` of the array `category` (markers kept).
     static std::string GetValue(std::string_view category, int step);
+    // The keys asked for that the loaded terms lack, each logged once when first asked for.
+    const std::set<std::string, std::less<>>& MissingKeys() const { return m_missing; }
 
 protected:
     InfoTermTable() = default;
@@ -35,8 +41,10 @@ protected:
 private:
     static std::string GetValueFromToken(const engine::json::Value* jtoken);
     const engine::json::Object* Terms() const;
+    void NoteMissing(std::string_view key);
 
     std::optional<engine::json::Value> m_doc;
+    std::set<std::string, std::less<>> m_missing;
 };
 
 // The start-up texts built into the application, readable before any download.
@@ -49,9 +57,14 @@ public:
 
     static std::string GetValue(std::string_view key) { return Instance().GetInfoByKey(key); }
     // Replaces the texts with the given entries (tools and tests that bring their own texts).
-    static void SetInfos(std::map<std::string, std::string, std::less<>> infos) { Instance().m_infos = std::move(infos); }
+    static void SetInfos(std::map<std::string, std::string, std::less<>> infos) {
+        Instance().m_infos = std::move(infos);
+        Instance().m_missing.clear();
+    }
     std::string GetInfoByKey(std::string_view key) const;
     std::size_t Count() const { return m_infos.size(); }
+    // The keys asked for that the start-up texts lack, each logged once when first asked for.
+    const std::set<std::string, std::less<>>& MissingKeys() const { return m_missing; }
 
 protected:
     InfoBasicTable() = default;
@@ -59,6 +72,7 @@ protected:
 
 private:
     std::map<std::string, std::string, std::less<>> m_infos;
+    mutable std::set<std::string, std::less<>> m_missing;
 };
 
 // Banned words: checks and masks what players type.

@@ -3,6 +3,10 @@
 #include "data/TextTables.h"
 #include "data/WordsTables.h"
 
+#include "engine/core/Log.h"
+
+#include <set>
+
 namespace Norvik {
 namespace {
 
@@ -34,6 +38,32 @@ TEST_F(TextTables, TermLookupsResolveLineBreaksMarkersAndMisses) {
     EXPECT_EQ(InfoTermTable::GetValue("union", 0), "unknown");
 }
 
+// A key the loaded terms lack reads "unknown" and is logged the first time only; a present key never is.
+TEST_F(TextTables, AMissingTermIsLoggedOncePerKey) {
+    Load(InfoTermTable::Instance());
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(InfoTermTable::GetValue("no_such_key"), "unknown");
+        EXPECT_EQ(InfoTermTable::GetValue("other_missing_key"), "unknown");
+        EXPECT_EQ(InfoTermTable::GetValue("union"), "Union");
+    }
+    const auto count = [&](std::string_view key) {
+        int n = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Warn && line.message.find(key) != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"no_such_key\""), 1);
+    EXPECT_EQ(count("\"other_missing_key\""), 1);
+    EXPECT_EQ(count("\"union\""), 0);
+    EXPECT_EQ(InfoTermTable::Instance().MissingKeys(), (std::set<std::string, std::less<>>{"no_such_key", "other_missing_key"}));
+
+    EXPECT_EQ(InfoBasicTable::GetValue("no_such_text"), "unknown");
+    EXPECT_EQ(InfoBasicTable::GetValue("no_such_text"), "unknown");
+    EXPECT_EQ(count("\"no_such_text\""), 1);
+    EXPECT_EQ(InfoBasicTable::Instance().MissingKeys().count("no_such_text"), 1u);
+}
+
 TEST_F(TextTables, CategoryFormsKeepTheMarkers) {
     UseMemory();
     Doc("info_term", R"({"term":{"k":"[!]a\\nb[?]","c":{"k":"[!]x[?]"}}})");
@@ -62,7 +92,7 @@ TEST_F(TextTables, StartUpTextsComeFromTheBuiltInResources) {
         EXPECT_EQ(InfoBasicTable::GetValue("no_such_key"), "unknown");
     }
     EXPECT_EQ(InfoBasicTable::GetValue("msg_network_error"), "네트워크 오류\n다시 시도하세요.");
-    EXPECT_EQ(InfoBasicTable::GetValue("msg_update4"), "데이터 다운로드 중");
+    EXPECT_EQ(InfoBasicTable::GetValue("msg_update4"), "게임 데이터 {0}을 받을까요?");
 }
 
 TEST_F(TextTables, StartUpTextsWithoutTheResourceAreUnknown) {

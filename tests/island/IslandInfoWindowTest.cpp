@@ -1,5 +1,6 @@
 #include "IslandFixture.h"
 
+#include "core/TermLookup.h"
 #include "island/IslandDesignWindow.h"
 
 #include "core/GameCommon.h"
@@ -114,8 +115,11 @@ TEST_F(IslandCostRefusedTest, ARefusedCostQueryOpensNothingAndChangesNothing) {
         {"abandon", 102, &View::BtnDevelopeAbandonOne, "query IslandCost_GiveupDevelopment 9101"},
         {"colonise", 102, &View::BtnDevelopeUpOne, "query IslandCost_Development 9101"},
     };
-    const std::string refusal = Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(9101));
     EnterIslandScene();
+    // Read once the term table has loaded: before, every status reads as the missing-term fallback.
+    const std::string refusal = Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(9101));
+    EXPECT_EQ(refusal, Norvik::TermLookup::GetValue("toast_please_reconnect"));
+    EXPECT_NE(refusal, Norvik::TermLookup::kMissing);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ManageIsland(c.uid);
