@@ -33,6 +33,7 @@ public:
 
     bool IsShown() const;
     bool IsClosing() const { return m_doClose.IsRunning(); }
+    engine::GameObject* WaitingPanel() const { return m_waitingPanel.Get(); }
 
 private:
     struct PendingHide {
