@@ -158,6 +158,17 @@ TEST_F(MainSceneWindowsTest, TheHubResultAndDropEventWindowsGetWhatTheLobbyHands
     ASSERT_EQ(handed().eventLists[0].size(), 1u);
     EXPECT_EQ(handed().eventLists[0][0]->uid, 301);
     EXPECT_EQ(handed().eventLists[0][0]->product_list.size(), 1u);
+
+    // The single calendar calls refill their stores and report success.
+    auto& monthly = Player::PlayerMonthlyAttendance::Instance();
+    monthly.Clear();
+    std::vector<bool> outcomes;
+    Lobby()->Request_Event_MonthlyAttendanceList([&](bool ok) { outcomes.push_back(ok); });
+    Lobby()->Request_SubScriptionInfoList([&](bool ok) { outcomes.push_back(ok); });
+    ASSERT_TRUE(Pump([&] { return outcomes.size() == 2; }));
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+    EXPECT_EQ(monthly.Count(), 1);
+    EXPECT_FALSE(monthly.LastAttendance.already);
 }
 
 TEST_F(MainSceneWindowsTest, AnAttendanceRewardShowsItsHeroGremlinItemsAndResourcesInTurn) {
