@@ -213,6 +213,7 @@ void BM_BootToLoginScene(benchmark::State& state) {
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("norvik_bootbench_" + std::to_string(rd()));
     standin::StandinConfig config;
+    config.passwordCost = standin::StandinPasswordCost::Minimum();
     config.port = 0;
     config.worldFolder = NORVIK_STANDIN_WORLD;
     config.dataFolder = dir / "standin";

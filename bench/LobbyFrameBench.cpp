@@ -50,6 +50,7 @@ void BM_LobbyFrame(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("norvik_lobbybench_" + std::to_string(rd()));
     fs::create_directories(dir / "data");
     standin::StandinConfig config;
+    config.passwordCost = standin::StandinPasswordCost::Minimum();
     config.port = 0;
     config.worldFolder = NORVIK_STANDIN_WORLD;
     config.dataFolder = dir / "standin";

@@ -55,6 +55,8 @@ TERMS = {
     "msg_level": 5,
     "tips": {"first": t("Tap to start\\nnow", "눌러서 시작\\n지금"), "second": t("Collect resources", "자원을 모으세요")},
     "loading": [t("Loading ships", "함선 로딩"), t("Loading heroes", "영웅 로딩")],
+    "popup_title_googleplay": t("Google Play Games", "Google Play 게임즈"),
+    "button_leaderboard": t("Leaderboards", "리더보드"), "button_achievement": t("Achievements", "업적"),
 }
 
 # Lobby: the attendance reward dialogs, the drop-event refusal, the completion banner and the

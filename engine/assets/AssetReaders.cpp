@@ -3,10 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
+#include <fmt/format.h>
+#include <turbojpeg.h>
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace engine::assetreaders {
 
@@ -133,6 +138,48 @@ std::optional<ImageSize> ReadPngSize(std::string_view bytes, std::string& why) {
         if (type == "IEND") break;
     }
     return size;
+}
+
+bool LooksLikeJpeg(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(0, 3) == std::string_view("\xFF\xD8\xFF", 3); }
+
+std::optional<ImageInfo> ReadImage(std::string_view bytes, std::string& why, std::int64_t maxPixels) {
+    auto fits = [&](std::int64_t width, std::int64_t height) {
+        if (width * height <= maxPixels) return true;
+        why = fmt::format("picture of {}x{} pixels is over the limit of {}", width, height, maxPixels);
+        return false;
+    };
+    if (LooksLikePng(bytes)) {
+        auto size = ReadPngSize(bytes, why);
+        if (!size || !fits(size->width, size->height)) return std::nullopt;
+        return ImageInfo{size->width, size->height, ImageFormatKind::Png};
+    }
+    if (!LooksLikeJpeg(bytes)) {
+        why = "neither a PNG nor a JPEG file";
+        return std::nullopt;
+    }
+    std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
+    if (!handle) {
+        why = "no JPEG decoder";
+        return std::nullopt;
+    }
+    auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto length = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), data, length, &width, &height, &subsampling, &colorspace) != 0) {
+        why = std::string("JPEG header unreadable: ") + tjGetErrorStr2(handle.get());
+        return std::nullopt;
+    }
+    if (width <= 0 || height <= 0) {
+        why = "JPEG size out of range";
+        return std::nullopt;
+    }
+    if (!fits(width, height)) return std::nullopt;
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    if (tjDecompress2(handle.get(), data, length, pixels.data(), width, 0, height, TJPF_RGB, TJFLAG_STOPONWARNING) != 0) {
+        why = std::string("JPEG data damaged: ") + tjGetErrorStr2(handle.get());
+        return std::nullopt;
+    }
+    return ImageInfo{width, height, ImageFormatKind::Jpeg};
 }
 
 std::optional<Sprite> ReadSprite(std::string_view bytes, std::string name, std::string& why) {

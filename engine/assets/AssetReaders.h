@@ -23,6 +23,23 @@ bool LooksLikePng(std::string_view bytes);
 // file; the pixels are not decoded. A truncated or damaged file gives none.
 std::optional<ImageSize> ReadPngSize(std::string_view bytes, std::string& why);
 
+enum class ImageFormatKind : int { Png = 0, Jpeg = 1 };
+
+struct ImageInfo {
+    int width = 0;
+    int height = 0;
+    ImageFormatKind format = ImageFormatKind::Png;
+};
+
+// Pictures with more pixels than this are refused before their pixels are touched.
+inline constexpr std::int64_t kMaxImagePixels = 4096LL * 4096LL;
+
+bool LooksLikeJpeg(std::string_view bytes);
+// The one reader of loose picture files (downloaded notices, banners): a PNG, checked as
+// `ReadPngSize` does, or a JPEG, decoded in full by libjpeg-turbo so a damaged one is caught. A picture
+// of more than `maxPixels` pixels is refused from its header alone.
+std::optional<ImageInfo> ReadImage(std::string_view bytes, std::string& why, std::int64_t maxPixels = kMaxImagePixels);
+
 // A single sprite: a PNG (its size from the header) or a JSON sidecar
 // {"width": 64, "height": 32, "pivot": [0.5, 0.5], "border": [l, b, r, t]}.
 std::optional<Sprite> ReadSprite(std::string_view bytes, std::string name, std::string& why);

@@ -425,7 +425,8 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
     if (!impl.options.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, impl.options.userAgent.c_str());
     const std::string caFile = impl.options.caFile.empty() ? DefaultCaFile() : impl.options.caFile;
     if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
-    if (impl.options.maxBodyBytes > 0) {
+    // The body cap is for bodies: a HEAD reads none, and the length it asks for may well be past the cap.
+    if (impl.options.maxBodyBytes > 0 && req.method != HttpMethodKind::Head) {
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl.options.maxBodyBytes));
     }
     if (req.timeout.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeout.count()));

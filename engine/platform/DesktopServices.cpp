@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <sys/utsname.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -127,6 +128,21 @@ int DesktopLocalNotifications::Schedule(const std::string& title, const std::str
 
 void DesktopLocalNotifications::CancelAll() { s_log.Info("notifications cancelled"); }
 
+void DesktopGamesPlatform::Initialize(const GamesPlatformConfig& config) {
+    m_config = config;
+    s_log.Info("games platform client set up (server auth code {}{}, id token {}, e-mail {})",
+               config.requestServerAuthCode ? "on" : "off", config.forceRefreshServerAuthCode ? " refreshed" : "",
+               config.requestIdToken ? "on" : "off", config.requestEmail ? "on" : "off");
+}
+
+void DesktopGamesPlatform::Activate() {
+    m_active = true;
+    s_log.Info("games platform is the active social platform");
+}
+
+void DesktopGamesPlatform::ShowLeaderboardUI() { s_log.Info("games platform would show its leaderboards"); }
+void DesktopGamesPlatform::ShowAchievementsUI() { s_log.Info("games platform would show its achievements"); }
+
 void DesktopGamesPlatform::SignIn(std::function<void(const GamesSignInResult&)> done) {
     if (!m_signedIn) m_signedIn = answers.signIn.success;
     s_log.Info("games platform sign-in {}", m_signedIn ? "succeeded" : "failed");
@@ -154,10 +170,26 @@ void DesktopGamesPlatform::LoadAchievements(std::function<void(const std::vector
     if (done) done(answers.achievements);
 }
 
+void DesktopSocialLogin::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHide) {
+    answers.initialized = answers.initSucceeds;
+    m_onHide = std::move(onHide);
+    s_log.Info("social network SDK {}", answers.initialized ? "initialised" : "failed to initialise");
+    if (onInitComplete) onInitComplete();
+}
+
+void DesktopSocialLogin::ActivateApp() { s_log.Info("social network app events activated"); }
+
+void DesktopSocialLogin::EmitHide(bool isGameShown) {
+    if (m_onHide) m_onHide(isGameShown);
+}
+
 void DesktopSocialLogin::SignIn(const std::string& provider, const std::vector<std::string>&,
                                 std::function<void(const SocialLoginResult&)> done) {
-    s_log.Info("{} sign-in {}", provider, answers.signIn.success ? "succeeded" : "failed");
-    if (done) done(answers.signIn);
+    // An SDK that never came up cannot log anybody in.
+    SocialLoginResult result = answers.signIn;
+    if (!answers.initialized) result = SocialLoginResult{};
+    s_log.Info("{} sign-in {}", provider, result.success ? "succeeded" : "failed");
+    if (done) done(result);
 }
 
 void DesktopSocialLogin::SignOut(const std::string& provider) { s_log.Info("{} signed out", provider); }
@@ -172,7 +204,95 @@ bool DesktopWebView::Open(const std::string& url) {
     return true;
 }
 
-void DesktopWebView::Close() { m_open = false; }
+bool DesktopWebView::OpenFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        s_log.Warn("web view: no document at {}", file.string());
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(kMaxDocumentBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        s_log.Warn("web view: cannot read {}", file.string());
+        return false;
+    }
+    m_file = file;
+    m_text = PlainText(bytes);
+    m_open = true;
+    s_log.Info("web view shows the local document {} ({} characters)", file.filename().string(), m_text.size());
+    return true;
+}
+
+void DesktopWebView::Close() {
+    m_open = false;
+    m_file.clear();
+    m_text.clear();
+}
+
+std::string DesktopWebView::PlainText(std::string_view document) {
+    static const std::pair<std::string_view, std::string_view> kEntities[] = {
+        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}, {"&nbsp;", " "}};
+    static const std::string_view kBreaks[] = {"br", "p", "/p", "div", "/div", "li", "/li", "tr", "/tr",
+                                               "h1", "/h1", "h2", "/h2", "h3", "/h3", "h4", "/h4"};
+    std::string out;
+    auto put = [&out](char c) {
+        const bool space = c == ' ' || c == '\t' || c == '\r';
+        if (space) {
+            if (!out.empty() && out.back() != ' ' && out.back() != '\n') out.push_back(' ');
+            return;
+        }
+        if (c == '\n') {
+            while (!out.empty() && out.back() == ' ') out.pop_back();
+            // At most one empty line in a row.
+            if (out.empty() || (out.size() >= 2 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n')) return;
+        }
+        out.push_back(c);
+    };
+    const bool html = document.find('<') != std::string_view::npos;
+    for (size_t i = 0; i < document.size();) {
+        const char c = document[i];
+        if (html && c == '<') {
+            const size_t end = document.find('>', i);
+            if (end == std::string_view::npos) break;
+            std::string tag;
+            for (size_t j = i + 1; j < end && !std::isspace(static_cast<unsigned char>(document[j])) && document[j] != '>'; ++j)
+                tag.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(document[j]))));
+            if (!tag.empty() && tag.back() == '/') tag.pop_back();
+            i = end + 1;
+            if (tag == "script" || tag == "style" || tag == "head") {
+                const size_t close = document.find("</" + tag, i);
+                i = close == std::string_view::npos ? document.size() : close;
+                continue;
+            }
+            for (auto b : kBreaks)
+                if (tag == b) put('\n');
+            continue;
+        }
+        if (html && c == '\n') {
+            put(' ');
+            ++i;
+            continue;
+        }
+        if (html && c == '&') {
+            bool matched = false;
+            for (auto [entity, text] : kEntities) {
+                if (document.substr(i, entity.size()) == entity) {
+                    for (char t : text) put(t);
+                    i += entity.size();
+                    matched = true;
+                    break;
+                }
+            }
+            if (matched) continue;
+        }
+        put(c);
+        ++i;
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\n')) out.pop_back();
+    return out;
+}
 
 void DesktopVideoPlayer::Play(const std::string& address, bool skippable, std::function<void(VideoEndKind)> done) {
     s_log.Info("would play video {}{}", address, skippable ? " (skippable)" : "");

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace engine::platform {
 
@@ -100,6 +101,8 @@ public:
         std::vector<PlatformAchievement> achievements;
     } answers;
 
+    void Initialize(const GamesPlatformConfig& config) override;
+    void Activate() override;
     bool IsSignedIn() override { return m_signedIn; }
     void SignIn(std::function<void(const GamesSignInResult&)> done) override;
     void SignOut() override;
@@ -109,32 +112,69 @@ public:
     void IncrementAchievement(const std::string& id, int steps) override;
     void ReportProgress(const std::string& id, double percent) override;
     void LoadAchievements(std::function<void(const std::vector<PlatformAchievement>&)> done) override;
+    // Nothing to show on the desktop: a log line says which screen a device would open.
+    void ShowLeaderboardUI() override;
+    void ShowAchievementsUI() override;
+
+    // The set-up the game made, none before `Initialize`.
+    const std::optional<GamesPlatformConfig>& Config() const { return m_config; }
+    bool IsActive() const { return m_active; }
 
 private:
     bool m_signedIn = false;
+    bool m_active = false;
+    std::optional<GamesPlatformConfig> m_config;
 };
 
 class DesktopSocialLogin : public ISocialLogin {
 public:
     struct Answers {
-        bool initialized = true;
+        // Whether the SDK is up; `Init` sets it to `initSucceeds`.
+        bool initialized = false;
+        bool initSucceeds = true;
         SocialLoginResult signIn{false, "", "", ""};
     } answers;
 
     bool IsInitialized() override { return answers.initialized; }
+    void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHide) override;
+    void ActivateApp() override;
+    // What the SDK's own screens would do to the game: calls the hide callback given to `Init`.
+    void EmitHide(bool isGameShown);
     void SignIn(const std::string& provider, const std::vector<std::string>& permissions,
                 std::function<void(const SocialLoginResult&)> done) override;
     void SignOut(const std::string& provider) override;
+
+private:
+    std::function<void(bool)> m_onHide;
 };
 
+// Shows web addresses nowhere (it logs them) and local documents as plain text, which the window front
+// end draws inside the view's frame.
 class DesktopWebView : public IWebView {
 public:
+    // Longer documents are cut here.
+    static constexpr size_t kMaxDocumentBytes = 256 * 1024;
+
     bool Open(const std::string& url) override;
+    bool OpenFile(const std::filesystem::path& file) override;
+    void SetFrame(const Rect& screenRect) override { m_frame = screenRect; }
     void Close() override;
     bool IsOpen() override { return m_open; }
 
+    // The local document shown, empty when none is.
+    const std::filesystem::path& OpenedFile() const { return m_file; }
+    // Its text without markup: tags dropped, block ends and <br> as line breaks, common entities read.
+    const std::string& DocumentText() const { return m_text; }
+    const Rect& Frame() const { return m_frame; }
+
+    // The readable text of an HTML or plain-text document.
+    static std::string PlainText(std::string_view document);
+
 private:
     bool m_open = false;
+    std::filesystem::path m_file;
+    std::string m_text;
+    Rect m_frame;
 };
 
 class DesktopVideoPlayer : public IVideoPlayer {

@@ -2,9 +2,11 @@
 // One interface per platform service the game calls. Implementations: the desktop stand-ins
 // (DesktopServices.h), the recording fakes for tests (RecordingServices.h); `Platform` holds the current
 // one of each. Callbacks run on the main thread unless a service says otherwise.
+#include "engine/core/Math.h"
 #include "engine/rx/Event.h"
 
 #include <chrono>
+#include <filesystem>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -126,9 +128,21 @@ struct PlatformAchievement {
     bool completed = false;
 };
 
+// What the game asks the platform client to hand out with a sign-in.
+struct GamesPlatformConfig {
+    bool requestServerAuthCode = false;
+    bool forceRefreshServerAuthCode = false;
+    bool requestIdToken = false;
+    bool requestEmail = false;
+};
+
 class IGamesPlatform {
 public:
     virtual ~IGamesPlatform() = default;
+    // Sets the client up with `config`; done once per run, before the first sign-in.
+    virtual void Initialize(const GamesPlatformConfig& config) = 0;
+    // Makes the client the engine's active social platform.
+    virtual void Activate() = 0;
     virtual bool IsSignedIn() = 0;
     // Signs the local user in (asks the platform unless already signed in).
     virtual void SignIn(std::function<void(const GamesSignInResult&)> done) = 0;
@@ -142,6 +156,9 @@ public:
     virtual void IncrementAchievement(const std::string& id, int steps) = 0;
     virtual void ReportProgress(const std::string& id, double percent) = 0;
     virtual void LoadAchievements(std::function<void(const std::vector<PlatformAchievement>&)> done) = 0;
+    // The platform's own screens.
+    virtual void ShowLeaderboardUI() = 0;
+    virtual void ShowAchievementsUI() = 0;
 };
 
 // ---- Social network login ----
@@ -156,6 +173,12 @@ class ISocialLogin {
 public:
     virtual ~ISocialLogin() = default;
     virtual bool IsInitialized() = 0;
+    // Starts the network's SDK. `onInitComplete` runs once it has tried (`IsInitialized` tells how it
+    // went); `onHide(isGameShown)` runs each time the SDK's own screens cover (false) or uncover (true)
+    // the game.
+    virtual void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHide) = 0;
+    // Reports the app's activation to the network's app events.
+    virtual void ActivateApp() = 0;
     // `provider` names the network ("facebook"); `permissions` are its read permissions.
     virtual void SignIn(const std::string& provider, const std::vector<std::string>& permissions,
                         std::function<void(const SocialLoginResult&)> done) = 0;
@@ -166,7 +189,13 @@ public:
 class IWebView {
 public:
     virtual ~IWebView() = default;
+    // A web address (http or https).
     virtual bool Open(const std::string& url) = 0;
+    // A local document, already joined safely under its folder by the caller; false when it is no
+    // readable file.
+    virtual bool OpenFile(const std::filesystem::path& file) = 0;
+    // Fits the view to a rectangle of the game's screen (pixels, origin lower left).
+    virtual void SetFrame(const Rect& screenRect) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() = 0;
 };

@@ -188,6 +188,21 @@ void RecordingGamesPlatform::SignOut() {
     DesktopGamesPlatform::SignOut();
 }
 
+void RecordingGamesPlatform::Initialize(const GamesPlatformConfig& config) {
+    auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
+    Record("Initialize", {flag(config.requestServerAuthCode), flag(config.forceRefreshServerAuthCode), flag(config.requestIdToken),
+                          flag(config.requestEmail)});
+    DesktopGamesPlatform::Initialize(config);
+}
+
+void RecordingGamesPlatform::Activate() {
+    Record("Activate");
+    DesktopGamesPlatform::Activate();
+}
+
+void RecordingGamesPlatform::ShowLeaderboardUI() { Record("ShowLeaderboardUI"); }
+void RecordingGamesPlatform::ShowAchievementsUI() { Record("ShowAchievementsUI"); }
+
 void RecordingGamesPlatform::UnlockAchievement(const std::string& id) { Record("UnlockAchievement", {id}); }
 
 void RecordingGamesPlatform::IncrementAchievement(const std::string& id, int steps) {
@@ -205,6 +220,14 @@ void RecordingGamesPlatform::LoadAchievements(std::function<void(const std::vect
     });
 }
 
+void RecordingSocialLogin::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHide) {
+    Record("Init");
+    DesktopSocialLogin::Init({}, std::move(onHide));
+    Answer(std::move(onInitComplete));
+}
+
+void RecordingSocialLogin::ActivateApp() { Record("ActivateApp"); }
+
 void RecordingSocialLogin::SignIn(const std::string& provider, const std::vector<std::string>& permissions,
                                   std::function<void(const SocialLoginResult&)> done) {
     std::vector<std::string> args{provider};
@@ -220,6 +243,16 @@ void RecordingSocialLogin::SignOut(const std::string& provider) { Record("SignOu
 bool RecordingWebView::Open(const std::string& url) {
     Record("Open", {url});
     return DesktopWebView::Open(url);
+}
+
+bool RecordingWebView::OpenFile(const std::filesystem::path& file) {
+    Record("OpenFile", {file.string()});
+    return DesktopWebView::OpenFile(file);
+}
+
+void RecordingWebView::SetFrame(const Rect& screenRect) {
+    Record("SetFrame", {fmt::format("{} {} {} {}", screenRect.x, screenRect.y, screenRect.width, screenRect.height)});
+    DesktopWebView::SetFrame(screenRect);
 }
 
 void RecordingWebView::Close() {

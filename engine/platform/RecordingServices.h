@@ -123,6 +123,11 @@ private:
 
 class RecordingGamesPlatform : public DesktopGamesPlatform, public CallRecorder {
 public:
+    // "Initialize" records the four flags as "true"/"false" in the order of `GamesPlatformConfig`.
+    void Initialize(const GamesPlatformConfig& config) override;
+    void Activate() override;
+    void ShowLeaderboardUI() override;
+    void ShowAchievementsUI() override;
     bool IsSignedIn() override;
     void SignIn(std::function<void(const GamesSignInResult&)> done) override;
     void SignOut() override;
@@ -134,6 +139,9 @@ public:
 
 class RecordingSocialLogin : public DesktopSocialLogin, public CallRecorder {
 public:
+    // The SDK's state follows at once; only `onInitComplete` waits under `answerLater`.
+    void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHide) override;
+    void ActivateApp() override;
     void SignIn(const std::string& provider, const std::vector<std::string>& permissions,
                 std::function<void(const SocialLoginResult&)> done) override;
     void SignOut(const std::string& provider) override;
@@ -142,6 +150,8 @@ public:
 class RecordingWebView : public DesktopWebView, public CallRecorder {
 public:
     bool Open(const std::string& url) override;
+    bool OpenFile(const std::filesystem::path& file) override;
+    void SetFrame(const Rect& screenRect) override;
     void Close() override;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopServices.h"
+#include "engine/platform/Platform.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,6 +20,9 @@ namespace {
 const Log s_log("window");
 constexpr long kTrimEveryFrames = 120;
 constexpr long kKeepUnusedFrames = 240;
+constexpr float kWebViewMargin = 24;
+constexpr int kWebViewFontSize = 28;
+constexpr size_t kWebViewMaxCharacters = 6000;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); }
 
@@ -118,8 +123,31 @@ void SdlRenderer::Draw(const DrawList& list) {
         case DrawKind::Placeholder: DrawPlaceholder(c, c.label); break;
         }
     }
+    DrawWebView();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     if (m_frame % kTrimEveryFrames == 0) TrimTextTextures();
+}
+
+void SdlRenderer::DrawWebView() {
+    // The desktop web view has no window of its own: the local document it shows is drawn as plain text
+    // over the game's screen, inside the view's frame.
+    auto* web = dynamic_cast<platform::DesktopWebView*>(&platform::Platform::WebView());
+    if (!web || !web->IsOpen() || web->DocumentText().empty()) return;
+    Rect frame = web->Frame();
+    if (frame.width <= 0 || frame.height <= 0) frame = {0, 0, m_screenSize.x, m_screenSize.y};
+    DrawCommand page;
+    page.rect = frame;
+    SetClip(page);
+    FillRect(m_viewport.ToDrawable(frame), Color::White());
+    DrawCommand text;
+    text.kind = DrawKind::Text;
+    text.rect = {frame.x + kWebViewMargin, frame.y + kWebViewMargin, frame.width - 2 * kWebViewMargin, frame.height - 2 * kWebViewMargin};
+    text.color = {0.1f, 0.1f, 0.1f, 1};
+    // What fits in the frame is a small part of a long document: the layout need not see the rest.
+    text.runs = {ui::TextRun{web->DocumentText().substr(0, kWebViewMaxCharacters)}};
+    text.fontSize = kWebViewFontSize;
+    SetClip(text);
+    DrawText(text);
 }
 
 void SdlRenderer::SetClip(const DrawCommand& c) {

@@ -2,7 +2,8 @@
 // Draws a frame's draw list into an SDL window: the game's screen (its reference resolution) scaled to
 // fit the window and centred, bars around it; sprites from their atlas pages (tinted, nine-sliced where
 // the image is sliced), plain rectangles where there is no picture, labels through the shared font cache,
-// mask rectangles as clip rectangles, and named boxes for skeletons and sprites nobody can show.
+// mask rectangles as clip rectangles, named boxes for skeletons and sprites nobody can show, and over
+// it all the local document the desktop web view shows.
 // Made and owned by the window front end, which keeps the SDL window and renderer alive around it.
 #include "engine/render/Renderer.h"
 #include "engine/window/FramePixels.h"
@@ -72,6 +73,7 @@ private:
     void DrawSliced(SDL_Texture* texture, Rect source, const DrawCommand& c, Rect target);
     void DrawText(const DrawCommand& c);
     void DrawPlaceholder(const DrawCommand& c, const std::string& label);
+    void DrawWebView();
     void DrawLabel(const std::string& text, FontKey font, Color color, Rect target);
     SDL_Texture* PageTexture(const std::filesystem::path& file);
     TextTexture* TextureOf(FontKey font, const std::string& text);

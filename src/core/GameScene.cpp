@@ -95,6 +95,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& waiting = WaitingSingle::Create(FullScreen(scene, "Waiting", &canvasGo));
     // The platform layers of sign-in, notifications and push live for the run.
     AddManager<Start::SocialManager>(scene, "SocialManager");
+    AddManager<Start::GooglePlayGamesManager>(scene, "GooglePlayGamesManager");
+    AddManager<Start::FacebookManager>(scene, "FacebookManager");
     AddManager<Start::GameNotificationsConsole>(scene, "GameNotificationsConsole");
     AddManager<Start::FirebaseManager>(scene, "FirebaseManager");
 

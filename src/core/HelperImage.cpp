@@ -14,7 +14,7 @@ const engine::Log s_log("image");
 
 std::optional<engine::Sprite> HelperImage::ToSprite(std::string_view texture, std::string name) {
     std::string why;
-    auto size = engine::assetreaders::ReadPngSize(texture, why);
+    auto size = engine::assetreaders::ReadImage(texture, why);
     if (!size || size->width <= 0 || size->height <= 0) {
         s_log.Warn("no sprite from picture {}: {}", name, why);
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "lobby/ILobbyWindows.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MyInfoAccountInfo.h"
+#include "lobby/GooglePlayWindow.h"
 #include "lobby/NoticeWindow.h"
 #include "lobby/WarRaceInfoBoardSimple.h"
 
@@ -105,6 +106,7 @@ void MainScene::Register() {
     SceneLoader::RegisterScene(SceneKind::Main, &MainScene::Build);
     engine::PrefabRegistry::Register(NoticeWindow::kPrefabAddress, &NoticeWindow::Build);
     engine::PrefabRegistry::Register(BattleReportPopup::kPrefabAddress, &BattleReportPopup::Build);
+    engine::PrefabRegistry::Register(GooglePlayWindow::kPrefabAddress, &GooglePlayWindow::Build);
 }
 
 void MainScene::Build(engine::Scene& scene) {

@@ -446,14 +446,20 @@ void MyInfoManageAccountWindow::OnClick_RegisterFacebook() {
     if (Player::PlayerAccount::Instance().registerStatus.facebook) return;
     ShowWaiting();
     engine::Ref<MyInfoManageAccountWindow> self(this);
-    Start::FacebookManager::Instance().OnFBLogin([self](bool success, const std::string& userId) {
+    auto* facebook = Start::FacebookManager::Instance();
+    if (!facebook) {
+        HideWaiting();
+        return;
+    }
+    facebook->OnFBLogin([self](bool success, const std::string& userId) {
         auto* me = self.Get();
         if (!success || !me) {
             HideWaiting();
             return;
         }
+        auto* manager = Start::FacebookManager::Instance();
         std::make_shared<Network::HttpAction_Login_SnsRegister>(me, LoginKind::Facebook, userId,
-                                                            Start::FacebookManager::Instance().AccessToken())
+                                                            manager ? manager->AccessToken() : std::string())
             ->OnCompleted(
                 [self](const Network::HttpResponse&) {
                     ToastTerm("msg_link_complete");

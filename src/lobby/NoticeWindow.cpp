@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/net/Url.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -274,8 +275,23 @@ void NoticeWindow::SetDetail(const Player::PlayerNotice::InfoPtr& notice) {
 
 void NoticeWindow::OnLinkClick() {
     if (!m_info || IsBlank(m_info->link_url)) return;
-    // The URL service opens only web and mail addresses; anything else is refused and logged there.
-    if (!engine::platform::Platform::Urls().Open(m_info->link_url)) Log().Warn("notice {} link not opened", m_info->uid);
+    if (!OpenLink(m_info->link_url)) Log().Warn("notice {} link not opened", m_info->uid);
+}
+
+bool NoticeWindow::OpenLink(const std::string& url) {
+    // Web pages go to the URL service, mail addresses to the mail composer; nothing else is opened.
+    const std::string scheme = engine::net::UrlScheme(url);
+    if (scheme == "http" || scheme == "https") return engine::platform::Platform::Urls().Open(url);
+    if (scheme == "mailto") {
+        const auto mail = engine::net::ParseMailto(url);
+        if (!mail) {
+            Log().Warn("notice link refused: a mail address without recipient");
+            return false;
+        }
+        return engine::platform::Platform::MailComposer().Compose(mail->to, mail->subject, mail->body);
+    }
+    Log().Warn("notice link refused: scheme \"{}\" is not opened", scheme.empty() ? "none" : scheme);
+    return false;
 }
 
 void NoticeWindow::OnClick_Close() {

@@ -111,6 +111,9 @@ public:
     void OnClick_Close();
     void OnSelected_One(NoticeOne& row);
     void OnLinkClick();
+    // Opens a notice link: http and https through the URL service, mailto through the mail composer;
+    // any other address is refused (logged). False when nothing was opened.
+    static bool OpenLink(const std::string& url);
     void RequesetNoticeInfoList(std::function<void()> completed);
     void RequesetNoticeFiles(std::function<void()> completed);
     void ApplyResponseInfosToOnes();

@@ -44,12 +44,7 @@ std::filesystem::path& DownloadFolderSetting() {
 
 // ---- TermInfo ----
 
-std::string TermInfo::GetFileName() const {
-    std::string_view u(url);
-    u = u.substr(0, u.find_first_of("?#"));
-    const size_t slash = u.rfind('/');
-    return std::string(slash == std::string_view::npos ? u : u.substr(slash + 1));
-}
+std::string TermInfo::GetFileName() const { return HelperNetwork::FileNameOfUrl(url); }
 
 // ---- HttpUrlInfo ----
 
@@ -174,14 +169,14 @@ engine::Routine HttpServerInfo::DoMakeDowndloadContents(std::function<void(int64
         DownloadInfo info;
         info.url = term.url;
         info.path = term.GetPath();
-        info.filename = HelperNetwork::FileNameOfUrl(term.url);
+        info.filename = term.GetFileName();
         // Folder and file names come from the server: anything that is not one plain name is skipped.
         if (!engine::fs::IsSafeName(info.path) || !engine::fs::IsSafeName(info.filename)) {
             Log().Warn("terms file skipped: unsafe name in {}", term.url);
             continue;
         }
-        auto size = std::make_shared<int32_t>(0);
-        std::function<void(bool, int32_t)> onSize = [size](bool ok, int32_t length) { *size = ok ? length : 0; };
+        auto size = std::make_shared<int64_t>(0);
+        std::function<void(bool, int64_t)> onSize = [size](bool ok, int64_t length) { *size = ok ? length : 0; };
         co_await HelperNetwork::DoFileSize(term.url, std::move(onSize));
         info.filesize = *size;
         if (IsNotExistsFile(info)) {

@@ -49,7 +49,7 @@ struct TermInfo {
     int32_t require = 0;
     std::string url;
 
-    // The last path segment of `url` (without query or fragment).
+    // The name the downloader stores `url` under (`HelperNetwork::FileNameOfUrl`).
     std::string GetFileName() const;
     const std::string& GetPath() const { return lang; }
 };
@@ -93,7 +93,7 @@ struct DownloadInfo {
     std::string url;
     std::string path;
     std::string filename;
-    int32_t filesize = 0;   // 0: any stored file is accepted
+    int64_t filesize = 0;   // 0: any stored file is accepted; 64-bit, as the remote sizes are
 };
 
 // The server-information endpoint: scheme, host and port are settings ("http", port 20000); the path

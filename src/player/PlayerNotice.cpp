@@ -5,6 +5,7 @@
 
 #include "core/HelperDateTime.h"
 #include "core/LanguageUtil.h"
+#include "start/HelperNetwork.h"
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -26,13 +27,8 @@ std::string LocalDateMark() {
 
 namespace {
 
-// The last part of an address's path, without its query.
-std::string LastPathPart(const std::string& url) {
-    if (url.empty()) return {};
-    std::string path = url.substr(0, url.find_first_of("?#"));
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+// The name the downloader stores an address under, so a picture is looked up where it was written.
+std::string LastPathPart(const std::string& url) { return HelperNetwork::FileNameOfUrl(url); }
 
 bool IsBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });

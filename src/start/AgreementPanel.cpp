@@ -5,6 +5,7 @@
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
 #include "player/PlayerPolicy.h"
+#include "start/FileManager.h"
 #include "start/GameAnalytics.h"
 #include "start/GameNotifications.h"
 #include "start/LoginLayout.h"
@@ -31,13 +32,6 @@ namespace {
 const engine::Log s_log("login");
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-// The file name of a document address: what follows its last "/", without query or fragment.
-std::string FileNameOfUrl(const std::string& url) {
-    std::string path = url.substr(0, url.find_first_of("?#"));
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 engine::Color Hex(const char* hex) {
     engine::Color c{1, 1, 1, 1};
@@ -85,7 +79,8 @@ void AgreeMentOne::SetInfo(const Network::TermInfo& term) {
         IsRequire = term.require > 0;
         Title = TermLookup::GetValue(term.code) + TermLookup::GetValue(IsRequire ? "info_agree_required" : "info_agree_selectable");
         Url = term.url;
-        FullPathName = (std::filesystem::path(term.lang) / FileNameOfUrl(term.url)).string();
+        // The boot stored the document under this name: the language folder and the url's decoded file name.
+        FullPathName = IsBlank(term.lang) ? term.GetFileName() : term.lang + "/" + term.GetFileName();
     } else {
         IsAd = true;
         IsRequire = false;
@@ -141,10 +136,21 @@ void AgreementDetailPanel::OnDisable() { LoginLayout::PopBack(this); }
 void AgreementDetailPanel::Show(const std::string& fullPathName, const std::string& title) {
     if (auto* t = m_title.Get()) t->SetText(title);
     gameObject().SetActive(true);
-    // The document lies under the persistent data folder; the web view shows its file address.
-    const auto joined = engine::fs::DataFolder() / fullPathName;
-    m_openedUrl = "file://" + joined.string();
-    if (!engine::platform::Platform::WebView().Open(m_openedUrl)) s_log.Warn("the web view did not open the terms document");
+    m_openedUrl.clear();
+    auto& web = engine::platform::Platform::WebView();
+    if (auto* frame = m_webViewRect.Get()) web.SetFrame(frame->rectTransform()->WorldRect());
+    // The boot stored the document in the downloaded-files folder; its name came from the server, so it
+    // is joined step by step and may not leave the folder.
+    const auto file = DocumentPath(fullPathName);
+    if (!file) return;
+    m_openedUrl = "file://" + file->string();
+    if (!web.OpenFile(*file)) s_log.Warn("the web view did not open the terms document {}", file->filename().string());
+}
+
+std::optional<std::filesystem::path> AgreementDetailPanel::DocumentPath(const std::string& fullPathName) {
+    auto file = FileManager::GetFullPathName(fullPathName);
+    if (!file) s_log.Warn("terms document '{}' refused: it would leave the downloaded-files folder", fullPathName);
+    return file;
 }
 
 void AgreementDetailPanel::Close() {
@@ -178,7 +184,7 @@ AgreementPanel& AgreementPanel::Create(engine::GameObject& parent) {
     detailRoot.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.9f});
     auto& detail = detailRoot.AddComponent<AgreementDetailPanel>();
     detail.m_title = &LoginLayout::Label(scene, "Title", &detailRoot, {0, 800, 900, 80}, 40);
-    LoginLayout::Rect(scene, "WebViewRect", &detailRoot, {0, 0, 1000, 1400});
+    detail.m_webViewRect = &LoginLayout::Rect(scene, "WebViewRect", &detailRoot, {0, 0, 1000, 1400});
     detail.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &detailRoot, {450, 800, 100, 100});
     detail.m_panel = &panel;
     detailRoot.SetActive(false);

@@ -10,6 +10,8 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -89,8 +91,13 @@ public:
     engine::Ref<engine::Text> m_title;
     engine::Ref<engine::Button> m_btnClose;
     engine::Ref<AgreementPanel> m_panel;
-    // The address the web view was last opened at.
+    // The rectangle the web view is fitted to.
+    engine::Ref<engine::GameObject> m_webViewRect;
+    // The file address the web view was last opened at; empty when the document was refused.
     const std::string& OpenedUrl() const { return m_openedUrl; }
+    // The document `fullPathName` ("<language>/<file>") inside the downloaded-files folder; none (logged)
+    // for a name that would leave it.
+    static std::optional<std::filesystem::path> DocumentPath(const std::string& fullPathName);
 
 protected:
     void Start() override;

@@ -44,8 +44,8 @@ void FileDownManager::LateUpdate() {
 
 engine::Routine FileDownManager::DoDownloadInfo(DownloadInfo info, std::function<void()> completed) {
     if (!info.url.empty()) {
-        auto size = std::make_shared<int32_t>(0);
-        std::function<void(bool, int32_t)> onSize = [size](bool ok, int32_t length) { *size = ok ? length : 0; };
+        auto size = std::make_shared<int64_t>(0);
+        std::function<void(bool, int64_t)> onSize = [size](bool ok, int64_t length) { *size = ok ? length : 0; };
         co_await HelperNetwork::DoFileSize(info.url, std::move(onSize));
         co_await engine::NextFrame();
         // A failed size request counts as 0, so a stored file stays and a missing one is fetched.

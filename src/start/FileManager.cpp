@@ -52,18 +52,23 @@ bool FileManager::ExistsFile(std::string_view path, std::string_view fileName, i
 }
 
 bool FileManager::ExistsFile(std::string_view fullPathName) {
+    const auto file = GetFullPathName(fullPathName);
+    std::error_code ec;
+    return file && std::filesystem::exists(*file, ec);
+}
+
+std::optional<std::filesystem::path> FileManager::GetFullPathName(std::string_view fullPathName) {
     std::filesystem::path file = Network::HttpServerInfo::DownloadFolder();
     size_t start = 0;
     while (start <= fullPathName.size()) {
         size_t end = fullPathName.find('/', start);
         if (end == std::string_view::npos) end = fullPathName.size();
         auto joined = engine::fs::SafeJoin(file, fullPathName.substr(start, end - start));
-        if (!joined) return false;
+        if (!joined) return std::nullopt;
         file = *joined;
         start = end + 1;
     }
-    std::error_code ec;
-    return std::filesystem::exists(file, ec);
+    return file;
 }
 
 bool FileManager::WriteFile(std::string_view path, std::string_view fileName, std::string_view data) {

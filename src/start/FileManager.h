@@ -25,6 +25,9 @@ public:
     // Whether "<folder>/<fullPathName>" exists; creates no folder. `fullPathName` is "<sub-folder>/<name>"
     // or "<name>", each part a plain name.
     static bool ExistsFile(std::string_view fullPathName);
+    // "<folder>/<fullPathName>", each part joined safely; none for a part that is refused or a path that
+    // would leave the folder. Creates no folder.
+    static std::optional<std::filesystem::path> GetFullPathName(std::string_view fullPathName);
     // Creates or replaces the file with `data` (atomically); false (logged) on any failure.
     static bool WriteFile(std::string_view path, std::string_view fileName, std::string_view data);
 };

@@ -1,21 +1,13 @@
 #include "start/HelperNetwork.h"
 
 #include "engine/net/HttpService.h"
+#include "engine/net/Url.h"
 
 #include <charconv>
 
 namespace Norvik {
 
-namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-} // namespace
-
-engine::Routine HelperNetwork::DoFileSize(std::string url, std::function<void(bool, int32_t)> callback) {
+engine::Routine HelperNetwork::DoFileSize(std::string url, std::function<void(bool, int64_t)> callback) {
     auto request = engine::net::HttpRequest::Head(std::move(url));
     request.timeout = std::chrono::seconds(kSizeTimeoutSeconds);
     auto handle = engine::net::Http().Send(std::move(request));
@@ -26,7 +18,7 @@ engine::Routine HelperNetwork::DoFileSize(std::string url, std::function<void(bo
         if (callback) callback(false, 0);
     } else {
         const std::string length = response.headers.Get("Content-Length");
-        int32_t value = 0;
+        int64_t value = 0;
         auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), value);
         const bool number = ec == std::errc() && end == length.data() + length.size() && value >= 0;
         if (callback) callback(true, number ? value : 0);
@@ -38,16 +30,7 @@ std::string HelperNetwork::FileNameOfUrl(std::string_view url) {
     url = url.substr(0, url.find_first_of("?#"));
     const size_t slash = url.rfind('/');
     std::string_view name = slash == std::string_view::npos ? url : url.substr(slash + 1);
-    std::string out;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '%' && i + 2 < name.size() && HexValue(name[i + 1]) >= 0 && HexValue(name[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(name[i + 1]) * 16 + HexValue(name[i + 2])));
-            i += 2;
-            continue;
-        }
-        out.push_back(name[i]);
-    }
-    return out;
+    return engine::net::PercentDecode(name);
 }
 
 } // namespace Norvik

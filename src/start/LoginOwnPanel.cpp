@@ -453,7 +453,13 @@ engine::Routine LoginOwnPanel::DoSocialLoginProcess(std::shared_ptr<ILoginProces
 void LoginOwnPanel::TryLoginFacebook() {
     LoginLayout::ShowWaiting();
     engine::Ref<LoginOwnPanel> self(this);
-    FacebookManager::Instance().OnFBLogin([self](bool loggedIn, const std::string& userId) {
+    auto* facebook = FacebookManager::Instance();
+    if (!facebook) {
+        LoginLayout::HideWaiting();
+        Show();
+        return;
+    }
+    facebook->OnFBLogin([self](bool loggedIn, const std::string& userId) {
         auto* me = self.Get();
         if (!me) return;
         if (!loggedIn) {
@@ -461,7 +467,8 @@ void LoginOwnPanel::TryLoginFacebook() {
             me->Show();
             return;
         }
-        const std::string& credential = FacebookManager::Instance().AccessToken();
+        auto* manager = FacebookManager::Instance();
+        const std::string credential = manager ? manager->AccessToken() : std::string();
         auto login = std::make_shared<Network::HttpAction_Login_SnsLogin>(me, LoginKind::Facebook, userId, credential);
         Send(login, [self](bool succeeded, HttpStatusCode) {
             auto* panel = self.Get();
@@ -492,9 +499,9 @@ void LoginOwnPanel::TryLoginFackbookGuestJoin() {
 }
 
 void LoginOwnPanel::TryLoginFackbookSnsRegister() {
-    const auto& facebook = FacebookManager::Instance();
-    auto action =
-        std::make_shared<Network::HttpAction_Login_SnsRegister>(this, LoginKind::Facebook, facebook.UserID(), facebook.AccessToken());
+    auto* facebook = FacebookManager::Instance();
+    auto action = std::make_shared<Network::HttpAction_Login_SnsRegister>(this, LoginKind::Facebook, facebook ? facebook->UserID() : std::string(),
+                                                                         facebook ? facebook->AccessToken() : std::string());
     Send(action, [this](bool succeeded, HttpStatusCode) {
         LoginLayout::HideWaiting();
         if (!succeeded) {

@@ -6,6 +6,7 @@
 #include "start/LoginLayout.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
 #include <algorithm>
@@ -97,23 +98,77 @@ void GoogleLoginProcess::BindIdToServerAsync(Completed completed) {
 
 // ---- FacebookManager ----
 
+void FacebookManager::Init() {
+    auto& sdk = engine::platform::Platform::SocialLogin();
+    if (sdk.IsInitialized()) {
+        sdk.ActivateApp();
+        return;
+    }
+    engine::Ref<FacebookManager> self(this);
+    sdk.Init(
+        [self] {
+            if (auto* me = self.Get()) me->InitCallback();
+        },
+        [self](bool isGameShown) {
+            if (auto* me = self.Get()) me->OnHideUnity(isGameShown);
+        });
+}
+
+void FacebookManager::InitCallback() {
+    auto& sdk = engine::platform::Platform::SocialLogin();
+    if (sdk.IsInitialized()) sdk.ActivateApp();
+    else s_log.Warn("Failed to Initialize the Facebook SDK");
+}
+
+void FacebookManager::OnHideUnity(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
+
 void FacebookManager::OnFBLogin(OnResult onResult) {
     m_onResult = std::move(onResult);
     auto& social = engine::platform::Platform::SocialLogin();
-    if (!social.IsInitialized()) s_log.Warn("the social network's SDK is not initialised; the login will report failure");
-    social.SignIn("facebook", {"public_profile", "email"}, [](const engine::platform::SocialLoginResult& result) {
-        auto& me = FacebookManager::Instance();
-        if (result.success && !result.userId.empty()) {
-            me.m_userId = result.userId;
-            // The network's access token proves the user id; an id token serves where it gives one only.
-            me.m_accessToken = result.accessToken.empty() ? result.idToken : result.accessToken;
-        }
-        auto onResult = me.m_onResult;
-        if (!onResult) return;
-        if (result.success && !result.userId.empty()) onResult(true, me.m_userId);
-        else onResult(false, {});
+    engine::Ref<FacebookManager> self(this);
+    if (!social.IsInitialized()) {
+        // An SDK that never came up cannot log anybody in: the caller hears a failure.
+        s_log.Warn("the social network's SDK is not initialised; the login reports failure");
+        LoginLayout::HideWaiting();
+        AuthCallback({});
+        return;
+    }
+    social.SignIn("facebook", {"public_profile", "email"}, [self](const engine::platform::SocialLoginResult& result) {
+        if (auto* me = self.Get()) me->AuthCallback(result);
     });
     LoginLayout::HideWaiting();
+}
+
+void FacebookManager::AuthCallback(const engine::platform::SocialLoginResult& result) {
+    const bool loggedIn = result.success && !result.userId.empty();
+    if (loggedIn) {
+        m_userId = result.userId;
+        // The network's access token proves the user id; an id token serves where it gives one only.
+        m_accessToken = result.accessToken.empty() ? result.idToken : result.accessToken;
+    }
+    const std::string userId = loggedIn ? m_userId : std::string();
+    engine::Ref<FacebookManager> self(this);
+    if (auto onResult = m_onResult) onResult(loggedIn, userId);
+    if (auto* me = self.Get()) me->evtResult.Invoke(loggedIn, userId);
+}
+
+// ---- GooglePlayGamesManager ----
+
+engine::platform::GamesPlatformConfig GooglePlayGamesManager::Config() {
+    engine::platform::GamesPlatformConfig config;
+    config.requestServerAuthCode = true;
+    config.forceRefreshServerAuthCode = false;
+    config.requestIdToken = true;
+    config.requestEmail = true;
+    return config;
+}
+
+void GooglePlayGamesManager::Start() {
+    // A second manager is on its way out and sets nothing up.
+    if (Instance() != this) return;
+    auto& games = engine::platform::Platform::GamesPlatform();
+    games.Initialize(Config());
+    games.Activate();
 }
 
 // ---- SocialManager ----

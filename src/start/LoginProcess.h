@@ -5,13 +5,13 @@
 // login screens and the account window do.
 #include "core/LoginKind.h"
 #include "core/MonoSingleton.h"
-#include "core/Singleton.h"
 #include "network/HttpStatusCode.h"
 #include "start/ISocialManager.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/rx/Event.h"
 
 #include <functional>
 #include <string>
@@ -76,24 +76,49 @@ private:
     Network::HttpStatusCode m_bindIdResult{};
 };
 
-// The social-network login: one result callback at a time, and the user id of the last success with
-// the access token the network gave for it.
-class FacebookManager final : public Singleton<FacebookManager> {
+// The social-network login: starts the network's SDK when its object wakes, keeps one result callback
+// at a time and the user id of the last success with the access token the network gave for it. A
+// persistent component for the whole run; a second one removes itself.
+class FacebookManager final : public MonoSingleton<FacebookManager> {
 public:
     using OnResult = std::function<void(bool success, const std::string& userId)>;
 
+    // Activates the network's app events when the SDK is up already, else starts it with the init and
+    // hide callbacks below.
+    void Init() override;
     // Replaces any earlier callback, starts the network's login and hides the waiting spinner at once.
     void OnFBLogin(OnResult onResult);
     const std::string& UserID() const { return m_userId; }
     // The credential the server checks `UserID` with (a secret: never logged).
     const std::string& AccessToken() const { return m_accessToken; }
 
+    // Every login result, (success, user id), for whoever subscribes; the `OnFBLogin` callback hears it
+    // first.
+    engine::Event<bool, std::string> evtResult;
+
+    // The SDK's answers.
+    void InitCallback();
+    // The SDK's own screens cover (false) or uncover (true) the game: the game stands still meanwhile.
+    void OnHideUnity(bool isGameShown);
+
 private:
-    friend class Singleton<FacebookManager>;
-    FacebookManager() = default;
+    void AuthCallback(const engine::platform::SocialLoginResult& result);
+
     OnResult m_onResult;
     std::string m_userId;
     std::string m_accessToken;
+};
+
+// Sets the games-platform client up once per run: a server authorisation code, an identity token and
+// the e-mail address are asked for with each sign-in, and the client becomes the engine's social
+// platform. A persistent component for the whole run.
+class GooglePlayGamesManager final : public MonoSingleton<GooglePlayGamesManager> {
+public:
+    // What the client is set up with.
+    static engine::platform::GamesPlatformConfig Config();
+
+protected:
+    void Start() override;
 };
 
 // Mirrors the titles the player holds into the games platform's achievements. Lives for the run.

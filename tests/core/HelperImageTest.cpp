@@ -4,6 +4,7 @@
 
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"
@@ -28,6 +29,43 @@ TEST(HelperImage, ToSpriteCoversTheWholePictureOrGivesNone) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(HelperImage::ToSprite(c.bytes).has_value());
     }
+}
+
+TEST(HelperImage, ToSpriteReadsJpegPictures) {
+    const std::string jpeg = assettest::MakeJpeg(37, 21);
+    ASSERT_FALSE(jpeg.empty());
+    std::string why;
+    auto info = engine::assetreaders::ReadImage(jpeg, why);
+    ASSERT_TRUE(info.has_value()) << why;
+    EXPECT_EQ(info->format, engine::assetreaders::ImageFormatKind::Jpeg);
+    auto sprite = HelperImage::ToSprite(jpeg, "banner_01.jpg");
+    ASSERT_TRUE(sprite.has_value());
+    EXPECT_EQ(sprite->size, engine::Vector2(37, 21));
+    EXPECT_EQ(sprite->textureRect, (engine::Rect{0, 0, 37, 21}));
+
+    // The decoder reads the whole picture, so a file cut short or with broken data is no picture.
+    struct Case { const char* name; std::string bytes; };
+    std::string broken = jpeg;
+    for (size_t i = broken.size() / 2; i < broken.size() - 2; ++i) broken[i] = '\xFF';
+    const Case cases[] = {{"cut short", jpeg.substr(0, jpeg.size() / 2)}, {"broken data", broken}, {"signature only", "\xFF\xD8\xFF"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(HelperImage::ToSprite(c.bytes).has_value());
+    }
+}
+
+TEST(HelperImage, PicturesOverThePixelLimitGiveNoSpriteAndALogLine) {
+    struct Case { const char* name; std::string bytes; };
+    // 4097 x 4096 is one column past the limit; the PNG needs no real pixels to say so.
+    const Case cases[] = {{"png", assettest::MakePng(4097, 4096)}, {"jpeg", assettest::MakeJpeg(8200, 2100, 10)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.empty());
+        engine::LogCapture capture;
+        EXPECT_FALSE(HelperImage::ToSprite(c.bytes, "huge").has_value());
+        EXPECT_TRUE(capture.Contains("over the limit"));
+    }
+    EXPECT_TRUE(HelperImage::ToSprite(assettest::MakePng(4096, 4096)).has_value()) << "the limit itself is allowed";
 }
 
 TEST(HelperImage, SpriteSizeFollowsTheWorldScale) {

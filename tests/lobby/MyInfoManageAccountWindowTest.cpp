@@ -235,9 +235,9 @@ TEST_F(MyInfoManageAccountWindowTest, EmailFormSendsOnlyWellFormedAddresses) {
 
 TEST_F(MyInfoManageAccountWindowTest, AnAddressOfAnotherAccountIsRefusedWithItsTextAndNothingStored) {
     SignInToLobby();
-    // Another player's account holds the address already.
+    // Another player's account holds the address already (an e-mail sign-up without a device account).
     bool joined = false;
-    engine::net::Http().Send(engine::net::HttpRequest::PostForm(server->Service().BaseUrl() + "/v1/join", {{"email", "taken@b.cd"}, {"passwd", "pw"}}),
+    engine::net::Http().Send(engine::net::HttpRequest::PostForm(server->Service().BaseUrl() + "/v1/emailregister", {{"email", "taken@b.cd"}, {"passwd", "pw"}}),
                              [&](const engine::net::HttpResponse& r) { joined = r.error == engine::net::HttpErrorKind::None; });
     ASSERT_TRUE(Pump([&] { return joined; }, 10s));
     auto* window = OpenAccount();

@@ -1,4 +1,6 @@
 #include "support/StandinWorld.h"
+#include "support/TestServer.h"
+#include "tests/engine/assets/AssetTestFiles.h"
 
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
@@ -128,6 +130,94 @@ TEST_F(NoticeWindowTest, PictureNamesThatLeaveTheDownloadFolderAreRefusedAndTheB
     }
     // A refused picture shows its notice without a picture.
     EXPECT_FALSE(board->View()->m_detailImage->enabled());
+}
+
+TEST_F(NoticeWindowTest, AnEscapedPictureNameIsFetchedOnceAndShownUnderTheStoredName) {
+    // The picture lies on a server of its own, under a name with escapes (a space and a Hangul letter).
+    testsupport::TestServer pictures;
+    const std::string escaped = "/pics/notice%20%ED%95%9C.jpg";
+    pictures.OnPath(escaped, testsupport::TestReply::Ok(assettest::MakeJpeg(64, 40), "image/jpeg"));
+    auto gets = [&] {
+        size_t n = 0;
+        for (const auto& r : pictures.Requests()) n += r.method == "GET" && r.path == escaped;
+        return n;
+    };
+    ServeWorldWithNotices(boost::json::array{Notice(7001, pictures.Url(escaped))});
+
+    SignInToLobby();
+    auto* board = WaitForFilledBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(fs::exists(m_dir / "data" / "en" / "notice \xED\x95\x9C.jpg")) << "stored under the decoded name";
+    auto* view = board->View();
+    ASSERT_TRUE(view->m_detailImage->enabled()) << "the stored picture is found under the same name";
+    ASSERT_NE(view->m_detailImage->sprite(), nullptr);
+    EXPECT_EQ(view->m_detailImage->sprite()->size, engine::Vector2(64, 40));
+    EXPECT_FLOAT_EQ(view->m_detailLayout->preferredHeight, 40);
+    EXPECT_EQ(gets(), 1u);
+
+    // Opened again from the side menu: the stored copy is used, not fetched again.
+    ASSERT_TRUE(engine::testing::Click(*board->m_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Board() == nullptr; }));
+    auto* menu = World().FindObjectOfType<MainScene>()->GetMenuSubOwn();
+    World().Step(2);
+    ASSERT_TRUE(engine::testing::Click(*menu->m_notice->Button()));
+    board = WaitForFilledBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->View()->m_detailImage->enabled());
+    EXPECT_EQ(gets(), 1u);
+}
+
+TEST_F(NoticeWindowTest, LinksOpenOnlyWebPagesAndMailAddresses) {
+    auto mail = std::make_shared<engine::platform::RecordingMailComposer>();
+    engine::platform::Platform::SetMailComposer(mail);
+    struct Case {
+        const char* name;
+        const char* link;
+        const char* opened;   // what the URL service got, if anything
+        std::vector<std::string> composed;   // what the mail composer got, if anything
+    };
+    const std::vector<Case> cases{
+        {"http", "http://example.org/a", "http://example.org/a", {}},
+        {"https", "https://example.org/b?x=1", "https://example.org/b?x=1", {}},
+        {"mailto", "mailto:help@example.org?subject=Hi%20there&body=Line", nullptr, {"help@example.org", "Hi there", "Line"}},
+        {"javascript", "javascript:alert(1)", nullptr, {}},
+        {"file", "file:///etc/passwd", nullptr, {}},
+        {"intent", "intent://scan/#Intent;scheme=zxing;end", nullptr, {}},
+        {"mailto without recipient", "mailto:?subject=x", nullptr, {}},
+    };
+    boost::json::array notices;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto notice = Notice(6000 + static_cast<std::int64_t>(i), "");
+        notice["link_url"] = cases[i].link;
+        notices.push_back(std::move(notice));
+    }
+    auto blank = Notice(6100, "");
+    notices.push_back(std::move(blank));
+    ServeWorldWithNotices(std::move(notices));
+    SignInToLobby();
+    auto* board = WaitForFilledBoard();
+    ASSERT_NE(board, nullptr);
+    auto rows = board->GetOneArray(false);
+    ASSERT_EQ(rows.size(), cases.size() + 1);
+    auto* link = board->View()->DetailButton();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        urls->ClearCalls();
+        mail->ClearCalls();
+        World().Step(2);
+        ASSERT_TRUE(engine::testing::Click(*rows[i]->m_button.Get()));
+        ASSERT_TRUE(link->interactable());
+        World().Step(2);
+        ASSERT_TRUE(engine::testing::Click(*link));
+        if (c.opened) EXPECT_EQ(urls->LastArgs("Open"), std::vector<std::string>{c.opened});
+        else EXPECT_EQ(urls->CountOf("Open"), 0u);
+        if (c.composed.empty()) EXPECT_EQ(mail->CountOf("Compose"), 0u);
+        else EXPECT_EQ(mail->LastArgs("Compose"), c.composed);
+    }
+    // A notice without a link leaves the button disabled.
+    ASSERT_TRUE(engine::testing::Click(*rows.back()->m_button.Get()));
+    EXPECT_FALSE(link->interactable());
 }
 
 TEST_F(NoticeWindowTest, AnEmptyListShowsTheEmptyStateWithoutRowsOrDetail) {

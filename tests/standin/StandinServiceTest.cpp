@@ -68,6 +68,7 @@ protected:
         config.worldFolder = NORVIK_STANDIN_WORLD;
         config.dataFolder = m_dir / "data";
         config.contentFolder = m_dir / "content";
+        config.passwordCost = standin::StandinPasswordCost::Minimum();
         fs::create_directories(config.contentFolder);
         service = std::make_unique<StandinService>(config);
     }
@@ -134,9 +135,13 @@ TEST_F(StandinServiceTest, CreatedEmpireIsAnsweredAndKeptAcrossARestart) {
     EXPECT_EQ(engine::json::GetInt(full, "data.EmpireInfo.data.empire.side"), 2);
     EXPECT_TRUE(engine::json::FindArray(full, "data.HeroInfoList.data.hero"));
     EXPECT_EQ(engine::json::GetInt(full, "data.TutorialList.status"), 100);
-    // The file is the account record, owner-only.
-    const auto perms = fs::status(m_dir / "data" / "accounts.json").permissions();
-    EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    // The database and its write-ahead log are the account record, owner-only.
+    for (const char* suffix : {"", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        const auto perms = fs::status(m_dir / "data" / (std::string("standin.db") + suffix)).permissions();
+        EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    }
+    EXPECT_FALSE(fs::exists(m_dir / "data" / "accounts.json"));
 }
 
 TEST_F(StandinServiceTest, RefusalsAreStatusesNeverFaults) {
@@ -157,7 +162,7 @@ TEST_F(StandinServiceTest, RefusalsAreStatusesNeverFaults) {
         {"not GraphQL", "/graphql", "{\"query\":1}", token, 400, "", 0},
         {"unknown device", "/v1/quicklogin", "uuid=abc", "", 200, "data.login.status", StandinService::kLoginUserNotFound},
         {"wrong password", "/v1/login", "email=a%40b.c&passwd=x", "", 200, "data.login.status", StandinService::kLoginUserNotFound},
-        {"bad side", "/graphql", R"(mutation{Empire_Create(UserName : "N" SideID : "7" ServerNumber : "1")})", token, 200,
+        {"bad side", "/graphql", R"(mutation{Empire_Create(UserName : "Nord" SideID : "7" ServerNumber : "1")})", token, 200,
          "data.Empire_Create.status", StandinService::kNameRefused},
         {"unknown login call", "/v1/nothing", "", "", 404, "", 0},
         {"unknown address", "/elsewhere", "", "", 404, "", 0},

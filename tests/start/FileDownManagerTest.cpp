@@ -218,4 +218,37 @@ TEST_F(FileDownManagerTest, ExistsFileByFullNameCreatesNoFolder) {
     EXPECT_TRUE(FileDownManager::IsNotExistsFile(DownloadInfo{"", "ko", "terms.txt", 0}));
 }
 
+TEST_F(FileDownManagerTest, FileSizeReadsLengthsPastTwoGibibytes) {
+    struct Case {
+        const char* name;
+        std::string length;
+        bool ok;
+        int64_t expected;
+    };
+    const std::vector<Case> cases{
+        {"three GiB", "3221225472", true, 3221225472LL},
+        {"just past 4 GiB", "4294967297", true, 4294967297LL},
+        {"small", "1234", true, 1234},
+        {"not a number", "12ab", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "/big/" + std::to_string(&c - cases.data());
+        // HEAD only: the reply names the length and sends no body.
+        server.OnPath(path, TestReply::Ok("").WithHeader("Content-Length", c.length));
+        std::optional<std::pair<bool, int64_t>> answer;
+        asker->StartRoutine(Norvik::HelperNetwork::DoFileSize(server.Url(path), [&](bool ok, int64_t size) { answer = {ok, size}; }));
+        ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->first, c.ok);
+        EXPECT_EQ(answer->second, c.expected);
+        ASSERT_TRUE(server.LastRequest().has_value());
+        EXPECT_EQ(server.LastRequest()->method, "HEAD");
+    }
+    server.OnPath("/big/missing", TestReply::Status(404));
+    std::optional<std::pair<bool, int64_t>> missing;
+    asker->StartRoutine(Norvik::HelperNetwork::DoFileSize(server.Url("/big/missing"), [&](bool ok, int64_t size) { missing = {ok, size}; }));
+    ASSERT_TRUE(Pump([&] { return missing.has_value(); }));
+    EXPECT_EQ(*missing, std::make_pair(false, int64_t{0}));
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "start/AgreementPanel.h"
 #include "start/Intro.h"
 #include "start/LoginEmail.h"
+#include "start/LoginProcess.h"
 #include "start/LoginOwnPanel.h"
 #include "start/RaceIntroduce.h"
 #include "start/RaceOwnPanel.h"
@@ -111,6 +112,7 @@ protected:
 
     void StartServer(uint16_t port = 0, const fs::path& world = NORVIK_STANDIN_WORLD) {
         standin::StandinConfig config;
+        config.passwordCost = standin::StandinPasswordCost::Minimum();
         config.port = port;
         config.worldFolder = world;
         config.dataFolder = m_dir / "standin";
@@ -335,7 +337,9 @@ TEST_F(LoginNameTest, NamesBreakingTheRuleAreRefusedBeforeAnyCall) {
 
 TEST_F(LoginNameTest, ATakenNameKeepsThePanelWithTheMarkerAndAnotherNameGoesOn) {
     auto other = server->Service().Store().Register();
-    ASSERT_TRUE(server->Service().Store().CreateEmpire(other.userIdx, "Taken1", 2, 1));
+    ASSERT_TRUE(other);
+    int64_t taken = 0;
+    ASSERT_EQ(server->Service().Store().CreateEmpire(other->userIdx, "Taken1", 2, 1, taken), standin::StoreResult::Saved);
     ToCommanderName();
     NameCommander("Taken1");
     auto* panel = Panel();
@@ -413,6 +417,8 @@ TEST_F(LoginSceneTest, AServerThatDropsMidLoginOffersTheRetryAndASecondAttemptWo
 }
 
 TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
+    auto web = std::make_shared<engine::platform::RecordingWebView>();
+    engine::platform::Platform::SetWebView(web);
     BootToLogin();
     auto* terms = Scene()->m_agreement.Get();
     ASSERT_TRUE(Pump([&] { return Shown(terms); }));
@@ -441,8 +447,17 @@ TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
     TapOn(rows[0]->BtnMoreInfo());
     auto* detail = terms->DetailPanel();
     ASSERT_TRUE(Shown(detail));
-    EXPECT_EQ(detail->OpenedUrl(), "file://" + (m_dir / "data" / "en" / "terms_of_service.txt").string());
+    // The web view shows the stored document itself, from the downloaded-files folder, inside its frame.
+    const fs::path document = fs::weakly_canonical(m_dir / "data" / "en" / "terms_of_service.txt");
+    EXPECT_EQ(web->LastArgs("OpenFile"), std::vector<std::string>{document.string()});
+    EXPECT_TRUE(web->IsOpen());
+    EXPECT_EQ(web->OpenedFile(), document);
+    EXPECT_TRUE(web->DocumentText().starts_with("Terms of service of the stand-in server.")) << web->DocumentText();
+    EXPECT_EQ(detail->OpenedUrl(), "file://" + document.string());
+    EXPECT_EQ(web->Frame(), detail->m_webViewRect->rectTransform()->WorldRect());
+    EXPECT_GT(web->Frame().width, 0);
     TapOn(detail->m_btnClose.Get());
+    EXPECT_FALSE(web->IsOpen());
     EXPECT_TRUE(rows[0]->IsOn());
     TapButton(terms->BtnAgree());
     ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));
@@ -451,6 +466,46 @@ TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
     EXPECT_TRUE(stored[0].agree && stored[1].agree && stored[2].agree);
     EXPECT_FALSE(stored[3].agree);
     EXPECT_FALSE(Norvik::Player::PlayerSetting::IsNotiApFull());   // push consent refused
+}
+
+TEST_F(LoginSceneTest, TheBootSetsUpTheGamesPlatformAndTheSocialSdkOnce) {
+    auto games = std::make_shared<engine::platform::RecordingGamesPlatform>();
+    engine::platform::Platform::SetGamesPlatform(games);
+    auto social = std::make_shared<engine::platform::RecordingSocialLogin>();
+    engine::platform::Platform::SetSocialLogin(social);
+    BootToLogin();
+    EXPECT_EQ(games->CountOf("Initialize"), 1u);
+    EXPECT_EQ(games->LastArgs("Initialize"), (std::vector<std::string>{"true", "false", "true", "true"}));
+    EXPECT_EQ(games->CountOf("Activate"), 1u);
+    EXPECT_EQ(social->CountOf("Init"), 1u);
+    EXPECT_EQ(social->CountOf("ActivateApp"), 1u);
+    EXPECT_TRUE(social->IsInitialized());
+    ASSERT_NE(Norvik::Start::FacebookManager::Instance(), nullptr);
+    EXPECT_EQ(World().FindObjectsOfType<Norvik::Start::FacebookManager>().size(), 1u);
+    EXPECT_EQ(World().FindObjectsOfType<Norvik::Start::GooglePlayGamesManager>().size(), 1u);
+}
+
+TEST_F(LoginSceneTest, ATermsDocumentNameThatLeavesTheDownloadFolderOpensNothing) {
+    auto web = std::make_shared<engine::platform::RecordingWebView>();
+    engine::platform::Platform::SetWebView(web);
+    BootToLogin();
+    auto* terms = Scene()->m_agreement.Get();
+    ASSERT_TRUE(Pump([&] { return Shown(terms); }));
+    ASSERT_TRUE(engine::fs::WriteAll(m_dir / "secret.txt", "not a terms document"));
+    fs::create_directories(m_dir / "data" / "en");
+    fs::create_symlink(m_dir / "secret.txt", m_dir / "data" / "en" / "link.txt");
+    auto* detail = terms->DetailPanel();
+    const char* names[] = {"en/../../secret.txt", "../secret.txt", "en//terms_of_service.txt", "/etc/hostname", "en/link.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        engine::LogCapture capture;
+        detail->Show(name, "title");
+        EXPECT_EQ(web->CountOf("OpenFile"), 0u);
+        EXPECT_FALSE(web->IsOpen());
+        EXPECT_TRUE(detail->OpenedUrl().empty());
+        EXPECT_TRUE(capture.Contains("refused"));
+        detail->Close();
+    }
 }
 
 TEST(ServerOwnOneTest, StatusTextsAndColours) {
@@ -719,7 +774,8 @@ TEST_F(LoginSceneTest, EachLoginRefusalShowsItsTermText) {
 TEST_F(LoginSceneTest, EmailRefusalsShowTheirTermTexts) {
     auto& store = server->Service().Store();
     const auto other = store.Register();
-    ASSERT_TRUE(store.SetEmail(other.userIdx, "taken@mail.test", "right-pw"));
+    ASSERT_TRUE(other);
+    ASSERT_EQ(store.SetEmail(other->userIdx, "taken@mail.test", "right-pw"), standin::StoreResult::Saved);
     ToSignInEntries();
     auto* login = Scene()->m_loginOwn.Get();
     // The e-mail entry is content that is hidden; shown, it opens the window.
@@ -752,7 +808,7 @@ TEST_F(LoginSceneTest, EmailRefusalsShowTheirTermTexts) {
         EXPECT_EQ(email->GetViewMode(), LoginEmail::ViewMode::Join);
         EXPECT_EQ(email->m_passwd->text(), c.view == LoginEmail::ViewMode::Join ? c.password : "");
     }
-    EXPECT_EQ(store.FindByEmail("taken@mail.test")->userIdx, other.userIdx);
+    EXPECT_EQ(store.FindByEmail("taken@mail.test")->userIdx, other->userIdx);
 }
 
 // The typed password goes out with its call and nowhere else: neither the preference stores nor the

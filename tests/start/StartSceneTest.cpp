@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         BootTest::SetUp();
         standin::StandinConfig config;
+        config.passwordCost = standin::StandinPasswordCost::Minimum();
         config.port = 0;
         config.worldFolder = NORVIK_STANDIN_WORLD;
         config.dataFolder = m_dir / "standin";

@@ -30,6 +30,7 @@ protected:
     // `world` replaces the sample world folder (info.json, player.json, replies/).
     void StartServer(const fs::path& world = NORVIK_STANDIN_WORLD) {
         standin::StandinConfig config;
+        config.passwordCost = standin::StandinPasswordCost::Minimum();
         config.port = 0;
         config.worldFolder = world;
         config.dataFolder = m_dir / "standin";

@@ -4,12 +4,14 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -26,41 +28,74 @@ namespace {
 
 const engine::Log s_log("standin");
 constexpr const char* kChatPath = "/GlobalChatService";
+// A chat buffer larger than this is given back once its message is handled.
+constexpr size_t kChatBufferKept = 16 * 1024;
+constexpr auto kFirstAcceptBackoff = std::chrono::milliseconds(10);
+constexpr auto kLastAcceptBackoff = std::chrono::milliseconds(500);
 
 } // namespace
 
+// Everything runs on the server's one thread; the counters are atomic for the accessors.
 struct StandinServer::Impl {
-    explicit Impl(StandinConfig config) : service(config), acceptor(io) {}
+    explicit Impl(StandinConfig config) : service(config), acceptor(io), acceptTimer(io) {}
 
     StandinService service;
+    // Declared before `io`: sessions still in its queues count down while it is destroyed.
+    std::atomic<size_t> connections{0};
+    std::atomic<size_t> chatSessions{0};
+    std::atomic<size_t> chatBufferBytes{0};
+    std::atomic<size_t> chatMessages{0};
+    std::atomic<bool> stopping{false};
+    bool acceptPaused = false;
+    std::chrono::milliseconds acceptBackoff = kFirstAcceptBackoff;
+    std::chrono::steady_clock::time_point lastAcceptLog{};
+    std::chrono::steady_clock::time_point lastCapLog{};
+    size_t acceptFailuresUnlogged = 0;
     asio::io_context io;
     tcp::acceptor acceptor;
+    asio::steady_timer acceptTimer;
     std::thread thread;
     std::string error;
     uint16_t port = 0;
-    std::atomic<size_t> chatSessions{0};
 
     void Accept();
+    void OnAcceptFailed(const error_code& ec);
+    void ConnectionOpened() { ++connections; }
+    void ConnectionClosed();
 };
 
 namespace {
 
+// Held by every session for its lifetime: the count of open connections that the cap is checked against.
+class ConnectionSlot {
+public:
+    explicit ConnectionSlot(StandinServer::Impl& server) : m_server(server) { m_server.ConnectionOpened(); }
+    ~ConnectionSlot() { m_server.ConnectionClosed(); }
+    ConnectionSlot(const ConnectionSlot&) = delete;
+    ConnectionSlot& operator=(const ConnectionSlot&) = delete;
+
+private:
+    StandinServer::Impl& m_server;
+};
+
 class ChatSession : public std::enable_shared_from_this<ChatSession> {
 public:
-    ChatSession(tcp::socket socket, std::atomic<size_t>& count) : m_ws(std::move(socket)), m_count(count) {}
+    ChatSession(tcp::socket socket, StandinServer::Impl& server) : m_ws(std::move(socket)), m_server(server), m_slot(server) {
+        ++m_server.chatSessions;
+    }
     ~ChatSession() {
-        if (m_open) --m_count;
+        --m_server.chatSessions;
+        m_server.chatBufferBytes -= m_counted;
     }
 
     void Run(http::request<http::string_body> request) {
         m_ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        m_ws.read_message_max(m_server.service.Config().chatMessageLimit);
         m_ws.async_accept(request, [self = shared_from_this()](error_code ec) {
             if (ec) {
                 s_log.Warn("chat handshake failed: {}", ec.message());
                 return;
             }
-            self->m_open = true;
-            ++self->m_count;
             s_log.Info("chat socket open");
             self->Read();
         });
@@ -69,35 +104,62 @@ public:
 private:
     void Read() {
         m_ws.async_read(m_buffer, [self = shared_from_this()](error_code ec, size_t) {
+            self->CountBuffer();
             if (ec) {
-                s_log.Info("chat socket closed ({})", ec.message());
+                if (ec == websocket::error::message_too_big)
+                    s_log.Warn("chat message over {} bytes; socket closed", self->m_server.service.Config().chatMessageLimit);
+                else s_log.Info("chat socket closed ({})", ec.message());
                 return;
             }
             s_log.Debug("chat frame of {} bytes left unanswered", self->m_buffer.size());
+            ++self->m_server.chatMessages;
             self->m_buffer.consume(self->m_buffer.size());
+            // A large message leaves a large buffer behind: it is given back rather than held for the
+            // life of the socket.
+            if (self->m_buffer.capacity() > kChatBufferKept) self->m_buffer.shrink_to_fit();
+            self->CountBuffer();
             self->Read();
         });
     }
 
+    void CountBuffer() {
+        const size_t now = m_buffer.capacity();
+        m_server.chatBufferBytes += now;
+        m_server.chatBufferBytes -= m_counted;
+        m_counted = now;
+    }
+
     websocket::stream<tcp::socket> m_ws;
     beast::flat_buffer m_buffer;
-    std::atomic<size_t>& m_count;
-    bool m_open = false;
+    StandinServer::Impl& m_server;
+    ConnectionSlot m_slot;
+    size_t m_counted = 0;
 };
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, StandinServer::Impl& server) : m_stream(std::move(socket)), m_server(server) {}
+    HttpSession(tcp::socket socket, StandinServer::Impl& server)
+        : m_stream(std::move(socket)), m_server(server), m_slot(std::in_place, server) {}
 
     void Read() {
         m_parser.emplace();
-        m_parser->body_limit(4 * 1024 * 1024);
-        m_stream.expires_after(std::chrono::seconds(60));
+        m_parser->body_limit(kBodyLimit);
+        // Waiting for the next request on a kept-alive connection counts as idle time too.
+        m_stream.expires_after(m_server.service.Config().idleTimeout);
         http::async_read(m_stream, m_buffer, *m_parser, [self = shared_from_this()](error_code ec, size_t) { self->OnRead(ec); });
     }
 
 private:
+    static constexpr uint64_t kBodyLimit = 4 * 1024 * 1024;
+
     void OnRead(error_code ec) {
+        if (ec == http::error::body_limit || ec == http::error::header_limit) {
+            // Answered with a status the client can tell apart from a dropped connection, then closed.
+            const bool body = ec == http::error::body_limit;
+            s_log.Warn("request refused: {}", body ? "body over 4 MiB" : "header too large");
+            Write(StandinReply{body ? 413 : 431, "text/plain", {}, body ? "request body too large\n" : "request header too large\n"}, 11, false);
+            return;
+        }
         if (ec) {
             if (ec != http::error::end_of_stream) s_log.Debug("connection ended: {}", ec.message());
             m_stream.socket().shutdown(tcp::socket::shutdown_send, ec);
@@ -106,9 +168,18 @@ private:
         auto request = m_parser->release();
         if (websocket::is_upgrade(request)) {
             if (std::string_view(request.target()).substr(0, std::string_view(request.target()).find('?')) == kChatPath) {
+                const size_t cap = m_server.service.Config().maxChatSessions;
+                if (m_server.chatSessions.load() >= cap) {
+                    s_log.Warn("GET {} -> 503: {} chat sockets are open", kChatPath, cap);
+                    Write(StandinReply{503, "text/plain", {}, "too many chat sockets\n"}, request.version(), false);
+                    return;
+                }
                 s_log.Info("GET {} -> 101", kChatPath);
                 m_stream.expires_never();
-                std::make_shared<ChatSession>(m_stream.release_socket(), m_server.chatSessions)->Run(std::move(request));
+                // The chat session takes the connection's place in the count.
+                auto chat = std::make_shared<ChatSession>(m_stream.release_socket(), m_server);
+                m_slot.reset();
+                chat->Run(std::move(request));
                 return;
             }
         }
@@ -125,11 +196,15 @@ private:
             s_log.Error("{} {} failed: {}", in.method, in.target, e.what());
             reply = StandinReply{500, "text/plain", {}, "stand-in server fault\n"};
         }
-        auto response = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), request.version());
+        Write(std::move(reply), request.version(), request.keep_alive());
+    }
+
+    void Write(StandinReply reply, unsigned version, bool keepAlive) {
+        auto response = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), version);
         response->set(http::field::server, "norvik-standin");
         response->set(http::field::content_type, reply.contentType);
         for (const auto& [name, value] : reply.headers) response->insert(name, value);
-        response->keep_alive(request.keep_alive());
+        response->keep_alive(keepAlive);
         if (reply.headOnly) {
             // A HEAD reply names the length of the body it leaves out.
             response->content_length(reply.contentLength);
@@ -138,6 +213,7 @@ private:
             response->prepare_payload();
         }
         m_response = response;
+        m_stream.expires_after(m_server.service.Config().idleTimeout);
         http::async_write(m_stream, *response, [self = shared_from_this(), keep = response->keep_alive()](error_code ec, size_t) {
             self->OnWrite(ec, keep);
         });
@@ -157,21 +233,61 @@ private:
     std::optional<http::request_parser<http::string_body>> m_parser;
     std::shared_ptr<http::response<http::string_body>> m_response;
     StandinServer::Impl& m_server;
+    std::optional<ConnectionSlot> m_slot;
 };
 
 } // namespace
 
 void StandinServer::Impl::Accept() {
+    if (stopping) return;
+    const size_t cap = service.Config().maxConnections;
+    if (connections.load() >= cap) {
+        // Further clients wait in the system's queue until a connection closes (logged once a second at most).
+        const auto now = std::chrono::steady_clock::now();
+        if (!acceptPaused && now - lastCapLog >= std::chrono::seconds(1)) {
+            s_log.Warn("{} connections open: new ones wait", cap);
+            lastCapLog = now;
+        }
+        acceptPaused = true;
+        return;
+    }
     // Handlers hold the server by plain pointer: they live in `io`, which the server owns.
     acceptor.async_accept([this](error_code ec, tcp::socket socket) {
+        if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
         if (ec) {
-            if (ec != asio::error::operation_aborted) s_log.Warn("accept failed: {}", ec.message());
-            if (!acceptor.is_open() || ec == asio::error::operation_aborted) return;
-        } else {
-            std::make_shared<HttpSession>(std::move(socket), *this)->Read();
+            OnAcceptFailed(ec);
+            return;
         }
+        acceptBackoff = kFirstAcceptBackoff;
+        std::make_shared<HttpSession>(std::move(socket), *this)->Read();
         Accept();
     });
+}
+
+// Out of descriptors (or another passing failure): the waiting connection is still queued, so accepting
+// again at once fails again at once. It waits, longer each time, and logs at most once a second.
+void StandinServer::Impl::OnAcceptFailed(const error_code& ec) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastAcceptLog >= std::chrono::seconds(1)) {
+        if (acceptFailuresUnlogged > 0) s_log.Warn("accept failed: {} ({} more failures in the last second)", ec.message(), acceptFailuresUnlogged);
+        else s_log.Warn("accept failed: {}", ec.message());
+        lastAcceptLog = now;
+        acceptFailuresUnlogged = 0;
+    } else {
+        ++acceptFailuresUnlogged;
+    }
+    acceptTimer.expires_after(acceptBackoff);
+    acceptBackoff = std::min(acceptBackoff * 2, std::chrono::duration_cast<std::chrono::milliseconds>(kLastAcceptBackoff));
+    acceptTimer.async_wait([this](error_code waitError) {
+        if (!waitError) Accept();
+    });
+}
+
+void StandinServer::Impl::ConnectionClosed() {
+    --connections;
+    if (stopping || !acceptPaused) return;
+    acceptPaused = false;
+    Accept();
 }
 
 StandinServer::StandinServer(StandinConfig config) : m_impl(std::make_unique<Impl>(std::move(config))) {
@@ -202,6 +318,7 @@ StandinServer::StandinServer(StandinConfig config) : m_impl(std::make_unique<Imp
 StandinServer::~StandinServer() { Stop(); }
 
 void StandinServer::Stop() {
+    m_impl->stopping = true;
     if (!m_impl->thread.joinable()) return;
     m_impl->io.stop();
     m_impl->thread.join();
@@ -214,5 +331,8 @@ const std::string& StandinServer::Error() const { return m_impl->error; }
 uint16_t StandinServer::Port() const { return m_impl->port; }
 StandinService& StandinServer::Service() { return m_impl->service; }
 size_t StandinServer::ChatSessionCount() const { return m_impl->chatSessions.load(); }
+size_t StandinServer::ConnectionCount() const { return m_impl->connections.load(); }
+size_t StandinServer::ChatBufferBytes() const { return m_impl->chatBufferBytes.load(); }
+size_t StandinServer::ChatMessageCount() const { return m_impl->chatMessages.load(); }
 
 } // namespace standin

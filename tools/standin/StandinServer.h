@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in server's sockets: HTTP/1.1 with keep-alive and the chat WebSocket, on one address, run by
 // one thread of its own. The chat socket is accepted and held open; frames are read and left unanswered
-// (the chat service itself is not simulated). Ends when destroyed or stopped.
+// (the chat service itself is not simulated). Connections, chat sockets, idle time and message sizes are
+// capped by the settings. Ends when destroyed or stopped.
 #include "StandinService.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ public:
     uint16_t Port() const;
     StandinService& Service();
     size_t ChatSessionCount() const;
+    // Open connections, chat sockets included.
+    size_t ConnectionCount() const;
+    // What the chat sockets' read buffers hold on to, and the chat messages read so far.
+    size_t ChatBufferBytes() const;
+    size_t ChatMessageCount() const;
     void Stop();
 
     struct Impl;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/fs/Files.h"
 #include "engine/fs/Paths.h"
+#include "engine/ui/RichText.h"
 
 #include <boost/json.hpp>
 
@@ -106,6 +107,27 @@ StandinReply PlainReply(int status, std::string text) {
     return reply;
 }
 
+// Length as the client's input fields count it: UTF-16 units.
+int Utf16Length(std::string_view text) {
+    int n = 0;
+    for (auto c : engine::ui::Utf8CodePoints(text)) n += c.size() == 4 ? 2 : 1;
+    return n;
+}
+
+bool WithinLength(std::string_view text, int min, int max) {
+    const int n = text.size() > static_cast<size_t>(max) * 4 ? max + 1 : Utf16Length(text);
+    return n >= min && n <= max;
+}
+
+// A form field outside its lengths: logged with the field's name (never its text) and refused.
+bool FieldRefused(const std::string& call, const char* field, std::string_view text, int min, int max) {
+    if (WithinLength(text, min, max)) return false;
+    s_log.Warn("/v1/{} refused: {} of {} bytes is not {} to {} characters long", call, field, text.size(), min, max);
+    return true;
+}
+
+StandinReply StoreFailedReply() { return PlainReply(500, "the stand-in server could not save the change\n"); }
+
 void WithSession(StandinReply& reply, const StandinAccount& account) {
     reply.headers.Add("Set-Cookie", "session=" + account.session + "; Path=/; HttpOnly");
 }
@@ -122,7 +144,8 @@ const char* ContentTypeOf(const std::filesystem::path& file) {
 
 } // namespace
 
-StandinService::StandinService(StandinConfig config) : m_config(std::move(config)), m_store(m_config.dataFolder) {
+StandinService::StandinService(StandinConfig config)
+    : m_config(std::move(config)), m_store(m_config.dataFolder, m_config.passwordCost) {
     m_info = ReadJsonFile(m_config.worldFolder / "info.json");
     m_player = ReadJsonFile(m_config.worldFolder / "player.json");
     // Each screen's sample replies live in their own file under replies/, so one can be edited or
@@ -140,7 +163,7 @@ StandinService::StandinService(StandinConfig config) : m_config(std::move(config
 
 std::vector<std::string> StandinService::RequestLog() const {
     std::lock_guard lock(m_logMutex);
-    return m_requestLog;
+    return {m_requestLog.begin(), m_requestLog.end()};
 }
 
 std::string StandinService::BaseUrl() const { return fmt::format("http://{}:{}", m_config.host, m_config.port); }
@@ -158,9 +181,15 @@ StandinReply StandinService::Handle(const StandinRequest& request) {
         reply = HandleFile(request.method, m_config.contentFolder, std::string_view(path).substr(9));
     else reply = PlainReply(404, "no such address on the stand-in server\n");
     s_log.Info("{} {} -> {}", request.method, path, reply.status);
-    std::lock_guard lock(m_logMutex);
-    m_requestLog.push_back(request.method + " " + path);
+    AddLogLine(request.method + " " + path);
     return reply;
+}
+
+void StandinService::AddLogLine(std::string line) {
+    std::lock_guard lock(m_logMutex);
+    if (m_config.requestLogLimit == 0) return;
+    while (m_requestLog.size() >= m_config.requestLogLimit) m_requestLog.pop_front();
+    m_requestLog.push_back(std::move(line));
 }
 
 StandinReply StandinService::HandleInfo() {
@@ -218,20 +247,24 @@ StandinReply StandinService::HandleLogin(const std::string& call, const std::str
         WithSession(reply, a);
         return reply;
     };
+    // A change the store could not save is answered as the login server's database failure.
     if (call == "register") {
-        const StandinAccount a = m_store.Register();
-        return withSession(LoginReply(kSuccess, json::object{{"uuid", a.uuid}, {"accessToken", a.accessToken}, {"refreshToken", a.refreshToken}}), a);
+        const auto a = m_store.Register();
+        if (!a) return LoginReply(kLoginStoreFailed);
+        return withSession(LoginReply(kSuccess, json::object{{"uuid", a->uuid}, {"accessToken", a->accessToken}, {"refreshToken", a->refreshToken}}), *a);
     }
     if (call == "quicklogin") {
         auto a = m_store.FindByUuid(Field(form, "uuid"));
         if (!a) return LoginReply(kLoginUserNotFound);
         a = m_store.IssueTokens(a->userIdx);
+        if (!a) return LoginReply(kLoginStoreFailed);
         return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
     }
     if (call == "refresh") {
         auto a = m_store.FindByRefreshToken(Field(form, "refresh_token"));
         if (!a) return LoginReply(kLoginFailed);
         a = m_store.RenewRefreshToken(a->userIdx);
+        if (!a) return LoginReply(kLoginStoreFailed);
         return withSession(LoginReply(kSuccess, json::object{{"refreshToken", a->refreshToken}}), *a);
     }
     if (call == "snslist") {
@@ -250,21 +283,35 @@ StandinReply StandinService::HandleLogin(const std::string& call, const std::str
         return withSession(LoginReply(kSuccess, signedIn(*byToken)), *byToken);
     }
     if (call == "join" || call == "emailregister") {
+        // Joining puts an address on the signed-in account: without one there is nothing to join.
+        if (call == "join" && !byToken) return LoginReply(kLoginAccessTokenError);
         const std::string email = Field(form, "email");
-        if (email.empty() || Field(form, "passwd").empty()) return LoginReply(kLoginFailed);
-        if (auto other = m_store.FindByEmail(email); other && (!byToken || other->userIdx != byToken->userIdx))
-            return LoginReply(kLoginUserExists);
-        const StandinAccount owner = byToken ? *byToken : m_store.Register();
-        m_store.SetEmail(owner.userIdx, email, Field(form, "passwd"));
-        if (call == "join") return LoginReply(kSuccess);
-        auto a = m_store.IssueTokens(owner.userIdx);
-        return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
+        const std::string passwd = Field(form, "passwd");
+        if (FieldRefused(call, "email", email, StandinFieldLimits::kEmailMin, StandinFieldLimits::kEmailMax) ||
+            FieldRefused(call, "passwd", passwd, StandinFieldLimits::kPasswordMin, StandinFieldLimits::kPasswordMax) ||
+            email.find('@') == std::string::npos)
+            return LoginReply(kLoginFailed);
+        if (call == "join") {
+            const StoreResult saved = m_store.SetEmail(byToken->userIdx, email, passwd);
+            return LoginReply(saved == StoreResult::Saved ? kSuccess : saved == StoreResult::Refused ? kLoginUserExists : kLoginStoreFailed);
+        }
+        StandinAccount a;
+        const StoreResult saved = m_store.RegisterEmail(byToken ? std::optional(byToken->userIdx) : std::nullopt, email, passwd, a);
+        if (saved != StoreResult::Saved) return LoginReply(saved == StoreResult::Refused ? kLoginUserExists : kLoginStoreFailed);
+        return withSession(LoginReply(kSuccess, signedIn(a)), a);
     }
     if (call == "login") {
+        const std::string passwd = Field(form, "passwd");
         auto a = m_store.FindByEmail(Field(form, "email"));
         if (!a) return LoginReply(kLoginUserNotFound);
-        if (!m_store.CheckPassword(*a, Field(form, "passwd"))) return LoginReply(kLoginWrongPassword);
-        a = m_store.IssueTokens(a->userIdx);
+        const auto check = passwd.size() > static_cast<size_t>(StandinFieldLimits::kPasswordMax) * 4
+                               ? StandinStore::PasswordCheck::Wrong
+                               : m_store.CheckPassword(*a, passwd);
+        if (check == StandinStore::PasswordCheck::Wrong) return LoginReply(kLoginWrongPassword);
+        // An older hash is replaced in the same change that signs in.
+        a = m_store.IssueTokens(a->userIdx, check == StandinStore::PasswordCheck::RightNeedsRehash ? std::optional<std::string_view>(passwd)
+                                                                                                 : std::nullopt);
+        if (!a) return LoginReply(kLoginStoreFailed);
         return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
     }
     if (call == "snsregister" || call == "snslogin" || call == "snsunregister") {
@@ -273,11 +320,10 @@ StandinReply StandinService::HandleLogin(const std::string& call, const std::str
         const int32_t k = static_cast<int32_t>(*kind);
         if (call == "snsunregister") {
             if (!byToken) return LoginReply(kLoginFailed);
-            m_store.UnlinkSns(byToken->userIdx, k);
-            return LoginReply(kSuccess);
+            return LoginReply(m_store.UnlinkSns(byToken->userIdx, k) == StoreResult::Saved ? kSuccess : kLoginStoreFailed);
         }
         const std::string id = Field(form, "id");
-        if (id.empty()) return LoginReply(kLoginFailed);
+        if (FieldRefused(call, "id", id, 1, StandinFieldLimits::kSnsIdMax)) return LoginReply(kLoginFailed);
         // A provider id alone proves nothing: without the provider's credential anyone could sign in as,
         // or link, another player's id.
         if (Field(form, m_config.snsTokenField).empty()) {
@@ -286,11 +332,13 @@ StandinReply StandinService::HandleLogin(const std::string& call, const std::str
         }
         if (call == "snsregister") {
             if (!byToken) return LoginReply(kLoginFailed);
-            return LoginReply(m_store.LinkSns(byToken->userIdx, k, id) ? kSuccess : kLoginSnsExists);
+            const StoreResult saved = m_store.LinkSns(byToken->userIdx, k, id);
+            return LoginReply(saved == StoreResult::Saved ? kSuccess : saved == StoreResult::Refused ? kLoginSnsExists : kLoginStoreFailed);
         }
         auto a = m_store.FindBySns(k, id);
         if (!a) return LoginReply(kLoginUserNotFound);
         a = m_store.IssueTokens(a->userIdx);
+        if (!a) return LoginReply(kLoginStoreFailed);
         return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
     }
     s_log.Warn("unknown login call /v1/{} refused", call);
@@ -308,13 +356,19 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
     json::object data;
     for (const auto& method : doc->methods) {
         int status = kSuccess;
-        json::value payload = AnswerMethod(account, doc->type, method, status);
+        bool storeFailed = false;
+        json::value payload = AnswerMethod(account, doc->type, method, status, storeFailed);
+        if (storeFailed) {
+            // The changes before this one are saved; the client hears of none of them and asks again.
+            s_log.Error("  {} {} -> not saved", doc->type, method.name);
+            AddLogLine(fmt::format("  {} {} not saved", doc->type, method.name));
+            return StoreFailedReply();
+        }
         json::object entry{{"status", status}};
         if (!payload.is_null()) entry["data"] = std::move(payload);
         data[method.name] = std::move(entry);
         s_log.Info("  {} {} -> {}", doc->type, method.name, status);
-        std::lock_guard lock(m_logMutex);
-        m_requestLog.push_back(fmt::format("  {} {} {}", doc->type, method.name, status));
+        AddLogLine(fmt::format("  {} {} {}", doc->type, method.name, status));
     }
     StandinReply reply = JsonReply(json::object{{"data", std::move(data)}});
     if (account) WithSession(reply, *account);
@@ -322,7 +376,7 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
 }
 
 json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& account, const std::string& type,
-                                         const GraphQLMethod& method, int& status) {
+                                         const GraphQLMethod& method, int& status, bool& storeFailed) {
     if (!account) {
         status = kInvalidAccessToken;
         return nullptr;
@@ -338,18 +392,24 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         const std::string* name = method.Find("UserName");
         const auto side = ToInt(method.Find("SideID"));
         const auto channel = ToInt(method.Find("ServerNumber"));
-        if (!name || name->empty() || name->size() > 64 || !side || (*side != 1 && *side != 2) || !channel || *channel < 1 || *channel > 1000) {
+        if (!name || !WithinLength(*name, StandinFieldLimits::kNameMin, StandinFieldLimits::kNameMax) || !side || (*side != 1 && *side != 2) ||
+            !channel || *channel < 1 || *channel > 1000) {
+            if (name && !WithinLength(*name, StandinFieldLimits::kNameMin, StandinFieldLimits::kNameMax))
+                s_log.Warn("Empire_Create refused: a name of {} bytes is not {} to {} characters long", name->size(),
+                           StandinFieldLimits::kNameMin, StandinFieldLimits::kNameMax);
             status = kNameRefused;
             return nullptr;
         }
-        auto idx = m_store.CreateEmpire(account->userIdx, *name, static_cast<int32_t>(*side), static_cast<int32_t>(*channel));
-        if (!idx) {
+        int64_t idx = 0;
+        const StoreResult saved = m_store.CreateEmpire(account->userIdx, *name, static_cast<int32_t>(*side), static_cast<int32_t>(*channel), idx);
+        if (saved != StoreResult::Saved) {
+            storeFailed = saved == StoreResult::Failed;
             status = kNameRefused;
             return nullptr;
         }
         std::lock_guard lock(m_mutex);
         m_selectedChannel[account->userIdx] = static_cast<int32_t>(*channel);
-        return json::object{{"uid", *idx}};
+        return json::object{{"uid", idx}};
     }
     if (method.name == "Empire_SelectChannel") {
         const auto channel = ToInt(method.Find("ChannelNum"));

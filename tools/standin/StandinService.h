@@ -10,7 +10,9 @@
 #include "engine/json/Json.h"
 #include "engine/net/HttpHeaders.h"
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -25,13 +27,37 @@ struct StandinConfig {
     uint16_t port = 20000;
     // info.json, player.json, replies/*.json (more sample replies) and terms/<lang>/<file>.
     std::filesystem::path worldFolder;
-    // accounts.json.
+    // The account database (standin.db).
     std::filesystem::path dataFolder;
     // Served at "/content/"; empty serves nothing there.
     std::filesystem::path contentFolder;
     // The form field of the sign-in provider's credential on "/v1/snslogin" and "/v1/snsregister"; a
     // call without one is refused. The stand-in cannot ask the provider, so any credential passes.
     std::string snsTokenField = "sns_token";
+    // The cost of the password hash; tests lower it.
+    StandinPasswordCost passwordCost = StandinPasswordCost::Interactive();
+    // Lines kept by `RequestLog`: the oldest go first.
+    size_t requestLogLimit = 10000;
+    // Open connections (HTTP and chat); more wait until one closes.
+    size_t maxConnections = 2048;
+    // An HTTP connection that sends nothing for this long is closed.
+    std::chrono::milliseconds idleTimeout{30000};
+    // Open chat sockets; more are answered 503.
+    size_t maxChatSessions = 256;
+    // The largest chat message read; a larger one closes its socket.
+    size_t chatMessageLimit = 64 * 1024;
+};
+
+// The lengths the client lets a player type (UTF-16 units, as its input fields count), and the stored
+// texts that the client never limits.
+struct StandinFieldLimits {
+    static constexpr int kEmailMin = 3;
+    static constexpr int kEmailMax = 254;   // the longest address mail can carry
+    static constexpr int kPasswordMin = 2;
+    static constexpr int kPasswordMax = 128;
+    static constexpr int kNameMin = 2;
+    static constexpr int kNameMax = 10;
+    static constexpr int kSnsIdMax = 256;
 };
 
 struct StandinRequest {
@@ -61,6 +87,8 @@ public:
     static constexpr int kInvalidAccessToken = 9301;
     // Login server numbers (the client adds 10000 to all but 100).
     static constexpr int kLoginFailed = 901;
+    static constexpr int kLoginStoreFailed = 904;
+    static constexpr int kLoginAccessTokenError = 906;
     static constexpr int kLoginUserNotFound = 941;
     static constexpr int kLoginUserExists = 942;
     static constexpr int kLoginSnsExists = 943;
@@ -75,7 +103,8 @@ public:
     // Answers the next "/v1/<call>" with the login server's `status` instead of handling it, once: how
     // a player sees the refusals the sample world never gives.
     void RefuseNextLogin(const std::string& call, int status);
-    // "METHOD path" of every request so far, and "  type Method status" per GraphQL method, in order.
+    // "METHOD path" of the latest requests, and "  type Method status" per GraphQL method, in order; at
+    // most `requestLogLimit` lines.
     std::vector<std::string> RequestLog() const;
     const StandinConfig& Config() const { return m_config; }
     // The port the server really listens on (when the system picked it).
@@ -88,8 +117,10 @@ private:
     StandinReply HandleLogin(const std::string& call, const std::string& body);
     StandinReply HandleGraphQL(const StandinRequest& request);
     StandinReply HandleFile(const std::string& method, const std::filesystem::path& folder, std::string_view relative);
+    // `storeFailed` is set when a change could not be saved.
     engine::json::Value AnswerMethod(const std::optional<StandinAccount>& account, const std::string& type,
-                                     const struct GraphQLMethod& method, int& status);
+                                     const struct GraphQLMethod& method, int& status, bool& storeFailed);
+    void AddLogLine(std::string line);
 
     StandinConfig m_config;
     StandinStore m_store;
@@ -103,7 +134,7 @@ private:
     std::map<int64_t, int32_t> m_selectedChannel;
     std::map<std::string, int> m_loginRefusals;
     mutable std::mutex m_logMutex;
-    std::vector<std::string> m_requestLog;
+    std::deque<std::string> m_requestLog;
 };
 
 } // namespace standin

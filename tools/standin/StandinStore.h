@@ -1,9 +1,13 @@
 #pragma once
-// What the stand-in server keeps of the accounts and empires the client creates: one JSON file in its
-// data folder, rewritten atomically (owner-only) after every change, so a restart keeps them. Every
-// operation locks; the server's thread and tests may call it.
+// What the stand-in server keeps of the accounts and empires the client creates: one SQLite database in
+// its data folder (write-ahead log, owner-only). Each change is one transaction and is reported saved only
+// after it committed; a failed write is rolled back, so what the store answers afterwards is what the
+// file holds. An `accounts.json` of older builds is imported once and kept aside. Every operation locks;
+// the server's thread and tests may call it.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,50 +30,82 @@ struct StandinAccount {
     std::string refreshToken;
     std::string session;
     std::string email;
+    // Older builds kept a salted SHA-256 (hex) with its salt; the slow hash carries its own salt and
+    // cost ("$argon2id$..."), and the salt is then empty.
     std::string passwordSalt;
-    std::string passwordHash;   // SHA-256 of salt and password, hex
+    std::string passwordHash;
     std::vector<std::pair<int32_t, std::string>> sns;   // linked sign-in (kind, id)
     std::vector<StandinEmpire> empires;
 };
 
+// The cost of the password hash (Argon2id). The defaults are libsodium's interactive limits; tests pass
+// the minimum so that their sign-ins stay fast.
+struct StandinPasswordCost {
+    unsigned long long opsLimit;
+    size_t memLimit;
+    static StandinPasswordCost Interactive();
+    static StandinPasswordCost Minimum();
+};
+
+enum class StoreResult : int {
+    Saved = 0,
+    Refused = 1,   // the change breaks a rule (taken name or address, unknown account); nothing written
+    Failed = 2,    // the write did not commit (full disk, read-only folder); nothing written
+};
+
 class StandinStore {
 public:
-    // Reads `<dataFolder>/accounts.json` when it exists; a broken file is kept aside and logged.
-    explicit StandinStore(std::filesystem::path dataFolder);
+    // Opens `<dataFolder>/standin.db`, making it and its tables on the first start. A file that is not a
+    // database is kept aside under a name of its own and a new one is made.
+    StandinStore(std::filesystem::path dataFolder, StandinPasswordCost cost);
+    ~StandinStore();
+    StandinStore(const StandinStore&) = delete;
+    StandinStore& operator=(const StandinStore&) = delete;
 
-    // A new device account with fresh tokens.
-    StandinAccount Register();
+    // False when the database could not be opened: every change then fails and every search finds nothing.
+    bool IsOpen() const;
+
+    // A new device account with fresh tokens; none when it was not saved.
+    std::optional<StandinAccount> Register();
     std::optional<StandinAccount> FindByUuid(std::string_view uuid) const;
     std::optional<StandinAccount> FindByAccessToken(std::string_view token) const;
     std::optional<StandinAccount> FindByRefreshToken(std::string_view token) const;
     std::optional<StandinAccount> FindByEmail(std::string_view email) const;
     std::optional<StandinAccount> FindBySns(int32_t kind, std::string_view id) const;
-    // New access and refresh tokens and session for the account; the updated record.
-    std::optional<StandinAccount> IssueTokens(int64_t userIdx);
+    // New access and refresh tokens and session for the account, and with `rehashPassword` its password
+    // hashed again at the current cost; the updated record, or none when unknown or not saved.
+    std::optional<StandinAccount> IssueTokens(int64_t userIdx, std::optional<std::string_view> rehashPassword = std::nullopt);
     std::optional<StandinAccount> RenewRefreshToken(int64_t userIdx);
-    // False when the address already belongs to another account.
-    bool SetEmail(int64_t userIdx, std::string_view email, std::string_view password);
-    bool CheckPassword(const StandinAccount& account, std::string_view password) const;
-    // False when that sign-in id is linked to another account.
-    bool LinkSns(int64_t userIdx, int32_t kind, std::string_view id);
-    void UnlinkSns(int64_t userIdx, int32_t kind);
-    // The new empire's id, or none when the name is taken (by any account) or the account is unknown.
-    std::optional<int64_t> CreateEmpire(int64_t userIdx, std::string_view name, int32_t side, int32_t channel);
+    // Refused when the address already belongs to another account.
+    StoreResult SetEmail(int64_t userIdx, std::string_view email, std::string_view password);
+    // The address and password on `userIdx`, or on a new account when none, and fresh tokens: one change.
+    StoreResult RegisterEmail(std::optional<int64_t> userIdx, std::string_view email, std::string_view password, StandinAccount& out);
+
+    enum class PasswordCheck : int { Wrong = 0, Right = 1, RightNeedsRehash = 2 };
+    // `RightNeedsRehash`: an older or cheaper hash that the next sign-in replaces.
+    PasswordCheck CheckPassword(const StandinAccount& account, std::string_view password) const;
+    // Refused when that sign-in id is linked to another account.
+    StoreResult LinkSns(int64_t userIdx, int32_t kind, std::string_view id);
+    StoreResult UnlinkSns(int64_t userIdx, int32_t kind);
+    // Refused when the name is taken (by any account) or the account is unknown. One empire per channel:
+    // a second creation on the same channel replaces the first.
+    StoreResult CreateEmpire(int64_t userIdx, std::string_view name, int32_t side, int32_t channel, int64_t& idx);
     size_t AccountCount() const;
 
     const std::filesystem::path& FilePath() const { return m_file; }
 
+    struct Db;
+
 private:
-    StandinAccount* FindLocked(int64_t userIdx);
-    std::optional<StandinAccount> FindBy(std::string StandinAccount::*field, std::string_view value) const;
-    void Load();
-    void SaveLocked() const;
+    std::string HashPassword(std::string_view password) const;
+    bool ImportOldFile(const std::filesystem::path& folder, std::optional<size_t>& imported);
+    void SetAsideImportedFile(const std::filesystem::path& folder, size_t count);
+    std::optional<StandinAccount> FindLocked(const char* column, std::string_view value) const;
 
     mutable std::mutex m_mutex;
     std::filesystem::path m_file;
-    std::vector<StandinAccount> m_accounts;
-    int64_t m_nextUser = 1;
-    int64_t m_nextEmpire = 1001;
+    StandinPasswordCost m_cost;
+    std::unique_ptr<Db> m_db;
 };
 
 // 32 random bytes as hex.

@@ -31,6 +31,14 @@ int main(int argc, char** argv) {
     cli.add_option("--content", content, "content pack served under /content/");
     cli.add_option("--sns-token-field", config.snsTokenField, "form field of the provider's credential on social logins");
     cli.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off");
+    bool fastPasswords = false;
+    cli.add_flag("--fast-password-hash", fastPasswords, "hash passwords at the lowest cost (tests only; not safe for real passwords)");
+    cli.add_option("--max-connections", config.maxConnections, "open connections at most; more wait (default 2048)")->check(CLI::PositiveNumber);
+    int64_t idleSeconds = config.idleTimeout.count() / 1000;
+    cli.add_option("--idle-timeout", idleSeconds, "seconds an HTTP connection may stay silent (default 30)")->check(CLI::Range(1, 86400));
+    cli.add_option("--max-chat-sessions", config.maxChatSessions, "open chat sockets at most (default 256)");
+    cli.add_option("--chat-message-limit", config.chatMessageLimit, "largest chat message in bytes (default 65536)")->check(CLI::PositiveNumber);
+    cli.add_option("--request-log-limit", config.requestLogLimit, "request lines kept in memory (default 10000)");
     CLI11_PARSE(cli, argc, argv);
 
     engine::LogLevel level{};
@@ -41,12 +49,20 @@ int main(int argc, char** argv) {
     config.worldFolder = world;
     if (!data.empty()) config.dataFolder = data;
     config.contentFolder = content;
+    config.idleTimeout = std::chrono::seconds(idleSeconds);
+    if (fastPasswords) config.passwordCost = standin::StandinPasswordCost::Minimum();
     if (host != "127.0.0.1" && host != "::1" && host != "localhost")
         log.Warn("listening on {}: other machines can reach this stand-in server, which has no real security", host);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // A file-size limit fails the write (and the call that made it) instead of ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     standin::StandinServer server(config);
+    if (!server.Service().Store().IsOpen()) {
+        log.Error("cannot open the account store {}", server.Service().Store().FilePath().string());
+        return 1;
+    }
     if (!server.IsListening()) {
         log.Error("cannot listen on {}:{}: {}", host, port, server.Error());
         return 1;

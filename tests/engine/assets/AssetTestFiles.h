@@ -5,6 +5,10 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/testing/TestWorld.h"
 
+#include <turbojpeg.h>
+
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +64,26 @@ inline std::string MakePng(std::uint32_t width, std::uint32_t height) {
     std::string ihdr = Be32(width) + Be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
     return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) + PngChunk("IDAT", std::string(32, '\x5a')) +
            PngChunk("IEND", "");
+}
+
+// A real JPEG of that size (a colour gradient), made with libjpeg-turbo's encoder.
+inline std::string MakeJpeg(int width, int height, int quality = 90) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+            p[0] = static_cast<unsigned char>(x * 255 / std::max(1, width - 1));
+            p[1] = static_cast<unsigned char>(y * 255 / std::max(1, height - 1));
+            p[2] = 128;
+        }
+    tjhandle handle = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int rc = tjCompress2(handle, rgb.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_420, quality, 0);
+    std::string out = rc == 0 ? std::string(reinterpret_cast<const char*>(jpeg), size) : std::string();
+    tjFree(jpeg);
+    tjDestroy(handle);
+    return out;
 }
 
 // 16-bit PCM with `dataBytes` of silence.

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 namespace {
 
 using namespace engine::platform;
@@ -176,6 +180,64 @@ TEST(DesktopServices, WriteWhatTheyWouldDoButNoSecrets) {
         SCOPED_TRACE(line.message);
         EXPECT_EQ(line.message.find("secret"), std::string::npos);
     }
+}
+
+TEST(DesktopServices, WebViewReadsDocumentsAsPlainText) {
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain text keeps its lines", "Terms\n\nYou agree.\n", "Terms\n\nYou agree."},
+        {"html blocks and breaks", "<html><head><title>x</title></head><body><h1>Terms</h1><p>One &amp; two</p>line<br>next</body></html>",
+         "Terms\n\nOne & two\nline\nnext"},
+        {"scripts and styles are dropped", "<style>p{}</style><p>Kept</p><script>alert(1)</script>", "Kept"},
+        {"spaces fold", "<p>a   b\n   c</p>", "a b c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DesktopWebView::PlainText(c.document), c.text);
+    }
+}
+
+TEST(DesktopServices, WebViewOpensLocalDocumentsThatAreFiles) {
+    const auto dir = std::filesystem::temp_directory_path() / ("norvik_web_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir / "folder");
+    std::ofstream(dir / "terms.html") << "<p>First &lt;rule&gt;</p><p>Second</p>";
+    DesktopWebView web;
+    web.SetFrame({10, 20, 300, 400});
+    EXPECT_TRUE(web.OpenFile(dir / "terms.html"));
+    EXPECT_TRUE(web.IsOpen());
+    EXPECT_EQ(web.OpenedFile(), dir / "terms.html");
+    EXPECT_EQ(web.DocumentText(), "First <rule>\n\nSecond");
+    EXPECT_EQ(web.Frame(), (engine::Rect{10, 20, 300, 400}));
+    web.Close();
+    EXPECT_FALSE(web.IsOpen());
+    EXPECT_TRUE(web.DocumentText().empty());
+    EXPECT_FALSE(web.OpenFile(dir / "missing.html"));
+    EXPECT_FALSE(web.OpenFile(dir / "folder"));
+    EXPECT_FALSE(web.IsOpen());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DesktopServices, GamesPlatformScreensAreLoggedAndRecorded) {
+    engine::LogCapture capture;
+    RecordingGamesPlatform games;
+    games.ShowLeaderboardUI();
+    games.ShowAchievementsUI();
+    games.ShowAchievementsUI();
+    EXPECT_EQ(games.CountOf("ShowLeaderboardUI"), 1u);
+    EXPECT_EQ(games.CountOf("ShowAchievementsUI"), 2u);
+    DesktopGamesPlatform desktop;
+    desktop.ShowLeaderboardUI();
+    desktop.ShowAchievementsUI();
+    EXPECT_TRUE(capture.Contains("would show its leaderboards"));
+    EXPECT_TRUE(capture.Contains("would show its achievements"));
+    EXPECT_FALSE(desktop.Config().has_value());
+    desktop.Initialize({true, false, true, true});
+    ASSERT_TRUE(desktop.Config().has_value());
+    EXPECT_TRUE(desktop.Config()->requestEmail);
 }
 
 TEST(DesktopServices, DeviceUuidIsStableAndWellFormed) {

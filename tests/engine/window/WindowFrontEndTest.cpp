@@ -5,6 +5,8 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/fs/Files.h"
+#include "engine/platform/DesktopServices.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -244,6 +246,32 @@ TEST_F(WindowFrontEndTest, ResizingKeepsTheLayoutAndTheSafeArea) {
         ClickAt(before.center());
         EXPECT_EQ(Take(), (std::vector<std::string>{"click ok"}));
     }
+}
+
+TEST_F(WindowFrontEndTest, TheDesktopWebViewsLocalDocumentIsDrawnInsideItsFrame) {
+    const auto dir = std::filesystem::temp_directory_path() / ("norvik_webview_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(fs::WriteAll(dir / "terms.html", "<h1>Terms of service</h1><p>Play fair. Be kind to other commanders.</p>"));
+    auto web = std::make_shared<platform::DesktopWebView>();
+    platform::Platform::SetWebView(web);
+    const Rect frameRect{100, 400, 800, 1200};
+    web->SetFrame(frameRect);
+    ASSERT_TRUE(web->OpenFile(dir / "terms.html"));
+    Frames();
+    auto frame = window->Capture();
+    // A white page in the frame, dark text on it, nothing drawn beside it.
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {110, 410}), Color::White()));
+    const float text = DrawnShare(*window, frame, {frameRect.x + 24, frameRect.yMax() - 200, frameRect.width - 48, 176}, Color::White());
+    EXPECT_GT(text, 0.02f) << "no text drawn at the top of the page";
+    EXPECT_LT(text, 0.8f);
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {50, 1000}), Color::Black()));
+
+    web->Close();
+    Frames();
+    frame = window->Capture();
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {110, 410}), Color::Black())) << "a closed view draws nothing";
+    platform::Platform::Reset();
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
