@@ -817,7 +817,8 @@ TEST_F(LoginSceneTest, TheEmailPasswordIsKeptInNoStoreAfterSignInOrLogOut) {
     const std::string secret = "Secret-pw-77";
     auto& store = server->Service().Store();
     const auto owner = store.Register();
-    ASSERT_TRUE(store.SetEmail(owner.userIdx, "owner@mail.test", secret));
+    ASSERT_TRUE(owner);
+    ASSERT_EQ(store.SetEmail(owner->userIdx, "owner@mail.test", secret), standin::StoreResult::Saved);
     ToSignInEntries();
     auto* login = Scene()->m_loginOwn.Get();
     login->Entry(Norvik::LoginKind::EMail)->Show();
