@@ -519,6 +519,16 @@ SCREEN_TERMS.update({"tip_war%02d" % (n + 1): tip for n, tip in enumerate(TIPS)}
 
 TERMS.update(SCREEN_TERMS)
 TERMS.update(STATUS_TERMS)
+# Lobby: the attendance reward dialogs, the drop-event refusal, the completion banner and the
+# timer's free-recruit alert.
+TERMS.update({
+    "popup_mission_reward": t("Reward", "보상"),
+    "toast_recruit_event_off": t("The event is not running now.", "지금은 이벤트 기간이 아닙니다."),
+    "popup_info_current": t("Completed!", "완료!"),
+    "button_recruit_free": t("Free recruit", "무료 모집"),
+    "tab_hero_normal": t("Normal", "일반"),
+    "tab_hero_adv": t("Advanced", "고급"),
+})
 
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),

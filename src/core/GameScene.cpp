@@ -17,11 +17,15 @@
 #include "ui/AssetPool.h"
 #include "start/GameNotifications.h"
 #include "start/LoginProcess.h"
+#include "ui/DialogBase.h"
 #include "ui/DialogConfirm.h"
+#include "ui/GameAlert.h"
 #include "ui/ToastMessageBox.h"
+#include "ui/ToastMessageComplete.h"
 #include "ui/ToastSimpleBox.h"
 #include "ui/UIEffects.h"
 #include "ui/UiBasePrefabs.h"
+#include "ui/WaitingSingle.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -84,9 +88,14 @@ void BuildGameScene(engine::Scene& scene) {
     auto& instantPurchase = Popups::InstantPurchaseWindow::Create(popups);
     auto& levelUp = Popups::LevelUpUserPanel::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
+    auto& extendSlot = DialogExtendSlot::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
     ToastMessageBox::Create(FullScreen(scene, "ToastMessageBox", &canvasGo));
     ToastSimpleBox::Create(FullScreen(scene, "ToastSimpleBox", &canvasGo));
+    // The completion banners and the alert relay lie above every window; the spinner above them all.
+    ToastMessageComplete::Create(FullScreen(scene, "ToastMessageComplete", &canvasGo));
+    GameAlert::Create(FullScreen(scene, "GameAlert", &canvasGo));
+    auto& waiting = WaitingSingle::Create(FullScreen(scene, "Waiting", &canvasGo));
     // The platform layers of sign-in, notifications and push live for the run.
     AddManager<Start::SocialManager>(scene, "SocialManager");
     AddManager<Start::GooglePlayGamesManager>(scene, "GooglePlayGamesManager");
@@ -97,6 +106,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& common = scene.CreateObject("GameCommon").AddComponent<GameCommon>();
     common.SetGameStatus(&bar);
     common.SetBgController(&background);
+    common.SetWaiting(&waiting);
+    common.SetPopup(GameCommon::PopupKind::DialogExtendSlot, extendSlot);
     common.SetPopup(GameCommon::PopupKind::DialogConfirm, confirm);
     common.SetPopup(GameCommon::PopupKind::InstantPurchase, instantPurchase);
     common.SetPopup(GameCommon::PopupKind::LevelUpPanel, levelUp);

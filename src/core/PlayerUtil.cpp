@@ -63,6 +63,43 @@ std::pair<std::string, std::string> PlayerUtil::GetItemStringData(FindTypeKind k
     return none;
 }
 
+std::optional<Player::PlayerHeroInfo> PlayerUtil::GetSpecialHero(int specialId) {
+    const HeroSpecialsData* row = HeroSpecialsTable::Instance().GetInfoById(specialId);
+    if (!row) return std::nullopt;
+    Player::PlayerHeroInfo info;
+    info.uid = -1;
+    info.img_idx = row->image;
+    info.job = row->job;
+    info.grade = row->grade;
+    info.level = row->level;
+    info.attack = row->att;
+    info.defence = row->def;
+    info.govern = row->leadership;
+    info.ability = row->job;
+    info.ability_lvl = 1;
+    info.skill = row->skill_id;
+    info.skill_lvl = row->skill_level;
+    info.hero_type = row->type;
+    return info;
+}
+
+std::optional<Player::PlayerGremlinInfo> PlayerUtil::GetSpecialGremlin(int specialId) {
+    const GremlinSpecialsData* row = GremlinSpecialsTable::Instance().GetInfoById(specialId);
+    if (!row) return std::nullopt;
+    Player::PlayerGremlinInfo info;
+    info.uid = row->id;
+    info.assign_id = -1;
+    info.level = row->level;
+    info.grade = row->grade;
+    info.option_type1 = row->type;
+    info.option_val1 = row->num;
+    info.option_type2 = row->op1_type;
+    info.option_val2 = row->op1_num;
+    info.option_type3 = row->op2_type;
+    info.option_val3 = row->op2_num;
+    return info;
+}
+
 PlayerUtil::BoosterDetails PlayerUtil::GetSystemBoosterDetails(BoosterKind _Kind) {
     BoosterDetails d;
     auto expBooster = [&](const char* descKey) {

@@ -1,5 +1,8 @@
 #pragma once
 // Item and booster texts shared by the reward lists, the lobby and the level-up panels.
+#include "player/PlayerGremlinInfo.h"
+#include "player/PlayerHeroInfo.h"
+
 #include "engine/ui/Sprite.h"
 
 #include <optional>
@@ -37,6 +40,11 @@ public:
 
     // Reward resource ids 1..8 to the item ids whose icon and texts they use; other ids unchanged.
     static long long RewardToItemId(long long reward_id);
+
+    // The hero and the gremlin a special row stands for, as the share cards show them; none for an id the
+    // specials tables do not hold.
+    static std::optional<Player::PlayerHeroInfo> GetSpecialHero(int specialId);
+    static std::optional<Player::PlayerGremlinInfo> GetSpecialGremlin(int specialId);
 };
 
 } // namespace Norvik

@@ -4,6 +4,7 @@
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
 #include "lobby/BuffIcon.h"
+#include "lobby/ILobbyWindows.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MyInfoAccountInfo.h"
 #include "lobby/GooglePlayWindow.h"
@@ -12,6 +13,7 @@
 
 #include "core/BackButtonStack.h"
 #include "core/GameCommon.h"
+#include "core/GameConstant.h"
 #include "core/GameContentLocker.h"
 #include "core/GameController.h"
 #include "core/GameStatus.h"
@@ -31,16 +33,20 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireBuff.h"
 #include "player/PlayerEmpireInfoDto.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerMissionMain.h"
 #include "player/PlayerMonthlyAttendance.h"
 #include "player/PlayerNotice.h"
 #include "player/PlayerSelect.h"
+#include "player/PlayerShare.h"
 #include "player/PlayerSubscribe.h"
 #include "player/PlayerTitle.h"
 #include "start/GameAnalytics.h"
 #include "tutorial/ITutorialManager.h"
 #include "tutorial/TutorialLinkFromScene.h"
+#include "popups/ShareWindows.h"
 #include "ui/BaseWindow.h"
+#include "ui/DialogConfirm.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/ToastMessageComplete.h"
 #include "ui/WaitingSingle.h"
@@ -66,6 +72,21 @@ engine::Log& Log() {
 template <class TCall, class... A>
 std::shared_ptr<TCall> MakeCall(engine::Behaviour* owner, A&&... args) {
     return std::make_shared<TCall>(engine::Ref<engine::Behaviour>(owner), std::forward<A>(args)...);
+}
+
+// Sends a call whose outcome is all its caller hears: true on success, false on failure, no message.
+template <class TCall>
+void RequestOutcome(engine::Behaviour* owner, std::function<void(bool)> completed) {
+    auto call = MakeCall<TCall>(owner);
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(completed));
+    call->OnCompleted(
+        [shared](const Network::HttpResponse&) {
+            if (*shared) (*shared)(true);
+        },
+        [shared](Network::HttpStatusCode) {
+            if (*shared) (*shared)(false);
+        });
+    call->RequestAsync();
 }
 
 engine::GameObject& MakeLayer(engine::Scene& scene, const char* name, engine::GameObject& parent) {
@@ -481,16 +502,7 @@ void MainScene::Request_Drop_Event_List(std::function<void(std::vector<Player::P
 }
 
 void MainScene::Request_Event_MultiQuery(std::function<void(bool)> completed) {
-    auto call = MakeCall<Network::HttpAction_Event_MultiQuery>(this);
-    auto shared = std::make_shared<decltype(completed)>(std::move(completed));
-    call->OnCompleted(
-        [shared](const Network::HttpResponse&) {
-            if (*shared) (*shared)(true);
-        },
-        [shared](Network::HttpStatusCode) {
-            if (*shared) (*shared)(false);
-        });
-    call->RequestAsync();
+    RequestOutcome<Network::HttpAction_Event_MultiQuery>(this, std::move(completed));
 }
 
 void MainScene::Request_WarRace_OffLineReport(std::function<void(bool)> completed) {
@@ -519,6 +531,95 @@ void MainScene::Request_WarRace_MapInfo(Callback completed) {
             if (*shared) (*shared)();
         });
     call->RequestAsync();
+}
+
+void MainScene::Request_Event_MonthlyAttendanceList(std::function<void(bool)> completed) {
+    RequestOutcome<Network::HttpAction_Event_MonthlyAttendanceList>(this, std::move(completed));
+}
+
+void MainScene::Request_SubScriptionInfoList(std::function<void(bool)> completed) {
+    RequestOutcome<Network::HttpAction_Event_SubscriptionInfoList>(this, std::move(completed));
+}
+
+// ---- Attendance rewards ----
+
+int MainScene::AttendanceResItemId(int resId) {
+    switch (resId) {
+    case 1: return GameConstant::ITEM_ID_GOLD;
+    case 2: return GameConstant::ITEM_ID_MINERAL;
+    case 3: return GameConstant::ITEM_ID_DIAMOND;
+    case 4: return GameConstant::ITEM_ID_RARE_Fyrite;
+    case 5: return GameConstant::ITEM_ID_RARE_Crimsonite;
+    case 6: return GameConstant::ITEM_ID_RARE_Razulite;
+    case 7: return GameConstant::ITEM_ID_SOUL_LIGHT;
+    case 11:
+    case 12:
+    case 13:
+    case 14: return resId;
+    default: return 0;
+    }
+}
+
+DialogConfirmItemList MainScene::AttendanceMakeRes(const std::vector<Player::PlayerMonthlyAttendance::Resource>& resources) {
+    DialogConfirmItemList tiles;
+    for (const auto& resource : resources)
+        tiles.push_back(DialogConfirmItemFactory::CreateRewardResource(AttendanceResItemId(resource.res_id), resource.res_cnt));
+    return tiles;
+}
+
+engine::Routine MainScene::DoWaitWhileShown(const PopupHandle popup) {
+    auto shown = engine::While([popup] { return popup.IsShow(); });
+    co_await shown;
+}
+
+engine::Routine MainScene::DoAttendanceRewards(Player::PlayerMonthlyAttendance::MonthReward reward) {
+    const auto& list = reward.reward_list;
+    const std::string title = InfoTermTable::GetValue("popup_mission_reward");
+    auto* common = GameCommon::Instance();
+    if (!common) co_return;
+
+    if (!list.hero.empty()) {
+        auto* card = common->GetShareHeroWindow().Get<Popups::ShareHeroWindow>();
+        if (const auto hero = PlayerUtil::GetSpecialHero(list.hero.front().specialhero_id); hero && card) {
+            card->SetInfo(Player::PlayerShareHeroInfo::Create(*hero), title);
+            card->Show({}, true);
+            engine::Routine wait = DoWaitWhileShown(common->GetShareHeroWindow());
+            co_await std::move(wait);
+        }
+    }
+    common = GameCommon::Instance();
+    if (!common) co_return;
+    if (!list.gremlin.empty()) {
+        auto* card = common->GetShareGremlinWindow().Get<Popups::ShareGremlinWindow>();
+        if (const auto gremlin = PlayerUtil::GetSpecialGremlin(list.gremlin.front().specialgremlin_id); gremlin && card) {
+            card->SetInfo(Player::PlayerShareGremlinInfo::Create(*gremlin), title);
+            card->Show({}, true);
+            engine::Routine wait = DoWaitWhileShown(common->GetShareGremlinWindow());
+            co_await std::move(wait);
+        }
+    }
+
+    // The two lists share the confirm dialog: items, then resources.
+    DialogConfirmItemList items;
+    for (const auto& item : list.item) {
+        items.push_back(DialogConfirmItemFactory::CreateRewardItem(item.item_id, item.item_cnt));
+        Player::PlayerInventory::Instance().AddItemCount(item.item_id, item.item_cnt);
+    }
+    const std::vector<DialogConfirmItemList> dialogs = {std::move(items), AttendanceMakeRes(list.resource)};
+    for (const auto& tiles : dialogs) {
+        if (tiles.empty()) continue;
+        common = GameCommon::Instance();
+        auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
+        if (!dialog) co_return;
+        dialog->SetViewMode(ViewMode::ConfirmReward);
+        dialog->SetTitle(title);
+        dialog->SetSubTitle(std::string());
+        dialog->SetRewardList(tiles);
+        dialog->Show(BoxButton::OK);
+        dialog->RewardSfxEffect();
+        engine::Routine wait = DoWaitWhileShown(common->GetDlgConfirm());
+        co_await std::move(wait);
+    }
 }
 
 // ---- Menus ----
@@ -582,8 +683,13 @@ engine::Routine MainScene::DoOpenWindow(std::string address, Setup setup, Callba
         co_return;
     }
     window->SetParent(m_popupRoot.Get(), true, true, true, true);
-    if (setup) setup(*window);
-    window->Show({}, true);
+    if (!setup) window->Show({}, true);
+    else if (!setup(*window)) {
+        Log().Warn("window {} is not the window the lobby opens there", address);
+        engine::AssetSystem::Get().ReleaseInstance(go);
+        if (failed) failed();
+        co_return;
+    }
     engine::Ref<engine::GameObject> instance(go);
     window->onClosed = [instance, followUp = std::move(followUp), followUpFirst] {
         if (followUpFirst && followUp) followUp();
@@ -601,8 +707,13 @@ void MainScene::OpenEventWindow() {
             ToastMessageBox::PutFailed(InfoTermTable::GetValue("toast_recruit_event_off"));
             return;
         }
-        // The drop-event window reads the list it is given from the store the reply just filled.
-        me->OpenWindow(me->m_refDropEventWindow, {}, {}, false, {});
+        me->OpenWindow(me->m_refDropEventWindow, [list = *list](BaseWindow& window) {
+            auto* events = dynamic_cast<IDropEventWindow*>(&window);
+            if (!events) return false;
+            events->SetInfoList(list);
+            window.Show({}, true);
+            return true;
+        }, {}, false, {});
     });
 }
 
@@ -647,23 +758,34 @@ void MainScene::OpenFriendWindow() {
 }
 
 void MainScene::OpenDailyComplexWindow(bool skipRequest, Callback completed) {
-    (void)skipRequest;
-    OpenWindow(m_refDailyComplexWindow, {}, completed, false, completed);
+    OpenWindow(m_refDailyComplexWindow, [skipRequest](BaseWindow& window) {
+        auto* hub = dynamic_cast<IDailyComplexWindow*>(&window);
+        if (!hub) return false;
+        hub->Show(skipRequest, {}, true);
+        return true;
+    }, completed, false, completed);
 }
 
 void MainScene::OpenGooglePlayWindow(Callback completed) { OpenWindow(m_refGooglePlayWindow, {}, completed, true, completed); }
 
 void MainScene::OpenWarRaceResult(std::shared_ptr<Player::PlayerWarRaceResult::Reward> reward, Callback completed) {
-    (void)reward;
-    OpenWindow(m_refWarRaceResultWindow, {}, completed, true, completed);
+    OpenWindow(m_refWarRaceResultWindow, [reward = std::move(reward)](BaseWindow& window) {
+        auto* result = dynamic_cast<IWarRaceResultWindow*>(&window);
+        if (!result) return false;
+        result->SetData(reward);
+        window.Show({}, true);
+        return true;
+    }, completed, true, completed);
 }
 
 void MainScene::OpenWarRaceOfflineReport(Callback completed) {
     OpenWindow(m_refBattleReport, [](BaseWindow& window) {
-        if (auto* popup = dynamic_cast<BattleReportPopup*>(&window)) {
-            auto& race = Player::PlayerWarRace::Instance();
-            popup->SetInfo(race.OfflineReportList(), race.OfflineTime);
-        }
+        auto* popup = dynamic_cast<BattleReportPopup*>(&window);
+        if (!popup) return false;
+        auto& race = Player::PlayerWarRace::Instance();
+        popup->SetInfo(race.OfflineReportList(), race.OfflineTime);
+        window.Show({}, true);
+        return true;
     }, completed, true, completed);
 }
 

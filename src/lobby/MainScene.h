@@ -3,10 +3,13 @@
 // popups and banner and the event booster icon. Each time it is shown it runs its entry checks strictly
 // one after another and then the tutorial gate. Built anew for every visit; it ends with its scene.
 #include "core/BaseScene.h"
+#include "core/PopupHandle.h"
 #include "core/SceneKind.h"
 
 #include "player/PlayerDropEvent.h"
+#include "player/PlayerMonthlyAttendance.h"
 #include "player/PlayerWarRace.h"
+#include "ui/DialogConfirmItem.h"
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -91,6 +94,16 @@ public:
     void Request_Event_MultiQuery(std::function<void(bool)> completed);
     void Request_WarRace_OffLineReport(std::function<void(bool)> completed);
     void Request_WarRace_MapInfo(Callback completed);
+    void Request_Event_MonthlyAttendanceList(std::function<void(bool)> completed);
+    void Request_SubScriptionInfoList(std::function<void(bool)> completed);
+
+    // Presents one monthly-attendance reward: its hero card, its gremlin card, its items and then its
+    // resources, each waiting until its window has closed; an empty part is skipped.
+    engine::Routine DoAttendanceRewards(Player::PlayerMonthlyAttendance::MonthReward reward);
+    // One reward tile per resource, the reward's resource id read as the item whose icon it uses.
+    static DialogConfirmItemList AttendanceMakeRes(const std::vector<Player::PlayerMonthlyAttendance::Resource>& resources);
+    // The item a monthly reward's resource id stands for; 0 for an id that has none.
+    static int AttendanceResItemId(int resId);
 
     static bool Check_EventMonthlyAttendance();
     static bool Check_NewAttendance();
@@ -150,12 +163,15 @@ protected:
     void OnDisable() override;
 
 private:
-    using Setup = std::function<void(BaseWindow&)>;
-    // Instantiates the window of `address` under the popup root, sets it up and shows it; on its close
-    // `followUp` runs and the instance is released (`followUpFirst`: before the release). A window that
-    // fails to load runs `failed`.
+    // Sets the window up and shows it; returns false when the window is not the kind the opener needs.
+    using Setup = std::function<bool(BaseWindow&)>;
+    // Instantiates the window of `address` under the popup root and runs `setup` (without one: shows it);
+    // on its close `followUp` runs and the instance is released (`followUpFirst`: before the release). A
+    // window that fails to load or to set up runs `failed`.
     void OpenWindow(std::string address, Setup setup, Callback followUp, bool followUpFirst, Callback failed);
     engine::Routine DoOpenWindow(std::string address, Setup setup, Callback followUp, bool followUpFirst, Callback failed);
+    // Waits while the shared popup (card or dialog) is shown.
+    static engine::Routine DoWaitWhileShown(const PopupHandle popup);
     void ChangeScene(SceneKind kind);
     void OnClick_MainMenu(SceneKind kind);
     engine::Routine DoStart();

@@ -109,6 +109,8 @@ void HttpAction::Response_Gremlin_InfoList(const Value* reply) {
     auto infos = ListOf<Player::PlayerGremlin::Info>(reply, "gremlin");
     if (infos.empty()) return;
     MergeAll(Player::PlayerGremlin::Instance(), infos, false);
+    // The heroes' cached totals count what they wear, and the full load applies heroes first.
+    Player::PlayerHero::Instance().RefreshLocalTotals();
     ReplyBadges::AfterGremlinList();
 }
 
@@ -116,6 +118,7 @@ void HttpAction::Response_Pendant_InfoList(const Value* reply) {
     auto infos = ListOf<Player::PlayerPendant::Info>(reply, "pendant");
     if (infos.empty()) return;
     MergeAll(Player::PlayerPendant::Instance(), infos, false);
+    Player::PlayerHero::Instance().RefreshLocalTotals();
     ReplyBadges::AfterPendantList();
 }
 

@@ -276,6 +276,13 @@ void HttpGet::GoLogin() {
     else Log().Warn("back to login asked with no game controller");
 }
 
+bool HttpGet::Holds(const HttpAction* call) const {
+    if (!call) return false;
+    auto same = [call](const std::shared_ptr<HttpAction>& held) { return held.get() == call; };
+    return std::any_of(m_actionList.begin(), m_actionList.end(), same) || std::any_of(m_retryActions.begin(), m_retryActions.end(), same) ||
+           same(m_refreshTokenAction);
+}
+
 bool HttpGet::Exists(HttpRequestKind kind, const engine::Behaviour* owner) const {
     return std::any_of(m_actionList.begin(), m_actionList.end(),
                        [&](const auto& call) { return call->Kind() == kind && call->Mono().Get() == owner; });

@@ -81,6 +81,9 @@ public:
     // Returns to the login scene with everything stopped (`GameController::GoLoginSceneWithStop`).
     void GoLogin();
     bool Exists(HttpRequestKind kind, const engine::Behaviour* owner) const;
+    // Whether the call is still to complete here: queued, in flight, or kept by the error dialog for its
+    // retry. False once it has completed or was dropped (the way back to login drops every call).
+    bool Holds(const HttpAction* call) const;
     void UpdateRefreshToken();
 
     HttpGetView& View() { return *m_view; }

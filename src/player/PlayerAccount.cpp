@@ -99,6 +99,9 @@ void PlayerAccount::SetSookie(const engine::net::HttpHeaders& headers) {
 
 void PlayerAccount::Clear() {
     m_infoActive->uuid.clear();
+    // A typed password still held here (its call was never built) does not outlive the session.
+    std::fill(Passwd.begin(), Passwd.end(), '\0');
+    Passwd.clear();
     Cookie.clear();
     AccessToken.clear();
     RefreshToken.clear();

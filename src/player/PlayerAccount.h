@@ -78,7 +78,8 @@ public:
     void SetSookie(const engine::net::HttpHeaders& headers);
 
     void DeleteUUIDwithInfoActive() { m_infoActive->uuid.clear(); }
-    // Log-out and the start of a device registration: uuid, cookie, tokens and empire emptied.
+    // Log-out and the start of a device registration: uuid, cookie, tokens, a typed password and the
+    // empire emptied.
     void Clear();
     void ClearEmpire();
 

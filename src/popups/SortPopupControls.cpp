@@ -161,6 +161,8 @@ std::vector<SortPopupHero::InfoPtr> SortPopupHero::Filtered() const {
 }
 
 void SortPopupHero::Sort(std::vector<InfoPtr>& list) const {
+    // Titles, gremlins and pendants may have changed since the totals were cached.
+    PlayerHero::Instance().RefreshLocalTotals();
     SortByKey(list, Key(), Ascending(), [](G1 key, const PlayerHeroInfo& h) -> std::optional<SortKey> {
         switch (key) {
         case G1::Day: return SortKey{h.uid, 0};

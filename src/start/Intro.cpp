@@ -134,12 +134,22 @@ engine::Routine Intro::DoLoadFromRemote(std::function<void()> completed) {
     auto loaded = std::make_shared<bool>(false);
     // The persistent runner owns this routine; the calls belong to it so a later scene still gets them.
     engine::Behaviour* owner = HelperCoroutine::Instance();
-    std::make_shared<Network::HttpAction_MultiQuery_Full>(owner)
-        ->OnCompleted([loaded](const Network::HttpResponse&) { *loaded = true; })
-        ->RequestAsync();
+    // Failures are the request queue's dialogs: a retry keeps the call and may still succeed, while the
+    // way back to login drops it. A call the queue no longer holds without having succeeded ends the load
+    // here instead of leaving it waiting for good.
+    const auto call = std::make_shared<Network::HttpAction_MultiQuery_Full>(owner);
+    call->OnCompleted([loaded](const Network::HttpResponse&) { *loaded = true; })->RequestAsync();
     {
-        auto condition = engine::Until([loaded] { return *loaded; });
+        const Network::HttpAction* pending = call.get();
+        auto condition = engine::Until([loaded, pending] {
+            const auto* queue = Network::HttpGet::Instance();
+            return *loaded || !queue || !queue->Holds(pending);
+        });
         co_await condition;
+    }
+    if (!*loaded) {
+        s_log.Info("full state load abandoned");
+        co_return;
     }
 
     const std::vector<std::shared_ptr<Network::HttpAction>> lists = {

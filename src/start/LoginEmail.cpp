@@ -18,6 +18,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace Norvik::Start {
 
 LoginEmail& LoginEmail::Create(engine::GameObject& parent) {
@@ -160,9 +162,12 @@ void LoginEmail::Request_EmailJoinAsync() {
 void LoginEmail::MoveSelectServer() {
     auto& account = Player::PlayerAccount::Instance();
     account.LoginKind = LoginKind::EMail;
-    // Memory only: the account record never holds the typed credentials.
+    // The address is remembered for the form; the password was needed only by the call just sent, so
+    // neither the account nor the form keeps it.
     account.Email = m_lastEmail;
-    account.Passwd = m_lastPasswd;
+    std::fill(m_lastPasswd.begin(), m_lastPasswd.end(), '\0');
+    m_lastPasswd.clear();
+    if (auto* passwd = m_passwd.Get()) passwd->SetTextWithoutNotify(std::string());
     Close({}, true);
     if (auto* server = m_serverOwn.Get()) server->Show();
 }

@@ -305,6 +305,23 @@ void DialogBase::OnVip(bool value) {
 
 // ---- The small dialogs ----
 
+DialogExtendSlot& DialogExtendSlot::Create(engine::GameObject& parent) {
+    engine::Scene& scene = *parent.scene();
+    auto& root = scene.CreateUIObject("DialogExtendSlot", &parent);
+    auto* rootRt = root.rectTransform();
+    rootRt->anchorMin = {0, 0};
+    rootRt->anchorMax = {1, 1};
+    rootRt->sizeDelta = {0, 0};
+    Parts parts = BuildLayout(scene, root);
+    // The price sits between the note and the buttons: the item's icon and the amount beside it.
+    auto& icon = MakeRect(scene, "ItemIcon", parts.panel, {-60, -140, 80, 80}).AddComponent<engine::Image>();
+    icon.SetRaycastTarget(false);
+    auto& number = MakeLabel(scene, "ItemNumber", parts.panel, {60, -140, 200, 60}, 36);
+    auto& dialog = root.AddComponent<DialogExtendSlot>();
+    dialog.SetParts(parts, &icon, &number);
+    return dialog;
+}
+
 void DialogExtendSlot::SetParts(const Parts& parts, engine::Image* itemIcon, engine::Text* itemNumber) {
     DialogBase::SetParts(parts);
     m_itemIcon = itemIcon;

@@ -125,11 +125,15 @@ private:
 // The shared dialog that offers to extend a slot limit; a click on it that no button takes cancels it.
 class DialogExtendSlot : public DialogBase, public engine::IPointerClickHandler {
 public:
+    // The dialog (standard layout with the price icon and number) under `parent`, hidden.
+    static DialogExtendSlot& Create(engine::GameObject& parent);
     void SetParts(const Parts& parts, engine::Image* itemIcon, engine::Text* itemNumber);
     void SetItemIcon(const engine::Sprite& sprite);
     // Thousands-separated.
     void SetItemNumber(long long value);
     void OnPointerClick(const engine::PointerEventData& eventData) override;
+    engine::Image* ItemIcon() const { return m_itemIcon.Get(); }
+    engine::Text* ItemNumber() const { return m_itemNumber.Get(); }
 
 private:
     engine::Ref<engine::Image> m_itemIcon;

@@ -3,6 +3,7 @@
 #include "player/PlayerAlertItem.h"
 #include "ui/ToastMessageBox.h"
 
+#include "engine/core/Scene.h"
 #include "engine/tween/Shortcuts.h"
 
 namespace Norvik {
@@ -10,6 +11,26 @@ namespace Norvik {
 GameAlert::GameAlert(const Parts& parts, engine::AnimationCurve marqueeAniCurve)
     : m_panel(parts.panel), m_marqueeText(parts.marqueeText), m_marqueeAniCurve(std::move(marqueeAniCurve)), m_icon(parts.icon),
       m_msg(parts.msg) {}
+
+GameAlert& GameAlert::Create(engine::GameObject& parent) {
+    engine::Scene& scene = *parent.scene();
+    auto& root = scene.CreateUIObject("GameAlert", &parent);
+    auto& panel = scene.CreateUIObject("Panel", &root);
+    panel.rectTransform()->sizeDelta = {1000, 60};
+    panel.rectTransform()->SetAnchoredPosition({0, 700});
+    panel.AddComponent<engine::Image>().SetRaycastTarget(false);
+    auto& icon = scene.CreateUIObject("Icon", &panel);
+    icon.rectTransform()->sizeDelta = {50, 50};
+    icon.rectTransform()->SetAnchoredPosition({-470, 0});
+    auto& iconImage = icon.AddComponent<engine::Image>();
+    iconImage.SetRaycastTarget(false);
+    auto& marquee = scene.CreateUIObject("Marquee", &panel);
+    marquee.rectTransform()->sizeDelta = {900, 50};
+    auto& msg = marquee.AddComponent<engine::Text>();
+    msg.SetRaycastTarget(false);
+    return root.AddComponent<GameAlert>(Parts{&panel, marquee.rectTransform(), &iconImage, &msg},
+                                        engine::AnimationCurve::Linear(0, 0, 1, 1));
+}
 
 void GameAlert::Awake() {
     if (auto* panel = m_panel.Get()) panel->SetActive(false);

@@ -26,6 +26,8 @@ public:
         engine::Text* msg = nullptr;
     };
     GameAlert(const Parts& parts, engine::AnimationCurve marqueeAniCurve);
+    // The relay with its marquee strip (hidden) under `parent`.
+    static GameAlert& Create(engine::GameObject& parent);
 
     void SetMsg(const std::string& text);
     std::deque<std::string> MsgPool;

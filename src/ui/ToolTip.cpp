@@ -1,8 +1,7 @@
 #include "ui/ToolTip.h"
 
+#include "core/PlayerUtil.h"
 #include "core/SingletonRegistry.h"
-#include "data/GremlinTables.h"
-#include "data/HeroSpecialTables.h"
 #include "ui/UIAutoClose.h"
 
 #include "engine/core/GameObject.h"
@@ -95,42 +94,15 @@ void ToolTip::Show() {
 }
 
 void ToolTip::OpenGremlinCard() const {
-    const GremlinSpecialsData* row = GremlinSpecialsTable::Instance().GetInfoById(id);
+    const auto info = PlayerUtil::GetSpecialGremlin(id);
     const auto& open = CurrentCards().gremlin;
-    if (!row || !open) return;
-    Player::PlayerGremlinInfo info;
-    info.uid = row->id;
-    info.assign_id = -1;
-    info.level = row->level;
-    info.grade = row->grade;
-    info.option_type1 = row->type;
-    info.option_val1 = row->num;
-    info.option_type2 = row->op1_type;
-    info.option_val2 = row->op1_num;
-    info.option_type3 = row->op2_type;
-    info.option_val3 = row->op2_num;
-    open(info, "info_gremlin");
+    if (info && open) open(*info, "info_gremlin");
 }
 
 void ToolTip::OpenHeroCard() const {
-    const HeroSpecialsData* row = HeroSpecialsTable::Instance().GetInfoById(id);
+    const auto info = PlayerUtil::GetSpecialHero(id);
     const auto& open = CurrentCards().hero;
-    if (!row || !open) return;
-    Player::PlayerHeroInfo info;
-    info.uid = -1;
-    info.img_idx = row->image;
-    info.job = row->job;
-    info.grade = row->grade;
-    info.level = row->level;
-    info.attack = row->att;
-    info.defence = row->def;
-    info.govern = row->leadership;
-    info.ability = row->job;
-    info.ability_lvl = 1;
-    info.skill = row->skill_id;
-    info.skill_lvl = row->skill_level;
-    info.hero_type = row->type;
-    open(info, "info_hero");
+    if (info && open) open(*info, "info_hero");
 }
 
 void ToolTip::AddCanvasAndSortingOder(const std::string& _layer, int _sortingOder) {

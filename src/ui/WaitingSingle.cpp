@@ -2,11 +2,31 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 
 #include <memory>
 
 namespace Norvik {
+
+WaitingSingle& WaitingSingle::Create(engine::GameObject& parent) {
+    engine::Scene& scene = *parent.scene();
+    // The panel covers the screen and takes the touches meant for what lies below while a call runs.
+    auto& panel = scene.CreateUIObject("WaitingPanel", &parent);
+    auto* panelRt = panel.rectTransform();
+    panelRt->anchorMin = {0, 0};
+    panelRt->anchorMax = {1, 1};
+    panelRt->sizeDelta = {0, 0};
+    panel.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.3f});
+    auto& spinner = scene.CreateUIObject("WaitingSingle", &parent);
+    spinner.rectTransform()->sizeDelta = {200, 200};
+    auto& graphic = spinner.AddComponent<engine::SkeletonGraphic>();
+    auto& waiting = spinner.AddComponent<WaitingSingle>(&panel, &graphic);
+    panel.SetActive(false);
+    spinner.SetActive(false);
+    return waiting;
+}
 
 bool WaitingSingle::IsShown() const { return gameObject().activeSelf(); }
 

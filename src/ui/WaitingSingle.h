@@ -23,6 +23,9 @@ public:
 
     WaitingSingle(engine::GameObject* waitingPanel, engine::SkeletonGraphic* skeletonAni)
         : m_waitingPanel(waitingPanel), m_skeletonAni(skeletonAni) {}
+    // The touch-blocking panel and the spinner above it under `parent`, both hidden; the spinner's
+    // skeleton comes with the layout's content.
+    static WaitingSingle& Create(engine::GameObject& parent);
 
     void Show(engine::Vector3 pos);
     // Runs `completed` once the spinner has gone, unless `mono` (the component that asked) is gone by then.
@@ -30,6 +33,7 @@ public:
 
     bool IsShown() const;
     bool IsClosing() const { return m_doClose.IsRunning(); }
+    engine::GameObject* WaitingPanel() const { return m_waitingPanel.Get(); }
 
 private:
     struct PendingHide {

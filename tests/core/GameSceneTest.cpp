@@ -7,13 +7,21 @@
 #include "core/SingletonRegistry.h"
 #include "network/HttpGet.h"
 #include "network/TermText.h"
+#include "ui/DialogBase.h"
 #include "ui/DialogConfirm.h"
+#include "ui/GameAlert.h"
+#include "ui/ToastMessageComplete.h"
+#include "ui/UIButtonOne.h"
+#include "ui/WaitingSingle.h"
 #include "support/StartupTexts.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +71,41 @@ TEST_F(GameSceneTest, HoldsTheControllerTheSharedPopupsAndTheManagersOfTheRun) {
     EXPECT_NE(BackButtonStack::Instance(), nullptr);
     EXPECT_NE(SceneLoader::Instance(), nullptr);
     EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Start));  // the persistent scene never becomes active
+}
+
+// The spinner, the completion banner, the alert relay and the slot-extension dialog are made by the
+// persistent scene itself; the dialog opens and answers through the handle every screen uses.
+TEST_F(GameSceneTest, MakesTheSpinnerBannerAlertRelayAndTheSlotExtensionDialog) {
+    world.Scenes().LoadScene("Start");
+    world.Scenes().LoadScene(SceneKindUtil::ToName(SceneKind::Game), engine::LoadSceneMode::Additive);
+    world.Step();
+    auto* common = GameCommon::Instance();
+    ASSERT_NE(common, nullptr);
+    auto* waiting = dynamic_cast<WaitingSingle*>(common->GetWaiting());
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->IsShown());
+    ASSERT_NE(ToastMessageComplete::Instance(), nullptr);
+    EXPECT_FALSE(ToastMessageComplete::Instance()->IsRunning());
+    ASSERT_EQ(world.FindObjectsOfType<GameAlert>().size(), 1u);
+    EXPECT_TRUE(world.FindObjectsOfType<GameAlert>()[0]->isActiveAndEnabled()) << "it listens from the start";
+
+    const PopupHandle& handle = common->GetDlgExtendSlot();
+    auto* dialog = handle.Get<DialogExtendSlot>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(handle.IsShow());
+    dialog->SetTitle("More hero slots?");
+    dialog->SetItemNumber(12500);
+    bool extended = false;
+    dialog->onOkAfterClosed = [&extended] { extended = true; };
+    dialog->Show(BoxButton::OKCancel);
+    world.Step(3);
+    EXPECT_TRUE(handle.IsShow());
+    ASSERT_NE(dialog->ItemNumber(), nullptr);
+    EXPECT_EQ(dialog->ItemNumber()->text(), "12,500");
+    ASSERT_TRUE(dialog->GetBtnOk() && dialog->GetBtnOk()->Button());
+    world.Step(20);
+    EXPECT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
+    world.Step(30);
+    EXPECT_TRUE(extended);
+    EXPECT_FALSE(handle.IsShow());
 }

@@ -273,7 +273,9 @@ TEST_F(MainSceneTest, BoosterIconShowsTheFirstBoosterAndIsRebuiltEveryMinute) {
     ASSERT_TRUE(empire && empire->GetInfo());
     EXPECT_EQ(World().FindObjectOfType<BuffIcon>(), nullptr) << "the sample empire has no system booster";
 
-    // One action-point booster (90 min) and two island entries that count as one (50 min).
+    // One action-point booster (90 min) and two island entries that count as one (50 min). With full
+    // action points the game timer asks the server for no fresh record, which would replace this list.
+    empire->GetInfo()->a_point = empire->GetInfo()->max_ap;
     auto& list = empire->GetInfo()->system_buff_list;
     list = {{{}, 90 * 60'000, 3001, 10}, {{}, 30 * 60'000, 3101, 5}, {{}, 20 * 60'000, 3101, 5}};
     lobby->StartRoutine(lobby->DoCheck_Buff());

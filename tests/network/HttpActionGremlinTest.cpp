@@ -3,6 +3,7 @@
 #include "StoreCallFixture.h"
 
 #include "data/ItemTables.h"
+#include "data/LevelTables.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHero.h"
@@ -10,6 +11,9 @@
 #include "player/PlayerPendant.h"
 #include "player/PlayerSelect.h"
 #include "player/TableFixture.h"
+#include "player/PlayerSortData.h"
+#include "popups/SortPopup.h"
+#include "popups/SortPopupControls.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +275,44 @@ TEST_F(GremlinCalls, ListDetailAndDestroyCallsWriteTheStores) {
     EXPECT_FALSE(Pendant(961));
     Run(std::make_shared<HttpAction_Gremlin_MakeCancel>(screen, 950), 100, "{}");
     EXPECT_FALSE(Gremlin(950));
+}
+
+TEST_F(GremlinCalls, AStatSortAfterTheGremlinListCountsWhatEachHeroWears) {
+    // The shown title raises no stat; hero 502 is stronger bare, and the list reply puts an attack
+    // gremlin on hero 501.
+    ASSERT_TRUE(Norvik::TitleTable::Instance().ApplyDocument(Norvik::Testing::TableDoc(
+        R"({"title_datas":{"title_data":[{"id":2006,"type":2,"use":1,"effect_type":"[999]","effect_value":50}]}})")));
+    Empire().show_title = 2006;
+    for (auto [uid, attack] : {std::pair<int64_t, int>{501, 100}, {502, 110}}) {
+        auto hero = std::make_shared<PlayerHero::Info>(*PlayerHero::Instance().GetInfoOrNull(uid));
+        hero->grade = 5;
+        hero->attack = attack;
+        PlayerHero::Instance().UpdateInfo(hero, false);
+    }
+    PlayerGremlin::Instance().Clear();
+    Run(std::make_shared<HttpAction_Gremlin_InfoList>(screen), 100,
+        R"({"gremlin":[{"uid":705,"status":"H","assign_id":501,"type":1,"option_type1":22,"option_val1":30}]})");
+    EXPECT_EQ(PlayerHero::Instance().GetInfoOrNull(501)->LocalTotalAttack, 130);
+    EXPECT_EQ(PlayerHero::Instance().GetInfoOrNull(502)->LocalTotalAttack, 110);
+
+    auto& canvas = scene->CreateUIObject("Canvas");
+    Norvik::Popups::SortPopupHero control(Norvik::Popups::SortPopup::Create(canvas));
+    control.Init();
+    using Norvik::Player::PlayerSortDataHero;
+    const auto saved = std::tuple(PlayerSortDataHero::Group1, PlayerSortDataHero::OrderBy, PlayerSortDataHero::GradeFlag);
+    PlayerSortDataHero::Group1 = Norvik::Player::SortData::Group1::Attack;
+    PlayerSortDataHero::OrderBy = false;
+    PlayerSortDataHero::GradeFlag = static_cast<Norvik::Player::SortData::GradeFlag>(31);
+    std::vector<int64_t> order;
+    for (const auto& hero : control.LoadInfoList()) order.push_back(hero->uid);
+    EXPECT_EQ(order, (std::vector<int64_t>{501, 502}));
+
+    // A gremlin taken off after the list is seen by the next sort as well.
+    PlayerGremlin::Instance().GetInfoOrNull(705)->assign_id = 0;
+    order.clear();
+    for (const auto& hero : control.LoadInfoList()) order.push_back(hero->uid);
+    EXPECT_EQ(order, (std::vector<int64_t>{502, 501}));
+    std::tie(PlayerSortDataHero::Group1, PlayerSortDataHero::OrderBy, PlayerSortDataHero::GradeFlag) = saved;
 }
 
 TEST_F(GremlinCalls, ARefusalLeavesTheStores) {

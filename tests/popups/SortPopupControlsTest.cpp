@@ -1,6 +1,9 @@
 #include "popups/SortPopupControls.h"
 
+#include "data/LevelTables.h"
+#include "player/PlayerEmpire.h"
 #include "player/PlayerSortData.h"
+#include "player/TableFixture.h"
 #include "ui/ToggleController.h"
 
 #include "PopupFixture.h"
@@ -67,12 +70,17 @@ struct SortControls : popuptest::PopupFixture {
 };
 
 TEST_F(SortControls, HeroListFiltersByGradeAndSortsStablyByTheKey) {
+    // The shown title raises no stat, so each hero's total attack is its base attack.
+    Norvik::Testing::LoadRows<Norvik::TitleTable>(R"([{"id":2006,"type":2,"use":1,"effect_type":"[999]","effect_value":50}])");
+    auto empire = std::make_shared<PlayerEmpire::Info>();
+    empire->show_title = 2006;
+    PlayerEmpire::Instance()->UpdateInfo(empire, true);
     Hero(10, 3, 301);
     Hero(11, 5, 501);
     Hero(12, 3, 302);
-    Hero(13, 1, 101)->LocalTotalAttack = 50;
+    Hero(13, 1, 101)->attack = 50;
     Hero(14, 5, 502);
-    PlayerHero::Instance().GetInfoOrNullById(10)->LocalTotalAttack = 50;
+    PlayerHero::Instance().GetInfoOrNullById(10)->attack = 50;
     struct Case {
         const char* name;
         G1 key;

@@ -5,6 +5,7 @@
 
 #include "StandinServer.h"
 
+#include "core/GameCommon.h"
 #include "core/GameController.h"
 #include "core/Helper.h"
 #include "core/HelperDateTime.h"
@@ -32,13 +33,19 @@
 #include "ui/ToastSimpleBox.h"
 #include "data/TextTables.h"
 #include "engine/testing/UiTestHelpers.h"
+#include "ui/WaitingSingle.h"
+#include "support/TestServer.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/ProtectedPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 namespace boottest {
@@ -108,11 +115,11 @@ protected:
         BootTest::TearDown();
     }
 
-    void StartServer(uint16_t port = 0) {
+    void StartServer(uint16_t port = 0, const fs::path& world = NORVIK_STANDIN_WORLD) {
         standin::StandinConfig config;
         config.passwordCost = standin::StandinPasswordCost::Minimum();
         config.port = port;
-        config.worldFolder = NORVIK_STANDIN_WORLD;
+        config.worldFolder = world;
         config.dataFolder = m_dir / "standin";
         config.contentFolder = m_dir / "served";
         server = std::make_unique<standin::StandinServer>(config);
@@ -886,6 +893,134 @@ TEST_F(LoginSceneTest, EmailRefusalsShowTheirTermTexts) {
         EXPECT_EQ(email->m_passwd->text(), c.view == LoginEmail::ViewMode::Join ? c.password : "");
     }
     EXPECT_EQ(store.FindByEmail("taken@mail.test")->userIdx, other->userIdx);
+}
+
+// The typed password goes out with its call and nowhere else: neither the preference stores nor the
+// account nor the form hold it after the sign-in, and a log-out wipes a typed one that was never sent.
+TEST_F(LoginSceneTest, TheEmailPasswordIsKeptInNoStoreAfterSignInOrLogOut) {
+    const std::string secret = "Secret-pw-77";
+    auto& store = server->Service().Store();
+    const auto owner = store.Register();
+    ASSERT_TRUE(owner);
+    ASSERT_EQ(store.SetEmail(owner->userIdx, "owner@mail.test", secret), standin::StoreResult::Saved);
+    ToSignInEntries();
+    auto* login = Scene()->m_loginOwn.Get();
+    login->Entry(Norvik::LoginKind::EMail)->Show();
+    TapOn(login->Entry(Norvik::LoginKind::EMail)->m_button.Get());
+    auto* email = World().FindObjectOfType<LoginEmail>();
+    ASSERT_NE(email, nullptr);
+    email->m_email->SetText("owner@mail.test");
+    email->m_passwd->SetText(secret);
+    TapButton(email->m_loginYes.Get());
+    auto& account = PlayerAccount::Instance();
+    ASSERT_TRUE(Pump([&] { return account.LoginKind == Norvik::LoginKind::EMail && Shown(Scene()->m_serverOwn.Get()); }));
+
+    // What the stores hold, read back from their files and through the protected store.
+    auto stored = [&](const std::string& text) {
+        engine::Prefs::Default().Save();
+        engine::ProtectedPrefs::Default().Save();
+        if (engine::ProtectedPrefs::Default().GetString(PlayerAccount::KeySavedData).find(text) != std::string::npos) return true;
+        for (const auto& entry : fs::recursive_directory_iterator(m_dir)) {
+            if (!entry.is_regular_file() || entry.path().string().find("prefs") == std::string::npos) continue;
+            if (auto bytes = engine::fs::ReadAll(entry.path()); bytes && bytes->find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(fs::exists(m_dir / "prefs.sqlite"));
+    EXPECT_FALSE(stored(secret));
+    EXPECT_EQ(account.Email, "owner@mail.test");
+    EXPECT_EQ(account.Passwd, "");
+    EXPECT_EQ(email->m_passwd->text(), "") << "the form keeps no copy either";
+
+    const std::string typed = "Typed-pw-88";
+    account.Passwd = typed;
+    Norvik::GameController::Instance()->GoLoginSceneWithStopAndClearAndSignOut();
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Login) && Scene() != nullptr; }));
+    EXPECT_EQ(account.Passwd, "");
+    EXPECT_FALSE(stored(secret));
+    EXPECT_FALSE(stored(typed));
+}
+
+// The busy spinner the persistent scene holds comes up with a social sign-in and goes once its calls have
+// answered; a call that takes more than two seconds brings up the request queue's overlay as well.
+TEST_F(LoginSceneTest, TheSpinnerCoversASlowSignInAndGoesWithItsReply) {
+    // The login server is a loopback front of the stand-in that holds its replies while the test says so.
+    testsupport::TestServer front;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool hold = false;
+    front.OnRequest([](const testsupport::TestRequest&) { return true; }, [&](const testsupport::TestRequest& r) {
+        {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return !hold; });
+        }
+        const standin::StandinReply reply = server->Service().Handle({r.method, r.target, r.headers, r.body});
+        testsupport::TestReply out;
+        out.status = reply.status;
+        out.headers = reply.headers;
+        out.headers.Add("Content-Type", reply.contentType);
+        out.body = reply.body;
+        return out;
+    });
+    struct Release {
+        std::mutex& mutex;
+        std::condition_variable& released;
+        bool& hold;
+        void operator()() {
+            {
+                std::lock_guard lock(mutex);
+                hold = false;
+            }
+            released.notify_all();
+        }
+        ~Release() { (*this)(); }
+    } release{mutex, released, hold};
+
+    const fs::path world = m_dir / "world";
+    fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+    auto info = engine::json::Parse(*engine::fs::ReadAll(world / "info.json"));
+    ASSERT_TRUE(info);
+    auto& login = info->as_object()["region"].as_array()[0].as_object()["server"].as_object()["login"].as_object();
+    login["url"] = "127.0.0.1";
+    login["port"] = front.Port();
+    ASSERT_TRUE(engine::fs::WriteAll(world / "info.json", engine::json::Serialize(*info)));
+    server.reset();
+    StartServer(0, world);
+    fs::remove_all(m_dir / "pack");
+    MakePack({}, server->Service().BaseUrl() + "/content");
+    AddLoginTerms();
+
+    auto games = std::make_shared<engine::platform::RecordingGamesPlatform>();
+    games->answers.signIn = {true, "g-90", "g-id-token-90", "", ""};
+    engine::platform::Platform::SetGamesPlatform(games);
+    ToSignInEntries();
+    auto* waiting = dynamic_cast<Norvik::WaitingSingle*>(Norvik::GameCommon::Instance()->GetWaiting());
+    ASSERT_NE(waiting, nullptr) << "the persistent scene makes the spinner";
+    EXPECT_FALSE(waiting->IsShown());
+    auto* queue = Norvik::Network::HttpGet::Instance();
+
+    const size_t before = front.RequestCount();
+    {
+        std::lock_guard lock(mutex);
+        hold = true;
+    }
+    TapOn(Scene()->m_loginOwn->Entry(Norvik::LoginKind::Google_Play)->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return front.RequestCount() > before; }));
+    EXPECT_TRUE(waiting->IsShown());
+    ASSERT_NE(waiting->WaitingPanel(), nullptr);
+    EXPECT_TRUE(waiting->WaitingPanel()->activeSelf()) << "the panel takes the touches meanwhile";
+    World().Advance(1.0);
+    EXPECT_FALSE(queue->IsShowWaiting()) << "no overlay within two seconds";
+    World().Advance(1.2);
+    EXPECT_TRUE(queue->IsShowWaiting());
+    EXPECT_TRUE(waiting->IsShown());
+
+    release();
+    ASSERT_TRUE(Pump([&] { return Shown(Scene()->m_raceOwn->Cards()); }));
+    ASSERT_TRUE(Pump([&] { return !waiting->IsShown(); }));
+    EXPECT_FALSE(waiting->WaitingPanel()->activeSelf());
+    EXPECT_FALSE(queue->IsShowWaiting());
+    EXPECT_EQ(PlayerAccount::Instance().LoginKind, Norvik::LoginKind::Google_Play);
 }
 
 } // namespace
