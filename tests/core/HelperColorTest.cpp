@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using Norvik::HelperColor;
 using engine::Color;
 
@@ -80,4 +82,41 @@ TEST(HelperColor, ComparisonsAndCosts) {
     EXPECT_EQ(goal2, 10);
     ExpectColor(HelperColor::Transparency(), {1, 1, 1, 0});
     ExpectColor(HelperColor::ToAlpha({0.1f, 0.2f, 0.3f, 1}, 0.5f), {0.1f, 0.2f, 0.3f, 0.5f});
+}
+
+// Each cost colour at its boundary: red only while the held amount is below the need, so holding
+// exactly the need shows the plain colour; the comparisons turn at equality in the same way.
+TEST(HelperColor, CostsTurnRedOnlyBelowTheNeed) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, white = Color::White();
+    struct Case {
+        const char* name;
+        std::int64_t held, needed;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"one short", 99, 100, red},  {"exactly enough", 100, 100, white}, {"one more", 101, 100, white},
+        {"nothing of nothing", 0, 0, white}, {"nothing held", 0, 1, red},   {"beyond 32 bits", 5'000'000'000, 4'999'999'999, white},
+        {"short beyond 32 bits", 4'999'999'999, 5'000'000'000, red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [color1, shown] = HelperColor::MakeCost1(c.held, c.needed);
+        ExpectColor(color1, c.expected);
+        EXPECT_EQ(shown, c.needed);
+        const auto [color2, held, needed] = HelperColor::MakeCost2(c.held, c.needed);
+        ExpectColor(color2, c.expected);
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(needed, c.needed);
+    }
+
+    struct CompareCase {
+        int a, b;
+        Color single, pair;   // Compare(a - b) and Compare(a, b)
+    };
+    const CompareCase compares[] = {{4, 5, red, green}, {5, 5, white, white}, {6, 5, green, red}};
+    for (const auto& c : compares) {
+        SCOPED_TRACE(::testing::Message() << c.a << " against " << c.b);
+        ExpectColor(HelperColor::Compare(c.a - c.b), c.single);
+        ExpectColor(HelperColor::Compare(c.a, c.b), c.pair);
+    }
 }

@@ -26,6 +26,13 @@ protected:
         info.cur = level;
         return info;
     }
+    // The building booster of `ratio` percent among the empire's system buffs.
+    static void GiveBuildingBooster(Norvik::Player::PlayerEmpireInfo& empire, int ratio) {
+        Norvik::Player::PlayerEmpireBuffInfo buff;
+        buff.buff_type = static_cast<int>(Norvik::Player::BoosterKind::BUILDING_DEVLOPMENT_UP);
+        buff.buff_ratio = ratio;
+        empire.system_buff_list = {buff};
+    }
     static std::string Text(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string("<none>"); }
     static bool Active(const engine::Ref<engine::Text>& t) { return t && t->gameObject().activeInHierarchy(); }
 };
@@ -117,10 +124,7 @@ TEST_F(BuildingUpgradeWindowTest, TheBuildingBoosterShowsTheReducedGoldAndMinera
     auto& window = Window();
     auto& view = *window.GetView();
     auto empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
-    Norvik::Player::PlayerEmpireBuffInfo buff;
-    buff.buff_type = static_cast<int>(Norvik::Player::BoosterKind::BUILDING_DEVLOPMENT_UP);
-    buff.buff_ratio = 10;
-    empire->system_buff_list = {buff};
+    GiveBuildingBooster(*empire, 10);
     empire->mineral = 500;
     window.SetInfo(CityHall(3), BuildingKind::CITYHALL, 15, 1.0, BuildingUpgradeWindow::Cost{1005, 600, 3});
     EXPECT_TRUE(Active(view.m_costGold.reduced));
@@ -137,6 +141,68 @@ TEST_F(BuildingUpgradeWindowTest, TheBuildingBoosterShowsTheReducedGoldAndMinera
     Norvik::Player::PlayerEmpire::Instance()->UpdateInfo(empire, true);
     EXPECT_FALSE(Active(view.m_costGold.reduced));
     EXPECT_FALSE(view.m_costGold.strike->activeSelf());
+}
+
+TEST_F(BuildingUpgradeWindowTest, EachCostIsRedOnlyWhileLessIsHeld) {
+    auto& window = Window();
+    auto& view = *window.GetView();
+    auto empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+    const engine::Color red{1, 0, 0, 1}, white{1, 1, 1, 1};
+    struct Case {
+        const char* name;
+        int ap, mineral, gold;
+        engine::Color apColour, mineralColour, goldColour;
+    };
+    // The cost: 1,000 gold, 500 mineral, 3 action points.
+    const Case cases[] = {
+        {"exactly enough of all", 3, 500, 1000, white, white, white},
+        {"more than enough", 4, 501, 1001, white, white, white},
+        {"one action point short", 2, 500, 1000, red, white, white},
+        {"one mineral short", 3, 499, 1000, white, red, white},
+        {"one gold short", 3, 500, 999, white, white, red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        empire->a_point = c.ap;
+        empire->mineral = c.mineral;
+        empire->gold = c.gold;
+        window.SetInfo(CityHall(3), BuildingKind::CITYHALL, 15, 1.0, BuildingUpgradeWindow::Cost{1000, 500, 3});
+        EXPECT_EQ(Text(view.m_costAp.number), "3");
+        EXPECT_EQ(Text(view.m_costMineral.number), "500");
+        EXPECT_EQ(Text(view.m_costGold.number), "1,000");
+        EXPECT_EQ(view.m_costAp.number->color(), c.apColour);
+        EXPECT_EQ(view.m_costMineral.number->color(), c.mineralColour);
+        EXPECT_EQ(view.m_costGold.number->color(), c.goldColour);
+    }
+}
+
+TEST_F(BuildingUpgradeWindowTest, AReducedPriceIsRedOnlyWhileLessIsHeld) {
+    auto& window = Window();
+    auto& view = *window.GetView();
+    auto empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+    GiveBuildingBooster(*empire, 10);
+    const engine::Color red{1, 0, 0, 1}, reduced = Norvik::HelperColor::Make("#82ff8b", 1.0f);
+    struct Case {
+        const char* name;
+        int mineral, gold;
+        engine::Color mineralColour, goldColour;
+    };
+    // 1,005 gold and 600 mineral, reduced to 905 and 541.
+    const Case cases[] = {
+        {"exactly the reduced prices", 541, 905, reduced, reduced},
+        {"one mineral short", 540, 905, red, reduced},
+        {"one gold short", 541, 904, reduced, red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        empire->mineral = c.mineral;
+        empire->gold = c.gold;
+        window.SetInfo(CityHall(3), BuildingKind::CITYHALL, 15, 1.0, BuildingUpgradeWindow::Cost{1005, 600, 3});
+        EXPECT_EQ(Text(view.m_costMineral.reduced), "541");
+        EXPECT_EQ(Text(view.m_costGold.reduced), "905");
+        EXPECT_EQ(view.m_costMineral.reduced->color(), c.mineralColour);
+        EXPECT_EQ(view.m_costGold.reduced->color(), c.goldColour);
+    }
 }
 
 } // namespace

@@ -57,10 +57,21 @@ TEST_F(IslandCameraTest, DragsSidewaysPastTheDeadZoneAndStopsAtTheEdges) {
         // Small moves add up against the point of the press until they leave the dead zone.
         {"moves add up", 0, {500, 485, 475}, 1.25f},
         {"dragging right moves left", 0, {500, 540}, -2.0f},
-        {"right edge", 10, {1200, 100}, IslandCamera::kMaxX},
-        {"left edge", -10, {100, 1200}, IslandCamera::kMinX},
+        // The sea ends at x = -15 and x = 15 exactly: a drag past an edge stops on it, one short of it
+        // goes all the way.
+        {"right edge", 10, {1200, 100}, 15},
+        {"left edge", -10, {100, 1200}, -15},
+        {"just inside the right edge", 13, {500, 460}, 15},
+        {"past the right edge by a little", 14, {500, 460}, 15},
+        {"just inside the left edge", -13, {500, 540}, -15},
+        {"past the left edge by a little", -14, {500, 540}, -15},
+        {"from the start to the far edge", -15, {1280, 0}, 15},
+        {"the start is the left edge", -15, {0, 1280}, -15},
     };
-    EXPECT_FLOAT_EQ(X(), IslandCamera::kStartPosition.x);
+    // The map opens at (-15, 0, -20), on the left edge.
+    EXPECT_FLOAT_EQ(X(), -15);
+    EXPECT_FLOAT_EQ(camera->transform().position().y, 0);
+    EXPECT_FLOAT_EQ(camera->transform().position().z, -20);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         camera->transform().SetPosition({c.startX, 0, -20});
@@ -77,11 +88,12 @@ TEST_F(IslandCameraTest, ZoomHoldsTheDragAndZoomOutReturnsToTheSavedView) {
     camera->ZoomIn({10, 0, 0}, [&] { zoomed = true; });
     world.Advance(1.1);
     ASSERT_TRUE(zoomed);
-    EXPECT_NEAR(X(), 10 - IslandCamera::kZoomOffset.x, 1e-3);
-    EXPECT_NEAR(camera->transform().position().z, -IslandCamera::kZoomOffset.z, 1e-3);
-    EXPECT_NEAR(camera->GetComponent<engine::Camera>()->fieldOfView(), IslandCamera::kZoomFieldOfView, 1e-3);
+    // Zoomed, the camera stands 1.6 left of and 13 before the island, with a field of view of 59.
+    EXPECT_NEAR(X(), 8.4, 1e-3);
+    EXPECT_NEAR(camera->transform().position().z, -13, 1e-3);
+    EXPECT_NEAR(camera->GetComponent<engine::Camera>()->fieldOfView(), 59, 1e-3);
     Drag({500, 100});
-    EXPECT_NEAR(X(), 10 - IslandCamera::kZoomOffset.x, 1e-3);
+    EXPECT_NEAR(X(), 8.4, 1e-3);
 
     bool back = false;
     camera->ZoomOut([&] { back = true; });

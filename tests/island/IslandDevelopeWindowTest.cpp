@@ -35,6 +35,13 @@ protected:
         World().Step(2);
         return window;
     }
+    // Signs in, takes an island for colonising and opens the window for it; null when a step fails.
+    IslandDevelopeWindow* OpenForATakenIsland(std::int64_t& id) {
+        SignIn();
+        auto& owner = Canvas().AddComponent<MapStandIn>();
+        id = TakeIsland(owner);
+        return id ? OpenFor(id) : nullptr;
+    }
     static std::string Text(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string("<none>"); }
     static engine::Color Color(const engine::Ref<engine::Text>& t) { return t ? t->color() : engine::Color::Clear(); }
     static constexpr engine::Color kRed{1, 0, 0, 1};
@@ -98,12 +105,67 @@ TEST_F(IslandDevelopeWindowTest, TenStepsThroughOkColoniseTheIslandAndTheLastClo
     EXPECT_EQ(CountMethod("mutation Island_ProgressDevelopment 100"), 10);
 }
 
+TEST_F(IslandDevelopeWindowTest, EveryCostRowShowsTheCostRedOnlyWhileLessIsHeld) {
+    std::int64_t id = 0;
+    auto* window = OpenForATakenIsland(id);
+    ASSERT_NE(window, nullptr);
+    auto& view = *window->GetView();
+    auto& empire = *Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+    // The sample cost: 5 action points, 1,200 gold, 800 mineral, 10, 400 and 0 of the three ores.
+    struct Row {
+        const char* name;
+        int Norvik::Player::PlayerEmpireInfo::*held;
+        engine::Text* number;   // the cost
+        engine::Text* own;      // what is held, for the ores
+    };
+    const Row rows[] = {
+        {"action points", &Norvik::Player::PlayerEmpireInfo::a_point, view.m_aPoint.Get(), nullptr},
+        {"gold", &Norvik::Player::PlayerEmpireInfo::gold, view.m_gold.Get(), nullptr},
+        {"mineral", &Norvik::Player::PlayerEmpireInfo::mineral, view.m_mineral.Get(), nullptr},
+        {"first ore", &Norvik::Player::PlayerEmpireInfo::element1, view.m_elements[0]->needNumber.Get(), view.m_elements[0]->ownNumber.Get()},
+        {"second ore", &Norvik::Player::PlayerEmpireInfo::element2, view.m_elements[1]->needNumber.Get(), view.m_elements[1]->ownNumber.Get()},
+        {"third ore", &Norvik::Player::PlayerEmpireInfo::element3, view.m_elements[2]->needNumber.Get(), view.m_elements[2]->ownNumber.Get()},
+    };
+    struct Case {
+        size_t row;
+        int held;
+        const char* cost;
+        const char* own;
+        bool red;
+    };
+    const Case cases[] = {
+        {0, 4, "5", nullptr, true},           {0, 5, "5", nullptr, false},          {0, 6, "5", nullptr, false},
+        {1, 1199, "1,200", nullptr, true},    {1, 1200, "1,200", nullptr, false},   {1, 1201, "1,200", nullptr, false},
+        {2, 799, "800", nullptr, true},       {2, 800, "800", nullptr, false},      {2, 50'000, "800", nullptr, false},
+        {3, 9, "10", "9", true},              {3, 10, "10", "10", false},           {3, 12'345, "10", "12,345", false},
+        {4, 399, "400", "399", true},         {4, 400, "400", "400", false},        {4, 401, "400", "401", false},
+        {5, 0, "0", "0", false},              {5, 7, "0", "7", false},
+    };
+    const engine::Color red{1, 0, 0, 1};
+    for (const auto& c : cases) {
+        const Row& row = rows[c.row];
+        SCOPED_TRACE(::testing::Message() << row.name << " with " << c.held << " held");
+        ASSERT_TRUE(row.number);
+        // Plenty of everything else, so only this row can be short.
+        for (const auto& other : rows) empire.*other.held = 1'000'000;
+        empire.*row.held = c.held;
+        window->UpdateView();
+        EXPECT_EQ(row.number->text(), c.cost);
+        EXPECT_EQ(row.number->color() == red, c.red) << "the cost's colour";
+        if (c.own) {
+            ASSERT_TRUE(row.own);
+            EXPECT_EQ(row.own->text(), c.own);
+        }
+        for (const auto& other : rows) {
+            if (&other == &row) continue;
+            EXPECT_NE(other.number->color(), red) << other.name << " is held in plenty";
+        }
+    }
+}
+
 TEST_F(IslandDevelopeWindowTest, ARefusedStepLeavesTheIslandAndTheWindowAsTheyWere) {
-    SignIn();
-    auto& owner = Canvas().AddComponent<MapStandIn>();
-    const std::int64_t id = TakeIsland(owner);
-    ASSERT_NE(id, 0);
-    auto* window = OpenFor(id);
+    std::int64_t id = 0;
+    auto* window = OpenForATakenIsland(id);
     ASSERT_NE(window, nullptr);
     // An island the server does not know: the step is refused.
     auto stranger = std::make_shared<Norvik::Player::PlayerIslandInfo>(*Norvik::Player::PlayerIsland::Instance().GetInfoOrNull(id));

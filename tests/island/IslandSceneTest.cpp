@@ -153,6 +153,45 @@ TEST_F(IslandSceneTest, BackKeyLeavesTheManageViewThenTheScene) {
     }));
 }
 
+TEST_F(IslandSceneTest, AViewChangeAskedWhileOneRunsIsRefused) {
+    EnterIslandScene();
+    auto& islands = Norvik::Player::PlayerIsland::Instance();
+    auto* camera = Map().m_islandCamera.Get();
+    const auto worldPosition = camera->transform().position();
+
+    // Straight to the scene, past the map's input lock: the world view is asked for during the zoom in.
+    Scene()->SetViewMode(ViewModeKind::Manage, islands.GetInfoOrNullById(102));
+    World().Step();
+    ASSERT_TRUE(Scene()->IsDoingFunction());
+    Scene()->SetViewMode(ViewModeKind::World, nullptr);
+    EXPECT_EQ(Scene()->ViewMode(), ViewModeKind::Manage);
+    EXPECT_EQ(SelectedUid(), 102);
+    ASSERT_TRUE(PumpSettled());
+    PumpFor(0.5);
+    EXPECT_EQ(Scene()->ViewMode(), ViewModeKind::Manage);
+    EXPECT_TRUE(PlayerSelect::Instance().VIEW_MODE_MANAGE);
+    EXPECT_EQ(SelectedUid(), 102);
+    EXPECT_TRUE(Manage().gameObject().activeSelf());
+    EXPECT_FALSE(camera->IsMove());
+    EXPECT_NEAR(camera->transform().position().x, Marker(102)->transform().position().x - 1.6f, 1e-3);
+
+    // And the manage view asked for during the zoom out.
+    Scene()->SetViewMode(ViewModeKind::World, nullptr);
+    World().Step();
+    ASSERT_TRUE(Scene()->IsDoingFunction());
+    Scene()->SetViewMode(ViewModeKind::Manage, islands.GetInfoOrNullById(103));
+    EXPECT_EQ(Scene()->ViewMode(), ViewModeKind::World);
+    EXPECT_EQ(SelectedUid(), 0);
+    ASSERT_TRUE(PumpSettled());
+    PumpFor(0.5);
+    EXPECT_EQ(Scene()->ViewMode(), ViewModeKind::World);
+    EXPECT_FALSE(PlayerSelect::Instance().VIEW_MODE_MANAGE);
+    EXPECT_EQ(SelectedUid(), 0);
+    EXPECT_FALSE(Manage().gameObject().activeSelf());
+    EXPECT_TRUE(camera->IsMove());
+    EXPECT_NEAR(camera->transform().position().x, worldPosition.x, 1e-3);
+}
+
 class IslandMoreThanMarkersTest : public IslandSceneTest {
 protected:
     std::string Islands() const override {

@@ -5,10 +5,13 @@
 #include "core/GameCommon.h"
 #include "core/HelperColor.h"
 #include "core/VerifyFormat.h"
+#include "data/TextTables.h"
 #include "player/PlayerFriend.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/fs/Files.h"
+#include "engine/json/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
@@ -18,6 +21,7 @@ namespace {
 
 using namespace Norvik::Lobby;
 using Norvik::VerifyFormat;
+namespace fs = std::filesystem;
 
 class FriendWindowTest : public LobbyWindowTest {
 protected:
@@ -193,6 +197,36 @@ TEST_F(FriendWindowTest, DeletingAFriendAsksFirstThenCollapsesItsCell) {
     EXPECT_FALSE(sigrun->gameObject().activeSelf());
     EXPECT_FALSE(Norvik::Player::PlayerFriend::Instance().ExistsName(Norvik::Player::PlayerFriendListKind::Own, "Sigrun"));
     EXPECT_EQ(TextOf(window->gameObject(), "Count"), "1/30");
+}
+
+TEST_F(FriendWindowTest, AFriendsNameReachesTheDeleteQuestionAsPlainText) {
+    // The sample world with a friend whose name is markup.
+    const std::string markup = "<color=red>Ulf</color>";
+    const fs::path world = m_dir / "world";
+    fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+    auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "lobwin.json"));
+    ASSERT_TRUE(replies.has_value());
+    auto& friends = replies->as_object()["FriendInfoList"].as_object()["friend"].as_array();
+    friends.push_back(boost::json::object{{"name", markup}, {"level", 4}, {"hero_img_id", 1021}, {"recent_time", 60000},
+                                          {"send_heart", 0}, {"receive_heart", 0}, {"status", "F"}});
+    engine::fs::WriteAll(world / "replies" / "lobwin.json", engine::json::Serialize(*replies));
+    server.reset();
+    StartServer(world);
+
+    SignInToLobby();
+    auto* window = OpenFriends();
+    ASSERT_TRUE(window);
+    auto* ulf = window->m_ownWindow->FindOne(markup);
+    ASSERT_TRUE(ulf);
+    EXPECT_EQ(ulf->m_name->text(), engine::ui::EscapeRichText(markup));
+    Norvik::InfoTermTable::SetTerms({{"popup_msg_delete_friend", "Remove {0} from your friends?"}});
+    auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+    ASSERT_TRUE(engine::testing::Tap(World(), ulf->m_delete->gameObject()));
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 5s));
+    ASSERT_TRUE(dialog->GetNoteLabel());
+    const std::string note = dialog->GetNoteLabel()->text();
+    EXPECT_EQ(note, "Remove " + engine::ui::EscapeRichText(markup) + " from your friends?");
+    EXPECT_EQ(note.find(markup), std::string::npos) << "the name reached the note as markup";
 }
 
 } // namespace

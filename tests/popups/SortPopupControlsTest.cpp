@@ -111,6 +111,52 @@ TEST_F(SortControls, HeroListFiltersByGradeAndSortsStablyByTheKey) {
     }
 }
 
+TEST_F(SortControls, EachHeroKeyOrdersByItselfWhereTheKeysDisagree) {
+    // Grades and images rank these heroes differently, and so do the other keys.
+    struct HeroRow {
+        std::int64_t uid;
+        int grade, image, attack, defence, govern;
+        std::int64_t assign;
+    };
+    const HeroRow heroes[] = {
+        {21, 1, 503, 40, 10, 20, 900},
+        {22, 5, 101, 10, 40, 30, 0},
+        {23, 3, 302, 30, 20, 10, 700},
+        {24, 5, 509, 20, 30, 40, 800},
+    };
+    for (const auto& h : heroes) {
+        auto hero = Hero(h.uid, h.grade, h.image, "N", h.assign);
+        hero->LocalTotalAttack = h.attack;
+        hero->LocalTotalDefence = h.defence;
+        hero->LocalTotalGovern = h.govern;
+    }
+    struct Case {
+        const char* name;
+        G1 key;
+        bool ascending;
+        std::vector<std::int64_t> expected;
+    };
+    const Case cases[] = {
+        {"grade first, then image", G1::Grade, false, {24, 22, 23, 21}},
+        {"grade first, then image, ascending", G1::Grade, true, {21, 23, 22, 24}},
+        {"day", G1::Day, false, {24, 23, 22, 21}},
+        {"attack", G1::Attack, false, {21, 23, 24, 22}},
+        {"attack ascending", G1::Attack, true, {22, 24, 23, 21}},
+        {"defence", G1::Defence, false, {22, 24, 23, 21}},
+        {"govern", G1::Govern, false, {24, 22, 21, 23}},
+        {"composition", G1::Composition, false, {21, 24, 23, 22}},
+    };
+    SortPopupHero control(*popup);
+    control.Init();
+    PlayerSortDataHero::GradeFlag = static_cast<SD::GradeFlag>(31);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerSortDataHero::Group1 = c.key;
+        PlayerSortDataHero::OrderBy = c.ascending;
+        EXPECT_EQ(Uids(control.LoadInfoList()), c.expected);
+    }
+}
+
 TEST_F(SortControls, HeroListsForFleetsAndIslandsLeaveOutTheOtherAssignment) {
     Hero(1, 5, 1, "I", 900);
     Hero(2, 5, 2, "F", 800);

@@ -175,9 +175,24 @@ namespace {
 
 class Runner : public engine::Behaviour {};
 
+// The pack's documents, with the name of each one asked for ("aide_words" for "Table/en/aide_words.json").
+class NamingDocumentSource : public Norvik::TableDocumentSource {
+public:
+    explicit NamingDocumentSource(std::shared_ptr<Norvik::TableDocumentSource> inner) : m_inner(std::move(inner)) {}
+    std::shared_ptr<Norvik::TableDocumentLoad> Load(const std::string& address) override {
+        asked.push_back(fs::path(address).stem().string());
+        return m_inner->Load(address);
+    }
+    std::vector<std::string> asked;
+
+private:
+    std::shared_ptr<Norvik::TableDocumentSource> m_inner;
+};
+
 TEST_F(BootTest, TablesLoadInTheirFixedOrderEachWithinItsSlice) {
     MakePack({}, "");
-    Norvik::ResourceText::Instance().SetDocumentSource(std::make_shared<Norvik::AssetTableDocumentSource>(engine::AssetSystem::Get()));
+    auto documents = std::make_shared<NamingDocumentSource>(std::make_shared<Norvik::AssetTableDocumentSource>(engine::AssetSystem::Get()));
+    Norvik::ResourceText::Instance().SetDocumentSource(documents);
     engine::SceneRegistry::Register("TableSlices", [](engine::Scene&) {});
     auto* scene = World().Scenes().LoadScene("TableSlices");
     auto& holder = scene->CreateObject("StartScene");
@@ -185,9 +200,16 @@ TEST_F(BootTest, TablesLoadInTheirFixedOrderEachWithinItsSlice) {
     auto& start = holder.AddComponent<Norvik::StartScene>();
     auto& runner = scene->CreateObject("Runner").AddComponent<Runner>();
     std::vector<float> bounds;
+    // The first document asked for in each slice names the table that fills it.
+    std::vector<std::string> sliceTables;
+    size_t askedBefore = 0;
     bool done = false;
     auto load = [&]() -> engine::Routine {
-        engine::Routine tables = start.DoLoadTables([&](float upper) { bounds.push_back(upper); });
+        engine::Routine tables = start.DoLoadTables([&](float upper) {
+            bounds.push_back(upper);
+            sliceTables.push_back(documents->asked.size() > askedBefore ? documents->asked[askedBefore] : "<none>");
+            askedBefore = documents->asked.size();
+        });
         co_await std::move(tables);
         done = true;
     };
@@ -196,6 +218,18 @@ TEST_F(BootTest, TablesLoadInTheirFixedOrderEachWithinItsSlice) {
     ASSERT_EQ(bounds.size(), 49u);
     for (size_t i = 0; i + 1 < bounds.size(); ++i) EXPECT_NEAR(bounds[i], 100.0f / 49.0f * static_cast<float>(i + 1), 1e-3f) << i;
     EXPECT_EQ(bounds.back(), 100.0f);
+    // The terms of use read "user_datas" first; the level unlocks are built in and read no document.
+    const std::vector<std::string> order = {
+        "aide_words",     "bounty_npc",     "campaign_chapter", "campaign_npc",      "campaign",       "drop_event",     "fleet_npc",
+        "gremlin_data",   "gremlin_option", "gremlin_unique",   "gremlin_specials",  "hero_ability",   "hero_leaderskill", "hero_level",
+        "hero_name",      "hero_profile",   "hero_skill",       "hero_training",     "hero_unique2",   "hero_words",     "hero_specials",
+        "item",           "info_abuse",     "info_term",        "island_building",   "island_data",    "level_bonus",    "mission_dailybonus",
+        "mission_data",   "npc_words",      "prologue_word",    "ship_armor",        "ship_data",      "ship_device",    "ship_engine",
+        "ship_formation", "ship_type",      "shop",             "tech_reinforce",    "tech_research",  "user_datas",     "title",
+        "tutorial_guide", "tutorial",       "user_level",       "<none>",            "weapon_data",    "maket_refuse",   "raid_npc",
+    };
+    ASSERT_EQ(sliceTables.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(sliceTables[i], order[i]) << "slice " << i;
     EXPECT_EQ(Norvik::InfoTermTable::GetValue("button_hero"), "Hero");
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 using namespace engine;
@@ -102,15 +104,34 @@ TEST_F(TextTest, SizeTagsAreClampedToTheMaximum) {
 }
 
 TEST_F(TextTest, LongTextFullOfOpeningMarksParsesInLinearTime) {
-    const std::string plain(400000, '<');
-    const std::string escaped = ui::EscapeRichText(plain);
-    const std::string tail = plain + "<b>x</b>";   // one tag far behind every '<'
-    for (const std::string* text : {&plain, &escaped, &tail}) {
-        const auto started = std::chrono::steady_clock::now();
-        const std::string shown = ui::StripRichText(*text);
-        const auto took = std::chrono::steady_clock::now() - started;
-        EXPECT_LT(took, std::chrono::milliseconds(500)) << "searching ahead at every '<' is quadratic";
-        EXPECT_EQ(shown.size(), text == &tail ? plain.size() + 1 : text->size());
+    // Ten times the text may take at most twenty times as long (searching ahead at every '<' would take a
+    // hundred times). Sizes are compared within one run, so a slow machine or a sanitizer slows both; the
+    // quickest of a few tries of each, taken in turn, leaves out a pause that hits one of them.
+    enum class Form { Plain, Escaped, TagFarBehind };
+    auto make = [](Form form, size_t n) {
+        const std::string plain(n, '<');
+        if (form == Form::Escaped) return ui::EscapeRichText(plain);
+        if (form == Form::TagFarBehind) return plain + "<b>x</b>";
+        return plain;
+    };
+    for (Form form : {Form::Plain, Form::Escaped, Form::TagFarBehind}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        const std::string small = make(form, 20000), large = make(form, 200000);
+        std::array<std::chrono::steady_clock::duration, 2> times;
+        times.fill(std::chrono::steady_clock::duration::max());
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            for (size_t i = 0; i < 2; ++i) {
+                const std::string& text = i == 0 ? small : large;
+                const auto started = std::chrono::steady_clock::now();
+                const std::string shown = ui::StripRichText(text);
+                times[i] = std::min(times[i], std::chrono::steady_clock::now() - started);
+                EXPECT_EQ(shown.size(), form == Form::TagFarBehind ? text.size() - 7 : text.size());
+            }
+        }
+        // A floor for the small text, so a clock step near zero does not decide.
+        const auto floor = std::max<std::chrono::steady_clock::duration>(times[0], std::chrono::microseconds(50));
+        EXPECT_LT(times[1], 20 * floor) << "10x the text took " << std::chrono::duration<double, std::milli>(times[1]).count()
+                                        << " ms against " << std::chrono::duration<double, std::milli>(times[0]).count() << " ms";
     }
 }
 

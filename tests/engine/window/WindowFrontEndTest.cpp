@@ -1,6 +1,6 @@
 #include "engine/window/WindowFrontEnd.h"
 
-#include "WindowTestSupport.h"
+#include "support/window/WindowTestSupport.h"
 #include "engine/ui/UiFixture.h"
 
 #include "engine/assets/AssetSystem.h"

@@ -1,7 +1,7 @@
 // Third-party allocations that live for the whole process: the software GL driver that SDL loads for
 // the window keeps its caches until exit (and would be unloaded before the leak check, hiding where they
 // came from). The window tests keep it loaded and tell the leak checker about it.
-#include "WindowTestSupport.h"
+#include "support/window/WindowTestSupport.h"
 
 #include <dlfcn.h>
 

@@ -3,7 +3,7 @@
 // window's event queue.
 #include "support/StandinWorld.h"
 
-#include "WindowTestSupport.h"
+#include "support/window/WindowTestSupport.h"
 
 #include "core/BackButtonStack.h"
 #include "start/AgreementPanel.h"
