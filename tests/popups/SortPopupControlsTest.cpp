@@ -124,11 +124,16 @@ TEST_F(SortControls, EachHeroKeyOrdersByItselfWhereTheKeysDisagree) {
         {23, 3, 302, 30, 20, 10, 700},
         {24, 5, 509, 20, 30, 40, 800},
     };
+    // The shown title raises no stat, so each total is the hero's base stat (a sort recomputes totals).
+    Norvik::Testing::LoadRows<Norvik::TitleTable>(R"([{"id":2006,"type":2,"use":1,"effect_type":"[999]","effect_value":50}])");
+    auto empire = std::make_shared<PlayerEmpire::Info>();
+    empire->show_title = 2006;
+    PlayerEmpire::Instance()->UpdateInfo(empire, true);
     for (const auto& h : heroes) {
         auto hero = Hero(h.uid, h.grade, h.image, "N", h.assign);
-        hero->LocalTotalAttack = h.attack;
-        hero->LocalTotalDefence = h.defence;
-        hero->LocalTotalGovern = h.govern;
+        hero->attack = h.attack;
+        hero->defence = h.defence;
+        hero->govern = h.govern;
     }
     struct Case {
         const char* name;
