@@ -208,6 +208,12 @@ struct HttpClient::Impl {
             a->seenDown = dlNow;
             a->seenUp = ulNow;
         }
+        // Bytes as they arrive, before any decoding: an endless or oversized body ends here even while
+        // it decodes to little.
+        if (a->maxBodyBytes > 0 && dlNow > a->maxBodyBytes) {
+            a->tooLarge = true;
+            return 1; // ends the transfer
+        }
         a->handle->m_received = dlNow;
         if (dlTotal > 0) a->handle->m_expected = dlTotal;
         return 0;
@@ -284,9 +290,9 @@ struct HttpClient::Impl {
         res.status = status;
         res.error = ErrorKindOf(code);
         if (code != CURLE_OK) res.errorText = a.errorBuffer[0] ? std::string(a.errorBuffer) : std::string(curl_easy_strerror(code));
-        if (a.tooLarge) {
+        if (a.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             res.error = HttpErrorKind::TooLarge;
-            res.errorText = "the reply body is over the size limit";
+            res.errorText = fmt::format("the reply body is over the size limit of {} bytes", a.maxBodyBytes);
         }
         bool stored = false;
         if (a.file && res.IsSuccess()) {
@@ -298,7 +304,9 @@ struct HttpClient::Impl {
                 res.errorText = "could not store the downloaded file";
             }
         }
-        if (res.error != HttpErrorKind::None) {
+        if (res.error == HttpErrorKind::TooLarge) {
+            s_log.Warn("{} refused: {}", UrlForLog(h->m_request.url), res.errorText);
+        } else if (res.error != HttpErrorKind::None) {
             s_log.Debug("{} failed: {} ({})", UrlForLog(h->m_request.url), ToString(res.error), res.errorText);
         }
         Release(a, stored);
@@ -390,7 +398,7 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
 
     auto a = std::make_unique<Active>();
     a->handle = h;
-    a->maxBodyBytes = impl.options.maxBodyBytes;
+    a->maxBodyBytes = h->m_request.maxBodyBytes.value_or(impl.options.maxBodyBytes);
     a->stallLimit = h->m_request.stallLimit.value_or(impl.options.stallLimit);
     const auto& req = h->m_request;
     for (auto& [name, value] : req.headers) {
@@ -425,9 +433,8 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
     if (!impl.options.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, impl.options.userAgent.c_str());
     const std::string caFile = impl.options.caFile.empty() ? DefaultCaFile() : impl.options.caFile;
     if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
-    if (impl.options.maxBodyBytes > 0) {
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl.options.maxBodyBytes));
-    }
+    // A declared length over the limit is refused before the body comes.
+    if (a->maxBodyBytes > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(a->maxBodyBytes));
     if (req.timeout.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeout.count()));
     switch (req.method) {
     case HttpMethodKind::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;

@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "network/HttpResponse.h"
+#include "network/ReplyLimits.h"
 #include "network/TermText.h"
 #include "engine/net/HttpService.h"
 #include "network/actions/HttpActionLogin.h"
@@ -140,6 +141,7 @@ engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
     auto request = call->Open();
     // The client's own limit is a backstop; the time-out that counts is the monotonic age below.
     request.timeout = std::chrono::milliseconds(static_cast<int64_t>(kTimeoutSeconds * 1000) + 1000);
+    request.maxBodyBytes = HttpRequestKindUtil::VerifyLogin(call->Kind()) ? ReplyLimits::LoginReplyBytes : ReplyLimits::GameReplyBytes;
     const std::string logUrl = engine::net::UrlForLog(request.url);
     auto handle = engine::net::Http().Send(std::move(request));
     m_transfers.push_back(Transfer{call, handle, {}});

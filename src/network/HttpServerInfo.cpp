@@ -1,6 +1,7 @@
 #include "network/HttpServerInfo.h"
 
 #include "network/HttpResponse.h"
+#include "network/ReplyLimits.h"
 #include "start/FileDownManager.h"
 #include "start/HelperNetwork.h"
 #include "engine/net/HttpService.h"
@@ -203,6 +204,7 @@ engine::Routine HttpServerInfo::DoRequestServerStatus(std::function<void(ServerS
     }
     auto request = engine::net::HttpRequest::PostForm(url, {});
     request.timeout = std::chrono::seconds(10);
+    request.maxBodyBytes = ReplyLimits::ServerInfoBytes;
     auto handle = engine::net::Http().Send(std::move(request));
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
     co_await engine::Until([transfer] { return transfer->IsDone(); });

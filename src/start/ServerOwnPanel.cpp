@@ -157,7 +157,9 @@ std::vector<ServerOwnOne*> ServerOwnPanel::GetOneArray() const {
 ServerOwnOne& ServerOwnPanel::CreateOne() {
     auto& scene = *gameObject().scene();
     auto* content = m_content.Get();
-    const float y = 480.0f - 130.0f * static_cast<float>(GetOneArray().size());
+    // Rows only ever go under the content, so its child count places the next row without walking the
+    // rows made so far (a long server list would otherwise cost a walk per row).
+    const float y = content ? 480.0f - 130.0f * static_cast<float>(content->transform().childCount()) : 480.0f;
     auto& root = LoginLayout::Rect(scene, "ServerOwnOne", content, {0, y, 860, 120});
     auto& one = root.AddComponent<ServerOwnOne>();
     one.m_button = &root.AddComponent<engine::Button>();

@@ -26,6 +26,7 @@
 #include "data/WordsTables.h"
 #include "network/HttpGet.h"
 #include "network/HttpServerInfo.h"
+#include "network/ReplyLimits.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerDevice.h"
 #include "player/PlayerSetting.h"
@@ -393,6 +394,7 @@ engine::Routine StartScene::DoRequestServerStatus(std::function<void(bool, std::
     }
     auto request = engine::net::HttpRequest::PostForm(url, {});
     request.timeout = std::chrono::seconds(10);
+    request.maxBodyBytes = Network::ReplyLimits::ServerInfoBytes;
     auto handle = engine::net::Http().Send(std::move(request));
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
     while (!transfer->IsDone()) {
