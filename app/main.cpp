@@ -135,5 +135,10 @@ int main(int argc, char** argv) {
     engine::Prefs::Default().Save();
     engine::ProtectedPrefs::Default().Save();
     log.Info("stopped after {} frames", frames);
+    // A run that stopped on a failure (a boot step, an error dialog, a refused address) says why last.
+    if (const auto& failure = world.Failure()) {
+        log.Error("stopped on a failure: {}", *failure);
+        return 1;
+    }
     return 0;
 }

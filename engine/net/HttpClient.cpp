@@ -306,6 +306,9 @@ struct HttpClient::Impl {
         }
         if (res.error == HttpErrorKind::TooLarge) {
             s_log.Warn("{} refused: {}", UrlForLog(h->m_request.url), res.errorText);
+        } else if (res.error == HttpErrorKind::Timeout) {
+            // A wait that ran out is said where it happened, whoever asked.
+            s_log.Warn("{} timed out: {}", UrlForLog(h->m_request.url), res.errorText);
         } else if (res.error != HttpErrorKind::None) {
             s_log.Debug("{} failed: {} ({})", UrlForLog(h->m_request.url), ToString(res.error), res.errorText);
         }
@@ -338,7 +341,7 @@ struct HttpClient::Impl {
             auto a = std::move(it->second);
             active.erase(it);
             Release(*a, false);
-            s_log.Debug("{} failed: no data for {} ms", UrlForLog(a->handle->m_request.url), a->stallLimit.count());
+            s_log.Warn("{} stalled: no data for {} ms", UrlForLog(a->handle->m_request.url), a->stallLimit.count());
             Fail(a->handle, HttpErrorKind::Timeout, fmt::format("no data for {} ms", a->stallLimit.count()));
         }
     }

@@ -166,13 +166,18 @@ TEST_F(HttpGetQueue, RoutesEachFailureToOneCallbackOrTheDialog) {
         std::string event;   // empty: no callback
         bool dialog;
         bool retry;
+        // The dialog's text: a server that answered with nothing usable is not the player's connection.
+        std::string note = "desc_internet_error";
     };
     const std::vector<Case> cases = {
         {"refusal with failure callback", TestReply::Ok(GameReply("M", 611)), true, "M:fail:611", false, false},
         {"refusal without callback", TestReply::Ok(GameReply("M", 611)), false, "", true, true},
         {"token rejection with error callback", TestReply::Ok(GameReply("M", 9301)), true, "M:err:200", false, false},
         {"token rejection without callback", TestReply::Ok(GameReply("M", 9302)), false, "", true, false},
-        {"HTTP error without callback", TestReply::Status(500, "x"), false, "", true, true},
+        {"HTTP error without callback", TestReply::Status(500, "x"), false, "", true, true, "msg_network_error"},
+        {"HTTP 501 without callback", TestReply::Status(501, ""), false, "", true, true, "msg_network_error"},
+        {"garbage without callback", TestReply::Ok("<html>oops</html>", "text/html"), false, "", true, true, "msg_network_error"},
+        {"dropped connection without callback", TestReply::Dropped(), false, "", true, true},
         {"HTTP error with error callback", TestReply::Status(503, "x"), true, "M:err:503", false, false},
         {"not 200 with error callback", TestReply::Status(204), true, "M:err:204", false, false},
         {"empty body with error callback", TestReply::Ok(""), true, "M:err:200", false, false},
@@ -191,12 +196,16 @@ TEST_F(HttpGetQueue, RoutesEachFailureToOneCallbackOrTheDialog) {
         if (c.dialog) {
             EXPECT_EQ(Queue().View().IsRetryShown(), c.retry);
             EXPECT_TRUE(Queue().View().IsGoLoginSceneShown());
-            EXPECT_EQ(Queue().View().m_dlgNote, "desc_internet_error");
+            EXPECT_EQ(Queue().View().m_dlgNote, c.note);
             EXPECT_FALSE(call->IsCompleted());
+            // The run's failure names the call and what went wrong.
+            ASSERT_TRUE(world.Failure().has_value());
+            EXPECT_NE(world.Failure()->find("failed: status"), std::string::npos) << *world.Failure();
         }
         EXPECT_EQ(call->applied, 0);
         Queue().StopAll();
         Queue().CloseErrorDialog();
+        world.ClearFailure();
     }
 }
 
