@@ -69,6 +69,12 @@ std::string_view ToString(HttpErrorKind kind) {
     return "other";
 }
 
+std::string DescribeFailure(const HttpResponse& response) {
+    if (response.IsNetworkError()) return response.errorText.empty() ? std::string(ToString(response.error)) : response.errorText;
+    if (!response.IsSuccess()) return "HTTP status " + std::to_string(response.status);
+    return "empty reply";
+}
+
 std::string UrlEscape(std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;

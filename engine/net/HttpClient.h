@@ -92,6 +92,10 @@ struct HttpResponse {
     bool IsSuccess() const { return error == HttpErrorKind::None && status >= 200 && status < 300; }
 };
 
+// Why a reply cannot be used, for a log line: the transfer's failure, "HTTP status N", or "empty reply"
+// for a success whose body is blank.
+std::string DescribeFailure(const HttpResponse& response);
+
 class HttpClient;
 
 // The caller's view of one transfer: poll it (`IsDone`, `Progress`) from a routine or wait for the

@@ -5,6 +5,7 @@
 #include "start/FileDownManager.h"
 #include "start/HelperNetwork.h"
 #include "engine/net/HttpService.h"
+#include "engine/net/Url.h"
 
 #include "engine/core/Log.h"
 #include "engine/fs/Paths.h"
@@ -210,7 +211,7 @@ engine::Routine HttpServerInfo::DoRequestServerStatus(std::function<void(ServerS
     co_await engine::Until([transfer] { return transfer->IsDone(); });
     const auto& response = handle->Response();
     if (!response.IsSuccess() || IsBlankText(response.body)) {
-        Log().Warn("server information request failed: {} {}", response.status, response.errorText);
+        Log().Warn("server information request to {} failed: {}", engine::net::UrlForLog(url), engine::net::DescribeFailure(response));
         report(ServerStatusKind::Failed, {});
         co_return;
     }

@@ -104,8 +104,7 @@ engine::Routine FileDownManager::DoDownloadFromRemote(std::string remoteUrl, std
             engine::fs::Remove(*tmpPath);
         }
     } else {
-        s_log.Warn("download of {} failed: {}", engine::net::UrlForLog(remoteUrl),
-                   response.IsNetworkError() ? response.errorText : "HTTP status " + std::to_string(response.status));
+        s_log.Warn("download of {} failed: {}", engine::net::UrlForLog(remoteUrl), engine::net::DescribeFailure(response));
         engine::fs::Remove(*tmpPath);
     }
     m_inFlight.erase(target);

@@ -26,7 +26,7 @@ engine::Routine HelperNetwork::DoFileSize(std::string url, std::function<void(bo
     const auto& response = handle->Response();
     if (!response.IsSuccess()) {
         engine::Log("start").Warn("size check of {} failed: {}", engine::net::UrlForLog(handle->Request().url),
-                                  response.IsNetworkError() ? response.errorText : "HTTP status " + std::to_string(response.status));
+                                  engine::net::DescribeFailure(response));
         if (callback) callback(false, 0);
     } else {
         const std::string length = response.headers.Get("Content-Length");

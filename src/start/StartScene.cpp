@@ -415,10 +415,7 @@ engine::Routine StartScene::DoRequestServerStatus(std::function<void(bool, std::
     if (!response.IsSuccess() || empty) {
         // A refused oversized reply came from a server too, though the transfer reports it.
         m_serverAnsweredWrongly = !response.IsNetworkError() || response.error == engine::net::HttpErrorKind::TooLarge;
-        const std::string why = response.IsNetworkError() ? response.errorText
-                                : !response.IsSuccess()   ? "HTTP status " + std::to_string(response.status)
-                                                          : "empty reply";
-        FailStep(fmt::format("server information not received from {}: {}", engine::net::UrlForLog(url), why));
+        FailStep(fmt::format("server information not received from {}: {}", engine::net::UrlForLog(url), engine::net::DescribeFailure(response)));
         onState(false, {});
         co_return;
     }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace apptest {
@@ -63,6 +64,7 @@ TEST_F(AppExit, ARunThatStopsOnAFailureExitsNonZeroWithTheReasonLast) {
         std::string args;
         int exitCode;
         std::string lastLine;   // a fragment of the last line
+        std::optional<size_t> requests = std::nullopt;   // requests the server got, when it matters
     };
     const std::vector<Case> cases = {
         {"no server, answered by --yes", [] {}, Args(testsupport::UnusedLoopbackPort(), "--yes --seconds 20"), 1,
@@ -71,8 +73,9 @@ TEST_F(AppExit, ARunThatStopsOnAFailureExitsNonZeroWithTheReasonLast) {
          "stopped on a failure: server information not received"},
         {"HTTP 501", [&] { server.OnPath("/info", TestReply::Status(501)); }, Args(port, "--yes --seconds 20"), 1, "HTTP status 501"},
         {"empty information", [&] { server.OnPath("/info", TestReply::Ok("")); }, Args(port, "--yes --seconds 20"), 1, "empty reply"},
+        // Nothing is sent after the refusal: the information request is the only one.
         {"refused server address", [&] { server.OnPath("/info", TestReply::Ok(Info(port, "bad host!"))); }, Args(port, "--yes --seconds 20"),
-         1, "stopped on a failure: server address refused for channel 1"},
+         1, "stopped on a failure: server address refused for channel 1", 1u},
         {"login server answers garbage",
          [&] {
              server.OnPath("/info", TestReply::Ok(Info(port)));
@@ -85,12 +88,16 @@ TEST_F(AppExit, ARunThatStopsOnAFailureExitsNonZeroWithTheReasonLast) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.ClearRoutes();
+        server.ClearRequests();
         std::filesystem::remove_all(m_dir / "d");
         c.script();
         const auto run = Run(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(LastLine(run.output).find(c.lastLine), std::string::npos) << run.output;
         EXPECT_NE(LastLine(LogFile()).find(c.lastLine), std::string::npos) << LogFile();
+        if (c.requests) {
+            EXPECT_EQ(server.RequestCount(), *c.requests);
+        }
     }
 }
 

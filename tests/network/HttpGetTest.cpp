@@ -4,6 +4,8 @@
 #include "core/GameController.h"
 #include "support/Recorder.h"
 
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -197,6 +199,9 @@ TEST_F(HttpGetQueue, RoutesEachFailureToOneCallbackOrTheDialog) {
             EXPECT_EQ(Queue().View().IsRetryShown(), c.retry);
             EXPECT_TRUE(Queue().View().IsGoLoginSceneShown());
             EXPECT_EQ(Queue().View().m_dlgNote, c.note);
+            ASSERT_NE(Queue().View().m_dlgNoteText.Get(), nullptr);
+            EXPECT_EQ(Queue().View().m_dlgNoteText->text(), c.note) << "the note is on screen";
+            EXPECT_EQ(Queue().View().m_dlgBtnRetryText->text(), "msg_retry");
             EXPECT_FALSE(call->IsCompleted());
             // The run's failure names the call and what went wrong.
             ASSERT_TRUE(world.Failure().has_value());

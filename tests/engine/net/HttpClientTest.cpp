@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/TlsSettings.h"
 
 #include "support/TestCertificates.h"
@@ -554,6 +555,32 @@ TEST_F(HttpClientFixture, BodyLimitHoldsWhileReceivingAndOnTheDecodedSize) {
     }));
     EXPECT_TRUE(h->Response().IsSuccess()) << h->Response().errorText;
     EXPECT_EQ(h->Response().body.size(), 5000u);
+}
+
+// A wait that runs out is logged as a warning with the address, whoever made the request.
+TEST_F(HttpClientFixture, StallsAndTimeOutsAreLoggedWithTheAddress) {
+    server.OnPath("/trickle", TestReply::Stalled(std::string(1000, 't'), 10));
+    server.OnPath("/hang", TestReply::Hanging());
+    struct Case {
+        const char* name;
+        std::string path;
+        std::chrono::milliseconds timeout;
+        std::chrono::milliseconds stall;
+        std::string logged;
+    } cases[] = {
+        {"stalled body", "/trickle", 0ms, 200ms, "stalled: no data for 200 ms"},
+        {"no answer in time", "/hang", 300ms, 0ms, "timed out"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture logs;
+        auto request = HttpRequest::Get(server.Url(c.path));
+        request.timeout = c.timeout;
+        request.stallLimit = c.stall;
+        auto response = Run(std::move(request));
+        EXPECT_EQ(response.error, HttpErrorKind::Timeout);
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Warn, server.Url(c.path) + " " + c.logged)) << server.Url(c.path);
+    }
 }
 
 TEST_F(HttpClientFixture, RedirectComesBackAsItIsAndItsTargetIsNeverAsked) {
