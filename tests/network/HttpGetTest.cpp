@@ -1,4 +1,5 @@
 #include "network/HttpGet.h"
+#include "network/ReplyLimits.h"
 
 #include "NetworkFixture.h"
 #include "core/GameController.h"
@@ -212,6 +213,25 @@ TEST_F(HttpGetQueue, RoutesEachFailureToOneCallbackOrTheDialog) {
         Queue().CloseErrorDialog();
         world.ClearFailure();
     }
+}
+
+// Game and login replies are held to their own limits: one over its limit fails as a transport error,
+// however the server sends it.
+TEST_F(HttpGetQueue, AReplyOverItsKindsLimitFailsAsANetworkError) {
+    struct ResetLimits {
+        ~ResetLimits() { Norvik::Network::ReplyLimits::Reset(); }
+    } resetLimits;
+    Norvik::Network::ReplyLimits::GameReplyBytes = 4096;
+    const std::string big = GameReply("M", 100, "\"" + std::string(8000, 'x') + "\"");
+    server.OnGraphQL("M", TestReply::Ok(big));
+    Send("M");
+    ASSERT_TRUE(Pump([&] { return Queue().Count() == 0; }));
+    EXPECT_EQ(rec.events, std::vector<std::string>{"M:err:200"});
+    Norvik::Network::ReplyLimits::Reset();
+    rec.Clear();
+    Send("M");
+    ASSERT_TRUE(Pump([&] { return Queue().Count() == 0; }));
+    EXPECT_EQ(rec.events, std::vector<std::string>{"M:ok"});
 }
 
 TEST_F(HttpGetQueue, RetrySendsTheFailedCallAgainAndNeverACompletedOne) {
