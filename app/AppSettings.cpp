@@ -103,6 +103,20 @@ bool ParseSettings(int argc, char** argv, AppSettings& out, std::string& error, 
     auto* framesOpt = cli.add_option("--frames", frames, "stop after this many frames")->check(NumberIn(1, std::nullopt, true));
     auto* secondsOpt = cli.add_option("--seconds", seconds, "stop after this many seconds")->check(NumberIn(0, std::nullopt, false, false));
     cli.add_option("--log-level", out.logLevel, "trace, debug, info, warn, error or off")->check(LogLevelName());
+    const struct {
+        const char* name;
+        int64_t* value;
+        const char* what;
+    } limits[] = {
+        {"--game-reply-limit", &out.gameReplyLimit, "largest game-server reply"},
+        {"--login-reply-limit", &out.loginReplyLimit, "largest login-server reply"},
+        {"--server-info-limit", &out.serverInfoLimit, "largest server-information reply"},
+        {"--terms-file-limit", &out.termsFileLimit, "largest terms file or notice picture"},
+        {"--content-file-limit", &out.contentFileLimit, "largest content file"},
+    };
+    for (const auto& limit : limits)
+        cli.add_option(limit.name, *limit.value, fmt::format("{}, in bytes (default: {})", limit.what, *limit.value))
+            ->check(NumberIn(1, std::nullopt, true));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

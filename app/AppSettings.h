@@ -1,5 +1,8 @@
 #pragma once
 // Settings of one run of the client: read from an optional settings file, then from the command line.
+#include "network/ReplyLimits.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +27,12 @@ struct AppSettings {
     std::optional<long> stopAfterFrames;
     std::optional<double> stopAfterSeconds;
     std::string logLevel = "info";
+    // Largest reply of each kind, in bytes (see `Norvik::Network::ReplyLimits`).
+    int64_t gameReplyLimit = Norvik::Network::ReplyLimits::GameReplyBytes;
+    int64_t loginReplyLimit = Norvik::Network::ReplyLimits::LoginReplyBytes;
+    int64_t serverInfoLimit = Norvik::Network::ReplyLimits::ServerInfoBytes;
+    int64_t termsFileLimit = Norvik::Network::ReplyLimits::TermsFileBytes;
+    int64_t contentFileLimit = Norvik::Network::ReplyLimits::ContentFileBytes;
 };
 
 // Parses argv (and the file named by --config, whose lines are "key = value" of the same names).

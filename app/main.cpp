@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
     Norvik::Network::HttpServerInfo::WsScheme = settings.chatScheme;
     Norvik::Network::HttpRequestLogin::SnsTokenField = settings.snsTokenField;
     engine::net::SetDefaultCaFile(settings.caFile);
+    Norvik::Network::ReplyLimits::GameReplyBytes = settings.gameReplyLimit;
+    Norvik::Network::ReplyLimits::LoginReplyBytes = settings.loginReplyLimit;
+    Norvik::Network::ReplyLimits::ServerInfoBytes = settings.serverInfoLimit;
+    Norvik::Network::ReplyLimits::TermsFileBytes = settings.termsFileLimit;
 
     engine::World world;
 #ifdef NORVIK_WINDOW
@@ -84,7 +88,9 @@ int main(int argc, char** argv) {
     // Screenshots are pictures of the window; a headless run has none to take.
     if (window) Norvik::SaveScreenshot::SetCapture(window->ScreenshotsInto(dataFolder));
 #endif
-    if (!engine::AssetSystem::Get().Configure({settings.contentFolder, {}, settings.contentUrl, std::chrono::seconds(60)})) {
+    engine::AssetSettings assetSettings{settings.contentFolder, {}, settings.contentUrl, std::chrono::seconds(60)};
+    assetSettings.maxFileBytes = settings.contentFileLimit;
+    if (!engine::AssetSystem::Get().Configure(assetSettings)) {
         log.Error("the content pack in '{}' could not be read", settings.contentFolder);
         return 1;
     }
@@ -129,5 +135,10 @@ int main(int argc, char** argv) {
     engine::Prefs::Default().Save();
     engine::ProtectedPrefs::Default().Save();
     log.Info("stopped after {} frames", frames);
+    // A run that stopped on a failure (a boot step, an error dialog, a refused address) says why last.
+    if (const auto& failure = world.Failure()) {
+        log.Error("stopped on a failure: {}", *failure);
+        return 1;
+    }
     return 0;
 }

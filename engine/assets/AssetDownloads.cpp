@@ -183,6 +183,7 @@ std::shared_ptr<AssetSystem::Impl::FileJob> AssetSystem::Impl::StartFile(const A
     auto request = net::HttpRequest::Download(FileUrl(settings.contentBaseUrl, location.file), job->stagingPath);
     request.timeout = settings.downloadTimeout;
     request.stallLimit = settings.downloadStallLimit;
+    request.maxBodyBytes = settings.maxFileBytes;
     fileJobs.emplace(location.file, job);
     std::weak_ptr<FileJob> weak = job;
     std::weak_ptr<bool> systemAlive = alive;

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetTypes.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ struct AssetSettings {
     std::chrono::milliseconds downloadTimeout{0};
     // A file transfer that moves no byte for this long fails, however long the file; zero means none.
     std::chrono::milliseconds downloadStallLimit{30000};
+    // Largest remote file, as received and as decoded; a bigger one fails its download. Zero: none.
+    int64_t maxFileBytes = 256LL * 1024 * 1024;
 };
 
 // Builds a prefab's object under `parent` (a root of `scene` when null) and returns it.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 namespace engine {
@@ -32,6 +33,10 @@ spdlog::logger& Backend() {
         auto l = spdlog::stderr_color_mt("norvik");
         l->set_pattern("%H:%M:%S.%e %^%l%$ %v");
         l->set_level(spdlog::level::trace);
+        // A killed or frozen client still leaves its warnings and errors in the file, and everything
+        // else written up to a second before.
+        l->flush_on(spdlog::level::warn);
+        spdlog::flush_every(std::chrono::seconds(1));
         return l;
     }();
     return *logger;

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -112,6 +114,12 @@ public:
     // The app asks the world to stop after this frame.
     void Quit() { m_quitRequested = true; }
     bool IsQuitRequested() const { return m_quitRequested; }
+    // Why the session cannot go on, while that holds: a start-up step that stopped, an error dialog that
+    // is up, a server address that was refused. The app ends with a failure exit code and this reason
+    // when it stops with one set; a session that recovers clears it.
+    void SetFailure(std::string reason) { m_failure = std::move(reason); }
+    void ClearFailure() { m_failure.reset(); }
+    const std::optional<std::string>& Failure() const { return m_failure; }
     // Whether the application has the input focus (a platform prompt takes it away for a while).
     bool HasFocus() const { return m_hasFocus; }
     void SetFocus(bool focused) { m_hasFocus = focused; }
@@ -164,6 +172,7 @@ private:
     std::vector<AsyncOperationPtr> m_pendingUnloadAssets;
     int m_nextUnloadHookId = 1;
     bool m_quitRequested = false;
+    std::optional<std::string> m_failure;
     bool m_hasFocus = true;
     World* m_previous = nullptr;
 };

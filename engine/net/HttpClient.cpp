@@ -69,6 +69,12 @@ std::string_view ToString(HttpErrorKind kind) {
     return "other";
 }
 
+std::string DescribeFailure(const HttpResponse& response) {
+    if (response.IsNetworkError()) return response.errorText.empty() ? std::string(ToString(response.error)) : response.errorText;
+    if (!response.IsSuccess()) return "HTTP status " + std::to_string(response.status);
+    return "empty reply";
+}
+
 std::string UrlEscape(std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
@@ -208,6 +214,12 @@ struct HttpClient::Impl {
             a->seenDown = dlNow;
             a->seenUp = ulNow;
         }
+        // Bytes as they arrive, before any decoding: an endless or oversized body ends here even while
+        // it decodes to little.
+        if (a->maxBodyBytes > 0 && dlNow > a->maxBodyBytes) {
+            a->tooLarge = true;
+            return 1; // ends the transfer
+        }
         a->handle->m_received = dlNow;
         if (dlTotal > 0) a->handle->m_expected = dlTotal;
         return 0;
@@ -284,9 +296,9 @@ struct HttpClient::Impl {
         res.status = status;
         res.error = ErrorKindOf(code);
         if (code != CURLE_OK) res.errorText = a.errorBuffer[0] ? std::string(a.errorBuffer) : std::string(curl_easy_strerror(code));
-        if (a.tooLarge) {
+        if (a.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             res.error = HttpErrorKind::TooLarge;
-            res.errorText = "the reply body is over the size limit";
+            res.errorText = fmt::format("the reply body is over the size limit of {} bytes", a.maxBodyBytes);
         }
         bool stored = false;
         if (a.file && res.IsSuccess()) {
@@ -298,7 +310,12 @@ struct HttpClient::Impl {
                 res.errorText = "could not store the downloaded file";
             }
         }
-        if (res.error != HttpErrorKind::None) {
+        if (res.error == HttpErrorKind::TooLarge) {
+            s_log.Warn("{} refused: {}", UrlForLog(h->m_request.url), res.errorText);
+        } else if (res.error == HttpErrorKind::Timeout) {
+            // A wait that ran out is said where it happened, whoever asked.
+            s_log.Warn("{} timed out: {}", UrlForLog(h->m_request.url), res.errorText);
+        } else if (res.error != HttpErrorKind::None) {
             s_log.Debug("{} failed: {} ({})", UrlForLog(h->m_request.url), ToString(res.error), res.errorText);
         }
         Release(a, stored);
@@ -330,7 +347,7 @@ struct HttpClient::Impl {
             auto a = std::move(it->second);
             active.erase(it);
             Release(*a, false);
-            s_log.Debug("{} failed: no data for {} ms", UrlForLog(a->handle->m_request.url), a->stallLimit.count());
+            s_log.Warn("{} stalled: no data for {} ms", UrlForLog(a->handle->m_request.url), a->stallLimit.count());
             Fail(a->handle, HttpErrorKind::Timeout, fmt::format("no data for {} ms", a->stallLimit.count()));
         }
     }
@@ -390,7 +407,7 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
 
     auto a = std::make_unique<Active>();
     a->handle = h;
-    a->maxBodyBytes = impl.options.maxBodyBytes;
+    a->maxBodyBytes = h->m_request.maxBodyBytes.value_or(impl.options.maxBodyBytes);
     a->stallLimit = h->m_request.stallLimit.value_or(impl.options.stallLimit);
     const auto& req = h->m_request;
     for (auto& [name, value] : req.headers) {
@@ -425,9 +442,10 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
     if (!impl.options.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, impl.options.userAgent.c_str());
     const std::string caFile = impl.options.caFile.empty() ? DefaultCaFile() : impl.options.caFile;
     if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
-    // The body cap is for bodies: a HEAD reads none, and the length it asks for may well be past the cap.
-    if (impl.options.maxBodyBytes > 0 && req.method != HttpMethodKind::Head) {
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl.options.maxBodyBytes));
+    // A declared length over the limit is refused before the body comes. A HEAD reads no body, and the
+    // length it asks for may well be past the limit.
+    if (a->maxBodyBytes > 0 && req.method != HttpMethodKind::Head) {
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(a->maxBodyBytes));
     }
     if (req.timeout.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeout.count()));
     switch (req.method) {

@@ -57,6 +57,10 @@ struct HttpRequest {
     // No byte moved for this long fails the transfer as `Timeout`; unset: the client's `stallLimit`;
     // zero: none for this transfer.
     std::optional<std::chrono::milliseconds> stallLimit;
+    // Largest reply body, counted both as it arrives and after decoding (a small compressed body may
+    // decode to gigabytes); a bigger one fails as `TooLarge` as soon as it passes the limit. Unset: the
+    // client's `maxBodyBytes`; zero: none for this transfer.
+    std::optional<int64_t> maxBodyBytes;
     // When set, a GET streams its body into this file: a temporary file next to it with a unique name is
     // renamed over it on a 2xx reply and removed on every failure, so the target is never half written.
     std::filesystem::path downloadPath;
@@ -87,6 +91,10 @@ struct HttpResponse {
     bool IsHttpError() const { return error == HttpErrorKind::None && status >= 400; }
     bool IsSuccess() const { return error == HttpErrorKind::None && status >= 200 && status < 300; }
 };
+
+// Why a reply cannot be used, for a log line: the transfer's failure, "HTTP status N", or "empty reply"
+// for a success whose body is blank.
+std::string DescribeFailure(const HttpResponse& response);
 
 class HttpClient;
 
@@ -126,7 +134,8 @@ struct HttpClientOptions {
     // A started transfer that moves no byte either way for this long fails as `Timeout`, whatever its
     // whole-transfer limit (checked in `Poll`); zero turns it off.
     std::chrono::milliseconds stallLimit{30000};
-    // Largest reply body, in memory or to a file; a bigger one fails as `TooLarge`. Zero: no limit.
+    // Largest reply body, in memory or to a file, received or decoded; a bigger one fails as `TooLarge`.
+    // Zero: no limit.
     int64_t maxBodyBytes = 512LL * 1024 * 1024;
     // Limit of parallel connections to one host; transfers beyond it wait in the client.
     long maxConnectionsPerHost = 8;

@@ -56,6 +56,13 @@ void HttpAction::Receive(const engine::net::HttpResponse& transfer, HttpResponse
     m_errorCode = m_response->statusCode;
     m_isError = transfer.IsNetworkError() || transfer.IsHttpError() || HttpStatusUtil::IsTransportFailure(m_errorCode) ||
                 HttpStatusUtil::IsTokenRejection(m_errorCode);
+    const bool answered = !transfer.IsNetworkError() || transfer.error == engine::net::HttpErrorKind::TooLarge;
+    m_answeredWrongly = answered && HttpStatusUtil::IsTransportFailure(m_errorCode);
+    if (transfer.IsNetworkError()) m_failureText = transfer.errorText;
+    else if (transfer.IsHttpError() || transfer.status != 200) m_failureText = "HTTP status " + std::to_string(transfer.status);
+    else if (m_errorCode == HttpStatusCode::ERROR_DOWNLOAD_HANDER) m_failureText = "empty reply";
+    else if (m_errorCode == HttpStatusCode::ERROR_DOWNLOAD_TEXT_PARSE) m_failureText = m_response->txt;
+    else m_failureText.clear();
     if (IsDebug)
         Log().Info("HttpAction.Receive => {}:{} [{}:{}]", m_isReceived, HttpRequestKindUtil::ToString(Kind()), ToInt(m_errorCode),
                    m_httpCode);

@@ -69,6 +69,11 @@ public:
     bool IsError() const { return m_isError; }
     HttpStatusCode ErrorCode() const { return m_errorCode; }
     int64_t HttpCode() const { return m_httpCode; }
+    // The server answered, but with nothing the client can use (an error status, an empty, unreadable or
+    // oversized body): the player's connection is not what failed.
+    bool IsAnsweredWrongly() const { return m_answeredWrongly; }
+    // What went wrong with the last reply, for the log: the transfer's failure or the parser's; never the body.
+    const std::string& FailureText() const { return m_failureText; }
 
     // Set by calls that change the player's main lists; the next scene change refreshes them.
     static inline bool s_IsDirtyMultiQuery = false;
@@ -141,6 +146,8 @@ private:
     bool m_isError = false;
     HttpStatusCode m_errorCode = HttpStatusCode::SUCCESS;
     int64_t m_httpCode = 0;
+    bool m_answeredWrongly = false;
+    std::string m_failureText;
     SuccessCallback m_onSuccessed;
     FailedCallback m_onFailed;
     ErrorCallback m_onError;

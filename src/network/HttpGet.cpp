@@ -2,7 +2,9 @@
 
 #include "core/GameController.h"
 #include "network/HttpResponse.h"
+#include "network/ReplyLimits.h"
 #include "network/TermText.h"
+#include "popups/PopupWidgets.h"
 #include "engine/net/HttpService.h"
 #include "network/actions/HttpActionLogin.h"
 #include "player/PlayerAccount.h"
@@ -12,6 +14,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/net/Url.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,15 +44,50 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 // ---- HttpGetView ----
 
 void HttpGetView::Build() {
+    using namespace Popups::widgets;
     engine::GameObject& root = gameObject();
     engine::Scene* scene = root.scene();
     if (!scene) return;
-    m_waiting = &scene->CreateUIObject("Waiting", &root);
-    m_dlgRoot = &scene->CreateUIObject("ErrorDialog", &root);
-    m_dlgBtnRetry = &scene->CreateUIObject("BtnRetry", m_dlgRoot.Get());
-    m_dlgBtnGoLoginScene = &scene->CreateUIObject("BtnGoLoginScene", m_dlgRoot.Get());
+    // Drawn above every screen, on a canvas of its own: the dialog must be seen and answered whatever
+    // screen the failed call came from.
+    auto& canvas = scene->CreateUIObject("Canvas", &root);
+    auto& layer = canvas.AddComponent<engine::Canvas>();
+    layer.SetOverrideSorting(true);
+    layer.SetSortingOrder(kSortingOrder);
+    auto& waiting = MakeFull(*scene, "Waiting", &canvas);
+    // The overlay only shows that a reply is awaited; it takes no touches.
+    auto& shade = waiting.AddComponent<engine::Image>();
+    shade.SetColor({0, 0, 0, 0.3f});
+    shade.SetRaycastTarget(false);
+    m_waiting = &waiting;
+    auto& dialog = MakeFull(*scene, "ErrorDialog", &canvas);
+    dialog.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    m_dlgRoot = &dialog;
+    auto& panel = MakeRect(*scene, "Panel", &dialog, {0, 0, 900, 600});
+    panel.AddComponent<engine::Image>();
+    m_dlgNoteText = &MakeLabel(*scene, "Note", &panel, {0, 80, 800, 300});
+    engine::Ref<HttpGetView> self(this);
+    auto button = [&](const char* name, float x, engine::Ref<engine::GameObject>& slot, engine::Ref<engine::Text>& label,
+                      bool (HttpGetView::*press)()) {
+        auto& go = MakeRect(*scene, name, &panel, {x, -200, 300, 100});
+        go.AddComponent<engine::Image>();
+        auto& b = go.AddComponent<engine::Button>();
+        b.onClick.Subscribe([self, press] {
+            if (auto* me = self.Get()) (me->*press)();
+        }).AddTo(b);
+        label = &MakeLabel(*scene, "Label", &go, {0, 0, 300, 100});
+        slot = &go;
+    };
+    button("BtnRetry", 200, m_dlgBtnRetry, m_dlgBtnRetryText, &HttpGetView::PressRetry);
+    button("BtnGoLoginScene", -200, m_dlgBtnGoLoginScene, m_dlgBtnGoLoginSceneText, &HttpGetView::PressGoLoginScene);
     SetShown(m_waiting, false);
     SetShown(m_dlgRoot, false);
+}
+
+void HttpGetView::RefreshTexts() {
+    if (auto* t = m_dlgNoteText.Get()) t->SetText(m_dlgNote);
+    if (auto* t = m_dlgBtnRetryText.Get()) t->SetText(m_dlgBtnRetryLabel);
+    if (auto* t = m_dlgBtnGoLoginSceneText.Get()) t->SetText(m_dlgBtnGoLoginSceneLabel);
 }
 
 bool HttpGetView::IsWaitingShown() const { return IsShown(m_waiting); }
@@ -78,6 +119,7 @@ void HttpGet::Start() {
     m_view->onGoLoginScene = [this] { OnClick_GoLoginScene(); };
     m_view->m_dlgBtnRetryLabel = TermText::Basic("msg_retry");
     m_view->m_dlgBtnGoLoginSceneLabel = TermText::Basic("msg_to_first_scene");
+    m_view->RefreshTexts();
     InvokeRepeating("UpdateRefreshToken", [this] { UpdateRefreshToken(); }, kRefreshTokenSeconds, kRefreshTokenSeconds);
 }
 
@@ -140,6 +182,7 @@ engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
     auto request = call->Open();
     // The client's own limit is a backstop; the time-out that counts is the monotonic age below.
     request.timeout = std::chrono::milliseconds(static_cast<int64_t>(kTimeoutSeconds * 1000) + 1000);
+    request.maxBodyBytes = HttpRequestKindUtil::VerifyLogin(call->Kind()) ? ReplyLimits::LoginReplyBytes : ReplyLimits::GameReplyBytes;
     const std::string logUrl = engine::net::UrlForLog(request.url);
     auto handle = engine::net::Http().Send(std::move(request));
     m_transfers.push_back(Transfer{call, handle, {}});
@@ -166,9 +209,13 @@ engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
     else if (IsBlankText(transfer->body)) response = HttpResponse(HttpStatusCode::ERROR_DOWNLOAD_HANDER, {});
     else response = HttpDownloadFactory::Create(call->Kind(), call->GetDataParams(), transfer->body, transfer->status);
 
+    // The parser's description names the call and the member that was missing; the body is never logged.
+    const std::string& why = response.statusCode == HttpStatusCode::ERROR_DOWNLOAD_TEXT_PARSE ? response.txt
+                             : response.statusCode == HttpStatusCode::ERROR_DOWNLOAD_HANDER   ? std::string("empty reply")
+                                                                                              : transfer->errorText;
     if (HttpStatusUtil::IsTransportFailure(response.statusCode))
         Log().Warn("{} {}: status {} (http {}{}{})", HttpRequestKindUtil::ToString(call->Kind()), logUrl, ToInt(response.statusCode),
-                   transfer->status, transfer->errorText.empty() ? "" : ", ", transfer->errorText);
+                   transfer->status, why.empty() ? "" : ", ", why);
     call->Receive(*transfer, std::move(response));
 }
 
@@ -211,6 +258,9 @@ void HttpGet::Update() {
     m_actionList.pop_front();
     head->Close();
     if (head->IsCompleted()) head->ForgetSecrets();
+    // A call that went through while no error dialog is up: the session works again.
+    if (head->IsSuccessed() && !m_view->IsDialogShown())
+        if (auto* world = engine::World::Current()) world->ClearFailure();
 }
 
 void HttpGet::ShowWaiting() { SetShown(m_view->m_waiting, true); }
@@ -221,17 +271,30 @@ void HttpGet::ShowErrorDialog(bool retry, int64_t responseCode) { ShowErrorDialo
 
 void HttpGet::ShowErrorDialog(bool retry, std::string_view msg) {
     (void)msg;   // the dialog always shows the network-error text
+    if (auto* world = engine::World::Current(); world && !world->Failure()) world->SetFailure("a server call failed");
     m_view->m_dlgNote = TermText::Basic("desc_internet_error");
     SetShown(m_view->m_dlgBtnGoLoginScene, true);
     SetShown(m_view->m_dlgBtnRetry, retry);
     SetShown(m_view->m_dlgRoot, true);
+    m_view->RefreshTexts();
 }
 
 void HttpGet::ShowErrorDialog(std::shared_ptr<HttpAction> call, bool retry, int64_t responseCode) {
+    const bool answeredWrongly = call && call->IsAnsweredWrongly();
+    if (call) {
+        const std::string reason = fmt::format("{} failed: status {} (http {}{}{})", HttpRequestKindUtil::ToString(call->Kind()),
+                                               ToInt(call->ErrorCode()), call->HttpCode(), call->FailureText().empty() ? "" : ", ",
+                                               call->FailureText());
+        Log().Warn("error dialog: {}", reason);
+        if (auto* world = engine::World::Current()) world->SetFailure(reason);
+    }
     if (!retry) m_retryBlocked = true;
     else if (call && std::find(m_retryActions.begin(), m_retryActions.end(), call) == m_retryActions.end())
         m_retryActions.push_back(std::move(call));
     ShowErrorDialog(retry && !m_retryBlocked, responseCode);
+    // A server that answered wrongly is not the player's connection: it gets the network-error text.
+    if (answeredWrongly) m_view->m_dlgNote = TermText::Basic("msg_network_error");
+    m_view->RefreshTexts();
 }
 
 void HttpGet::CloseErrorDialog() {

@@ -17,12 +17,18 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Text;
+} // namespace engine
+
 namespace Norvik::Network {
 
 // The queue's own overlay and error dialog: child objects shown and hidden as a whole, the dialog's note
 // and captions, and its two buttons. A press runs the bound action only while that button is shown.
 class HttpGetView : public engine::Behaviour {
 public:
+    // Above every screen's canvas.
+    static constexpr int kSortingOrder = 30000;
     // Makes the overlay and dialog objects under this object; both start hidden.
     void Build();
 
@@ -33,6 +39,8 @@ public:
     std::string m_dlgNote;
     std::string m_dlgBtnRetryLabel;
     std::string m_dlgBtnGoLoginSceneLabel;
+    // The labels that show the three texts above on screen.
+    engine::Ref<engine::Text> m_dlgNoteText, m_dlgBtnRetryText, m_dlgBtnGoLoginSceneText;
 
     std::function<void()> onRetry;
     std::function<void()> onGoLoginScene;
@@ -44,6 +52,8 @@ public:
     // Taps on the buttons; false (nothing runs) when the button is not on screen.
     bool PressRetry();
     bool PressGoLoginScene();
+    // Puts the note and button texts on their labels.
+    void RefreshTexts();
 };
 
 class HttpGet : public MonoSingleton<HttpGet> {

@@ -1,5 +1,6 @@
 #include "network/HttpResponse.h"
 
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
 #include <boost/json/monotonic_resource.hpp>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 
 namespace Norvik::Network {
@@ -109,6 +111,18 @@ std::optional<std::string_view> RawMember(std::string_view obj, std::string_view
     return found;
 }
 
+// The status text of a reply, logged with the call and the member path when it is no whole 32-bit number
+// (a string, `1e999`): such a reply is refused, and the log says where.
+std::string CheckedStatus(HttpRequestKind kind, std::string_view path, const Value& status) {
+    std::string text = StatusText(status);
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        engine::Log("network").Warn("{}: {} is not a status number: {}", HttpRequestKindUtil::ToString(kind), path,
+                                    text.size() > 40 ? text.substr(0, 40) + "..." : text);
+    return text;
+}
+
 const Object* MemberObject(const Object& obj, std::string_view key) {
     const Value* v = obj.if_contains(key);
     return v ? v->if_object() : nullptr;
@@ -183,7 +197,8 @@ HttpResponse HttpDownload::Parse() {
     if (!method) return Fail(fmt::format("Parse : data.{} is null", name));
     const Value* status = method->if_contains("status");
     if (!status || status->is_null()) return Fail("Parse : method.status is null");
-    return Payload(HttpStatusUtil::ToEnum(StatusText(*status)), parsed, method->if_contains("data"), {"data", name, "data"});
+    return Payload(HttpStatusUtil::ToEnum(CheckedStatus(Kind, fmt::format("data.{}.status", name), *status)), parsed,
+                   method->if_contains("data"), {"data", name, "data"});
 }
 
 HttpResponse HttpDownloadLogin::Parse() {
@@ -197,7 +212,8 @@ HttpResponse HttpDownloadLogin::Parse() {
     if (!login) return Fail("Parser : data.login is null");
     const Value* status = login->if_contains("status");
     if (!status || status->is_null()) return Fail("Parser : login.status is null");
-    return Payload(HttpStatusUtil::LoginToEnm(StatusText(*status)), parsed, login->if_contains("data"), {"data", "login", "data"});
+    return Payload(HttpStatusUtil::LoginToEnm(CheckedStatus(Kind, "data.login.status", *status)), parsed, login->if_contains("data"),
+                   {"data", "login", "data"});
 }
 
 HttpResponse HttpDownloadMultiQuery::Parse() {

@@ -1,9 +1,11 @@
 #include "network/HttpServerInfo.h"
 
 #include "network/HttpResponse.h"
+#include "network/ReplyLimits.h"
 #include "start/FileDownManager.h"
 #include "start/HelperNetwork.h"
 #include "engine/net/HttpService.h"
+#include "engine/net/Url.h"
 
 #include "engine/core/Log.h"
 #include "engine/fs/Paths.h"
@@ -198,12 +200,13 @@ engine::Routine HttpServerInfo::DoRequestServerStatus(std::function<void(ServerS
     }
     auto request = engine::net::HttpRequest::PostForm(url, {});
     request.timeout = std::chrono::seconds(10);
+    request.maxBodyBytes = ReplyLimits::ServerInfoBytes;
     auto handle = engine::net::Http().Send(std::move(request));
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
     co_await engine::Until([transfer] { return transfer->IsDone(); });
     const auto& response = handle->Response();
     if (!response.IsSuccess() || IsBlankText(response.body)) {
-        Log().Warn("server information request failed: {} {}", response.status, response.errorText);
+        Log().Warn("server information request to {} failed: {}", engine::net::UrlForLog(url), engine::net::DescribeFailure(response));
         report(ServerStatusKind::Failed, {});
         co_return;
     }

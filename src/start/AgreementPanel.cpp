@@ -256,7 +256,9 @@ std::vector<AgreeMentOne*> AgreementPanel::GetOneList(bool includeInactive) cons
 
 AgreeMentOne& AgreementPanel::CreateOne() {
     auto* container = m_container.Get();
-    const float y = 350.0f - 110.0f * static_cast<float>(GetOneList(true).size());
+    // The container holds only rows, so its child count places the next one without walking the rows
+    // made so far (a server may list any number of terms).
+    const float y = 350.0f - 110.0f * static_cast<float>(container ? container->transform().childCount() : 0);
     return BuildOne(*gameObject().scene(), *container, "AgreeMentOne", y, this);
 }
 

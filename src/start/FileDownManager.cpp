@@ -1,6 +1,7 @@
 #include "start/FileDownManager.h"
 
 #include "core/HelperImage.h"
+#include "network/ReplyLimits.h"
 #include "start/HelperNetwork.h"
 
 #include "engine/core/Log.h"
@@ -84,6 +85,7 @@ engine::Routine FileDownManager::DoDownloadFromRemote(std::string remoteUrl, std
     m_inFlight.insert(target);
     auto request = engine::net::HttpRequest::Download(remoteUrl, *tmpPath);
     request.timeout = std::chrono::seconds(kDownloadTimeoutSeconds);
+    request.maxBodyBytes = Network::ReplyLimits::TermsFileBytes;
     auto handle = engine::net::Http().Send(std::move(request));
     m_transfers.push_back(handle);
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
@@ -102,8 +104,7 @@ engine::Routine FileDownManager::DoDownloadFromRemote(std::string remoteUrl, std
             engine::fs::Remove(*tmpPath);
         }
     } else {
-        s_log.Warn("download of {} failed: {}", engine::net::UrlForLog(remoteUrl),
-                   response.IsNetworkError() ? response.errorText : "HTTP status " + std::to_string(response.status));
+        s_log.Warn("download of {} failed: {}", engine::net::UrlForLog(remoteUrl), engine::net::DescribeFailure(response));
         engine::fs::Remove(*tmpPath);
     }
     m_inFlight.erase(target);

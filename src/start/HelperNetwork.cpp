@@ -1,5 +1,6 @@
 #include "start/HelperNetwork.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/HttpService.h"
 #include "engine/net/Url.h"
 
@@ -15,6 +16,8 @@ engine::Routine HelperNetwork::DoFileSize(std::string url, std::function<void(bo
     co_await engine::Until([transfer] { return transfer->IsDone(); });
     const auto& response = handle->Response();
     if (!response.IsSuccess()) {
+        engine::Log("start").Warn("size check of {} failed: {}", engine::net::UrlForLog(handle->Request().url),
+                                  engine::net::DescribeFailure(response));
         if (callback) callback(false, 0);
     } else {
         const std::string length = response.headers.Get("Content-Length");

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -47,6 +48,13 @@ void SelectLogin(int login) {
 }
 
 std::string StatusText(HttpStatusCode status) { return Network::HttpStatusUtil::ToStr(status); }
+
+// A refused sign-in step is logged and kept as the run's failure until a later call goes through.
+void RecordRefusal(std::string_view step, HttpStatusCode status) {
+    const std::string reason = fmt::format("{} refused: status {}", step, Network::ToInt(status));
+    s_log.Warn("{}", reason);
+    if (auto* world = engine::World::Current()) world->SetFailure(reason);
+}
 
 // Sends `action` with a status callback: (true, 100) on success, (false, status) on a failure status.
 template <class Action>
@@ -185,8 +193,12 @@ void LoginOwnPanel::Request_QuickLogin(StatusCallback callback) {
     auto& account = PlayerAccount::Instance();
     auto action = std::make_shared<Network::HttpAction_Login_QuickLogin>(this, account.UUID(), PlayerAccount::StrSystemLang());
     Send(action, [callback](bool succeeded, HttpStatusCode status) {
-        if (succeeded) LoginLayout::Toast("toast_login_complete");
-        else if (status != HttpStatusCode::LOGIN_USER_NOT_FIND_ERROR) LoginLayout::ToastText(StatusText(status), true);
+        if (succeeded) {
+            LoginLayout::Toast("toast_login_complete");
+        } else if (status != HttpStatusCode::LOGIN_USER_NOT_FIND_ERROR) {
+            RecordRefusal("quick sign-in", status);
+            LoginLayout::ToastText(StatusText(status), true);
+        }
         callback(succeeded, status);
     });
 }
@@ -260,7 +272,10 @@ void LoginOwnPanel::TryRegisterDevice() {
 void LoginOwnPanel::Request_RegisterDevice(StatusCallback callback) {
     auto action = std::make_shared<Network::HttpAction_Login_Register>(this, OperatingSystem(), PlayerAccount::StrSystemLang());
     Send(action, [callback](bool succeeded, HttpStatusCode status) {
-        if (!succeeded) LoginLayout::ToastText(StatusText(status), true);
+        if (!succeeded) {
+            RecordRefusal("registration", status);
+            LoginLayout::ToastText(StatusText(status), true);
+        }
         callback(succeeded, status);
     });
 }
@@ -375,8 +390,10 @@ void LoginOwnPanel::ShowDialogWithLoginGuest() {
 
 void LoginOwnPanel::TryLoginGuest() {
     SfxManager::Play(SfxKind::ui_slot_common);
-    Send(std::make_shared<Network::HttpAction_Login_GuestLogin>(this), [this](bool succeeded, HttpStatusCode) {
+    Send(std::make_shared<Network::HttpAction_Login_GuestLogin>(this), [this](bool succeeded, HttpStatusCode status) {
         if (!succeeded) {
+            // The registered id stays: the next attempt signs in to the same account.
+            RecordRefusal("guest sign-in", status);
             LoginLayout::Toast("msg_guest_fail", true);
             return;
         }

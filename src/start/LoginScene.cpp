@@ -321,6 +321,13 @@ void LoginAutoPlay::Update() {
     if (Settling()) return;
     auto* scene = m_scene.Get();
     if (!scene || (scene->m_intro.Get() && scene->m_intro->IsLoading())) return;
+    // Without a player nothing mends a failure (a refused sign-in, an error dialog): trying again would
+    // only repeat it, so the run ends here with the reason.
+    if (auto* world = engine::World::Current(); world && world->Failure()) {
+        s_log.Warn("no player to answer the failure ({}); stopping", *world->Failure());
+        world->Quit();
+        return;
+    }
     if (auto* dialog = LoginLayout::Confirm(); dialog && dialog->IsShow()) {
         s_log.Info("dialog answered without a player");
         auto* yes = dialog->GetBtnYes();

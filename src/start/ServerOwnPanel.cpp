@@ -4,6 +4,7 @@
 #include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "network/HttpGet.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerServer.h"
 #include "start/GameAnalytics.h"
@@ -14,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -159,7 +161,9 @@ std::vector<ServerOwnOne*> ServerOwnPanel::GetOneArray() const {
 ServerOwnOne& ServerOwnPanel::CreateOne() {
     auto& scene = *gameObject().scene();
     auto* content = m_content.Get();
-    const float y = 480.0f - 130.0f * static_cast<float>(GetOneArray().size());
+    // Rows only ever go under the content, so its child count places the next row without walking the
+    // rows made so far (a long server list would otherwise cost a walk per row).
+    const float y = content ? 480.0f - 130.0f * static_cast<float>(content->transform().childCount()) : 480.0f;
     auto& root = LoginLayout::Rect(scene, "ServerOwnOne", content, {0, y, 860, 120});
     auto& one = root.AddComponent<ServerOwnOne>();
     one.m_button = &root.AddComponent<engine::Button>();
@@ -183,9 +187,17 @@ ServerOwnOne& ServerOwnPanel::CreateOne() {
 
 void ServerOwnPanel::SetSelect(ServerOwnOne& one) {
     if (auto* previous = m_selected.Get()) previous->SetSelected(false);
+    m_selected = nullptr;
+    if (!Network::HttpServerInfo::Instance().SetServerInfo(one.Info)) {
+        // The channel's servers have no usable address (logged): nothing may be sent to them, so the
+        // choice is not taken and the player gets the connection-failure dialog, with no retry.
+        if (auto* world = engine::World::Current()) world->SetFailure(fmt::format("server address refused for channel {}", one.Info.ChannelNumber()));
+        if (auto* start = m_btnGameStart.Get()) start->SetInteractableButton(false);
+        if (auto* queue = Network::HttpGet::Instance()) queue->ShowErrorDialog(false, std::string_view("server address refused"));
+        return;
+    }
     m_selected = &one;
     one.SetSelected(true);
-    Network::HttpServerInfo::Instance().SetServerInfo(one.Info);
     Player::PlayerAccount::Instance().SetInfoActiveByRegionUID(one.Info.regionUID);
     if (auto* start = m_btnGameStart.Get()) start->SetInteractableButton(true);
 }

@@ -26,6 +26,7 @@
 #include "data/WordsTables.h"
 #include "network/HttpGet.h"
 #include "network/HttpServerInfo.h"
+#include "network/ReplyLimits.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerDevice.h"
 #include "player/PlayerSetting.h"
@@ -172,8 +173,14 @@ engine::Routine StartScene::DoDialog(std::string note, DialogSimple::ButtonKind 
     co_await answered;
 }
 
+void StartScene::FailStep(std::string reason) {
+    s_log.Error("{}", reason);
+    m_failReason = std::move(reason);
+}
+
 engine::Routine StartScene::DoFailAndQuit(std::string note, std::string openAddress) {
     s_log.Error("boot stopped: {}", note);
+    if (auto* world = engine::World::Current()) world->SetFailure(m_failReason.empty() ? "boot stopped: " + note : m_failReason);
     auto answer = std::make_shared<bool>(false);
     engine::Routine dialog = DoDialog(note, DialogSimple::ButtonKind::Ok, answer);
     co_await std::move(dialog);
@@ -267,6 +274,7 @@ engine::Routine StartScene::DoStart() {
     }
     if (ResourceText::Instance().FailedLoadCount() != failedBefore) {
         // A table that could not be read leaves the game without its data: stop like a failed download.
+        FailStep(fmt::format("{} table(s) could not be read", ResourceText::Instance().FailedLoadCount() - failedBefore));
         engine::Routine fail = DoFailAndQuit(Basic("msg_network_error"));
         co_await std::move(fail);
         co_return;
@@ -300,6 +308,7 @@ engine::Routine StartScene::DoStart() {
     }
 
     if (!SceneLoader::SetActive(SceneKind::Login)) {
+        FailStep("the login scene could not be made active");
         engine::Routine fail = DoFailAndQuit(Basic("msg_network_error"));
         co_await std::move(fail);
         co_return;
@@ -379,20 +388,22 @@ engine::Routine StartScene::DoCheckServerStatusInfo() {
         co_await std::move(request);
     }
     if (success->value_or(false)) co_return;
-    // The server's own message is never shown on this path.
-    engine::Routine fail = DoFailAndQuit(Basic("desc_internet_error"));
+    // The server's own message is never shown on this path. A server that answered wrongly gets the
+    // network-error text: the player's connection is not what failed.
+    engine::Routine fail = DoFailAndQuit(Basic(m_serverAnsweredWrongly ? "msg_network_error" : "desc_internet_error"));
     co_await std::move(fail);
 }
 
 engine::Routine StartScene::DoRequestServerStatus(std::function<void(bool, std::string)> onState) {
     const std::string url = Network::HttpUrlInfo::BaseUrl();
     if (url.empty()) {
-        s_log.Error("no server-information address is set");
+        FailStep("no server-information address is set");
         onState(false, {});
         co_return;
     }
     auto request = engine::net::HttpRequest::PostForm(url, {});
     request.timeout = std::chrono::seconds(10);
+    request.maxBodyBytes = Network::ReplyLimits::ServerInfoBytes;
     auto handle = engine::net::Http().Send(std::move(request));
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
     while (!transfer->IsDone()) {
@@ -400,15 +411,19 @@ engine::Routine StartScene::DoRequestServerStatus(std::function<void(bool, std::
         co_await engine::NextFrame();
     }
     const auto& response = handle->Response();
-    if (!response.IsSuccess() || response.body.find_first_not_of(" \t\r\n") == std::string::npos) {
-        s_log.Error("server information not received: {}",
-                    response.IsNetworkError() ? response.errorText : "HTTP status " + std::to_string(response.status));
+    const bool empty = response.body.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (!response.IsSuccess() || empty) {
+        // A refused oversized reply came from a server too, though the transfer reports it.
+        m_serverAnsweredWrongly = !response.IsNetworkError() || response.error == engine::net::HttpErrorKind::TooLarge;
+        FailStep(fmt::format("server information not received from {}: {}", engine::net::UrlForLog(url), engine::net::DescribeFailure(response)));
         onState(false, {});
         co_return;
     }
     auto info = Network::HttpServerInfo::ResponseInfoFromServer(response.body);
     if (!info) {
-        s_log.Error("server information refused: the reply does not read as server information");
+        m_serverAnsweredWrongly = true;
+        FailStep(fmt::format("server information refused from {}: the reply does not read as server information",
+                             engine::net::UrlForLog(url)));
         onState(false, {});
         co_return;
     }
@@ -417,8 +432,8 @@ engine::Routine StartScene::DoRequestServerStatus(std::function<void(bool, std::
     auto [status, message] = serverInfo.GetRegionsStatus();
     const auto channels = serverInfo.GetChannelInfos();
     if (status <= 0 || channels.empty()) {
-        s_log.Error("server information refused: status {}, {} regions, {} channels", status, serverInfo.GetRegionsInfo().region.size(),
-                    channels.size());
+        FailStep(fmt::format("server information refused: status {}, {} regions, {} channels", status,
+                             serverInfo.GetRegionsInfo().region.size(), channels.size()));
         onState(false, {});
         co_return;
     }
@@ -475,7 +490,7 @@ engine::Routine StartScene::DoRequestAppVersion(std::string storeAddress, std::f
         co_return;
     }
     const bool older = DottedVersion::Compare(*own, *theirs) < 0;
-    if (older) s_log.Warn("this client ({}) is older than the store's version ({})", kClientVersion, *store);
+    if (older) FailStep(fmt::format("this client ({}) is older than the store's version ({})", kClientVersion, *store));
     onResult(!older);
 }
 
@@ -532,7 +547,7 @@ engine::Routine StartScene::DoDownloadAddressablesAssets(std::string label, std:
     // A download that broke midway (transfer, size or SHA-256) leaves the content incomplete: the boot
     // cannot go on with it any more than with one that never started.
     failed = handle.Failed();
-    if (failed) s_log.Error("content label {} not downloaded: {}", label, handle.Error());
+    if (failed) FailStep(fmt::format("content label {} not downloaded: {}", label, handle.Error()));
     engine::AssetSystem::Get().Release(handle);
     if (!failed) co_return;
     engine::Routine fail = DoFailAndQuit(Basic("msg_network_error"));

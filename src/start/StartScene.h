@@ -93,7 +93,14 @@ private:
     void Quit();
     ProgressBarAni* Bar() const;
 
+    // Logs why a start-up step failed and keeps it as the run's failure reason.
+    void FailStep(std::string reason);
+
     bool m_quit = false;
+    // The server information arrived but could not be used (an error status, an empty or unreadable body):
+    // the server answered wrongly, which the player's connection cannot mend.
+    bool m_serverAnsweredWrongly = false;
+    std::string m_failReason;
 };
 
 } // namespace Norvik

@@ -5,6 +5,7 @@
 #include "NetworkFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/ProtectedPrefs.h"
 #include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,32 @@ TEST_F(LoginCalls, RegistrationStoresTheDeviceIdAndTokensFromACleanAccount) {
     EXPECT_EQ(account.RefreshToken, "r1");
     EXPECT_EQ(account.Cookie, "s1");
     EXPECT_TRUE(account.HaveToken());
+    // Stored at once, before any sign-in: a client stopped now still knows the account it made.
+    const std::string stored = engine::ProtectedPrefs::Default().GetString(std::string(PlayerAccount::KeySavedData));
+    EXPECT_NE(stored.find("U-1"), std::string::npos) << stored;
+}
+
+// A registration whose id or tokens are missing, blank or mistyped makes no usable account: it is
+// refused with a log line naming the call and the member, and nothing is stored.
+TEST_F(LoginCalls, ARegistrationReplyWithoutAnIdOrTokensIsRefusedAndLogged) {
+    struct Case {
+        const char* name;
+        std::string data;
+        std::string member;
+    };
+    const std::vector<Case> cases = {
+        {"no id", R"({"accessToken":"a1","refreshToken":"r1"})", "data.login.data.uuid"},
+        {"id of the wrong kind", R"({"uuid":["U-2"],"accessToken":"a1","refreshToken":"r1"})", "data.login.data.uuid"},
+        {"blank token", R"({"uuid":"U-2","accessToken":" ","refreshToken":"r1"})", "data.login.data.accessToken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.OnPath("/v1/register", TestReply::Ok(LoginReply(100, c.data)));
+        engine::LogCapture logs;
+        EXPECT_EQ(Run(std::make_shared<HttpAction_Login_Register>(screen, "android", "en")), 10901);
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Warn, "Login_Register: " + c.member)) << c.member;
+        EXPECT_FALSE(PlayerAccount::Instance().HaveUUID());
+    }
 }
 
 TEST_F(LoginCalls, ARegistrationReplyWithoutDataReachesTheCallbackAsLoginFailed) {

@@ -1,8 +1,11 @@
 #include "network/HttpGet.h"
+#include "network/ReplyLimits.h"
 
 #include "NetworkFixture.h"
 #include "core/GameController.h"
 #include "support/Recorder.h"
+
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -166,13 +169,18 @@ TEST_F(HttpGetQueue, RoutesEachFailureToOneCallbackOrTheDialog) {
         std::string event;   // empty: no callback
         bool dialog;
         bool retry;
+        // The dialog's text: a server that answered with nothing usable is not the player's connection.
+        std::string note = "desc_internet_error";
     };
     const std::vector<Case> cases = {
         {"refusal with failure callback", TestReply::Ok(GameReply("M", 611)), true, "M:fail:611", false, false},
         {"refusal without callback", TestReply::Ok(GameReply("M", 611)), false, "", true, true},
         {"token rejection with error callback", TestReply::Ok(GameReply("M", 9301)), true, "M:err:200", false, false},
         {"token rejection without callback", TestReply::Ok(GameReply("M", 9302)), false, "", true, false},
-        {"HTTP error without callback", TestReply::Status(500, "x"), false, "", true, true},
+        {"HTTP error without callback", TestReply::Status(500, "x"), false, "", true, true, "msg_network_error"},
+        {"HTTP 501 without callback", TestReply::Status(501, ""), false, "", true, true, "msg_network_error"},
+        {"garbage without callback", TestReply::Ok("<html>oops</html>", "text/html"), false, "", true, true, "msg_network_error"},
+        {"dropped connection without callback", TestReply::Dropped(), false, "", true, true},
         {"HTTP error with error callback", TestReply::Status(503, "x"), true, "M:err:503", false, false},
         {"not 200 with error callback", TestReply::Status(204), true, "M:err:204", false, false},
         {"empty body with error callback", TestReply::Ok(""), true, "M:err:200", false, false},
@@ -191,13 +199,39 @@ TEST_F(HttpGetQueue, RoutesEachFailureToOneCallbackOrTheDialog) {
         if (c.dialog) {
             EXPECT_EQ(Queue().View().IsRetryShown(), c.retry);
             EXPECT_TRUE(Queue().View().IsGoLoginSceneShown());
-            EXPECT_EQ(Queue().View().m_dlgNote, "desc_internet_error");
+            EXPECT_EQ(Queue().View().m_dlgNote, c.note);
+            ASSERT_NE(Queue().View().m_dlgNoteText.Get(), nullptr);
+            EXPECT_EQ(Queue().View().m_dlgNoteText->text(), c.note) << "the note is on screen";
+            EXPECT_EQ(Queue().View().m_dlgBtnRetryText->text(), "msg_retry");
             EXPECT_FALSE(call->IsCompleted());
+            // The run's failure names the call and what went wrong.
+            ASSERT_TRUE(world.Failure().has_value());
+            EXPECT_NE(world.Failure()->find("failed: status"), std::string::npos) << *world.Failure();
         }
         EXPECT_EQ(call->applied, 0);
         Queue().StopAll();
         Queue().CloseErrorDialog();
+        world.ClearFailure();
     }
+}
+
+// Game and login replies are held to their own limits: one over its limit fails as a transport error,
+// however the server sends it.
+TEST_F(HttpGetQueue, AReplyOverItsKindsLimitFailsAsANetworkError) {
+    struct ResetLimits {
+        ~ResetLimits() { Norvik::Network::ReplyLimits::Reset(); }
+    } resetLimits;
+    Norvik::Network::ReplyLimits::GameReplyBytes = 4096;
+    const std::string big = GameReply("M", 100, "\"" + std::string(8000, 'x') + "\"");
+    server.OnGraphQL("M", TestReply::Ok(big));
+    Send("M");
+    ASSERT_TRUE(Pump([&] { return Queue().Count() == 0; }));
+    EXPECT_EQ(rec.events, std::vector<std::string>{"M:err:200"});
+    Norvik::Network::ReplyLimits::Reset();
+    rec.Clear();
+    Send("M");
+    ASSERT_TRUE(Pump([&] { return Queue().Count() == 0; }));
+    EXPECT_EQ(rec.events, std::vector<std::string>{"M:ok"});
 }
 
 TEST_F(HttpGetQueue, RetrySendsTheFailedCallAgainAndNeverACompletedOne) {

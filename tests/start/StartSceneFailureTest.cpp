@@ -52,21 +52,31 @@ protected:
     TestServer server;
 };
 
+// A server that could not be reached, or that says the service is closed, gets the connection text; one
+// that answered wrongly (an error status, an empty or unreadable body) gets the network-error text, since
+// the player's connection is not at fault. Either way the reason is logged and kept as the run's failure.
 TEST_F(StartSceneFailure, BadServerInformationShowsTheNetworkTextAndOkQuits) {
     struct Case {
         const char* name;
         std::function<void(TestServer&)> script;
         bool refused;
+        const char* text;
+        const char* reason;
     };
     const std::vector<Case> cases = {
-        {"status 0", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(Info(s.Port(), 0, 1, 2))); }, false},
-        {"no regions", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(Info(s.Port(), 1, 0, 0))); }, false},
-        {"no channels", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(Info(s.Port(), 1, 1, 0))); }, false},
-        {"malformed body", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(R"({"status":1,"region":[)")); }, false},
-        {"wrong member kinds", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(R"({"status":"open","region":{}})")); }, false},
-        {"empty body", [](TestServer& s) { s.OnPath("/info", TestReply::Ok("")); }, false},
-        {"HTTP 500", [](TestServer& s) { s.OnPath("/info", TestReply::Status(500, "down")); }, false},
-        {"refused connection", [](TestServer&) {}, true},
+        {"status 0", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(Info(s.Port(), 0, 1, 2))); }, false, "desc_internet_error", "status 0"},
+        {"no regions", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(Info(s.Port(), 1, 0, 0))); }, false, "desc_internet_error", "0 regions"},
+        {"no channels", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(Info(s.Port(), 1, 1, 0))); }, false, "desc_internet_error", "0 channels"},
+        {"malformed body", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(R"({"status":1,"region":[)")); }, false, "msg_network_error",
+         "does not read as server information"},
+        {"garbage", [](TestServer& s) { s.OnPath("/info", TestReply::Ok("<html>oops</html>", "text/html")); }, false, "msg_network_error",
+         "does not read as server information"},
+        {"wrong member kinds", [](TestServer& s) { s.OnPath("/info", TestReply::Ok(R"({"status":"open","region":{}})")); }, false,
+         "desc_internet_error", "status 0"},
+        {"empty body", [](TestServer& s) { s.OnPath("/info", TestReply::Ok("")); }, false, "msg_network_error", "empty reply"},
+        {"HTTP 500", [](TestServer& s) { s.OnPath("/info", TestReply::Status(500, "down")); }, false, "msg_network_error", "HTTP status 500"},
+        {"HTTP 501", [](TestServer& s) { s.OnPath("/info", TestReply::Status(501, "")); }, false, "msg_network_error", "HTTP status 501"},
+        {"refused connection", [](TestServer&) {}, true, "desc_internet_error", "Couldn't connect"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +86,12 @@ TEST_F(StartSceneFailure, BadServerInformationShowsTheNetworkTextAndOkQuits) {
         c.script(server);
         UseServer(c.refused ? testsupport::UnusedLoopbackPort() : server.Port());
         MakePack({}, server.Url("/content"));
+        engine::LogCapture logs;
         const std::string note = BootToDialog();
-        EXPECT_EQ(note, Basic("desc_internet_error"));
+        EXPECT_EQ(note, Basic(c.text));
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, c.reason));
+        ASSERT_TRUE(World().Failure().has_value());
+        EXPECT_NE(World().Failure()->find(c.reason), std::string::npos) << *World().Failure();
         EXPECT_TRUE(OkQuits());
         // Nothing of the failed boot is kept: no server information, no files.
         EXPECT_TRUE(Norvik::Network::HttpServerInfo::Instance().GetChannelInfos().empty() || std::string(c.name) == "status 0");

@@ -8,7 +8,8 @@ namespace testsupport {
 inline void UseKeysAsStartupTexts() {
     Norvik::InfoBasicTable::SetInfos({{"msg_retry", "msg_retry"},
                                       {"msg_to_first_scene", "msg_to_first_scene"},
-                                      {"desc_internet_error", "desc_internet_error"}});
+                                      {"desc_internet_error", "desc_internet_error"},
+                                      {"msg_network_error", "msg_network_error"}});
 }
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,8 +16,10 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 #include <array>
+#include <cerrno>
 #include <atomic>
 #include <deque>
 #include <fstream>
@@ -707,6 +710,56 @@ SilentListener::SilentListener() {
 
 SilentListener::~SilentListener() {
     if (m_fd >= 0) ::close(m_fd);
+}
+
+EndlessBodyServer::EndlessBodyServer(std::string prefix) : m_prefix(std::move(prefix)) {
+    m_fd = BindLoopback(m_port);
+    if (m_fd >= 0) ::listen(m_fd, 16);
+    m_thread = std::thread([this] { Run(); });
+}
+
+EndlessBodyServer::~EndlessBodyServer() {
+    m_stop = true;
+    if (m_fd >= 0) ::shutdown(m_fd, SHUT_RDWR);
+    if (m_thread.joinable()) m_thread.join();
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+std::string EndlessBodyServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+void EndlessBodyServer::Run() {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n";
+    auto chunk = [](const std::string& data) { return fmt::format("{:x}\r\n{}\r\n", data.size(), data); };
+    const std::string blanks = chunk(std::string(16 * 1024, ' '));
+    while (!m_stop) {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const int conn = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (conn < 0) continue;
+        ++m_connections;
+        // The request itself is read only so the client is not reset while it still sends.
+        std::array<char, 4096> buf{};
+        (void)::recv(conn, buf.data(), buf.size(), 0);
+        // A client that stops reading must not hold the server's end past its destruction.
+        timeval wait{0, 100 * 1000};
+        ::setsockopt(conn, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
+        auto send = [this, conn](const std::string& bytes) {
+            size_t done = 0;
+            while (done < bytes.size() && !m_stop) {
+                const ssize_t n = ::send(conn, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+                if (n > 0) done += static_cast<size_t>(n);
+                else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+                else return false;
+            }
+            return done == bytes.size();
+        };
+        bool open = send(head) && send(chunk(m_prefix));
+        while (open && !m_stop) {
+            open = send(blanks);
+            if (open) m_sent += static_cast<int64_t>(blanks.size());
+        }
+        ::close(conn);
+    }
 }
 
 uint16_t UnusedLoopbackPort() {

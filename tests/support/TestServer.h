@@ -14,6 +14,7 @@
 // port with that certificate and otherwise behaves the same (see TestCertificates.h).
 #include "engine/net/HttpHeaders.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -162,6 +164,31 @@ public:
 private:
     int m_fd = -1;
     uint16_t m_port = 0;
+};
+
+// A server on 127.0.0.1 that answers every request with a 200 head and a chunked body that never ends:
+// `prefix` first, then blanks, until the client hangs up. Serves one connection at a time.
+class EndlessBodyServer {
+public:
+    explicit EndlessBodyServer(std::string prefix = "{\"data\":");
+    ~EndlessBodyServer();
+    EndlessBodyServer(const EndlessBodyServer&) = delete;
+    EndlessBodyServer& operator=(const EndlessBodyServer&) = delete;
+    uint16_t Port() const { return m_port; }
+    std::string Url(const std::string& path = "/") const;
+    // Body bytes written to connections so far.
+    int64_t BytesSent() const { return m_sent.load(); }
+    size_t Connections() const { return m_connections.load(); }
+
+private:
+    void Run();
+    int m_fd = -1;
+    uint16_t m_port = 0;
+    std::string m_prefix;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int64_t> m_sent{0};
+    std::atomic<size_t> m_connections{0};
+    std::thread m_thread;
 };
 
 // A port on 127.0.0.1 that nobody listens on (bound once, then released), for refused connections.

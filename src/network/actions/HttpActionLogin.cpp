@@ -23,10 +23,15 @@ const engine::Log& Log() {
 // False only when there is no reply object; a member that does not map keeps its default (logged), so
 // one mistyped member never loses the rest of the reply.
 template <class T>
-bool MapReply(const ReplyObject& reply, T& out) {
-    if (!reply || !reply->is_object()) return false;
+bool MapReply(HttpRequestKind kind, const ReplyObject& reply, T& out) {
+    if (!reply || !reply->is_object()) {
+        Log().Warn("{}: data.login.data is no object", HttpRequestKindUtil::ToString(kind));
+        return false;
+    }
     auto result = engine::json::MapTo(*reply, out);
-    if (!result) Log().Warn("login reply: {} member(s) kept their defaults: {}", result.ErrorCount(), result.Summary());
+    if (!result)
+        Log().Warn("{}: {} member(s) of data.login.data kept their defaults: {}", HttpRequestKindUtil::ToString(kind), result.ErrorCount(),
+                   result.Summary());
     return true;
 }
 
@@ -62,7 +67,7 @@ void AddSnsForm(HttpRequestDataParams& params, LoginKind kind, const std::string
 
 bool HttpAction_Login::Response_Login(const ReplyObject& reply) {
     ResponseLogin::Login login;
-    if (!MapReply(reply, login)) return false;
+    if (!MapReply(Kind(), reply, login)) return false;
     ApplyFirstEmpire(login.empire_list);
     return true;
 }
@@ -78,14 +83,25 @@ HttpAction_Login_Register::HttpAction_Login_Register(engine::Ref<engine::Behavio
 
 void HttpAction_Login_Register::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     ResponseLogin::Register reg;
-    if (!MapReply(GetResponseOrNullAfterVerifyCompleted(false), reg)) {
+    if (!MapReply(Kind(), GetResponseOrNullAfterVerifyCompleted(false), reg)) {
         SetResponseStatus(HttpStatusCode::LOGIN_FAILED);
         return;
+    }
+    // Without its id the new account can never be signed in to again; without tokens not even now.
+    for (const auto& [member, value] : {std::pair{"uuid", &reg.uuid}, {"accessToken", &reg.accessToken}, {"refreshToken", &reg.refreshToken}}) {
+        if (IsBlankText(*value)) {
+            Log().Warn("{}: data.login.data.{} is missing or blank; the registration is refused", HttpRequestKindUtil::ToString(Kind()), member);
+            SetResponseStatus(HttpStatusCode::LOGIN_FAILED);
+            return;
+        }
     }
     auto& account = PlayerAccount::Instance();
     account.SetUUID(reg.uuid);
     account.AccessToken = reg.accessToken;
     account.RefreshToken = reg.refreshToken;
+    // Kept at once: a client stopped before its first sign-in still knows the account it made, so the
+    // next attempt signs in to it rather than registering another.
+    account.Save();
 }
 
 void HttpAction_Login_GuestLogin::ApplyResponseToPlayerBeforeCallbackSuccessed() { PlayerAccount::Instance().Save(); }
@@ -147,7 +163,7 @@ HttpAction_Login_QuickLogin::HttpAction_Login_QuickLogin(engine::Ref<engine::Beh
 
 void HttpAction_Login_QuickLogin::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     ResponseLogin::QuickLogin quick;
-    if (!MapReply(GetResponseOrNullAfterVerifyCompleted(false), quick)) {
+    if (!MapReply(Kind(), GetResponseOrNullAfterVerifyCompleted(false), quick)) {
         Log().Warn("quick login reply does not map");
         return;
     }
@@ -166,7 +182,7 @@ void HttpAction_Login_RefreshToken::ApplyResponseToPlayerBeforeCallbackSuccessed
 
 void HttpAction_Login_RegisterStatus::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     PlayerAccount::RegisterStatus status;
-    if (!MapReply(GetResponseOrNullAfterVerifyCompleted(false), status)) {
+    if (!MapReply(Kind(), GetResponseOrNullAfterVerifyCompleted(false), status)) {
         Log().Warn("linked-accounts reply does not map");
         return;
     }

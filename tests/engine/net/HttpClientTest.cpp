@@ -1,11 +1,15 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/TlsSettings.h"
 
 #include "support/TestCertificates.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <array>
 
 #include <fstream>
 #include <random>
@@ -467,6 +471,116 @@ TEST_F(HttpClientFixture, ReplyBodyOverTheLimitFailsAsTooLarge) {
     }
     EXPECT_TRUE(!std::filesystem::exists(dir) || std::filesystem::is_empty(dir));
     std::filesystem::remove_all(dir);
+}
+
+// `size` zero bytes, gzip-compressed: a body of a few kilobytes that decodes to `size`.
+std::string GzipBomb(size_t size) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    const std::string zeros(1 << 20, '\0');
+    std::string out;
+    std::array<char, 1 << 16> buf{};
+    for (size_t left = size; left > 0 || z.avail_in > 0;) {
+        if (z.avail_in == 0 && left > 0) {
+            const size_t n = std::min(left, zeros.size());
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+            z.avail_in = static_cast<uInt>(n);
+            left -= n;
+        }
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buf.data());
+            z.avail_out = static_cast<uInt>(buf.size());
+            deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buf.data(), buf.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+// Each limit holds while the body arrives (an endless body, a body that stalls past the limit) and on
+// what it decodes to (a gzip bomb), per request as well as for the client.
+TEST_F(HttpClientFixture, BodyLimitHoldsWhileReceivingAndOnTheDecodedSize) {
+    constexpr int64_t limit = 64 * 1024;
+    const std::string bomb = GzipBomb(64u << 20);
+    ASSERT_LT(bomb.size(), static_cast<size_t>(limit)) << "the compressed body alone is within the limit";
+    server.OnPath("/bomb", TestReply::Ok(bomb).WithHeader("Content-Encoding", "gzip"));
+    server.OnPath("/small-gzip", TestReply::Ok(GzipBomb(1000)).WithHeader("Content-Encoding", "gzip"));
+    // Chunked past the limit, then silent: only a limit counted while receiving ends it before the stall.
+    std::string chunks;
+    for (int i = 0; i < 8; ++i) chunks += "4000\r\n" + std::string(0x4000, 's') + "\r\n";
+    server.OnPath("/stall", TestReply::Stalled(chunks, chunks.size()).WithHeader("Transfer-Encoding", "chunked"));
+    EndlessBodyServer endless;
+
+    struct Case {
+        const char* name;
+        std::string url;
+        HttpErrorKind expected;
+    } cases[] = {
+        {"gzip bomb", server.Url("/bomb"), HttpErrorKind::TooLarge},
+        {"small gzip body", server.Url("/small-gzip"), HttpErrorKind::None},
+        {"over the limit, then silent", server.Url("/stall"), HttpErrorKind::TooLarge},
+        {"endless body", endless.Url("/"), HttpErrorKind::TooLarge},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = HttpRequest::Get(c.url);
+        request.maxBodyBytes = limit;
+        request.stallLimit = 20s;  // longer than the wait below: a stall never ends a case here
+        const auto started = std::chrono::steady_clock::now();
+        auto h = client.Send(std::move(request));
+        ASSERT_TRUE(PollUntilDone(h, 10s));
+        EXPECT_EQ(h->Response().error, c.expected) << h->Response().errorText;
+        EXPECT_LE(h->Response().body.size(), static_cast<size_t>(limit));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+        if (c.expected == HttpErrorKind::TooLarge) {
+            EXPECT_NE(h->Response().errorText.find(std::to_string(limit)), std::string::npos) << h->Response().errorText;
+        }
+    }
+    // The endless server stopped once the client hung up, not long after the limit.
+    EXPECT_LT(endless.BytesSent(), 64LL << 20);
+
+    // A request's own limit of zero lifts the client's.
+    HttpClientOptions options;
+    options.maxBodyBytes = 1000;
+    HttpClient limited(options);
+    server.OnPath("/big", TestReply::Ok(std::string(5000, 'b')));
+    auto unlimited = HttpRequest::Get(server.Url("/big"));
+    unlimited.maxBodyBytes = 0;
+    auto h = limited.Send(std::move(unlimited));
+    ASSERT_TRUE(WaitFor([&] {
+        limited.Wait(5ms);
+        limited.Poll();
+        return h->IsDone();
+    }));
+    EXPECT_TRUE(h->Response().IsSuccess()) << h->Response().errorText;
+    EXPECT_EQ(h->Response().body.size(), 5000u);
+}
+
+// A wait that runs out is logged as a warning with the address, whoever made the request.
+TEST_F(HttpClientFixture, StallsAndTimeOutsAreLoggedWithTheAddress) {
+    server.OnPath("/trickle", TestReply::Stalled(std::string(1000, 't'), 10));
+    server.OnPath("/hang", TestReply::Hanging());
+    struct Case {
+        const char* name;
+        std::string path;
+        std::chrono::milliseconds timeout;
+        std::chrono::milliseconds stall;
+        std::string logged;
+    } cases[] = {
+        {"stalled body", "/trickle", 0ms, 200ms, "stalled: no data for 200 ms"},
+        {"no answer in time", "/hang", 300ms, 0ms, "timed out"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture logs;
+        auto request = HttpRequest::Get(server.Url(c.path));
+        request.timeout = c.timeout;
+        request.stallLimit = c.stall;
+        auto response = Run(std::move(request));
+        EXPECT_EQ(response.error, HttpErrorKind::Timeout);
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Warn, server.Url(c.path) + " " + c.logged)) << server.Url(c.path);
+    }
 }
 
 TEST_F(HttpClientFixture, RedirectComesBackAsItIsAndItsTargetIsNeverAsked) {

@@ -1,0 +1,70 @@
+#include "start/ServerOwnPanel.h"
+
+#include "core/TermLookup.h"
+#include "network/HttpServerInfo.h"
+#include "ui/WidgetFixture.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+
+#include <chrono>
+
+namespace {
+
+using Norvik::Start::ServerOwnOne;
+using Norvik::Start::ServerOwnPanel;
+
+struct ServerOwnPanelTest : widgettest::WidgetFixture {
+    ServerOwnPanelTest() { Norvik::TermLookup::SetSource([](std::string_view key) { return std::string(key); }); }
+    ~ServerOwnPanelTest() override { Norvik::TermLookup::SetSource(nullptr); }
+
+    // One open region with `channels` channels, each with its chat server.
+    static void ServeChannels(int channels) {
+        Norvik::Network::ResponseRegionsInfo info;
+        info.status = 1;
+        Norvik::Network::RegionInfo region;
+        region.number = 1;
+        region.server.login = {0, 20001, 1, "127.0.0.1"};
+        region.server.game = {0, 20002, 1, "127.0.0.1"};
+        for (int i = 0; i < channels; ++i) {
+            region.server.channel_list.push_back("Channel " + std::to_string(i + 1));
+            region.server.chat.push_back({0, 20003, 1, "127.0.0.1"});
+        }
+        info.region.push_back(std::move(region));
+        Norvik::Network::HttpServerInfo::Instance().ApplyTo(std::move(info));
+    }
+
+    // Seconds to show a new panel over `channels` channels and run the frame after it.
+    double ShowAndStep(int channels, ServerOwnPanel*& panel) {
+        ServeChannels(channels);
+        panel = &ServerOwnPanel::Create(*canvasObject);
+        const auto started = std::chrono::steady_clock::now();
+        panel->Show();
+        world.Step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+};
+
+// A long server list costs in proportion to its length: a hundred times the channels take well under
+// three hundred times as long (a walk over the earlier rows for each new one would take ten thousand).
+TEST_F(ServerOwnPanelTest, BuildsAHundredThousandRowsInLinearTime) {
+    ServerOwnPanel* small = nullptr;
+    ServerOwnPanel* large = nullptr;
+    ShowAndStep(1000, small);  // warms the allocator and the code paths
+    engine::Destroy(&small->gameObject());
+    world.Step();
+    const double oneThousand = ShowAndStep(1000, small);
+    const double hundredThousand = ShowAndStep(100000, large);
+    EXPECT_LT(hundredThousand, 300 * oneThousand) << "1,000 rows: " << oneThousand << " s; 100,000 rows: " << hundredThousand << " s";
+
+    const auto rows = large->GetOneArray();
+    ASSERT_EQ(rows.size(), 100000u);
+    for (size_t i : {size_t{0}, size_t{1}, size_t{99999}}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]->Info.channelName, "Channel " + std::to_string(i + 1));
+        EXPECT_EQ(rows[i]->m_txtName->text(), "Channel " + std::to_string(i + 1));
+        EXPECT_FLOAT_EQ(rows[i]->gameObject().rectTransform()->anchoredPosition().y, 480.0f - 130.0f * static_cast<float>(i));
+    }
+}
+
+} // namespace
