@@ -84,6 +84,7 @@ SCREEN_TERMS = {
     "push": t("Push notifications", "푸시 알림"),
     "button_agree": t("Agree", "동의"),
     "copyright": t("(c) Norvik sample content", "(c) 노르빅 샘플 콘텐츠"),
+    "info_tap_to_start": t("Tap to start", "화면을 눌러 시작하세요"),
     "title_sign_in": t("Sign in", "로그인"),
     "title_register_in": t("Register", "회원 가입"),
     "button_sign_in": t("Sign in", "로그인"),
@@ -120,6 +121,8 @@ SCREEN_TERMS = {
     "race_axis_desc": t("Strong fleets and iron rule.", "강한 함대와 철의 통치."),
     "race_alliance_desc": t("Free islands bound by trade.", "교역으로 맺어진 자유 섬들."),
     "button_select_race": t("Choose this side", "이 진영 선택"),
+    "info_select_race": t("Tap a side to meet it", "진영을 눌러 알아보세요"),
+    "button_skip": t("Skip", "건너뛰기"),
     "toast_select_empire": t("You joined the Arvon Empire.", "아르본 제국에 합류했습니다."),
     "toast_select_union": t("You joined the Tessal Union.", "테살 연합에 합류했습니다."),
     "toast_selectrace_fail": t("The side could not be chosen.", "진영을 선택하지 못했습니다."),
@@ -209,6 +212,8 @@ SCREEN_TERMS.update({
     "button_ally": t("Friends", "친구"), "button_dailycheck": t("Attendance", "출석"),
     "button_goshop": t("Go to shop", "상점 가기"), "info_today_off": t("Hide for today", "오늘 하루 보지 않기"),
     "popup_title_notice": t("Notices", "공지 사항"),
+    "button_title_change": t("Change", "변경"),
+    "button_notice_link": t("Open link", "링크 열기"),
     # race-war board and defence report
     "popup_info_round": t(" round", "회차"), "popup_info_skystone_prepare": t("Preparing the skystone war", "하늘석 전쟁 준비 중"),
     "popup_title_battlereport": t("Defence report", "방어 보고"),
@@ -590,7 +595,8 @@ def tables():
         {"type": 1, "level": 10, "name": t("Level 10 pack", "10레벨 보상"), "pack_data": {"item_datas": {"item_data": [{"id": 102, "num": 1}]}}}])
 
     def title(i, ty, name, code="", use=1, grade=1):
-        return {"id": i, "name1": name, "msg_result": t("Reached " + str(i), str(i) + " 달성"), "msg_condition": "", "msg_next": "",
+        return {"id": i, "name1": name, "msg_result": t("Reached " + str(i), str(i) + " 달성"), "msg_condition": t("Action points +1", "행동력 +1"),
+                "msg_next": t("Next rank: action points +2", "다음 등급: 행동력 +2"),
                 "hidden": "N", "category": 1, "grade": grade, "type": ty, "value": i, "crystal": 10, "googlecode": code, "use": use,
                 "effect_type": "ap", "effect_value": 1}
     d["title"] = doc("title_datas", "title_data", [

@@ -195,7 +195,7 @@ engine::GameObject& BattleReportPopup::Build(engine::Scene& scene, engine::GameO
     view.m_loseLabel = &MakeLabel(scene, "LoseLabel", &panel, {100, -340, 300, 50});
     view.m_loseGold = &MakeLabel(scene, "LoseGold", &panel, {350, -340, 200, 50});
     view.m_loseMineral = &MakeLabel(scene, "LoseMineral", &panel, {560, -340, 200, 50});
-    view.m_btnClose = MakeButton(scene, "BtnClose", &panel, {680, 400, 90, 90}).Button();
+    view.m_btnClose = MakeButton(scene, "BtnClose", &panel, {680, 400, 90, 90}, UIButtonOne::Kind::Close).Button();
     auto& popup = root.AddComponent<BattleReportPopup>();
     popup.m_view = &view;
     popup.m_scrollRect = &scroll;

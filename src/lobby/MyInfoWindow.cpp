@@ -125,11 +125,14 @@ MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* pare
         if (caption) *caption = &label;
         return b;
     };
-    v.m_changeStyle = &button("BtnChangeTitle", {400, 460, 120, 80}, nullptr);
+    engine::Ref<engine::Text> changeCaption, optionCaption;
+    v.m_changeStyle = &button("BtnChangeTitle", {400, 460, 120, 80}, &changeCaption);
+    changeCaption->SetText(Term("button_title_change"));
     v.m_totalRank = &button("BtnTotalRank", {-250, -400, 300, 100}, &v.m_captionRanking);
     v.m_currentServer = &button("BtnServer", {250, -400, 300, 100}, &v.m_captionServer);
     v.m_optionAccount = &button("BtnAccount", {-250, -520, 300, 100}, &v.m_captionAccount);
-    v.m_option = &button("BtnOption", {250, -520, 300, 100}, nullptr);
+    v.m_option = &button("BtnOption", {250, -520, 300, 100}, &optionCaption);
+    optionCaption->SetText(Term("option_option"));
     auto& window = root.AddComponent<MyInfoWindow>();
     window.m_view = &v;
     window.m_fxChangeHeroIcon = &MakeFx(scene, "FxChangeHeroIcon", &panel);

@@ -124,6 +124,8 @@ void LoginScene::Build(engine::Scene& scene) {
     // Beneath the persistent scene's canvas, whose shared dialogs, toasts and transition cover the panels.
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
     auto& rootGo = scene.CreateObject("LoginScene");
+    // Built inactive: the scene's wake-up step writes the version and copyright into the labels below.
+    rootGo.SetActive(false);
     auto& login = rootGo.AddComponent<LoginScene>();
     login.m_fakeScene = &rootGo.AddComponent<FakeScene>(SceneKind::Login);
 
@@ -156,7 +158,7 @@ void LoginScene::Build(engine::Scene& scene) {
     auto& tap = LoginLayout::Full(scene, "TapToStart", &canvasGo);
     login.m_btnTapToStart = &tap.AddComponent<engine::Button>();
     tap.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
-    LoginLayout::Label(scene, "Label", &tap, {0, -600, 800, 80}, 40);
+    LoginLayout::Label(scene, "Label", &tap, {0, -600, 800, 80}, 40).SetText(TermLookup::GetValue("info_tap_to_start"));
     tap.SetActive(false);
     login.m_tapToStart = &tap;
 
@@ -190,6 +192,7 @@ void LoginScene::Build(engine::Scene& scene) {
     intro.m_loginScene = login.m_fakeScene;
 
     if (s_autoPlay) rootGo.AddComponent<LoginAutoPlay>().m_scene = &login;
+    rootGo.SetActive(true);
 }
 
 void LoginScene::Awake() {

@@ -7,10 +7,17 @@
 
 #include "support/StandinWorld.h"
 
+#include "data/InfoTermTable.h"
+#include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainMenu.h"
+#include "lobby/MyInfoWindow.h"
+#include "core/GameCommon.h"
+#include "core/GameStatus.h"
+#include "player/PlayerEmpire.h"
 #include "lobby/MainScene.h"
 #include "lobby/NoticeWindow.h"
+#include "lobby/WarRaceInfoBoardSimple.h"
 #include "start/AgreementPanel.h"
 #include "start/LoginOwnPanel.h"
 #include "start/RaceIntroduce.h"
@@ -21,6 +28,7 @@
 #include "ui/UIButtonOne.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace boottest {
 namespace {
@@ -66,7 +74,10 @@ protected:
     void TapOn(engine::Component* c) {
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(Pump([&] { return !engine::ButtonClickLock::IsLocked() && Shown(c); })) << c->gameObject().GetName();
-        ASSERT_TRUE(engine::testing::Tap(World(), c->gameObject())) << c->gameObject().GetName();
+        const engine::Vector2 at = engine::testing::ScreenCenterOf(c->gameObject());
+        const engine::GameObject* top = World().Service<engine::EventSystem>().RaycastTop(at);
+        ASSERT_TRUE(engine::testing::Tap(World(), c->gameObject()))
+            << walk::PathOf(c->gameObject()) << " lies under " << (top ? walk::PathOf(*top) : std::string("nothing"));
     }
     void TapButton(Norvik::UIButtonOne* b) { TapOn(b ? b->Button() : nullptr); }
 
@@ -94,6 +105,9 @@ protected:
     void ServerList() {
         ASSERT_TRUE(Pump([&] { return Login()->IsTapToStart(); }));
         Stop("tap to start");
+        EXPECT_EQ(Login()->m_txtCopyright->text(), Norvik::TermLookup::GetValue("copyright"));
+        EXPECT_EQ(engine::testing::FindByName(*Login()->m_tapToStart, "Label")->GetComponent<engine::Text>()->text(),
+                  Norvik::TermLookup::GetValue("info_tap_to_start"));
         TapOn(Login()->m_btnTapToStart.Get());
         auto* servers = Login()->m_serverOwn.Get();
         ASSERT_TRUE(Pump([&] { return Shown(servers) && !servers->GetOneArray().empty(); }));
@@ -124,11 +138,16 @@ protected:
         Stop("side choice");
         auto cards = race->Cards()->gameObject().GetComponentsInChildren<RaceOwnOne>(false);
         ASSERT_EQ(cards.size(), 2u);
+        for (auto* card : cards) EXPECT_EQ(card->m_view->m_chooseText->text(), Norvik::TermLookup::GetValue("info_select_race"));
+        // The introduction waits hidden until a card is chosen.
+        EXPECT_FALSE(Shown(race->Cards()->m_introduce->m_talker.Get()));
         TapOn(cards[0]->m_view->RaceButton());
         auto* intro = race->Cards()->m_introduce.Get();
         ASSERT_TRUE(Pump([&] { return intro->IsPlaying() && intro->m_btnDone->Button()->interactable(); }));
         TapButton(intro->m_btnDone.Get());
         Stop("side introduction");
+        EXPECT_EQ(intro->m_message->text(), Norvik::TermLookup::GetValue("race_axis_desc"));
+        EXPECT_FALSE(intro->m_talker->text().empty());
         TapButton(intro->m_btnConfirm.Get());
     }
 
@@ -136,6 +155,10 @@ protected:
         auto* empire = Login()->m_raceOwn->Empire();
         ASSERT_TRUE(Pump([&] { return Shown(empire); }));
         Stop("commander name");
+        EXPECT_EQ(empire->m_input->placeholder(), static_cast<const engine::Graphic*>(empire->m_placeholder.Get()));
+        EXPECT_EQ(empire->m_btnOk->Label()->text(), Norvik::TermLookup::GetValue("button_confirm"));
+        EXPECT_EQ(empire->m_btnCancel->Label()->text(), Norvik::TermLookup::GetValue("button_cancel"));
+        EXPECT_FALSE(empire->m_btnOk->Button()->interactable()) << "no name typed yet";
         empire->m_input->SetText("Walker");
         TapButton(empire->m_btnOk.Get());
     }
@@ -152,15 +175,45 @@ protected:
         ASSERT_TRUE(Pump([&] { return Shown(World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>()); }));
         auto* report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
         Stop("defence report");
+        auto* board = World().FindObjectOfType<Norvik::Lobby::WarRaceInfoBoardSimple>();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(engine::testing::FindByName(board->ReportButton()->gameObject(), "Label")->GetComponent<engine::Text>()->text(),
+                  Norvik::TermLookup::GetValue("button_defensereport"));
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_NE(mainMenu, nullptr);
+        EXPECT_EQ(mainMenu->gameObject().rectTransform()->WorldRect().width, walk::kScreenWidth);
         ASSERT_TRUE(report->View() && report->View()->BtnClose());
         TapOn(report->View()->BtnClose());
-        // Whatever else the entry shows (promotions, level-up) closes through the back-button stack.
-        for (int i = 0; i < 5 && OpenWindow(); ++i) {
+        Promotions();
+        // Whatever else the entry shows (level-up, results) closes through the back-button stack.
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        for (int i = 0; i < 5 && !(lobby->IsEntryDone() && !OpenWindow()); ++i) {
+            Pump([&] { return OpenWindow() != nullptr || lobby->IsEntryDone(); }, 10s);
+            if (!OpenWindow()) continue;
             Stop("lobby entry window " + OpenWindow()->gameObject().GetName());
             OpenWindow()->Close({}, false);
             Settle();
         }
+        ASSERT_TRUE(lobby->IsEntryDone());
         Stop("lobby");
+    }
+
+    // The sample world runs one promotion: its card offers the shop and closes through its own button,
+    // which closes the window with the last card.
+    void Promotions() {
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        auto* ads = lobby->AdPopupWindow();
+        ASSERT_NE(ads, nullptr);
+        ASSERT_TRUE(Pump([&] { return ads->IsActive(); }, 10s)) << "the promotion never showed";
+        Stop("promotions");
+        for (int i = 0; i < 5 && ads->IsActive(); ++i) {
+            auto cards = ads->GetOneArray(false);
+            ASSERT_FALSE(cards.empty());
+            EXPECT_EQ(cards[0]->m_txtGoTo->text(), Norvik::InfoTermTable::GetValue("button_goshop"));
+            EXPECT_NE(cards[0]->m_txtGoTo->text(), Norvik::TermLookup::kMissing);
+            TapOn(cards[0]->m_btnClose.Get());
+        }
+        EXPECT_FALSE(ads->IsActive());
     }
 
     // A side-menu button of the lobby opens its window; the walk stops there and closes it again.
@@ -171,6 +224,51 @@ protected:
         Stop(screen);
         OpenWindow()->Close({}, false);
         Settle();
+    }
+
+    // Taps `button`, waits for a window that was not open before and stops there; the window, or null.
+    Norvik::BaseWindow* OpenThrough(const std::string& screen, engine::Component* button) {
+        const auto before = OpenWindows();
+        TapOn(button);
+        Norvik::BaseWindow* opened = nullptr;
+        Pump([&] {
+            for (auto* w : OpenWindows())
+                if (std::find(before.begin(), before.end(), w) == before.end()) opened = w;
+            return opened != nullptr;
+        }, 10s);
+        EXPECT_NE(opened, nullptr) << screen << " never opened";
+        if (opened) Stop(screen);
+        return opened;
+    }
+    void CloseWindow(Norvik::BaseWindow* window) {
+        if (!window) return;
+        window->Close({}, false);
+        Settle();
+    }
+
+    // The commander's profile from the top bar, and the windows it opens: titles, ranking, account, options.
+    void PlayerInfo() {
+        auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
+        ASSERT_TRUE(status && status->m_view);
+        auto* window = dynamic_cast<Norvik::Lobby::MyInfoWindow*>(OpenThrough("player info", status->m_view->UserButton()));
+        ASSERT_NE(window, nullptr);
+        const auto& empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+        ASSERT_TRUE(empire);
+        EXPECT_EQ(window->View().m_level->text(), "Lv." + std::to_string(empire->level));
+        EXPECT_EQ(window->View().m_medal->text(), std::to_string(empire->medal));
+        auto& v = window->View();
+        CloseWindow(OpenThrough("titles", v.m_changeStyle.Get()));
+        CloseWindow(OpenThrough("ranking", v.m_totalRank.Get()));
+        CloseWindow(OpenThrough("account management", v.m_optionAccount.Get()));
+        CloseWindow(OpenThrough("options", v.m_option.Get()));
+        CloseWindow(window);
+    }
+
+    std::vector<Norvik::BaseWindow*> OpenWindows() {
+        std::vector<Norvik::BaseWindow*> out;
+        for (auto* window : World().FindObjectsOfType<Norvik::BaseWindow>())
+            if (window->gameObject().activeInHierarchy() && !window->gameObject().GetName().starts_with("MainMenu")) out.push_back(window);
+        return out;
     }
 
     // A shown popup window; the lobby's own menus are windows too but stay.
@@ -197,7 +295,7 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     ASSERT_NE(menu, nullptr);
     LobbySideWindow("notices from the side menu", menu->m_notice.Get());
     LobbySideWindow("friends", menu->m_friend.Get());
-    LobbySideWindow("options", menu->m_option.Get());
+    PlayerInfo();
 
     EXPECT_GE(visited.size(), 13u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
