@@ -264,6 +264,34 @@ protected:
         CloseWindow(window);
     }
 
+    // Whether some shown label reads `text` (a toast, a caption).
+    bool ShowsText(const std::string& text) {
+        for (auto* label : World().FindObjectsOfType<engine::Text>())
+            if (label->gameObject().activeInHierarchy() && label->text() == text) return true;
+        return false;
+    }
+
+    // The race-war board's report button: the defence report when the player was attacked while away,
+    // else the toast that there is none.
+    void RaceWarReport() {
+        auto* board = World().FindObjectOfType<Norvik::Lobby::WarRaceInfoBoardSimple>();
+        ASSERT_NE(board, nullptr);
+        TapOn(board->ReportButton());
+        const std::string none = Norvik::TermLookup::GetValue("popup_info_noreport");
+        Norvik::Lobby::BattleReportPopup* report = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
+            return (report && Shown(report)) || ShowsText(none);
+        }, 10s)) << "the report button showed nothing";
+        if (report && Shown(report)) {
+            Stop("defence report from the board");
+            TapOn(report->View()->BtnClose());
+        } else {
+            Stop("no-report toast");
+        }
+        Settle();
+    }
+
     std::vector<Norvik::BaseWindow*> OpenWindows() {
         std::vector<Norvik::BaseWindow*> out;
         for (auto* window : World().FindObjectsOfType<Norvik::BaseWindow>())
@@ -296,8 +324,9 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     LobbySideWindow("notices from the side menu", menu->m_notice.Get());
     LobbySideWindow("friends", menu->m_friend.Get());
     PlayerInfo();
+    RaceWarReport();
 
-    EXPECT_GE(visited.size(), 13u);
+    EXPECT_GE(visited.size(), 20u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
