@@ -20,6 +20,7 @@
 #include "ui/DialogConfirm.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/ToastSimpleBox.h"
+#include "core/BackgroundPrefabs.h"
 #include "ui/UiBasePrefabs.h"
 
 #include "engine/core/GameObject.h"
@@ -105,6 +106,7 @@ void BuildGameScene(engine::Scene& scene) {
 void RegisterGameScene() {
     // The toast box and the confirm dialog make their cells from these prefabs.
     RegisterUiBasePrefabs();
+    RegisterBackgroundPrefabs();
     SceneLoader::RegisterScene(SceneKind::Game, BuildGameScene);
 }
 

@@ -12,6 +12,7 @@
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MyInfoWindow.h"
+#include "core/BackgroundController.h"
 #include "core/GameCommon.h"
 #include "core/GameStatus.h"
 #include "player/PlayerEmpire.h"
@@ -27,6 +28,8 @@
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/anim/SpriteRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -306,6 +309,23 @@ protected:
         return nullptr;
     }
 
+    // The lobby's backdrop shows the side's placeholder pictures, and the boot found every content label
+    // the pack is asked for.
+    void Backdrop() {
+        for (const char* label : {"Table", "Atlas", "Single", "Spine", "Hero", "Localization"})
+            EXPECT_FALSE(log.Contains(std::string("download size of label ") + label + ":")) << label;
+        EXPECT_FALSE(log.Contains("cannot instantiate bg/"));
+        EXPECT_FALSE(log.Contains("load of single/"));
+        auto* backdrop = Norvik::BackgroundController::Instance();
+        ASSERT_NE(backdrop, nullptr);
+        ASSERT_NE(backdrop->FarRenderer(), nullptr);
+        EXPECT_EQ(backdrop->FarRenderer()->sprite, "bg_lobby_far");
+        ASSERT_NE(backdrop->EmpireRenderer(), nullptr);
+        EXPECT_EQ(backdrop->EmpireRenderer()->sprite, "bg_lobby_arvon") << "the walk chose the Arvon card";
+        EXPECT_TRUE(backdrop->FarRenderer()->enabled()) << "sharp on the lobby";
+    }
+
+    engine::LogCapture log;
     walk::ScreenAudit audit;
     std::vector<std::string> visited;
 };
@@ -319,6 +339,7 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     SideChoice();
     CommanderName();
     Lobby();
+    Backdrop();
     auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>();
     ASSERT_NE(menu, nullptr);
     LobbySideWindow("notices from the side menu", menu->m_notice.Get());
