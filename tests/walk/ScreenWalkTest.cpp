@@ -5,15 +5,23 @@
 // (not the missing-term fallback, not nothing) and every shown window must lie within the screen.
 #include "walk/ScreenWalk.h"
 
+#include "island/IslandFixture.h"
 #include "support/StandinWorld.h"
 
 #include "data/InfoTermTable.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
+#include "island/IslandInfoWindow.h"
+#include "island/IslandOwnWindow.h"
+#include "island/IslandScene.h"
+#include "island/IslandSellWindow.h"
+#include "island/IslandWorldWindow.h"
 #include "lobby/MainMenu.h"
+#include "player/PlayerIsland.h"
 #include "lobby/MyInfoWindow.h"
 #include "core/BackgroundController.h"
 #include "core/GameCommon.h"
+#include "core/GameController.h"
 #include "core/GameStatus.h"
 #include "player/PlayerEmpire.h"
 #include "lobby/MainScene.h"
@@ -325,6 +333,66 @@ protected:
         EXPECT_TRUE(backdrop->FarRenderer()->enabled()) << "sharp on the lobby";
     }
 
+    // ---- the island scene, from the lobby's main menu ----
+
+    Norvik::Island::IslandScene* Islands() { return World().FindObjectOfType<Norvik::Island::IslandScene>(); }
+    // No mode change, scene change or request under way, and the map takes input.
+    bool IslandSettled() {
+        auto* scene = Islands();
+        return scene && scene->IsShown() && !scene->IsDoingFunction() && !Norvik::GameController::Instance()->IsChangingScene() &&
+               engine::net::Http().ActiveCount() == 0 && Norvik::Island::IslandWorldWindow::UNLOCK_INPUT;
+    }
+    void PumpIslandSettled() {
+        World().Step();
+        ASSERT_TRUE(Pump([&] { return IslandSettled(); }, 15s));
+    }
+    // World-space markers and cells take no screen tap here (no camera renders them): their buttons are pressed.
+    static void Press(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(engine::testing::Click(*button)) << button->gameObject().GetName() << " is not interactable";
+    }
+
+    void IslandScreens() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_NE(mainMenu, nullptr);
+        ASSERT_NE(mainMenu->IslandOne(), nullptr);
+        TapOn(mainMenu->IslandOne()->Button());
+        ASSERT_TRUE(Pump([&] { return IslandSettled(); }, 30s)) << "the island scene never showed";
+        Stop("world map");
+        auto& map = *Islands()->GetWorld();
+        const auto owned = Norvik::Player::PlayerIsland::Instance().GetInfosByStatus({Norvik::Player::PlayerIslandStatus::Normal});
+        ASSERT_FALSE(owned.empty()) << "the sample world owns islands";
+        for (const auto& island : owned) EXPECT_NE(map.FindOne(island->uid), nullptr) << "no marker for " << island->name;
+
+        // A marker opens its island's detail beside the owned list.
+        auto* marker = map.FindOne(owned.front()->uid);
+        ASSERT_NE(marker, nullptr);
+        Press(marker->View()->m_touchButton.Get());
+        PumpIslandSettled();
+        auto& manage = *Islands()->GetManage();
+        auto* info = manage.GetInfoPanel();
+        ASSERT_TRUE(info && Shown(info));
+        Stop("island detail and owned list");
+        EXPECT_TRUE(Shown(manage.GetOwnPanel()));
+        ASSERT_NE(info->GetView(), nullptr);
+        EXPECT_EQ(info->GetView()->m_title->text(), Norvik::TermLookup::GetValue("info_island"));
+        // The first island's governor is the Tessal aide.
+        EXPECT_EQ(info->GetView()->m_heroName->text(), "Aide Mira");
+        EXPECT_EQ(info->GetView()->m_heroLevel->text(), "Lv 3");
+
+        // The sell window from the detail's sell button, closed by its cancel button.
+        ASSERT_NE(info->GetView()->BtnSellOne(), nullptr);
+        Press(info->GetView()->BtnSellOne()->Button());
+        ASSERT_TRUE(Pump([&] { return info->GetSellWindow() && info->GetSellWindow()->IsShow(); }, 10s)) << "no sell window";
+        Stop("sell island");
+        auto* sell = info->GetSellWindow()->GetView();
+        ASSERT_NE(sell, nullptr);
+        EXPECT_TRUE(sell->m_okButton->Button()->interactable());
+        Press(sell->m_cancelButton->Button());
+        ASSERT_TRUE(Pump([&] { return !info->GetSellWindow()->IsShow(); }, 10s));
+        Settle();
+    }
+
     engine::LogCapture log;
     walk::ScreenAudit audit;
     std::vector<std::string> visited;
@@ -348,6 +416,42 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     RaceWarReport();
 
     EXPECT_GE(visited.size(), 20u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The island screens over a world whose player owns islands (two colonised, one being colonised, one
+// exploring), reached from the lobby's main menu after the automatic sign-in.
+class IslandWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        const fs::path world = m_dir / "world";
+        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        boost::json::object replies;
+        replies["IslandInfoList"] = *engine::json::Parse(islandtest::kIslands);
+        // The fixture's heroes, with the governor's job, as the server sends it.
+        replies["HeroInfoList"] = *engine::json::Parse(R"({"hero": [
+  {"uid": 9001, "img_idx": 701, "status": "N", "level": 1, "grade": 1, "job": 101},
+  {"uid": 9002, "img_idx": 702, "status": "I", "assign_id": 101, "level": 3, "grade": 2, "job": 301}]})");
+        engine::fs::WriteAll(world / "replies" / "zz-island-walk.json", engine::json::Serialize(replies));
+        StartServer(world);
+    }
+};
+
+TEST_F(IslandWalkTest, EveryIslandScreenShowsReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    // The lobby's entry windows (walked by the first-run test) are put away.
+    auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+    for (int i = 0; i < 10 && !(lobby->IsEntryDone() && !OpenWindow() && !lobby->AdPopupWindow()->IsActive()); ++i) {
+        Pump([&] { return OpenWindow() != nullptr || lobby->AdPopupWindow()->IsActive() || lobby->IsEntryDone(); }, 10s);
+        if (auto* window = OpenWindow()) window->Close({}, false);
+        if (lobby->AdPopupWindow()->IsActive()) lobby->AdPopupWindow()->Close();
+        Settle();
+    }
+    ASSERT_TRUE(lobby->IsEntryDone());
+    IslandScreens();
+    EXPECT_GE(visited.size(), 3u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
