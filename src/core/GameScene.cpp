@@ -80,6 +80,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& shareGremlin = Popups::ShareGremlinWindow::Create(popups);
     auto& shareBattle = Popups::ShareBattleWindow::Create(popups);
     auto& instantPurchase = Popups::InstantPurchaseWindow::Create(popups);
+    // The top bar's amounts open the quick purchase for their resource.
+    bar.SetInstantPurchase(instantPurchase);
     auto& levelUp = Popups::LevelUpUserPanel::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();

@@ -17,6 +17,7 @@
 #include "island/IslandSellWindow.h"
 #include "island/IslandWorldWindow.h"
 #include "lobby/MainMenu.h"
+#include "popups/SortPopup.h"
 #include "player/PlayerIsland.h"
 #include "lobby/MyInfoWindow.h"
 #include "core/BackgroundController.h"
@@ -391,6 +392,30 @@ protected:
         Press(sell->m_cancelButton->Button());
         ASSERT_TRUE(Pump([&] { return !info->GetSellWindow()->IsShow(); }, 10s));
         Settle();
+
+        // The owned list's sort button opens the shared sort popup.
+        auto* own = manage.GetOwnPanel();
+        ASSERT_TRUE(own && own->m_view && own->m_view->m_sortButton);
+        EXPECT_EQ(own->m_view->m_sortButton->Label()->text(), Norvik::TermLookup::GetValue("button_hero_sort"));
+        Press(own->m_view->m_sortButton->Button());
+        ASSERT_TRUE(Pump([&] { return own->m_sortPopup && Shown(own->m_sortPopup.Get()); }, 10s)) << "no sort popup";
+        Stop("sort popup");
+        own->m_sortPopup->Close();
+        Settle();
+    }
+
+    // The top bar's gold amount opens the quick purchase, closed by its own close button.
+    void QuickPurchase() {
+        auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
+        ASSERT_TRUE(status && status->m_goldAmount);
+        auto* window = OpenThrough("quick purchase", status->m_goldAmount->Button());
+        ASSERT_NE(window, nullptr);
+        auto* close = engine::testing::FindByName(window->gameObject(), "BtnClose");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->GetComponent<Norvik::UIButtonOne>()->Label()->text(), Norvik::TermLookup::GetValue("button_close"));
+        TapOn(close->GetComponent<engine::Button>());
+        ASSERT_TRUE(Pump([&] { return !Shown(window); }, 10s));
+        Settle();
     }
 
     engine::LogCapture log;
@@ -414,6 +439,7 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     LobbySideWindow("friends", menu->m_friend.Get());
     PlayerInfo();
     RaceWarReport();
+    QuickPurchase();
 
     EXPECT_GE(visited.size(), 20u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
