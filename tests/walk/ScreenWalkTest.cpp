@@ -11,6 +11,8 @@
 #include "data/InfoTermTable.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
+#include "island/BuildingScene.h"
+#include "island/BuildingUpgradeWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandOwnWindow.h"
 #include "island/IslandScene.h"
@@ -23,6 +25,7 @@
 #include "core/BackgroundController.h"
 #include "core/GameCommon.h"
 #include "core/GameController.h"
+#include "core/SceneLoader.h"
 #include "core/GameStatus.h"
 #include "player/PlayerEmpire.h"
 #include "lobby/MainScene.h"
@@ -38,6 +41,7 @@
 #include "ui/UIButtonOne.h"
 
 #include "engine/anim/SpriteRenderer.h"
+#include "engine/input/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -401,6 +405,34 @@ protected:
         ASSERT_TRUE(Pump([&] { return own->m_sortPopup && Shown(own->m_sortPopup.Get()); }, 10s)) << "no sort popup";
         Stop("sort popup");
         own->m_sortPopup->Close();
+        Settle();
+
+        // The detail's visit button changes to the island's building scene; a building opens its upgrade.
+        ASSERT_TRUE(info->GetView()->m_visit);
+        Press(info->GetView()->m_visit->Button());
+        Norvik::Island::BuildingScene* buildings = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            buildings = World().FindObjectOfType<Norvik::Island::BuildingScene>();
+            return buildings && Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::IslandBuilding) && buildings->GetOwn() &&
+                   buildings->GetOwn()->gameObject().activeSelf() && !engine::ButtonClickLock::IsLocked() &&
+                   !Norvik::GameController::Instance()->IsChangingScene();
+        }, 30s)) << "the building scene never showed";
+        Settle();
+        Stop("building scene");
+        auto* cityHall = buildings->GetView()->m_cityHall.Get();
+        ASSERT_NE(cityHall, nullptr);
+        EXPECT_EQ(cityHall->m_view->m_level->text(), "Lv " + std::to_string(owned.front()->b_0));
+        auto* camera = buildings->GetOwn()->m_camera.Get();
+        ASSERT_NE(camera, nullptr);
+        const auto at = camera->WorldToScreenPoint(cityHall->transform().position());
+        engine::testing::TapAt(World(), {at.x, at.y});
+        auto* upgrade = buildings->GetUpgrade();
+        ASSERT_TRUE(Pump([&] { return upgrade->IsShow(); }, 10s)) << "no upgrade window";
+        Settle();
+        Stop("building upgrade");
+        EXPECT_TRUE(upgrade->GetView()->BtnOk()->Button()->interactable());
+        Press(upgrade->GetView()->BtnCancel()->Button());
+        ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }, 10s));
         Settle();
     }
 
