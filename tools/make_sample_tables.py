@@ -733,7 +733,8 @@ def tables():
     names = ["City hall", "Mine", "Power plant", "Laboratory", "Shipyard", "Refinery", "Council"]
     kor = ["시청", "광산", "발전소", "연구소", "조선소", "정제소", "의회"]
     d["island_building"] = doc("building_datas", "building_data", [
-        {"id": k + 1, "name": t(names[k], kor[k]), "desc": "", "gold": 100 * (k + 1), "gold_factor": 1.5, "gold_plus": 10.0, "mine": 50,
+        {"id": k + 1, "name": t(names[k], kor[k]),
+         "desc": t("Each level raises what this building gives the island.", "레벨이 오를수록 이 건물이 섬에 주는 효과가 커집니다."), "gold": 100 * (k + 1), "gold_factor": 1.5, "gold_plus": 10.0, "mine": 50,
          "mine_factor": 1.2, "mine_plus": 5.0, "ap": 1, "ap_factor": 1.0, "ap_plus": 0.5, "effect": 1.0, "effect_factor": 1.1,
          "effect_plus": 0.25, "point": 10, "point_factor": 1.0, "point_plus": 1.0, "max": 20 + k} for k in range(7)])
     d["island_data"] = doc("island_data", "develop_cost", [

@@ -509,7 +509,7 @@ TEST_F(IslandWalkTest, EveryIslandScreenShowsReadableLabelsWithinTheScreen) {
     }
     ASSERT_TRUE(lobby->IsEntryDone());
     IslandScreens();
-    EXPECT_GE(visited.size(), 3u);
+    EXPECT_GE(visited.size(), 6u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
