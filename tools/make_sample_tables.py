@@ -309,6 +309,7 @@ SCREEN_TERMS.update({
     "toast_colonize_result": t("Colonisation complete", "개척 완료"),
     "popup_collect_resource": t("Collect every stored resource of this island?", "이 섬에 쌓인 자원을 모두 수확하시겠습니까?"),
     "toast_msg_pickupall": t("Resources collected", "자원을 수확했습니다"),
+    "popup_collect_resource": t("Collect every stored resource now?", "저장된 자원을 모두 수확할까요?"),
     "toast_resource_notenough": t("Not enough has been produced yet.", "아직 생산량이 부족합니다."),
     "toast_island_gone": t("The island is no longer there.", "섬이 더 이상 없습니다."),
     "info_island": t("Island", "섬"), "info_island_point": t("Points", "점수"), "info_island_size": t("Max level", "최대 레벨"),

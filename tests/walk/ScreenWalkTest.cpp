@@ -11,7 +11,10 @@
 #include "data/InfoTermTable.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
+#include "island/BuildingInfoPanelWindow.h"
 #include "island/BuildingScene.h"
+#include "island/LevelUpHeroPanel.h"
+#include "island/RewardResoucePanel.h"
 #include "island/BuildingUpgradeWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandOwnWindow.h"
@@ -434,6 +437,43 @@ protected:
         Press(upgrade->GetView()->BtnCancel()->Button());
         ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }, 10s));
         Settle();
+        Harvest(*buildings);
+    }
+
+    // The info panel's harvest: the governor's panel and the reward panel show in turn (or, without a
+    // governor, the confirmation), each closed through its own button.
+    void Harvest(Norvik::Island::BuildingScene& buildings) {
+        auto* panel = buildings.GetInfo()->GetView();
+        ASSERT_TRUE(panel && panel->HarvestButton());
+        EXPECT_EQ(panel->HarvestButton()->Label()->text(), Norvik::TermLookup::GetValue("button_retrieve"));
+        Press(panel->HarvestButton()->Button());
+        auto shownReward = [&]() -> Norvik::Island::RewardResoucePanel* {
+            auto* r = World().FindObjectOfType<Norvik::Island::RewardResoucePanel>();
+            return r && Shown(r) ? r : nullptr;
+        };
+        auto shownGovernor = [&]() -> Norvik::Island::LevelUpHeroPanel* {
+            auto* g = World().FindObjectOfType<Norvik::Island::LevelUpHeroPanel>();
+            return g && Shown(g) ? g : nullptr;
+        };
+        for (int step = 0; step < 4; ++step) {
+            if (!Pump([&] { return shownReward() || shownGovernor() || Confirm(); }, 8s)) break;
+            Settle();
+            if (auto* governor = shownGovernor()) {
+                Stop("governor level-up panel");
+                TapButton(governor->GetView()->m_btnCloseOne.Get());
+            } else if (auto* reward = shownReward()) {
+                Stop("resource reward panel");
+                TapButton(reward->GetView()->OkButton());
+            } else if (auto* dialog = Confirm()) {
+                Stop("harvest confirmation");
+                TapButton(dialog->GetBtnOk());
+            }
+            Settle();
+        }
+        EXPECT_TRUE(std::find_if(visited.begin(), visited.end(), [](const std::string& v) {
+                        return v == "resource reward panel" || v == "harvest confirmation" || v == "governor level-up panel";
+                    }) != visited.end())
+            << "the harvest showed nothing";
     }
 
     // The top bar's gold amount opens the quick purchase, closed by its own close button.
