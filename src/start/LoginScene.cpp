@@ -130,7 +130,10 @@ void LoginScene::Build(engine::Scene& scene) {
     login.m_fakeScene = &rootGo.AddComponent<FakeScene>(SceneKind::Login);
 
     auto& background = LoginLayout::Full(scene, "Background", &canvasGo);
-    background.AddComponent<engine::Image>().SetRaycastTarget(false);
+    // Until the content brings its picture, a dark ground that the white captions stand out on.
+    auto& ground = background.AddComponent<engine::Image>();
+    ground.SetRaycastTarget(false);
+    ground.SetColor({0.12f, 0.14f, 0.18f, 1});
     login.m_background = &background;
 
     auto& company = LoginLayout::Full(scene, "LoginCompany", &canvasGo);

@@ -161,7 +161,8 @@ ServerOwnOne& ServerOwnPanel::CreateOne() {
     auto& root = LoginLayout::Rect(scene, "ServerOwnOne", content, {0, y, 860, 120});
     auto& one = root.AddComponent<ServerOwnOne>();
     one.m_button = &root.AddComponent<engine::Button>();
-    root.AddComponent<engine::Image>();
+    // A row's ground until the content brings its picture: dark, so its white captions read.
+    root.AddComponent<engine::Image>().SetColor({0.25f, 0.27f, 0.32f, 1});
     one.m_txtNumber = &LoginLayout::Label(scene, "Number", &root, {-300, 0, 220, 100}, 30);
     one.m_txtName = &LoginLayout::Label(scene, "Name", &root, {0, 0, 360, 100}, 30);
     one.m_txtStatus = &LoginLayout::Label(scene, "Status", &root, {300, 0, 180, 100}, 28);
