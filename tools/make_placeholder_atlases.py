@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes placeholder sprite atlases for the sample content pack: for each atlas the client loads
 ("atlas/<name>"), a PNG page of labelled tiles (content/atlas/<name>.png) and its atlas document
-(content/atlas/<name>.json), plus their entries in content/catalog.json.
+(content/atlas/<name>.json), plus their entries in content/catalog.json (label "Atlas"). Also the single
+pictures the client loads by address ("single/<name>.png", label "Single"), one labelled tile each.
 
 The atlas names come from src/core/ResourceAtlas.cpp; the sprite names follow the client's naming rules
 with the ids of the sample tables in content/Table, and the literal names the code asks for. Each tile
@@ -16,6 +17,12 @@ import zlib
 TILE = 96            # tile edge in pixels
 MARGIN = 4
 OUT = os.path.join("content", "atlas")
+SINGLE_OUT = os.path.join("content", "single")
+# The single pictures the client loads by address: the side flags and the lobby's side backgrounds.
+SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
+# The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
+BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
+                      "bg_lobby_common"]
 
 # 3x5 glyphs (capital shapes), rows top to bottom, '#' is ink.
 FONT = {
@@ -168,7 +175,7 @@ def sprite_names():
     gremlins = ["gremlin_%02d_1" % tid for tid in ids("gremlin_data", "tid")]
     forms = ["form_%d" % i for i in ids("ship_formation", "id")]
     names = {
-        "common": grades + sorted(icons) + ["science_01_%04d" % i for i in ships],
+        "common": grades + sorted(icons) + ["science_01_%04d" % i for i in ships] + BACKGROUND_SPRITES,
         "common_small": sorted(icons),
         "war": sorted(source_literals(r"thm_[a-z0-9]+")),
         "hero": sorted(heroes),
@@ -206,14 +213,24 @@ def main():
         with open(os.path.join(OUT, atlas + ".json"), "w", encoding="utf-8") as f:
             json.dump({"name": atlas, "page": atlas + ".png", "sprites": rects}, f, indent=1)
             f.write("\n")
-        entries.append({"address": "atlas/" + atlas, "file": "atlas/%s.json" % atlas, "kind": "atlas", "labels": []})
+        entries.append({"address": "atlas/" + atlas, "file": "atlas/%s.json" % atlas, "kind": "atlas", "labels": ["Atlas"]})
         print("atlas/%s: %d sprites" % (atlas, len(sprites)))
 
-    # The catalogue keeps every other entry; the atlas entries are replaced as one section.
+    for name in SINGLES:
+        page, _ = draw_atlas("single", [name])
+        path = os.path.join(SINGLE_OUT, name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(page.png())
+        address = "single/%s.png" % name
+        entries.append({"address": address, "file": address, "kind": "sprite", "labels": ["Single"]})
+        print(address)
+
+    # The catalogue keeps every other entry; the atlas and single entries are replaced as one section.
     catalog_path = os.path.join("content", "catalog.json")
     with open(catalog_path, encoding="utf-8") as f:
         catalog = json.load(f)
-    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith("atlas/")]
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/"))]
     catalog["assets"] = others + entries
     with open(catalog_path, "w", encoding="utf-8") as f:
         json.dump(catalog, f, indent=2, ensure_ascii=False)

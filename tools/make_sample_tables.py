@@ -86,6 +86,7 @@ SCREEN_TERMS = {
     "push": t("Push notifications", "푸시 알림"),
     "button_agree": t("Agree", "동의"),
     "copyright": t("(c) Norvik sample content", "(c) 노르빅 샘플 콘텐츠"),
+    "info_tap_to_start": t("Tap to start", "화면을 눌러 시작하세요"),
     "title_sign_in": t("Sign in", "로그인"),
     "title_register_in": t("Register", "회원 가입"),
     "button_sign_in": t("Sign in", "로그인"),
@@ -122,6 +123,8 @@ SCREEN_TERMS = {
     "race_axis_desc": t("Strong fleets and iron rule.", "강한 함대와 철의 통치."),
     "race_alliance_desc": t("Free islands bound by trade.", "교역으로 맺어진 자유 섬들."),
     "button_select_race": t("Choose this side", "이 진영 선택"),
+    "info_select_race": t("Tap a side to meet it", "진영을 눌러 알아보세요"),
+    "button_skip": t("Skip", "건너뛰기"),
     "toast_select_empire": t("You joined the Arvon Empire.", "아르본 제국에 합류했습니다."),
     "toast_select_union": t("You joined the Tessal Union.", "테살 연합에 합류했습니다."),
     "toast_selectrace_fail": t("The side could not be chosen.", "진영을 선택하지 못했습니다."),
@@ -211,6 +214,8 @@ SCREEN_TERMS.update({
     "button_ally": t("Friends", "친구"), "button_dailycheck": t("Attendance", "출석"),
     "button_goshop": t("Go to shop", "상점 가기"), "info_today_off": t("Hide for today", "오늘 하루 보지 않기"),
     "popup_title_notice": t("Notices", "공지 사항"),
+    "button_title_change": t("Change", "변경"),
+    "button_notice_link": t("Open link", "링크 열기"),
     # race-war board and defence report
     "popup_info_round": t(" round", "회차"), "popup_info_skystone_prepare": t("Preparing the skystone war", "하늘석 전쟁 준비 중"),
     "popup_title_battlereport": t("Defence report", "방어 보고"),
@@ -306,6 +311,7 @@ SCREEN_TERMS.update({
     "toast_colonize_result": t("Colonisation complete", "개척 완료"),
     "popup_collect_resource": t("Collect every stored resource of this island?", "이 섬에 쌓인 자원을 모두 수확하시겠습니까?"),
     "toast_msg_pickupall": t("Resources collected", "자원을 수확했습니다"),
+    "popup_collect_resource": t("Collect every stored resource now?", "저장된 자원을 모두 수확할까요?"),
     "toast_resource_notenough": t("Not enough has been produced yet.", "아직 생산량이 부족합니다."),
     "toast_island_gone": t("The island is no longer there.", "섬이 더 이상 없습니다."),
     "info_island": t("Island", "섬"), "info_island_point": t("Points", "점수"), "info_island_size": t("Max level", "최대 레벨"),
@@ -602,7 +608,8 @@ def tables():
         {"type": 1, "level": 10, "name": t("Level 10 pack", "10레벨 보상"), "pack_data": {"item_datas": {"item_data": [{"id": 102, "num": 1}]}}}])
 
     def title(i, ty, name, code="", use=1, grade=1):
-        return {"id": i, "name1": name, "msg_result": t("Reached " + str(i), str(i) + " 달성"), "msg_condition": "", "msg_next": "",
+        return {"id": i, "name1": name, "msg_result": t("Reached " + str(i), str(i) + " 달성"), "msg_condition": t("Action points +1", "행동력 +1"),
+                "msg_next": t("Next rank: action points +2", "다음 등급: 행동력 +2"),
                 "hidden": "N", "category": 1, "grade": grade, "type": ty, "value": i, "crystal": 10, "googlecode": code, "use": use,
                 "effect_type": "ap", "effect_value": 1}
     d["title"] = doc("title_datas", "title_data", [
@@ -739,7 +746,8 @@ def tables():
     names = ["City hall", "Mine", "Power plant", "Laboratory", "Shipyard", "Refinery", "Council"]
     kor = ["시청", "광산", "발전소", "연구소", "조선소", "정제소", "의회"]
     d["island_building"] = doc("building_datas", "building_data", [
-        {"id": k + 1, "name": t(names[k], kor[k]), "desc": "", "gold": 100 * (k + 1), "gold_factor": 1.5, "gold_plus": 10.0, "mine": 50,
+        {"id": k + 1, "name": t(names[k], kor[k]),
+         "desc": t("Each level raises what this building gives the island.", "레벨이 오를수록 이 건물이 섬에 주는 효과가 커집니다."), "gold": 100 * (k + 1), "gold_factor": 1.5, "gold_plus": 10.0, "mine": 50,
          "mine_factor": 1.2, "mine_plus": 5.0, "ap": 1, "ap_factor": 1.0, "ap_plus": 0.5, "effect": 1.0, "effect_factor": 1.1,
          "effect_plus": 0.25, "point": 10, "point_factor": 1.0, "point_plus": 1.0, "max": 20 + k} for k in range(7)])
     d["island_data"] = doc("island_data", "develop_cost", [

@@ -2,6 +2,7 @@
 // The lobby backdrop behind the screens (a far layer and an empire layer of the player's side): hidden
 // on screens that draw their own world, sharp on the lobby, blurred elsewhere and behind lobby windows.
 // One persistent instance on the "Game" scene for the whole run.
+#include "core/BackgroundPrefabs.h"
 #include "core/EmpireSideKind.h"
 #include "core/SceneKind.h"
 
@@ -25,9 +26,9 @@ public:
     static BackgroundController* Instance() { return s_instance.Get(); }
 
     // Template addresses of the far layer and of each side's empire layer (scene data).
-    std::string m_lobbyFarRef = "bg/lobby_far";
-    std::string m_lobbyArvonRef = "bg/lobby_arvon";
-    std::string m_lobbyTessalRef = "bg/lobby_tessal";
+    std::string m_lobbyFarRef = kLobbyFarAddress;
+    std::string m_lobbyArvonRef = kLobbyArvonAddress;
+    std::string m_lobbyTessalRef = kLobbyTessalAddress;
 
     void ApplyScene(SceneKind sceneKind);
     bool IsBlur() const { return m_isBlur; }

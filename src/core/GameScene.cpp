@@ -24,6 +24,7 @@
 #include "ui/ToastMessageComplete.h"
 #include "ui/ToastSimpleBox.h"
 #include "ui/UIEffects.h"
+#include "core/BackgroundPrefabs.h"
 #include "ui/UiBasePrefabs.h"
 #include "ui/WaitingSingle.h"
 
@@ -86,6 +87,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& shareGremlin = Popups::ShareGremlinWindow::Create(popups);
     auto& shareBattle = Popups::ShareBattleWindow::Create(popups);
     auto& instantPurchase = Popups::InstantPurchaseWindow::Create(popups);
+    // The top bar's amounts open the quick purchase for their resource.
+    bar.SetInstantPurchase(instantPurchase);
     auto& levelUp = Popups::LevelUpUserPanel::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     auto& extendSlot = DialogExtendSlot::Create(popups);
@@ -121,6 +124,7 @@ void BuildGameScene(engine::Scene& scene) {
 void RegisterGameScene() {
     // The toast box and the confirm dialog make their cells from these prefabs.
     RegisterUiBasePrefabs();
+    RegisterBackgroundPrefabs();
     SceneLoader::RegisterScene(SceneKind::Game, BuildGameScene);
 }
 

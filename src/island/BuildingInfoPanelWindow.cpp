@@ -96,6 +96,8 @@ void BuildingInfoPanelWindowView::SetResItem(int row, std::int64_t min, std::int
             gage->SetColor(gageColor);
         }
     };
+    // A resource the island does not make has no time to show: its timer is hidden.
+    if (auto* timer = item->timer.Get()) timer->gameObject().SetActive(max > 0);
     if (max <= 0) {
         paint(std::string(), colors::White, 0, colors::Red);
         return;
@@ -120,7 +122,10 @@ void BuildingInfoPanelWindowView::SetEnviormentBonus(int rate) { SetText(m_envBo
 
 void BuildingInfoPanelWindowView::SetIslandGradeSprite(const std::optional<engine::Sprite>& sprite) { ShowSprite(m_islandGrade, sprite, true); }
 
-void BuildingInfoPanelWindowView::SetIslandTitle(const std::string& title) { SetText(m_islandTitle, title); }
+void BuildingInfoPanelWindowView::SetIslandTitle(const std::string& title) {
+    SetText(m_islandTitle, title);
+    if (auto* t = m_islandTitle.Get()) t->gameObject().SetActive(!title.empty());
+}
 
 BuildingInfoPanelWindow& BuildingInfoPanelWindow::Create(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeRect(scene, "BuildingInfoPanel", parent, {-340, 500, 400, 900});
@@ -128,6 +133,8 @@ BuildingInfoPanelWindow& BuildingInfoPanelWindow::Create(engine::Scene& scene, e
     auto& view = root.AddComponent<BuildingInfoPanelWindowView>();
     view.m_islandGrade = &MakeImage(scene, "Grade", &root, {-120, 380, 120, 120});
     view.m_islandTitle = &MakeLabel(scene, "Title", &root, {60, 380, 260, 60});
+    // Shown once a title is given; the panel itself gives none.
+    view.m_islandTitle->gameObject().SetActive(false);
     view.m_benefitLabel = &MakeLabel(scene, "BenefitLabel", &root, {-90, 280, 200, 50});
     view.m_benefit = &MakeLabel(scene, "Benefit", &root, {100, 280, 180, 50});
     view.m_maxLevelLabel = &MakeLabel(scene, "MaxLevelLabel", &root, {-90, 220, 200, 50});
@@ -290,6 +297,9 @@ void BuildingHeroInfo::HeroSkillData(const std::optional<engine::Sprite>& skill,
     SetText(m_Skill1Level, skill ? "Lv " + std::to_string(skillLevel) : std::string());
     ShowSprite(m_Skill2, ability, false);
     SetText(m_Skill2Level, ability ? "Lv " + std::to_string(abilityLevel) : std::string());
+    // A level stands beside its picture: without the picture it is hidden too.
+    if (auto* t = m_Skill1Level.Get()) t->gameObject().SetActive(skill.has_value());
+    if (auto* t = m_Skill2Level.Get()) t->gameObject().SetActive(ability.has_value());
 }
 
 void BuildingHeroInfo::InfoUpdate() {
@@ -372,6 +382,8 @@ BuildingIslandInfo& BuildingIslandInfo::Create(engine::Scene& scene, engine::Gam
     info.m_PriceName = &MakeLabel(scene, "PriceName", &root, {-90, -20, 200, 50});
     info.m_PriceValue = &MakeLabel(scene, "PriceValue", &root, {100, -20, 180, 50});
     info.m_IslandInfoButton = &MakeButton(scene, "BtnIslandInfo", &root, {0, -80, 300, 60});
+    // Nothing is bound to the island panel's button, so it is not offered.
+    info.m_IslandInfoButton->gameObject().SetActive(false);
     auto& contents = MakeRect(scene, "Contents", &root, {0, -180, 380, 160});
     info.m_simpleinfoContents = &contents;
     // Child 0 of the list is the cell template; cells follow it.

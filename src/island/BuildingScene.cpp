@@ -210,6 +210,8 @@ void BuildingScene::Build(engine::Scene& scene) {
         oneView.m_building = &renderer;
         oneView.m_title = &MakeLabel(scene, "Title", &label, {0, 20, 300, 40});
         oneView.m_level = &MakeLabel(scene, "Level", &label, {0, -20, 300, 40});
+        // The council has no title and no level to show.
+        if (spot.kind == BuildingKind::COUNCIL) label.SetActive(false);
         auto& one = go.AddComponent<BuildingOne>();
         one.m_view = &oneView;
         one.m_fx = &particles;

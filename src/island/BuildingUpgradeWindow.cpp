@@ -126,7 +126,7 @@ BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engin
     auto& note = MakeLabel(scene, "MaxNote", &panel, {0, 100, 800, 80});
     view.m_maxNote = &note.gameObject();
     view.m_btnOk = &MakeButton(scene, "BtnOk", &panel, {200, -500, 350, 100});
-    view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -500, 350, 100});
+    view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -500, 350, 100}, UIButtonOne::Kind::Cancel);
     auto& window = root.AddComponent<BuildingUpgradeWindow>();
     window.m_view = &view;
     root.SetActive(false);

@@ -291,6 +291,8 @@ void IslandInfoWindow::UpdateGauge(IslandInfoResItem& gauge, std::int64_t min, s
     };
     auto* gage = gauge.gage.Get();
     auto* timer = gauge.timer.Get();
+    // A resource the island does not make has no time to show: its timer is hidden.
+    if (timer) timer->gameObject().SetActive(max > 0);
     if (max <= 0) {
         if (timer) {
             timer->SetText({});

@@ -11,6 +11,7 @@
 #include "island/IslandWorldWindow.h"
 
 #include "core/SceneLoader.h"
+#include "core/TermLookup.h"
 #include "popups/PopupWidgets.h"
 #include "popups/SortPopup.h"
 #include "ui/IslandDiscoverButton.h"
@@ -105,6 +106,7 @@ void BuildMarker(engine::Scene& scene, IslandWorldWindow& world, engine::GameObj
 
 IslandDiscoverButton& BuildDiscoverButton(engine::Scene& scene, engine::GameObject* parent, engine::Rect r) {
     auto& button = MakeButton(scene, "BtnDiscover", parent, r);
+    button.SetLabel(TermLookup::GetValue("button_discover"));
     IslandDiscoverButton::Parts parts;
     parts.button = &button;
     parts.buttonImage = button.gameObject().GetComponent<engine::Image>();
@@ -117,7 +119,7 @@ IslandDiscoverButton& BuildDiscoverButton(engine::Scene& scene, engine::GameObje
 }
 
 IslandOwnWindow& BuildOwnWindow(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "IslandOwnWindow", &parent, {-700, -40, 460, 900});
+    auto& root = MakeRect(scene, "IslandOwnWindow", &parent, {-300, -40, 460, 900});
     auto& view = root.AddComponent<IslandOwnWindowView>();
     view.m_slotCount = &MakeLabel(scene, "SlotCount", &root, {-100, 420, 200, 50});
     view.m_sortButton = &MakeButton(scene, "BtnSort", &root, {130, 420, 180, 60});
@@ -139,7 +141,7 @@ UIButtonOne& Button(engine::Scene& scene, const char* name, engine::GameObject* 
 }
 
 IslandInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "IslandInfoWindow", &parent, {650, -40, 560, 900});
+    auto& root = MakeRect(scene, "IslandInfoWindow", &parent, {250, -40, 560, 900});
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.5f});
     auto& view = root.AddComponent<IslandInfoWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &root, {0, 420, 500, 50});

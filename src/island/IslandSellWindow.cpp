@@ -54,7 +54,7 @@ engine::GameObject& IslandSellWindow::Build(engine::Scene& scene, engine::GameOb
     view.m_mineralLabel = &MakeLabel(scene, "MineralLabel", &panel, {-200, -150, 300, 50});
     view.m_mineralAmount = &MakeLabel(scene, "MineralAmount", &panel, {200, -150, 300, 50});
     view.m_okButton = &MakeButton(scene, "BtnOk", &panel, {170, -250, 300, 90});
-    view.m_cancelButton = &MakeButton(scene, "BtnCancel", &panel, {-170, -250, 300, 90});
+    view.m_cancelButton = &MakeButton(scene, "BtnCancel", &panel, {-170, -250, 300, 90}, UIButtonOne::Kind::Cancel);
     auto& window = root.AddComponent<IslandSellWindow>();
     window.m_view = &view;
     root.SetActive(false);

@@ -129,11 +129,11 @@ AdvertisementPopupOne& AdvertisementPopupWindow::CreateOne() {
     auto& go = MakeRect(scene, "AdvertisementPopupOne", m_body.Get(), {0, 0, 1000, 700});
     auto& card = go.AddComponent<AdvertisementPopupOne>();
     card.m_image = &go.AddComponent<engine::Image>();
-    auto& close = MakeButton(scene, "BtnClose", &go, {450, 300, 80, 80});
+    auto& close = MakeButton(scene, "BtnClose", &go, {450, 300, 80, 80}, UIButtonOne::Kind::Close);
     card.m_btnClose = close.Button();
     auto& goTo = MakeButton(scene, "BtnGoTo", &go, {300, -290, 300, 90});
     card.m_btnGoTo = goTo.Button();
-    card.m_txtGoTo = &MakeLabel(scene, "TxtGoTo", &goTo.gameObject(), {0, 0, 280, 80});
+    card.m_txtGoTo = goTo.Label();
     auto& day = MakeRect(scene, "ToggleDay", &go, {-300, -290, 320, 80});
     day.AddComponent<engine::Image>();
     card.m_togglDay = &day.AddComponent<engine::Toggle>();

@@ -196,7 +196,7 @@ engine::GameObject& BattleReportPopup::Build(engine::Scene& scene, engine::GameO
     view.m_loseLabel = &MakeLabel(scene, "LoseLabel", &panel, {40, -340, 200, 50});
     view.m_loseGold = &MakeLabel(scene, "LoseGold", &panel, {220, -340, 150, 50});
     view.m_loseMineral = &MakeLabel(scene, "LoseMineral", &panel, {390, -340, 150, 50});
-    view.m_btnClose = MakeButton(scene, "BtnClose", &panel, {455, 400, 90, 90}).Button();
+    view.m_btnClose = MakeButton(scene, "BtnClose", &panel, {455, 400, 90, 90}, UIButtonOne::Kind::Close).Button();
     auto& popup = root.AddComponent<BattleReportPopup>();
     popup.m_view = &view;
     popup.m_scrollRect = &scroll;

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 
 #include <exception>
+#include <iterator>
 
 namespace Norvik::Lobby {
 
@@ -262,19 +263,24 @@ void MainMenuSubOwnTop::DoneAnimation() {
 
 namespace {
 
+// The main menu's eight buttons side by side across the portrait reference screen.
+constexpr float kMainOneWidth = 130;
+constexpr float kMainOneStep = 135;
+constexpr float kMainMenuWidth = 1080;
+
 MainMenuMainOne& MakeMainOne(engine::Scene& scene, const char* name, engine::GameObject& parent, float x) {
-    auto& go = MakeRect(scene, name, &parent, {x, 0, 200, 200});
+    auto& go = MakeRect(scene, name, &parent, {x, 0, kMainOneWidth, 180});
     auto& one = go.AddComponent<MainMenuMainOne>();
     one.m_root = &go;
     one.m_icon = &go.AddComponent<engine::Image>();
     one.m_button = &go.AddComponent<engine::Button>();
-    one.m_label = &MakeLabel(scene, "Label", &go, {0, -70, 200, 50});
-    auto& badge = MakeRect(scene, "New", &go, {80, 80, 40, 40});
+    one.m_label = &MakeLabel(scene, "Label", &go, {0, -65, kMainOneWidth, 44});
+    auto& badge = MakeRect(scene, "New", &go, {50, 70, 36, 36});
     badge.AddComponent<engine::Image>().SetRaycastTarget(false);
     badge.SetActive(false);
     one.m_isNew = &badge;
-    auto& lock = MakeRect(scene, "Lock", &go, {0, 0, 200, 200});
-    one.m_lockLevel = &MakeLabel(scene, "LockLevel", &lock, {0, 0, 200, 50});
+    auto& lock = MakeRect(scene, "Lock", &go, {0, 0, kMainOneWidth, 180});
+    one.m_lockLevel = &MakeLabel(scene, "LockLevel", &lock, {0, 0, kMainOneWidth, 44});
     lock.SetActive(false);
     one.m_lockRoot = &lock;
     one.m_grayMaterial = std::make_shared<engine::Material>(engine::Material{"ui_gray"});
@@ -306,7 +312,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     top.m_mover = &topGo.AddComponent<UIMover>(UIMover::Settings{UIMover::Direction::Top});
     parts.top = &top;
 
-    auto& mainGo = MakeRect(scene, "MainMenuMainOwn", &canvas, {260, -430, 1700, 220});
+    auto& mainGo = MakeRect(scene, "MainMenuMainOwn", &canvas, {0, -800, kMainMenuWidth, 220});
     mainGo.AddComponent<UIFader>();
     auto& main = mainGo.AddComponent<MainMenuMainOwn>();
     // The menu belongs to the lobby itself: showing it must not stand on the back-button stack.
@@ -316,10 +322,10 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
         {&main.m_islandOne, "Island"}, {&main.m_fleetOne, "Fleet"},       {&main.m_presetOne, "Preset"},
         {&main.m_gremlinOne, "Gremlin"}, {&main.m_heroHireOne, "HeroHire"},
     };
-    float x = -735;
+    float x = -kMainOneStep * (std::size(buttons) - 1) / 2.0f;
     for (auto [slot, name] : buttons) {
         *slot = &MakeMainOne(scene, name, mainGo, x);
-        x += 210;
+        x += kMainOneStep;
     }
     mainGo.SetActive(false);
     parts.main = &main;
@@ -341,6 +347,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     sub.m_mail = &MakeSubOne(scene, "Mail", bottomGo, {50, 0}, true);
     sub.m_friend = &MakeSubOne(scene, "Friend", bottomGo, {210, 0}, true);
     sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 480}, false);
+    sub.m_option->Title(InfoTermTable::GetValue("option_option"));
     subGo.SetActive(true);
     parts.sub = &sub;
     return parts;

@@ -69,6 +69,8 @@ MyInfoDesignWindow& MyInfoDesignWindow::Build(engine::Scene& scene, engine::Game
         auto& row = MakeRect(scene, kBoosterCaptions[i], &root, {0, y, 860, 60});
         v.m_boosterCaptions[i] = &MakeLabel(scene, "Caption", &row, {-200, 0, 360, 60});
         v.m_boosterTimes[i] = &MakeLabel(scene, "Time", &row, {200, 0, 300, 60});
+        // A kind the empire never had keeps this first text: no time left.
+        v.m_boosterTimes[i]->SetText("00:00:00");
     }
     auto& panel = root.AddComponent<MyInfoDesignWindow>();
     panel.m_view = &v;

@@ -181,8 +181,12 @@ void MyInfoTitleWindow::Show(Action completed, bool ani) {
         [self, completed = std::move(completed)] {
             auto* me = self.Get();
             if (!me) return;
-            me->MakeOnes();
-            if (me->m_infoCur) me->SetSelectedOne(me->FindOne(me->m_infoCur->title_id));
+            // The title on show is selected once its cell is there: on a first opening the pool creates the
+            // cells after this step, and a selection made now would find none and leave the texts blank.
+            me->MakeOnes([self] {
+                auto* window = self.Get();
+                if (window && window->m_infoCur) window->SetSelectedOne(window->FindOne(window->m_infoCur->title_id));
+            });
             if (completed) completed();
         },
         ani);

@@ -127,11 +127,14 @@ MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* pare
         if (caption) *caption = &label;
         return b;
     };
-    v.m_changeStyle = &button("BtnChangeTitle", {400, 460, 120, 80}, nullptr);
+    engine::Ref<engine::Text> changeCaption, optionCaption;
+    v.m_changeStyle = &button("BtnChangeTitle", {400, 460, 120, 80}, &changeCaption);
+    changeCaption->SetText(Term("button_title_change"));
     v.m_totalRank = &button("BtnTotalRank", {-250, -400, 300, 100}, &v.m_captionRanking);
     v.m_currentServer = &button("BtnServer", {250, -400, 300, 100}, &v.m_captionServer);
     v.m_optionAccount = &button("BtnAccount", {-250, -520, 300, 100}, &v.m_captionAccount);
-    v.m_option = &button("BtnOption", {250, -520, 300, 100}, nullptr);
+    v.m_option = &button("BtnOption", {250, -520, 300, 100}, &optionCaption);
+    optionCaption->SetText(Term("option_option"));
     // The panel and its buttons are light: every text on them is dark (the side label takes its side's
     // colour when the empire is drawn).
     for (auto* text : panel.GetComponentsInChildren<engine::Text>(true)) text->SetColor(HelperColor::Make(kPanelTextColor, 1.0f));

@@ -146,7 +146,10 @@ void NoticeWindowView::Detail(const std::optional<engine::Sprite>& sprite) {
 }
 
 void NoticeWindowView::Note(const std::string& text) {
-    if (auto* t = m_note.Get()) t->SetText(text);
+    if (auto* t = m_note.Get()) {
+        t->SetText(text);
+        t->gameObject().SetActive(!text.empty());
+    }
 }
 
 // ---- NoticeWindow ----
@@ -382,10 +385,13 @@ engine::GameObject& NoticeWindow::Build(engine::Scene& scene, engine::GameObject
     auto& detail = MakeRect(scene, "Detail", &panel, {0, -330, 940, 700});
     view.m_banner = &MakeRect(scene, "Banner", &detail, {0, 300, 940, 80}).AddComponent<engine::Image>();
     view.m_note = &MakeLabel(scene, "Note", &detail, {0, 230, 940, 50});
+    view.Note({});
     auto& picture = MakeRect(scene, "Picture", &detail, {0, -20, 940, 460});
     view.m_detailImage = &picture.AddComponent<engine::Image>();
     view.m_detailLayout = &picture.AddComponent<engine::LayoutElement>();
-    view.m_detailButton = MakeButton(scene, "BtnLink", &detail, {0, -300, 360, 90}).Button();
+    auto& link = MakeButton(scene, "BtnLink", &detail, {0, -300, 360, 90});
+    link.SetLabel(InfoTermTable::GetValue("button_notice_link"));
+    view.m_detailButton = link.Button();
     view.m_detail = &detail;
 
     // The window starts with the detail and its header hidden.
@@ -394,7 +400,7 @@ engine::GameObject& NoticeWindow::Build(engine::Scene& scene, engine::GameObject
     auto& window = root.AddComponent<NoticeWindow>();
     window.m_view = &view;
     window.m_scrollView = &scroll;
-    window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {440, 730, 90, 90}).Button();
+    window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {440, 730, 90, 90}, UIButtonOne::Kind::Close).Button();
     return root;
 }
 

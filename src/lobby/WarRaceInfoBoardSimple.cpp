@@ -55,7 +55,7 @@ WarRaceInfoBoardSimple& WarRaceInfoBoardSimple::Build(engine::Scene& scene, engi
     };
     board.m_arvonSlider = gauge("ArvonGauge", 20, engine::SliderDirectionKind::LeftToRight);
     board.m_tessalSlider = gauge("TessalGauge", -20, engine::SliderDirectionKind::RightToLeft);
-    auto& report = MakeButton(scene, "BtnReport", &root, {200, 70, 100, 60});
+    auto& report = MakeButton(scene, "BtnReport", &root, {200, 70, 100, 60}, UIButtonOne::Kind::DefenseReport);
     board.m_btnReport = report.Button();
     return board;
 }

@@ -166,7 +166,7 @@ InstantPurchaseWindow& InstantPurchaseWindow::Create(engine::GameObject& parent)
     panel.AddComponent<engine::Image>();
     auto& w = root.AddComponent<InstantPurchaseWindow>();
     w.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 800, 70});
-    auto& close = MakeButton(scene, "BtnClose", &panel, {440, 440, 90, 90});
+    auto& close = MakeButton(scene, "BtnClose", &panel, {440, 440, 90, 90}, UIButtonOne::Kind::Close);
     engine::Ref<InstantPurchaseWindow> self(w);
     close.Button()->onClick.Subscribe([self] {
         if (auto* me = self.Get()) me->Close({}, true);

@@ -71,6 +71,8 @@ public:
     static InstantPurchaseWindow& Create(engine::GameObject& parent);
 
     void SetResKind(InstantPurchaseResourceKind kind);
+    // The kind by its number, as the top bar's amounts name it (Ap 1, Gold 2, Mineral 3).
+    void SetResKind(int kind) { SetResKind(static_cast<InstantPurchaseResourceKind>(kind)); }
     void Show(Action completed = {}, bool ani = true) override;
     void Close(Action completed = {}, bool ani = true) override;
     void SetUp(InstantPurchaseResourceKind kind);

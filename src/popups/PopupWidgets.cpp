@@ -21,14 +21,14 @@ engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObje
     return text;
 }
 
-UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
+UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, UIButtonOne::Kind kind) {
     auto& go = MakeRect(scene, name, parent, r);
     UIButtonOne::Parts parts;
     parts.root = &go;
     parts.background = &go.AddComponent<engine::Image>();
     parts.button = &go.AddComponent<engine::Button>();
     parts.label = &MakeLabel(scene, "Label", &go, {0, 0, r.width, r.height});
-    return go.AddComponent<UIButtonOne>(UIButtonOne::Kind::Custom, parts);
+    return go.AddComponent<UIButtonOne>(kind, parts);
 }
 
 engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::GameObject* parent) {

@@ -15,8 +15,10 @@ namespace Norvik::Popups::widgets {
 
 engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
-// A button with a background and a label, its caption kept as the screen sets it.
-UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A button with a background and a label. A standard `kind` (close, OK, cancel...) labels itself with its
+// kind's term each time it is enabled; a `Custom` one keeps the caption its screen sets.
+UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r,
+                        UIButtonOne::Kind kind = UIButtonOne::Kind::Custom);
 // A full-screen rectangle under `parent`.
 engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::GameObject* parent);
 

@@ -53,6 +53,8 @@ void IntroView::SetText(const std::string& text) {
 Intro& Intro::Create(engine::GameObject& parent) {
     auto& scene = *parent.scene();
     auto& root = LoginLayout::Full(scene, "Intro", &parent);
+    // Built inactive: the intro's wake-up step writes the prologue into the view assigned below.
+    root.SetActive(false);
     auto& view = root.AddComponent<IntroView>();
     view.m_img1 = &LoginLayout::Full(scene, "Img1", &root).AddComponent<engine::Image>();
     view.m_img2 = &LoginLayout::Full(scene, "Img2", &root).AddComponent<engine::Image>();
@@ -70,7 +72,6 @@ Intro& Intro::Create(engine::GameObject& parent) {
     view.m_button = skip.Button();
     auto& intro = root.AddComponent<Intro>();
     intro.m_view = &view;
-    root.SetActive(false);
     return intro;
 }
 

@@ -25,6 +25,8 @@ namespace Norvik::Start {
 LoginEmail& LoginEmail::Create(engine::GameObject& parent) {
     auto& scene = *parent.scene();
     auto& root = LoginLayout::Full(scene, "LoginEmail", &parent);
+    // Built inactive: the window's wake-up step labels the buttons assigned below.
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.8f});
     auto& window = root.AddComponent<LoginEmail>();
     window.m_titleFrame = &LoginLayout::Rect(scene, "TitleFrame", &root, {0, 400, 800, 100}).AddComponent<engine::Image>();
@@ -41,7 +43,6 @@ LoginEmail& LoginEmail::Create(engine::GameObject& parent) {
     window.m_joinRoot = &join;
     window.m_joinYes = &LoginLayout::KitButton(scene, "BtnJoinYes", &join, {200, 0, 300, 100});
     window.m_joinNo = &LoginLayout::KitButton(scene, "BtnJoinNo", &join, {-200, 0, 300, 100});
-    root.SetActive(false);
     return window;
 }
 

@@ -48,14 +48,14 @@ engine::Button& Button(engine::Scene& scene, const std::string& name, engine::Ga
     return go.AddComponent<engine::Button>();
 }
 
-UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r) {
+UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r, UIButtonOne::Kind kind) {
     auto& go = Rect(scene, name, parent, r);
     UIButtonOne::Parts parts;
     parts.root = &go;
     parts.background = &go.AddComponent<engine::Image>();
     parts.button = &go.AddComponent<engine::Button>();
     parts.label = &Label(scene, "Label", &go, {0, 0, r.width, r.height}, 32);
-    return go.AddComponent<UIButtonOne>(UIButtonOne::Kind::Custom, parts);
+    return go.AddComponent<UIButtonOne>(kind, parts);
 }
 
 engine::InputField& Input(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r) {

@@ -29,7 +29,9 @@ engine::GameObject& Rect(engine::Scene& scene, const std::string& name, engine::
 engine::GameObject& Full(engine::Scene& scene, const std::string& name, engine::GameObject* parent);
 engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r, int size = 32);
 engine::Button& Button(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
-UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
+// A kit button; a standard `kind` labels itself with its kind's term each time it is enabled.
+UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r,
+                       UIButtonOne::Kind kind = UIButtonOne::Kind::Custom);
 // An input field with its text label.
 engine::InputField& Input(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
 void SetInputColor(engine::InputField* input, engine::Color color);

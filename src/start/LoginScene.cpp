@@ -124,11 +124,16 @@ void LoginScene::Build(engine::Scene& scene) {
     // Beneath the persistent scene's canvas, whose shared dialogs, toasts and transition cover the panels.
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
     auto& rootGo = scene.CreateObject("LoginScene");
+    // Built inactive: the scene's wake-up step writes the version and copyright into the labels below.
+    rootGo.SetActive(false);
     auto& login = rootGo.AddComponent<LoginScene>();
     login.m_fakeScene = &rootGo.AddComponent<FakeScene>(SceneKind::Login);
 
     auto& background = LoginLayout::Full(scene, "Background", &canvasGo);
-    background.AddComponent<engine::Image>().SetRaycastTarget(false);
+    // Until the content brings its picture, a dark ground that the white captions stand out on.
+    auto& ground = background.AddComponent<engine::Image>();
+    ground.SetRaycastTarget(false);
+    ground.SetColor({0.12f, 0.14f, 0.18f, 1});
     login.m_background = &background;
 
     auto& company = LoginLayout::Full(scene, "LoginCompany", &canvasGo);
@@ -156,7 +161,7 @@ void LoginScene::Build(engine::Scene& scene) {
     auto& tap = LoginLayout::Full(scene, "TapToStart", &canvasGo);
     login.m_btnTapToStart = &tap.AddComponent<engine::Button>();
     tap.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
-    LoginLayout::Label(scene, "Label", &tap, {0, -600, 800, 80}, 40);
+    LoginLayout::Label(scene, "Label", &tap, {0, -600, 800, 80}, 40).SetText(TermLookup::GetValue("info_tap_to_start"));
     tap.SetActive(false);
     login.m_tapToStart = &tap;
 
@@ -190,6 +195,7 @@ void LoginScene::Build(engine::Scene& scene) {
     intro.m_loginScene = login.m_fakeScene;
 
     if (s_autoPlay) rootGo.AddComponent<LoginAutoPlay>().m_scene = &login;
+    rootGo.SetActive(true);
 }
 
 void LoginScene::Awake() {

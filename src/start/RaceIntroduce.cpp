@@ -112,7 +112,13 @@ RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
     intro.m_board = &board;
     intro.m_talker = &LoginLayout::Label(scene, "Talker", &board, {0, 200, 900, 60}, 34);
     intro.m_message = &LoginLayout::Label(scene, "Message", &board, {0, 0, 900, 300}, 30);
+    // Done covers the whole board (a tap anywhere completes the message); its caption sits in the corner.
     intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {0, 0, 1000, 500});
+    if (auto* label = intro.m_btnDone->Label()) {
+        label->gameObject().rectTransform()->sizeDelta = {240, 60};
+        label->gameObject().rectTransform()->SetAnchoredPosition({360, -210});
+        label->SetText(TermLookup::GetValue("button_skip"));
+    }
     intro.m_btnConfirm = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -850, 400, 110});
     intro.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {450, 850, 100, 100});
     intro.m_btnBottomClose = &LoginLayout::Button(scene, "BtnBottomClose", &root, {-300, -850, 200, 100});

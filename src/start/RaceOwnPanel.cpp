@@ -76,6 +76,7 @@ RaceOwnOne& BuildCard(engine::Scene& scene, engine::GameObject& parent, const ch
     view.m_title = &LoginLayout::Label(scene, "Title", &root, {0, -100, 480, 70}, 40);
     view.m_desc = &LoginLayout::Label(scene, "Desc", &root, {0, -300, 480, 300}, 28);
     view.m_chooseText = &LoginLayout::Label(scene, "Choose", &root, {0, 550, 480, 60}, 30);
+    view.m_chooseText->SetText(TermLookup::GetValue("info_select_race"));
     view.m_raceButton = &LoginLayout::Button(scene, "BtnRace", &root, {0, 0, 500, 1200});
     view.m_confirmButton = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -520, 400, 110});
     auto& slot = LoginLayout::Rect(scene, "EffectSlot", &root, {0, 0, 500, 1200});
@@ -217,6 +218,9 @@ void RaceOwn::CancelConfirm() {
 RaceOwnPanel& RaceOwnPanel::Create(engine::GameObject& parent) {
     auto& scene = *parent.scene();
     auto& holder = LoginLayout::Full(scene, "RaceOwnPanel", &parent);
+    // Built inactive: the panel, the cards and the introduction wake up on the first show, with every
+    // reference below assigned (they hide their parts then).
+    holder.SetActive(false);
     auto& panel = holder.AddComponent<RaceOwnPanel>();
     auto& root = LoginLayout::Full(scene, "Root", &holder);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.8f});
@@ -250,17 +254,16 @@ RaceOwnPanel& RaceOwnPanel::Create(engine::GameObject& parent) {
     name.m_desc = &LoginLayout::Label(scene, "Desc", &nameGo, {0, 200, 800, 80}, 30);
     name.m_input = &LoginLayout::Input(scene, "NameInput", &nameGo, {0, 50, 700, 100});
     name.m_placeholder = &LoginLayout::Label(scene, "Placeholder", &name.m_input->gameObject(), {0, 0, 700, 100}, 30);
+    name.m_input->SetPlaceholder(name.m_placeholder.Get());
     auto& inUse = LoginLayout::Rect(scene, "NameInUse", &nameGo, {0, -60, 700, 60});
     name.m_nameInUseLabel = &LoginLayout::Label(scene, "Label", &inUse, {0, 0, 700, 60}, 28);
     inUse.SetActive(false);
     name.m_nameInUse = &inUse;
-    name.m_btnOk = &LoginLayout::KitButton(scene, "BtnOk", &nameGo, {200, -250, 300, 100});
-    name.m_btnCancel = &LoginLayout::KitButton(scene, "BtnCancel", &nameGo, {-200, -250, 300, 100});
+    name.m_btnOk = &LoginLayout::KitButton(scene, "BtnOk", &nameGo, {200, -250, 300, 100}, UIButtonOne::Kind::Ok);
+    name.m_btnCancel = &LoginLayout::KitButton(scene, "BtnCancel", &nameGo, {-200, -250, 300, 100}, UIButtonOne::Kind::Cancel);
     name.m_raceOwnPanel = &panel;
     nameGo.SetActive(false);
     panel.m_loginEmpire = &name;
-
-    holder.SetActive(false);
     return panel;
 }
 

@@ -63,6 +63,7 @@ public:
     void SetInteractableButton(bool value);
     void SetGrayScale(bool value);
     engine::Button* Button() const { return m_button.Get(); }
+    engine::Text* Label() const { return m_label.Get(); }
 
 protected:
     void OnEnable() override;

@@ -59,7 +59,7 @@ TEST_F(MyInfoDesignWindowTest, ShowsHoldingsProductionAndBoosterTimes) {
     const Booster boosters[] = {
         {"info_amplifier_exp", "01Day"},
         {"info_amplifier_mineral", "00:00:00"},
-        {"info_amplifier_attack", ""},          // never had one: the layout's text stays
+        {"info_amplifier_attack", "00:00:00"},  // never had one: the layout's first text stays
     };
     Frames(70);  // past the first one-second refresh
     for (const auto& b : boosters) {

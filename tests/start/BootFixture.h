@@ -95,6 +95,7 @@ protected:
         fs::copy(source / "Table", pack / "Table", fs::copy_options::recursive);
         fs::copy(source / "Resources", pack / "Resources", fs::copy_options::recursive);
         if (fs::exists(source / "atlas")) fs::copy(source / "atlas", pack / "atlas", fs::copy_options::recursive);
+        if (fs::exists(source / "single")) fs::copy(source / "single", pack / "single", fs::copy_options::recursive);
         auto catalog = engine::json::Parse(*engine::fs::ReadAll(source / "catalog.json"));
         auto& assets = catalog->as_object()["assets"].as_array();
         for (const auto& r : remote) {

@@ -47,8 +47,7 @@ public:
     // Returns how many labels were looked at, so a walk can tell an audit of nothing from a clean one.
     int Labels(const std::string& screen, engine::GameObject& root) {
         int seen = 0;
-        for (auto* label : root.GetComponentsInChildren<engine::Text>(false)) {
-            if (!label->gameObject().activeInHierarchy() || !label->enabled()) continue;
+        for (auto* label : VisibleLabels(root)) {
             ++seen;
             const std::string& text = label->text();
             if (text.find(Norvik::TermLookup::kMissing) != std::string::npos && IsFallback(text))
@@ -57,6 +56,14 @@ public:
                 Add(screen, label->gameObject(), "shows an empty label");
         }
         return seen;
+    }
+
+    // The labels under `root` (itself included) that are shown: active in the hierarchy and enabled.
+    static std::vector<engine::Text*> VisibleLabels(engine::GameObject& root) {
+        std::vector<engine::Text*> out;
+        for (auto* label : root.GetComponentsInChildren<engine::Text>(false))
+            if (label->gameObject().activeInHierarchy() && label->enabled()) out.push_back(label);
+        return out;
     }
 
     // The window's rectangle lies within the screen rectangle `screen` (world units of its canvas).

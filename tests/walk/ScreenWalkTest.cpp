@@ -5,12 +5,35 @@
 // (not the missing-term fallback, not nothing) and every shown window must lie within the screen.
 #include "walk/ScreenWalk.h"
 
+#include "island/IslandFixture.h"
 #include "support/StandinWorld.h"
 
+#include "data/InfoTermTable.h"
+#include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
+#include "island/BuildingInfoPanelWindow.h"
+#include "island/BuildingScene.h"
+#include "island/LevelUpHeroPanel.h"
+#include "island/RewardResoucePanel.h"
+#include "island/BuildingUpgradeWindow.h"
+#include "island/IslandInfoWindow.h"
+#include "island/IslandOwnWindow.h"
+#include "island/IslandScene.h"
+#include "island/IslandSellWindow.h"
+#include "island/IslandWorldWindow.h"
 #include "lobby/MainMenu.h"
+#include "popups/SortPopup.h"
+#include "player/PlayerIsland.h"
+#include "lobby/MyInfoWindow.h"
+#include "core/BackgroundController.h"
+#include "core/GameCommon.h"
+#include "core/GameController.h"
+#include "core/SceneLoader.h"
+#include "core/GameStatus.h"
+#include "player/PlayerEmpire.h"
 #include "lobby/MainScene.h"
 #include "lobby/NoticeWindow.h"
+#include "lobby/WarRaceInfoBoardSimple.h"
 #include "start/AgreementPanel.h"
 #include "start/LoginOwnPanel.h"
 #include "start/RaceIntroduce.h"
@@ -20,7 +43,11 @@
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/anim/SpriteRenderer.h"
+#include "engine/input/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace boottest {
 namespace {
@@ -66,7 +93,10 @@ protected:
     void TapOn(engine::Component* c) {
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(Pump([&] { return !engine::ButtonClickLock::IsLocked() && Shown(c); })) << c->gameObject().GetName();
-        ASSERT_TRUE(engine::testing::Tap(World(), c->gameObject())) << c->gameObject().GetName();
+        const engine::Vector2 at = engine::testing::ScreenCenterOf(c->gameObject());
+        const engine::GameObject* top = World().Service<engine::EventSystem>().RaycastTop(at);
+        ASSERT_TRUE(engine::testing::Tap(World(), c->gameObject()))
+            << walk::PathOf(c->gameObject()) << " lies under " << (top ? walk::PathOf(*top) : std::string("nothing"));
     }
     void TapButton(Norvik::UIButtonOne* b) { TapOn(b ? b->Button() : nullptr); }
 
@@ -94,6 +124,9 @@ protected:
     void ServerList() {
         ASSERT_TRUE(Pump([&] { return Login()->IsTapToStart(); }));
         Stop("tap to start");
+        EXPECT_EQ(Login()->m_txtCopyright->text(), Norvik::TermLookup::GetValue("copyright"));
+        EXPECT_EQ(engine::testing::FindByName(*Login()->m_tapToStart, "Label")->GetComponent<engine::Text>()->text(),
+                  Norvik::TermLookup::GetValue("info_tap_to_start"));
         TapOn(Login()->m_btnTapToStart.Get());
         auto* servers = Login()->m_serverOwn.Get();
         ASSERT_TRUE(Pump([&] { return Shown(servers) && !servers->GetOneArray().empty(); }));
@@ -124,11 +157,16 @@ protected:
         Stop("side choice");
         auto cards = race->Cards()->gameObject().GetComponentsInChildren<RaceOwnOne>(false);
         ASSERT_EQ(cards.size(), 2u);
+        for (auto* card : cards) EXPECT_EQ(card->m_view->m_chooseText->text(), Norvik::TermLookup::GetValue("info_select_race"));
+        // The introduction waits hidden until a card is chosen.
+        EXPECT_FALSE(Shown(race->Cards()->m_introduce->m_talker.Get()));
         TapOn(cards[0]->m_view->RaceButton());
         auto* intro = race->Cards()->m_introduce.Get();
         ASSERT_TRUE(Pump([&] { return intro->IsPlaying() && intro->m_btnDone->Button()->interactable(); }));
         TapButton(intro->m_btnDone.Get());
         Stop("side introduction");
+        EXPECT_EQ(intro->m_message->text(), Norvik::TermLookup::GetValue("race_axis_desc"));
+        EXPECT_FALSE(intro->m_talker->text().empty());
         TapButton(intro->m_btnConfirm.Get());
     }
 
@@ -136,6 +174,10 @@ protected:
         auto* empire = Login()->m_raceOwn->Empire();
         ASSERT_TRUE(Pump([&] { return Shown(empire); }));
         Stop("commander name");
+        EXPECT_EQ(empire->m_input->placeholder(), static_cast<const engine::Graphic*>(empire->m_placeholder.Get()));
+        EXPECT_EQ(empire->m_btnOk->Label()->text(), Norvik::TermLookup::GetValue("button_confirm"));
+        EXPECT_EQ(empire->m_btnCancel->Label()->text(), Norvik::TermLookup::GetValue("button_cancel"));
+        EXPECT_FALSE(empire->m_btnOk->Button()->interactable()) << "no name typed yet";
         empire->m_input->SetText("Walker");
         TapButton(empire->m_btnOk.Get());
     }
@@ -152,15 +194,45 @@ protected:
         ASSERT_TRUE(Pump([&] { return Shown(World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>()); }));
         auto* report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
         Stop("defence report");
+        auto* board = World().FindObjectOfType<Norvik::Lobby::WarRaceInfoBoardSimple>();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(engine::testing::FindByName(board->ReportButton()->gameObject(), "Label")->GetComponent<engine::Text>()->text(),
+                  Norvik::TermLookup::GetValue("button_defensereport"));
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_NE(mainMenu, nullptr);
+        EXPECT_EQ(mainMenu->gameObject().rectTransform()->WorldRect().width, walk::kScreenWidth);
         ASSERT_TRUE(report->View() && report->View()->BtnClose());
         TapOn(report->View()->BtnClose());
-        // Whatever else the entry shows (promotions, level-up) closes through the back-button stack.
-        for (int i = 0; i < 5 && OpenWindow(); ++i) {
+        Promotions();
+        // Whatever else the entry shows (level-up, results) closes through the back-button stack.
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        for (int i = 0; i < 5 && !(lobby->IsEntryDone() && !OpenWindow()); ++i) {
+            Pump([&] { return OpenWindow() != nullptr || lobby->IsEntryDone(); }, 10s);
+            if (!OpenWindow()) continue;
             Stop("lobby entry window " + OpenWindow()->gameObject().GetName());
             OpenWindow()->Close({}, false);
             Settle();
         }
+        ASSERT_TRUE(lobby->IsEntryDone());
         Stop("lobby");
+    }
+
+    // The sample world runs one promotion: its card offers the shop and closes through its own button,
+    // which closes the window with the last card.
+    void Promotions() {
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        auto* ads = lobby->AdPopupWindow();
+        ASSERT_NE(ads, nullptr);
+        ASSERT_TRUE(Pump([&] { return ads->IsActive(); }, 10s)) << "the promotion never showed";
+        Stop("promotions");
+        for (int i = 0; i < 5 && ads->IsActive(); ++i) {
+            auto cards = ads->GetOneArray(false);
+            ASSERT_FALSE(cards.empty());
+            EXPECT_EQ(cards[0]->m_txtGoTo->text(), Norvik::InfoTermTable::GetValue("button_goshop"));
+            EXPECT_NE(cards[0]->m_txtGoTo->text(), Norvik::TermLookup::kMissing);
+            TapOn(cards[0]->m_btnClose.Get());
+        }
+        EXPECT_FALSE(ads->IsActive());
     }
 
     // A side-menu button of the lobby opens its window; the walk stops there and closes it again.
@@ -173,6 +245,79 @@ protected:
         Settle();
     }
 
+    // Taps `button`, waits for a window that was not open before and stops there; the window, or null.
+    Norvik::BaseWindow* OpenThrough(const std::string& screen, engine::Component* button) {
+        const auto before = OpenWindows();
+        TapOn(button);
+        Norvik::BaseWindow* opened = nullptr;
+        Pump([&] {
+            for (auto* w : OpenWindows())
+                if (std::find(before.begin(), before.end(), w) == before.end()) opened = w;
+            return opened != nullptr;
+        }, 10s);
+        EXPECT_NE(opened, nullptr) << screen << " never opened";
+        if (opened) Stop(screen);
+        return opened;
+    }
+    void CloseWindow(Norvik::BaseWindow* window) {
+        if (!window) return;
+        window->Close({}, false);
+        Settle();
+    }
+
+    // The commander's profile from the top bar, and the windows it opens: titles, ranking, account, options.
+    void PlayerInfo() {
+        auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
+        ASSERT_TRUE(status && status->m_view);
+        auto* window = dynamic_cast<Norvik::Lobby::MyInfoWindow*>(OpenThrough("player info", status->m_view->UserButton()));
+        ASSERT_NE(window, nullptr);
+        const auto& empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+        ASSERT_TRUE(empire);
+        EXPECT_EQ(window->View().m_level->text(), "Lv." + std::to_string(empire->level));
+        EXPECT_EQ(window->View().m_medal->text(), std::to_string(empire->medal));
+        auto& v = window->View();
+        CloseWindow(OpenThrough("titles", v.m_changeStyle.Get()));
+        CloseWindow(OpenThrough("ranking", v.m_totalRank.Get()));
+        CloseWindow(OpenThrough("account management", v.m_optionAccount.Get()));
+        CloseWindow(OpenThrough("options", v.m_option.Get()));
+        CloseWindow(window);
+    }
+
+    // Whether some shown label reads `text` (a toast, a caption).
+    bool ShowsText(const std::string& text) {
+        for (auto* label : World().FindObjectsOfType<engine::Text>())
+            if (label->gameObject().activeInHierarchy() && label->text() == text) return true;
+        return false;
+    }
+
+    // The race-war board's report button: the defence report when the player was attacked while away,
+    // else the toast that there is none.
+    void RaceWarReport() {
+        auto* board = World().FindObjectOfType<Norvik::Lobby::WarRaceInfoBoardSimple>();
+        ASSERT_NE(board, nullptr);
+        TapOn(board->ReportButton());
+        const std::string none = Norvik::TermLookup::GetValue("popup_info_noreport");
+        Norvik::Lobby::BattleReportPopup* report = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
+            return (report && Shown(report)) || ShowsText(none);
+        }, 10s)) << "the report button showed nothing";
+        if (report && Shown(report)) {
+            Stop("defence report from the board");
+            TapOn(report->View()->BtnClose());
+        } else {
+            Stop("no-report toast");
+        }
+        Settle();
+    }
+
+    std::vector<Norvik::BaseWindow*> OpenWindows() {
+        std::vector<Norvik::BaseWindow*> out;
+        for (auto* window : World().FindObjectsOfType<Norvik::BaseWindow>())
+            if (window->gameObject().activeInHierarchy() && !window->gameObject().GetName().starts_with("MainMenu")) out.push_back(window);
+        return out;
+    }
+
     // A shown popup window; the lobby's own menus are windows too but stay.
     Norvik::BaseWindow* OpenWindow() {
         for (auto* window : World().FindObjectsOfType<Norvik::BaseWindow>())
@@ -180,6 +325,172 @@ protected:
         return nullptr;
     }
 
+    // The lobby's backdrop shows the side's placeholder pictures, and the boot found every content label
+    // the pack is asked for.
+    void Backdrop() {
+        for (const char* label : {"Table", "Atlas", "Single", "Spine", "Hero", "Localization"})
+            EXPECT_FALSE(log.Contains(std::string("download size of label ") + label + ":")) << label;
+        EXPECT_FALSE(log.Contains("cannot instantiate bg/"));
+        EXPECT_FALSE(log.Contains("load of single/"));
+        auto* backdrop = Norvik::BackgroundController::Instance();
+        ASSERT_NE(backdrop, nullptr);
+        ASSERT_NE(backdrop->FarRenderer(), nullptr);
+        EXPECT_EQ(backdrop->FarRenderer()->sprite, "bg_lobby_far");
+        ASSERT_NE(backdrop->EmpireRenderer(), nullptr);
+        EXPECT_EQ(backdrop->EmpireRenderer()->sprite, "bg_lobby_arvon") << "the walk chose the Arvon card";
+        EXPECT_TRUE(backdrop->FarRenderer()->enabled()) << "sharp on the lobby";
+    }
+
+    // ---- the island scene, from the lobby's main menu ----
+
+    Norvik::Island::IslandScene* Islands() { return World().FindObjectOfType<Norvik::Island::IslandScene>(); }
+    // No mode change, scene change or request under way, and the map takes input.
+    bool IslandSettled() {
+        auto* scene = Islands();
+        return scene && scene->IsShown() && !scene->IsDoingFunction() && !Norvik::GameController::Instance()->IsChangingScene() &&
+               engine::net::Http().ActiveCount() == 0 && Norvik::Island::IslandWorldWindow::UNLOCK_INPUT;
+    }
+    void PumpIslandSettled() {
+        World().Step();
+        ASSERT_TRUE(Pump([&] { return IslandSettled(); }, 15s));
+    }
+    // World-space markers and cells take no screen tap here (no camera renders them): their buttons are pressed.
+    static void Press(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(engine::testing::Click(*button)) << button->gameObject().GetName() << " is not interactable";
+    }
+
+    void IslandScreens() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_NE(mainMenu, nullptr);
+        ASSERT_NE(mainMenu->IslandOne(), nullptr);
+        TapOn(mainMenu->IslandOne()->Button());
+        ASSERT_TRUE(Pump([&] { return IslandSettled(); }, 30s)) << "the island scene never showed";
+        Stop("world map");
+        auto& map = *Islands()->GetWorld();
+        const auto owned = Norvik::Player::PlayerIsland::Instance().GetInfosByStatus({Norvik::Player::PlayerIslandStatus::Normal});
+        ASSERT_FALSE(owned.empty()) << "the sample world owns islands";
+        for (const auto& island : owned) EXPECT_NE(map.FindOne(island->uid), nullptr) << "no marker for " << island->name;
+
+        // A marker opens its island's detail beside the owned list.
+        auto* marker = map.FindOne(owned.front()->uid);
+        ASSERT_NE(marker, nullptr);
+        Press(marker->View()->m_touchButton.Get());
+        PumpIslandSettled();
+        auto& manage = *Islands()->GetManage();
+        auto* info = manage.GetInfoPanel();
+        ASSERT_TRUE(info && Shown(info));
+        Stop("island detail and owned list");
+        EXPECT_TRUE(Shown(manage.GetOwnPanel()));
+        ASSERT_NE(info->GetView(), nullptr);
+        EXPECT_EQ(info->GetView()->m_title->text(), Norvik::TermLookup::GetValue("info_island"));
+        // The first island's governor is the Tessal aide.
+        EXPECT_EQ(info->GetView()->m_heroName->text(), "Aide Mira");
+        EXPECT_EQ(info->GetView()->m_heroLevel->text(), "Lv 3");
+
+        // The sell window from the detail's sell button, closed by its cancel button.
+        ASSERT_NE(info->GetView()->BtnSellOne(), nullptr);
+        Press(info->GetView()->BtnSellOne()->Button());
+        ASSERT_TRUE(Pump([&] { return info->GetSellWindow() && info->GetSellWindow()->IsShow(); }, 10s)) << "no sell window";
+        Stop("sell island");
+        auto* sell = info->GetSellWindow()->GetView();
+        ASSERT_NE(sell, nullptr);
+        EXPECT_TRUE(sell->m_okButton->Button()->interactable());
+        Press(sell->m_cancelButton->Button());
+        ASSERT_TRUE(Pump([&] { return !info->GetSellWindow()->IsShow(); }, 10s));
+        Settle();
+
+        // The owned list's sort button opens the shared sort popup.
+        auto* own = manage.GetOwnPanel();
+        ASSERT_TRUE(own && own->m_view && own->m_view->m_sortButton);
+        EXPECT_EQ(own->m_view->m_sortButton->Label()->text(), Norvik::TermLookup::GetValue("button_hero_sort"));
+        Press(own->m_view->m_sortButton->Button());
+        ASSERT_TRUE(Pump([&] { return own->m_sortPopup && Shown(own->m_sortPopup.Get()); }, 10s)) << "no sort popup";
+        Stop("sort popup");
+        own->m_sortPopup->Close();
+        Settle();
+
+        // The detail's visit button changes to the island's building scene; a building opens its upgrade.
+        ASSERT_TRUE(info->GetView()->m_visit);
+        Press(info->GetView()->m_visit->Button());
+        Norvik::Island::BuildingScene* buildings = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            buildings = World().FindObjectOfType<Norvik::Island::BuildingScene>();
+            return buildings && Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::IslandBuilding) && buildings->GetOwn() &&
+                   buildings->GetOwn()->gameObject().activeSelf() && !engine::ButtonClickLock::IsLocked() &&
+                   !Norvik::GameController::Instance()->IsChangingScene();
+        }, 30s)) << "the building scene never showed";
+        Settle();
+        Stop("building scene");
+        auto* cityHall = buildings->GetView()->m_cityHall.Get();
+        ASSERT_NE(cityHall, nullptr);
+        EXPECT_EQ(cityHall->m_view->m_level->text(), "Lv " + std::to_string(owned.front()->b_0));
+        auto* camera = buildings->GetOwn()->m_camera.Get();
+        ASSERT_NE(camera, nullptr);
+        const auto at = camera->WorldToScreenPoint(cityHall->transform().position());
+        engine::testing::TapAt(World(), {at.x, at.y});
+        auto* upgrade = buildings->GetUpgrade();
+        ASSERT_TRUE(Pump([&] { return upgrade->IsShow(); }, 10s)) << "no upgrade window";
+        Settle();
+        Stop("building upgrade");
+        EXPECT_TRUE(upgrade->GetView()->BtnOk()->Button()->interactable());
+        Press(upgrade->GetView()->BtnCancel()->Button());
+        ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }, 10s));
+        Settle();
+        Harvest(*buildings);
+    }
+
+    // The info panel's harvest: the governor's panel and the reward panel show in turn (or, without a
+    // governor, the confirmation), each closed through its own button.
+    void Harvest(Norvik::Island::BuildingScene& buildings) {
+        auto* panel = buildings.GetInfo()->GetView();
+        ASSERT_TRUE(panel && panel->HarvestButton());
+        EXPECT_EQ(panel->HarvestButton()->Label()->text(), Norvik::TermLookup::GetValue("button_retrieve"));
+        Press(panel->HarvestButton()->Button());
+        auto shownReward = [&]() -> Norvik::Island::RewardResoucePanel* {
+            auto* r = World().FindObjectOfType<Norvik::Island::RewardResoucePanel>();
+            return r && Shown(r) ? r : nullptr;
+        };
+        auto shownGovernor = [&]() -> Norvik::Island::LevelUpHeroPanel* {
+            auto* g = World().FindObjectOfType<Norvik::Island::LevelUpHeroPanel>();
+            return g && Shown(g) ? g : nullptr;
+        };
+        for (int step = 0; step < 4; ++step) {
+            if (!Pump([&] { return shownReward() || shownGovernor() || Confirm(); }, 8s)) break;
+            Settle();
+            if (auto* governor = shownGovernor()) {
+                Stop("governor level-up panel");
+                TapButton(governor->GetView()->m_btnCloseOne.Get());
+            } else if (auto* reward = shownReward()) {
+                Stop("resource reward panel");
+                TapButton(reward->GetView()->OkButton());
+            } else if (auto* dialog = Confirm()) {
+                Stop("harvest confirmation");
+                TapButton(dialog->GetBtnOk());
+            }
+            Settle();
+        }
+        EXPECT_TRUE(std::find_if(visited.begin(), visited.end(), [](const std::string& v) {
+                        return v == "resource reward panel" || v == "harvest confirmation" || v == "governor level-up panel";
+                    }) != visited.end())
+            << "the harvest showed nothing";
+    }
+
+    // The top bar's gold amount opens the quick purchase, closed by its own close button.
+    void QuickPurchase() {
+        auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
+        ASSERT_TRUE(status && status->m_goldAmount);
+        auto* window = OpenThrough("quick purchase", status->m_goldAmount->Button());
+        ASSERT_NE(window, nullptr);
+        auto* close = engine::testing::FindByName(window->gameObject(), "BtnClose");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->GetComponent<Norvik::UIButtonOne>()->Label()->text(), Norvik::TermLookup::GetValue("button_close"));
+        TapOn(close->GetComponent<engine::Button>());
+        ASSERT_TRUE(Pump([&] { return !Shown(window); }, 10s));
+        Settle();
+    }
+
+    engine::LogCapture log;
     walk::ScreenAudit audit;
     std::vector<std::string> visited;
 };
@@ -193,13 +504,52 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     SideChoice();
     CommanderName();
     Lobby();
+    Backdrop();
     auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>();
     ASSERT_NE(menu, nullptr);
     LobbySideWindow("notices from the side menu", menu->m_notice.Get());
     LobbySideWindow("friends", menu->m_friend.Get());
-    LobbySideWindow("options", menu->m_option.Get());
+    PlayerInfo();
+    RaceWarReport();
+    QuickPurchase();
 
-    EXPECT_GE(visited.size(), 13u);
+    EXPECT_GE(visited.size(), 20u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The island screens over a world whose player owns islands (two colonised, one being colonised, one
+// exploring), reached from the lobby's main menu after the automatic sign-in.
+class IslandWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        const fs::path world = m_dir / "world";
+        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        boost::json::object replies;
+        replies["IslandInfoList"] = *engine::json::Parse(islandtest::kIslands);
+        // The fixture's heroes, with the governor's job, as the server sends it.
+        replies["HeroInfoList"] = *engine::json::Parse(R"({"hero": [
+  {"uid": 9001, "img_idx": 701, "status": "N", "level": 1, "grade": 1, "job": 101},
+  {"uid": 9002, "img_idx": 702, "status": "I", "assign_id": 101, "level": 3, "grade": 2, "job": 301}]})");
+        engine::fs::WriteAll(world / "replies" / "zz-island-walk.json", engine::json::Serialize(replies));
+        StartServer(world);
+    }
+};
+
+TEST_F(IslandWalkTest, EveryIslandScreenShowsReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    // The lobby's entry windows (walked by the first-run test) are put away.
+    auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+    for (int i = 0; i < 10 && !(lobby->IsEntryDone() && !OpenWindow() && !lobby->AdPopupWindow()->IsActive()); ++i) {
+        Pump([&] { return OpenWindow() != nullptr || lobby->AdPopupWindow()->IsActive() || lobby->IsEntryDone(); }, 10s);
+        if (auto* window = OpenWindow()) window->Close({}, false);
+        if (lobby->AdPopupWindow()->IsActive()) lobby->AdPopupWindow()->Close();
+        Settle();
+    }
+    ASSERT_TRUE(lobby->IsEntryDone());
+    IslandScreens();
+    EXPECT_GE(visited.size(), 6u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
