@@ -22,8 +22,7 @@ bool AskNote(const std::string& text, BoxButton buttons, std::function<void()> o
     auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
     if (!dialog) return false;
     dialog->SetViewMode(ViewMode::ConfirmNote);
-    dialog->SetTitle(std::nullopt);
-    dialog->SetSubTitle(text);
+    dialog->SetNote(text);
     dialog->onOkAfterClosed = std::move(ok);
     dialog->Show(buttons);
     return true;

@@ -98,11 +98,31 @@ void StartScene::Build(engine::Scene& scene) {
     // The bar lives for the whole run, so it is a root object with a canvas of its own.
     auto& barRoot = scene.CreateUIObject("ProgressBar");
     barRoot.AddComponent<engine::Canvas>();
-    auto& slider = scene.CreateUIObject("Slider", &barRoot).AddComponent<engine::Slider>();
-    auto& barText = scene.CreateUIObject("Text", &barRoot).AddComponent<engine::Text>();
+    // The bar and its text run along the bottom of the screen, the version sits in the lower right corner:
+    // the dialogs open over the middle.
+    auto atBottom = [](engine::GameObject& go, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+        auto* rt = go.rectTransform();
+        rt->anchorMin = anchor;
+        rt->anchorMax = anchor;
+        rt->pivot = anchor;
+        rt->sizeDelta = size;
+        rt->SetAnchoredPosition(position);
+    };
+    auto& sliderObject = scene.CreateUIObject("Slider", &barRoot);
+    atBottom(sliderObject, {0.5f, 0}, {0, 60}, {1200, 24});
+    auto& slider = sliderObject.AddComponent<engine::Slider>();
+    auto& barTextObject = scene.CreateUIObject("Text", &barRoot);
+    atBottom(barTextObject, {0.5f, 0}, {0, 100}, {1200, 50});
+    auto& barText = barTextObject.AddComponent<engine::Text>();
+    barText.SetFontSize(28);
+    barText.SetAlignment(engine::TextAnchorKind::MiddleCenter);
     barRoot.AddComponent<ProgressBarAni>().SetParts(&barRoot, &slider, &barText);
 
-    auto& version = scene.CreateUIObject("TxtVersion", &canvasObject).AddComponent<engine::Text>();
+    auto& versionObject = scene.CreateUIObject("TxtVersion", &canvasObject);
+    atBottom(versionObject, {1, 0}, {-24, 16}, {320, 50});
+    auto& version = versionObject.AddComponent<engine::Text>();
+    version.SetFontSize(28);
+    version.SetAlignment(engine::TextAnchorKind::LowerRight);
     auto& dialog = DialogSimple::Create(canvasObject);
 
     // The request queue's object waits switched off until the boot needs it; it then moves to the

@@ -93,6 +93,8 @@ public:
     engine::GameObject* GetPanel() const { return m_panel.Get(); }
     engine::GameObject* GetBackground() const { return m_background.Get(); }
     engine::Text* GetNoteLabel() const { return m_note.Get(); }
+    engine::Text* GetTitleLabel() const { return m_title.Get(); }
+    engine::Text* GetSubTitleLabel() const { return m_subTitle.Get(); }
     UIButtonOne* GetBtnCancel() const { return m_btnCancel.Get(); }
     UIButtonOne* GetBtnYes() const { return m_btnYes.Get(); }
     UIButtonOne* GetBtnNo() const { return m_btnNo.Get(); }

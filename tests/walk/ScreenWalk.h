@@ -5,6 +5,7 @@
 // A feature's screens join the walk with one function each that opens the screen through its own
 // buttons and calls `Labels` / `Fits` on what it shows.
 #include "core/TermLookup.h"
+#include "ui/DialogBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -41,6 +42,15 @@ inline bool IsInputText(const engine::Text& label) {
     return false;
 }
 
+// Whether `label` is the title or subtitle of a dialog: a question that has only a note leaves both empty.
+inline bool IsDialogHeading(const engine::Text& label) {
+    for (const engine::Transform* t = label.transform().parent(); t; t = t->parent()) {
+        if (auto* dialog = t->gameObject().GetComponent<Norvik::DialogBase>())
+            return dialog->GetTitleLabel() == &label || dialog->GetSubTitleLabel() == &label;
+    }
+    return false;
+}
+
 class ScreenAudit {
 public:
     // Every visible label under `root` (itself included) must show a text that is not the fallback.
@@ -52,7 +62,7 @@ public:
             const std::string& text = label->text();
             if (text.find(Norvik::TermLookup::kMissing) != std::string::npos && IsFallback(text))
                 Add(screen, label->gameObject(), "shows the missing-term fallback \"" + text + "\"");
-            else if (IsBlank(text) && !IsInputText(*label))
+            else if (IsBlank(text) && !IsInputText(*label) && !IsDialogHeading(*label))
                 Add(screen, label->gameObject(), "shows an empty label");
         }
         return seen;
