@@ -306,7 +306,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     top.m_mover = &topGo.AddComponent<UIMover>(UIMover::Settings{UIMover::Direction::Top});
     parts.top = &top;
 
-    auto& mainGo = MakeRect(scene, "MainMenuMainOwn", &canvas, {260, -430, 1700, 220});
+    auto& mainGo = MakeRect(scene, "MainMenuMainOwn", &canvas, {-50, -430, 1700, 220});
     mainGo.AddComponent<UIFader>();
     auto& main = mainGo.AddComponent<MainMenuMainOwn>();
     // The menu belongs to the lobby itself: showing it must not stand on the back-button stack.
@@ -340,7 +340,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     sub.m_inventory = &MakeSubOne(scene, "Inventory", bottomGo, {-110, 0}, true);
     sub.m_mail = &MakeSubOne(scene, "Mail", bottomGo, {50, 0}, true);
     sub.m_friend = &MakeSubOne(scene, "Friend", bottomGo, {210, 0}, true);
-    sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 480}, false);
+    sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 340}, false);
     subGo.SetActive(true);
     parts.sub = &sub;
     return parts;

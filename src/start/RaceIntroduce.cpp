@@ -107,15 +107,15 @@ RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
     intro.m_focusTessal = &LoginLayout::Rect(scene, "FocusTessal", &root, {300, 0, 400, 800}).AddComponent<UIMover>();
     intro.m_chartArvon = &BuildChart(scene, root, "ChartArvon");
     intro.m_chartTessal = &BuildChart(scene, root, "ChartTessal");
-    auto& board = LoginLayout::Rect(scene, "Board", &root, {0, -500, 1000, 500});
+    auto& board = LoginLayout::Rect(scene, "Board", &root, {0, -250, 1000, 340});
     board.AddComponent<engine::Image>();
     intro.m_board = &board;
-    intro.m_talker = &LoginLayout::Label(scene, "Talker", &board, {0, 200, 900, 60}, 34);
-    intro.m_message = &LoginLayout::Label(scene, "Message", &board, {0, 0, 900, 300}, 30);
+    intro.m_talker = &LoginLayout::Label(scene, "Talker", &board, {0, 130, 900, 60}, 34);
+    intro.m_message = &LoginLayout::Label(scene, "Message", &board, {0, -30, 900, 220}, 30);
     intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {0, 0, 1000, 500});
-    intro.m_btnConfirm = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -850, 400, 110});
-    intro.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {450, 850, 100, 100});
-    intro.m_btnBottomClose = &LoginLayout::Button(scene, "BtnBottomClose", &root, {-300, -850, 200, 100});
+    intro.m_btnConfirm = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -480, 400, 110});
+    intro.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {560, 470, 100, 100});
+    intro.m_btnBottomClose = &LoginLayout::Button(scene, "BtnBottomClose", &root, {-300, -480, 200, 100});
     return intro;
 }
 
