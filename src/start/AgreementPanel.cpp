@@ -258,7 +258,7 @@ AgreeMentOne& AgreementPanel::CreateOne() {
     auto* container = m_container.Get();
     // The container holds only rows, so its child count places the next one without walking the rows
     // made so far (a server may list any number of terms).
-    const float y = 350.0f - 110.0f * static_cast<float>(container ? container->transform().childCount() : 0);
+    const float y = 270.0f - 110.0f * static_cast<float>(container ? container->transform().childCount() : 0);
     return BuildOne(*gameObject().scene(), *container, "AgreeMentOne", y, this);
 }
 
