@@ -35,10 +35,10 @@ public:
     void SetVisibleHeightQueryFails(bool fails) { m_visibleQueryFails = fails; }
 
 private:
-    int m_width = 1080;
-    int m_height = 1920;
+    int m_width = 1920;
+    int m_height = 1080;
     float m_dpi = 160;
-    Rect m_safeArea{0, 0, 1080, 1920};
+    Rect m_safeArea{0, 0, 1920, 1080};
     int m_keyboardHeight = 0;
     bool m_visibleQueryFails = false;
 };

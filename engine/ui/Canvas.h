@@ -46,7 +46,7 @@ private:
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
     CanvasScaleModeKind m_scaleMode = CanvasScaleModeKind::ConstantPixelSize;
-    Vector2 m_referenceResolution{1080, 1920};
+    Vector2 m_referenceResolution{1920, 1080};
     float m_match = 0;
     float m_constantScale = 1;
 };

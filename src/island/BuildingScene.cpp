@@ -159,7 +159,8 @@ void BuildingScene::Build(engine::Scene& scene) {
 
     auto& cameraObject = scene.CreateObject("BuildingCamera", &root);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(9.6f);
+    // 100 pixels a unit on the 1920 x 1080 screen.
+    camera.SetOrthographicSize(5.4f);
 
     auto& world = scene.CreateObject("World", &root);
     const IslandEnvironment::Kind kinds[] = {IslandEnvironment::Kind::None,   IslandEnvironment::Kind::Forest,  IslandEnvironment::Kind::Desert,
@@ -168,7 +169,7 @@ void BuildingScene::Build(engine::Scene& scene) {
     for (auto kind : kinds) {
         const std::string name = IslandEnvironment::Str[static_cast<int>(kind)];
         auto& bg = scene.CreateObject("Bg_" + name, &world);
-        bg.AddComponent<engine::SpriteRenderer>().size = {10.8f, 19.2f};
+        bg.AddComponent<engine::SpriteRenderer>().size = {19.2f, 10.8f};
         auto& fx = scene.CreateObject("Fx_" + name, &world);
         fx.AddComponent<engine::ParticleSystem>();
         view.m_bgDatas.push_back({kind, &bg, &fx});
@@ -178,7 +179,6 @@ void BuildingScene::Build(engine::Scene& scene) {
     world.AddComponent<BuildingScale>().m_background = firstBackground;
 
     auto& canvasObject = scene.CreateUIObject("Canvas");
-    canvasObject.rectTransform()->sizeDelta = {1080, 1920};
     canvasObject.AddComponent<engine::Canvas>();
 
     auto& ownObject = scene.CreateObject("BuildingOwn", &world);
@@ -190,10 +190,11 @@ void BuildingScene::Build(engine::Scene& scene) {
         const char* name;
         engine::Vector2 at;
     };
-    const Spot spots[] = {{BuildingKind::CITYHALL, "CityHall", {0, 3}},   {BuildingKind::MINE, "Mine", {-3, 0}},
-                          {BuildingKind::POWERPLANT, "PowerPlant", {3, 0}}, {BuildingKind::LABORATORY, "Laboratory", {-3, -4}},
-                          {BuildingKind::SHIPYARD, "ShipYard", {3, -4}},   {BuildingKind::REFINERY, "Refinery", {0, -7}},
-                          {BuildingKind::COUNCIL, "Council", {0, 6.5f}}};
+    // Spread over the landscape view (19.2 x 10.8 units), each building's caption below it on the canvas.
+    const Spot spots[] = {{BuildingKind::CITYHALL, "CityHall", {0, 0.8f}},     {BuildingKind::MINE, "Mine", {-4.5f, 0.8f}},
+                          {BuildingKind::POWERPLANT, "PowerPlant", {4.5f, 0.8f}}, {BuildingKind::LABORATORY, "Laboratory", {-4.5f, -3}},
+                          {BuildingKind::SHIPYARD, "ShipYard", {4.5f, -3}},      {BuildingKind::REFINERY, "Refinery", {0, -3}},
+                          {BuildingKind::COUNCIL, "Council", {0, 3.7f}}};
     std::array<engine::Ref<BuildingOne>, 7> ones;
     for (size_t i = 0; i < std::size(spots); ++i) {
         const Spot& spot = spots[i];
@@ -235,7 +236,7 @@ void BuildingScene::Build(engine::Scene& scene) {
     auto& island = BuildingIslandInfo::Create(scene, &canvasObject);
     auto& upgrade = BuildingUpgradeWindow::Create(scene, &canvasObject);
     // The reward popup of an upgrade plays the governor's level-up panel; it stays hidden until then.
-    auto& rewardObject = MakeRect(scene, "IslandRewardWindow", &canvasObject, {0, 0, 1080, 1920});
+    auto& rewardObject = MakeFull(scene, "IslandRewardWindow", &canvasObject);
     auto& reward = rewardObject.AddComponent<IslandRewardWindow>();
     reward.SetHeroPanel(&LevelUpHeroPanel::Create(scene, &rewardObject));
     rewardObject.SetActive(false);

@@ -87,6 +87,7 @@ void BuildingUpgradeWindowView::SetIsMaxlevel(bool isMax) {
 BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "BuildingUpgradeWindow", parent);
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1200});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<BuildingUpgradeWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 540, 900, 80});

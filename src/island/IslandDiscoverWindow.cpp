@@ -149,6 +149,7 @@ void IslandDiscoverQuickOne::Set(const std::string& title, int number, const std
 engine::GameObject& IslandDiscoverWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "IslandDiscoverWindow", parent);
     auto& panel = MakeRect(scene, "Default", &root, {0, 0, 1000, 1400});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<IslandDiscoverWindowView>();
     view.m_panel = &panel;
@@ -182,6 +183,7 @@ engine::GameObject& IslandDiscoverWindow::Build(engine::Scene& scene, engine::Ga
     view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {430, 640, 100, 100});
 
     auto& quickRoot = MakeRect(scene, "Quick", &root, {0, 0, 1000, 1400});
+    FitToReferenceScreen(quickRoot);
     quickRoot.AddComponent<engine::Image>();
     auto& quick = quickRoot.AddComponent<IslandDiscoverQuickWindow>();
     quick.m_title = &MakeLabel(scene, "Title", &quickRoot, {0, 640, 900, 80});

@@ -18,6 +18,7 @@ class Text;
 
 namespace Norvik::Island::widgets {
 
+using Popups::widgets::FitToReferenceScreen;
 using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
 using Popups::widgets::MakeLabel;

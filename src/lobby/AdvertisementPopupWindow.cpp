@@ -125,16 +125,16 @@ std::vector<AdvertisementPopupOne*> AdvertisementPopupWindow::GetOneArray(bool i
 
 AdvertisementPopupOne& AdvertisementPopupWindow::CreateOne() {
     engine::Scene& scene = *gameObject().scene();
-    // Inside the 1080-wide screen, close button included.
-    auto& go = MakeRect(scene, "AdvertisementPopupOne", m_body.Get(), {0, 0, 1000, 700});
+    // Inside the 1920 x 1080 screen, close button included.
+    auto& go = MakeRect(scene, "AdvertisementPopupOne", m_body.Get(), {0, 0, 1200, 800});
     auto& card = go.AddComponent<AdvertisementPopupOne>();
     card.m_image = &go.AddComponent<engine::Image>();
-    auto& close = MakeButton(scene, "BtnClose", &go, {450, 300, 80, 80}, UIButtonOne::Kind::Close);
+    auto& close = MakeButton(scene, "BtnClose", &go, {560, 360, 80, 80}, UIButtonOne::Kind::Close);
     card.m_btnClose = close.Button();
-    auto& goTo = MakeButton(scene, "BtnGoTo", &go, {300, -290, 300, 90});
+    auto& goTo = MakeButton(scene, "BtnGoTo", &go, {350, -340, 300, 90});
     card.m_btnGoTo = goTo.Button();
     card.m_txtGoTo = goTo.Label();
-    auto& day = MakeRect(scene, "ToggleDay", &go, {-300, -290, 320, 80});
+    auto& day = MakeRect(scene, "ToggleDay", &go, {-400, -340, 320, 80});
     day.AddComponent<engine::Image>();
     card.m_togglDay = &day.AddComponent<engine::Toggle>();
     card.m_txtDay = &MakeLabel(scene, "TxtDay", &day, {40, 0, 260, 70});

@@ -118,14 +118,14 @@ std::vector<BattleReportOne*> BattleReportPopup::GetOneArray(bool includeInactiv
 BattleReportOne& BattleReportPopup::CreateOne() {
     auto* content = Content();
     engine::Scene& scene = *gameObject().scene();
-    auto& go = MakeRect(scene, "BattleReportOne", content, {0, 0, 960, 80});
+    auto& go = MakeRect(scene, "BattleReportOne", content, {0, 0, 1400, 80});
     auto& view = go.AddComponent<BattleReportOneView>();
     view.m_background = &go.AddComponent<engine::Image>();
-    view.m_attacker = &MakeLabel(scene, "Attacker", &go, {-375, 0, 190, 70});
-    view.m_level = &MakeLabel(scene, "Level", &go, {-205, 0, 100, 70});
-    view.m_winLose = &MakeLabel(scene, "WinLose", &go, {-75, 0, 140, 70});
-    view.m_time = &MakeLabel(scene, "Time", &go, {80, 0, 150, 70});
-    view.m_result = &MakeLabel(scene, "Result", &go, {330, 0, 300, 70});
+    view.m_attacker = &MakeLabel(scene, "Attacker", &go, {-550, 0, 280, 70});
+    view.m_level = &MakeLabel(scene, "Level", &go, {-300, 0, 150, 70});
+    view.m_winLose = &MakeLabel(scene, "WinLose", &go, {-110, 0, 200, 70});
+    view.m_time = &MakeLabel(scene, "Time", &go, {120, 0, 220, 70});
+    view.m_result = &MakeLabel(scene, "Result", &go, {480, 0, 440, 70});
     auto& row = go.AddComponent<BattleReportOne>();
     row.m_view = &view;
     if (content) row.SetParent(*content->rectTransform());
@@ -174,29 +174,29 @@ void BattleReportPopup::OnClick_Close() { Close({}, true); }
 engine::GameObject& BattleReportPopup::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, kPrefabAddress, parent);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    // Inside the 1080-wide upright screen.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1020, 900});
+    // Inside the 1920 x 1080 screen.
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1500, 900});
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<BattleReportPopupView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 400, 800, 70});
-    view.m_offlineTime = &MakeLabel(scene, "OfflineTime", &panel, {0, 330, 960, 50});
-    view.m_headAttacker = &MakeLabel(scene, "HeadAttacker", &panel, {-375, 270, 190, 50});
-    view.m_headLevel = &MakeLabel(scene, "HeadLevel", &panel, {-205, 270, 100, 50});
-    view.m_headWinLose = &MakeLabel(scene, "HeadWinLose", &panel, {-75, 270, 140, 50});
-    view.m_headTime = &MakeLabel(scene, "HeadTime", &panel, {80, 270, 150, 50});
-    view.m_headResult = &MakeLabel(scene, "HeadResult", &panel, {330, 270, 300, 50});
-    auto& list = MakeRect(scene, "List", &panel, {0, -20, 960, 520});
-    auto& content = MakeRect(scene, "Content", &list, {0, 0, 960, 520});
+    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 400, 1000, 70});
+    view.m_offlineTime = &MakeLabel(scene, "OfflineTime", &panel, {0, 330, 1400, 50});
+    view.m_headAttacker = &MakeLabel(scene, "HeadAttacker", &panel, {-550, 270, 280, 50});
+    view.m_headLevel = &MakeLabel(scene, "HeadLevel", &panel, {-300, 270, 150, 50});
+    view.m_headWinLose = &MakeLabel(scene, "HeadWinLose", &panel, {-110, 270, 200, 50});
+    view.m_headTime = &MakeLabel(scene, "HeadTime", &panel, {120, 270, 220, 50});
+    view.m_headResult = &MakeLabel(scene, "HeadResult", &panel, {480, 270, 440, 50});
+    auto& list = MakeRect(scene, "List", &panel, {0, -20, 1400, 520});
+    auto& content = MakeRect(scene, "Content", &list, {0, 0, 1400, 520});
     auto& scroll = list.AddComponent<engine::ScrollRect>();
     scroll.SetViewport(list.rectTransform());
     scroll.SetContent(content.rectTransform());
     content.AddComponent<engine::VerticalLayoutGroup>();
-    view.m_contributionLabel = &MakeLabel(scene, "ContributionLabel", &panel, {-360, -340, 220, 50});
-    view.m_contribution = &MakeLabel(scene, "Contribution", &panel, {-180, -340, 130, 50});
-    view.m_loseLabel = &MakeLabel(scene, "LoseLabel", &panel, {40, -340, 200, 50});
-    view.m_loseGold = &MakeLabel(scene, "LoseGold", &panel, {220, -340, 150, 50});
-    view.m_loseMineral = &MakeLabel(scene, "LoseMineral", &panel, {390, -340, 150, 50});
-    view.m_btnClose = MakeButton(scene, "BtnClose", &panel, {455, 400, 90, 90}, UIButtonOne::Kind::Close).Button();
+    view.m_contributionLabel = &MakeLabel(scene, "ContributionLabel", &panel, {-500, -340, 300, 50});
+    view.m_contribution = &MakeLabel(scene, "Contribution", &panel, {-250, -340, 200, 50});
+    view.m_loseLabel = &MakeLabel(scene, "LoseLabel", &panel, {100, -340, 300, 50});
+    view.m_loseGold = &MakeLabel(scene, "LoseGold", &panel, {350, -340, 200, 50});
+    view.m_loseMineral = &MakeLabel(scene, "LoseMineral", &panel, {560, -340, 200, 50});
+    view.m_btnClose = MakeButton(scene, "BtnClose", &panel, {680, 400, 90, 90}, UIButtonOne::Kind::Close).Button();
     auto& popup = root.AddComponent<BattleReportPopup>();
     popup.m_view = &view;
     popup.m_scrollRect = &scroll;

@@ -411,6 +411,7 @@ FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* pare
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1700});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& w = root.AddComponent<FriendWindow>();
     w.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 790, 600, 70});

@@ -29,6 +29,7 @@ class DialogConfirm;
 
 namespace Norvik::Lobby::widgets {
 
+using Popups::widgets::FitToReferenceScreen;
 using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
 using Popups::widgets::MakeLabel;

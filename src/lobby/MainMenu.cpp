@@ -263,7 +263,7 @@ void MainMenuSubOwnTop::DoneAnimation() {
 
 namespace {
 
-// The main menu's eight buttons side by side across the portrait reference screen.
+// The main menu's eight buttons side by side along the bottom of the screen.
 constexpr float kMainOneWidth = 130;
 constexpr float kMainOneStep = 135;
 constexpr float kMainMenuWidth = 1080;
@@ -312,7 +312,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     top.m_mover = &topGo.AddComponent<UIMover>(UIMover::Settings{UIMover::Direction::Top});
     parts.top = &top;
 
-    auto& mainGo = MakeRect(scene, "MainMenuMainOwn", &canvas, {0, -800, kMainMenuWidth, 220});
+    auto& mainGo = MakeRect(scene, "MainMenuMainOwn", &canvas, {0, -430, kMainMenuWidth, 220});
     mainGo.AddComponent<UIFader>();
     auto& main = mainGo.AddComponent<MainMenuMainOwn>();
     // The menu belongs to the lobby itself: showing it must not stand on the back-button stack.
@@ -346,7 +346,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     sub.m_inventory = &MakeSubOne(scene, "Inventory", bottomGo, {-110, 0}, true);
     sub.m_mail = &MakeSubOne(scene, "Mail", bottomGo, {50, 0}, true);
     sub.m_friend = &MakeSubOne(scene, "Friend", bottomGo, {210, 0}, true);
-    sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 480}, false);
+    sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 340}, false);
     sub.m_option->Title(InfoTermTable::GetValue("option_option"));
     subGo.SetActive(true);
     parts.sub = &sub;

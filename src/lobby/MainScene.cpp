@@ -128,7 +128,6 @@ void MainScene::Build(engine::Scene& scene) {
     // tag while the lobby is the active scene.
     // They lie above the status bar, like every window the profile opens.
     auto& profileCanvas = scene.CreateUIObject("ProfileCanvas");
-    profileCanvas.rectTransform()->sizeDelta = {1080, 1920};
     profileCanvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
     engine::AssetSystem::Get().Instantiate(MyInfoAccountInfo::TAG, &profileCanvas);
 

@@ -47,6 +47,7 @@ void MyInfoDesignWindowView::WriteCaptions() {
 
 MyInfoDesignWindow& MyInfoDesignWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeRect(scene, "MyInfoDesignWindow", parent, {0, 0, 900, 1300});
+    FitToReferenceScreen(root);
     root.SetActive(false);
     auto& v = root.AddComponent<MyInfoDesignWindowView>();
     v.m_resourceHeading = &MakeLabel(scene, "ResourceHeading", &root, {0, 600, 800, 60});

@@ -88,6 +88,7 @@ MyInfoHeroEquipWindow& MyInfoHeroEquipWindow::Build(engine::Scene& scene, engine
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1300});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& window = root.AddComponent<MyInfoHeroEquipWindow>();
     window.m_heroName = &MakeLabel(scene, "HeroName", &panel, {0, 560, 700, 60});

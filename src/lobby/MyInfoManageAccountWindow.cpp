@@ -288,6 +288,7 @@ MyInfoManageAccountWindow& MyInfoManageAccountWindow::Build(engine::Scene& scene
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1300});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& v = root.AddComponent<MyInfoManageAccountWindowView>();
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 580, 700, 70});

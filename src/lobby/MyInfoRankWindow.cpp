@@ -101,6 +101,7 @@ MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObje
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 960, 1600});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& window = root.AddComponent<MyInfoRankWindow>();
     window.m_rankTitle = &MakeLabel(scene, "RankTitle", &panel, {0, 740, 800, 70});

@@ -149,6 +149,7 @@ MyInfoTitleWindow& MyInfoTitleWindow::Build(engine::Scene& scene, engine::GameOb
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1500});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& v = root.AddComponent<MyInfoTitleWindowView>();
     v.m_titleName = &MakeLabel(scene, "TitleName", &panel, {0, 680, 800, 60});

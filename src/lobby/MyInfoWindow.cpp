@@ -90,6 +90,7 @@ MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* pare
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1500});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& v = root.AddComponent<MyInfoWindowView>();
     v.m_captionTitle = &MakeLabel(scene, "Caption", &panel, {0, 700, 900, 70});

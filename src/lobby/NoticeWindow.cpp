@@ -339,15 +339,15 @@ std::vector<NoticeOne*> NoticeWindow::GetOneArray(bool includeInactive) const {
 
 NoticeOne& NoticeWindow::CreateOne() {
     engine::Scene& scene = *gameObject().scene();
-    auto& go = MakeRect(scene, "NoticeOne", Content(), {0, 0, 900, 90});
+    auto& go = MakeRect(scene, "NoticeOne", Content(), {0, 0, 460, 90});
     auto& row = go.AddComponent<NoticeOne>();
-    auto& background = MakeRect(scene, "Background", &go, {0, 0, 900, 90});
+    auto& background = MakeRect(scene, "Background", &go, {0, 0, 460, 90});
     row.m_background = &background.AddComponent<engine::Image>();
     row.m_background->SetRaycastTarget(false);
     row.m_button = &go.AddComponent<engine::Button>();
     go.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
-    row.m_titleLabel = &MakeLabel(scene, "Title", &go, {0, 0, 820, 80});
-    auto& badge = MakeRect(scene, "New", &go, {420, 30, 30, 30});
+    row.m_titleLabel = &MakeLabel(scene, "Title", &go, {0, 0, 400, 80});
+    auto& badge = MakeRect(scene, "New", &go, {200, 30, 30, 30});
     badge.AddComponent<engine::Image>().SetRaycastTarget(false);
     badge.SetActive(false);
     row.m_newIcon = &badge;
@@ -357,14 +357,14 @@ NoticeOne& NoticeWindow::CreateOne() {
 engine::GameObject& NoticeWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, kPrefabAddress, parent);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    // Upright, inside the 1080 x 1920 screen: the list on top, the chosen notice below it.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1600});
+    // Landscape, inside the 1920 x 1080 screen: the list on the left, the chosen notice beside it.
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1600, 900});
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<NoticeWindowView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 730, 800, 70});
+    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 400, 900, 70});
 
-    auto& body = MakeRect(scene, "Body", &panel, {0, 450, 940, 420});
-    auto& content = MakeRect(scene, "Content", &body, {0, 0, 940, 420});
+    auto& body = MakeRect(scene, "Body", &panel, {-550, -40, 480, 760});
+    auto& content = MakeRect(scene, "Content", &body, {0, 0, 480, 760});
     auto& scroll = body.AddComponent<engine::ScrollRect>();
     scroll.SetViewport(body.rectTransform());
     scroll.SetContent(content.rectTransform());
@@ -375,18 +375,18 @@ engine::GameObject& NoticeWindow::Build(engine::Scene& scene, engine::GameObject
     empty.SetActive(false);
     view.m_empty = &empty;
 
-    auto& header = MakeRect(scene, "DetailHeader", &panel, {0, 180, 940, 80});
+    auto& header = MakeRect(scene, "DetailHeader", &panel, {250, 340, 1000, 80});
     view.m_headerBackground = &header.AddComponent<engine::Image>();
-    view.m_headerDecoLeft = &MakeRect(scene, "DecoLeft", &header, {-450, 0, 30, 70}).AddComponent<engine::Image>();
-    view.m_headerDecoRight = &MakeRect(scene, "DecoRight", &header, {450, 0, 30, 70}).AddComponent<engine::Image>();
-    view.m_headerTitle = &MakeLabel(scene, "HeaderTitle", &header, {0, 0, 840, 70});
+    view.m_headerDecoLeft = &MakeRect(scene, "DecoLeft", &header, {-480, 0, 30, 70}).AddComponent<engine::Image>();
+    view.m_headerDecoRight = &MakeRect(scene, "DecoRight", &header, {480, 0, 30, 70}).AddComponent<engine::Image>();
+    view.m_headerTitle = &MakeLabel(scene, "HeaderTitle", &header, {0, 0, 900, 70});
     view.m_bodyHeader = &header;
 
-    auto& detail = MakeRect(scene, "Detail", &panel, {0, -330, 940, 700});
-    view.m_banner = &MakeRect(scene, "Banner", &detail, {0, 300, 940, 80}).AddComponent<engine::Image>();
-    view.m_note = &MakeLabel(scene, "Note", &detail, {0, 230, 940, 50});
+    auto& detail = MakeRect(scene, "Detail", &panel, {250, -60, 1000, 700});
+    view.m_banner = &MakeRect(scene, "Banner", &detail, {0, 300, 1000, 80}).AddComponent<engine::Image>();
+    view.m_note = &MakeLabel(scene, "Note", &detail, {0, 230, 1000, 50});
     view.Note({});
-    auto& picture = MakeRect(scene, "Picture", &detail, {0, -20, 940, 460});
+    auto& picture = MakeRect(scene, "Picture", &detail, {0, -20, 1000, 460});
     view.m_detailImage = &picture.AddComponent<engine::Image>();
     view.m_detailLayout = &picture.AddComponent<engine::LayoutElement>();
     auto& link = MakeButton(scene, "BtnLink", &detail, {0, -300, 360, 90});
@@ -400,7 +400,7 @@ engine::GameObject& NoticeWindow::Build(engine::Scene& scene, engine::GameObject
     auto& window = root.AddComponent<NoticeWindow>();
     window.m_view = &view;
     window.m_scrollView = &scroll;
-    window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {440, 730, 90, 90}, UIButtonOne::Kind::Close).Button();
+    window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {740, 400, 90, 90}, UIButtonOne::Kind::Close).Button();
     return root;
 }
 

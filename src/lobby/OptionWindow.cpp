@@ -262,6 +262,7 @@ OptionWindow& OptionWindow::Build(engine::Scene& scene, engine::GameObject* pare
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 920, 1400});
+    FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& v = root.AddComponent<OptionWindowView>();
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 640, 700, 70});

@@ -31,16 +31,17 @@ LevelUpUserPanel& LevelUpUserPanel::Create(engine::GameObject& parent) {
     auto& background = MakeFull(scene, "Background", &root);
     background.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
     auto& body = MakeFull(scene, "Panel", &root);
-    auto& levelUp = MakeRect(scene, "LevelUp", &body, {0, 200, 800, 600});
-    auto& caption = MakeLabel(scene, "Caption", &levelUp, {0, 200, 700, 80});
-    auto& level = MakeLabel(scene, "Level", &levelUp, {0, 0, 300, 200});
-    auto& unlock = MakeRect(scene, "Unlock", &body, {0, -300, 900, 500});
-    auto& note = MakeRect(scene, "Note", &unlock, {0, 0, 860, 300});
-    auto& message = MakeLabel(scene, "Message", &note, {0, 0, 820, 260});
-    auto& done = MakeRect(scene, "BtnDone", &body, {0, 0, 1080, 1920});
+    // Within the 1920 x 1080 screen: the level on top, the unlocks below it, the close button at the bottom.
+    auto& levelUp = MakeRect(scene, "LevelUp", &body, {0, 220, 800, 520});
+    auto& caption = MakeLabel(scene, "Caption", &levelUp, {0, 190, 700, 80});
+    auto& level = MakeLabel(scene, "Level", &levelUp, {0, -20, 300, 200});
+    auto& unlock = MakeRect(scene, "Unlock", &body, {0, -250, 900, 320});
+    auto& note = MakeRect(scene, "Note", &unlock, {0, 0, 860, 280});
+    auto& message = MakeLabel(scene, "Message", &note, {0, 0, 820, 240});
+    auto& done = MakeFull(scene, "BtnDone", &body);
     done.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
     auto& doneButton = done.AddComponent<engine::Button>();
-    auto& close = MakeButton(scene, "BtnClose", &body, {0, -800, 300, 100});
+    auto& close = MakeButton(scene, "BtnClose", &body, {0, -470, 300, 100});
     close.SetLabel(InfoTermTable::GetValue("button_confirm"));
 
     auto& panel = root.AddComponent<LevelUpUserPanel>();

@@ -1,10 +1,15 @@
 #include "popups/PopupWidgets.h"
 
+#include "core/HelperScreen.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Norvik::Popups::widgets {
 
@@ -38,6 +43,19 @@ engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::Gam
     rt->anchorMax = {1, 1};
     rt->sizeDelta = {0, 0};
     return go;
+}
+
+void FitToReferenceScreen(engine::GameObject& panel, float margin) {
+    auto* rt = panel.rectTransform();
+    if (!rt) return;
+    const engine::Vector2 size = rt->sizeDelta;
+    const engine::Vector2 at = rt->anchoredPosition();
+    const float roomX = HelperScreen::WIDTH - 2 * (margin + std::abs(at.x));
+    const float roomY = HelperScreen::HEIGHT - 2 * (margin + std::abs(at.y));
+    float s = 1;
+    if (size.x > roomX && size.x > 0) s = std::min(s, roomX / size.x);
+    if (size.y > roomY && size.y > 0) s = std::min(s, roomY / size.y);
+    if (s < 1) rt->SetLocalScale({s, s, 1});
 }
 
 } // namespace Norvik::Popups::widgets

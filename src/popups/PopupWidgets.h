@@ -21,5 +21,8 @@ UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObje
                         UIButtonOne::Kind kind = UIButtonOne::Kind::Custom);
 // A full-screen rectangle under `parent`.
 engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::GameObject* parent);
+// Scales a centred panel laid out taller (or wider) than the 1920 x 1080 reference screen down evenly,
+// so it and everything on it lie inside the screen with `margin` to spare; a panel that fits is left as is.
+void FitToReferenceScreen(engine::GameObject& panel, float margin = 30);
 
 } // namespace Norvik::Popups::widgets

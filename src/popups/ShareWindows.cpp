@@ -72,6 +72,7 @@ ShareWindowBase::Frame ShareWindowBase::BuildFrame(engine::GameObject& parent, c
     frame.root = &MakeFull(scene, name, &parent);
     frame.root->AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     frame.panel = &MakeRect(scene, "Panel", frame.root, {0, 0, 900, 1400});
+    FitToReferenceScreen(*frame.panel);
     frame.panel->AddComponent<engine::Image>();
     frame.title = &MakeLabel(scene, "Title", frame.panel, {0, 640, 700, 70});
     frame.close = MakeButton(scene, "BtnClose", frame.panel, {390, 640, 90, 90}).Button();

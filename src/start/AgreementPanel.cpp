@@ -175,17 +175,17 @@ AgreementPanel& AgreementPanel::Create(engine::GameObject& parent) {
     auto& root = LoginLayout::Full(scene, "AgreementPanel", &parent);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.8f});
     auto& panel = root.AddComponent<AgreementPanel>();
-    panel.m_title = &LoginLayout::Label(scene, "Title", &root, {0, 700, 900, 80}, 44);
-    panel.m_fullOne = &BuildOne(scene, root, "AgreeAll", 560, &panel);
-    panel.m_container = &LoginLayout::Rect(scene, "Container", &root, {0, 0, 900, 900});
-    panel.m_btnAgree = &LoginLayout::KitButton(scene, "BtnAgree", &root, {0, -700, 400, 110});
+    panel.m_title = &LoginLayout::Label(scene, "Title", &root, {0, 470, 900, 80}, 44);
+    panel.m_fullOne = &BuildOne(scene, root, "AgreeAll", 370, &panel);
+    panel.m_container = &LoginLayout::Rect(scene, "Container", &root, {0, -20, 900, 640});
+    panel.m_btnAgree = &LoginLayout::KitButton(scene, "BtnAgree", &root, {0, -460, 400, 110});
 
     auto& detailRoot = LoginLayout::Full(scene, "AgreementDetailPanel", &root);
     detailRoot.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.9f});
     auto& detail = detailRoot.AddComponent<AgreementDetailPanel>();
-    detail.m_title = &LoginLayout::Label(scene, "Title", &detailRoot, {0, 800, 900, 80}, 40);
-    detail.m_webViewRect = &LoginLayout::Rect(scene, "WebViewRect", &detailRoot, {0, 0, 1000, 1400});
-    detail.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &detailRoot, {450, 800, 100, 100});
+    detail.m_title = &LoginLayout::Label(scene, "Title", &detailRoot, {0, 480, 900, 80}, 40);
+    detail.m_webViewRect = &LoginLayout::Rect(scene, "WebViewRect", &detailRoot, {0, -50, 1000, 860});
+    detail.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &detailRoot, {560, 480, 100, 100});
     detail.m_panel = &panel;
     detailRoot.SetActive(false);
     panel.m_detail = &detail;
@@ -258,7 +258,7 @@ AgreeMentOne& AgreementPanel::CreateOne() {
     auto* container = m_container.Get();
     // The container holds only rows, so its child count places the next one without walking the rows
     // made so far (a server may list any number of terms).
-    const float y = 350.0f - 110.0f * static_cast<float>(container ? container->transform().childCount() : 0);
+    const float y = 270.0f - 110.0f * static_cast<float>(container ? container->transform().childCount() : 0);
     return BuildOne(*gameObject().scene(), *container, "AgreeMentOne", y, this);
 }
 

@@ -150,18 +150,18 @@ void LoginScene::Build(engine::Scene& scene) {
     title.m_logo = &logo;
     login.m_title = &title;
 
-    auto& versionRoot = LoginLayout::Rect(scene, "VersionRoot", &canvasGo, {-400, -900, 300, 60});
+    auto& versionRoot = LoginLayout::Rect(scene, "VersionRoot", &canvasGo, {-600, -500, 300, 60});
     login.m_versionRoot = &versionRoot;
     login.m_txtVersion = &LoginLayout::Label(scene, "Version", &versionRoot, {0, 0, 300, 60}, 24);
-    auto& copyrightRoot = LoginLayout::Rect(scene, "CopyrightRoot", &canvasGo, {0, -900, 800, 60});
+    auto& copyrightRoot = LoginLayout::Rect(scene, "CopyrightRoot", &canvasGo, {0, -500, 800, 60});
     login.m_copyrightRoot = &copyrightRoot;
     login.m_txtCopyright = &LoginLayout::Label(scene, "Copyright", &copyrightRoot, {0, 0, 800, 60}, 24);
-    login.m_txtVersionInfo = &LoginLayout::Label(scene, "VersionInfo", &canvasGo, {400, -900, 300, 60}, 24);
+    login.m_txtVersionInfo = &LoginLayout::Label(scene, "VersionInfo", &canvasGo, {600, -500, 300, 60}, 24);
 
     auto& tap = LoginLayout::Full(scene, "TapToStart", &canvasGo);
     login.m_btnTapToStart = &tap.AddComponent<engine::Button>();
     tap.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
-    LoginLayout::Label(scene, "Label", &tap, {0, -600, 800, 80}, 40).SetText(TermLookup::GetValue("info_tap_to_start"));
+    LoginLayout::Label(scene, "Label", &tap, {0, -360, 800, 80}, 40).SetText(TermLookup::GetValue("info_tap_to_start"));
     tap.SetActive(false);
     login.m_tapToStart = &tap;
 

@@ -107,11 +107,11 @@ RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
     intro.m_focusTessal = &LoginLayout::Rect(scene, "FocusTessal", &root, {300, 0, 400, 800}).AddComponent<UIMover>();
     intro.m_chartArvon = &BuildChart(scene, root, "ChartArvon");
     intro.m_chartTessal = &BuildChart(scene, root, "ChartTessal");
-    auto& board = LoginLayout::Rect(scene, "Board", &root, {0, -500, 1000, 500});
+    auto& board = LoginLayout::Rect(scene, "Board", &root, {0, -250, 1000, 340});
     board.AddComponent<engine::Image>();
     intro.m_board = &board;
-    intro.m_talker = &LoginLayout::Label(scene, "Talker", &board, {0, 200, 900, 60}, 34);
-    intro.m_message = &LoginLayout::Label(scene, "Message", &board, {0, 0, 900, 300}, 30);
+    intro.m_talker = &LoginLayout::Label(scene, "Talker", &board, {0, 130, 900, 60}, 34);
+    intro.m_message = &LoginLayout::Label(scene, "Message", &board, {0, -30, 900, 220}, 30);
     // Done covers the whole board (a tap anywhere completes the message); its caption sits in the corner.
     intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {0, 0, 1000, 500});
     if (auto* label = intro.m_btnDone->Label()) {
@@ -119,9 +119,9 @@ RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
         label->gameObject().rectTransform()->SetAnchoredPosition({360, -210});
         label->SetText(TermLookup::GetValue("button_skip"));
     }
-    intro.m_btnConfirm = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -850, 400, 110});
-    intro.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {450, 850, 100, 100});
-    intro.m_btnBottomClose = &LoginLayout::Button(scene, "BtnBottomClose", &root, {-300, -850, 200, 100});
+    intro.m_btnConfirm = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -480, 400, 110});
+    intro.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {560, 470, 100, 100});
+    intro.m_btnBottomClose = &LoginLayout::Button(scene, "BtnBottomClose", &root, {-300, -480, 200, 100});
     return intro;
 }
 

@@ -67,19 +67,19 @@ void FadeImage(engine::Image* image, float to, float seconds) {
 }
 
 RaceOwnOne& BuildCard(engine::Scene& scene, engine::GameObject& parent, const char* name, EmpireSideKind side, float x) {
-    auto& root = LoginLayout::Rect(scene, name, &parent, {x, 0, 500, 1200});
+    auto& root = LoginLayout::Rect(scene, name, &parent, {x, 0, 500, 800});
     auto& card = root.AddComponent<RaceOwnOne>();
     card.m_side = side;
     auto& view = root.AddComponent<RaceOwnOneView>();
-    view.m_flag = &LoginLayout::Rect(scene, "Flag", &root, {0, 200, 400, 400}).AddComponent<engine::Image>();
+    view.m_flag = &LoginLayout::Rect(scene, "Flag", &root, {0, 150, 360, 300}).AddComponent<engine::Image>();
     view.m_flag->SetRaycastTarget(false);
-    view.m_title = &LoginLayout::Label(scene, "Title", &root, {0, -100, 480, 70}, 40);
-    view.m_desc = &LoginLayout::Label(scene, "Desc", &root, {0, -300, 480, 300}, 28);
-    view.m_chooseText = &LoginLayout::Label(scene, "Choose", &root, {0, 550, 480, 60}, 30);
+    view.m_title = &LoginLayout::Label(scene, "Title", &root, {0, -60, 480, 70}, 40);
+    view.m_desc = &LoginLayout::Label(scene, "Desc", &root, {0, -190, 480, 180}, 28);
+    view.m_chooseText = &LoginLayout::Label(scene, "Choose", &root, {0, 340, 480, 60}, 30);
     view.m_chooseText->SetText(TermLookup::GetValue("info_select_race"));
-    view.m_raceButton = &LoginLayout::Button(scene, "BtnRace", &root, {0, 0, 500, 1200});
-    view.m_confirmButton = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -520, 400, 110});
-    auto& slot = LoginLayout::Rect(scene, "EffectSlot", &root, {0, 0, 500, 1200});
+    view.m_raceButton = &LoginLayout::Button(scene, "BtnRace", &root, {0, 0, 500, 800});
+    view.m_confirmButton = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -340, 400, 110});
+    auto& slot = LoginLayout::Rect(scene, "EffectSlot", &root, {0, 0, 500, 800});
     slot.SetActive(false);
     card.m_effectSlot = &slot;
     card.m_view = &view;
@@ -225,20 +225,20 @@ RaceOwnPanel& RaceOwnPanel::Create(engine::GameObject& parent) {
     auto& root = LoginLayout::Full(scene, "Root", &holder);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.8f});
     panel.m_root = &root;
-    panel.m_title = &LoginLayout::Label(scene, "Title", &root, {0, 800, 900, 80}, 44);
-    panel.m_btnCancel = &LoginLayout::Button(scene, "BtnCancel", &root, {450, 800, 100, 100});
+    panel.m_title = &LoginLayout::Label(scene, "Title", &root, {0, 470, 900, 80}, 44);
+    panel.m_btnCancel = &LoginLayout::Button(scene, "BtnCancel", &root, {600, 470, 100, 100});
 
     auto& cardsGo = LoginLayout::Full(scene, "RaceOwn", &root);
     auto& cards = cardsGo.AddComponent<RaceOwn>();
-    auto& arvon = BuildCard(scene, cardsGo, "CardArvon", EmpireSideKind::Arvon, -270);
-    auto& tessal = BuildCard(scene, cardsGo, "CardTessal", EmpireSideKind::Tessal, 270);
+    auto& arvon = BuildCard(scene, cardsGo, "CardArvon", EmpireSideKind::Arvon, -300);
+    auto& tessal = BuildCard(scene, cardsGo, "CardTessal", EmpireSideKind::Tessal, 300);
     arvon.m_view->m_otherFlag = tessal.m_view->m_flag;
     arvon.m_view->m_otherTitle = tessal.m_view->m_title;
     tessal.m_view->m_otherFlag = arvon.m_view->m_flag;
     tessal.m_view->m_otherTitle = arvon.m_view->m_title;
     arvon.m_parent = &cards;
     tessal.m_parent = &cards;
-    auto& effect = LoginLayout::Rect(scene, "SelectEffect", &cardsGo, {0, 0, 500, 1200});
+    auto& effect = LoginLayout::Rect(scene, "SelectEffect", &cardsGo, {0, 0, 500, 800});
     cards.m_effect = &effect;
     cards.m_panel = &panel;
     auto& introduce = RaceIntroduce::Create(cardsGo);

@@ -85,18 +85,18 @@ ServerOwnPanel& ServerOwnPanel::Create(engine::GameObject& parent) {
     auto& root = LoginLayout::Full(scene, "ServerOwnPanel", &parent);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
     auto& panel = root.AddComponent<ServerOwnPanel>();
-    panel.m_title = &LoginLayout::Label(scene, "Title", &root, {0, 700, 900, 80}, 44);
-    auto& view = LoginLayout::Rect(scene, "Scroll", &root, {0, 0, 900, 1100});
+    panel.m_title = &LoginLayout::Label(scene, "Title", &root, {0, 470, 900, 80}, 44);
+    auto& view = LoginLayout::Rect(scene, "Scroll", &root, {0, 40, 900, 740});
     auto& viewport = LoginLayout::Full(scene, "Viewport", &view);
-    auto& content = LoginLayout::Rect(scene, "Content", &viewport, {0, 0, 900, 1100});
+    auto& content = LoginLayout::Rect(scene, "Content", &viewport, {0, 0, 900, 740});
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetViewport(viewport.rectTransform());
     scroll.SetContent(content.rectTransform());
     panel.m_scroll = &scroll;
     panel.m_content = &content;
-    panel.m_btnGameStart = &LoginLayout::KitButton(scene, "BtnGameStart", &root, {0, -700, 400, 110});
-    panel.m_gameStartTitle = &LoginLayout::Label(scene, "GameStartTitle", &root, {0, -600, 600, 60}, 32);
-    panel.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {450, 700, 100, 100});
+    panel.m_btnGameStart = &LoginLayout::KitButton(scene, "BtnGameStart", &root, {0, -470, 400, 110});
+    panel.m_gameStartTitle = &LoginLayout::Label(scene, "GameStartTitle", &root, {0, -380, 600, 60}, 32);
+    panel.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {560, 470, 100, 100});
     root.SetActive(false);
     return panel;
 }

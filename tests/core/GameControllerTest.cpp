@@ -8,6 +8,7 @@
 #include "core/GameCommon.h"
 #include "core/GameScene.h"
 #include "core/GameTimer.h"
+#include "core/HelperScreen.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "core/TermLookup.h"
@@ -150,7 +151,7 @@ struct GameControllerTest : ::testing::Test {
         TutorialManagerLink::Set(&rec);
         FileDownManagerLink::Set(&downloads);
 
-        world.Service<engine::Screen>().SetSize(1080, 1920);
+        world.Service<engine::Screen>().SetSize(static_cast<int>(Norvik::HelperScreen::WIDTH), static_cast<int>(Norvik::HelperScreen::HEIGHT));
         RegisterGameScene();
         engine::SceneRegistry::Register("Start", [](engine::Scene&) {});
         for (SceneKind kind : {SceneKind::Main, SceneKind::Island, SceneKind::Fleet, SceneKind::Hero})

@@ -3,6 +3,7 @@
 #include "core/BackButtonStack.h"
 #include "core/GameCommon.h"
 #include "core/GameController.h"
+#include "core/HelperScreen.h"
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "network/HttpGet.h"
@@ -36,7 +37,7 @@ struct GameSceneTest : ::testing::Test {
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
         testsupport::UseKeysAsStartupTexts();
-        world.Service<engine::Screen>().SetSize(1080, 1920);
+        world.Service<engine::Screen>().SetSize(static_cast<int>(Norvik::HelperScreen::WIDTH), static_cast<int>(Norvik::HelperScreen::HEIGHT));
         RegisterGameScene();
         engine::SceneRegistry::Register("Start", [](engine::Scene&) {});
     }

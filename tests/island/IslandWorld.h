@@ -60,7 +60,6 @@ protected:
         if (!m_canvas) {
             auto [scene, kind] = Norvik::SceneLoader::GetActive();
             auto& go = scene->CreateUIObject("IslandCanvas");
-            go.rectTransform()->sizeDelta = {1080, 1920};
             go.AddComponent<engine::Canvas>();
             m_canvas = &go;
         }

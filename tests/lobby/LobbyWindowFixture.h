@@ -32,7 +32,6 @@ protected:
             auto [scene, kind] = Norvik::SceneLoader::GetActive();
             if (!scene) return nullptr;
             auto& canvas = scene->CreateUIObject("LobbyWindows");
-            canvas.rectTransform()->sizeDelta = {1080, 1920};
             canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
             m_canvas = &canvas;
         }

@@ -1,6 +1,7 @@
 #pragma once
-// A headless world for the shared popups: a 1080x1920 screen, one root canvas at scale 1, 20 ms frames,
+// A headless world for the shared popups: the reference 1920x1080 screen, one root canvas at scale 1, 20 ms frames,
 // effect sounds recorded and a few terms. Singletons, sort states and sinks are reset around each test.
+#include "core/HelperScreen.h"
 #include "core/SingletonRegistry.h"
 #include "core/TermLookup.h"
 #include "data/InfoTermTable.h"
@@ -35,10 +36,8 @@ struct PopupFixture : ::testing::Test {
         Norvik::InfoTermTable::SetTerms(terms);
         engine::SceneRegistry::Register("PopupTest", [](engine::Scene&) {});
         scene = world.Scenes().LoadScene("PopupTest");
-        world.Service<engine::Screen>().SetSize(1080, 1920);
+        world.Service<engine::Screen>().SetSize(static_cast<int>(Norvik::HelperScreen::WIDTH), static_cast<int>(Norvik::HelperScreen::HEIGHT));
         canvasObject = &scene->CreateUIObject("Canvas");
-        auto* rt = canvasObject->rectTransform();
-        rt->sizeDelta = {1080, 1920};
         canvasObject->AddComponent<engine::Canvas>();
         world.Step();
     }

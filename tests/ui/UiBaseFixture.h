@@ -1,7 +1,8 @@
 #pragma once
-// A headless world for the UI bases: a 1080x1920 screen, one root canvas at scale 1 (canvas units are
+// A headless world for the UI bases: the reference 1920x1080 screen, one root canvas at scale 1 (canvas units are
 // pixels), 20 ms frames, the UI base prefabs registered, effect sounds recorded and a few terms.
 // Singletons, sound sinks and hooks are reset around each test.
+#include "core/HelperScreen.h"
 #include "ui/DialogConfirm.h"
 #include "ui/DialogConfirmOne.h"
 #include "ui/UISound.h"
@@ -48,7 +49,7 @@ struct UiBaseFixture : ::testing::Test {
         });
         engine::SceneRegistry::Register("UiBaseTest", [](engine::Scene&) {});
         scene = world.Scenes().LoadScene("UiBaseTest");
-        world.Service<engine::Screen>().SetSize(1080, 1920);
+        world.Service<engine::Screen>().SetSize(static_cast<int>(Norvik::HelperScreen::WIDTH), static_cast<int>(Norvik::HelperScreen::HEIGHT));
         canvasObject = &scene->CreateUIObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
         // The back key is on and clicks are free, as once a scene has shown itself.

@@ -4,6 +4,7 @@
 // the reference screen. Findings name the screen and the object path, so one run lists every fault.
 // A feature's screens join the walk with one function each that opens the screen through its own
 // buttons and calls `Labels` / `Fits` on what it shows.
+#include "core/HelperScreen.h"
 #include "core/TermLookup.h"
 #include "ui/DialogBase.h"
 
@@ -20,9 +21,9 @@
 
 namespace walk {
 
-// The reference screen the layouts are made for, in canvas units (portrait).
-inline constexpr float kScreenWidth = 1080;
-inline constexpr float kScreenHeight = 1920;
+// The reference screen the layouts are made for (landscape), in screen pixels from the lower-left corner;
+// the client's default screen is this size and its canvases draw at scale 1 on it.
+inline engine::Rect ReferenceScreen() { return {0, 0, Norvik::HelperScreen::WIDTH, Norvik::HelperScreen::HEIGHT}; }
 
 // "Root/Panel/Title": the names from the scene root down to `go`.
 inline std::string PathOf(const engine::GameObject& go) {

@@ -46,6 +46,7 @@
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/input/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -75,20 +76,11 @@ protected:
         EXPECT_GT(labels, 0) << screen << ": no visible label at all";
         for (auto* window : World().FindObjectsOfType<Norvik::BaseWindow>()) {
             if (!window->gameObject().activeInHierarchy()) continue;
-            audit.Fits(screen, window->gameObject(), ScreenRect(window->gameObject()));
+            audit.Fits(screen, window->gameObject(), walk::ReferenceScreen());
         }
         visited.push_back(screen);
     }
     void Settle() { Pump([] { return false; }, 600ms); }
-
-    // The reference screen in the world units of `go`'s root canvas.
-    static engine::Rect ScreenRect(const engine::GameObject& go) {
-        const engine::Canvas* root = nullptr;
-        for (const engine::Transform* t = &go.transform(); t; t = t->parent())
-            if (auto* c = t->gameObject().GetComponent<engine::Canvas>(); c && c->isRootCanvas()) root = c;
-        if (!root || !root->gameObject().rectTransform()) return {0, 0, walk::kScreenWidth, walk::kScreenHeight};
-        return root->gameObject().rectTransform()->WorldRect();
-    }
 
     void TapOn(engine::Component* c) {
         ASSERT_NE(c, nullptr);
@@ -497,6 +489,9 @@ protected:
 
 TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen) {
     StartUpPrompt();
+    const engine::Rect reference = walk::ReferenceScreen();
+    ASSERT_EQ(engine::Screen::Get().width(), static_cast<int>(reference.width)) << "the walk runs on the reference screen";
+    ASSERT_EQ(engine::Screen::Get().height(), static_cast<int>(reference.height));
     Terms();
     ServerList();
     NewAccountDialog();

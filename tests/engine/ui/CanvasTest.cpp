@@ -88,4 +88,26 @@ TEST_F(CanvasTest, ImageNativeSizeAndFillAreKeptInRange) {
     EXPECT_FLOAT_EQ(image.fillAmount(), 0);
 }
 
+// A world that sets no size has a landscape 1920 x 1080 screen, safe area included, and a scaling
+// canvas made for that size draws at scale 1 over the whole of it.
+TEST(CanvasDefaultsTest, TheScreenAndTheReferenceResolutionAreLandscape1920By1080) {
+    engine::testing::TestWorld world;
+    SceneRegistry::Register("UiDefaults", [](Scene&) {});
+    Scene* scene = world.Scenes().LoadScene("UiDefaults");
+    const auto& screen = world.Service<Screen>();
+    EXPECT_EQ(screen.width(), 1920);
+    EXPECT_EQ(screen.height(), 1080);
+    EXPECT_EQ(screen.safeArea(), (Rect{0, 0, 1920, 1080}));
+    auto& go = scene->CreateUIObject("Canvas");
+    auto& scaled = go.AddComponent<Canvas>();
+    EXPECT_EQ(scaled.referenceResolution(), (Vector2{1920, 1080}));
+    scaled.SetScaleMode(CanvasScaleModeKind::ScaleWithScreenSize);
+    for (float match : {0.0f, 0.5f, 1.0f}) {
+        scaled.SetMatchWidthOrHeight(match);
+        world.Step();
+        EXPECT_NEAR(scaled.scaleFactor(), 1, 1e-5) << match;
+        EXPECT_EQ(go.rectTransform()->WorldRect(), (Rect{0, 0, 1920, 1080})) << match;
+    }
+}
+
 } // namespace

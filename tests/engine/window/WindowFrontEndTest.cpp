@@ -274,4 +274,14 @@ TEST_F(WindowFrontEndTest, TheDesktopWebViewsLocalDocumentIsDrawnInsideItsFrame)
     std::filesystem::remove_all(dir);
 }
 
+// Without a size the window shows the screen at half size: 960 x 540 for the default landscape screen.
+TEST(WindowFrontEndDefaultsTest, TheDefaultWindowIsTheLandscapeScreenAtHalfSize) {
+    NORVIK_SKIP_WITHOUT_XVFB();
+    engine::testing::TestWorld world;
+    std::string why;
+    auto window = window::WindowFrontEnd::Open(world, {}, why);
+    ASSERT_NE(window, nullptr) << why;
+    EXPECT_EQ(window->DrawableSize(), (Vector2{960, 540}));
+}
+
 } // namespace
