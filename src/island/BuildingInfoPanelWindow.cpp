@@ -128,7 +128,7 @@ void BuildingInfoPanelWindowView::SetIslandTitle(const std::string& title) {
 }
 
 BuildingInfoPanelWindow& BuildingInfoPanelWindow::Create(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "BuildingInfoPanel", parent, {-340, 500, 400, 900});
+    auto& root = MakeRect(scene, "BuildingInfoPanel", parent, {-750, 0, 380, 900});
     root.AddComponent<engine::Image>();
     auto& view = root.AddComponent<BuildingInfoPanelWindowView>();
     view.m_islandGrade = &MakeImage(scene, "Grade", &root, {-120, 380, 120, 120});
@@ -252,7 +252,7 @@ void BuildingInfoPanelWindow::Request_TakeResourceAll(std::int64_t islandId) {
 // ---- governor panel ----
 
 BuildingHeroInfo& BuildingHeroInfo::Create(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "BuildingHeroInfo", parent, {340, 700, 400, 400});
+    auto& root = MakeRect(scene, "BuildingHeroInfo", parent, {750, 250, 380, 400});
     root.AddComponent<engine::Image>();
     auto& info = root.AddComponent<BuildingHeroInfo>();
     info.m_IslandHero = &MakeImage(scene, "Hero", &root, {-100, 80, 160, 200});

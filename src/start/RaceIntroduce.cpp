@@ -113,10 +113,10 @@ RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
     intro.m_talker = &LoginLayout::Label(scene, "Talker", &board, {0, 130, 900, 60}, 34);
     intro.m_message = &LoginLayout::Label(scene, "Message", &board, {0, -30, 900, 220}, 30);
     // Done covers the whole board (a tap anywhere completes the message); its caption sits in the corner.
-    intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {0, 0, 1000, 500});
+    intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {0, 0, 1000, 340});
     if (auto* label = intro.m_btnDone->Label()) {
         label->gameObject().rectTransform()->sizeDelta = {240, 60};
-        label->gameObject().rectTransform()->SetAnchoredPosition({360, -210});
+        label->gameObject().rectTransform()->SetAnchoredPosition({360, -130});
         label->SetText(TermLookup::GetValue("button_skip"));
     }
     intro.m_btnConfirm = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -480, 400, 110});

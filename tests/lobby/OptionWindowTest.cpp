@@ -53,7 +53,9 @@ TEST_F(OptionWindowTest, EveryChangeIsSavedAndSurvivesARestart) {
         stored->push_back(engine::Prefs::Default().GetString(PlayerSetting::KeySavedData));
     });
     const auto centre = engine::testing::ScreenCenterOf(bgm.gameObject());
-    engine::testing::Drag(World(), {centre.x + 150, centre.y}, {centre.x - 100, centre.y}, 5);
+    // From near its right end to left of its middle: the window may be scaled to fit the screen.
+    const float width = bgm.gameObject().rectTransform()->WorldRect().width;
+    engine::testing::Drag(World(), {centre.x + 0.4f * width, centre.y}, {centre.x - 0.25f * width, centre.y}, 5);
     const float dragged = bgm.value();
     ASSERT_LT(dragged, 0.9f);
     ASSERT_GE(stored->size(), 2u);

@@ -192,7 +192,10 @@ protected:
                   Norvik::TermLookup::GetValue("button_defensereport"));
         auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
         ASSERT_NE(mainMenu, nullptr);
-        EXPECT_EQ(mainMenu->gameObject().rectTransform()->WorldRect().width, walk::kScreenWidth);
+        const engine::Rect menu = mainMenu->gameObject().rectTransform()->WorldRect();
+        const engine::Rect screen = walk::ReferenceScreen();
+        EXPECT_TRUE(menu.x >= screen.x && menu.xMax() <= screen.xMax() && menu.y >= screen.y && menu.yMax() <= screen.yMax())
+            << "the main menu (" << menu.x << ", " << menu.y << ", " << menu.width << " x " << menu.height << ") leaves the screen";
         ASSERT_TRUE(report->View() && report->View()->BtnClose());
         TapOn(report->View()->BtnClose());
         Promotions();

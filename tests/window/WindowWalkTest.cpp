@@ -82,7 +82,7 @@ protected:
     void Stop(const std::string& screen) {
         WindowPump([] { return false; }, 1s);
         const auto frame = window->Capture();
-        const Rect shown{0, 0, walk::kScreenWidth, walk::kScreenHeight};
+        const Rect shown = walk::ReferenceScreen();
         int checked = 0;
         World().ForEachLiveObject([&](engine::GameObject& go) {
             if (go.transform().parent() || !go.activeInHierarchy()) return;
