@@ -38,6 +38,8 @@ LevelUpUserPanel& LevelUpUserPanel::Create(engine::GameObject& parent) {
     auto& unlock = MakeRect(scene, "Unlock", &body, {0, -250, 900, 320});
     auto& note = MakeRect(scene, "Note", &unlock, {0, 0, 860, 280});
     auto& message = MakeLabel(scene, "Message", &note, {0, 0, 820, 240});
+    // These stand on the dark backdrop.
+    for (engine::Text* text : {&caption, &level, &message}) text->SetColor({1, 1, 1, 1});
     auto& done = MakeFull(scene, "BtnDone", &body);
     done.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
     auto& doneButton = done.AddComponent<engine::Button>();

@@ -22,6 +22,9 @@ engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::Gam
 
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
+    // Panels and buttons are light until the content brings their pictures, so labels start dark; a
+    // label on a dark ground sets its own colour.
+    text.SetColor(kLabelColor);
     text.SetRaycastTarget(false);
     return text;
 }

@@ -14,6 +14,8 @@ class Text;
 namespace Norvik::Popups::widgets {
 
 engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// The colour labels start in: dark grey, for the light panels and buttons.
+inline constexpr engine::Color kLabelColor{49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1};
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A button with a background and a label. A standard `kind` (close, OK, cancel...) labels itself with its
 // kind's term each time it is enabled; a `Custom` one keeps the caption its screen sets.
