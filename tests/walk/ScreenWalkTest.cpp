@@ -24,6 +24,7 @@
 #include "island/IslandScene.h"
 #include "island/IslandSellWindow.h"
 #include "island/IslandWorldWindow.h"
+#include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
 #include "popups/SortPopup.h"
 #include "player/PlayerIsland.h"
@@ -45,6 +46,8 @@
 #include "ui/BaseWindow.h"
 #include "ui/DialogConfirm.h"
 #include "ui/IslandDiscoverButton.h"
+#include "ui/ToastMessageBox.h"
+#include "ui/ToolTip.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/anim/SpriteRenderer.h"
@@ -490,6 +493,27 @@ protected:
         ASSERT_TRUE(lobby->IsEntryDone());
     }
 
+    // The lobby's booster icon (shown while the empire has a system booster) opens its tooltip.
+    void BoosterTooltip() {
+        engine::Ref<Norvik::Lobby::BuffIcon> icon;
+        ASSERT_TRUE(Pump([&] {
+            icon = World().FindObjectOfType<Norvik::Lobby::BuffIcon>();
+            return icon && Shown(icon.Get());
+        }, 10s)) << "no booster icon in the lobby";
+        TapOn(icon->m_Button.Get());
+        ASSERT_TRUE(Pump([&] { return icon && Shown(icon->m_ToolTip.Get()); }, 5s)) << "the booster icon opened no tooltip";
+        // The icon is made anew every minute, so the tooltip is audited at once rather than after a settle.
+        EXPECT_GT(audit.Labels("booster tooltip", icon->gameObject()), 2);
+        visited.push_back("booster tooltip");
+        auto* desc = engine::testing::FindByName(icon->m_ToolTip->gameObject(), "Desc");
+        ASSERT_NE(desc, nullptr);
+        EXPECT_EQ(desc->GetComponent<engine::Text>()->text(), Norvik::TermLookup::GetValue("desc_event_battleap"));
+        // Ninety minutes, less what the game timer has counted down since the sign-in.
+        const std::string left = icon->m_TextBuffTimer->text();
+        EXPECT_TRUE(left == "01:30" || left == "01:29") << left;
+        icon->ToolTipClose();
+    }
+
     // The world map from the lobby's main menu.
     void WorldMap() {
         auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
@@ -530,6 +554,16 @@ protected:
         auto& view = *ShownDiscovery()->GetViewDefault();
         TapButton(view.m_btnExploreStart.Get());
         ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Explore).size() == 1 && IslandSettled(); }, 10s));
+        // The start puts a toast over the window.
+        const std::string started = Norvik::TermLookup::GetValue("toast_start_discover");
+        ASSERT_TRUE(Pump([&] { return ShowsText(started); }, 5s)) << "no toast for the started exploration";
+        auto* toast = Norvik::ToastMessageBox::Instance();
+        ASSERT_NE(toast, nullptr);
+        int toastLabels = 0;
+        for (auto* label : walk::ScreenAudit::VisibleLabels(toast->gameObject())) toastLabels += label->text() == started;
+        EXPECT_EQ(toastLabels, 1) << "the toast box shows the started exploration once";
+        audit.Labels("toast", toast->gameObject());
+        visited.push_back("toast");
         ASSERT_TRUE(Pump([&] { return Shown(view.m_gaugeLabel.Get()); }, 5s)) << "no gauge while exploring";
         Stop("exploration");
         EXPECT_FALSE(view.m_gaugeLabel->text().empty());
@@ -676,8 +710,8 @@ TEST_F(IslandWalkTest, EveryIslandScreenShowsReadableLabelsWithinTheScreen) {
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
-// One colonised island and an empire past the discovery's level, so the map's discover button explores,
-// finds, compares and colonises.
+// One colonised island and an empire past the discovery's level with a booster running, so the lobby shows
+// the booster icon and the map's discover button explores, finds, compares and colonises.
 class IslandDiscoveryWalkTest : public ScreenWalkTest {
 protected:
     void SetUp() override {
@@ -686,20 +720,30 @@ protected:
         boost::json::object replies;
         replies["IslandInfoList"] = *engine::json::Parse(
             R"({"island": [{"uid": 101, "name": "Aurora", "status": "N", "max_size": 10, "cur_size": 10, "env": 1, "degree": 3}]})");
+        // The game timer's fresh record keeps the booster (below) running.
+        replies["Empire_RawInfo"] = *engine::json::Parse(R"({"empire": {"gold": 25000, "mineral": 18000, "credit": 150, "medal": 0,
+  "a_point": 80, "max_ap": 100, "element1": 300, "element2": 200, "element3": 100,
+  "system_buff_list": [{"remain_time": 5400000, "buff_type": 3001, "buff_ratio": 10}]}})");
         const fs::path world = CopyWorld(replies);
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         const std::string level = R"("level": 5, "exp")";
         const auto at = player.find(level);
         ASSERT_NE(at, std::string::npos) << "the sample empire's level moved";
         player.replace(at, level.size(), R"("level": 30, "exp")");
+        // An action-point booster for ninety minutes, so the lobby shows its icon.
+        const std::string boosters = R"("system_buff_list": [])";
+        const auto list = player.find(boosters);
+        ASSERT_NE(list, std::string::npos) << "the sample empire's boosters moved";
+        player.replace(list, boosters.size(), R"("system_buff_list": [{"remain_time": 5400000, "buff_type": 3001, "buff_ratio": 10}])");
         engine::fs::WriteAll(world / "player.json", player);
         StartServer(world);
     }
 };
 
-TEST_F(IslandDiscoveryWalkTest, DiscoveryExplorationCompareAndColonisationShowReadableLabels) {
+TEST_F(IslandDiscoveryWalkTest, BoosterDiscoveryExplorationCompareAndColonisationShowReadableLabels) {
     SignInToLobby();
     PutAwayEntryWindows();
+    BoosterTooltip();
     WorldMap();
     EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->level, 30);
     Discovery();
