@@ -319,6 +319,8 @@ SCREEN_TERMS.update({
     "button_colonize_go": t("Colonise", "개척"), "button_colonize_cancel": t("Give up", "포기"), "button_sell": t("Sell", "매각"),
     "button_visit": t("Visit", "방문"), "button_retrieve": t("Collect", "수확"), "button_discover": t("Explore", "탐사"),
     "popup_change_island_overwrite": t("Replace your island with the new one?", "기존 섬을 새 섬으로 바꿀까요?"),
+    "popup_title_island_compare": t("Compare islands", "섬 비교"),
+    "popup_title_colonize": t("Colonise the island", "섬 개척"),
     "info_max_lv": t("Max level", "최대 레벨"),
     # exploration and discovery
     "popup_msg_discover": t("Explore the sea", "바다 탐사"),

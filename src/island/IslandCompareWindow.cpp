@@ -39,6 +39,7 @@ void BuildSide(engine::Scene& scene, engine::GameObject& panel, const char* name
 } // namespace
 
 void IslandCompareWindowView::Start() {
+    SetText(m_title, TermLookup::GetValue("popup_title_island_compare"));
     SetText(m_subTitle, TermLookup::GetValue("popup_change_island_overwrite"));
     if (auto* yes = m_yes.Get()) yes->SetLabel(TermLookup::GetValue("button_confirm"));
     if (auto* no = m_no.Get()) no->SetLabel(TermLookup::GetValue("button_cancel"));

@@ -76,6 +76,11 @@ void IslandDevelopeWindow::Start() {
         if (auto* me = self.Get(); me && info) me->UpdateIsland();
     }).AddTo(*this);
     if (auto* view = m_view.Get()) {
+        SetText(view->m_title, InfoTermTable::GetValue("popup_title_colonize"));
+        // The header step ("{0}/{1}") is not used: the subtitle names the step.
+        if (auto* step = view->m_headerStep.Get()) step->gameObject().SetActive(false);
+        if (auto* ok = view->m_btnOk.Get()) ok->SetLabel(InfoTermTable::GetValue("button_colonize_go"));
+        if (auto* cancel = view->m_btnCancel.Get()) cancel->SetLabel(InfoTermTable::GetValue("button_cancel"));
         BindClick(*this, view->m_btnOk.Get(), &IslandDevelopeWindow::OnClick_OkButton);
         BindClick(*this, view->m_btnCancel.Get(), &IslandDevelopeWindow::OnClick_CancelButton);
     }

@@ -66,6 +66,7 @@ void IslandDiscoverWindowView::Start() {
     SetLabel(m_btnExploreQuick, Term("button_discover_instant"));
     SetLabel(m_btnExploreStart, Term("button_discover_refresh"));
     SetLabel(m_btnExploreEnd, Term("button_discover_finished"));
+    SetLabel(m_btnClose, Term("button_close"));
 }
 
 void IslandDiscoverWindowView::SetExplore(bool done, std::int64_t secLeft, float factor) {
@@ -222,6 +223,7 @@ void IslandDiscoverWindow::Start() {
     }
     if (auto* quick = m_viewQuick.Get()) {
         if (auto* t = quick->m_title.Get()) t->SetText(Term("popup_msg_discover_instant"));
+        SetLabel(quick->m_btnClose, Term("button_close"));
         bind(quick->m_btnClose.Get(), &IslandDiscoverWindow::OnClick_CloseQuickPanel);
         for (auto& cell : quick->m_ones) {
             auto* one = cell.Get();

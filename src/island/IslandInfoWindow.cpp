@@ -196,9 +196,10 @@ void IslandInfoWindow::RedrawGovernor() {
     auto clear = [view] {
         SetSpriteNative(view->m_heroPortrait.Get(), std::nullopt);
         SetSpriteNative(view->m_heroGrade.Get(), std::nullopt);
-        SetText(view->m_heroLevel, {});
-        SetText(view->m_heroName, {});
-        SetText(view->m_heroJob, {});
+        // Without a governor the slot shows no name, level or job at all rather than empty labels.
+        for (auto* label : {view->m_heroLevel.Get(), view->m_heroName.Get(), view->m_heroJob.Get()}) {
+            if (label) label->gameObject().SetActive(false);
+        }
     };
     auto developeLabel = [view](bool on) {
         if (auto* label = view->m_developeLabel.Get()) label->gameObject().SetActive(on);
@@ -222,6 +223,9 @@ void IslandInfoWindow::RedrawGovernor() {
     }
     SetSpriteNative(view->m_heroPortrait.Get(), hero.GetSprite());
     SetSpriteNative(view->m_heroGrade.Get(), hero.GetGradeSprite());
+    for (auto* label : {view->m_heroLevel.Get(), view->m_heroName.Get(), view->m_heroJob.Get()}) {
+        if (label) label->gameObject().SetActive(true);
+    }
     SetText(view->m_heroLevel, engine::text::Format("Lv {0}", hero.GetLevel()));
     SetText(view->m_heroName, hero.GetName());
     SetText(view->m_heroJob, hero.GetJobName());

@@ -16,11 +16,15 @@
 #include "island/LevelUpHeroPanel.h"
 #include "island/RewardResoucePanel.h"
 #include "island/BuildingUpgradeWindow.h"
+#include "island/IslandCompareWindow.h"
+#include "island/IslandDevelopeWindow.h"
+#include "island/IslandDiscoverWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandOwnWindow.h"
 #include "island/IslandScene.h"
 #include "island/IslandSellWindow.h"
 #include "island/IslandWorldWindow.h"
+#include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
 #include "popups/SortPopup.h"
 #include "player/PlayerIsland.h"
@@ -41,6 +45,9 @@
 #include "start/ServerOwnPanel.h"
 #include "ui/BaseWindow.h"
 #include "ui/DialogConfirm.h"
+#include "ui/IslandDiscoverButton.h"
+#include "ui/ToastMessageBox.h"
+#include "ui/ToolTip.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/anim/SpriteRenderer.h"
@@ -356,11 +363,8 @@ protected:
     }
 
     void IslandScreens() {
-        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
-        ASSERT_NE(mainMenu, nullptr);
-        ASSERT_NE(mainMenu->IslandOne(), nullptr);
-        TapOn(mainMenu->IslandOne()->Button());
-        ASSERT_TRUE(Pump([&] { return IslandSettled(); }, 30s)) << "the island scene never showed";
+        WorldMap();
+        if (HasFatalFailure()) return;
         Stop("world map");
         auto& map = *Islands()->GetWorld();
         const auto owned = Norvik::Player::PlayerIsland::Instance().GetInfosByStatus({Norvik::Player::PlayerIslandStatus::Normal});
@@ -471,6 +475,162 @@ protected:
             << "the harvest showed nothing";
     }
 
+    // The lobby's entry windows (walked by the first-run test) are put away.
+    void PutAwayEntryWindows() {
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        ASSERT_NE(lobby, nullptr);
+        for (int i = 0; i < 10 && !(lobby->IsEntryDone() && !OpenWindow() && !lobby->AdPopupWindow()->IsActive()); ++i) {
+            Pump([&] { return OpenWindow() != nullptr || lobby->AdPopupWindow()->IsActive() || lobby->IsEntryDone(); }, 10s);
+            if (auto* window = OpenWindow()) window->Close({}, false);
+            if (lobby->AdPopupWindow()->IsActive()) lobby->AdPopupWindow()->Close();
+            Settle();
+        }
+        ASSERT_TRUE(lobby->IsEntryDone());
+    }
+
+    // The lobby's booster icon (shown while the empire has a system booster) opens its tooltip.
+    void BoosterTooltip() {
+        engine::Ref<Norvik::Lobby::BuffIcon> icon;
+        ASSERT_TRUE(Pump([&] {
+            icon = World().FindObjectOfType<Norvik::Lobby::BuffIcon>();
+            return icon && Shown(icon.Get());
+        }, 10s)) << "no booster icon in the lobby";
+        TapOn(icon->m_Button.Get());
+        ASSERT_TRUE(Pump([&] { return icon && Shown(icon->m_ToolTip.Get()); }, 5s)) << "the booster icon opened no tooltip";
+        // The icon is made anew every minute, so the tooltip is audited at once rather than after a settle.
+        EXPECT_GT(audit.Labels("booster tooltip", icon->gameObject()), 2);
+        visited.push_back("booster tooltip");
+        auto* desc = engine::testing::FindByName(icon->m_ToolTip->gameObject(), "Desc");
+        ASSERT_NE(desc, nullptr);
+        EXPECT_EQ(desc->GetComponent<engine::Text>()->text(), Norvik::TermLookup::GetValue("desc_event_battleap"));
+        // Ninety minutes, less what the game timer has counted down since the sign-in.
+        const std::string left = icon->m_TextBuffTimer->text();
+        EXPECT_TRUE(left == "01:30" || left == "01:29") << left;
+        icon->ToolTipClose();
+    }
+
+    // The world map from the lobby's main menu.
+    void WorldMap() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_NE(mainMenu, nullptr);
+        ASSERT_NE(mainMenu->IslandOne(), nullptr);
+        TapOn(mainMenu->IslandOne()->Button());
+        ASSERT_TRUE(Pump([&] { return IslandSettled(); }, 30s)) << "the island scene never showed";
+    }
+
+    static std::vector<std::int64_t> IslandsWithStatus(std::string_view status) {
+        std::vector<std::int64_t> out;
+        for (const auto& island : Norvik::Player::PlayerIsland::Instance().GetInfosByStatus({status})) out.push_back(island->uid);
+        return out;
+    }
+    Norvik::Island::IslandDiscoverWindow* ShownDiscovery() {
+        auto* info = Islands() ? Islands()->GetManage()->GetInfoPanel() : nullptr;
+        auto* discover = info ? dynamic_cast<Norvik::Island::IslandDiscoverWindow*>(info->GetDiscoverWindow()) : nullptr;
+        return discover && discover->IsShow() ? discover : nullptr;
+    }
+
+    // The map's discover button opens the discovery window; its start button runs an exploration.
+    void Discovery() {
+        auto* discoverButton = Islands()->GetWorld()->m_discoverButton.Get();
+        ASSERT_NE(discoverButton, nullptr);
+        TapOn(discoverButton->Button());
+        ASSERT_TRUE(Pump([&] { return ShownDiscovery() != nullptr; }, 10s)) << "the discovery window never showed";
+        Settle();
+        Stop("discovery");
+        auto& view = *ShownDiscovery()->GetViewDefault();
+        ASSERT_TRUE(Shown(view.m_btnExploreStart.Get()));
+        EXPECT_EQ(view.m_btnExploreStart->Label()->text(), Norvik::TermLookup::GetValue("button_discover_refresh"));
+        EXPECT_TRUE(view.m_btnExploreStart->Button()->interactable());
+        EXPECT_FALSE(Shown(view.m_btnExploreEnd.Get()));
+    }
+
+    // The running exploration: its gauge, then the end button once its time is up.
+    void Exploration() {
+        auto& view = *ShownDiscovery()->GetViewDefault();
+        TapButton(view.m_btnExploreStart.Get());
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Explore).size() == 1 && IslandSettled(); }, 10s));
+        // The start puts a toast over the window.
+        const std::string started = Norvik::TermLookup::GetValue("toast_start_discover");
+        ASSERT_TRUE(Pump([&] { return ShowsText(started); }, 5s)) << "no toast for the started exploration";
+        auto* toast = Norvik::ToastMessageBox::Instance();
+        ASSERT_NE(toast, nullptr);
+        int toastLabels = 0;
+        for (auto* label : walk::ScreenAudit::VisibleLabels(toast->gameObject())) toastLabels += label->text() == started;
+        EXPECT_EQ(toastLabels, 1) << "the toast box shows the started exploration once";
+        audit.Labels("toast", toast->gameObject());
+        visited.push_back("toast");
+        ASSERT_TRUE(Pump([&] { return Shown(view.m_gaugeLabel.Get()); }, 5s)) << "no gauge while exploring";
+        Stop("exploration");
+        EXPECT_FALSE(view.m_gaugeLabel->text().empty());
+        EXPECT_FALSE(Shown(view.m_btnExploreStart.Get()));
+        World().Advance(7.0);
+        ASSERT_TRUE(Pump([&] { return Shown(view.m_btnExploreEnd.Get()); }, 10s)) << "the exploration never ended";
+        Stop("exploration done");
+        EXPECT_EQ(view.m_btnExploreEnd->Label()->text(), Norvik::TermLookup::GetValue("button_discover_finished"));
+        TapButton(view.m_btnExploreEnd.Get());
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Find).size() == 1 && IslandSettled(); }, 10s));
+        Settle();
+        Stop("found island");
+        EXPECT_TRUE(view.m_foundRoot && view.m_foundRoot->activeInHierarchy());
+        ASSERT_TRUE(view.BtnDevelopStart());
+        EXPECT_TRUE(view.BtnDevelopStart()->Button()->interactable());
+    }
+
+    // A second exploration over the find offers the choice between the two found islands.
+    void Compare() {
+        auto& view = *ShownDiscovery()->GetViewDefault();
+        TapButton(view.m_btnExploreStart.Get());
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Explore).size() == 1 && IslandSettled(); }, 10s));
+        World().Advance(7.0);
+        ASSERT_TRUE(Pump([&] { return Shown(view.m_btnExploreEnd.Get()); }, 10s));
+        TapButton(view.m_btnExploreEnd.Get());
+        Norvik::Island::IslandCompareWindow* compare = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            compare = World().FindObjectOfType<Norvik::Island::IslandCompareWindow>();
+            return compare && compare->IsShow() && IslandSettled();
+        }, 10s)) << "two finds showed no compare window";
+        Settle();
+        Stop("island compare");
+        ASSERT_NE(compare->GetView(), nullptr);
+        EXPECT_TRUE(compare->GetView()->YesButtonOne()->Button()->interactable());
+        EXPECT_EQ(compare->GetView()->Title()->text(), Norvik::TermLookup::GetValue("popup_title_island_compare"));
+        TapButton(compare->GetView()->YesButtonOne());
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Find).size() == 1 && IslandSettled(); }, 10s));
+        Settle();
+    }
+
+    // Choosing the find starts its colonisation; its marker's detail opens the colonisation window.
+    void Colonisation() {
+        auto* discover = ShownDiscovery();
+        ASSERT_NE(discover, nullptr);
+        const std::int64_t id = IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Find).front();
+        TapButton(discover->BtnDevelopStart());
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Occupy) == std::vector<std::int64_t>{id} && IslandSettled(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !discover->gameObject().activeSelf(); }, 10s));
+        auto* marker = Islands()->GetWorld()->FindOne(id);
+        ASSERT_NE(marker, nullptr) << "no marker for the new island";
+        Press(marker->View()->m_touchButton.Get());
+        PumpIslandSettled();
+        auto* info = Islands()->GetManage()->GetInfoPanel();
+        ASSERT_TRUE(info && info->GetView() && info->GetView()->BtnDevelopeUpOne());
+        TapButton(info->GetView()->BtnDevelopeUpOne());
+        Norvik::Island::IslandDevelopeWindow* develope = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            develope = dynamic_cast<Norvik::Island::IslandDevelopeWindow*>(info->GetDevelopeWindow());
+            return develope && develope->IsShow() && IslandSettled();
+        }, 10s)) << "the colonisation window never showed";
+        Settle();
+        Stop("colonisation");
+        ASSERT_TRUE(develope->Cost().has_value());
+        EXPECT_EQ(develope->Cost()->gold, 1200);
+        EXPECT_EQ(develope->GetView()->m_gold->text(), "1,200");
+        EXPECT_TRUE(develope->GetView()->m_btnOk->Button()->interactable());
+        EXPECT_EQ(develope->GetView()->m_btnOk->Label()->text(), Norvik::TermLookup::GetValue("button_colonize_go"));
+        TapButton(develope->GetView()->m_btnCancel.Get());
+        ASSERT_TRUE(Pump([&] { return !develope->IsShow(); }, 10s));
+        Settle();
+    }
+
     // The top bar's gold amount opens the quick purchase, closed by its own close button.
     void QuickPurchase() {
         auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
@@ -483,6 +643,14 @@ protected:
         TapOn(close->GetComponent<engine::Button>());
         ASSERT_TRUE(Pump([&] { return !Shown(window); }, 10s));
         Settle();
+    }
+
+    // The test's own copy of the sample world, with `replies` in place of the sample replies of those calls.
+    fs::path CopyWorld(const boost::json::object& replies) {
+        const fs::path world = m_dir / "world";
+        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        engine::fs::WriteAll(world / "replies" / "zz-island-walk.json", engine::json::Serialize(replies));
+        return world;
     }
 
     engine::LogCapture log;
@@ -522,31 +690,64 @@ protected:
     void SetUp() override {
         ScreenWalkTest::SetUp();
         server.reset();
-        const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
         boost::json::object replies;
         replies["IslandInfoList"] = *engine::json::Parse(islandtest::kIslands);
         // The fixture's heroes, with the governor's job, as the server sends it.
         replies["HeroInfoList"] = *engine::json::Parse(R"({"hero": [
   {"uid": 9001, "img_idx": 701, "status": "N", "level": 1, "grade": 1, "job": 101},
   {"uid": 9002, "img_idx": 702, "status": "I", "assign_id": 101, "level": 3, "grade": 2, "job": 301}]})");
-        engine::fs::WriteAll(world / "replies" / "zz-island-walk.json", engine::json::Serialize(replies));
-        StartServer(world);
+        StartServer(CopyWorld(replies));
     }
 };
 
 TEST_F(IslandWalkTest, EveryIslandScreenShowsReadableLabelsWithinTheScreen) {
     SignInToLobby();
-    // The lobby's entry windows (walked by the first-run test) are put away.
-    auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
-    for (int i = 0; i < 10 && !(lobby->IsEntryDone() && !OpenWindow() && !lobby->AdPopupWindow()->IsActive()); ++i) {
-        Pump([&] { return OpenWindow() != nullptr || lobby->AdPopupWindow()->IsActive() || lobby->IsEntryDone(); }, 10s);
-        if (auto* window = OpenWindow()) window->Close({}, false);
-        if (lobby->AdPopupWindow()->IsActive()) lobby->AdPopupWindow()->Close();
-        Settle();
-    }
-    ASSERT_TRUE(lobby->IsEntryDone());
+    PutAwayEntryWindows();
     IslandScreens();
+    EXPECT_GE(visited.size(), 6u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// One colonised island and an empire past the discovery's level with a booster running, so the lobby shows
+// the booster icon and the map's discover button explores, finds, compares and colonises.
+class IslandDiscoveryWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        boost::json::object replies;
+        replies["IslandInfoList"] = *engine::json::Parse(
+            R"({"island": [{"uid": 101, "name": "Aurora", "status": "N", "max_size": 10, "cur_size": 10, "env": 1, "degree": 3}]})");
+        // The game timer's fresh record keeps the booster (below) running.
+        replies["Empire_RawInfo"] = *engine::json::Parse(R"({"empire": {"gold": 25000, "mineral": 18000, "credit": 150, "medal": 0,
+  "a_point": 80, "max_ap": 100, "element1": 300, "element2": 200, "element3": 100,
+  "system_buff_list": [{"remain_time": 5400000, "buff_type": 3001, "buff_ratio": 10}]}})");
+        const fs::path world = CopyWorld(replies);
+        std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
+        const std::string level = R"("level": 5, "exp")";
+        const auto at = player.find(level);
+        ASSERT_NE(at, std::string::npos) << "the sample empire's level moved";
+        player.replace(at, level.size(), R"("level": 30, "exp")");
+        // An action-point booster for ninety minutes, so the lobby shows its icon.
+        const std::string boosters = R"("system_buff_list": [])";
+        const auto list = player.find(boosters);
+        ASSERT_NE(list, std::string::npos) << "the sample empire's boosters moved";
+        player.replace(list, boosters.size(), R"("system_buff_list": [{"remain_time": 5400000, "buff_type": 3001, "buff_ratio": 10}])");
+        engine::fs::WriteAll(world / "player.json", player);
+        StartServer(world);
+    }
+};
+
+TEST_F(IslandDiscoveryWalkTest, BoosterDiscoveryExplorationCompareAndColonisationShowReadableLabels) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    BoosterTooltip();
+    WorldMap();
+    EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->level, 30);
+    Discovery();
+    Exploration();
+    Compare();
+    Colonisation();
     EXPECT_GE(visited.size(), 6u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
