@@ -178,8 +178,9 @@ void BuildingScene::Build(engine::Scene& scene) {
     }
     world.AddComponent<BuildingScale>().m_background = firstBackground;
 
+    // Below the persistent scene's bar and shared popups, as the lobby's canvas is.
     auto& canvasObject = scene.CreateUIObject("Canvas");
-    canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
     auto& ownObject = scene.CreateObject("BuildingOwn", &world);
     auto& own = ownObject.AddComponent<BuildingOwnWindow>();

@@ -222,8 +222,9 @@ IslandDesignWindow& BuildDesignWindow(engine::Scene& scene, engine::GameObject& 
 
 void IslandScene::Build(engine::Scene& scene) {
     auto& sceneRoot = scene.CreateObject("IslandScene");
+    // Below the persistent scene's bar and shared popups, as the lobby's canvas is.
     auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>();
+    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
     auto& cameraGo = scene.CreateObject("MapCamera");
     auto& camera = cameraGo.AddComponent<engine::Camera>();

@@ -147,7 +147,8 @@ TEST_F(IslandInfoWindowTest, HarvestAsksFirstThenListsTheReclaimAndEmptiesTheSto
     EXPECT_EQ(dialog->GetNoteLabel()->text(), TermLookup::GetValue("popup_collect_resource"));
     EXPECT_FALSE(Requested("mutation Island_TakeResourceAll 100"));
     World().Step(2);
-    ASSERT_TRUE(Press(dialog->GetBtnOk()));
+    // A tap where the player sees OK reaches it: the shared dialog lies over the island's windows.
+    ASSERT_TRUE(engine::testing::Tap(World(), dialog->GetBtnOk()->gameObject()));
     ASSERT_TRUE(Pump([&] { return Requested("mutation Island_TakeResourceAll 100") && Settled() && dialog->IsShow(); }));
 
     // The reply held gold and the second element only: two tiles, gold first.
