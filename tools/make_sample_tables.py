@@ -798,7 +798,10 @@ def tables():
          "type": 6, "attribute": 2, "value": 10, "level": 1},
         {"id": 1011, "name": t("Egg", "알"), "type": 10}, {"id": 1111, "name": t("Tonic", "강장제"), "type": 10},
         {"id": 5001, "name": t("Gold", "골드"), "desc": t("Shiny coins.", "반짝이는 동전."), "type": 1},
-        {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1}])
+        {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1},
+        {"id": 4001, "name": t("Diamond", "다이아몬드"), "type": 1},
+        {"id": 7101, "name": t("Red skystone", "붉은 하늘석"), "type": 1}, {"id": 7201, "name": t("Blue skystone", "푸른 하늘석"), "type": 1},
+        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1}])
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,

@@ -162,7 +162,8 @@ TEST_F(GameRules, ItemStringData) {
         {K::Gremlin, 2, "Gremlin", "Mossy"},        {K::SpecialGremlin, 11, "Gremlin", "Golden Sparky"},
         {K::Item, 101, "Gold booster", "Gold +10%"}, {K::Item, 4242, "", ""},
         {K::Resourse, 1, "Gold", "Shiny coins."},   {K::Resourse, 2, "Mineral", "Raw ore."},
-        {K::Resourse, 3, "", ""},                   {static_cast<K>(9), 1, "", ""},
+        {K::Resourse, 3, "Diamond", ""},            {K::Resourse, 99, "", ""},
+        {static_cast<K>(9), 1, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << c.id);

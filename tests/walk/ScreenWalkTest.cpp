@@ -26,8 +26,10 @@
 #include "island/IslandWorldWindow.h"
 #include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
+#include "popups/LevelUpUserPanel.h"
 #include "popups/SortPopup.h"
 #include "player/PlayerIsland.h"
+#include "player/PlayerSelect.h"
 #include "lobby/MyInfoWindow.h"
 #include "core/BackgroundController.h"
 #include "core/GameCommon.h"
@@ -631,6 +633,42 @@ protected:
         Settle();
     }
 
+    // The detail's harvest on a governor-less island: its question, the reclaim list, then the empire's
+    // level-up panel when the reply raises the level.
+    void EmpireLevelUp(std::int64_t islandId) {
+        auto* marker = Islands()->GetWorld()->FindOne(islandId);
+        ASSERT_NE(marker, nullptr);
+        // From another island's detail a marker tap first returns to the map; the next one opens its detail.
+        auto selected = [] {
+            const auto& island = Norvik::Player::PlayerSelect::Instance().Island.Value();
+            return island ? island->uid : std::int64_t{-1};
+        };
+        for (int tap = 0; tap < 2 && selected() != islandId; ++tap) {
+            Press(marker->View()->m_touchButton.Get());
+            PumpIslandSettled();
+        }
+        ASSERT_EQ(selected(), islandId);
+        auto* info = Islands()->GetManage()->GetInfoPanel();
+        ASSERT_TRUE(info && info->GetView() && info->GetView()->BtnHarvestOne());
+        TapButton(info->GetView()->BtnHarvestOne());
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 10s)) << "the harvest asked nothing";
+        Stop("harvest question");
+        TapButton(Confirm()->GetBtnOk());
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr && engine::net::Http().ActiveCount() == 0; }, 10s)) << "no reclaim list";
+        Settle();
+        Stop("reclaim list");
+        TapButton(Confirm()->GetBtnOk());
+        Norvik::Popups::LevelUpUserPanel* panel = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            auto* common = Norvik::GameCommon::Instance();
+            panel = common ? common->GetLevelPanel().Get<Norvik::Popups::LevelUpUserPanel>() : nullptr;
+            return panel && panel->IsShow();
+        }, 10s)) << "no empire level-up panel";
+        Settle();
+        Stop("empire level-up panel");
+        EXPECT_EQ(panel->Level(), 31);
+    }
+
     // The top bar's gold amount opens the quick purchase, closed by its own close button.
     void QuickPurchase() {
         auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
@@ -717,7 +755,11 @@ protected:
         server.reset();
         boost::json::object replies;
         replies["IslandInfoList"] = *engine::json::Parse(
-            R"({"island": [{"uid": 101, "name": "Aurora", "status": "N", "max_size": 10, "cur_size": 10, "env": 1, "degree": 3}]})");
+            R"({"island": [{"uid": 101, "name": "Aurora", "status": "N", "max_size": 10, "cur_size": 10, "env": 1, "degree": 3,
+  "b_0": 1, "b_0_take_min": 1000, "b_0_take_max": 10000, "b_0_take_cur": 4000}]})");
+        // A harvest that raises the empire a level.
+        replies["Island_TakeResourceAll"] = *engine::json::Parse(
+            R"({"resources": {"gold": 1500, "mineral": 0, "element1": 0, "element2": 40, "element3": 0}, "empire": {"level": 31}})");
         // The game timer's fresh record keeps the booster (below) running.
         replies["Empire_RawInfo"] = *engine::json::Parse(R"({"empire": {"gold": 25000, "mineral": 18000, "credit": 150, "medal": 0,
   "a_point": 80, "max_ap": 100, "element1": 300, "element2": 200, "element3": 100,
@@ -748,6 +790,7 @@ TEST_F(IslandDiscoveryWalkTest, BoosterDiscoveryExplorationCompareAndColonisatio
     Exploration();
     Compare();
     Colonisation();
+    EmpireLevelUp(101);
     EXPECT_GE(visited.size(), 6u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }

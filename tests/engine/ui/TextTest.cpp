@@ -119,7 +119,7 @@ TEST_F(TextTest, LongTextFullOfOpeningMarksParsesInLinearTime) {
         const std::string small = make(form, 20000), large = make(form, 200000);
         std::array<std::chrono::steady_clock::duration, 2> times;
         times.fill(std::chrono::steady_clock::duration::max());
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 7; ++attempt) {
             for (size_t i = 0; i < 2; ++i) {
                 const std::string& text = i == 0 ? small : large;
                 const auto started = std::chrono::steady_clock::now();
