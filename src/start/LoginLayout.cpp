@@ -67,7 +67,8 @@ UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::Ga
 
 engine::InputField& Input(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r) {
     auto& go = Rect(scene, name, parent, r);
-    go.AddComponent<engine::Image>();
+    // A dark field: what is typed shows in the white, green or red its format check gives.
+    go.AddComponent<engine::Image>().SetColor({49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1});
     auto& label = Label(scene, "Text", &go, {0, 0, r.width, r.height}, 32);
     auto& input = go.AddComponent<engine::InputField>();
     input.SetTextComponent(&label);

@@ -35,7 +35,7 @@ engine::Button& Button(engine::Scene& scene, const std::string& name, engine::Ga
 // A kit button with a dark caption; a standard `kind` labels itself with its kind's term each time it is enabled.
 UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r,
                        UIButtonOne::Kind kind = UIButtonOne::Kind::Custom);
-// An input field with its text label.
+// An input field on a dark ground with its white text label.
 engine::InputField& Input(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
 void SetInputColor(engine::InputField* input, engine::Color color);
 

@@ -253,7 +253,7 @@ RaceOwnPanel& RaceOwnPanel::Create(engine::GameObject& parent) {
     name.m_title = &LoginLayout::Label(scene, "Title", &nameGo, {0, 300, 800, 80}, 44);
     name.m_desc = &LoginLayout::Label(scene, "Desc", &nameGo, {0, 200, 800, 80}, 30);
     name.m_input = &LoginLayout::Input(scene, "NameInput", &nameGo, {0, 50, 700, 100});
-    name.m_placeholder = &LoginLayout::DarkLabel(scene, "Placeholder", &name.m_input->gameObject(), {0, 0, 700, 100}, 30);
+    name.m_placeholder = &LoginLayout::Label(scene, "Placeholder", &name.m_input->gameObject(), {0, 0, 700, 100}, 30);
     name.m_input->SetPlaceholder(name.m_placeholder.Get());
     auto& inUse = LoginLayout::Rect(scene, "NameInUse", &nameGo, {0, -60, 700, 60});
     name.m_nameInUseLabel = &LoginLayout::Label(scene, "Label", &inUse, {0, 0, 700, 60}, 28);

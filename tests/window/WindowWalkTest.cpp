@@ -213,6 +213,8 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     Stop("welcome toast", 300ms);
     Stop("commander name");
     empire->m_input->SetText("Walker");
+    ASSERT_TRUE(WindowPump([&] { return empire->m_btnOk->Button()->interactable(); }, 5s)) << "the typed name was refused";
+    Stop("commander name typed");
     ClickButton(empire->m_btnOk.Get());
 
     ASSERT_TRUE(WindowPump([&] { return LobbyActive(); }, 40s)) << "the lobby never became active";
@@ -225,7 +227,7 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     Click(notices->m_closeButton.Get());
     EntryPopups();
     Stop("lobby");
-    EXPECT_GE(visited.size(), 13u);
+    EXPECT_GE(visited.size(), 14u);
 }
 
 } // namespace
