@@ -226,6 +226,8 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     Stop("lobby notice board");
     Click(notices->m_closeButton.Get());
     EntryPopups();
+    EXPECT_TRUE(Shown(World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>())) << "the lobby's main menu is not shown";
+    EXPECT_TRUE(Shown(World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>())) << "the lobby's side menu is not shown";
     Stop("lobby");
     EXPECT_GE(visited.size(), 14u);
 }
