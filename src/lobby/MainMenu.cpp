@@ -280,7 +280,9 @@ MainMenuMainOne& MakeMainOne(engine::Scene& scene, const char* name, engine::Gam
     badge.SetActive(false);
     one.m_isNew = &badge;
     auto& lock = MakeRect(scene, "Lock", &go, {0, 0, kMainOneWidth, 180});
+    // White: it stands on the greyed icon of a locked button.
     one.m_lockLevel = &MakeLabel(scene, "LockLevel", &lock, {0, 0, kMainOneWidth, 44});
+    one.m_lockLevel->SetColor(engine::Color::White());
     lock.SetActive(false);
     one.m_lockRoot = &lock;
     one.m_grayMaterial = std::make_shared<engine::Material>(engine::Material{"ui_gray"});

@@ -3,6 +3,7 @@
 #include "core/BackButtonStack.h"
 #include "core/GameCommon.h"
 #include "network/TermText.h"
+#include "popups/PopupWidgets.h"
 #include "ui/DialogConfirm.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/WaitingSingle.h"
@@ -42,6 +43,12 @@ engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameO
     return text;
 }
 
+engine::Text& DarkLabel(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r, int size) {
+    auto& text = Label(scene, name, parent, r, size);
+    text.SetColor(Popups::widgets::kLabelColor);
+    return text;
+}
+
 engine::Button& Button(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r) {
     auto& go = Rect(scene, name, parent, r);
     go.AddComponent<engine::Image>();
@@ -54,13 +61,14 @@ UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::Ga
     parts.root = &go;
     parts.background = &go.AddComponent<engine::Image>();
     parts.button = &go.AddComponent<engine::Button>();
-    parts.label = &Label(scene, "Label", &go, {0, 0, r.width, r.height}, 32);
+    parts.label = &DarkLabel(scene, "Label", &go, {0, 0, r.width, r.height}, 32);
     return go.AddComponent<UIButtonOne>(kind, parts);
 }
 
 engine::InputField& Input(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r) {
     auto& go = Rect(scene, name, parent, r);
-    go.AddComponent<engine::Image>();
+    // A dark field: what is typed shows in the white, green or red its format check gives.
+    go.AddComponent<engine::Image>().SetColor({49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1});
     auto& label = Label(scene, "Text", &go, {0, 0, r.width, r.height}, 32);
     auto& input = go.AddComponent<engine::InputField>();
     input.SetTextComponent(&label);

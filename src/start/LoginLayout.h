@@ -27,12 +27,15 @@ namespace Norvik::LoginLayout {
 engine::GameObject& Rect(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
 // A full-screen rectangle under `parent`.
 engine::GameObject& Full(engine::Scene& scene, const std::string& name, engine::GameObject* parent);
+// A white label, for the dark grounds of the panels.
 engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r, int size = 32);
+// A label in the shared dark text colour, for light grounds (cards, entries, boards, buttons).
+engine::Text& DarkLabel(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r, int size = 32);
 engine::Button& Button(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
-// A kit button; a standard `kind` labels itself with its kind's term each time it is enabled.
+// A kit button with a dark caption; a standard `kind` labels itself with its kind's term each time it is enabled.
 UIButtonOne& KitButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r,
                        UIButtonOne::Kind kind = UIButtonOne::Kind::Custom);
-// An input field with its text label.
+// An input field on a dark ground with its white text label.
 engine::InputField& Input(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r);
 void SetInputColor(engine::InputField* input, engine::Color color);
 

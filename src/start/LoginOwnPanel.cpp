@@ -76,7 +76,7 @@ LoginOwnOne& BuildEntry(engine::Scene& scene, engine::GameObject& parent, const 
     auto& one = root.AddComponent<LoginOwnOne>();
     one.Kind = kind;
     one.m_button = &root.AddComponent<engine::Button>();
-    one.m_label = &LoginLayout::Label(scene, "Label", &root, {0, 0, 680, 110}, 34);
+    one.m_label = &LoginLayout::DarkLabel(scene, "Label", &root, {0, 0, 680, 110}, 34);
     return one;
 }
 

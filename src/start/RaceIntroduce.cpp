@@ -110,10 +110,12 @@ RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
     auto& board = LoginLayout::Rect(scene, "Board", &root, {0, -250, 1000, 340});
     board.AddComponent<engine::Image>();
     intro.m_board = &board;
-    intro.m_talker = &LoginLayout::Label(scene, "Talker", &board, {0, 130, 900, 60}, 34);
-    intro.m_message = &LoginLayout::Label(scene, "Message", &board, {0, -30, 900, 220}, 30);
+    intro.m_talker = &LoginLayout::DarkLabel(scene, "Talker", &board, {0, 130, 900, 60}, 34);
+    intro.m_message = &LoginLayout::DarkLabel(scene, "Message", &board, {0, -30, 900, 220}, 30);
     // Done covers the whole board (a tap anywhere completes the message); its caption sits in the corner.
     intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {0, 0, 1000, 340});
+    // Its own ground is clear, so the talker and the message show through it.
+    intro.m_btnDone->SetBackgroundColor({1, 1, 1, 0});
     if (auto* label = intro.m_btnDone->Label()) {
         label->gameObject().rectTransform()->sizeDelta = {240, 60};
         label->gameObject().rectTransform()->SetAnchoredPosition({360, -130});

@@ -73,9 +73,9 @@ RaceOwnOne& BuildCard(engine::Scene& scene, engine::GameObject& parent, const ch
     auto& view = root.AddComponent<RaceOwnOneView>();
     view.m_flag = &LoginLayout::Rect(scene, "Flag", &root, {0, 150, 360, 300}).AddComponent<engine::Image>();
     view.m_flag->SetRaycastTarget(false);
-    view.m_title = &LoginLayout::Label(scene, "Title", &root, {0, -60, 480, 70}, 40);
-    view.m_desc = &LoginLayout::Label(scene, "Desc", &root, {0, -190, 480, 180}, 28);
-    view.m_chooseText = &LoginLayout::Label(scene, "Choose", &root, {0, 340, 480, 60}, 30);
+    view.m_title = &LoginLayout::DarkLabel(scene, "Title", &root, {0, -60, 480, 70}, 40);
+    view.m_desc = &LoginLayout::DarkLabel(scene, "Desc", &root, {0, -190, 480, 180}, 28);
+    view.m_chooseText = &LoginLayout::DarkLabel(scene, "Choose", &root, {0, 340, 480, 60}, 30);
     view.m_chooseText->SetText(TermLookup::GetValue("info_select_race"));
     view.m_raceButton = &LoginLayout::Button(scene, "BtnRace", &root, {0, 0, 500, 800});
     view.m_confirmButton = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -340, 400, 110});

@@ -102,6 +102,8 @@ engine::GameObject& ToastMessageOne::Build(engine::Scene& scene, engine::GameObj
     group.SetInteractable(false);
     auto& background = go.AddComponent<engine::Image>();
     background.SetRaycastTarget(false);
+    // Dark, so the white message reads over any screen.
+    background.SetColor({49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 0.9f});
 
     auto& content = MakeRect(scene, "Content", &go, kCellSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
     auto& iconRt = MakeRect(scene, "Icon", &content.gameObject(), {kIconSize, kIconSize}, {0, 0.5f}, {0, 0.5f}, {10, 0});

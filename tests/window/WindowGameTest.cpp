@@ -1,9 +1,7 @@
 // The client in a window on a private Xvfb display, against the in-process stand-in server: the boot
 // reaches the login scene drawn where its rectangles are, clicks and the Escape key arrive through the
 // window's event queue.
-#include "support/StandinWorld.h"
-
-#include "support/window/WindowTestSupport.h"
+#include "window/WindowFixture.h"
 
 #include "core/BackButtonStack.h"
 #include "start/AgreementPanel.h"
@@ -12,7 +10,6 @@
 
 #include "engine/fs/Paths.h"
 
-#include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Text.h"
 
 #include <SDL_image.h>
@@ -32,39 +29,11 @@ struct BackProbe : Norvik::IBackButtonStack {
     }
 };
 
-class WindowGameTest : public boottest::StandinWorldTest {
+class WindowGameTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        NORVIK_SKIP_WITHOUT_XVFB();
-        StandinWorldTest::SetUp();
-        std::string why;
-        // The window opens before the boot, as `norvik --windowed` does, so labels are measured with its fonts.
-        window = engine::window::WindowFrontEnd::Open(World(), {"norvik test", 405, 720}, why);
-        ASSERT_NE(window, nullptr) << why;
-    }
     void TearDown() override {
         Norvik::SaveScreenshot::SetCapture(nullptr);
-        window.reset();
-        StandinWorldTest::TearDown();
-    }
-
-    // Frames as the windowed client runs them, until `pred` holds.
-    bool WindowPump(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 20s) {
-        return Pump(
-            [&] {
-                window->PumpEvents();
-                window->Present();
-                return pred();
-            },
-            timeout);
-    }
-
-    // Presses and releases the left button over the middle of `object` through the window.
-    void ClickThroughWindow(const engine::GameObject& object) {
-        const auto w = window->ScreenToWindow(object.rectTransform()->WorldRect().center());
-        PushMouseMotion(w);
-        PushMouseButton(w, true);
-        PushMouseButton(w, false);
+        WindowFixture::TearDown();
     }
 
     Norvik::Start::AgreementPanel* Terms() {
@@ -84,8 +53,6 @@ protected:
         // The panel slides and fades in; a second lets it settle.
         WindowPump([] { return false; }, 1s);
     }
-
-    std::unique_ptr<engine::window::WindowFrontEnd> window;
 };
 
 TEST_F(WindowGameTest, TheLoginSceneIsDrawnWhereItsRectanglesAreAndTakesClicks) {

@@ -1,21 +1,32 @@
-// The first screens of a first run in a real window on a private Xvfb display, against the in-process
-// stand-in server, reached through clicks in the window: the start-up prompt, the terms, tap-to-start and
-// the server list. At every stop each visible label that lies on the screen shows its text with letters
+// A first run in a real window on a private Xvfb display, against the in-process stand-in server, reached
+// through clicks in the window: the start-up prompt, the terms, tap-to-start, the server list, the sign-in
+// panel with its new-account and guest dialogs, the side cards and the side introduction, the commander
+// name, the lobby with the notice board it opens on entry, and the bare lobby with its menus once the
+// entry popups are closed through their own buttons. At every stop each visible label that lies on the screen shows its text with letters
 // drawn inside its rectangle: some pixels there differ from the colour the rectangle mostly has.
-#include "support/StandinWorld.h"
 #include "walk/ScreenWalk.h"
+#include "window/WindowFixture.h"
 
-#include "support/window/WindowTestSupport.h"
-
+#include "lobby/AdvertisementPopupWindow.h"
+#include "lobby/BattleReportPopup.h"
+#include "lobby/MainMenu.h"
+#include "lobby/MainScene.h"
+#include "lobby/NoticeWindow.h"
 #include "start/AgreementPanel.h"
+#include "start/LoginOwnPanel.h"
 #include "start/LoginScene.h"
+#include "start/RaceIntroduce.h"
+#include "start/RaceOwnPanel.h"
 #include "start/ServerOwnPanel.h"
+#include "ui/BaseWindow.h"
+#include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
-#include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -44,43 +55,49 @@ float LetteredShare(const engine::window::WindowFrontEnd& window, const engine::
     return total ? static_cast<float>(total - most) / total : 0;
 }
 
-class WindowWalkTest : public boottest::StandinWorldTest {
+class WindowWalkTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        NORVIK_SKIP_WITHOUT_XVFB();
-        StandinWorldTest::SetUp();
-        std::string why;
-        // Opened before the boot, as `norvik --windowed` does, so labels are measured with its fonts.
-        window = engine::window::WindowFrontEnd::Open(World(), {"norvik walk", 405, 720}, why);
-        ASSERT_NE(window, nullptr) << why;
-    }
-    void TearDown() override {
-        window.reset();
-        StandinWorldTest::TearDown();
-    }
-
-    bool WindowPump(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 20s) {
-        return Pump(
-            [&] {
-                window->PumpEvents();
-                window->Present();
-                return pred();
-            },
-            timeout);
-    }
-    void Click(const engine::Component* c) {
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(WindowPump([&] { return !engine::ButtonClickLock::IsLocked() && c->gameObject().activeInHierarchy(); }));
-        const auto w = window->ScreenToWindow(c->gameObject().rectTransform()->WorldRect().center());
-        PushMouseMotion(w);
-        PushMouseButton(w, true);
-        PushMouseButton(w, false);
-    }
     Norvik::Start::LoginScene* Login() { return World().FindObjectOfType<Norvik::Start::LoginScene>(); }
+    static bool Shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+    Norvik::DialogConfirm* Confirm() {
+        auto* dialog = World().FindObjectOfType<Norvik::DialogConfirm>(true);
+        return dialog && dialog->IsShow() ? dialog : nullptr;
+    }
+    // A shown popup window; the lobby's own menus are windows too but stay.
+    Norvik::BaseWindow* OpenWindow() {
+        for (auto* w : World().FindObjectsOfType<Norvik::BaseWindow>())
+            if (w->gameObject().activeInHierarchy() && !w->gameObject().GetName().starts_with("MainMenu")) return w;
+        return nullptr;
+    }
+    // Whether some shown label reads `text`.
+    bool ShowsText(const std::string& text) {
+        for (auto* label : World().FindObjectsOfType<engine::Text>())
+            if (label->gameObject().activeInHierarchy() && label->text() == text) return true;
+        return false;
+    }
+    void ClickButton(Norvik::UIButtonOne* b) { Click(b ? b->Button() : nullptr); }
+
+    static bool Within(const engine::Transform& t, const engine::Transform& root) {
+        for (const engine::Transform* p = &t; p; p = p->parent())
+            if (p == &root) return true;
+        return false;
+    }
+    // Whether an opaque graphic drawn after `label` lies over its middle: a dialog or window above it.
+    bool Covered(engine::Text& label) {
+        const bool target = label.raycastTarget();
+        label.SetRaycastTarget(true);
+        const auto hits = World().Service<engine::EventSystem>().RaycastAll(engine::testing::ScreenCenterOf(label.gameObject()));
+        label.SetRaycastTarget(target);
+        const auto self = std::find_if(hits.begin(), hits.end(), [&](const engine::RaycastResult& hit) { return hit.graphic == &label; });
+        if (self == hits.end()) return false;
+        return std::any_of(hits.begin(), self, [&](const engine::RaycastResult& hit) {
+            return hit.graphic && hit.graphic->color().a >= 0.9f && !Within(hit.gameObject->transform(), label.transform());
+        });
+    }
 
     // Settles, then checks the letters of every visible label on the screen in one captured frame.
-    void Stop(const std::string& screen) {
-        WindowPump([] { return false; }, 1s);
+    void Stop(const std::string& screen, std::chrono::milliseconds settle = 1s) {
+        WindowPump([] { return false; }, settle);
         const auto frame = window->Capture();
         const Rect shown = walk::ReferenceScreen();
         int checked = 0;
@@ -89,7 +106,7 @@ protected:
             for (auto* label : walk::ScreenAudit::VisibleLabels(go)) {
                 const Rect r = label->gameObject().rectTransform()->WorldRect();
                 const bool onScreen = r.x >= shown.x && r.y >= shown.y && r.xMax() <= shown.xMax() && r.yMax() <= shown.yMax();
-                if (label->text().empty() || label->color().a <= 0 || !onScreen) continue;
+                if (label->text().empty() || label->color().a <= 0 || !onScreen || Covered(*label)) continue;
                 ++checked;
                 const float share = LetteredShare(*window, frame, r);
                 EXPECT_GT(share, 0.002f) << screen << ": " << walk::PathOf(label->gameObject()) << " (\"" << label->text()
@@ -100,11 +117,45 @@ protected:
         visited.push_back(screen);
     }
 
-    std::unique_ptr<engine::window::WindowFrontEnd> window;
+    // The popups the lobby opens by itself after the notice board, each closed through its own button:
+    // the defence report, the promotion cards, then whatever else the entry shows (closed with the back key).
+    void EntryPopups() {
+        Norvik::Lobby::BattleReportPopup* report = nullptr;
+        ASSERT_TRUE(WindowPump([&] {
+            report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
+            return Shown(report);
+        }, 10s)) << "the defence report never showed";
+        ASSERT_TRUE(report->View() && report->View()->BtnClose());
+        Click(report->View()->BtnClose());
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        auto* ads = lobby->AdPopupWindow();
+        ASSERT_NE(ads, nullptr);
+        ASSERT_TRUE(WindowPump([&] { return ads->IsActive(); }, 10s)) << "the promotion never showed";
+        for (int i = 0; i < 5 && ads->IsActive(); ++i) {
+            auto shown = ads->GetOneArray(false);
+            ASSERT_FALSE(shown.empty());
+            Click(shown[0]->m_btnClose.Get());
+            WindowPump([&] { return !ads->IsActive() || ads->GetOneArray(false).size() < shown.size(); }, 5s);
+        }
+        ASSERT_FALSE(ads->IsActive()) << "the promotion did not close through its button";
+        for (int i = 0; i < 5; ++i) {
+            WindowPump([&] { return OpenWindow() != nullptr || lobby->IsEntryDone(); }, 10s);
+            auto* open = OpenWindow();
+            if (!open) break;
+            // Level-up and results windows close through the back button, as a player closes them.
+            Stop("lobby entry window " + open->gameObject().GetName());
+            PushKey(SDLK_ESCAPE, true);
+            WindowPump([] { return false; }, 100ms);
+            PushKey(SDLK_ESCAPE, false);
+            WindowPump([&] { return OpenWindow() != open; }, 5s);
+        }
+        ASSERT_TRUE(WindowPump([&] { return lobby->IsEntryDone() && !OpenWindow(); }, 10s)) << "the lobby entry never finished";
+    }
+
     std::vector<std::string> visited;
 };
 
-TEST_F(WindowWalkTest, TheFirstScreensDrawTheirLabelsLetters) {
+TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     Boot();
     ASSERT_TRUE(WindowPump([&] { return ShownDialog() != nullptr; })) << "the start-up prompt never showed";
     Stop("start-up prompt");
@@ -127,7 +178,58 @@ TEST_F(WindowWalkTest, TheFirstScreensDrawTheirLabelsLetters) {
     auto* servers = Login()->m_serverOwn.Get();
     ASSERT_TRUE(WindowPump([&] { return servers->gameObject().activeInHierarchy() && !servers->GetOneArray().empty(); }, 10s));
     Stop("server list");
-    EXPECT_EQ(visited.size(), 4u);
+    Click(servers->GetOneArray()[0]->Button());
+    ClickButton(servers->BtnGameStart());
+
+    ASSERT_TRUE(WindowPump([&] { return Confirm() != nullptr; }, 10s)) << "the new-account dialog never showed";
+    Stop("new account dialog");
+    ClickButton(Confirm()->GetBtnYes());
+
+    auto* login = Login()->m_loginOwn.Get();
+    ASSERT_TRUE(WindowPump([&] { return login->OwnRoot()->activeInHierarchy(); }, 10s)) << "the sign-in panel never showed";
+    Stop("sign-in entries");
+    Click(login->Entry(Norvik::LoginKind::Guest)->m_button.Get());
+    ASSERT_TRUE(WindowPump([&] { return Confirm() != nullptr; }, 10s)) << "the guest dialog never showed";
+    Stop("guest dialog");
+    ClickButton(Confirm()->GetBtnOk());
+
+    auto* race = Login()->m_raceOwn.Get();
+    ASSERT_TRUE(WindowPump([&] { return Shown(race->Cards()); }, 10s)) << "the side cards never showed";
+    Stop("side choice");
+    auto cards = race->Cards()->gameObject().GetComponentsInChildren<Norvik::Start::RaceOwnOne>(false);
+    ASSERT_EQ(cards.size(), 2u);
+    Click(cards[0]->m_view->RaceButton());
+    auto* intro = race->Cards()->m_introduce.Get();
+    ASSERT_TRUE(WindowPump([&] { return intro->IsPlaying() && intro->m_btnDone->Button()->interactable(); }, 10s));
+    ClickButton(intro->m_btnDone.Get());
+    Stop("side introduction");
+    ClickButton(intro->m_btnConfirm.Get());
+
+    auto* empire = race->Empire();
+    ASSERT_TRUE(WindowPump([&] { return Shown(empire); }, 10s)) << "the commander name never showed";
+    // The side's welcome toast comes with it and leaves after a few seconds.
+    const std::string joined = Norvik::TermLookup::GetValue("toast_select_empire");
+    ASSERT_TRUE(WindowPump([&] { return ShowsText(joined); }, 5s)) << "no welcome toast";
+    Stop("welcome toast", 300ms);
+    Stop("commander name");
+    empire->m_input->SetText("Walker");
+    ASSERT_TRUE(WindowPump([&] { return empire->m_btnOk->Button()->interactable(); }, 5s)) << "the typed name was refused";
+    Stop("commander name typed");
+    ClickButton(empire->m_btnOk.Get());
+
+    ASSERT_TRUE(WindowPump([&] { return LobbyActive(); }, 40s)) << "the lobby never became active";
+    auto* notices = World().FindObjectOfType<Norvik::Lobby::NoticeWindow>();
+    ASSERT_TRUE(WindowPump([&] {
+        notices = World().FindObjectOfType<Norvik::Lobby::NoticeWindow>();
+        return Shown(notices) && notices->IsFilled();
+    }, 20s)) << "the notice board never showed";
+    Stop("lobby notice board");
+    Click(notices->m_closeButton.Get());
+    EntryPopups();
+    EXPECT_TRUE(Shown(World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>())) << "the lobby's main menu is not shown";
+    EXPECT_TRUE(Shown(World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>())) << "the lobby's side menu is not shown";
+    Stop("lobby");
+    EXPECT_GE(visited.size(), 14u);
 }
 
 } // namespace
