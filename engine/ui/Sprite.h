@@ -14,6 +14,7 @@ struct Sprite {
     int texturePage = -1;         // page of the atlas it came from; -1 for a loose texture
     Rect textureRect;             // where it lies on its page
     Vector2 borderMin, borderMax; // nine-slice borders (left/bottom, right/top)
+    std::string file;             // for a loose texture read from a picture file: that file
     bool operator==(const Sprite&) const = default;
 };
 

@@ -182,7 +182,7 @@ SDL_Texture* SdlRenderer::PageTexture(const std::filesystem::path& file) {
     auto key = file.string();
     if (auto it = m_pageTextures.find(key); it != m_pageTextures.end()) return it->second;
     SDL_Texture* texture = IMG_LoadTexture(m_renderer, key.c_str());
-    if (!texture) s_log.Warn("cannot load the atlas page {}: {}", key, IMG_GetError());
+    if (!texture) s_log.Warn("cannot load the picture {}: {}", key, IMG_GetError());
     else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     m_pageTextures.emplace(std::move(key), texture);
     return texture;
@@ -192,6 +192,17 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
     auto* assets = m_world.FindService<AssetSystem>();
     auto place = assets ? m_pages.Find(*assets, c.sprite.name) : std::nullopt;
     SDL_Texture* texture = place ? PageTexture(place->image) : nullptr;
+    // A loose texture read from a picture file (a downloaded notice or banner) is drawn whole from it.
+    if (!texture && !place && !c.sprite.file.empty()) {
+        texture = PageTexture(c.sprite.file);
+        int w = 0, h = 0;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0) {
+            const Vector2 size{static_cast<float>(w), static_cast<float>(h)};
+            place = SpritePlace{c.sprite.file, Rect{0, 0, size.x, size.y}, size};
+        } else {
+            texture = nullptr;
+        }
+    }
     if (!texture) {
         // A world sprite is nothing but its name: show the name. A UI image keeps its rectangle.
         if (!c.label.empty()) DrawPlaceholder(c, c.label);

@@ -24,6 +24,7 @@ std::optional<engine::Sprite> HelperImage::ToSprite(std::string_view texture, st
     sprite.size = {static_cast<float>(size->width), static_cast<float>(size->height)};
     sprite.pivot = {0.5f, 0.5f};
     sprite.textureRect = {0, 0, sprite.size.x, sprite.size.y};
+    sprite.file = std::string(texture);
     return sprite;
 }
 

@@ -16,7 +16,10 @@ ToastSimpleBox& ToastSimpleBox::Create(engine::GameObject& parent) {
     auto& go = scene.CreateUIObject("ToastSimpleBox", &parent);
     auto& panel = scene.CreateUIObject("Panel", &go);
     panel.rectTransform()->sizeDelta = {900, 120};
-    panel.AddComponent<engine::Image>().SetRaycastTarget(false);
+    auto& ground = panel.AddComponent<engine::Image>();
+    ground.SetRaycastTarget(false);
+    // Dark, so the white note reads over any screen.
+    ground.SetColor({49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 0.9f});
     auto& note = scene.CreateUIObject("Note", &panel);
     note.rectTransform()->sizeDelta = {860, 100};
     auto& text = note.AddComponent<engine::Text>();

@@ -164,6 +164,37 @@ TEST_F(WindowFrontEndTest, SlicedSpritesComeTintedFromTheirAtlasPage) {
     std::filesystem::remove_all(dir, ec);
 }
 
+TEST_F(WindowFrontEndTest, ALooseTextureIsDrawnFromItsPictureFile) {
+    // A picture downloaded at run time is no atlas sprite: the sprite names its file.
+    std::random_device rd;
+    const auto dir = std::filesystem::temp_directory_path() / ("norvik_loose_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(picture, (dir / "notice.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+    Sprite loose;
+    loose.name = "notice.png";
+    loose.size = {20, 10};
+    loose.textureRect = {0, 0, 20, 10};
+    loose.file = (dir / "notice.png").string();
+    auto& shown = ImageBox("shown", nullptr, {100, 400, 800, 400});
+    shown.GetComponent<Image>()->SetSprite(loose);
+    Sprite missing = loose;
+    missing.name = "gone.png";
+    missing.file = (dir / "gone.png").string();
+    auto& gone = ImageBox("gone", nullptr, {100, 1200, 800, 400});
+    gone.GetComponent<Image>()->SetSprite(missing);
+    Frames();
+    const auto frame = window->Capture();
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {500, 600}), {1, 0, 0, 1}));
+    // A file that is not there leaves the image's own plain rectangle.
+    EXPECT_TRUE(Near(PixelAt(*window, frame, {500, 1400}), {1, 1, 1, 1}));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 TEST_F(WindowFrontEndTest, ClicksDragsWheelAndTypingReachTheUi) {
     MakeButton("ok", nullptr, {100, 1500, 400, 200});
     auto& pad = ImageBox("pad", nullptr, {100, 800, 800, 500});
