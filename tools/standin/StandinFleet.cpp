@@ -84,7 +84,7 @@ int64_t UsedPower(const std::vector<json::object>& fleets) {
 
 // The preset at `Slot`: null for an owned slot without a record (no fleets); refused outside the owned slots.
 const json::object* PresetAt(const std::vector<json::object>& presets, const json::object& empire, const GraphQLMethod& method,
-                                    int& status) {
+                             int& status) {
     const auto slot = Arg(method, "Slot");
     if (!slot || *slot < 0 || *slot >= IntOf(empire, "preset_max")) {
         status = StandinFleet::kNoPreset;
