@@ -1,11 +1,9 @@
 #include "fleet/ProduceAllWindow.h"
 
-#include "core/Helper.h"
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
-#include "data/ShipTables.h"
 #include "lobby/LobbyWidgets.h"
 #include "network/actions/HttpActionFleetPreset.h"
 #include "player/PlayerEmpire.h"
