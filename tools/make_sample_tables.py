@@ -352,6 +352,14 @@ SCREEN_TERMS.update({
     "info_stored_resource": t("Stored", "저장량"),
     # level-up panels
 })
+SCREEN_TERMS.update({
+    # the preset's ship production window
+    "popup_title_fleet_production": t("Ship production", "함선 생산"),
+    "info_usingpower": t("Power in use", "사용 전력"),
+    "button_fleet_allmax": t("All to maximum", "모두 최대"),
+    "button_ship_production": t("Produce", "생산"),
+    "info_fleet_empty": t("No ships", "함선 없음"),
+})
 # The server's status codes, read through HttpStatusUtil (code in the comment of each group).
 STATUS_TERMS = {
     "toast_unkownerror": t("Something went wrong.", "알 수 없는 오류가 발생했습니다."),
