@@ -98,19 +98,20 @@ TEST_F(ProduceWindowTest, OpensOnThePresetsFleetsAsTheyAre) {
     // Positions 1 and 3 hold fleets; the first is selected. The empty ones take no taps.
     ExpectCell(*window->m_oneArray[0].Get(), {"10/30", "0", true, false});
     ExpectCell(*window->m_oneArray[1].Get(), {"", "0", false, false});
-    ExpectCell(*window->m_oneArray[2].Get(), {"4/10", "0", false, false});
+    ExpectCell(*window->m_oneArray[2].Get(), {"20/30", "0", false, false});
     EXPECT_EQ(window->GetSelectedOne(), window->m_oneArray[0].Get());
     EXPECT_FALSE(window->m_oneArray[1]->GetView()->m_buttonOne->IsInteractable());
     EXPECT_FALSE(window->m_oneArray[1]->GetView()->m_fleetInfoRoot->activeSelf());
     EXPECT_FALSE(Press(window->m_oneArray[1]->GetView()->m_buttonOne.Get()));
 
-    // Nothing planned yet: no cost, and the power the fleets take now (10 x 1 + 4 x 15 of the hull classes
-    // against 10 x 7 of the hull table) with no change shown.
+    // Nothing planned yet: no cost, and the power the fleets take now (10 x 1 + 20 x 15 by hull class, as
+    // much as the preset's 10 x 7 + 20 x 12 by hull row) with no change shown.
     EXPECT_EQ(TextOf(view.m_reserveCount), "10/30");
     EXPECT_FLOAT_EQ(view.m_reserveSlider->value(), 10.0f / 30.0f);
     EXPECT_FLOAT_EQ(view.m_currentFill->fillAmount(), 10.0f / 30.0f);
-    EXPECT_FLOAT_EQ(view.m_currentUsage->fillAmount(), 70.0f / 500.0f);
-    ExpectTotals(view, "0", "0", "0", "70/500");
+    EXPECT_EQ(window->GetCurrentPowerUsage(), 310);
+    EXPECT_FLOAT_EQ(view.m_currentUsage->fillAmount(), 310.0f / 600.0f);
+    ExpectTotals(view, "0", "0", "0", "310/600");
     EXPECT_EQ(view.m_costGold->color(), engine::Color::White());
     EXPECT_TRUE(view.m_btnProduce->Button()->IsInteractable());
     EXPECT_EQ(window->GetReserveFleetList(), (std::vector<int>{0, 0, 0, 0, 0}));
@@ -130,12 +131,14 @@ TEST_F(ProduceWindowTest, TheSliderPlansTheSelectedFleetAndTheTotalsFollow) {
         const char *ap, *gold, *mineral, *power;
         bool adding;
     } moves[] = {
+        // The quote to fill it: 20 ships x (2 AP, 100 gold, 50 mineral); 5 of them cost a quarter.
         {"half way: 5 more at a share of the fill quote", 0.5f, {"15/30", "+5", true, false}, "10", "500", "250",
-         "75(<color=#FFD482>+5</color>)/500", true},
-        {"to 0: all ten disbanded for the refund", 0.0f, {"0/30", "-10", true, true}, "0", "-400", "-200",
-         "60(<color=#FFD482>-10</color>)/500", false},
+         "315(<color=#FFD482>+5</color>)/600", true},
+        // The refund for all ten: 10 x 40 gold, and no AP or mineral.
+        {"to 0: all ten disbanded for the refund", 0.0f, {"0/30", "-10", true, true}, "0", "-400", "0",
+         "300(<color=#FFD482>-10</color>)/600", false},
         {"to the top: the whole quote", 1.0f, {"30/30", "+20", true, false}, "40", "2,000", "1,000",
-         "90(<color=#FFD482>+20</color>)/500", true},
+         "330(<color=#FFD482>+20</color>)/600", true},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(m.name);
@@ -154,21 +157,21 @@ TEST_F(ProduceWindowTest, TheSliderPlansTheSelectedFleetAndTheTotalsFollow) {
     // The other fleet keeps the first one's plan in the totals; its own slider starts at its ships.
     ASSERT_TRUE(Press(third.GetView()->m_buttonOne.Get()));
     ExpectCell(first, {"30/30", "+20", false, false});
-    ExpectCell(third, {"4/10", "0", true, false});
-    EXPECT_EQ(TextOf(view.m_reserveCount), "4/10");
-    EXPECT_FLOAT_EQ(view.m_reserveSlider->value(), 0.4f);
+    ExpectCell(third, {"20/30", "0", true, false});
+    EXPECT_EQ(TextOf(view.m_reserveCount), "20/30");
+    EXPECT_FLOAT_EQ(view.m_reserveSlider->value(), 20.0f / 30.0f);
     view.m_reserveSlider->SetValue(0.1f);
-    ExpectCell(third, {"1/10", "-3", true, false});
-    // 2,000 for the first fleet less 240 / 4 x 3 back for the third.
-    ExpectTotals(view, "40", "1,820", "910", "45(<color=#FFD482>-25</color>)/500");
-    EXPECT_EQ(window->GetReserveFleetList(), (std::vector<int>{20, 0, -3, 0, 0}));
+    ExpectCell(third, {"3/30", "-17", true, false});
+    // 2,000 for the first fleet less 17 x 90 back for the third; power 30 x 1 + 3 x 15.
+    ExpectTotals(view, "40", "470", "1,000", "75(<color=#FFD482>-235</color>)/600");
+    EXPECT_EQ(window->GetReserveFleetList(), (std::vector<int>{20, 0, -17, 0, 0}));
 
     // Back on the first fleet: its plan is where it was left.
     ASSERT_TRUE(Press(first.GetView()->m_buttonOne.Get()));
     EXPECT_EQ(TextOf(view.m_reserveCount), "30/30");
     EXPECT_FLOAT_EQ(view.m_reserveSlider->value(), 1.0f);
     EXPECT_EQ(window->GetCalculator().GetResGold().need, 2000);
-    ExpectTotals(view, "40", "1,820", "910", "45(<color=#FFD482>-25</color>)/500");
+    ExpectTotals(view, "40", "470", "1,000", "75(<color=#FFD482>-235</color>)/600");
 }
 
 TEST_F(ProduceWindowTest, AllToMaximumWithEnoughPlansEveryFleetFull) {
@@ -177,13 +180,15 @@ TEST_F(ProduceWindowTest, AllToMaximumWithEnoughPlansEveryFleetFull) {
     auto& view = *window->GetView();
     ASSERT_TRUE(Press(view.m_btnProduceAll.Get()));
     ExpectCell(*window->m_oneArray[0].Get(), {"30/30", "+20", true, false});
-    ExpectCell(*window->m_oneArray[2].Get(), {"10/10", "+6", false, false});
+    ExpectCell(*window->m_oneArray[2].Get(), {"30/30", "+10", false, false});
     EXPECT_EQ(window->m_oneArray[2]->GetView()->m_fleetSliderHandle->color(), engine::Color(0, 1, 0, 1));
-    EXPECT_EQ(window->m_oneArray[2]->GetReserveInfo().reserveGold, 1200);
-    // The sums of the quote: 40 + 12 AP, 2,000 + 1,200 gold, 1,000 + 600 mineral.
-    ExpectTotals(view, "52", "3,200", "1,600", "180(<color=#FFD482>+110</color>)/500");
+    EXPECT_EQ(window->m_oneArray[2]->GetReserveInfo().reserveGold, 2400);
+    // The power the quote adds (20 x 7 + 10 x 12) on the 310 in use stays within the 600.
+    EXPECT_EQ(window->m_oneArray[2]->GetReserveInfo().reservePowerUsage, 360);
+    // The sums of the quote: 40 + 20 AP, 2,000 + 2,400 gold, 1,000 + 1,200 mineral; power 30 x 1 + 30 x 15.
+    ExpectTotals(view, "60", "4,400", "2,200", "480(<color=#FFD482>+170</color>)/600");
     EXPECT_EQ(view.m_costGold->color(), engine::Color::White());
-    EXPECT_EQ(window->GetReserveFleetList(), (std::vector<int>{20, 0, 6, 0, 0}));
+    EXPECT_EQ(window->GetReserveFleetList(), (std::vector<int>{20, 0, 10, 0, 0}));
 }
 
 struct ShortCase {
@@ -210,7 +215,7 @@ TEST_P(ProduceShortTest, AllToMaximumSharesOneBudgetAndNeverDisbands) {
     // Exactly what is held still reads as affordable.
     EXPECT_EQ(view.m_costGold->color(), engine::Color::White());
     EXPECT_EQ(view.m_costAp->color(), engine::Color::White());
-    ExpectCell(*window->m_oneArray[2].Get(), {"4/10", "0", false, false});
+    ExpectCell(*window->m_oneArray[2].Get(), {"20/30", "0", false, false});
     // Planning past the budget greys the cost the empire cannot pay.
     view.m_reserveSlider->SetValue(1.0f);
     EXPECT_EQ((c.gold < 2000 ? view.m_costGold : view.m_costAp)->color(), Hex("#AEAEAE"));
@@ -220,10 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
     Budgets, ProduceShortTest,
     ::testing::Values(
         // 1,500 gold buys 15 of the first fleet's 100-gold ships; nothing is left for the third fleet's
-        // 200-gold ships, which keeps its 4.
-        ShortCase{"gold", 1500, 80, {15, 0, 0, 0, 0}, "30", "1,500", "750", "85(<color=#FFD482>+15</color>)/500"},
+        // 240-gold ships, which keeps its 20.
+        ShortCase{"gold", 1500, 80, {15, 0, 0, 0, 0}, "30", "1,500", "750", "325(<color=#FFD482>+15</color>)/600"},
         // 11 AP buy 5 ships at 2 AP; the last one buys no ship of either fleet.
-        ShortCase{"ap", 25000, 11, {5, 0, 0, 0, 0}, "10", "500", "250", "75(<color=#FFD482>+5</color>)/500"}),
+        ShortCase{"ap", 25000, 11, {5, 0, 0, 0, 0}, "10", "500", "250", "315(<color=#FFD482>+5</color>)/600"}),
     [](const ::testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProduceWindowTest, ProduceSendsThePlanOnceThenReloadsThePresetsAndCloses) {
@@ -245,18 +250,25 @@ TEST_F(ProduceWindowTest, ProduceSendsThePlanOnceThenReloadsThePresetsAndCloses)
     auto call = CompletedCall("Preset_CreateAndDisbandShip");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->GetDataParams().GetParam("Slot"), "0");
-    EXPECT_EQ(call->GetDataParams().GetParam("FleetNumList"), "[5,0,-3,0,0]");
+    EXPECT_EQ(call->GetDataParams().GetParam("FleetNumList"), "[5,0,-17,0,0]");
     ASSERT_TRUE(Pump([&] { return !window->IsShow() && Idle(); }));
 
     EXPECT_EQ(CountMethod("mutation Preset_CreateAndDisbandShip 100"), 1);
     EXPECT_EQ(CountMethod("query PresetInfoList 100"), reloadsBefore + 1);
+    // The server built 5 ships of the first fleet for 10 AP, 500 gold and 250 mineral, and paid 17 x 90
+    // gold back for the ships the third one gave up.
     EXPECT_EQ(StoredFleet(101)->number, 15);
-    EXPECT_EQ(StoredFleet(103)->number, 1);
-    EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->gold, 24500);
+    EXPECT_EQ(StoredFleet(103)->number, 3);
+    const auto empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+    EXPECT_EQ(empire->a_point, 70);
+    EXPECT_EQ(empire->gold, 26030);
+    EXPECT_EQ(empire->mineral, 17750);
     EXPECT_EQ(changed, 1);
+    // The reloaded preset is the one deployed, with its fleets' new power in use: 15 x 7 + 3 x 12.
     auto deployed = Norvik::Player::PlayerSelect::Instance().FleetPresetDeploy.Value();
     ASSERT_NE(deployed, nullptr);
     EXPECT_EQ(deployed->index, 0);
+    EXPECT_EQ(deployed->upkeep, 141);
     // Closed: the plan is gone and no fleet is selected.
     EXPECT_EQ(window->GetSelectedOne(), nullptr);
     for (auto& one : window->m_oneArray) {
@@ -287,7 +299,8 @@ TEST_F(ProduceWindowTest, WhileATutorialRunsItsOwnCallIsSentAndAppliesNothing) {
 }
 
 TEST_F(ProduceWindowTest, ARefusalShowsItsStatusAndKeepsThePlanUntilClosed) {
-    produced.clear();
+    // The server refuses the plan for want of resources.
+    refusal = 151;
     auto* window = Open();
     ASSERT_NE(window, nullptr);
     auto& view = *window->GetView();
@@ -296,9 +309,8 @@ TEST_F(ProduceWindowTest, ARefusalShowsItsStatusAndKeepsThePlanUntilClosed) {
     view.m_reserveSlider->SetValue(0.5f);
     ASSERT_TRUE(Press(view.m_btnProduce.Get()));
     ASSERT_TRUE(Settle());
-    const auto status = static_cast<Norvik::Network::HttpStatusCode>(standin::StandinService::kUnknownMethodStatus);
-    EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(status)));
-    EXPECT_EQ(CountMethod("mutation Preset_CreateAndDisbandShip " + std::to_string(standin::StandinService::kUnknownMethodStatus)), 1);
+    EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(refusal))));
+    EXPECT_EQ(CountMethod("mutation Preset_CreateAndDisbandShip 151"), 1);
     EXPECT_TRUE(window->IsShow());
     EXPECT_EQ(window->m_oneArray[0]->GetReserveInfo().reserveFleetCount, 15);
     EXPECT_EQ(TextOf(view.m_costGold), "500");
@@ -324,7 +336,7 @@ TEST_F(ProduceWindowTest, APresetWithoutFleetsPlansNothing) {
     for (auto& one : window->m_oneArray) ExpectCell(*one.Get(), {"", "0", false, false});
     window->OnValueChanged_ProduceOne(1.0f);
     ASSERT_TRUE(Press(view.m_btnProduceAll.Get()));
-    ExpectTotals(view, "0", "0", "0", "0/500");
+    ExpectTotals(view, "0", "0", "0", "0/600");
     EXPECT_EQ(window->GetReserveFleetList(), (std::vector<int>{0, 0, 0, 0, 0}));
     ExpectPlayable(*window);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The preset's production window over the stand-in server: a sample world with three fleets and a
-// preset holding two of them (positions 1 and 3), the server's quote and production replies given by the
-// fixture, signed in to the lobby. The window is opened as its openers do: the quote is asked first, then
-// `SetInfo` and `Show`. Tests go on through the window's own buttons and slider.
+// preset holding two of them (positions 1 and 3), signed in to the lobby. The stand-in quotes and produces
+// from the fleets' per-ship prices, so every cost and refund the window shows follows from the prices
+// below. The window is opened as its openers do: the quote is asked first, then `SetInfo` and `Show`.
+// Tests go on through the window's own buttons and slider.
 #include "support/StandinWorld.h"
 
 #include "fleet/ProduceAllWindow.h"
@@ -34,25 +35,25 @@ namespace fleettest {
 
 namespace fs = std::filesystem;
 
-// Fleet 101 (small hull, 10 of 30 ships), 102 (in no position of the preset), 103 (large hull, 4 of 10).
+// Per ship: AP, gold, mineral and power to build, gold back when disbanded. Power is the hull row's (7 for
+// 1101, 12 for 1301), which is what the stand-in counts as power in use. The window plans power by hull
+// class (1 and 15 a ship); for the ships the preset's fleets hold now both give 10 x 7 + 20 x 12 =
+// 10 x 1 + 20 x 15 = 310, so the window opens with no change of power.
+// Fleet 101: 10 of 30 ships at 2 AP, 100 gold, 50 mineral, 40 gold back.
+// Fleet 102: in no position of the preset.
+// Fleet 103: 20 of 30 ships at 2 AP, 240 gold, 120 mineral, 90 gold back.
 inline constexpr const char* kFleets = R"({"fleet": [
-  {"uid": 101, "name": "First", "body_type": 1101, "number": 10, "max_output": 30, "weapon1": 2101, "armor": 4001, "engine": 3001},
-  {"uid": 102, "name": "Second", "body_type": 1102, "number": 2, "max_output": 10},
-  {"uid": 103, "name": "Third", "body_type": 1301, "number": 4, "max_output": 10, "weapon1": 2201, "armor": 4001, "engine": 3001}]})";
+  {"uid": 101, "name": "First", "body_type": 1101, "number": 10, "max_output": 30, "weapon1": 2101, "armor": 4001, "engine": 3001,
+   "ship_cost_ap": 2, "ship_cost_gold": 100, "ship_cost_mine": 50, "ship_cost_power": 7, "destory_cost_ap": 0, "destory_cost_gold": 40},
+  {"uid": 102, "name": "Second", "body_type": 1102, "number": 2, "max_output": 10,
+   "ship_cost_ap": 1, "ship_cost_gold": 140, "ship_cost_mine": 70, "ship_cost_power": 8, "destory_cost_ap": 0, "destory_cost_gold": 55},
+  {"uid": 103, "name": "Third", "body_type": 1301, "number": 20, "max_output": 30, "weapon1": 2201, "armor": 4001, "engine": 3001,
+   "ship_cost_ap": 2, "ship_cost_gold": 240, "ship_cost_mine": 120, "ship_cost_power": 12, "destory_cost_ap": 0, "destory_cost_gold": 90}]})";
 
+// The stand-in works out each preset's power in use ("upkeep") from its fleets.
 inline constexpr const char* kPresets = R"({"preset_list": [
-  {"index": 0, "name": "Alpha", "formation": 6001, "upkeep": 70, "list": [101, -1, 103, -1, -1]},
-  {"index": 1, "name": "Bravo", "formation": 6001, "upkeep": 0, "list": [-1, -1, -1, -1, -1]}]})";
-
-// Filling 101 costs 2000 gold for 20 ships (100 each), 103 1200 gold for 6 (200 each).
-inline constexpr const char* kQuote = R"({"empire": {"max_energy": 500, "used_energy": 100, "productivity": 3},
-  "fleet_cost": [{"uid": 101, "a_point": 40, "gold": 2000, "mineral": 1000, "energy": 20},
-                 {"uid": 103, "a_point": 12, "gold": 1200, "mineral": 600, "energy": 30}],
-  "fleet_gain": [{"uid": 101, "a_point": 0, "gold": 400, "mineral": 200, "energy": 0},
-                 {"uid": 103, "a_point": 0, "gold": 240, "mineral": 120, "energy": 0}]})";
-
-inline constexpr const char* kProduced = R"({"empire": {"a_point": 70, "gold": 24500, "mineral": 17750},
-  "fleet": [{"uid": 101, "number": 15}, {"uid": 103, "number": 1}]})";
+  {"index": 0, "name": "Alpha", "formation": 6001, "list": [101, -1, 103, -1, -1]},
+  {"index": 1, "name": "Bravo", "formation": 6001, "list": [-1, -1, -1, -1, -1]}]})";
 
 struct FakeTutorial : Norvik::ITutorialManager {
     bool active = false;
@@ -72,8 +73,8 @@ protected:
     // The empire's holdings in this world (the sample empire with these replaced).
     int gold = 25000;
     int ap = 80;
-    // The production reply; empty leaves the call unknown to the server, which refuses it.
-    std::string produced = kProduced;
+    // The status the server refuses production with; 0 lets it produce.
+    int refusal = 0;
 
     fs::path MakeWorld() {
         const fs::path world = m_dir / ("world" + std::to_string(++m_worlds));
@@ -85,17 +86,11 @@ protected:
         record["gold"] = gold;
         record["mineral"] = 18000;
         record["a_point"] = ap;
-        record["max_energy"] = 500;
-        record["used_energy"] = 100;
+        record["max_energy"] = 600;
         replies["EmpireInfo"] = empire;
         replies["FleetInfoList"] = *engine::json::Parse(kFleets);
         replies["PresetInfoList"] = *engine::json::Parse(kPresets);
-        replies["PresetCost_CreateShipToMax"] = *engine::json::Parse(kQuote);
-        if (!produced.empty()) {
-            replies["Preset_CreateAndDisbandShip"] = *engine::json::Parse(produced);
-            // The tutorial's reply changes nothing on the device, whatever it carries.
-            replies["Tutorial_Preset_CreateAndDisbandShip"] = *engine::json::Parse(produced);
-        }
+        if (refusal != 0) replies["Preset_CreateAndDisbandShip"] = boost::json::object{{"status", refusal}};
         engine::fs::WriteAll(world / "replies" / "zz-produce-test.json", engine::json::Serialize(replies));
         return world;
     }
