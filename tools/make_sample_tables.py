@@ -538,6 +538,16 @@ TERMS.update({
     "tab_hero_adv": t("Advanced", "고급"),
 })
 
+# Fleet scene: the dashboard's roster, its slot purchase and the manage view's captions.
+TERMS.update({
+    "info_fleet_list": t("Fleet list", "함대 목록"),
+    "tab_all": t("All", "전체"),
+    "button_ship_make_ok": t("New fleet", "함대 생성"),
+    "popup_msg_buy_slot_ship": t("Buy one more fleet slot?", "함대 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_ship": t("A fleet slot was added.", "함대 슬롯이 추가되었습니다."),
+    "info_ship_status": t("Status", "상태"),
+})
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),
