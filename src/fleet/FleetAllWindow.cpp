@@ -1,5 +1,6 @@
 #include "fleet/FleetAllWindow.h"
 
+#include "fleet/FleetCalculatorStatFactory.h"
 #include "fleet/FleetDashBoardWindow.h"
 #include "fleet/FleetSlot.h"
 
@@ -194,10 +195,15 @@ void FleetAllOne::DrawHero(FleetAllOneView& view, const Player::PlayerFleetInfo&
 }
 
 void FleetAllOne::DrawStats(FleetAllOneView& view, const InfoPtr& fleet) {
-    (void)fleet;
-    SetText(view.m_shipAttack.Get(), HelperNumber::ToCurrenyShort(0, 2));
-    SetText(view.m_shipHeal.Get(), HelperNumber::ToCurrenyShort(0, 2));
-    SetText(view.m_shipAvoid.Get(), HelperNumber::ToCurrenyShort(0, 2));
+    // Computed afresh each time the row is filled, also while the grid scrolls.
+    const std::pair<FleetInfoStatKind, engine::Text*> stats[] = {{FleetInfoStatKind::Attack, view.m_shipAttack.Get()},
+                                                                 {FleetInfoStatKind::Durability, view.m_shipHeal.Get()},
+                                                                 {FleetInfoStatKind::Evasion, view.m_shipAvoid.Get()}};
+    for (const auto& [kind, label] : stats) {
+        const auto calculator = FleetCalculatorStatFactory::Create(kind, *fleet);
+        const int value = calculator ? calculator->GetValue() : 0;
+        SetText(label, HelperNumber::ToCurrenyShort(static_cast<float>(value), 2));
+    }
 }
 
 void FleetAllOne::OnClick_Selected() {

@@ -69,7 +69,6 @@ inline constexpr const char* kPresets = R"({"preset_list": [
 class FleetSceneTest : public boottest::StandinWorldTest {
 protected:
     static constexpr int kSlotMax = 12;
-    static constexpr int kCredit = 1000;
 
     void SetUp() override {
         ResetFleetSort();
@@ -113,10 +112,9 @@ protected:
         object["PresetInfoList"] = *engine::json::Parse(kPresets);
         for (const auto& key : Removed()) object.erase(key);
         engine::fs::WriteAll(world / "replies" / "zz-fleet-test.json", engine::json::Serialize(*replies));
-        // The empire's slot limit and diamonds, wherever the sample world puts them.
+        // The empire's slot limit and its ready preset, wherever the sample world puts them.
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         player = std::regex_replace(player, std::regex(R"("fleet_slot_max": *-?[0-9]+)"), "\"fleet_slot_max\": " + std::to_string(SlotMax()));
-        player = std::regex_replace(player, std::regex(R"("credit": *[0-9]+)"), "\"credit\": " + std::to_string(kCredit));
         player = std::regex_replace(player, std::regex(R"("preset_slot": *[0-9]+)"), "\"preset_slot\": 0");
         auto doc = engine::json::Parse(player);
         EXPECT_TRUE(doc && doc->is_object());
