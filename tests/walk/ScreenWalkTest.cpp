@@ -220,6 +220,27 @@ protected:
         }
         ASSERT_TRUE(lobby->IsEntryDone());
         Stop("lobby");
+        MenusApart();
+    }
+
+    // Every menu button of the bare lobby (the main row, the side and bottom groups) stands clear of the
+    // others, so each takes its own taps.
+    void MenusApart() {
+        std::vector<std::pair<std::string, engine::Rect>> buttons;
+        auto collect = [&](auto* one) {
+            if (!one->gameObject().activeInHierarchy()) return;
+            buttons.emplace_back(one->gameObject().GetName(), one->gameObject().rectTransform()->WorldRect());
+        };
+        for (auto* one : World().FindObjectsOfType<Norvik::Lobby::MainMenuMainOne>()) collect(one);
+        for (auto* one : World().FindObjectsOfType<Norvik::Lobby::MainMenuSubOne>()) collect(one);
+        ASSERT_GE(buttons.size(), 12u) << "the lobby shows its main row and its side and bottom groups";
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                const auto& [a, ra] = buttons[i];
+                const auto& [b, rb] = buttons[j];
+                const bool apart = ra.xMax() <= rb.x || rb.xMax() <= ra.x || ra.yMax() <= rb.y || rb.yMax() <= ra.y;
+                EXPECT_TRUE(apart) << a << " (" << ra.x << ", " << ra.y << ") overlaps " << b << " (" << rb.x << ", " << rb.y << ")";
+            }
     }
 
     // The sample world runs one promotion: its card offers the shop and closes through its own button,
