@@ -2,6 +2,7 @@
 
 #include "core/HelperColor.h"
 #include "network/HttpStatusCode.h"
+#include "StandinFleet.h"
 #include "player/PlayerAlertStores.h"
 #include "popups/SortPopup.h"
 #include "ui/ToggleController.h"
@@ -28,8 +29,10 @@ TEST_F(FleetSceneTest, RowsShowTheirFleetsHeroPresetAndStats) {
         std::string preset;   // the badge's colour, empty without a badge
         std::string attack, durability, evasion, number;
     };
-    // The stats come from the hull, weapon, armor, engine and devices of the sample tables, and the
-    // sample world's Cog evasion research (+20): 501 attacks with 12.9 x 1.5 = 19 plus its device's 10 %.
+    // The stats come from the hull, weapon, armor, engine and devices of the sample tables: 501 attacks
+    // with 12.9 x 1.5 = 19 plus its device's 10 %, 503's Galleon hull of 500 takes its armor's 5 %. With
+    // no research every reinforcement line stands at level 0, whose row the calculators still read: the
+    // Cog hulls (501, 502, 504) evade 20 more.
     const Case cases[] = {
         // Led by 9002 (skill 1) and in the ready preset.
         {501, "fleet_1101", "hero_001_01_1", "skill_01", false, "#ffd857", "20", "0", "53", "12"},
@@ -140,13 +143,15 @@ TEST_F(FleetSceneTest, TheTutorialPointsAtTheFirstRowWithoutAHero) {
 
 // ---- Slot purchase ----
 
+// The stand-in sells the slot at the prices of its sample world (200 diamonds at a limit of 12).
 class FleetSlotPurchaseTest : public FleetSceneTest {
 protected:
-    std::string ExtraReplies() const override { return R"({"Fleet_AddSlot": {"empire": {"fleet_slot_max": 13, "credit": 800}}})"; }
+    int Credit() const override { return 1000; }
 };
 
 TEST_F(FleetSlotPurchaseTest, TheCounterBuysOneSlotPerPressAtTheShownPrice) {
     EnterFleetScene();
+    ASSERT_EQ(Empire().credit, 1000);
     ASSERT_TRUE(Press(RosterView().m_slotCountBtn.Get()));
     auto* dialog = ExtendSlotDialog();
     ASSERT_NE(dialog, nullptr);
@@ -189,10 +194,10 @@ TEST_F(FleetSlotPurchaseTest, TheCounterPopsAfterAPurchase) {
     EXPECT_FLOAT_EQ(counter.localScale().x, 1.0f);
 }
 
-// The server refuses the purchase (it knows no such call here).
+// Fewer diamonds than the slot costs: the server refuses the purchase.
 class FleetSlotRefusedTest : public FleetSceneTest {
 protected:
-    std::vector<std::string> Removed() const override { return {"Fleet_AddSlot"}; }
+    int Credit() const override { return 150; }
 };
 
 TEST_F(FleetSlotRefusedTest, ARefusedPurchaseShowsItsStatusAndChangesNothing) {
@@ -201,11 +206,11 @@ TEST_F(FleetSlotRefusedTest, ARefusedPurchaseShowsItsStatusAndChangesNothing) {
     ASSERT_TRUE(Press(RosterView().m_slotCountBtn.Get()));
     ASSERT_TRUE(Press(ExtendSlotDialog()->GetBtnOk()));
     ASSERT_TRUE(PumpSettled());
-    const auto refused = static_cast<Norvik::Network::HttpStatusCode>(standin::StandinService::kUnknownMethodStatus);
+    const auto refused = static_cast<Norvik::Network::HttpStatusCode>(standin::StandinFleet::kNotEnough);
     EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(refused)));
     const auto toasts = Toasts();
     EXPECT_EQ(std::find(toasts.begin(), toasts.end(), Term("toast_buy_slot_ship")), toasts.end());
-    EXPECT_EQ(CountMethod("mutation Fleet_AddSlot " + std::to_string(standin::StandinService::kUnknownMethodStatus)), 1);
+    EXPECT_EQ(CountMethod("mutation Fleet_AddSlot " + std::to_string(standin::StandinFleet::kNotEnough)), 1);
     EXPECT_EQ(Empire().fleet_slot_max, kSlotMax);
     EXPECT_EQ(Empire().credit, credit);
     EXPECT_EQ(RosterView().m_slotCountText->text(), "4/12");

@@ -1,6 +1,7 @@
 #pragma once
 // The fleet scene over the stand-in server: a sample world with four fleets (two led by heroes, one of
-// them in the ready preset, one without ships), twelve fleet slots, signed in to the lobby and moved to
+// them in the ready preset, one without ships), twelve fleet slots and no reinforcement research, signed
+// in to the lobby and moved to
 // the fleet scene through the lobby's fleet menu. Tests go on through the scene's own buttons. A test
 // world adds or replaces sample replies through `ExtraReplies` (a "status" other than 100 refuses) or
 // leaves a call out through `Removed`, so the server refuses it as unknown.
@@ -48,7 +49,7 @@ using Norvik::Fleet::FleetDashBoardWindow;
 using Norvik::Fleet::FleetManageWindow;
 using Norvik::Fleet::FleetScene;
 
-inline constexpr const char* kFleets = R"({"fleet": [
+inline constexpr const char* kSceneFleets = R"({"fleet": [
   {"uid": 501, "name": "Vanguard", "body_type": 1101, "number": 12, "max_output": 30, "weapon1": 2101, "armor": 4001, "engine": 3001,
    "device1": 5001},
   {"uid": 502, "name": "Raider", "body_type": 1102, "number": 5, "max_output": 20, "weapon1": 2402, "armor": 4002, "engine": 3002},
@@ -56,13 +57,13 @@ inline constexpr const char* kFleets = R"({"fleet": [
   {"uid": 504, "name": "Drifter", "body_type": 1101, "number": 0, "max_output": 30, "weapon1": 2201, "armor": 4001, "engine": 3001}]})";
 
 // 9002 leads 501 (skill 1, ordinary), 9003 leads 503 (skill 2, the rare one); 9001 has no post.
-inline constexpr const char* kHeroes = R"({"hero": [
+inline constexpr const char* kSceneHeroes = R"({"hero": [
   {"uid": 9001, "img_idx": 701, "status": "N", "level": 1, "grade": 1},
   {"uid": 9002, "img_idx": 1011, "status": "F", "assign_id": 501, "level": 3, "grade": 2, "skill": 1, "leadership": 300},
   {"uid": 9003, "img_idx": 1021, "status": "F", "assign_id": 503, "level": 5, "grade": 3, "skill": 2, "leadership": 900}]})";
 
 // The ready preset (slot 0) holds 501; preset 1 holds 503.
-inline constexpr const char* kPresets = R"({"preset_list": [
+inline constexpr const char* kScenePresets = R"({"preset_list": [
   {"index": 0, "name": "Alpha", "formation": 6001, "list": [501, -1, -1, -1, -1]},
   {"index": 1, "name": "Beta", "formation": 6001, "list": [503, -1, -1, -1, -1]}]})";
 
@@ -92,8 +93,10 @@ protected:
     virtual std::string ExtraReplies() const { return "{}"; }
     // Sample replies this world leaves out.
     virtual std::vector<std::string> Removed() const { return {}; }
-    virtual std::string Fleets() const { return kFleets; }
+    virtual std::string Fleets() const { return kSceneFleets; }
     virtual int SlotMax() const { return kSlotMax; }
+    // The empire's diamonds; below 0 keeps the sample world's.
+    virtual int Credit() const { return -1; }
 
     fs::path MakeWorld() {
         const fs::path world = m_dir / "world";
@@ -108,14 +111,17 @@ protected:
         EXPECT_TRUE(replies.has_value());
         auto& object = replies->as_object();
         object["FleetInfoList"] = *engine::json::Parse(Fleets());
-        object["HeroInfoList"] = *engine::json::Parse(kHeroes);
-        object["PresetInfoList"] = *engine::json::Parse(kPresets);
+        object["HeroInfoList"] = *engine::json::Parse(kSceneHeroes);
+        object["PresetInfoList"] = *engine::json::Parse(kScenePresets);
+        // No reinforcement research: the rows' stats do not follow the sample world's research levels.
+        object["ResearchInfoAllList"] = *engine::json::Parse(R"({"research": []})");
         for (const auto& key : Removed()) object.erase(key);
         engine::fs::WriteAll(world / "replies" / "zz-fleet-test.json", engine::json::Serialize(*replies));
-        // The empire's slot limit and its ready preset, wherever the sample world puts them.
+        // The empire's slot limit, ready preset and diamonds, wherever the sample world puts them.
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         player = std::regex_replace(player, std::regex(R"("fleet_slot_max": *-?[0-9]+)"), "\"fleet_slot_max\": " + std::to_string(SlotMax()));
         player = std::regex_replace(player, std::regex(R"("preset_slot": *[0-9]+)"), "\"preset_slot\": 0");
+        if (Credit() >= 0) player = std::regex_replace(player, std::regex(R"("credit": *[0-9]+)"), "\"credit\": " + std::to_string(Credit()));
         auto doc = engine::json::Parse(player);
         EXPECT_TRUE(doc && doc->is_object());
         for (const auto& key : Removed()) doc->as_object().erase(key);

@@ -852,10 +852,9 @@ protected:
         ScreenWalkTest::SetUp();
         server.reset();
         boost::json::object replies;
-        replies["FleetInfoList"] = *engine::json::Parse(fleettest::kFleets);
-        replies["HeroInfoList"] = *engine::json::Parse(fleettest::kHeroes);
-        replies["PresetInfoList"] = *engine::json::Parse(fleettest::kPresets);
-        replies["Fleet_AddSlot"] = *engine::json::Parse(R"({"empire": {"fleet_slot_max": 13, "credit": 800}})");
+        replies["FleetInfoList"] = *engine::json::Parse(fleettest::kSceneFleets);
+        replies["HeroInfoList"] = *engine::json::Parse(fleettest::kSceneHeroes);
+        replies["PresetInfoList"] = *engine::json::Parse(fleettest::kScenePresets);
         const fs::path world = CopyWorld(replies);
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         player = std::regex_replace(player, std::regex(R"("fleet_slot_max": *-?[0-9]+)"), R"("fleet_slot_max": 12)");
