@@ -546,6 +546,16 @@ TERMS.update({
     "tab_hero_adv": t("Advanced", "고급"),
 })
 
+# Fleet scene: the dashboard's roster, its slot purchase and the manage view's captions.
+TERMS.update({
+    "info_fleet_list": t("Fleet list", "함대 목록"),
+    "tab_all": t("All", "전체"),
+    "button_ship_make_ok": t("New fleet", "함대 생성"),
+    "popup_msg_buy_slot_ship": t("Buy one more fleet slot?", "함대 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_ship": t("A fleet slot was added.", "함대 슬롯이 추가되었습니다."),
+    "info_ship_status": t("Status", "상태"),
+})
+
 # Fleet stat breakdowns: the headers and rows of the stat balloon.
 TERMS.update({
     "popup_info_ship_attack": t("Attack", "공격력"), "popup_info_ship_evade": t("Evasion", "회피"),

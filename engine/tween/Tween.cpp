@@ -17,6 +17,12 @@ const Log& TweenLog() {
     static const Log log("tween");
     return log;
 }
+// Runs a copy: a callback that kills its own tween (say, by deactivating the tween's target) clears the
+// tween's callbacks while it still runs.
+void Fire(const std::function<void()>& callback) {
+    auto running = callback;
+    running();
+}
 } // namespace
 
 Tween::Tween() = default;
@@ -157,7 +163,7 @@ void Tween::GotoPosition(float position, bool fire) {
     if (fire && !m_startFired) {
         m_startFired = true;
         if (m_onStart) {
-            m_onStart();
+            Fire(m_onStart);
             if (m_killed) return;
         }
     }
@@ -172,8 +178,8 @@ void Tween::GotoPosition(float position, bool fire) {
         if (!m_killed && !m_complete) {
             m_complete = true;
             m_completedLoops = std::max(1, m_loops);
-            if (fire && m_onStepComplete) m_onStepComplete();
-            if (fire && !m_killed && m_onComplete) m_onComplete();
+            if (fire && m_onStepComplete) Fire(m_onStepComplete);
+            if (fire && !m_killed && m_onComplete) Fire(m_onComplete);
         }
         return;
     }
@@ -187,7 +193,7 @@ void Tween::GotoPosition(float position, bool fire) {
             if (m_killed) return;
             m_completedLoops = k + 1;
             if (fire && m_onStepComplete) {
-                m_onStepComplete();
+                Fire(m_onStepComplete);
                 if (m_killed || m_position != position) return;  // killed or moved from its callback
             }
         }
@@ -202,10 +208,10 @@ void Tween::GotoPosition(float position, bool fire) {
             m_completedLoops = m_loops;
             m_complete = true;
             if (fire && m_onStepComplete) {
-                m_onStepComplete();
+                Fire(m_onStepComplete);
                 if (m_killed) return;
             }
-            if (fire && m_onComplete) m_onComplete();
+            if (fire && m_onComplete) Fire(m_onComplete);
         }
     } else {
         m_complete = false;

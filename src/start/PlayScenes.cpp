@@ -1,5 +1,6 @@
 #include "start/PlayScenes.h"
 
+#include "fleet/FleetScene.h"
 #include "fleet/ProduceAllWindow.h"
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
@@ -14,6 +15,7 @@ void RegisterPlayScenes() {
     Lobby::MainScene::Register();
     Island::IslandScene::Register();
     Island::RegisterIslandPrefabs();
+    Fleet::FleetScene::Register();
     Fleet::ProduceAllWindow::Register();
 }
 

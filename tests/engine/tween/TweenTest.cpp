@@ -531,3 +531,25 @@ TEST_F(TweenTest, TweensMadeInACallbackStartNextFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// A completion that kills its own tween (as deactivating the tween's target does) keeps running with its
+// own captures intact, and the tween's callbacks are gone afterwards.
+TEST_F(TweenTest, ACompletionThatKillsItsOwnTweenRunsToItsEnd) {
+    auto held = std::make_shared<std::string>("captured");
+    std::string seen;
+    FloatTween* tween = nullptr;
+    auto& t = Linear(1, 0.5f);
+    tween = &t;
+    t.OnComplete([held, &seen, &tween] {
+        tween->Kill(false);
+        seen = *held;
+    });
+    held.reset();
+    Run(1.0);
+    EXPECT_EQ(seen, "captured");
+    EXPECT_FLOAT_EQ(value, 1.0f);
+}
+
+} // namespace
