@@ -147,7 +147,11 @@ void GameController::ShowQuitPrompt() {
         s_log.Error("the quit question has no confirm dialog to show in");
         return;
     }
-    if (auto* bar = StatusBar()) bar->Close({}, true);
+    // The bar steps aside for the question and comes back on a cancel, where it was shown (the login
+    // scene has none).
+    auto* bar = StatusBar();
+    const bool barShown = bar && bar->IsShow();
+    if (bar) bar->Close({}, true);
     dialog->SetViewMode(ViewMode::ConfirmNote);
     dialog->SetNote(TermLookup::GetValue("msg_quit_ask"));
     dialog->onOkAfterClosed = [] {
@@ -155,8 +159,8 @@ void GameController::ShowQuitPrompt() {
         s_log.Info("quitting at the player's request");
         if (auto* world = engine::World::Current()) world->Quit();
     };
-    dialog->onCancelAfterClosed = [] {
-        if (auto* bar = StatusBar()) bar->Show({}, true);
+    dialog->onCancelAfterClosed = [barShown] {
+        if (auto* shownBar = barShown ? StatusBar() : nullptr) shownBar->Show({}, true);
     };
     dialog->Show(BoxButton::OK);
 }

@@ -263,7 +263,11 @@ void GameStatusView::SetBackButtonIcon(const engine::Sprite& sprite) {
 // ---- GameStatus ----
 
 GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = Box(scene, "GameStatus", &parent, {0, 1880, 1000, 120});
+    // Along the top edge of the screen, whatever its height.
+    auto& root = Box(scene, "GameStatus", &parent, {0, 0, 1000, 120});
+    root.rectTransform()->anchorMin = root.rectTransform()->anchorMax = {0, 1};
+    root.rectTransform()->pivot = {0, 1};
+    root.rectTransform()->SetAnchoredPosition({0, 0});
     root.SetTag(TAG);
     UIMover::Settings slide;
     slide.dir = UIMover::Direction::Top;
@@ -342,8 +346,8 @@ void GameStatus::Start() {
         wire(m_mineralAmount.Get() ? m_mineralAmount->Button() : nullptr, &GameStatus::OnClick_Mineral);
         wire(m_goldAmount.Get() ? m_goldAmount->Button() : nullptr, &GameStatus::OnClick_Gold);
     }
-    // It starts hidden; each scene shows it.
-    Close({}, true);
+    // It starts hidden, already out of sight (no slide at boot); each scene shows it.
+    Close({}, false);
 }
 
 void GameStatus::OnEnable() {

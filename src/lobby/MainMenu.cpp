@@ -333,7 +333,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     parts.main = &main;
 
     auto& subGo = MakeRect(scene, "MainMenuSubOwn", &canvas, {0, 0, 1920, 1080});
-    auto& leftGo = MakeRect(scene, "GroupLeft", &subGo, {-860, 100, 160, 700});
+    auto& leftGo = MakeRect(scene, "GroupLeft", &subGo, {-860, 60, 160, 700});
     auto& bottomGo = MakeRect(scene, "GroupBottom", &subGo, {-400, -220, 700, 160});
     // Built inactive, so the menu's creation step sees its buttons.
     subGo.SetActive(false);
@@ -348,7 +348,8 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     sub.m_inventory = &MakeSubOne(scene, "Inventory", bottomGo, {-110, 0}, true);
     sub.m_mail = &MakeSubOne(scene, "Mail", bottomGo, {50, 0}, true);
     sub.m_friend = &MakeSubOne(scene, "Friend", bottomGo, {210, 0}, true);
-    sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 340}, false);
+    // Below the race-war board, which holds the top right corner.
+    sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 140}, false);
     sub.m_option->Title(InfoTermTable::GetValue("option_option"));
     subGo.SetActive(true);
     parts.sub = &sub;

@@ -14,7 +14,10 @@ namespace Norvik {
 
 IslandDiscoverButton::IslandDiscoverButton(const Parts& parts)
     : m_button(parts.button), m_buttonLabel(parts.buttonLabel), m_lockRoot(parts.lockRoot), m_buttonImage(parts.buttonImage),
-      m_lockLevel(parts.lockLevel), m_newIcon(parts.newIcon), m_grayMaterial(parts.grayMaterial) {}
+      m_lockLevel(parts.lockLevel), m_newIcon(parts.newIcon), m_grayMaterial(parts.grayMaterial) {
+    if (auto* label = parts.button ? parts.button->Label() : nullptr) m_labelColor = label->color();
+    if (auto* level = m_lockLevel.Get()) level->SetColor(engine::Color::White());
+}
 
 void IslandDiscoverButton::Start() {
     if (auto* label = m_buttonLabel.Get()) label->SetText(TermLookup::GetValue("button_discover"));
@@ -48,6 +51,7 @@ void IslandDiscoverButton::SetLockVisible(bool locked, int level) {
         image->SetMaterial(locked ? m_grayMaterial : nullptr);
         image->SetColor(HelperColor::Make(locked ? "#808080" : "#EBAF3C", 1.0f));
     }
+    if (auto* label = m_button.Get() ? m_button->Label() : nullptr) label->SetColor(locked ? engine::Color::White() : m_labelColor);
     if (auto* text = m_lockLevel.Get()) text->SetText(HelperNumber::ToLevel(level));
     if (auto* root = m_lockRoot.Get()) root->SetActive(locked);
 }

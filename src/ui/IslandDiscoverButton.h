@@ -2,6 +2,7 @@
 // The island discovery button: a standard button that greys and shows its unlock level while locked,
 // with a "new" mark.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <memory>
@@ -51,6 +52,8 @@ private:
     engine::Ref<engine::Text> m_lockLevel;
     engine::Ref<engine::GameObject> m_newIcon;
     std::shared_ptr<const engine::Material> m_grayMaterial;
+    // The caption's own colour, for the unlocked button; a locked one is grey, and its texts are white.
+    engine::Color m_labelColor = engine::Color::White();
 };
 
 } // namespace Norvik

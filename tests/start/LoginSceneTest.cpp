@@ -6,6 +6,7 @@
 #include "StandinServer.h"
 
 #include "core/GameCommon.h"
+#include "core/GameStatus.h"
 #include "core/GameController.h"
 #include "core/Helper.h"
 #include "core/HelperDateTime.h"
@@ -560,6 +561,9 @@ TEST_F(LoginSceneTest, TheDialogsAndTheChannelListShowTheirTextsReadably) {
     expectDrawn(labelOf(Confirm()->GetBtnOk()), Norvik::TermLookup::GetValue("button_confirm"));
     TapOn(Confirm()->GetBtnClose());
     ASSERT_TRUE(Pump([&] { return Confirm() == nullptr; }));
+    // Cancelled, the question leaves the login scene as it was: without the top bar.
+    ASSERT_NE(Norvik::GameCommon::Instance()->GetGameStatus(), nullptr);
+    EXPECT_FALSE(Norvik::GameCommon::Instance()->GetGameStatus()->IsShow());
 
     // The channel list: one row per name of the stand-in's channel list, in order.
     ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));

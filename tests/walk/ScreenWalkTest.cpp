@@ -223,8 +223,8 @@ protected:
         MenusApart();
     }
 
-    // Every menu button of the bare lobby (the main row, the side and bottom groups) stands clear of the
-    // others, so each takes its own taps.
+    // Every menu button of the bare lobby (the main row, the side and bottom groups) and the race-war board
+    // stand clear of each other, so each takes its own taps.
     void MenusApart() {
         std::vector<std::pair<std::string, engine::Rect>> buttons;
         auto collect = [&](auto* one) {
@@ -233,7 +233,16 @@ protected:
         };
         for (auto* one : World().FindObjectsOfType<Norvik::Lobby::MainMenuMainOne>()) collect(one);
         for (auto* one : World().FindObjectsOfType<Norvik::Lobby::MainMenuSubOne>()) collect(one);
-        ASSERT_GE(buttons.size(), 12u) << "the lobby shows its main row and its side and bottom groups";
+        for (auto* board : World().FindObjectsOfType<Norvik::Lobby::WarRaceInfoBoardSimple>()) collect(board);
+        // The top bar stands inside the screen, clear of the menus.
+        auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
+        ASSERT_NE(status, nullptr);
+        const engine::Rect bar = status->gameObject().rectTransform()->WorldRect();
+        const engine::Rect screen = walk::ReferenceScreen();
+        EXPECT_TRUE(bar.x >= screen.x && bar.xMax() <= screen.xMax() && bar.y >= screen.y && bar.yMax() <= screen.yMax())
+            << "the top bar (" << bar.x << ", " << bar.y << ") leaves the screen";
+        buttons.emplace_back("GameStatus", bar);
+        ASSERT_GE(buttons.size(), 14u) << "the lobby shows its main row, its side and bottom groups and the board";
         for (std::size_t i = 0; i < buttons.size(); ++i)
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                 const auto& [a, ra] = buttons[i];

@@ -7,10 +7,15 @@
 #include "walk/ScreenWalk.h"
 #include "window/WindowFixture.h"
 
+#include "core/GameCommon.h"
+#include "core/GameController.h"
+#include "core/GameStatus.h"
+#include "island/IslandScene.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
+#include "lobby/MyInfoWindow.h"
 #include "lobby/NoticeWindow.h"
 #include "start/AgreementPanel.h"
 #include "start/LoginOwnPanel.h"
@@ -22,6 +27,7 @@
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/net/HttpService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -64,6 +70,12 @@ protected:
         return dialog && dialog->IsShow() ? dialog : nullptr;
     }
     // A shown popup window; the lobby's own menus are windows too but stay.
+    std::vector<Norvik::BaseWindow*> OpenWindows() {
+        std::vector<Norvik::BaseWindow*> out;
+        for (auto* w : World().FindObjectsOfType<Norvik::BaseWindow>())
+            if (w->gameObject().activeInHierarchy() && !w->gameObject().GetName().starts_with("MainMenu")) out.push_back(w);
+        return out;
+    }
     Norvik::BaseWindow* OpenWindow() {
         for (auto* w : World().FindObjectsOfType<Norvik::BaseWindow>())
             if (w->gameObject().activeInHierarchy() && !w->gameObject().GetName().starts_with("MainMenu")) return w;
@@ -126,6 +138,7 @@ protected:
             return Shown(report);
         }, 10s)) << "the defence report never showed";
         ASSERT_TRUE(report->View() && report->View()->BtnClose());
+        Stop("defence report");
         Click(report->View()->BtnClose());
         auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
         auto* ads = lobby->AdPopupWindow();
@@ -134,6 +147,7 @@ protected:
         for (int i = 0; i < 5 && ads->IsActive(); ++i) {
             auto shown = ads->GetOneArray(false);
             ASSERT_FALSE(shown.empty());
+            Stop("promotion card " + std::to_string(i + 1));
             Click(shown[0]->m_btnClose.Get());
             WindowPump([&] { return !ads->IsActive() || ads->GetOneArray(false).size() < shown.size(); }, 5s);
         }
@@ -144,12 +158,67 @@ protected:
             if (!open) break;
             // Level-up and results windows close through the back button, as a player closes them.
             Stop("lobby entry window " + open->gameObject().GetName());
-            PushKey(SDLK_ESCAPE, true);
-            WindowPump([] { return false; }, 100ms);
-            PushKey(SDLK_ESCAPE, false);
+            PressBackKey();
             WindowPump([&] { return OpenWindow() != open; }, 5s);
         }
         ASSERT_TRUE(WindowPump([&] { return lobby->IsEntryDone() && !OpenWindow(); }, 10s)) << "the lobby entry never finished";
+    }
+
+    // One tap of the back key: down for a couple of frames. (Held, the key repeats every 0.3 s, and a
+    // second back in the lobby asks whether to quit; a tap within 0.3 s of the last one is not taken.)
+    void PressBackKey() {
+        WindowPump([] { return false; }, 400ms);
+        int frames = 0;
+        PushKey(SDLK_ESCAPE, true);
+        WindowPump([&] { return ++frames > 2; });
+        PushKey(SDLK_ESCAPE, false);
+        frames = 0;
+        WindowPump([&] { return ++frames > 2; });
+    }
+
+    // Opens a window through `button` in the window, stops on it, and closes it with the back key.
+    void VisitWindow(const std::string& screen, const engine::Component* button,
+                     const std::function<void(Norvik::BaseWindow&)>& inside = {}) {
+        const auto before = OpenWindows();
+        auto isNew = [&](Norvik::BaseWindow* w) { return std::find(before.begin(), before.end(), w) == before.end(); };
+        Click(button);
+        Norvik::BaseWindow* opened = nullptr;
+        ASSERT_TRUE(WindowPump([&] {
+            for (auto* w : OpenWindows())
+                if (isNew(w)) opened = w;
+            return opened != nullptr;
+        }, 10s)) << screen << " never opened";
+        Stop(screen);
+        if (inside) inside(*opened);
+        PressBackKey();
+        ASSERT_TRUE(WindowPump([&] {
+            const auto open = OpenWindows();
+            return std::find(open.begin(), open.end(), opened) == open.end();
+        }, 5s)) << screen << " did not close on the back key";
+    }
+
+    // The lobby's windows a player opens first: the profile from the top bar and the options from it, the
+    // friends from the side menu; then the island world map from the main menu.
+    void LobbyWindowsAndIslands() {
+        auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
+        ASSERT_TRUE(status && status->m_view);
+        VisitWindow("player info", status->m_view->UserButton(), [&](Norvik::BaseWindow& profile) {
+            auto* info = dynamic_cast<Norvik::Lobby::MyInfoWindow*>(&profile);
+            ASSERT_NE(info, nullptr);
+            VisitWindow("options", info->View().m_option.Get());
+        });
+        auto* sub = World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>();
+        ASSERT_NE(sub, nullptr);
+        VisitWindow("friends", sub->m_friend->Button());
+        auto* main = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(main && main->IslandOne());
+        Click(main->IslandOne()->Button());
+        ASSERT_TRUE(WindowPump([&] {
+            auto* islands = World().FindObjectOfType<Norvik::Island::IslandScene>();
+            return islands && islands->IsShown() && !Norvik::GameController::Instance()->IsChangingScene() &&
+                   engine::net::Http().ActiveCount() == 0;
+        }, 20s)) << "the island scene never showed";
+        Stop("island world map");
     }
 
     std::vector<std::string> visited;
@@ -233,7 +302,8 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     EXPECT_TRUE(Shown(World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>())) << "the lobby's main menu is not shown";
     EXPECT_TRUE(Shown(World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>())) << "the lobby's side menu is not shown";
     Stop("lobby");
-    EXPECT_GE(visited.size(), 14u);
+    LobbyWindowsAndIslands();
+    EXPECT_GE(visited.size(), 20u);
 }
 
 } // namespace
