@@ -1,5 +1,6 @@
 #include "start/PlayScenes.h"
 
+#include "fleet/FleetManagePrefabs.h"
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
@@ -13,6 +14,7 @@ void RegisterPlayScenes() {
     Lobby::MainScene::Register();
     Island::IslandScene::Register();
     Island::RegisterIslandPrefabs();
+    Fleet::RegisterFleetManagePrefabs();
 }
 
 } // namespace Norvik
