@@ -538,6 +538,20 @@ TERMS.update({
     "tab_hero_adv": t("Advanced", "고급"),
 })
 
+# Fleet stat breakdowns: the headers and rows of the stat balloon.
+TERMS.update({
+    "popup_info_ship_attack": t("Attack", "공격력"), "popup_info_ship_evade": t("Evasion", "회피"),
+    "info_hero_sub_base": t("Base", "기본"),
+    "info_ship_sub_heroatk": t("Hero attack", "영웅 공격"), "info_ship_sub_herodef": t("Hero defence", "영웅 방어"),
+    "info_ship_sub_reinforce": t("Reinforcement", "강화"), "info_ship_enchant": t("Reinforcement", "강화"),
+    "info_ship_sub_device": t("Devices", "장치"), "info_ship_sub_armdevice": t("Armor and devices", "장갑 및 장치"),
+    "info_ship_sub_engdevice": t("Engine and devices", "엔진 및 장치"),
+    "info_ship_sub_heroability": t("Hero ability", "영웅 능력"), "info_ship_heroabil": t("Hero ability", "영웅 능력"),
+    "info_ship_sub_wpnacc": t("Weapon accuracy", "무기 명중"), "info_ship_sub_wpnreload": t("Weapon reload", "무기 재장전"),
+    "info_ship_sub_wpnrange": t("Weapon range", "무기 사거리"), "info_ship_sub_shipres": t("Hull durability", "선체 내구도"),
+    "info_ship_hullevade": t("Hull evasion", "선체 회피"),
+})
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),
