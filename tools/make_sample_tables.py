@@ -734,9 +734,14 @@ def tables():
     d["ship_data"] = doc("ship_data", "ship_info", [
         {"id": 1101, "name": t("Cog I", "코그 I"), "desc": "", "type": 1, "hyper": 0, "grade": 1, "gold": 100, "mine": 50, "eng": 7,
          "hp": 0, "spd": 30, "attack": 1.5, "rss_repeater": 0, "eva_beam": 12},
-        {"id": 1102, "name": t("Cog II", "코그 II"), "type": 1, "grade": 2, "hp": 120, "spd": 20, "attack": 1.25, "rss_repeater": 3,
-         "rss_ballista": 2, "eva_repeater": 1},
-        {"id": 1301, "name": t("Galleon H", "갤리온 H"), "type": 3, "hyper": 1, "grade": 5, "hp": 500, "spd": 10, "attack": 2.0},
+        {"id": 1102, "name": t("Cog II", "코그 II"), "type": 1, "grade": 2, "gold": 140, "mine": 70, "eng": 8, "hp": 120, "spd": 20,
+         "attack": 1.25, "rss_repeater": 3, "rss_ballista": 2, "eva_repeater": 1},
+        {"id": 1201, "name": t("Caraval I", "카라벨 I"), "desc": "", "type": 2, "hyper": 0, "grade": 1, "gold": 160, "mine": 80, "eng": 9,
+         "hp": 180, "spd": 25, "attack": 1.75, "rss_ballista": 2, "eva_repeater": 3},
+        {"id": 1301, "name": t("Galleon H", "갤리온 H"), "type": 3, "hyper": 1, "grade": 5, "gold": 240, "mine": 120, "eng": 12, "hp": 500,
+         "spd": 10, "attack": 2.0},
+        {"id": 1401, "name": t("Armion I", "아르미온 I"), "desc": "", "type": 4, "hyper": 0, "grade": 1, "gold": 300, "mine": 150, "eng": 15,
+         "hp": 400, "spd": 12, "attack": 2.5, "rss_beam": 4, "eva_railgun": 2},
         {"id": 1501, "name": t("Odd hull", "특수 선체"), "type": 5}])
     d["ship_armor"] = doc("armor_data", "armor_info", [
         {"id": 4001, "name": t("Iron plate", "철판"), "desc": t("Sturdy, heavy, cheap", "튼튼함, 무거움, 저렴함"), "type": 1, "lv": 1, "hp": 5,
@@ -773,13 +778,20 @@ def tables():
         {"id": 2301, "name": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4, "level_required": 1, "effect_value2": 2},
         {"id": 2101, "name": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1, "level_required": 1, "effect_value1": 5},
         {"id": 3102, "name": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 5, "effect_value1": 4, "effect_value2": 9},
+        {"id": 3103, "name": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 6, "effect_value1": 5, "effect_value2": 10},
         {"id": 1101, "name": t("Gold mining", "금 채굴"), "category": 1, "sub_type": 1, "level_required": 2, "effect_value1": 3}])
     d["tech_research"] = doc("research_data", "research_info", [
         {"id": 1001, "name": t("Cog hull", "코그 선체"), "type": 11, "show": 5, "next1": 1002, "next2": 2105, "value": 1234, "rprequired": 10,
          "compares": {"data": ["1101", "", "1102"]}, "tagdatas": {"tagdata": [{"t_name": t("Durability", "내구도"), "t_type": 1, "t_value": "120", "t_num": 120.7}]}},
         {"id": 1002, "name": t("Cog hull II", "코그 선체 II"), "type": 11, "show": 5, "next1": 2105, "value": 1242},
         {"id": 3001, "name": t("Sail engine", "돛 엔진"), "type": 13, "show": 6, "value": 3002},
-        {"id": 2105, "name": t("Repeater V", "연발포 V"), "type": 12, "show": 1, "value": 2105}])
+        {"id": 2105, "name": t("Repeater V", "연발포 V"), "type": 12, "show": 1, "value": 2105},
+        # The hulls the sample world's fleets sail, Cog I leading to Cog II.
+        {"id": 1101, "name": t("Cog I", "코그 I"), "type": 11, "show": 5, "next1": 1102, "value": 1101},
+        {"id": 1102, "name": t("Cog II", "코그 II"), "type": 11, "show": 5, "value": 1102},
+        {"id": 1201, "name": t("Caraval I", "카라벨 I"), "type": 11, "show": 5, "value": 1201},
+        {"id": 1301, "name": t("Galleon H", "갤리온 H"), "type": 11, "show": 5, "value": 1301},
+        {"id": 1401, "name": t("Armion I", "아르미온 I"), "type": 11, "show": 5, "value": 1401}])
     names = ["City hall", "Mine", "Power plant", "Laboratory", "Shipyard", "Refinery", "Council"]
     kor = ["시청", "광산", "발전소", "연구소", "조선소", "정제소", "의회"]
     d["island_building"] = doc("building_datas", "building_data", [

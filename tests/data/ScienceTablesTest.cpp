@@ -69,7 +69,7 @@ TEST_F(ScienceTables, ResearchTreeLinksImagesAndCompletedRows) {
     EXPECT_TRUE(t.FindPreInfoById(2105, pre));
     EXPECT_EQ(pre->id, 1001);   // names it in next2, before the row naming it in next1
     EXPECT_FALSE(t.FindPreInfoById(1001, pre));
-    EXPECT_EQ(t.GetInfoListByShow(5).size(), 2u);
+    EXPECT_EQ(t.GetInfoListByShow(5).size(), 7u);   // two odd rows and the sample fleets' five hulls
     EXPECT_TRUE(t.GetInfoListByShow(12).empty());
     TechResearchInfoDto ship(*t.GetInfoById(1001));
     EXPECT_EQ(ship.GetImageId(), 1231);

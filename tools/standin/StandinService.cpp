@@ -424,6 +424,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         return nullptr;
     }
     if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
+    if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {
         s_log.Warn("{} {} is not known to the stand-in server; refused with status {}", type, method.name, kUnknownMethodStatus);
@@ -444,7 +445,14 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
             r["name"] = empire->name;
             r["side"] = empire->side;
             r["server_number"] = empire->channel;
+            m_fleet.PatchEmpire(empire->idx, m_player, r);
         }
+        return out;
+    }
+    if (method.name == "Empire_RawInfo") {
+        json::value out = *sample;
+        auto* record = out.is_object() ? out.as_object().if_contains("empire") : nullptr;
+        if (auto empire = selectedEmpire(); empire && record && record->is_object()) m_fleet.PatchEmpire(empire->idx, m_player, record->as_object());
         return out;
     }
     if (IsLobbyPictureList(method.name)) return WithAbsolutePictureUrls(*sample, BaseUrl());

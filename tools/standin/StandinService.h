@@ -3,6 +3,7 @@
 // "/v1", the GraphQL endpoint, the terms and content files. It computes no game rule: it answers from the
 // sample player state in the world folder and stores only what the client creates (accounts, empire name
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
+#include "StandinFleet.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
 #include "StandinStore.h"
@@ -127,6 +128,8 @@ private:
     // One island list per empire: the explore side owns it, the manage side removes sold islands from it.
     StandinIslandExplore m_islandExplore;
     StandinIslandManage m_islandManage{m_islandExplore};
+    // Fleets, their heroes and presets, and what those calls change of the empire, kept in the store.
+    StandinFleet m_fleet{m_store};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

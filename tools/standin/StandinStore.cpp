@@ -61,6 +61,17 @@ INSERT INTO sqlite_sequence(name, seq) VALUES('empires', 1000);
 PRAGMA user_version = 1;
 )sql";
 
+// The game state the stand-in keeps per empire, one JSON text per name. Made on every start when missing,
+// so a database of an earlier build gains it without a version step.
+constexpr const char* kDocumentSchema = R"sql(
+CREATE TABLE IF NOT EXISTS empire_documents (
+    idx INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    body TEXT NOT NULL,
+    PRIMARY KEY (idx, name)
+);
+)sql";
+
 struct StmtFree {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -254,6 +265,7 @@ StandinStore::StandinStore(std::filesystem::path dataFolder, StandinPasswordCost
                     s_log.Warn("{} left as it is: {} already holds the accounts", (dataFolder / kOldFileName).string(), m_file.string());
             }
             if (m_db) {
+                if (!m_db->Exec(kDocumentSchema)) s_log.Error("{} keeps no empire state: its table could not be made", m_file.string());
                 s_log.Info("{} accounts in {}", AccountCount(), m_file.string());
                 return;
             }
@@ -526,13 +538,34 @@ StoreResult StandinStore::CreateEmpire(int64_t userIdx, std::string_view name, i
     if (!tx.IsOpen()) return StoreResult::Failed;
     if (db.Number("SELECT idx FROM empires WHERE name = ?1 LIMIT 1", name) || !db.Number("SELECT user_idx FROM accounts WHERE user_idx = ?1", userIdx))
         return StoreResult::Refused;
-    if (!db.Run("DELETE FROM empires WHERE user_idx = ?1 AND channel = ?2", userIdx, channel) ||
+    if (!db.Run("DELETE FROM empire_documents WHERE idx IN (SELECT idx FROM empires WHERE user_idx = ?1 AND channel = ?2)", userIdx, channel) ||
+        !db.Run("DELETE FROM empires WHERE user_idx = ?1 AND channel = ?2", userIdx, channel) ||
         !db.Run("INSERT INTO empires(user_idx, channel, name, side) VALUES(?1, ?2, ?3, ?4)", userIdx, channel, name, side))
         return StoreResult::Failed;
     const int64_t created = sqlite3_last_insert_rowid(db.handle);
     if (!tx.Commit()) return StoreResult::Failed;
     idx = created;
     return StoreResult::Saved;
+}
+
+std::optional<std::string> StandinStore::EmpireDocument(int64_t empireIdx, std::string_view name) const {
+    std::lock_guard lock(m_mutex);
+    if (!m_db) return std::nullopt;
+    sqlite3_stmt* s = m_db->Get("SELECT body FROM empire_documents WHERE idx = ?1 AND name = ?2");
+    if (!s) return std::nullopt;
+    Db::Bind(s, 1, empireIdx);
+    Db::Bind(s, 2, name);
+    std::optional<std::string> out;
+    if (sqlite3_step(s) == SQLITE_ROW) out = Db::Text(s, 0);
+    sqlite3_reset(s);
+    return out;
+}
+
+StoreResult StandinStore::SaveEmpireDocument(int64_t empireIdx, std::string_view name, std::string_view text) {
+    std::lock_guard lock(m_mutex);
+    if (!m_db) return StoreResult::Failed;
+    return m_db->Run("INSERT OR REPLACE INTO empire_documents(idx, name, body) VALUES(?1, ?2, ?3)", empireIdx, name, text) ? StoreResult::Saved
+                                                                                                                      : StoreResult::Failed;
 }
 
 size_t StandinStore::AccountCount() const {

@@ -90,6 +90,10 @@ public:
     // Refused when the name is taken (by any account) or the account is unknown. One empire per channel:
     // a second creation on the same channel replaces the first.
     StoreResult CreateEmpire(int64_t userIdx, std::string_view name, int32_t side, int32_t channel, int64_t& idx);
+    // A JSON text the game calls keep for an empire under a name (its fleets, say); none when nothing is
+    // stored. Saving replaces the earlier text in one write. An empire replaced on its channel loses them.
+    std::optional<std::string> EmpireDocument(int64_t empireIdx, std::string_view name) const;
+    StoreResult SaveEmpireDocument(int64_t empireIdx, std::string_view name, std::string_view text);
     size_t AccountCount() const;
 
     const std::filesystem::path& FilePath() const { return m_file; }

@@ -1,0 +1,373 @@
+#include "StandinFleet.h"
+
+#include "engine/core/Log.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+namespace json = boost::json;
+
+namespace {
+
+const engine::Log s_log("standin");
+
+constexpr int kSuccess = 100;
+constexpr int kUnknownMethod = 2500;
+constexpr std::string_view kDocumentName = "fleets";
+constexpr size_t kPresetPositions = 5;
+constexpr int64_t kEmptyPosition = -1;
+// Fleets commissioned on the stand-in are numbered from here on, clear of the sample world's.
+constexpr int64_t kFirstNewUid = 810001;
+// The empire's members this state keeps; the first five are what its calls change.
+constexpr std::string_view kEmpireKeys[] = {"gold", "mineral", "credit", "a_point", "fleet_slot_max", "preset_max", "max_energy"};
+
+int64_t IntOf(const json::object& o, std::string_view key) {
+    const auto* v = o.if_contains(key);
+    return v ? engine::json::AsInt64(*v, false).value_or(0) : 0;
+}
+
+const json::object* ObjectOf(const json::object* o, std::string_view key) {
+    const auto* v = o ? o->if_contains(key) : nullptr;
+    return v ? v->if_object() : nullptr;
+}
+
+const json::object* Sample(const engine::json::Value& samples, std::string_view name) {
+    return ObjectOf(samples.if_object(), name);
+}
+
+std::optional<int64_t> Arg(const GraphQLMethod& method, std::string_view key) {
+    const std::string* text = method.Find(key);
+    return text ? engine::json::ParseInt64Text(*text) : std::nullopt;
+}
+
+// The objects of a sample list (`{"fleet": [...]}`); other entries are left out.
+std::vector<json::object> ObjectsOf(const json::object* list, std::string_view member) {
+    std::vector<json::object> out;
+    const auto* v = list ? list->if_contains(member) : nullptr;
+    if (const auto* array = v ? v->if_array() : nullptr)
+        for (const auto& entry : *array)
+            if (entry.is_object()) out.push_back(entry.as_object());
+    return out;
+}
+
+template <class List>
+auto FindByKey(List& list, std::string_view key, int64_t value) -> decltype(&list.front()) {
+    for (auto& entry : list)
+        if (IntOf(entry, key) == value) return &entry;
+    return nullptr;
+}
+
+// The fleet uids of a preset's positions, -1 where empty; a short or missing list reads as empty positions.
+std::vector<int64_t> Positions(const json::object* preset) {
+    std::vector<int64_t> out(kPresetPositions, kEmptyPosition);
+    const auto* v = preset ? preset->if_contains("list") : nullptr;
+    if (const auto* list = v ? v->if_array() : nullptr)
+        for (size_t i = 0; i < list->size() && i < out.size(); ++i) out[i] = engine::json::AsInt64((*list)[i], false).value_or(kEmptyPosition);
+    return out;
+}
+
+json::array ToArray(const std::vector<json::object>& list) { return json::array(list.begin(), list.end()); }
+
+// The power a fleet's ships take: its count times the power of one ship.
+int64_t PowerOf(const json::object& fleet) { return IntOf(fleet, "number") * IntOf(fleet, "ship_cost_power"); }
+
+int64_t UsedPower(const std::vector<json::object>& fleets) {
+    int64_t sum = 0;
+    for (const auto& fleet : fleets) sum += PowerOf(fleet);
+    return sum;
+}
+
+// The preset at `Slot`: null for an owned slot without a record (no fleets); refused outside the owned slots.
+const json::object* PresetAt(const std::vector<json::object>& presets, const json::object& empire, const GraphQLMethod& method,
+                             int& status) {
+    const auto slot = Arg(method, "Slot");
+    if (!slot || *slot < 0 || *slot >= IntOf(empire, "preset_max")) {
+        status = StandinFleet::kNoPreset;
+        return nullptr;
+    }
+    return FindByKey(presets, "index", *slot);
+}
+
+} // namespace
+
+StandinFleet::State StandinFleet::Seed(const engine::json::Value& samples) {
+    State state;
+    const json::object* empire = ObjectOf(Sample(samples, "EmpireInfo"), "empire");
+    for (auto key : kEmpireKeys) state.empire[key] = empire ? IntOf(*empire, key) : 0;
+    state.fleets = ObjectsOf(Sample(samples, "FleetInfoList"), "fleet");
+    state.heroes = ObjectsOf(Sample(samples, "HeroInfoList"), "hero");
+    state.presets = ObjectsOf(Sample(samples, "PresetInfoList"), "preset_list");
+    state.nextUid = kFirstNewUid;
+    for (const auto& fleet : state.fleets) state.nextUid = std::max(state.nextUid, IntOf(fleet, "uid") + 1);
+    return state;
+}
+
+std::optional<StandinFleet::State> StandinFleet::Read(const std::string& text) {
+    auto parsed = engine::json::Parse(text);
+    const json::object* doc = parsed ? parsed->if_object() : nullptr;
+    const json::object* empire = ObjectOf(doc, "empire");
+    if (!empire) return std::nullopt;
+    State state;
+    state.empire = *empire;
+    state.fleets = ObjectsOf(doc, "fleets");
+    state.heroes = ObjectsOf(doc, "heroes");
+    state.presets = ObjectsOf(doc, "presets");
+    state.nextUid = std::max(kFirstNewUid, IntOf(*doc, "next_uid"));
+    return state;
+}
+
+bool StandinFleet::Save(int64_t empireIdx, const State& state) {
+    const json::object doc{{"empire", state.empire},
+                           {"fleets", ToArray(state.fleets)},
+                           {"heroes", ToArray(state.heroes)},
+                           {"presets", ToArray(state.presets)},
+                           {"next_uid", state.nextUid}};
+    return m_store.SaveEmpireDocument(empireIdx, kDocumentName, engine::json::Serialize(doc)) == StoreResult::Saved;
+}
+
+StandinFleet::State& StandinFleet::StateOf(int64_t empireIdx, const engine::json::Value& samples) {
+    auto it = m_states.find(empireIdx);
+    if (it != m_states.end()) return it->second;
+    std::optional<State> state;
+    if (auto text = m_store.EmpireDocument(empireIdx, kDocumentName)) {
+        state = Read(*text);
+        if (!state) s_log.Error("the fleets kept for empire {} do not read; it starts again from the sample world", empireIdx);
+    }
+    return m_states.emplace(empireIdx, state ? std::move(*state) : Seed(samples)).first->second;
+}
+
+std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
+                                                        const GraphQLMethod& method, int& status, bool& storeFailed) {
+    const std::string& name = method.name;
+    const bool list = name == "FleetInfoList" || name == "HeroInfoList" || name == "HeroInfo" || name == "PresetInfoList";
+    const bool quote = name == "PresetCost_CreateShipToMax";
+    const bool produce = name == "Preset_CreateAndDisbandShip" || name == "Tutorial_Preset_CreateAndDisbandShip";
+    if (!list && !quote && !produce && name != "Fleet_Activate" && name != "Fleet_Disband" && name != "Fleet_AddSlot") return std::nullopt;
+    const json::object* sample = Sample(samples, name);
+    // The lists answer from the state alone; a call without a sample reply is unknown to the stand-in.
+    if (!list && !sample) {
+        status = kUnknownMethod;
+        return json::value(nullptr);
+    }
+    if (const auto* named = sample ? sample->if_contains("status") : nullptr) {
+        const auto refusal = engine::json::AsInt64(*named, false);
+        if (refusal && *refusal != kSuccess) {
+            status = static_cast<int>(*refusal);
+            return json::value(nullptr);
+        }
+    }
+    std::lock_guard lock(m_mutex);
+    State& state = StateOf(empire.idx, samples);
+    if (list) return Lists(state, name, method, status);
+    if (quote) return Quote(state, *sample, method, status);
+    // A change works on a copy that replaces the state once it is saved.
+    State changed = state;
+    json::value answer = name == "Fleet_Activate"  ? Activate(changed, *sample, method, status)
+                         : name == "Fleet_Disband" ? Disband(changed, *sample, method, status)
+                         : name == "Fleet_AddSlot" ? AddSlot(changed, *sample, status)
+                                                   : Produce(changed, method, status);
+    if (status != kSuccess) return json::value(nullptr);
+    if (!Save(empire.idx, changed)) {
+        storeFailed = true;
+        return json::value(nullptr);
+    }
+    state = std::move(changed);
+    return answer;
+}
+
+void StandinFleet::PatchEmpire(int64_t empireIdx, const engine::json::Value& samples, json::object& record) {
+    std::lock_guard lock(m_mutex);
+    const State& state = StateOf(empireIdx, samples);
+    for (const auto& [key, value] : state.empire)
+        if (record.contains(key)) record[key] = value;
+    if (record.contains("used_energy")) record["used_energy"] = UsedPower(state.fleets);
+}
+
+json::value StandinFleet::Lists(const State& state, const std::string& name, const GraphQLMethod& method, int& status) const {
+    if (name == "FleetInfoList") return json::object{{"fleet", ToArray(state.fleets)}};
+    if (name == "HeroInfoList") return json::object{{"hero", ToArray(state.heroes)}};
+    if (name == "HeroInfo") {
+        const json::object* hero = FindByKey(state.heroes, "uid", Arg(method, "HeroID").value_or(0));
+        if (!hero) {
+            status = kNoHero;
+            return nullptr;
+        }
+        return json::object{{"hero", *hero}};
+    }
+    // PresetInfoList: each preset with the power its fleets take now.
+    json::array presets;
+    for (auto preset : state.presets) {
+        int64_t upkeep = 0;
+        for (int64_t uid : Positions(&preset))
+            if (const json::object* fleet = uid > 0 ? FindByKey(state.fleets, "uid", uid) : nullptr) upkeep += PowerOf(*fleet);
+        preset["upkeep"] = upkeep;
+        presets.push_back(std::move(preset));
+    }
+    return json::object{{"preset_list", std::move(presets)}};
+}
+
+json::value StandinFleet::Activate(State& state, const Object& sample, const GraphQLMethod& method, int& status) const {
+    if (static_cast<int64_t>(state.fleets.size()) >= IntOf(state.empire, "fleet_slot_max")) {
+        status = kFleetsFull;
+        return nullptr;
+    }
+    // Hull, weapon, armour and engine are needed; each missing one has its own refusal, in that order.
+    static constexpr std::string_view kNeeded[] = {"ShipTypeID", "WeaponID", "ArmorID", "EngineID"};
+    int64_t ids[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        ids[i] = Arg(method, kNeeded[i]).value_or(0);
+        if (ids[i] <= 0) {
+            status = kNoHull + i;
+            return nullptr;
+        }
+    }
+    // Stats and ship prices: the sample's fleet, with the members its hull names over it.
+    Object ship;
+    if (const json::object* base = ObjectOf(&sample, "ship")) ship = *base;
+    if (const json::object* hull = ObjectOf(ObjectOf(&sample, "hulls"), std::to_string(ids[0])))
+        for (const auto& [key, value] : *hull) ship[key] = value;
+    ship["uid"] = state.nextUid++;
+    ship["body_type"] = ids[0];
+    ship["weapon1"] = ids[1];
+    ship["weapon2"] = 0;
+    ship["armor"] = ids[2];
+    ship["engine"] = ids[3];
+    for (int d = 1; d <= 4; ++d) {
+        const std::string key = "device" + std::to_string(d);
+        ship[key] = d == 4 ? 0 : std::max<int64_t>(0, Arg(method, "Device" + std::to_string(d)).value_or(0));
+    }
+    ship["number"] = 0;
+    state.fleets.push_back(ship);
+    return json::object{{"ship", std::move(ship)}};
+}
+
+json::value StandinFleet::Disband(State& state, const Object& sample, const GraphQLMethod& method, int& status) const {
+    const auto uid = Arg(method, "FleetID");
+    const auto it = std::find_if(state.fleets.begin(), state.fleets.end(), [&](const Object& f) { return uid && IntOf(f, "uid") == *uid; });
+    if (!uid || *uid <= 0 || it == state.fleets.end()) {
+        status = kNoFleet;
+        return nullptr;
+    }
+    state.fleets.erase(it);
+    // Its commander is free again, and the presets keep an empty position where it stood.
+    for (auto& hero : state.heroes) {
+        const auto* heroStatus = hero.if_contains("status");
+        if (heroStatus && heroStatus->is_string() && heroStatus->as_string() == "F" && IntOf(hero, "assign_id") == *uid) {
+            hero["status"] = "N";
+            hero["assign_id"] = 0;
+        }
+    }
+    for (auto& preset : state.presets) {
+        auto positions = Positions(&preset);
+        std::replace(positions.begin(), positions.end(), *uid, kEmptyPosition);
+        preset["list"] = json::array(positions.begin(), positions.end());
+    }
+    const json::object* refund = ObjectOf(&sample, "refund");
+    for (const char* key : {"gold", "mineral"}) state.empire[key] = IntOf(state.empire, key) + (refund ? IntOf(*refund, key) : 0);
+    return json::object{{"empire", json::object{{"gold", state.empire["gold"]}, {"mineral", state.empire["mineral"]}}}};
+}
+
+json::value StandinFleet::AddSlot(State& state, const Object& sample, int& status) const {
+    // The diamonds the next slot costs, by the current limit, else the sample's "other" price.
+    const int64_t limit = IntOf(state.empire, "fleet_slot_max");
+    const json::object* prices = ObjectOf(&sample, "price");
+    const std::string key = std::to_string(limit);
+    const int64_t price = !prices ? 0 : prices->contains(key) ? IntOf(*prices, key) : IntOf(*prices, "other");
+    const int64_t credit = IntOf(state.empire, "credit");
+    if (credit < price) {
+        status = kNotEnough;
+        return nullptr;
+    }
+    state.empire["credit"] = credit - price;
+    state.empire["fleet_slot_max"] = limit + 1;
+    return json::object{{"empire", json::object{{"fleet_slot_max", limit + 1}, {"credit", credit - price}}}};
+}
+
+json::value StandinFleet::Quote(const State& state, const Object& sample, const GraphQLMethod& method, int& status) const {
+    const json::object* preset = PresetAt(state.presets, state.empire, method, status);
+    if (status != kSuccess) return nullptr;
+    // Per fleet: filling it to its maximum at the prices of one ship, and the refund for all its ships.
+    json::array cost, gain;
+    for (int64_t uid : Positions(preset)) {
+        const json::object* fleet = uid > 0 ? FindByKey(state.fleets, "uid", uid) : nullptr;
+        if (!fleet) continue;
+        const int64_t max = std::max<int64_t>(0, IntOf(*fleet, "max_output"));
+        const int64_t number = std::clamp<int64_t>(IntOf(*fleet, "number"), 0, max);
+        const int64_t room = max - number;
+        cost.push_back(json::object{{"uid", uid},
+                                    {"a_point", IntOf(*fleet, "ship_cost_ap") * room},
+                                    {"gold", IntOf(*fleet, "ship_cost_gold") * room},
+                                    {"mineral", IntOf(*fleet, "ship_cost_mine") * room},
+                                    {"energy", IntOf(*fleet, "ship_cost_power") * room}});
+        gain.push_back(json::object{{"uid", uid},
+                                    {"a_point", 0},
+                                    {"gold", IntOf(*fleet, "destory_cost_gold") * number},
+                                    {"mineral", 0},
+                                    {"energy", IntOf(*fleet, "ship_cost_power") * number}});
+    }
+    Object empire;
+    if (const json::object* base = ObjectOf(&sample, "empire")) empire = *base;
+    empire["max_energy"] = IntOf(state.empire, "max_energy");
+    empire["used_energy"] = UsedPower(state.fleets);
+    return json::object{{"empire", std::move(empire)}, {"fleet_cost", std::move(cost)}, {"fleet_gain", std::move(gain)}};
+}
+
+json::value StandinFleet::Produce(State& state, const GraphQLMethod& method, int& status) const {
+    const json::object* preset = PresetAt(state.presets, state.empire, method, status);
+    if (status != kSuccess) return nullptr;
+    // "[5,0,-3,0,0]": per position the change of ship count wanted.
+    const std::string* text = method.Find("FleetNumList");
+    std::optional<json::value> parsed;
+    if (text)
+        if (auto p = engine::json::Parse(*text)) parsed = std::move(*p);
+    const json::array* changes = parsed ? parsed->if_array() : nullptr;
+    std::vector<int64_t> deltas;
+    for (const auto& v : changes ? *changes : json::array()) {
+        const auto delta = engine::json::AsInt64(v, false);
+        if (!delta) break;
+        deltas.push_back(*delta);
+    }
+    if (!changes || deltas.size() != changes->size()) {
+        status = kWrongNumber;
+        return nullptr;
+    }
+    int64_t ap = IntOf(state.empire, "a_point"), gold = IntOf(state.empire, "gold"), mineral = IntOf(state.empire, "mineral");
+    const auto positions = Positions(preset);
+    json::array fleets;
+    for (size_t i = 0; i < positions.size() && i < deltas.size(); ++i) {
+        Object* fleet = positions[i] > 0 ? FindByKey(state.fleets, "uid", positions[i]) : nullptr;
+        if (!fleet) continue;
+        // The count stays within [0, max_output], whatever was asked.
+        const int64_t max = std::max<int64_t>(0, IntOf(*fleet, "max_output"));
+        const int64_t number = std::clamp<int64_t>(IntOf(*fleet, "number"), 0, max);
+        const int64_t delta = deltas[i];
+        const int64_t target = delta == 0 ? IntOf(*fleet, "number") : delta >= max - number ? max : delta <= -number ? 0 : number + delta;
+        if (delta != 0) {
+            const int64_t made = target - number;
+            if (made > 0) {
+                ap -= IntOf(*fleet, "ship_cost_ap") * made;
+                gold -= IntOf(*fleet, "ship_cost_gold") * made;
+                mineral -= IntOf(*fleet, "ship_cost_mine") * made;
+            } else {
+                gold += IntOf(*fleet, "destory_cost_gold") * -made;
+            }
+            (*fleet)["number"] = target;
+        }
+        fleets.push_back(json::object{{"uid", positions[i]}, {"number", target}});
+    }
+    if (ap < 0 || gold < 0 || mineral < 0) {
+        status = kNotEnough;
+        return nullptr;
+    }
+    state.empire["a_point"] = ap;
+    state.empire["gold"] = gold;
+    state.empire["mineral"] = mineral;
+    return json::object{{"empire", json::object{{"a_point", ap}, {"gold", gold}, {"mineral", mineral}}}, {"fleet", std::move(fleets)}};
+}
+
+} // namespace standin

@@ -1,0 +1,70 @@
+#pragma once
+// The fleet calls of the stand-in server: commissioning and disbanding fleets, buying a fleet slot, the
+// preset production quote and the preset production, and the lists they change (fleets, heroes, presets,
+// and the empire's resources and fleet slots). Each empire's state starts from the sample world's lists,
+// is kept in the store's database as one document, and is what later lists answer. It computes no game
+// rule: stats, prices and refunds come from the sample replies; it only keeps ship counts within their
+// limits and refuses what the empire cannot pay. A sample reply naming a "status" other than 100 refuses.
+#include "GraphQLText.h"
+#include "StandinStore.h"
+
+#include "engine/json/Json.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace standin {
+
+class StandinFleet {
+public:
+    // The numbers the client knows for these refusals.
+    static constexpr int kNoHero = 122;
+    static constexpr int kNoFleet = 123;
+    static constexpr int kNoPreset = 125;
+    static constexpr int kNotEnough = 151;
+    static constexpr int kNoHull = 811;   // then 812 weapon, 813 armour, 814 engine
+    static constexpr int kFleetsFull = 832;
+    static constexpr int kWrongNumber = 854;
+
+    explicit StandinFleet(StandinStore& store) : m_store(store) {}
+
+    // The payload of a fleet call (null with `status` set on a refusal), none for any other method.
+    // `samples` holds the world's sample replies by method name; `storeFailed` is set when a change could
+    // not be saved, and nothing changed then.
+    std::optional<engine::json::Value> Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
+                                              int& status, bool& storeFailed);
+    // Writes what the empire's state holds (resources, fleet slots, power in use) over the members that an
+    // empire record of a sample reply already has.
+    void PatchEmpire(int64_t empireIdx, const engine::json::Value& samples, boost::json::object& record);
+
+private:
+    using Object = boost::json::object;
+    struct State {
+        Object empire;   // gold, mineral, credit, a_point, fleet_slot_max, preset_max, max_energy
+        std::vector<Object> fleets;
+        std::vector<Object> heroes;
+        std::vector<Object> presets;
+        int64_t nextUid = 0;
+    };
+
+    State& StateOf(int64_t empireIdx, const engine::json::Value& samples);
+    static State Seed(const engine::json::Value& samples);
+    static std::optional<State> Read(const std::string& text);
+    bool Save(int64_t empireIdx, const State& state);
+
+    engine::json::Value Lists(const State& state, const std::string& name, const GraphQLMethod& method, int& status) const;
+    engine::json::Value Activate(State& state, const Object& sample, const GraphQLMethod& method, int& status) const;
+    engine::json::Value Disband(State& state, const Object& sample, const GraphQLMethod& method, int& status) const;
+    engine::json::Value AddSlot(State& state, const Object& sample, int& status) const;
+    engine::json::Value Quote(const State& state, const Object& sample, const GraphQLMethod& method, int& status) const;
+    engine::json::Value Produce(State& state, const GraphQLMethod& method, int& status) const;
+
+    StandinStore& m_store;
+    std::mutex m_mutex;
+    std::map<int64_t, State> m_states;
+};
+
+} // namespace standin
