@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -77,10 +76,8 @@ void FleetOwnOneDrag::OnDrag(const engine::PointerEventData& eventData) {
     auto* one = m_one.Get();
     auto* thumb = one && one->View() ? one->View()->m_fleetThumbRoot.Get() : nullptr;
     if (!thumb) return;
-    engine::Vector3 point{eventData.position.x, eventData.position.y, 0};
-    if (auto* camera = engine::Camera::main()) point = camera->ScreenToWorldPoint(point);
-    point.z = 0;
-    thumb->transform().SetPosition(point);
+    // UI canvases are laid out in screen units, so the pointer's screen point is the thumbnail's place.
+    thumb->transform().SetPosition({eventData.position.x, eventData.position.y, 0});
     auto* board = Board();
     if (!board) return;
     const int hit = SlotUnderThumb();

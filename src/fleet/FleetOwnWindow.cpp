@@ -19,6 +19,7 @@
 #include "ui/DialogBase.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIMover.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -273,6 +274,12 @@ engine::GameObject& FleetOwnWindow::Build(engine::Scene& scene, engine::GameObje
     group.SetNumCellPerRow(1);
     group.SetRecycleContainer(recycle.rectTransform());
 
+    // The list slides in from the right and out again.
+    UIMover::Settings mover;
+    mover.dir = UIMover::Direction::Right;
+    mover.useTweenWhenEnter = true;
+    mover.useTweenWhenExit = true;
+    root.AddComponent<UIMover>(mover);
     auto& window = root.AddComponent<FleetOwnWindow>();
     window.m_view = &view;
     window.m_scrollView = &scroll;
@@ -364,7 +371,11 @@ void FleetOwnWindow::LoadFormatList() {
 }
 
 void FleetOwnWindow::ReloadGrid() {
-    if (auto* group = m_recycleLayoutGroup.Get()) group->ReloadData();
+    auto* group = m_recycleLayoutGroup.Get();
+    if (!group) return;
+    // The window may load before it ever woke (it is built, then closed at once by `Init`).
+    group->SetDataSource(this);
+    group->ReloadData();
 }
 
 void FleetOwnWindow::Show(Action completed, bool ani) {

@@ -531,3 +531,26 @@ TEST_F(TweenTest, TweensMadeInACallbackStartNextFrame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TweenTest, ACompletionThatKillsItsOwnTweenKeepsWhatItHoldsUntilItReturns) {
+    auto& go = scene->CreateObject("Target");
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    bool aliveAfterKill = false;
+    int seen = 0;
+    DOMove(go.transform(), {1, 0, 0}, 0.2f).OnComplete([&, held] {
+        // What a closing window does: its disappear's completion ends the tweens of its own object.
+        KillTweensOf(&go.transform());
+        aliveAfterKill = !watch.expired();
+        seen = *held;
+    });
+    held.reset();
+    Run(0.5);
+    EXPECT_TRUE(aliveAfterKill);
+    EXPECT_EQ(seen, 7);
+    EXPECT_TRUE(watch.expired()) << "the killed tween lets go of its callback afterwards";
+}
+
+} // namespace
