@@ -67,6 +67,14 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
 
+// A label that has nothing to say is hidden rather than shown blank.
+void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (auto* l = label.Get()) {
+        l->SetText(text);
+        l->gameObject().SetActive(!text.empty());
+    }
+}
+
 std::shared_ptr<Player::PlayerHeroInfo> CommanderOf(std::int64_t fleetUid) {
     return Player::PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Fleet, fleetUid);
 }
@@ -374,8 +382,8 @@ void FleetInfoWindow::EnableAssignHeroButton(bool enabled) {
 void FleetInfoWindow::ClearView() {
     auto* view = m_view.Get();
     if (!view) return;
-    SetLabel(view->m_fleetName, {});
-    SetLabel(view->m_shipNumber, {});
+    SetOptionalLabel(view->m_fleetName, {});
+    SetOptionalLabel(view->m_shipNumber, {});
     if (auto* gage = view->m_shipGage.Get()) gage->SetFillAmount(0);
     SetMenuInteractable(view->m_menuProduce, false);
     SetSprite(view->m_heroPortrait.Get(), std::nullopt);
@@ -402,8 +410,8 @@ void FleetInfoWindow::DrawHero(const InfoPtr& fleet) {
     const auto hero = CommanderOf(fleet->uid);
     if (hero) {
         Player::PlayerHeroInfoDto dto(hero);
-        SetLabel(view->m_heroName, Outside(dto.GetName()));
-        SetLabel(view->m_heroJob, dto.GetJobName());
+        SetOptionalLabel(view->m_heroName, Outside(dto.GetName()));
+        SetOptionalLabel(view->m_heroJob, dto.GetJobName());
         SetSprite(view->m_heroPortrait.Get(), dto.GetSprite());
         SetSprite(view->m_heroGrade.Get(), dto.GetGradeSprite());
         if (auto* level = view->m_heroLevel.Get()) {
@@ -411,8 +419,8 @@ void FleetInfoWindow::DrawHero(const InfoPtr& fleet) {
             level->gameObject().SetActive(dto.GetLevel() > 0);
         }
     } else {
-        SetLabel(view->m_heroName, {});
-        SetLabel(view->m_heroJob, {});
+        SetOptionalLabel(view->m_heroName, {});
+        SetOptionalLabel(view->m_heroJob, {});
         SetSprite(view->m_heroPortrait.Get(), std::nullopt);
         SetSprite(view->m_heroGrade.Get(), std::nullopt);
         if (auto* level = view->m_heroLevel.Get()) level->gameObject().SetActive(false);
@@ -420,7 +428,7 @@ void FleetInfoWindow::DrawHero(const InfoPtr& fleet) {
     SetActive(view->m_heroAdd, !hero);
     SetMenuInteractable(view->m_menuProduce, hero != nullptr);
     EnableAssignHeroButton(true);
-    SetLabel(view->m_shipNumber, HelperNumber::ToCurrenyAdivideB(fleet->number, fleet->max_output));
+    SetOptionalLabel(view->m_shipNumber, HelperNumber::ToCurrenyAdivideB(fleet->number, fleet->max_output));
     if (auto* gage = view->m_shipGage.Get())
         gage->SetFillAmount(fleet->max_output > 0 ? static_cast<float>(fleet->number) / static_cast<float>(fleet->max_output) : 0.0f);
 }
@@ -431,7 +439,7 @@ void FleetInfoWindow::DrawPreset(const Player::PlayerFleetInfo& fleet) {
     const auto badge = Player::PlayerFleetPresetUtil::FindReadyPreset(fleet, empire ? empire->preset_slot : 0);
     const auto preset = badge.index >= 0 ? Player::PlayerFleetPreset::Instance().GetInfoOrNullById(badge.index) : nullptr;
     SetActive(view->m_presetRoot, preset != nullptr);
-    SetLabel(view->m_presetName, preset ? Outside(preset->name) : std::string());
+    SetOptionalLabel(view->m_presetName, preset ? Outside(preset->name) : std::string());
     SetSprite(view->m_presetDefaultIcon.Get(), badge.sprite);
     if (auto* icon = view->m_presetDefaultIcon.Get()) icon->SetColor(badge.color);
     for (size_t i = 0; i < view->m_presetIcons.size(); ++i) {
@@ -468,11 +476,11 @@ void FleetInfoWindow::DrawFleet(const InfoPtr& fleet) {
     DrawHero(fleet);
     DrawPreset(*fleet);
     PlayerFleetInfoDto dto(fleet);
-    SetLabel(view->m_fleetName, dto.GetName());
+    SetOptionalLabel(view->m_fleetName, dto.GetName());
     SetLabel(view->m_powerNumber, engine::text::Format("{0}", dto.GetEnergy()));
     const auto* type = ShipTypeTable::Instance().GetInfoById(Player::PlayerFleetInfo::ShipClassOf(fleet->body_type));
-    SetLabel(view->m_shipClassName, type ? type->name : std::string());
-    SetLabel(view->m_shipClassDesc, type ? type->desc : std::string());
+    SetOptionalLabel(view->m_shipClassName, type ? type->name : std::string());
+    SetOptionalLabel(view->m_shipClassDesc, type ? type->desc : std::string());
     DrawStats(*fleet);
     SetMenuInteractable(view->m_menuDiscard, !m_requestPending);
     SetMenuInteractable(view->m_menuUpgrade, CanUpgradeBody(*fleet));

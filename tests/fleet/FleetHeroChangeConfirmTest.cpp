@@ -2,6 +2,8 @@
 
 #include "fleet/FleetHeroConfirmWindow.h"
 
+#include "walk/ScreenWalk.h"
+
 #include "core/HelperNumber.h"
 
 #include "player/PlayerHero.h"
@@ -116,6 +118,9 @@ TEST_F(FleetHeroChangeConfirmTest, OkRunsTheCallersAssignmentAndCloseDoesNot) {
     window->Show({}, true);
     World().Step(2);
     EXPECT_EQ(View().m_okButton->Label()->text(), Term("button_confirm"));
+    walk::ScreenAudit audit;
+    EXPECT_GT(audit.Labels("FleetHeroConfirmWindow", window->gameObject()), 8);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Report();
     ASSERT_TRUE(Press(View().m_closeButton.Get()));
     PumpFor(0.5);
     EXPECT_EQ(assigned, 0);

@@ -3,6 +3,8 @@
 #include "fleet/FleetCalculatorStatFactory.h"
 #include "fleet/FleetInfoStatBaloon.h"
 
+#include "walk/ScreenWalk.h"
+
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
 #include "player/PlayerAlertStores.h"
@@ -366,6 +368,33 @@ TEST_F(FleetInfoWindowTest, MakeAndCancelSwitchTheSceneMode) {
     ASSERT_EQ(modes.size(), 2u);
     EXPECT_EQ(modes[1].first, FleetViewMode::Manage);
     EXPECT_EQ(modes[1].second, nullptr);
+}
+
+} // namespace
+} // namespace fleettest
+
+namespace fleettest {
+namespace {
+
+TEST_F(FleetInfoWindowTest, EveryShownLabelReadsAText) {
+    OpenWindows();
+    walk::ScreenAudit audit;
+    for (std::int64_t uid : {8001, 8002, 8003}) {
+        Manage(uid);
+        const std::string screen = "FleetManage " + std::to_string(uid);
+        EXPECT_GT(audit.Labels(screen, info->gameObject()), 20);
+        EXPECT_GE(audit.Labels(screen, own->gameObject()), 2);
+        audit.Fits(screen, info->gameObject(), walk::ReferenceScreen());
+        audit.Fits(screen, own->gameObject(), walk::ReferenceScreen());
+    }
+    EnterMake(Design(1102, 2101, 4001, 0));
+    EXPECT_GT(audit.Labels("FleetMake", info->gameObject()), 10);
+    auto* disband = engine::AssetSystem::Get().Instantiate(Norvik::Fleet::FleetDisbandWindow::kPrefabAddress, &info->gameObject());
+    ASSERT_NE(disband, nullptr);
+    disband->GetComponent<Norvik::Fleet::FleetDisbandWindow>()->SetInfo(*Fleet(8001));
+    World().Step(2);
+    EXPECT_GT(audit.Labels("FleetDisbandWindow", *disband), 2);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Report();
 }
 
 } // namespace
