@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     engine::fs::SetDataFolder(dataFolder);
     if (!engine::Log::AddRotatingFile((dataFolder / "norvik.log").string(), 1024 * 1024, 3))
         log.Warn("cannot write the log file in {}", dataFolder.string());
+    // Declared before the world, so it runs after the world has gone: the log's flusher thread ends last.
+    struct LogShutdown {
+        ~LogShutdown() { engine::Log::Shutdown(); }
+    } logShutdown;
     engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(engine::Prefs::DefaultPath()));
     engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(dataFolder));
     Norvik::Network::HttpUrlInfo::SetHost(settings.serverInfoHost);

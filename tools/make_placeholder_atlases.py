@@ -231,7 +231,8 @@ def main():
     with open(catalog_path, encoding="utf-8") as f:
         catalog = json.load(f)
     others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/"))]
-    catalog["assets"] = others + entries
+    # Sorted by address, so either generator leaves the same file.
+    catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:
         json.dump(catalog, f, indent=2, ensure_ascii=False)
         f.write("\n")

@@ -352,6 +352,14 @@ SCREEN_TERMS.update({
     "info_stored_resource": t("Stored", "저장량"),
     # level-up panels
 })
+SCREEN_TERMS.update({
+    # the preset's ship production window
+    "popup_title_fleet_production": t("Ship production", "함선 생산"),
+    "info_usingpower": t("Power in use", "사용 전력"),
+    "button_fleet_allmax": t("All to maximum", "모두 최대"),
+    "button_ship_production": t("Produce", "생산"),
+    "info_fleet_empty": t("No ships", "함선 없음"),
+})
 # The server's status codes, read through HttpStatusUtil (code in the comment of each group).
 STATUS_TERMS = {
     "toast_unkownerror": t("Something went wrong.", "알 수 없는 오류가 발생했습니다."),
@@ -536,6 +544,16 @@ TERMS.update({
     "button_recruit_free": t("Free recruit", "무료 모집"),
     "tab_hero_normal": t("Normal", "일반"),
     "tab_hero_adv": t("Advanced", "고급"),
+})
+
+# Fleet scene: the dashboard's roster, its slot purchase and the manage view's captions.
+TERMS.update({
+    "info_fleet_list": t("Fleet list", "함대 목록"),
+    "tab_all": t("All", "전체"),
+    "button_ship_make_ok": t("New fleet", "함대 생성"),
+    "popup_msg_buy_slot_ship": t("Buy one more fleet slot?", "함대 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_ship": t("A fleet slot was added.", "함대 슬롯이 추가되었습니다."),
+    "info_ship_status": t("Status", "상태"),
 })
 
 # Fleet stat breakdowns: the headers and rows of the stat balloon.
@@ -907,7 +925,8 @@ def main():
         with open(catalog_path, encoding="utf-8") as f:
             catalog = json.load(f)
     others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith("Table/")]
-    catalog["assets"] = others + entries
+    # Sorted by address, so either generator leaves the same file.
+    catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:
         json.dump(catalog, f, ensure_ascii=False, indent=2)
         f.write("\n")

@@ -100,6 +100,12 @@ bool Log::AddRotatingFile(const std::string& path, std::size_t maxBytes, std::si
     }
 }
 
+void Log::Shutdown() {
+    Backend().flush();
+    // Ends the registry's periodic flusher; the logger itself stays with `Backend`.
+    spdlog::shutdown();
+}
+
 struct LogCapture::State {
     mutable std::mutex mutex;
     std::vector<LogLine> lines;

@@ -32,6 +32,10 @@ public:
     // `maxFiles` older files kept. Called once at start-up, before other threads log; false (nothing
     // changed) when the file cannot be opened.
     static bool AddRotatingFile(const std::string& path, std::size_t maxBytes, std::size_t maxFiles);
+    // Flushes every sink and stops the once-a-second flusher thread, so a process ends with no thread
+    // of the log still running. Lines written later still go out (flushed on warnings). Called last
+    // in `main`.
+    static void Shutdown();
 
 private:
     std::string m_area;

@@ -17,15 +17,11 @@ const Log& TweenLog() {
     static const Log log("tween");
     return log;
 }
-
-// Runs a callback taken out of its slot, so that a kill from inside it (which empties every slot) does
-// not destroy the function while it runs; the slot gets it back unless the tween died or a new one was
-// set meanwhile.
-void RunSlot(Tween::Callback& slot, const bool& killed) {
-    Tween::Callback fn = std::move(slot);
-    slot = nullptr;
-    fn();
-    if (!killed && !slot) slot = std::move(fn);
+// Runs a copy: a callback that kills its own tween (say, by deactivating the tween's target) clears the
+// tween's callbacks while it still runs.
+void Fire(const std::function<void()>& callback) {
+    auto running = callback;
+    running();
 }
 } // namespace
 
@@ -167,7 +163,7 @@ void Tween::GotoPosition(float position, bool fire) {
     if (fire && !m_startFired) {
         m_startFired = true;
         if (m_onStart) {
-            RunSlot(m_onStart, m_killed);
+            Fire(m_onStart);
             if (m_killed) return;
         }
     }
@@ -178,12 +174,12 @@ void Tween::GotoPosition(float position, bool fire) {
         // Nothing to interpolate: the end state shows at once and one pass completes it.
         RenderLoop(0, std::max(0, m_loops - 1), fire);
         if (m_killed) return;
-        if (fire && m_onUpdate) RunSlot(m_onUpdate, m_killed);
+        if (fire && m_onUpdate) m_onUpdate();
         if (!m_killed && !m_complete) {
             m_complete = true;
             m_completedLoops = std::max(1, m_loops);
-            if (fire && m_onStepComplete) RunSlot(m_onStepComplete, m_killed);
-            if (fire && !m_killed && m_onComplete) RunSlot(m_onComplete, m_killed);
+            if (fire && m_onStepComplete) Fire(m_onStepComplete);
+            if (fire && !m_killed && m_onComplete) Fire(m_onComplete);
         }
         return;
     }
@@ -197,7 +193,7 @@ void Tween::GotoPosition(float position, bool fire) {
             if (m_killed) return;
             m_completedLoops = k + 1;
             if (fire && m_onStepComplete) {
-                RunSlot(m_onStepComplete, m_killed);
+                Fire(m_onStepComplete);
                 if (m_killed || m_position != position) return;  // killed or moved from its callback
             }
         }
@@ -205,24 +201,24 @@ void Tween::GotoPosition(float position, bool fire) {
         RenderLoop(local, newLoop, fire);
         if (m_killed) return;
         if (fire && m_onUpdate) {
-            RunSlot(m_onUpdate, m_killed);
+            m_onUpdate();
             if (m_killed || m_position != position) return;
         }
         if (!infinite && position >= full && !m_complete) {
             m_completedLoops = m_loops;
             m_complete = true;
             if (fire && m_onStepComplete) {
-                RunSlot(m_onStepComplete, m_killed);
+                Fire(m_onStepComplete);
                 if (m_killed) return;
             }
-            if (fire && m_onComplete) RunSlot(m_onComplete, m_killed);
+            if (fire && m_onComplete) Fire(m_onComplete);
         }
     } else {
         m_complete = false;
         m_completedLoops = newLoop;
         float local = std::clamp(position - static_cast<float>(newLoop) * m_duration, 0.0f, m_duration);
         RenderLoop(local, newLoop, fire);
-        if (!m_killed && fire && m_onUpdate) RunSlot(m_onUpdate, m_killed);
+        if (!m_killed && fire && m_onUpdate) m_onUpdate();
     }
 }
 

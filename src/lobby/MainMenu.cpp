@@ -334,7 +334,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
 
     auto& subGo = MakeRect(scene, "MainMenuSubOwn", &canvas, {0, 0, 1920, 1080});
     auto& leftGo = MakeRect(scene, "GroupLeft", &subGo, {-860, 100, 160, 700});
-    auto& bottomGo = MakeRect(scene, "GroupBottom", &subGo, {-500, -300, 700, 160});
+    auto& bottomGo = MakeRect(scene, "GroupBottom", &subGo, {-400, -220, 700, 160});
     // Built inactive, so the menu's creation step sees its buttons.
     subGo.SetActive(false);
     auto& sub = subGo.AddComponent<MainMenuSubOwn>();

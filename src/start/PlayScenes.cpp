@@ -1,6 +1,8 @@
 #include "start/PlayScenes.h"
 
 #include "fleet/FleetManagePrefabs.h"
+#include "fleet/FleetScene.h"
+#include "fleet/ProduceAllWindow.h"
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
@@ -14,7 +16,9 @@ void RegisterPlayScenes() {
     Lobby::MainScene::Register();
     Island::IslandScene::Register();
     Island::RegisterIslandPrefabs();
+    Fleet::FleetScene::Register();
     Fleet::RegisterFleetManagePrefabs();
+    Fleet::ProduceAllWindow::Register();
 }
 
 } // namespace Norvik

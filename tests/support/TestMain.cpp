@@ -42,5 +42,8 @@ int main(int argc, char** argv) {
     // Tests capture what they need; the console only shows warnings and errors.
     engine::Log::SetLevel(engine::LogLevel::Warn);
     const TemporaryDataHome dataHome;
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // No thread of ours is left when the leak checker stops the process's threads at exit.
+    engine::Log::Shutdown();
+    return result;
 }

@@ -5,6 +5,7 @@
 // (not the missing-term fallback, not nothing) and every shown window must lie within the screen.
 #include "walk/ScreenWalk.h"
 
+#include "fleet/FleetFixture.h"
 #include "island/IslandFixture.h"
 #include "support/StandinWorld.h"
 
@@ -219,6 +220,27 @@ protected:
         }
         ASSERT_TRUE(lobby->IsEntryDone());
         Stop("lobby");
+        MenusApart();
+    }
+
+    // Every menu button of the bare lobby (the main row, the side and bottom groups) stands clear of the
+    // others, so each takes its own taps.
+    void MenusApart() {
+        std::vector<std::pair<std::string, engine::Rect>> buttons;
+        auto collect = [&](auto* one) {
+            if (!one->gameObject().activeInHierarchy()) return;
+            buttons.emplace_back(one->gameObject().GetName(), one->gameObject().rectTransform()->WorldRect());
+        };
+        for (auto* one : World().FindObjectsOfType<Norvik::Lobby::MainMenuMainOne>()) collect(one);
+        for (auto* one : World().FindObjectsOfType<Norvik::Lobby::MainMenuSubOne>()) collect(one);
+        ASSERT_GE(buttons.size(), 12u) << "the lobby shows its main row and its side and bottom groups";
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                const auto& [a, ra] = buttons[i];
+                const auto& [b, rb] = buttons[j];
+                const bool apart = ra.xMax() <= rb.x || rb.xMax() <= ra.x || ra.yMax() <= rb.y || rb.yMax() <= ra.y;
+                EXPECT_TRUE(apart) << a << " (" << ra.x << ", " << ra.y << ") overlaps " << b << " (" << rb.x << ", " << rb.y << ")";
+            }
     }
 
     // The sample world runs one promotion: its card offers the shop and closes through its own button,
@@ -683,6 +705,83 @@ protected:
         Settle();
     }
 
+    // ---- the fleet scene, from the lobby's main menu ----
+
+    Norvik::Fleet::FleetScene* Fleets() { return World().FindObjectOfType<Norvik::Fleet::FleetScene>(); }
+    bool FleetSettled() {
+        auto* scene = Fleets();
+        return scene && scene->IsShown() && !scene->IsChangingMode() && !Norvik::GameController::Instance()->IsChangingScene() &&
+               engine::net::Http().ActiveCount() == 0;
+    }
+    void PumpFleetSettled() {
+        World().Step();
+        ASSERT_TRUE(Pump([&] { return FleetSettled(); }, 15s));
+        Settle();
+    }
+    Norvik::Fleet::FleetAllOne* FleetRow(std::int64_t uid) {
+        for (auto* one : Fleets()->GetDashBoard()->GetAllList()->GetOneArray())
+            if (one->gameObject().activeSelf() && one->IsEqualId(uid)) return one;
+        return nullptr;
+    }
+
+    // The roster, its sort popup and slot purchase, then a fleet's manage view and a new design, each
+    // reached by tapping the screen and left through the bar's back button.
+    void FleetScreens() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->FleetOne());
+        TapOn(mainMenu->FleetOne()->Button());
+        ASSERT_TRUE(Pump([&] { return FleetSettled(); }, 30s)) << "the fleet scene never showed";
+        Settle();
+        Stop("fleet roster");
+        auto* dashBoard = Fleets()->GetDashBoard();
+        auto& roster = *dashBoard->GetAllList();
+        auto& view = *roster.GetView();
+        EXPECT_EQ(dashBoard->GetView()->m_tabTitle->text(), Norvik::TermLookup::GetValue("info_fleet_list"));
+        EXPECT_EQ(view.m_slotCountText->text(), "4/12");
+        EXPECT_EQ(view.m_createFleetBtnText->text(), Norvik::TermLookup::GetValue("button_ship_make_ok"));
+        ASSERT_NE(FleetRow(503), nullptr);
+        EXPECT_EQ(FleetRow(503)->View()->m_shipNumber->text(), "1,200");
+
+        TapButton(view.m_sortButton.Get());
+        auto* sort = Fleets()->GetSortPopup();
+        ASSERT_TRUE(Pump([&] { return Shown(sort); }, 10s)) << "no sort popup";
+        Stop("fleet sort popup");
+        sort->Close();
+        Settle();
+
+        TapButton(view.m_slotCountBtn.Get());
+        auto* common = Norvik::GameCommon::Instance();
+        auto* extend = common->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
+        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+        Settle();
+        Stop("fleet slot purchase");
+        EXPECT_EQ(extend->ItemNumber()->text(), "200");
+        EXPECT_EQ(extend->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_buy_slot_ship"));
+        TapButton(extend->GetBtnOk());
+        ASSERT_TRUE(Pump([&] { return view.m_slotCountText->text() == "4/13" && FleetSettled(); }, 10s)) << "the slot was not bought";
+        Settle();
+
+        auto* row = FleetRow(502);
+        ASSERT_NE(row, nullptr);
+        TapOn(row->View()->m_button.Get());
+        PumpFleetSettled();
+        ASSERT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::Manage);
+        Stop("fleet manage");
+        EXPECT_EQ(Fleets()->m_statusText->text(), Norvik::TermLookup::GetValue("info_ship_status"));
+        auto* bar = common->GetGameStatus();
+        TapOn(bar->GetBackbutton());
+        PumpFleetSettled();
+        ASSERT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::DashBoard);
+
+        TapButton(view.m_createFleetBtn.Get());
+        PumpFleetSettled();
+        ASSERT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::Make);
+        Stop("fleet make");
+        TapOn(bar->GetBackbutton());
+        PumpFleetSettled();
+        EXPECT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::DashBoard);
+    }
+
     // The test's own copy of the sample world, with `replies` in place of the sample replies of those calls.
     fs::path CopyWorld(const boost::json::object& replies) {
         const fs::path world = m_dir / "world";
@@ -743,6 +842,32 @@ TEST_F(IslandWalkTest, EveryIslandScreenShowsReadableLabelsWithinTheScreen) {
     PutAwayEntryWindows();
     IslandScreens();
     EXPECT_GE(visited.size(), 6u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The fleet screens over a world whose player owns four fleets in twelve slots, two of them led by heroes.
+class FleetWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        boost::json::object replies;
+        replies["FleetInfoList"] = *engine::json::Parse(fleettest::kSceneFleets);
+        replies["HeroInfoList"] = *engine::json::Parse(fleettest::kSceneHeroes);
+        replies["PresetInfoList"] = *engine::json::Parse(fleettest::kScenePresets);
+        const fs::path world = CopyWorld(replies);
+        std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
+        player = std::regex_replace(player, std::regex(R"("fleet_slot_max": *-?[0-9]+)"), R"("fleet_slot_max": 12)");
+        engine::fs::WriteAll(world / "player.json", player);
+        StartServer(world);
+    }
+};
+
+TEST_F(FleetWalkTest, EveryFleetScreenShowsReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    FleetScreens();
+    EXPECT_GE(visited.size(), 5u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -212,7 +212,11 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     ASSERT_TRUE(WindowPump([&] { return ShowsText(joined); }, 5s)) << "no welcome toast";
     Stop("welcome toast", 300ms);
     Stop("commander name");
-    empire->m_input->SetText("Walker");
+    // Typed as a player does: a click focuses the field, and the letters come as the window's text events.
+    Click(empire->m_input.Get());
+    ASSERT_TRUE(WindowPump([&] { return empire->m_input->isFocused(); }, 5s)) << "the name field took no focus";
+    PushText("Walker");
+    ASSERT_TRUE(WindowPump([&] { return empire->m_input->text() == "Walker"; }, 5s)) << "typed: " << empire->m_input->text();
     ASSERT_TRUE(WindowPump([&] { return empire->m_btnOk->Button()->interactable(); }, 5s)) << "the typed name was refused";
     Stop("commander name typed");
     ClickButton(empire->m_btnOk.Get());
