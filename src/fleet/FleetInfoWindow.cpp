@@ -155,6 +155,9 @@ void FleetInfoWindowView::Start() {
     for (const auto& [menu, term] : menus) {
         if (auto* m = menu->Get()) m->Title(Term(term));
     }
+    for (size_t i = 0; i < m_weaponNames.size(); ++i) {
+        if (m_weaponTerms[i]) SetLabel(m_weaponNames[i], Term(m_weaponTerms[i]));
+    }
 }
 
 // ---- Disband result ----
@@ -189,93 +192,102 @@ void FleetDisbandWindow::SetInfo(const Player::PlayerFleetInfo& fleet) {
 // ---- Window ----
 
 engine::GameObject& FleetInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "FleetInfoWindow", parent, {-330, -20, 1180, 1000});
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.5f});
+    // Laid over the fleet scene's four areas (fleet, status, weapon resistance, weapon evasion) left of
+    // the owned-fleet list; the root itself draws nothing.
+    auto& root = MakeRect(scene, "FleetInfoWindow", parent, {0, 0, 1920, 1080});
     auto& view = root.AddComponent<FleetInfoWindowView>();
     auto& window = root.AddComponent<FleetInfoWindow>();
     window.m_view = &view;
     window.SetUseBackButtonStack(false);
 
-    auto& viewport = MakeRect(scene, "Viewport", &root, {0, 60, 1160, 860});
+    auto& viewport = MakeRect(scene, "Viewport", &root, {-225, -30, 1350, 880});
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
     scroll.movementType = engine::MovementTypeKind::Clamped;
     scroll.SetViewport(viewport.rectTransform());
-    auto& content = MakeRect(scene, "Content", &viewport, {0, 0, 1160, 860});
+    auto& content = MakeRect(scene, "Content", &viewport, {0, 0, 1350, 880});
     scroll.SetContent(content.rectTransform());
     window.m_scrollRect = &scroll;
+    // Content coordinates: the screen's, shifted by the viewport's centre.
+    const auto at = [](float x, float y, float w, float h) { return engine::Rect{x + 225, y + 30, w, h}; };
 
-    view.m_title = &MakeLabel(scene, "Title", &content, {0, 400, 600, 50});
-    view.m_fleetName = &MakeLabel(scene, "FleetName", &content, {-300, 340, 400, 50});
-
-    auto& hero = MakeRect(scene, "Hero", &content, {-440, 190, 240, 220});
+    // The fleet area.
+    view.m_title = &MakeLabel(scene, "Title", &content, at(-520, 385, 600, 40));
+    view.m_fleetName = &MakeLabel(scene, "FleetName", &content, at(-400, 335, 420, 44));
+    auto& hero = MakeRect(scene, "Hero", &content, at(-770, 190, 210, 250));
     hero.AddComponent<engine::Image>();
     view.m_heroButton = &hero.AddComponent<engine::Button>();
-    view.m_heroPortrait = &MakeImage(scene, "Portrait", &hero, {0, 30, 150, 150});
-    view.m_heroGrade = &MakeImage(scene, "Grade", &hero, {-85, 85, 50, 50});
-    view.m_heroAdd = &MakeImage(scene, "HeroAdd", &hero, {0, 30, 80, 80}).gameObject();
-    view.m_heroLevel = &MakeLabel(scene, "Level", &hero, {70, 85, 90, 40});
-    view.m_heroName = &MakeLabel(scene, "Name", &hero, {0, -65, 230, 36});
-    view.m_heroJob = &MakeLabel(scene, "Job", &hero, {0, -95, 230, 30});
-    auto& slot = MakeRect(scene, "EquipSlot", &hero, {0, 30, 150, 150});
+    view.m_heroPortrait = &MakeImage(scene, "Portrait", &hero, {0, 35, 150, 150});
+    view.m_heroGrade = &MakeImage(scene, "Grade", &hero, {-75, 95, 46, 46});
+    view.m_heroAdd = &MakeImage(scene, "HeroAdd", &hero, {0, 35, 80, 80}).gameObject();
+    view.m_heroLevel = &MakeLabel(scene, "Level", &hero, {60, 95, 90, 36});
+    view.m_heroName = &MakeLabel(scene, "Name", &hero, {0, -70, 200, 34});
+    view.m_heroJob = &MakeLabel(scene, "Job", &hero, {0, -103, 200, 30});
+    auto& slot = MakeRect(scene, "EquipSlot", &hero, {0, 35, 150, 150});
     window.m_equipSlot = &slot.AddComponent<UIEquipSlot>();
-
-    view.m_shipClassName = &MakeLabel(scene, "ShipClassName", &content, {-80, 260, 360, 44});
-    view.m_shipClassDesc = &MakeLabel(scene, "ShipClassDesc", &content, {-80, 210, 360, 44});
-    view.m_shipNumber = &MakeLabel(scene, "ShipNumber", &content, {-80, 150, 360, 40});
-    auto& gage = MakeImage(scene, "ShipGage", &content, {-80, 110, 360, 20});
+    view.m_shipClassName = &MakeLabel(scene, "ShipClassName", &content, at(-400, 280, 420, 40));
+    view.m_shipClassDesc = &MakeLabel(scene, "ShipClassDesc", &content, at(-400, 238, 420, 36));
+    view.m_shipNumber = &MakeLabel(scene, "ShipNumber", &content, at(-400, 185, 420, 40));
+    auto& gage = MakeImage(scene, "ShipGage", &content, at(-400, 150, 400, 18));
     gage.SetType(engine::ImageTypeKind::Filled);
     gage.SetFillMethod(engine::FillMethodKind::Horizontal);
     view.m_shipGage = &gage;
-    view.m_powerTitle = &MakeLabel(scene, "PowerTitle", &content, {330, 300, 360, 40});
-    view.m_powerNumber = &MakeLabel(scene, "PowerNumber", &content, {330, 255, 360, 40});
-
-    auto& preset = MakeRect(scene, "PresetRoot", &content, {330, 170, 400, 90});
+    view.m_powerTitle = &MakeLabel(scene, "PowerTitle", &content, at(-460, 100, 300, 40));
+    view.m_powerNumber = &MakeLabel(scene, "PowerNumber", &content, at(-240, 100, 140, 40));
+    auto& preset = MakeRect(scene, "PresetRoot", &content, at(-400, 35, 440, 70));
     view.m_presetRoot = &preset;
-    view.m_presetDefaultIcon = &MakeImage(scene, "DefaultIcon", &preset, {-160, 0, 60, 60});
-    view.m_presetName = &MakeLabel(scene, "PresetName", &preset, {-10, 0, 220, 50});
-    auto& presetButton = MakePlainButton(scene, "BtnPreset", &preset, {160, 0, 70, 70});
+    view.m_presetDefaultIcon = &MakeImage(scene, "DefaultIcon", &preset, {-180, 0, 56, 56});
+    view.m_presetName = &MakeLabel(scene, "PresetName", &preset, {-10, 0, 260, 44});
+    auto& presetButton = MakePlainButton(scene, "BtnPreset", &preset, {180, 0, 64, 64});
     view.m_presetButton = &presetButton;
-    view.m_presetBtnDeco = &MakeImage(scene, "Deco", &presetButton.gameObject(), {0, 0, 40, 40}).gameObject();
-    auto& presetInfo = MakeRect(scene, "PresetInfoRoot", &content, {330, 70, 400, 110});
+    view.m_presetBtnDeco = &MakeImage(scene, "Deco", &presetButton.gameObject(), {0, 0, 36, 36}).gameObject();
+    auto& presetInfo = MakeRect(scene, "PresetInfoRoot", &content, at(-400, -35, 440, 90));
     presetInfo.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.16f, 0.95f});
     view.m_presetInfoRoot = &presetInfo;
     view.m_presetInfoClose = &presetInfo.AddComponent<engine::Button>();
     for (int i = 0; i < kPresetIcons; ++i)
-        view.m_presetIcons.emplace_back(&MakeImage(scene, "PresetIcon", &presetInfo, {-160.0f + 80.0f * static_cast<float>(i), 0, 60, 60}));
-    presetInfo.SetActive(false);
+        view.m_presetIcons.emplace_back(&MakeImage(scene, "PresetIcon", &presetInfo, {-170.0f + 85.0f * static_cast<float>(i), 0, 60, 60}));
 
-    view.m_statTitle = &MakeLabel(scene, "StatTitle", &content, {0, 30, 600, 44});
+    // The status area: six stats in two columns.
+    view.m_statTitle = &MakeLabel(scene, "StatTitle", &content, at(-520, -105, 600, 40));
     const std::pair<engine::Ref<FleetInfoStatOne>*, engine::Vector2> rows[] = {
-        {&view.m_fleetStatAttack, {-280, -30}}, {&view.m_fleetStatAccuracy, {280, -30}}, {&view.m_fleetStatRange, {-280, -90}},
-        {&view.m_fleetStatReload, {280, -90}},  {&view.m_fleetStatHeal, {-280, -150}},   {&view.m_fleetStatAvoid, {280, -150}}};
-    for (const auto& [row, at] : rows) *row = &FleetInfoStatOne::Create(scene, &content, {at.x, at.y, 520, 50});
-    view.m_statResistanceTitle = &MakeLabel(scene, "ResistTitle", &content, {-280, -220, 520, 40});
-    view.m_statEvadeTitle = &MakeLabel(scene, "EvadeTitle", &content, {280, -220, 520, 40});
-    for (int i = 0; i < FleetInfoWindowView::kWeaponKinds; ++i) {
-        const float dx = -195.0f + 130.0f * static_cast<float>(i);
-        view.m_statResistanceDetailNumber[static_cast<size_t>(i)] = &MakeLabel(scene, "ResistNumber", &content, {-280 + dx, -270, 120, 40});
-        view.m_statEvadeDetailNumber[static_cast<size_t>(i)] = &MakeLabel(scene, "EvadeNumber", &content, {280 + dx, -270, 120, 40});
+        {&view.m_fleetStatAttack, {-710, -170}}, {&view.m_fleetStatAccuracy, {-330, -170}}, {&view.m_fleetStatRange, {-710, -260}},
+        {&view.m_fleetStatReload, {-330, -260}}, {&view.m_fleetStatHeal, {-710, -350}},     {&view.m_fleetStatAvoid, {-330, -350}}};
+    for (const auto& [row, pos] : rows) *row = &FleetInfoStatOne::Create(scene, &content, at(pos.x, pos.y, 360, 56));
+
+    // The weapon resistance and evasion areas, one line per weapon kind.
+    view.m_statResistanceTitle = &MakeLabel(scene, "ResistTitle", &content, at(170, 325, 500, 40));
+    view.m_statEvadeTitle = &MakeLabel(scene, "EvadeTitle", &content, at(170, -115, 500, 40));
+    constexpr const char* weapons[FleetInfoWindowView::kWeaponKinds] = {"info_weapon_repeater", "info_weapon_ballista", "info_weapon_beam",
+                                                                       "info_weapon_railgun"};
+    for (size_t i = 0; i < FleetInfoWindowView::kWeaponKinds; ++i) {
+        const float dy = -70.0f * static_cast<float>(i);
+        view.m_weaponNames[i] = &MakeLabel(scene, "ResistWeapon", &content, at(60, 255 + dy, 260, 40));
+        view.m_statResistanceDetailNumber[i] = &MakeLabel(scene, "ResistNumber", &content, at(320, 255 + dy, 160, 40));
+        view.m_weaponNames[i + FleetInfoWindowView::kWeaponKinds] = &MakeLabel(scene, "EvadeWeapon", &content, at(60, -185 + dy, 260, 40));
+        view.m_statEvadeDetailNumber[i] = &MakeLabel(scene, "EvadeNumber", &content, at(320, -185 + dy, 160, 40));
+        view.m_weaponTerms[i] = view.m_weaponTerms[i + FleetInfoWindowView::kWeaponKinds] = weapons[i];
     }
 
     // The menu bar slides in from below with the window.
-    auto& menu = MakeRect(scene, "FleetMenu", &root, {0, -430, 1160, 110});
+    auto& menu = MakeRect(scene, "FleetMenu", &root, {-225, -505, 1350, 64});
     UIMover::Settings mover;
     mover.dir = UIMover::Direction::Bottom;
     mover.useTweenWhenEnter = true;
     mover.useTweenWhenExit = true;
     window.m_fleetMenu = &menu.AddComponent<UIMover>(mover);
-    auto& basic = MakeRect(scene, "BasicForms", &menu, {0, 0, 1160, 110});
-    auto& make = MakeRect(scene, "MakeForms", &menu, {0, 0, 1160, 110});
+    auto& basic = MakeRect(scene, "BasicForms", &menu, {0, 0, 1350, 64});
+    auto& make = MakeRect(scene, "MakeForms", &menu, {0, 0, 1350, 64});
     view.m_basicForms.emplace_back(&basic);
     view.m_makeForms.emplace_back(&make);
-    view.m_menuDiscard = &FleetInfoMenuOne::Create(scene, &basic, {-435, 0, 270, 90});
-    view.m_menuUpgrade = &FleetInfoMenuOne::Create(scene, &basic, {-145, 0, 270, 90});
-    view.m_menuMake = &FleetInfoMenuOne::Create(scene, &basic, {145, 0, 270, 90});
-    view.m_menuProduce = &FleetInfoMenuOne::Create(scene, &basic, {435, 0, 270, 90});
-    view.m_menuMakeOk = &FleetInfoMenuOne::Create(scene, &make, {-160, 0, 300, 90});
-    view.m_menuMakeCancel = &FleetInfoMenuOne::Create(scene, &make, {160, 0, 300, 90});
+    view.m_menuDiscard = &FleetInfoMenuOne::Create(scene, &basic, {-495, 0, 300, 60});
+    view.m_menuUpgrade = &FleetInfoMenuOne::Create(scene, &basic, {-165, 0, 300, 60});
+    view.m_menuMake = &FleetInfoMenuOne::Create(scene, &basic, {165, 0, 300, 60});
+    view.m_menuProduce = &FleetInfoMenuOne::Create(scene, &basic, {495, 0, 300, 60});
+    view.m_menuMakeOk = &FleetInfoMenuOne::Create(scene, &make, {-165, 0, 300, 60});
+    view.m_menuMakeCancel = &FleetInfoMenuOne::Create(scene, &make, {165, 0, 300, 60});
     make.SetActive(false);
+    presetInfo.SetActive(false);
 
     window.m_statBaloon = &FleetInfoStatBaloon::Create(scene, &root);
     return root;

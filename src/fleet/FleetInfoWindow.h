@@ -6,6 +6,7 @@
 // stat balloon. It follows `PlayerSelect.Fleet` for its whole life, shown or not. Owned by the scene.
 #include "fleet/FleetCalculatorStatKind.h"
 #include "fleet/FleetViewMode.h"
+#include "fleet/IFleetPanel.h"
 #include "ui/BaseWindow.h"
 
 #include "player/PlayerFleet.h"
@@ -86,6 +87,9 @@ public:
     std::array<engine::Ref<engine::Text>, kWeaponKinds> m_statResistanceDetailNumber;
     engine::Ref<engine::Text> m_statEvadeTitle;
     std::array<engine::Ref<engine::Text>, kWeaponKinds> m_statEvadeDetailNumber;
+    // The weapon kinds' names beside the resistance numbers, then beside the evasion numbers.
+    std::array<engine::Ref<engine::Text>, kWeaponKinds * 2> m_weaponNames;
+    std::array<const char*, kWeaponKinds * 2> m_weaponTerms{};
     engine::Ref<engine::Text> m_powerTitle;
     engine::Ref<engine::Text> m_powerNumber;
     engine::Ref<FleetInfoMenuOne> m_menuDiscard, m_menuUpgrade, m_menuMake, m_menuProduce, m_menuMakeOk, m_menuMakeCancel;
@@ -123,7 +127,7 @@ protected:
     void Start() override;
 };
 
-class FleetInfoWindow : public BaseWindow {
+class FleetInfoWindow : public BaseWindow, public IFleetPanel {
 public:
     using InfoPtr = Player::PlayerFleet::InfoPtr;
     using SetViewModeFn = std::function<void(FleetViewMode, InfoPtr)>;
@@ -141,7 +145,12 @@ public:
     // Closes, and the menu bar slides out.
     void Close(Action completed = {}, bool ani = true) override;
 
-    void SetViewMode(FleetViewMode viewMode) { m_viewMode = viewMode; }
+    // The manage window's hand-over before each show: the mode, applied at once, and the fleet, drawn.
+    void SetViewMode(FleetViewMode viewMode) override {
+        m_viewMode = viewMode;
+        UpdateViewMode();
+    }
+    void SetFleetInfo(InfoPtr fleetInfo) override { UpdateFleetInfo(std::move(fleetInfo)); }
     FleetViewMode GetViewMode() const { return m_viewMode; }
     // Manage: the basic forms and the preset area; Make: the make forms.
     void UpdateViewMode();

@@ -43,8 +43,8 @@ using Player::PlayerSelect;
 
 namespace {
 
-constexpr float kCellWidth = 460;
-constexpr float kCellHeight = 140;
+constexpr float kCellWidth = 340;
+constexpr float kCellHeight = 130;
 
 const Player::PlayerEmpireInfo* Empire() {
     auto* store = Player::PlayerEmpire::Instance();
@@ -104,18 +104,18 @@ engine::GameObject& FleetOwnOne::Build(engine::Scene& scene, engine::GameObject*
     const float cx = kCellWidth / 2, cy = -kCellHeight / 2;
     auto& normal = MakeRect(scene, "StateNormal", &root, {cx, cy, kCellWidth, kCellHeight});
     view.m_stateNormal = &normal;
-    view.m_fleet = &MakeImage(scene, "Fleet", &normal, {-40, 0, 300, 110});
-    view.m_fleetGrade = &MakeImage(scene, "FleetGrade", &normal, {-200, 40, 50, 50});
-    auto& thumbRoot = MakeRect(scene, "ThumbnailRoot", &normal, {170, -20, 90, 90});
+    view.m_fleet = &MakeImage(scene, "Fleet", &normal, {-30, 0, 220, 100});
+    view.m_fleetGrade = &MakeImage(scene, "FleetGrade", &normal, {-140, 38, 44, 44});
+    auto& thumbRoot = MakeRect(scene, "ThumbnailRoot", &normal, {120, -18, 80, 80});
     view.m_thumbnailRoot = &thumbRoot;
-    view.m_thumbnail = &MakeImage(scene, "Thumbnail", &thumbRoot, {0, 0, 90, 90});
-    auto& preset = MakeRect(scene, "PresetRoot", &normal, {170, 45, 60, 40});
+    view.m_thumbnail = &MakeImage(scene, "Thumbnail", &thumbRoot, {0, 0, 80, 80});
+    auto& preset = MakeRect(scene, "PresetRoot", &normal, {120, 40, 50, 36});
     view.m_presetRoot = &preset;
-    view.m_presetIcon = &MakeImage(scene, "PresetIcon", &preset, {0, 0, 40, 40});
-    view.m_alertNewIcon = &MakeImage(scene, "AlertNew", &normal, {-210, -45, 30, 30}).gameObject();
-    auto& thumb = MakeRect(scene, "FleetThumbRoot", &root, {cx, cy, 200, 80});
+    view.m_presetIcon = &MakeImage(scene, "PresetIcon", &preset, {0, 0, 36, 36});
+    view.m_alertNewIcon = &MakeImage(scene, "AlertNew", &normal, {-150, -40, 28, 28}).gameObject();
+    auto& thumb = MakeRect(scene, "FleetThumbRoot", &root, {cx, cy, 180, 72});
     view.m_fleetThumbRoot = &thumb;
-    view.m_fleetImage = &MakeImage(scene, "FleetImage", &thumb, {0, 0, 200, 80});
+    view.m_fleetImage = &MakeImage(scene, "FleetImage", &thumb, {0, 0, 180, 72});
     auto& empty = MakeRect(scene, "StateEmpty", &root, {cx, cy, kCellWidth, kCellHeight});
     view.m_stateEmpty = &empty;
     MakeImage(scene, "AddFleet", &empty, {0, 0, 80, 80});
@@ -240,17 +240,17 @@ void FleetOwnWindowView::Start() {
 }
 
 engine::GameObject& FleetOwnWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "FleetOwnWindow", parent, {660, -40, 520, 900});
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.5f});
+    // Over the fleet scene's owned-list area, right of the detail.
+    auto& root = MakeRect(scene, "FleetOwnWindow", parent, {700, -40, 440, 880});
     auto& view = root.AddComponent<FleetOwnWindowView>();
-    auto& counter = MakePlainButton(scene, "BtnFleetCount", &root, {-120, 410, 220, 60});
+    auto& counter = MakePlainButton(scene, "BtnFleetCount", &root, {-105, 395, 200, 60});
     view.m_fleetCountBtn = &counter;
-    view.m_fleetCount = &MakeLabel(scene, "FleetCount", &counter.gameObject(), {0, 0, 220, 60});
-    auto& sort = MakeButton(scene, "BtnSort", &root, {140, 410, 200, 60});
+    view.m_fleetCount = &MakeLabel(scene, "FleetCount", &counter.gameObject(), {0, 0, 200, 60});
+    auto& sort = MakeButton(scene, "BtnSort", &root, {110, 395, 190, 60});
     view.m_sortButton = &sort;
     view.m_sortBtnLabel = sort.Label();
 
-    auto& viewport = MakeRect(scene, "Viewport", &root, {0, -40, kCellWidth + 40, 800});
+    auto& viewport = MakeRect(scene, "Viewport", &root, {0, -40, 440, 780});
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
     scroll.movementType = engine::MovementTypeKind::Clamped;

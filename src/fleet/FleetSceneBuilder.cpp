@@ -6,6 +6,7 @@
 #include "fleet/FleetAllWindow.h"
 #include "fleet/FleetDashBoardWindow.h"
 #include "fleet/FleetManageWindow.h"
+#include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetPrefabs.h"
 
 #include "core/SceneLoader.h"
@@ -183,6 +184,11 @@ void FleetScene::Build(engine::Scene& scene) {
     fleet.m_sortPopup = &sortPopup;
     manage.m_fleetMain = &fleet;
     dashBoard.m_main = &fleet;
+    engine::Ref<FleetDashBoardWindow> board(&dashBoard);
+    WireFleetManagePanels(manage.m_infoPanel.Get(), manage.m_fleetOwn.Get(), sortPopup, popupRoot,
+                          [board](FleetViewMode viewMode, Player::PlayerFleet::InfoPtr fleetInfo) {
+                              if (auto* dash = board.Get()) dash->SetViewMode(viewMode, std::move(fleetInfo));
+                          });
     if (auto* roster = dashBoard.GetAllList()) roster->m_sortPopup = &sortPopup;
 }
 

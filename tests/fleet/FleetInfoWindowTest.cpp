@@ -1,3 +1,4 @@
+#include "FleetFixture.h"
 #include "FleetManageFixture.h"
 
 #include "fleet/FleetCalculatorStatFactory.h"
@@ -395,6 +396,114 @@ TEST_F(FleetInfoWindowTest, EveryShownLabelReadsAText) {
     World().Step(2);
     EXPECT_GT(audit.Labels("FleetDisbandWindow", *disband), 2);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Report();
+}
+
+} // namespace
+} // namespace fleettest
+
+// ---- Through the fleet scene ----
+
+namespace fleettest {
+namespace {
+
+// The lobby's fleet menu, a roster row into Manage, then the manage view's own buttons: disband, a slot
+// bought from the owned-fleet list, and a new fleet made and managed.
+class FleetManageFlowTest : public FleetSceneTest {
+protected:
+    FleetInfoWindow& Info() { return *dynamic_cast<FleetInfoWindow*>(Manage().GetInfoPanel()); }
+    FleetOwnWindow& Own() { return *dynamic_cast<FleetOwnWindow*>(Manage().GetFleetOwn()); }
+    std::vector<std::int64_t> Owned() {
+        std::vector<std::int64_t> uids;
+        if (const auto* list = Own().InfoList())
+            for (const auto& fleet : *list) uids.push_back(fleet->uid);
+        return uids;
+    }
+    Norvik::DialogConfirm* ShownConfirm() {
+        auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+        if (!dialog || !Pump([&] { return dialog->IsShow(); }, std::chrono::seconds(3))) return nullptr;
+        World().Step(2);
+        return dialog;
+    }
+};
+
+TEST_F(FleetManageFlowTest, LobbyToManageThenDisbandBuyASlotAndMakeAFleet) {
+    EnterFleetScene();
+    ASSERT_NE(Manage().GetInfoPanel(), nullptr);
+    ASSERT_NE(dynamic_cast<FleetInfoWindow*>(Manage().GetInfoPanel()), nullptr) << "the scene attaches the information window";
+    ASSERT_NE(dynamic_cast<FleetOwnWindow*>(Manage().GetFleetOwn()), nullptr) << "the scene attaches the owned-fleet list";
+    ASSERT_TRUE(TapRow(502));
+    ASSERT_TRUE(PumpSettled());
+    ASSERT_EQ(Scene()->GetViewMode(), FleetViewMode::Manage);
+    EXPECT_TRUE(Info().IsShow());
+    EXPECT_TRUE(Own().IsShow());
+    EXPECT_EQ(Info().GetView()->m_fleetName->text(), "Cog II");
+    EXPECT_EQ(Info().GetView()->m_shipNumber->text(), "5/20");
+    EXPECT_EQ(Owned(), (std::vector<std::int64_t>{504, 503, 502, 501}));
+    ASSERT_NE(Own().FindOwnOne(502), nullptr);
+    EXPECT_TRUE(Own().FindOwnOne(502)->IsSelected());
+
+    // Disband: the fleet leaves the store and the list, the first listed fleet is shown.
+    ASSERT_TRUE(Press(Info().GetView()->BtnDisband()));
+    auto* confirm = ShownConfirm();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(Press(confirm->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(CountMethod("mutation Fleet_Disband 100"), 1);
+    EXPECT_EQ(Norvik::Player::PlayerFleet::Instance().GetInfoOrNull(502), nullptr);
+    EXPECT_EQ(Owned(), (std::vector<std::int64_t>{504, 503, 501}));
+    EXPECT_EQ(SelectedUid(), 504);
+    ASSERT_NE(Info().GetInfoCur(), nullptr);
+    EXPECT_EQ(Info().GetInfoCur()->uid, 504);
+    if (auto* reclaim = ShownConfirm()) {
+        ASSERT_TRUE(Press(reclaim->GetBtnOk()));
+    }
+    World().Step(2);
+
+    // A slot from the list's counter.
+    EXPECT_EQ(Own().GetView()->m_fleetCount->text(), "3/12");
+    ASSERT_TRUE(Press(Own().GetView()->m_fleetCountBtn.Get()));
+    ASSERT_TRUE(Pump([&] { return ExtendSlotDialog() != nullptr; }));
+    World().Step(2);
+    EXPECT_EQ(ExtendSlotDialog()->ItemNumber()->text(), "200");
+    ASSERT_TRUE(Press(ExtendSlotDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Toasted(Term("toast_buy_slot_ship")));
+    EXPECT_EQ(Own().GetView()->m_fleetCount->text(), "3/13");
+
+    // Make: the scene turns to a blank design; the design the player puts together is made and managed.
+    ASSERT_TRUE(Press(Info().GetView()->BtnMake()));
+    confirm = ShownConfirm();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(Press(confirm->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    ASSERT_EQ(Scene()->GetViewMode(), FleetViewMode::Make);
+    EXPECT_TRUE(Info().GetView()->m_makeForms.front()->activeSelf());
+    auto design = Norvik::Player::PlayerFleet::Empty();
+    design->body_type = 1102;
+    design->weapon1 = 2101;
+    design->armor = 4001;
+    design->engine = 3001;
+    PlayerSelect::Instance().Fleet.SetValueAndForceNotify(design);
+    World().Step();
+    ASSERT_TRUE(Press(Info().GetView()->BtnMakeOk()));
+    confirm = ShownConfirm();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(Press(confirm->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    PumpSettled();
+    EXPECT_EQ(CountMethod("mutation Fleet_Activate 100"), 1);
+    ASSERT_EQ(Scene()->GetViewMode(), FleetViewMode::Manage);
+    const auto created = SelectedUid();
+    ASSERT_GT(created, 0);
+    EXPECT_EQ(Norvik::Player::PlayerFleet::Instance().Count(), 4);
+    ASSERT_NE(Info().GetInfoCur(), nullptr);
+    EXPECT_EQ(Info().GetInfoCur()->uid, created);
+    EXPECT_EQ(Info().GetView()->m_fleetName->text(), "Cog II");
+    const auto owned = Owned();
+    EXPECT_EQ(owned.size(), 4u);
+    EXPECT_NE(std::find(owned.begin(), owned.end(), created), owned.end());
+    ASSERT_NE(Own().FindOwnOne(created), nullptr);
+    EXPECT_TRUE(Own().FindOwnOne(created)->View()->m_alertNewIcon->activeSelf()) << "the new fleet carries its badge";
 }
 
 } // namespace
