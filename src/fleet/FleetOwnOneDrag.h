@@ -31,7 +31,6 @@ public:
     virtual engine::RectTransform* GetSlotRect(int index) const = 0;
     // The fleet uid the position holds; 0 or less when it is empty.
     virtual std::int64_t GetSlotFleetId(int index) const = 0;
-    virtual bool IsSlotSelected(int index) const = 0;
     virtual void SetSlotSelected(int index, bool selected) = 0;
     // Marks the position a dragged thumbnail hovers over.
     virtual void SetSlotHighlighted(int index, bool highlighted) = 0;

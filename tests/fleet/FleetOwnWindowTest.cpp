@@ -214,7 +214,6 @@ public:
     int GetSlotCount() const override { return 5; }
     engine::RectTransform* GetSlotRect(int index) const override { return slots[static_cast<size_t>(index)].Get(); }
     std::int64_t GetSlotFleetId(int index) const override { return fleets[static_cast<size_t>(index)]; }
-    bool IsSlotSelected(int index) const override { return selected[static_cast<size_t>(index)]; }
     void SetSlotSelected(int index, bool on) override { selected[static_cast<size_t>(index)] = on; }
     void SetSlotHighlighted(int index, bool on) override { highlighted[static_cast<size_t>(index)] = on; }
     void SetSelectOne(int index) override { selectOne = index; }
