@@ -3,6 +3,7 @@
 #include "fleet/FleetCalculatorStatFactory.h"
 #include "fleet/FleetInfoStatBaloon.h"
 #include "fleet/FleetInfoWindowPopups.h"
+#include "fleet/FleetInfoWindowWidgets.h"
 #include "fleet/FleetOwnWindow.h"
 
 #include "core/HelperColor.h"
@@ -38,6 +39,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using namespace widgets;
 using Player::PlayerFleetInfoDto;
 using Player::PlayerHeroStatus;
 using Player::PlayerSelect;
@@ -53,16 +55,6 @@ const Player::PlayerEmpire::InfoPtr& EmpireRecord() {
     static const Player::PlayerEmpire::InfoPtr none;
     auto* store = Player::PlayerEmpire::Instance();
     return store ? store->GetInfo() : none;
-}
-
-void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
 }
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
@@ -508,17 +500,7 @@ bool FleetInfoWindow::CanUpgradeBody(const Player::PlayerFleetInfo& fleet) {
 // ---- Actions ----
 
 BaseWindow* FleetInfoWindow::OpenByAddress(const char* address, engine::Ref<BaseWindow>& held) {
-    if (auto* window = held.Get()) return window;
-    auto* parent = m_popupRoot.Get() ? m_popupRoot.Get() : &gameObject();
-    engine::GameObject* go = engine::AssetSystem::Get().Instantiate(address, parent);
-    auto* window = go ? go->GetComponent<BaseWindow>() : nullptr;
-    if (!window) {
-        s_log.Warn("the window {} is not available; nothing opens", address);
-        if (go) engine::Destroy(go);
-        return nullptr;
-    }
-    held = window;
-    return window;
+    return BaseWindow::OpenByAddress(address, held, m_popupRoot.Get() ? *m_popupRoot.Get() : gameObject());
 }
 
 void FleetInfoWindow::OnClick_Fleet_Hero() {

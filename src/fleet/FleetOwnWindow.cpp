@@ -1,5 +1,6 @@
 #include "fleet/FleetOwnWindow.h"
 
+#include "fleet/FleetInfoWindowWidgets.h"
 #include "fleet/FleetOwnOneDrag.h"
 
 #include "core/GameCommon.h"
@@ -36,6 +37,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using namespace widgets;
 using Player::PlayerAlertFleetOwn;
 using Player::PlayerFleet;
 using Player::PlayerFleetInfoDto;
@@ -54,16 +56,6 @@ const Player::PlayerEmpireInfo* Empire() {
 int EmpireSide() {
     const auto* empire = Empire();
     return empire ? empire->side : 0;
-}
-
-void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
 }
 
 } // namespace
@@ -252,27 +244,12 @@ engine::GameObject& FleetOwnWindow::Build(engine::Scene& scene, engine::GameObje
 
     auto& viewport = MakeRect(scene, "Viewport", &root, {0, -40, 440, 780});
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.movementType = engine::MovementTypeKind::Clamped;
-    scroll.inertia = false;
     scroll.SetViewport(viewport.rectTransform());
-    auto& content = scene.CreateUIObject("Content", &viewport);
-    auto* rt = content.rectTransform();
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
-    rt->sizeDelta = {0, 0};
-    scroll.SetContent(rt);
-    auto& recycle = scene.CreateUIObject("Recycle", &viewport);
-    recycle.SetActive(false);
-    auto& group = content.AddComponent<RecycleVerticalLayoutGroup>();
-    group.SetScrollRect(&scroll);
-    group.SetCellPrefab(FleetOwnOne::kPrefabAddress);
+    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, viewport, FleetOwnOne::kPrefabAddress);
     group.SetCellSize({kCellWidth, kCellHeight});
     group.SetSpacing({0, 10});
     group.SetPadding({10, 10, 10, 10});
     group.SetNumCellPerRow(1);
-    group.SetRecycleContainer(recycle.rectTransform());
 
     // The list slides in from the right and out again.
     UIMover::Settings mover;
@@ -320,15 +297,12 @@ void FleetOwnWindow::OnEnable() {
 void FleetOwnWindow::OnDisable() { FollowSortPopup(false); }
 
 void FleetOwnWindow::FollowSortPopup(bool on) {
-    auto* popup = m_sortPopup.Get();
     if (!on) {
-        if (popup && m_sortChangedId != 0) popup->RemoveChanged(m_sortChangedId);
-        m_sortChangedId = 0;
+        m_sortFollower.Stop();
         return;
     }
-    if (!popup || m_sortChangedId != 0) return;
     engine::Ref<FleetOwnWindow> self(this);
-    m_sortChangedId = popup->AddChanged([self] {
+    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
         auto* me = self.Get();
         if (!me) return;
         me->LoadInfoList();

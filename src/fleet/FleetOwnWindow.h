@@ -12,6 +12,7 @@
 
 #include "player/PlayerFleet.h"
 
+#include "popups/SortPopup.h"
 #include "engine/rx/Subscription.h"
 
 #include <cstdint>
@@ -208,7 +209,7 @@ private:
     std::unique_ptr<Popups::SortPopupFleet> m_sortPopupFleet;
     std::vector<InfoPtr>* m_infoList = nullptr;
     std::vector<RxInfoPtr>* m_rxInfoList = nullptr;
-    int m_sortChangedId = 0;
+    Popups::SortPopupFollower m_sortFollower;
     bool m_equipPopupOn = false;
     engine::Subscription m_empireSubscribe;
     engine::Subscription m_presetDeploySubscribe;

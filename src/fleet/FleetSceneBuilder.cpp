@@ -77,26 +77,11 @@ FleetAllWindow& BuildRoster(engine::Scene& scene, engine::GameObject& parent) {
     auto& scrollGo = MakeRect(scene, "Scroll", &root, {0, -40, 1780, 760});
     scrollGo.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.25f});
     auto& scroll = scrollGo.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.movementType = engine::MovementTypeKind::Clamped;
-    scroll.inertia = false;
-    auto& content = scene.CreateUIObject("Content", &scrollGo);
-    auto* rt = content.rectTransform();
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
-    rt->sizeDelta = {0, 0};
-    scroll.SetContent(rt);
-    auto& recycle = scene.CreateUIObject("Recycle", &scrollGo);
-    recycle.SetActive(false);
-    auto& group = content.AddComponent<RecycleVerticalLayoutGroup>();
-    group.SetScrollRect(&scroll);
-    group.SetCellPrefab(FleetAllOne::kPrefabAddress);
+    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, scrollGo, FleetAllOne::kPrefabAddress);
     group.SetPadding({10, 10, 10, 10});
     group.SetCellSize({kCellWidth, kCellHeight});
     group.SetSpacing({20, 20});
     group.SetNumCellPerRow(4);
-    group.SetRecycleContainer(recycle.rectTransform());
 
     auto& empty = MakeRect(scene, "EmptyIcon", &root, {0, -40, 600, 120});
     MakeImage(scene, "Icon", &empty, {-240, 0, 80, 80});

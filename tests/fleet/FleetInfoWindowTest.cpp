@@ -1,4 +1,3 @@
-#include "FleetFixture.h"
 #include "FleetManageFixture.h"
 
 #include "fleet/FleetCalculatorStatFactory.h"
@@ -194,7 +193,7 @@ TEST_F(FleetInfoWindowTest, MakeOkSendsOneCreationAndManagesTheNewFleet) {
     EXPECT_EQ(sent.GetParam("Tutorial"), "1042");
     Settle();
 
-    EXPECT_EQ(Requests("mutation Fleet_Activate 100"), 1);
+    EXPECT_EQ(CountMethod("mutation Fleet_Activate 100"), 1);
     ASSERT_EQ(PlayerFleet::Instance().Count(), 5);
     const auto created = SelectedUid();
     EXPECT_GT(created, 0);
@@ -221,9 +220,9 @@ TEST_F(FleetCallsRefusedTest, ARefusalShowsItsStatusAndChangesNothing) {
     const std::string disbandRefused = StatusText(9102);
     ASSERT_TRUE(Press(View().BtnDisband()));
     ASSERT_TRUE(AnswerOk(Confirm()));
-    EXPECT_TRUE(ToastShown(disbandRefused));
+    EXPECT_TRUE(Toasted(disbandRefused));
     Settle();
-    EXPECT_EQ(Requests("mutation Fleet_Disband 9102"), 1);
+    EXPECT_EQ(CountMethod("mutation Fleet_Disband 9102"), 1);
     EXPECT_NE(Fleet(8002), nullptr);
     EXPECT_EQ(Listed().size(), 4u);
     EXPECT_EQ(SelectedUid(), 8002);
@@ -233,9 +232,9 @@ TEST_F(FleetCallsRefusedTest, ARefusalShowsItsStatusAndChangesNothing) {
     EnterMake(Design(1102, 2101, 4001, 3001));
     ASSERT_TRUE(Press(View().BtnMakeOk()));
     ASSERT_TRUE(AnswerOk(Confirm()));
-    EXPECT_TRUE(ToastShown(StatusText(9101)));
+    EXPECT_TRUE(Toasted(StatusText(9101)));
     Settle();
-    EXPECT_EQ(Requests("mutation Fleet_Activate 9101"), 1);
+    EXPECT_EQ(CountMethod("mutation Fleet_Activate 9101"), 1);
     EXPECT_EQ(PlayerFleet::Instance().Count(), 4);
     EXPECT_TRUE(modes.empty());
     EXPECT_TRUE(Interactable(View().BtnMakeOk())) << "a refused creation may be tried again";
@@ -246,10 +245,10 @@ TEST_F(FleetInfoWindowTest, DisbandFollowsTheCommanderAndThePreset) {
     // Commanded and in a preset: refused on the spot.
     Manage(8001);
     ASSERT_TRUE(Press(View().BtnDisband()));
-    EXPECT_TRUE(ToastShown(Term("toast_cannot_disband")));
+    EXPECT_TRUE(Toasted(Term("toast_cannot_disband")));
     World().Step(2);
     EXPECT_FALSE(Confirm()->IsShow());
-    EXPECT_EQ(Requests("mutation Fleet_Disband 100"), 0);
+    EXPECT_EQ(CountMethod("mutation Fleet_Disband 100"), 0);
 
     // In a preset without commander, and commanded outside any preset: both go.
     for (std::int64_t uid : {8002, 8004}) {
@@ -273,7 +272,7 @@ TEST_F(FleetInfoWindowTest, DisbandFollowsTheCommanderAndThePreset) {
         }
         World().Step(2);
     }
-    EXPECT_EQ(Requests("mutation Fleet_Disband 100"), 2);
+    EXPECT_EQ(CountMethod("mutation Fleet_Disband 100"), 2);
     auto freed = Norvik::Player::PlayerHero::Instance().GetInfoOrNull(9002);
     ASSERT_NE(freed, nullptr);
     EXPECT_LE(freed->assign_id, 0) << "the commander of a disbanded fleet is free";

@@ -4,7 +4,7 @@
 // to the lobby, with the owned-fleet list and the information window built from their prefabs on a canvas
 // of the lobby and wired the way the fleet scene wires them. The scene's mode switch is recorded.
 // Tests go on through the windows' own buttons.
-#include "support/StandinWorld.h"
+#include "FleetFixture.h"
 
 #include "fleet/FleetInfoWindow.h"
 #include "fleet/FleetOwnWindow.h"
@@ -89,30 +89,29 @@ struct StepTutorial : Norvik::ITutorialManager {
     void Clear() override { id = 0; }
 };
 
-class FleetManageTest : public boottest::StandinWorldTest {
+// The fleet scene's fixture (its helpers and world handling) over this fixture's own world.
+class FleetManageTest : public FleetSceneTest {
 protected:
     void SetUp() override {
-        StandinWorldTest::SetUp();
+        FleetSceneTest::SetUp();
         server.reset();
-        StartServer(MakeWorld());
+        StartServer(MakeManageWorld());
     }
     void TearDown() override {
         Norvik::TutorialManagerLink::Set(nullptr);
-        StandinWorldTest::TearDown();
+        FleetSceneTest::TearDown();
     }
 
-    // Members that replace the sample replies of this world (a "status" other than 100 refuses).
-    virtual std::string ExtraReplies() const { return "{}"; }
-    virtual std::string Fleets() const { return kFleets; }
-    virtual std::string Empire() const { return kEmpire; }
+    std::string Fleets() const override { return kFleets; }
+    virtual std::string EmpireJson() const { return kEmpire; }
 
-    fs::path MakeWorld() {
-        const fs::path world = m_dir / "world";
+    fs::path MakeManageWorld() {
+        const fs::path world = m_dir / "manage-world";
         fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
         auto replies = engine::json::Parse(ExtraReplies());
         EXPECT_TRUE(replies.has_value());
         auto& object = replies->as_object();
-        object["EmpireInfo"] = *engine::json::Parse(Empire());
+        object["EmpireInfo"] = *engine::json::Parse(EmpireJson());
         object["FleetInfoList"] = *engine::json::Parse(Fleets());
         object["HeroInfoList"] = *engine::json::Parse(kHeroes);
         object["PresetInfoList"] = *engine::json::Parse(kPresets);
@@ -166,13 +165,6 @@ protected:
     }
     Norvik::Fleet::FleetInfoWindowView& View() { return *info->GetView(); }
 
-    void PumpFor(double seconds) {
-        const int frames = static_cast<int>(seconds * 60.0);
-        Pump([&, n = 0]() mutable { return n++ >= frames; });
-    }
-    static bool Press(engine::Button* button) { return button && engine::testing::Click(*button); }
-    static bool Press(Norvik::UIButtonOne* button) { return button && Press(button->Button()); }
-
     static Norvik::DialogConfirm* Confirm() { return Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>(); }
     static Norvik::DialogExtendSlot* ExtendSlot() {
         return Norvik::GameCommon::Instance()->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
@@ -185,22 +177,7 @@ protected:
         return Press(dialog->GetBtnOk());
     }
 
-    // Whether a shown label anywhere reads `text` (toasts, dialogs).
-    bool Shows(const std::string& text) {
-        for (auto* label : World().FindObjectsOfType<engine::Text>()) {
-            if (label->text() == text && label->gameObject().activeInHierarchy()) return true;
-        }
-        return false;
-    }
-    bool ToastShown(const std::string& text) {
-        return Pump([&] { return Shows(text); }, std::chrono::seconds(3));
-    }
-    int Requests(const std::string& line) const {
-        const auto methods = GraphQLMethods();
-        return static_cast<int>(std::count(methods.begin(), methods.end(), line));
-    }
     static std::string StatusText(int status) { return Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(status)); }
-    static std::string Term(const char* key) { return Norvik::TermLookup::GetValue(key); }
 
     // The uids of the list's records in list order.
     std::vector<std::int64_t> Listed() const {

@@ -25,10 +25,6 @@ using Norvik::Player::SortData;
 
 class FleetOwnWindowTest : public FleetManageTest {
 protected:
-    void TearDown() override {
-        PlayerSortDataFleet::Flag = SortData::FleetFlag::All;
-        FleetManageTest::TearDown();
-    }
     FleetOwnOne* Cell(std::int64_t uid) { return own->FindOwnOne(uid); }
     bool TapCell(std::int64_t uid) {
         auto* cell = Cell(uid);
@@ -139,8 +135,8 @@ TEST_F(FleetOwnWindowTest, TheCounterBuysASlotAtTheListedPrice) {
     EXPECT_EQ(dialog->ItemNumber()->text(), "200") << "a limit of 12 prices the next slot at 200";
     EXPECT_EQ(dialog->GetNoteLabel()->text(), Term("popup_msg_buy_slot_ship"));
     ASSERT_TRUE(Press(dialog->GetBtnOk()));
-    EXPECT_TRUE(ToastShown(Term("toast_buy_slot_ship")));
-    EXPECT_EQ(Requests("mutation Fleet_AddSlot 100"), 1);
+    EXPECT_TRUE(Toasted(Term("toast_buy_slot_ship")));
+    EXPECT_EQ(CountMethod("mutation Fleet_AddSlot 100"), 1);
     EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->fleet_slot_max, 13);
     EXPECT_EQ(own->GetView()->m_fleetCount->text(), "4/13");
 
@@ -195,7 +191,7 @@ TEST_F(SlotRefusedTest, ARefusedPurchaseShowsItsStatusAndKeepsTheCounter) {
     const std::string refused = StatusText(9103);
     ASSERT_TRUE(Press(own->GetView()->m_fleetCountBtn.Get()));
     ASSERT_TRUE(AnswerOk(ExtendSlot()));
-    EXPECT_TRUE(ToastShown(refused));
+    EXPECT_TRUE(Toasted(refused));
     EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->fleet_slot_max, 12);
     EXPECT_EQ(own->GetView()->m_fleetCount->text(), "4/12");
 }
