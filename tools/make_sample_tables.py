@@ -570,6 +570,27 @@ TERMS.update({
     "info_ship_hullevade": t("Hull evasion", "선체 회피"),
 })
 
+# Fleet manage view: the owned-fleet list, the information window, the disband result and the hero
+# change confirmation.
+TERMS.update({
+    "info_fleet": t("Fleet info", "함대 정보"), "info_ship_require_power": t("Power per ship", "함선당 전력"),
+    "button_ship_disband": t("Disband", "해체"), "button_ship_make_ok": t("Build fleet", "함대 건조"),
+    "button_ship_production": t("Produce", "생산"), "button_fleet_cancel": t("Cancel", "취소"),
+    "popup_msg_fleet_make_ok": t("Build a fleet of this design?", "이 설계로 함대를 건조할까요?"),
+    "popup_msg_ship_disband": t("Disband this fleet? Its ships are scrapped for part of their cost.",
+                                "이 함대를 해체할까요? 함선은 비용 일부로 환수됩니다."),
+    "popup_msg_ship_disband_result": t("Fleet disbanded", "함대 해체 완료"),
+    "toast_cannot_disband": t("A fleet with a captain in a preset cannot be disbanded.", "프리셋에 있는 함장 배치 함대는 해체할 수 없습니다."),
+    "popup_msg_buy_slot_ship": t("Buy one more fleet slot?", "함대 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_ship": t("One more fleet slot", "함대 슬롯이 늘었습니다"),
+    "toast_info_requirelevel_fleet": t(" is the level this slot needs.", " 레벨에 열리는 슬롯입니다."),
+    "popup_title_fleet_hero_confirm": t("Change captain", "함장 교체"),
+    "info_unit_lead": t("Leadership", "통솔"), "popup_info_ship_own_num": t("Ships", "보유 함선"),
+    "popup_msg_fleet_hero_switch": t("Switch the captain of this fleet?", "이 함대의 함장을 교체할까요?"),
+    "popup_msg_fleet_hero_switch_low": t("The new captain leads fewer ships; the fleet shrinks. Switch anyway?",
+                                         "새 함장은 통솔이 낮아 함선 수가 줄어듭니다. 그래도 교체할까요?"),
+})
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),

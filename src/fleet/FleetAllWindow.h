@@ -9,6 +9,7 @@
 
 #include "player/PlayerFleet.h"
 
+#include "popups/SortPopup.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -159,7 +160,7 @@ private:
 
     std::vector<InfoPtr>* m_infoList = nullptr;
     std::unique_ptr<Popups::SortPopupFleet> m_sortPopupFleet;
-    int m_sortChangedId = 0;
+    Popups::SortPopupFollower m_sortFollower;
     bool m_requestingSlot = false;
 };
 

@@ -6,6 +6,7 @@
 #include "fleet/FleetAllWindow.h"
 #include "fleet/FleetDashBoardWindow.h"
 #include "fleet/FleetManageWindow.h"
+#include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetPrefabs.h"
 
 #include "core/SceneLoader.h"
@@ -76,26 +77,11 @@ FleetAllWindow& BuildRoster(engine::Scene& scene, engine::GameObject& parent) {
     auto& scrollGo = MakeRect(scene, "Scroll", &root, {0, -40, 1780, 760});
     scrollGo.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.25f});
     auto& scroll = scrollGo.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.movementType = engine::MovementTypeKind::Clamped;
-    scroll.inertia = false;
-    auto& content = scene.CreateUIObject("Content", &scrollGo);
-    auto* rt = content.rectTransform();
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
-    rt->sizeDelta = {0, 0};
-    scroll.SetContent(rt);
-    auto& recycle = scene.CreateUIObject("Recycle", &scrollGo);
-    recycle.SetActive(false);
-    auto& group = content.AddComponent<RecycleVerticalLayoutGroup>();
-    group.SetScrollRect(&scroll);
-    group.SetCellPrefab(FleetAllOne::kPrefabAddress);
+    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, scrollGo, FleetAllOne::kPrefabAddress);
     group.SetPadding({10, 10, 10, 10});
     group.SetCellSize({kCellWidth, kCellHeight});
     group.SetSpacing({20, 20});
     group.SetNumCellPerRow(4);
-    group.SetRecycleContainer(recycle.rectTransform());
 
     auto& empty = MakeRect(scene, "EmptyIcon", &root, {0, -40, 600, 120});
     MakeImage(scene, "Icon", &empty, {-240, 0, 80, 80});
@@ -183,6 +169,11 @@ void FleetScene::Build(engine::Scene& scene) {
     fleet.m_sortPopup = &sortPopup;
     manage.m_fleetMain = &fleet;
     dashBoard.m_main = &fleet;
+    engine::Ref<FleetDashBoardWindow> board(&dashBoard);
+    WireFleetManagePanels(manage.m_infoPanel.Get(), manage.m_fleetOwn.Get(), sortPopup, popupRoot,
+                          [board](FleetViewMode viewMode, Player::PlayerFleet::InfoPtr fleetInfo) {
+                              if (auto* dash = board.Get()) dash->SetViewMode(viewMode, std::move(fleetInfo));
+                          });
     if (auto* roster = dashBoard.GetAllList()) roster->m_sortPopup = &sortPopup;
 }
 

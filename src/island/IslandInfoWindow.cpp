@@ -35,7 +35,6 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -52,8 +51,6 @@ using Player::PlayerIslandStatus;
 using Player::PlayerSelect;
 
 namespace {
-
-const engine::Log s_log("island");
 
 // The stocks of the window's five gauges, in gauge order: the refinery's three, the city hall's, the mine's.
 constexpr int kInfoStocks[5] = {6, 7, 8, 0, 1};
@@ -367,16 +364,7 @@ void IslandInfoWindow::UpdateButtons() {
 // ---- Actions ----
 
 BaseWindow* IslandInfoWindow::OpenByAddress(const char* address, engine::Ref<BaseWindow>& held) {
-    if (auto* window = held.Get()) return window;
-    auto* parent = m_popupRoot.Get() ? m_popupRoot.Get() : &gameObject();
-    engine::GameObject* go = engine::AssetSystem::Get().Instantiate(address, parent);
-    auto* window = go ? go->GetComponent<BaseWindow>() : nullptr;
-    if (!window) {
-        s_log.Warn("the window {} is not available; nothing opens", address);
-        return nullptr;
-    }
-    held = window;
-    return window;
+    return BaseWindow::OpenByAddress(address, held, m_popupRoot.Get() ? *m_popupRoot.Get() : gameObject());
 }
 
 void IslandInfoWindow::OnClick_SlotHero() {

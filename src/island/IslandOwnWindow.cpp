@@ -181,15 +181,12 @@ void IslandOwnWindow::OnDisable() {
 }
 
 void IslandOwnWindow::FollowSortPopup(bool on) {
-    auto* popup = m_sortPopup.Get();
     if (!on) {
-        if (popup && m_sortChangedId != 0) popup->RemoveChanged(m_sortChangedId);
-        m_sortChangedId = 0;
+        m_sortFollower.Stop();
         return;
     }
-    if (!popup || m_sortChangedId != 0) return;
     engine::Ref<IslandOwnWindow> self(this);
-    m_sortChangedId = popup->AddChanged([self] {
+    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
         if (auto* me = self.Get()) me->ReloadOnes();
     });
 }

@@ -8,6 +8,7 @@
 
 #include "player/PlayerIsland.h"
 
+#include "popups/SortPopup.h"
 #include "engine/rx/Subscription.h"
 
 #include <cstdint>
@@ -138,7 +139,7 @@ private:
 
     engine::Ref<IslandOwnOne> m_selectedOne;
     std::unique_ptr<Popups::SortPopupIsland> m_sortPopupIsland;
-    int m_sortChangedId = 0;
+    Popups::SortPopupFollower m_sortFollower;
     bool m_equipPopupOpen = false;
     engine::Subscription m_alertChanged;
 };

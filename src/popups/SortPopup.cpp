@@ -303,6 +303,20 @@ void SortPopup::RemoveChanged(int id) {
     std::erase_if(m_onChanged, [id](const Handler& h) { return h.id == id; });
 }
 
+// ---- SortPopupFollower ----
+
+void SortPopupFollower::Follow(SortPopup* popup, std::function<void()> onChanged) {
+    if (!popup || m_id != 0) return;
+    m_popup = popup;
+    m_id = popup->AddChanged(std::move(onChanged));
+}
+
+void SortPopupFollower::Stop() {
+    if (auto* popup = m_popup.Get(); popup && m_id != 0) popup->RemoveChanged(m_id);
+    m_popup = nullptr;
+    m_id = 0;
+}
+
 // ---- SortPopupControl ----
 
 void SortPopupControl::Group1Setting(SortData::Group1 groupFlag, bool onOff) {

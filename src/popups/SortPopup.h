@@ -125,6 +125,25 @@ private:
     int m_nextHandler = 1;
 };
 
+// A list's one handler on a popup's change event while the list follows the popup: `Follow` adds it once,
+// `Stop` (or the follower's end) removes it again.
+class SortPopupFollower {
+public:
+    SortPopupFollower() = default;
+    ~SortPopupFollower() { Stop(); }
+    SortPopupFollower(const SortPopupFollower&) = delete;
+    SortPopupFollower& operator=(const SortPopupFollower&) = delete;
+
+    // Nothing without a popup or while a handler is in already.
+    void Follow(SortPopup* popup, std::function<void()> onChanged);
+    void Stop();
+    bool IsFollowing() const { return m_id != 0; }
+
+private:
+    engine::Ref<SortPopup> m_popup;
+    int m_id = 0;
+};
+
 // Base of the per-list controllers: the popup it drives.
 class SortPopupControl {
 public:

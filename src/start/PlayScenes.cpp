@@ -1,5 +1,6 @@
 #include "start/PlayScenes.h"
 
+#include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
 #include "fleet/ProduceAllWindow.h"
 #include "island/IslandPrefabs.h"
@@ -16,6 +17,7 @@ void RegisterPlayScenes() {
     Island::IslandScene::Register();
     Island::RegisterIslandPrefabs();
     Fleet::FleetScene::Register();
+    Fleet::RegisterFleetManagePrefabs();
     Fleet::ProduceAllWindow::Register();
 }
 

@@ -6,6 +6,7 @@
 #include "core/BackButtonStack.h"
 #include "core/TermLookup.h"
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
@@ -59,6 +60,19 @@ void BaseWindow::RestoreEquippedSlot() {
 }
 
 void BaseWindow::PlayBackButton() { Close({}, true); }
+
+BaseWindow* BaseWindow::OpenByAddress(const char* address, engine::Ref<BaseWindow>& held, engine::GameObject& parent) {
+    if (auto* window = held.Get()) return window;
+    engine::GameObject* go = engine::AssetSystem::Get().Instantiate(address, &parent);
+    auto* window = go ? go->GetComponent<BaseWindow>() : nullptr;
+    if (!window) {
+        engine::Log("ui").Warn("the window {} is not available; nothing opens", address);
+        if (go) engine::Destroy(go);
+        return nullptr;
+    }
+    held = window;
+    return window;
+}
 
 std::string BaseWindow::GetEmptyMsg() { return TermLookup::GetValue("info_list_empty"); }
 

@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Norvik {
 
 class UIEquipSlot;
@@ -39,6 +43,10 @@ public:
     void OnPointerClick(const engine::PointerEventData& eventData) override;
     // The back action: close, animated.
     void PlayBackButton() override;
+
+    // The window `held` refers to, or else one built from the prefab at `address` under `parent` (and then
+    // held); null, logged, when the address gives no window.
+    static BaseWindow* OpenByAddress(const char* address, engine::Ref<BaseWindow>& held, engine::GameObject& parent);
 
     // Placeholder title and description, and the text of a list without entries.
     static std::string GetNoTitle() { return {}; }

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -36,6 +37,28 @@ void RecycleCell::SetAnchoredPosition(engine::Vector2 position) {
 }
 
 // ---- Layout and geometry ----
+
+RecycleVerticalLayoutGroup& RecycleVerticalLayoutGroup::CreateInScrollView(engine::ScrollRect& scroll, engine::GameObject& viewRoot,
+                                                                           std::string cellPrefab) {
+    scroll.horizontal = false;
+    scroll.movementType = engine::MovementTypeKind::Clamped;
+    scroll.inertia = false;
+    engine::Scene& scene = *viewRoot.scene();
+    auto& content = scene.CreateUIObject("Content", &viewRoot);
+    auto* rt = content.rectTransform();
+    rt->anchorMin = {0, 1};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {0, 0};
+    scroll.SetContent(rt);
+    auto& recycle = scene.CreateUIObject("Recycle", &viewRoot);
+    recycle.SetActive(false);
+    auto& group = content.AddComponent<RecycleVerticalLayoutGroup>();
+    group.SetScrollRect(&scroll);
+    group.SetCellPrefab(std::move(cellPrefab));
+    group.SetRecycleContainer(recycle.rectTransform());
+    return group;
+}
 
 void RecycleVerticalLayoutGroup::SetScrollRect(engine::ScrollRect* scrollRect) {
     m_scrollSubscription.Dispose();

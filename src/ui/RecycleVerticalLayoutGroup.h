@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class RectTransform;
 class ScrollRect;
 } // namespace engine
@@ -79,6 +80,12 @@ private:
 
 class RecycleVerticalLayoutGroup : public engine::Behaviour {
 public:
+    // Lays a grid out in the vertical scroll view on `viewRoot`: the view scrolls vertically only, clamped
+    // and without inertia; its content, stretched along the top of `viewRoot`, carries the grid of
+    // `cellPrefab` cells, and a hidden idle container lies beside it. Sizes, spacing and padding are the
+    // caller's.
+    static RecycleVerticalLayoutGroup& CreateInScrollView(engine::ScrollRect& scroll, engine::GameObject& viewRoot, std::string cellPrefab);
+
     // ---- Layout data ----
     void SetScrollRect(engine::ScrollRect* scrollRect);
     engine::ScrollRect* ScrollRect() const;
