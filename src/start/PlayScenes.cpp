@@ -1,6 +1,7 @@
 #include "start/PlayScenes.h"
 
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroSingleBuilder.h"
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
@@ -15,6 +16,7 @@ void RegisterPlayScenes() {
     Island::IslandScene::Register();
     Island::RegisterIslandPrefabs();
     Fleet::ProduceAllWindow::Register();
+    Hero::HeroSingleBuilder::Register();
 }
 
 } // namespace Norvik
