@@ -85,7 +85,8 @@ public:
     using OnSpawned = std::function<void(engine::GameObject*)>;
     // Makes a figure of the pool's kind from a content entry that is not a prefab (a skeleton
     // descriptor) under `parent` and hands it to `built`, or null when it cannot be made.
-    using FigureBuilder = std::function<engine::Routine(const engine::AssetLocation& location, engine::GameObject* parent, OnSpawned built)>;
+    using FigureBuilder =
+        std::function<engine::Routine(const engine::AssetLocation& location, engine::GameObject* parent, OnSpawned built)>;
 
     // The figure code of each kind registers its builder at start-up; forgotten between tests.
     static void SetFigureBuilder(SinglePoolKind kind, FigureBuilder builder);

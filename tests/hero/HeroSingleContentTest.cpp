@@ -46,23 +46,18 @@ struct HeroSingleContentTest : ::testing::Test {
         ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure({content, cache}));
         RegisterPlayScenes();
         ResourceText::Instance().SetDocumentSource(std::make_shared<FolderTableDocumentSource>(content));
-        Run(AideWordsTable::Instance().DoLoad(0, 100, {}));
-        Run(SinglePoolManager::DoPreLoadAsync());
+        world.StartRoutine(AideWordsTable::Instance().DoLoad(0, 100, {}));
+        world.StartRoutine(SinglePoolManager::DoPreLoadAsync());
+        ASSERT_TRUE(world.RunUntil([] {
+            SinglePool* pool = SinglePoolManager::GetPool(SinglePoolKind::Hero);
+            return AideWordsTable::Instance().CountOfInfo() > 0 && pool && pool->HasLocation(701);
+        }, 100));
     }
     void TearDown() override {
         SingletonRegistry::ResetAllForTests();
         engine::SceneRegistry::Unregister("HeroContentTest");
         std::error_code ec;
         fs::remove_all(cache, ec);
-    }
-
-    void Run(engine::Routine routine) {
-        bool done = false;
-        world.StartRoutine([](engine::Routine r, bool& finished) -> engine::Routine {
-            co_await std::move(r);
-            finished = true;
-        }(std::move(routine), done));
-        ASSERT_TRUE(world.RunUntil([&] { return done; }, 100));
     }
 
     // The image ids of the sample hero table.
