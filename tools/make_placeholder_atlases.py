@@ -2,7 +2,10 @@
 """Writes placeholder sprite atlases for the sample content pack: for each atlas the client loads
 ("atlas/<name>"), a PNG page of labelled tiles (content/atlas/<name>.png) and its atlas document
 (content/atlas/<name>.json), plus their entries in content/catalog.json (label "Atlas"). Also the single
-pictures the client loads by address ("single/<name>.png", label "Single"), one labelled tile each.
+pictures the client loads by address ("single/<name>.png", label "Single"), one labelled tile each, and
+the skeletons of the hero-family figures ("spine/hero_<image id>", labels "Hero" and "Spine"): the body
+animations "11" (idle) to "17", the animations the character's lines name, and the animation pairs of
+those lines ("aniParams"), for every hero of the sample hero table and both aides.
 
 The atlas names come from src/core/ResourceAtlas.cpp; the sprite names follow the client's naming rules
 with the ids of the sample tables in content/Table, and the literal names the code asks for. Each tile
@@ -18,6 +21,10 @@ TILE = 96            # tile edge in pixels
 MARGIN = 4
 OUT = os.path.join("content", "atlas")
 SINGLE_OUT = os.path.join("content", "single")
+SPINE_OUT = os.path.join("content", "spine")
+# Seconds of each body animation of a figure; "11" is the idle loop.
+BODY_SECONDS = {"11": 2.0, "12": 1.2, "13": 1.4, "14": 1.0, "15": 1.6, "16": 1.3, "17": 1.8}
+LINE_SECONDS = 1.0
 # The single pictures the client loads by address: the side flags and the lobby's side backgrounds.
 SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
@@ -200,6 +207,48 @@ def sprite_names():
     return names
 
 
+def words_of(image_id):
+    """The lines of a character in the aide, hero and NPC words tables, in table order."""
+    lines = []
+    for table in ("aide_words", "hero_words", "npc_words"):
+        for group in table_rows(table):
+            ids = set()
+            for v in (group.get("chs") or {}).values():
+                try:
+                    ids.add(int(str(v).strip()))
+                except ValueError:
+                    pass
+            if image_id in ids:
+                lines += group.get("ments") or []
+    return lines
+
+
+def skeleton(image_id):
+    """A placeholder skeleton: a body that bobs through each animation and a face above it."""
+    pairs = {}
+    seconds = dict(BODY_SECONDS)
+    for line in words_of(image_id):
+        body, second = str(line.get("ani_id1", "")).strip(), str(line.get("ani_id2", "")).strip()
+        for name in (body, second):
+            if name:
+                seconds.setdefault(name, LINE_SECONDS)
+        if body and second and second not in pairs.setdefault(body, []):
+            pairs[body].append(second)
+    animations = {}
+    for name, d in seconds.items():
+        lift = 6 if name == "11" else 18
+        animations[name] = {"duration": d, "bones": {"body": [{"time": 0, "x": 0, "y": 0}, {"time": d / 2, "x": 0, "y": lift},
+                                                               {"time": d, "x": 0, "y": 0}]}}
+    name = "hero_%d" % image_id
+    return {"name": name, "bones": [{"name": "root"}, {"name": "body", "parent": "root"}, {"name": "face", "parent": "body", "y": 320}],
+            "slots": [{"name": "body", "bone": "body", "attachment": name}], "skins": ["default"], "animations": animations,
+            "aniParams": [{"track0": body, "track1": seconds} for body, seconds in pairs.items()]}
+
+
+def figure_ids():
+    return sorted(set(ids("hero_name", "heroId")) | {701, 702})
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     known = sprite_names()
@@ -226,11 +275,20 @@ def main():
         entries.append({"address": address, "file": address, "kind": "sprite", "labels": ["Single"]})
         print(address)
 
-    # The catalogue keeps every other entry; the atlas and single entries are replaced as one section.
+    os.makedirs(SPINE_OUT, exist_ok=True)
+    for image_id in figure_ids():
+        address = "spine/hero_%d" % image_id
+        with open(os.path.join("content", address + ".json"), "w", encoding="utf-8") as f:
+            json.dump(skeleton(image_id), f, indent=1)
+            f.write("\n")
+        entries.append({"address": address, "file": address + ".json", "kind": "skeleton", "labels": ["Hero", "Spine"]})
+        print(address)
+
+    # The catalogue keeps every other entry; the atlas, single and skeleton entries are replaced as one section.
     catalog_path = os.path.join("content", "catalog.json")
     with open(catalog_path, encoding="utf-8") as f:
         catalog = json.load(f)
-    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/"))]
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/", "spine/"))]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

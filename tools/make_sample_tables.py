@@ -639,12 +639,21 @@ def tables():
         {"chs": chs("701", "702"), "ments": [
             ment(1, "talk", "smile", "701001", t("Welcome back, commander.", "돌아오셨군요, 사령관님.")),
             ment(1, "talk", "idle", "", t("The fleet is ready.", "함대가 준비되었습니다.")),
-            ment(3, "salute", "idle", "701003", t("Deploying!", "출격합니다!"))]}])
+            ment(3, "salute", "idle", "701003", t("Deploying!", "출격합니다!")),
+            # What the aide says when touched: head "11"/"12", body "13"/"14", legs "15"/"16".
+            ment(2, "11", "blink", "", t("Yes, commander?", "네, 사령관님?")),
+            ment(2, "12", "talk", "", t("I am right here.", "여기 있습니다.")),
+            ment(2, "13", "talk", "", t("The sea is calm today.", "오늘 바다는 잔잔합니다.")),
+            ment(2, "14", "talk", "", t("Shall we look at the fleet?", "함대를 살펴볼까요?")),
+            ment(2, "15", "angry", "", t("Careful there!", "조심하세요!")),
+            ment(2, "16", "talk", "", t("Back to work, commander.", "다시 일하시죠, 사령관님."))]}])
     d["hero_words"] = doc("hero_words", "char_talk", [
         {"chs": chs("1011", "1012", " 1013 ", "x", ""), "ments": [
             ment(3, "attack", "angry", "1011003", t("Fire!", "발사!")),
             ment(3, "attack", "smile", "", t("Target locked.", "목표 고정.")),
-            ment(1, "idle", "smile", "1011001", t("Ready.", "준비 완료."))]},
+            ment(1, "idle", "smile", "1011001", t("Ready.", "준비 완료.")),
+            ment(2, "12", "talk", "", t("At your orders.", "명령만 내리십시오.")),
+            ment(2, "13", "blink", "", t("Something on your mind?", "무슨 일이십니까?"))]},
         {"chs": chs("5"), "ments": [ment(1, "idle", "idle", "", t("First group", "첫 그룹"))]},
         {"chs": chs("5"), "ments": [ment(1, "idle", "idle", "", t("Second group", "둘째 그룹"))]},
         {"chs": chs("9")}])

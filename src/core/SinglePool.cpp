@@ -38,6 +38,16 @@ void EraseRef(SinglePool::List& list, const engine::GameObject* go) {
     if (it != list.end()) list.erase(it);
 }
 
+std::map<SinglePoolKind, SinglePool::FigureBuilder>& FigureBuilders() {
+    static std::map<SinglePoolKind, SinglePool::FigureBuilder> builders;
+    static const bool registered = [] {
+        SingletonRegistry::AddReset([] { builders.clear(); });
+        return true;
+    }();
+    (void)registered;
+    return builders;
+}
+
 // Lowers the pending count however the instantiation ends, also when its runner is stopped.
 struct PendingGuard {
     std::shared_ptr<int> pending;
@@ -153,6 +163,28 @@ void SinglePool::SetResourceLocations(const std::vector<engine::AssetLocation>& 
     }
 }
 
+void SinglePool::SetFigureBuilder(SinglePoolKind kind, FigureBuilder builder) {
+    if (builder) FigureBuilders()[kind] = std::move(builder);
+    else FigureBuilders().erase(kind);
+}
+
+engine::Routine SinglePool::DoInstantiate(engine::AssetLocation location, engine::GameObject* parent,
+                                          std::shared_ptr<engine::Ref<engine::GameObject>> out) {
+    if (location.kind == engine::AssetKind::Prefab) {
+        auto handle = engine::AssetSystem::Get().InstantiateAsync(location.address, parent);
+        co_await handle;
+        if (handle.Succeeded() && handle.Result()) *out = handle.Result();
+        co_return;
+    }
+    auto it = FigureBuilders().find(m_kind);
+    if (it == FigureBuilders().end()) {
+        s_log.Warn("no figure builder for {} entry {}", SinglePoolKindUtil::ToName(m_kind), location.address);
+        co_return;
+    }
+    engine::Routine build = it->second(location, parent, [out](engine::GameObject* go) { *out = go; });
+    co_await std::move(build);
+}
+
 bool SinglePool::NamedWith(const engine::Ref<engine::GameObject>& go, int id) {
     return go.Get() && go->GetName() == std::to_string(id);
 }
@@ -188,13 +220,11 @@ engine::Routine SinglePool::DoSpawnAsync(int id, bool activeWhenSpawn, std::func
         m_unusedList.erase(it);
     } else if (auto loc = m_locations.find(id); loc != m_locations.end()) {
         if (loading) loading();
-        auto handle = engine::AssetSystem::Get().InstantiateAsync(loc->second.address, m_root.Get());
-        co_await handle;
+        auto made = std::make_shared<engine::Ref<engine::GameObject>>();
+        engine::Routine instantiate = DoInstantiate(loc->second, m_root.Get(), made);
+        co_await std::move(instantiate);
         if (weak.expired()) co_return;
-        if (handle.Succeeded() && handle.Result()) {
-            figure = handle.Result();
-            Adopt(*figure);
-        }
+        if ((figure = made->Get())) Adopt(*figure);
     }
     if (figure) {
         m_spawnedList.emplace_back(figure);
@@ -208,10 +238,11 @@ engine::Routine SinglePool::DoInstantiateIdle(int id, std::shared_ptr<int> pendi
     std::weak_ptr<SinglePool> weak = weak_from_this();
     auto loc = m_locations.find(id);
     if (loc == m_locations.end()) co_return;
-    auto handle = engine::AssetSystem::Get().InstantiateAsync(loc->second.address, nullptr);
-    co_await handle;
-    if (weak.expired() || !handle.Succeeded() || !handle.Result()) co_return;
-    engine::GameObject* figure = handle.Result();
+    auto made = std::make_shared<engine::Ref<engine::GameObject>>();
+    engine::Routine instantiate = DoInstantiate(loc->second, nullptr, made);
+    co_await std::move(instantiate);
+    engine::GameObject* figure = made->Get();
+    if (weak.expired() || !figure) co_return;
     Adopt(*figure);
     figure->SetParent(m_root.Get(), false);
     figure->SetActive(false);

@@ -83,6 +83,13 @@ class SinglePool : public std::enable_shared_from_this<SinglePool> {
 public:
     using List = std::vector<engine::Ref<engine::GameObject>>;
     using OnSpawned = std::function<void(engine::GameObject*)>;
+    // Makes a figure of the pool's kind from a content entry that is not a prefab (a skeleton
+    // descriptor) under `parent` and hands it to `built`, or null when it cannot be made.
+    using FigureBuilder =
+        std::function<engine::Routine(const engine::AssetLocation& location, engine::GameObject* parent, OnSpawned built)>;
+
+    // The figure code of each kind registers its builder at start-up; forgotten between tests.
+    static void SetFigureBuilder(SinglePoolKind kind, FigureBuilder builder);
 
     SinglePool(engine::GameObject& parent, SinglePoolKind poolKind, int maxCapacity);
 
@@ -115,6 +122,9 @@ public:
 
 private:
     static bool NamedWith(const engine::Ref<engine::GameObject>& go, int id);
+    // Instantiates a prefab entry, or builds a figure from any other entry; `out` holds the result.
+    engine::Routine DoInstantiate(engine::AssetLocation location, engine::GameObject* parent,
+                                  std::shared_ptr<engine::Ref<engine::GameObject>> out);
     engine::Routine DoInstantiateIdle(int id, std::shared_ptr<int> pending);
     void Adopt(engine::GameObject& go);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Shortcuts.h"
@@ -55,6 +56,22 @@ void AideSingle::SetCurrent(AideSingle* aide) {
 }
 
 EmpireSideKind AideSingle::GetEmpireSide() { return GetId() == 701 ? EmpireSideKind::Arvon : EmpireSideKind::Tessal; }
+
+HeroSingle::PlayData AideSingle::GetMent(SituationKind kind) {
+    return Pick(AideWordsTable::Instance().GetInfosBySortId(GetId(), static_cast<int>(kind)));
+}
+
+HeroSingle::PlayData AideSingle::GetMent(EmotionKind kind) {
+    return Pick(AideWordsTable::Instance().GetInfoByAniId1(GetId(), ToStr(kind)));
+}
+
+void AideSingle::Touch_Top() { Play(engine::Random::Range(0, 2) == 0 ? EmotionKind::_11 : EmotionKind::_12); }
+void AideSingle::Touch_Mid() { Play(engine::Random::Range(0, 2) == 0 ? EmotionKind::_13 : EmotionKind::_14); }
+void AideSingle::Touch_Under() { Play(engine::Random::Range(0, 2) == 0 ? EmotionKind::_15 : EmotionKind::_16); }
+
+void AideSingle::RestoreParnet() {
+    if (auto* parent = m_savedParent.Get()) transform().SetParent(parent, true);
+}
 
 engine::GameObject* AideSingle::SpawnPlaceholder(SinglePool& pool, int id) {
     engine::GameObject* root = pool.RootGo();
@@ -128,7 +145,7 @@ void AideSingle::Return(bool visible, std::function<void()> completed) {
 
 void AideSingle::OnDestroy() {
     if (s_current.Get() == this || !s_current.Get()) SetCurrent(nullptr);
-    BaseSingle::OnDestroy();
+    HeroSingle::OnDestroy();
 }
 
 } // namespace Norvik::Hero

@@ -1,22 +1,21 @@
 #pragma once
 // The aide figure: the player's guide character, one per empire side (hero image 701 or 702), taken from
 // the hero pool and moved between scenes. Exactly one exists at a time (`Current`); the pool keeps it
-// when it is returned, so a later `Load` of the same side brings back the same object.
+// when it is returned, so a later `Load` of the same side brings back the same object. It speaks the
+// aide words and answers touches on its head, body and legs.
 #include "core/EmpireSideKind.h"
 #include "core/SinglePool.h"
+#include "hero/HeroSingle.h"
 #include "hero/IAideSingle.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 #include <functional>
 
-namespace engine {
-class Transform;
-}
-
 namespace Norvik::Hero {
 
-class AideSingle : public BaseSingle {
+class AideSingle : public HeroSingle {
 public:
     // Where a figure that was sent back to the pool enters from.
     static constexpr engine::Vector3 kEnterPosition{-1175, 125, 0};
@@ -33,6 +32,17 @@ public:
 
     // Arvon for image 701, Tessal for any other.
     EmpireSideKind GetEmpireSide();
+
+    PlayData GetMent(SituationKind kind) override;
+    PlayData GetMent(EmotionKind kind) override;
+    // The three touch areas: "11" or "12", "13" or "14", "15" or "16" at even odds.
+    void Touch_Top();
+    void Touch_Mid();
+    void Touch_Under();
+
+    // Where `RestoreParnet` puts the aide back, when set.
+    engine::Ref<engine::Transform> m_savedParent;
+    void RestoreParnet();
 
     // Makes `figure` (a spawned hero-pool figure) the current aide.
     static void Adopt(engine::GameObject& figure);

@@ -3,6 +3,7 @@
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroSingleBuilder.h"
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
@@ -19,6 +20,7 @@ void RegisterPlayScenes() {
     Fleet::FleetScene::Register();
     Fleet::RegisterFleetManagePrefabs();
     Fleet::ProduceAllWindow::Register();
+    Hero::HeroSingleBuilder::Register();
 }
 
 } // namespace Norvik

@@ -2,6 +2,7 @@
 // The busy spinner, one instance held by the shared popup holder. Shown at a world position, it plays its
 // "move" animation in a loop; hidden, it first lets the current turn finish, so it never vanishes halfway.
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,6 @@
 
 namespace engine {
 class GameObject;
-class SkeletonGraphic;
 } // namespace engine
 
 namespace Norvik {

@@ -87,7 +87,7 @@ protected:
         fs::remove_all(m_dir, ec);
     }
 
-    // Copies the sample pack's tables, start-up texts and atlases and writes a catalogue that adds `remote`.
+    // Copies the sample pack's tables, start-up texts, atlases and skeletons and writes a catalogue that adds `remote`.
     void MakePack(const std::vector<RemoteFile>& remote, const std::string& contentBaseUrl) {
         const fs::path source = fs::path(NORVIK_SOURCE_DIR) / "content";
         const fs::path pack = m_dir / "pack";
@@ -96,6 +96,7 @@ protected:
         fs::copy(source / "Resources", pack / "Resources", fs::copy_options::recursive);
         if (fs::exists(source / "atlas")) fs::copy(source / "atlas", pack / "atlas", fs::copy_options::recursive);
         if (fs::exists(source / "single")) fs::copy(source / "single", pack / "single", fs::copy_options::recursive);
+        if (fs::exists(source / "spine")) fs::copy(source / "spine", pack / "spine", fs::copy_options::recursive);
         auto catalog = engine::json::Parse(*engine::fs::ReadAll(source / "catalog.json"));
         auto& assets = catalog->as_object()["assets"].as_array();
         for (const auto& r : remote) {
