@@ -172,26 +172,22 @@ TEST_F(StandinHeroTest, TheSampleRosterIsMadeOfTheContentPacksRows) {
     }
     for (const auto& i : List("InventoryItemList", "item")) EXPECT_FALSE(row(items, "id", GetInt64(i, "item_id")).is_null());
 
-    // The quotes are the prices the content shows: the skill's spec row of the level and the job's training row.
-    const auto spec = *engine::json::FindArray(row(skills, "id", 1), "specdatas.specdata");
-    for (const auto& [level, quote] : *engine::json::FindObject(samples, "HeroCost_SkillUpgrade.levels")) {
-        SCOPED_TRACE(std::string(level));
-        const auto r = row(spec, "lv", *engine::json::ParseInt64Text(level));
-        EXPECT_EQ(GetInt(r, "cost"), GetInt(quote, "gold"));
-        EXPECT_EQ(GetInt(r, "need_item"), GetInt(quote, "item_id"));
-        EXPECT_EQ(GetInt(r, "need_num"), GetInt(quote, "item_cnt"));
-        EXPECT_FALSE(row(items, "id", GetInt64(quote, "item_id")).is_null());
-    }
-    json::array training;
-    for (const auto& group : rows("hero_training", "z4mdata_herodatas", "hero_jobtrain"))
-        if (GetString(group, "job") == "105,202,208,301") training = *engine::json::FindArray(group, "herotraindata");
-    for (const auto& [level, quote] : *engine::json::FindObject(samples, "HeroCost_AbilityUpgrade.levels")) {
-        SCOPED_TRACE(std::string(level));
-        const auto r = row(training, "level", *engine::json::ParseInt64Text(level));
-        EXPECT_EQ(GetInt(r, "cost"), GetInt(quote, "gold"));
-        EXPECT_EQ(GetInt(r, "need_item"), GetInt(quote, "item_id"));
-        EXPECT_EQ(GetInt(r, "need_num"), GetInt(quote, "item_cnt"));
-    }
+    // The quotes are the prices the content shows: the skill's spec row of the level and the training row
+    // of the level for every job of the roster.
+    auto sameAs = [&](const char* quotes, const json::array& table, const char* levelKey) {
+        for (const auto& [level, quote] : *engine::json::FindObject(samples, quotes)) {
+            SCOPED_TRACE(std::string(quotes) + " " + std::string(level));
+            const auto r = row(table, levelKey, *engine::json::ParseInt64Text(level));
+            EXPECT_EQ(GetInt(r, "cost"), GetInt(quote, "gold"));
+            EXPECT_EQ(GetInt(r, "need_item"), GetInt(quote, "item_id"));
+            EXPECT_EQ(GetInt(r, "need_num"), GetInt(quote, "item_cnt"));
+            EXPECT_FALSE(row(items, "id", GetInt64(quote, "item_id")).is_null());
+        }
+    };
+    sameAs("HeroCost_SkillUpgrade.levels", *engine::json::FindArray(row(skills, "id", 1), "specdatas.specdata"), "lv");
+    for (const char* jobs : {"101,102,103", "105,202,208,301"})
+        for (const auto& group : rows("hero_training", "z4mdata_herodatas", "hero_jobtrain"))
+            if (GetString(group, "job") == jobs) sameAs("HeroCost_AbilityUpgrade.levels", *engine::json::FindArray(group, "herotraindata"), "level");
 }
 
 TEST_F(StandinHeroTest, TheSampleWorldPostsLocksAndEquipsItsHeroes) {

@@ -24,7 +24,8 @@ constexpr int64_t kEmptyPosition = -1;
 // Fleets commissioned on the stand-in are numbered from here on, clear of the sample world's.
 constexpr int64_t kFirstNewUid = 810001;
 // The empire's members this state keeps; the first five and the last are what its calls change.
-constexpr std::string_view kEmpireKeys[] = {"gold", "mineral", "credit", "a_point", "fleet_slot_max", "preset_max", "max_energy", "max_hero"};
+constexpr std::string_view kEmpireKeys[] = {"gold",       "mineral",    "credit",     "a_point", "fleet_slot_max",
+                                            "preset_max", "max_energy", "max_hero"};
 
 int64_t IntOf(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
@@ -187,7 +188,8 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
         status, storeFailed);
 }
 
-json::value StandinFleet::Apply(int64_t empireIdx, const engine::json::Value& samples, const Change& change, int& status, bool& storeFailed) {
+json::value StandinFleet::Apply(int64_t empireIdx, const engine::json::Value& samples, const Change& change, int& status,
+                               bool& storeFailed) {
     std::lock_guard lock(m_mutex);
     State& state = StateOf(empireIdx, samples);
     // A change works on a copy that replaces the state once it is saved.
@@ -202,8 +204,7 @@ json::value StandinFleet::Apply(int64_t empireIdx, const engine::json::Value& sa
     return answer;
 }
 
-json::value StandinFleet::Query(int64_t empireIdx, const engine::json::Value& samples,
-                                const std::function<engine::json::Value(const State&)>& read) {
+json::value StandinFleet::Query(int64_t empireIdx, const engine::json::Value& samples, const Reader& read) {
     std::lock_guard lock(m_mutex);
     return read(StateOf(empireIdx, samples));
 }

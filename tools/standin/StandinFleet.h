@@ -67,7 +67,8 @@ public:
     using Change = std::function<engine::json::Value(State&, int& status)>;
     engine::json::Value Apply(int64_t empireIdx, const engine::json::Value& samples, const Change& change, int& status, bool& storeFailed);
     // What `read` answers from the empire's state.
-    engine::json::Value Query(int64_t empireIdx, const engine::json::Value& samples, const std::function<engine::json::Value(const State&)>& read);
+    using Reader = std::function<engine::json::Value(const State&)>;
+    engine::json::Value Query(int64_t empireIdx, const engine::json::Value& samples, const Reader& read);
 
 private:
     State& StateOf(int64_t empireIdx, const engine::json::Value& samples);

@@ -61,7 +61,8 @@ Object* ByUid(std::vector<Object>& list, std::string_view key, std::optional<int
 }
 
 Object PostOf(const Object& hero) {
-    return Object{{"uid", IntOf(hero, "uid")}, {"status", StatusOf(hero).empty() ? kNoPost : StatusOf(hero)}, {"assign_id", IntOf(hero, "assign_id")}};
+    const std::string_view status = StatusOf(hero).empty() ? kNoPost : StatusOf(hero);
+    return Object{{"uid", IntOf(hero, "uid")}, {"status", status}, {"assign_id", IntOf(hero, "assign_id")}};
 }
 
 // Puts the hero on the post (`letter`, `uid`); the hero who held it takes the hero's former post, so two
@@ -221,7 +222,10 @@ json::value Upgrade(State& state, const engine::json::Value& samples, const Trac
 json::value AssignToFleet(State& state, const GraphQLMethod& method, int& status) {
     Object* fleet = ByUid(state.fleets, "uid", Arg(method, "FleetID"));
     Object* hero = fleet ? ByUid(state.heroes, "uid", Arg(method, "HeroID")) : nullptr;
-    status = !fleet ? StandinFleet::kNoFleet : !hero ? StandinFleet::kNoHero : StatusOf(*hero) == kIslandPost ? StandinHero::kWrongPost : kSuccess;
+    status = !fleet                          ? StandinFleet::kNoFleet
+             : !hero                         ? StandinFleet::kNoHero
+             : StatusOf(*hero) == kIslandPost ? StandinHero::kWrongPost
+                                             : kSuccess;
     if (status != kSuccess) return nullptr;
     Post(state.heroes, *hero, kFleetPost, IntOf(*fleet, "uid"));
     const int64_t number = IntOf(*fleet, "number");
@@ -241,7 +245,10 @@ json::value AssignToFleet(State& state, const GraphQLMethod& method, int& status
 
 json::value AssignToIsland(State& state, bool islandKnown, const GraphQLMethod& method, int& status) {
     Object* hero = islandKnown ? ByUid(state.heroes, "uid", Arg(method, "HeroID")) : nullptr;
-    status = !islandKnown ? StandinHero::kNoIsland : !hero ? StandinFleet::kNoHero : StatusOf(*hero) == kFleetPost ? StandinHero::kWrongPost : kSuccess;
+    status = !islandKnown                   ? StandinHero::kNoIsland
+             : !hero                        ? StandinFleet::kNoHero
+             : StatusOf(*hero) == kFleetPost ? StandinHero::kWrongPost
+                                            : kSuccess;
     if (status != kSuccess) return nullptr;
     return Object{{"hero", Post(state.heroes, *hero, kIslandPost, *Arg(method, "IslandID"))}};
 }
@@ -322,7 +329,8 @@ std::optional<engine::json::Value> StandinHero::Answer(const StandinEmpire& empi
             if (name == "HeroCost_SkillUpgrade") return Quote(state, samples, kSkill, method, result);
             if (name == "HeroCost_AbilityUpgrade") return Quote(state, samples, kAbility, method, result);
             if (name == "Hero_Skill_Upgrade") return Upgrade(state, samples, kSkill, method, result);
-            if (name == "Hero_Ability_Upgrade" || name == "Tutorial_Hero_Ability_Upgrade") return Upgrade(state, samples, kAbility, method, result);
+            if (name == "Hero_Ability_Upgrade" || name == "Tutorial_Hero_Ability_Upgrade")
+                return Upgrade(state, samples, kAbility, method, result);
             if (name == "Fleet_AssignHeroTo") return AssignToFleet(state, method, result);
             if (name == "Island_AssignHero") return AssignToIsland(state, islandKnown, method, result);
             if (name == "Gremlin_AssignToHero") return AssignGremlin(state, method, result);
