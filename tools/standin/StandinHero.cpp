@@ -217,15 +217,17 @@ json::value Upgrade(State& state, const engine::json::Value& samples, const Trac
     return answer;
 }
 
+// Whether the hero may take a post: it must exist and hold no post of the other kind (`otherPost`).
+int PostRefusal(const Object* hero, std::string_view otherPost) {
+    return !hero ? StandinFleet::kNoHero : StatusOf(*hero) == otherPost ? StandinHero::kWrongPost : kSuccess;
+}
+
 // A fleet keeps as many ships as its new commander's leadership carries at the power one ship needs; the
 // ships beyond go back at the fleet's disband price, which the reply reports.
 json::value AssignToFleet(State& state, const GraphQLMethod& method, int& status) {
     Object* fleet = ByUid(state.fleets, "uid", Arg(method, "FleetID"));
     Object* hero = fleet ? ByUid(state.heroes, "uid", Arg(method, "HeroID")) : nullptr;
-    status = !fleet                          ? StandinFleet::kNoFleet
-             : !hero                         ? StandinFleet::kNoHero
-             : StatusOf(*hero) == kIslandPost ? StandinHero::kWrongPost
-                                             : kSuccess;
+    status = !fleet ? StandinFleet::kNoFleet : PostRefusal(hero, kIslandPost);
     if (status != kSuccess) return nullptr;
     Post(state.heroes, *hero, kFleetPost, IntOf(*fleet, "uid"));
     const int64_t number = IntOf(*fleet, "number");
@@ -245,10 +247,7 @@ json::value AssignToFleet(State& state, const GraphQLMethod& method, int& status
 
 json::value AssignToIsland(State& state, bool islandKnown, const GraphQLMethod& method, int& status) {
     Object* hero = islandKnown ? ByUid(state.heroes, "uid", Arg(method, "HeroID")) : nullptr;
-    status = !islandKnown                   ? StandinHero::kNoIsland
-             : !hero                        ? StandinFleet::kNoHero
-             : StatusOf(*hero) == kFleetPost ? StandinHero::kWrongPost
-                                            : kSuccess;
+    status = !islandKnown ? StandinHero::kNoIsland : PostRefusal(hero, kFleetPost);
     if (status != kSuccess) return nullptr;
     return Object{{"hero", Post(state.heroes, *hero, kIslandPost, *Arg(method, "IslandID"))}};
 }
