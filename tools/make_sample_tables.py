@@ -691,19 +691,38 @@ def tables():
         {"heroId": 701, "list": 0, "herograde": 5, "heroname": t("Aide Lena", "보좌관 레나"), "jobid": 111, "use": 0},
         {"heroId": 702, "list": 0, "herograde": 5, "heroname": t("Aide Mira", "보좌관 미라"), "jobid": 112, "use": 0},
         {"heroId": 1021, "list": 2, "herograde": 2, "heroname": t("Brann", "브란"), "jobid": 101, "use": 1},
-        {"heroId": 1031, "list": 3, "herograde": 3, "heroname": t("Cass", "카스"), "jobid": 101, "use": 1}])
+        {"heroId": 1031, "list": 3, "herograde": 3, "heroname": t("Cass", "카스"), "jobid": 101, "use": 1},
+        # The rest of the sample world's roster.
+        {"heroId": 1041, "list": 4, "herograde": 1, "heroname": t("Edda", "에다"), "jobid": 105, "use": 1},
+        {"heroId": 1051, "list": 5, "herograde": 4, "heroname": t("Falk", "팔크"), "jobid": 301, "use": 1},
+        {"heroId": 1061, "list": 6, "herograde": 5, "heroname": t("Gudrun", "구드룬"), "jobid": 105, "use": 1},
+        {"heroId": 1071, "list": 7, "herograde": 2, "heroname": t("Hakon", "하콘"), "jobid": 208, "use": 1},
+        {"heroId": 1081, "list": 8, "herograde": 1, "heroname": t("Ingrid", "잉그리드"), "jobid": 105, "use": 1},
+        {"heroId": 1091, "list": 9, "herograde": 3, "heroname": t("Jorund", "요룬드"), "jobid": 301, "use": 1}])
     d["hero_profile"] = doc("heroprofiledata", "heroprofile", [
         {"heroid": 1011, "desc": t("A young captain.", "젊은 함장.")},
-        {"ch_id": 1021, "text": t("A veteran gunner.", "노련한 포수.")}])
+        {"ch_id": 1021, "text": t("A veteran gunner.", "노련한 포수.")},
+        {"heroid": 1041, "desc": t("A deckhand with sharp eyes.", "눈이 밝은 갑판원.")},
+        {"heroid": 1051, "desc": t("He keeps the island's books.", "섬의 장부를 맡고 있다.")},
+        {"heroid": 1061, "desc": t("Her guns never miss.", "그녀의 포는 빗나가지 않는다.")},
+        {"heroid": 1071, "desc": t("He knows every barrel aboard.", "배 안의 모든 통을 안다.")},
+        {"heroid": 1081, "desc": t("New to the sea.", "바다는 처음이다.")},
+        {"heroid": 1091, "desc": t("A patient collector.", "참을성 있는 징수관.")}])
     d["hero_level"] = doc("herolv_datas", "herolv_info", [
         {"level": 1, "exp": 0, "command": 1, "up_exp": 100}, {"level": 2, "exp": 100, "command": 1, "up_exp": 200},
-        {"level": 3, "exp": 300, "command": 2, "up_exp": 300}, {"level": 2, "exp": 999, "command": 9, "up_exp": 9}])
+        {"level": 3, "exp": 300, "command": 2, "up_exp": 300}, {"level": 2, "exp": 999, "command": 9, "up_exp": 9}]
+        # The levels of the sample world's heroes, on the same curve.
+        + [{"level": lv, "exp": 50 * lv * (lv - 1), "command": (lv + 1) // 2, "up_exp": 100 * lv} for lv in range(4, 31)])
+
+    # A level's training takes the training books of the item table: Book I, Book II, then the hero book.
+    books = {1: 1, 2: 97, 3: 200}
 
     def train(levels, base):
-        return [{"level": lv, "need_item": 200 + lv, "need_num": lv, "need_value": 0, "cost": base * lv, "result": lv} for lv in levels]
+        return [{"level": lv, "need_item": books[lv], "need_num": lv, "need_value": 0, "cost": base * lv, "result": lv} for lv in levels]
     d["hero_training"] = doc("z4mdata_herodatas", "hero_jobtrain", [
         {"job": "11", "herotraindata": train([1, 2], 100)},
         {"job": "101,102,103", "herotraindata": train([1, 2, 3], 200)},
+        {"job": "105,202,208,301", "herotraindata": train([1, 2, 3], 200)},
         {"job": "1", "herotraindata": train([1], 300)}])
 
     def spec_rows(levels):
@@ -726,9 +745,9 @@ def tables():
     d["hero_ability"] = doc("hero_abilitydatas", "hero_abilitydata", [
         {"jid": 101, "name": t("Repeater expert", "연발포 전문가"), "desc": t("Repeater damage +{{data}}%", "연발포 피해 +{{data}}%"),
          "group": 1, "image": 1, "sex": 1, "abildatas": abil(1, 2, 3)},
-        {"jid": 105, "name": t("Gunnery master", "포술의 달인"), "desc": t("All damage +{{data}}%", "모든 피해 +{{data}}%"), "abildatas": abil(1, 2, 3)},
-        {"jid": 208, "name": t("Quartermaster", "병참 장교"), "desc": "", "abildatas": abil(1)},
-        {"jid": 301, "name": t("Tax collector", "세금 징수관"), "desc": t("Gold +{{data}}", "골드 +{{data}}"), "abildatas": abil(1, 2)},
+        {"jid": 105, "name": t("Gunnery master", "포술의 달인"), "desc": t("All damage +{{data}}%", "모든 피해 +{{data}}%"), "abildatas": abil(1, 2, 3, 4, 5)},
+        {"jid": 208, "name": t("Quartermaster", "병참 장교"), "desc": "", "abildatas": abil(1, 2)},
+        {"jid": 301, "name": t("Tax collector", "세금 징수관"), "desc": t("Gold +{{data}}", "골드 +{{data}}"), "abildatas": abil(1, 2, 3, 4)},
         {"jid": 202, "name": t("Caraval wright", "카라벨 장인"), "desc": "", "abildatas": abil(2)},
         {"jid": 202, "name": t("Caraval wright II", "카라벨 장인 II"), "desc": "", "abildatas": abil(1)}])
     d["hero_specials"] = doc("herospecialdatas", "herospecialdata", [
@@ -742,9 +761,13 @@ def tables():
     d["gremlin_data"] = doc("gremlindatas", "gremlindata", [
         {"tid": 1, "name": t("Sparky", "스파키"), "desc": t("A spark gremlin.", "불꽃 그렘린."), "effect": t("Attack +5", "공격 +5")},
         {"tid": 2, "name": t("Mossy", "모시"), "desc": "", "effect": t("Defence +5", "방어 +5")},
-        {"tid": 3, "name": t("Frosty", "프로스티"), "desc": "", "effect": t("Govern +5", "통치 +5")}])
+        {"tid": 3, "name": t("Frosty", "프로스티"), "desc": "", "effect": t("Govern +5", "통치 +5")},
+        # Main options of the sample world's gremlins.
+        {"tid": 14, "name": t("Steward", "집사"), "desc": "", "effect": t("Hero governing up", "영웅 통치 증가")},
+        {"tid": 22, "name": t("Gunner", "포수"), "desc": "", "effect": t("Hero attack up", "영웅 공격 증가")}])
     d["gremlin_option"] = doc("gremlinoptiondatas", "gremlinoptiondata", [
-        {"opid": 1, "name": t("Attack up", "공격 증가")}, {"opid": 2, "name": t("Defence up", "방어 증가")}])
+        {"opid": 1, "name": t("Attack up", "공격 증가")}, {"opid": 2, "name": t("Defence up", "방어 증가")},
+        {"opid": 5, "name": t("Ability up", "특성 증가")}, {"opid": 7, "name": t("Skill level up", "스킬 레벨 증가")}])
     specials_en = [{"id": 11, "name": "Golden Sparky", "grade": 4, "level": 10, "type": 1, "num": 20, "op1_type": 2, "op1_num": 5},
                    {"id": 12, "name": "Silver Mossy", "grade": 3, "level": 5, "type": 2, "num": 10}]
     d["gremlin_specials"] = {"en": doc("gremlinspecialdatas", "gremlinspecialdata", specials_en),
@@ -868,6 +891,7 @@ def tables():
         {"id": 150, "name": t("Lost book", "잃어버린 교본"), "type": 9},
         {"id": 3111, "name": t("Adv book", "고급 교본"), "type": 9}, {"id": 3341, "name": t("Adv book II", "고급 교본 II"), "type": 9},
         {"id": 200, "name": t("Hero book", "영웅 교본"), "type": 9}, {"id": 297, "name": t("Hero book II", "영웅 교본 II"), "type": 9},
+        {"id": 300, "name": t("Skill book", "스킬 교본"), "desc": t("Trains a hero's skill.", "영웅의 스킬을 훈련한다."), "type": 9},
         {"id": 101, "name": t("Gold booster", "골드 부스터"), "desc": t("Gold +10%", "골드 +10%"), "msg_item_use": t("Used.", "사용됨."),
          "type": 6, "attribute": 2, "value": 10, "level": 1},
         {"id": 1011, "name": t("Egg", "알"), "type": 10}, {"id": 1111, "name": t("Tonic", "강장제"), "type": 10},

@@ -26,7 +26,7 @@ TEST_F(HeroTables, NamesProfilesAndLevels) {
     EXPECT_EQ(HeroProfileTable::Instance().GetInfoByHeroImageId(1021)->text, "A veteran gunner.");
     EXPECT_EQ(HeroProfileTable::Instance().GetInfoByHeroImageId(1031), nullptr);
     EXPECT_EQ(HeroLevelTable::Instance().GetInfoByLevel(2)->exp, 100);   // the earlier of two level-2 rows
-    EXPECT_FALSE(HeroLevelTable::Instance().ExistsInfoByLevel(4));
+    EXPECT_FALSE(HeroLevelTable::Instance().ExistsInfoByLevel(31));   // past the last row
 }
 
 TEST_F(HeroTables, TrainingRowsMatchWholeJobIds) {

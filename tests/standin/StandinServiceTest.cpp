@@ -206,24 +206,26 @@ TEST_F(StandinServiceTest, ExploredColonisedAndSoldIslandsShareOneListPerEmpire)
             for (const auto& island : *islands) out.push_back(engine::json::GetInt64(island, "uid"));
         return out;
     };
-    ASSERT_TRUE(uids().empty());
+    // The sample world's home island comes first.
+    constexpr int64_t home = 6101;
+    ASSERT_EQ(uids(), std::vector<int64_t>{home});
     auto first = Post("/graphql", R"(mutation{Island_StartExploration(eExploreType : "2")})", token);
     auto second = Post("/graphql", R"(mutation{Island_StartExploration(eExploreType : "2")})", token);
     const int64_t kept = engine::json::GetInt64(first, "data.Island_StartExploration.data.island[0].uid");
     const int64_t sold = engine::json::GetInt64(second, "data.Island_StartExploration.data.island[0].uid");
     ASSERT_NE(kept, sold);
-    EXPECT_EQ(uids(), (std::vector<int64_t>{kept, sold}));
+    EXPECT_EQ(uids(), (std::vector<int64_t>{home, kept, sold}));
     Post("/graphql", R"(mutation{Island_StartDevelopment(IslandID : ")" + std::to_string(kept) + R"(")})", token);
 
     // Selling goes through the other half of the island calls and still leaves the same list.
     auto sale = Post("/graphql", R"(mutation{Island_Sell(IslandID : ")" + std::to_string(sold) + R"(")})", token);
     EXPECT_EQ(engine::json::GetInt(sale, "data.Island_Sell.status"), 100);
-    EXPECT_EQ(uids(), std::vector<int64_t>{kept});
+    EXPECT_EQ(uids(), (std::vector<int64_t>{home, kept}));
     auto list = Post("/graphql", "query{IslandInfoList }", token);
-    EXPECT_EQ(engine::json::GetString(list, "data.IslandInfoList.data.island[0].status"), "O");
+    EXPECT_EQ(engine::json::GetString(list, "data.IslandInfoList.data.island[1].status"), "O");
     auto giveUp = Post("/graphql", R"(mutation{Island_GiveupDevelopment(IslandID : ")" + std::to_string(kept) + R"(")})", token);
     EXPECT_EQ(engine::json::GetInt(giveUp, "data.Island_GiveupDevelopment.status"), 100);
-    EXPECT_TRUE(uids().empty());
+    EXPECT_EQ(uids(), std::vector<int64_t>{home});
 }
 
 TEST_F(StandinServiceTest, FilesAreServedOnlyFromInsideTheirFolders) {

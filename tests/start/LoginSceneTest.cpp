@@ -265,7 +265,7 @@ TEST_F(LoginSceneTest, FirstRunAsGuestReachesTheLobbyAndASecondStartLogsInQuickl
     ASSERT_TRUE(empire && empire->GetInfo());
     EXPECT_EQ(empire->GetInfo()->name, "Arvonia1");
     EXPECT_EQ(empire->GetInfo()->side, 1);
-    ASSERT_EQ(Norvik::Player::PlayerHero::Instance().GetInfoList().size(), 1u);
+    ASSERT_EQ(Norvik::Player::PlayerHero::Instance().GetInfoList().size(), 8u);
     EXPECT_EQ(Norvik::Player::PlayerHero::Instance().GetInfoList()[0]->uid, 9001);
     // The channel's "add_hour" moves standard time.
     EXPECT_EQ(Norvik::HelperDateTime::OffsetHourForStdNow(), 9);

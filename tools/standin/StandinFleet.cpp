@@ -23,8 +23,9 @@ constexpr size_t kPresetPositions = 5;
 constexpr int64_t kEmptyPosition = -1;
 // Fleets commissioned on the stand-in are numbered from here on, clear of the sample world's.
 constexpr int64_t kFirstNewUid = 810001;
-// The empire's members this state keeps; the first five are what its calls change.
-constexpr std::string_view kEmpireKeys[] = {"gold", "mineral", "credit", "a_point", "fleet_slot_max", "preset_max", "max_energy"};
+// The empire's members this state keeps; the first five and the last are what its calls change.
+constexpr std::string_view kEmpireKeys[] = {"gold",       "mineral",    "credit",     "a_point", "fleet_slot_max",
+                                            "preset_max", "max_energy", "max_hero"};
 
 int64_t IntOf(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
@@ -95,6 +96,15 @@ const json::object* PresetAt(const std::vector<json::object>& presets, const jso
 
 } // namespace
 
+std::optional<int> SampleRefusal(const engine::json::Value& samples, std::string_view method, bool needsSample) {
+    const json::object* sample = Sample(samples, method);
+    if (needsSample && !sample) return kUnknownMethod;
+    const auto* named = sample ? sample->if_contains("status") : nullptr;
+    const auto status = named ? engine::json::AsInt64(*named, false) : std::nullopt;
+    if (!status || *status == kSuccess) return std::nullopt;
+    return static_cast<int>(*status);
+}
+
 StandinFleet::State StandinFleet::Seed(const engine::json::Value& samples) {
     State state;
     const json::object* empire = ObjectOf(Sample(samples, "EmpireInfo"), "empire");
@@ -102,21 +112,28 @@ StandinFleet::State StandinFleet::Seed(const engine::json::Value& samples) {
     state.fleets = ObjectsOf(Sample(samples, "FleetInfoList"), "fleet");
     state.heroes = ObjectsOf(Sample(samples, "HeroInfoList"), "hero");
     state.presets = ObjectsOf(Sample(samples, "PresetInfoList"), "preset_list");
+    state.gremlins = ObjectsOf(Sample(samples, "GremlinInfoList"), "gremlin");
+    state.items = ObjectsOf(Sample(samples, "InventoryItemList"), "item");
     state.nextUid = kFirstNewUid;
     for (const auto& fleet : state.fleets) state.nextUid = std::max(state.nextUid, IntOf(fleet, "uid") + 1);
     return state;
 }
 
-std::optional<StandinFleet::State> StandinFleet::Read(const std::string& text) {
+std::optional<StandinFleet::State> StandinFleet::Read(const std::string& text, const engine::json::Value& samples) {
     auto parsed = engine::json::Parse(text);
     const json::object* doc = parsed ? parsed->if_object() : nullptr;
     const json::object* empire = ObjectOf(doc, "empire");
     if (!empire) return std::nullopt;
-    State state;
-    state.empire = *empire;
-    state.fleets = ObjectsOf(doc, "fleets");
-    state.heroes = ObjectsOf(doc, "heroes");
-    state.presets = ObjectsOf(doc, "presets");
+    State state = Seed(samples);
+    for (const auto& [key, value] : *empire) state.empire[key] = value;
+    auto kept = [&](std::string_view member, std::vector<json::object>& list) {
+        if (doc->contains(member)) list = ObjectsOf(doc, member);
+    };
+    kept("fleets", state.fleets);
+    kept("heroes", state.heroes);
+    kept("presets", state.presets);
+    kept("gremlins", state.gremlins);
+    kept("items", state.items);
     state.nextUid = std::max(kFirstNewUid, IntOf(*doc, "next_uid"));
     return state;
 }
@@ -126,6 +143,8 @@ bool StandinFleet::Save(int64_t empireIdx, const State& state) {
                            {"fleets", ToArray(state.fleets)},
                            {"heroes", ToArray(state.heroes)},
                            {"presets", ToArray(state.presets)},
+                           {"gremlins", ToArray(state.gremlins)},
+                           {"items", ToArray(state.items)},
                            {"next_uid", state.nextUid}};
     return m_store.SaveEmpireDocument(empireIdx, kDocumentName, engine::json::Serialize(doc)) == StoreResult::Saved;
 }
@@ -135,7 +154,7 @@ StandinFleet::State& StandinFleet::StateOf(int64_t empireIdx, const engine::json
     if (it != m_states.end()) return it->second;
     std::optional<State> state;
     if (auto text = m_store.EmpireDocument(empireIdx, kDocumentName)) {
-        state = Read(*text);
+        state = Read(*text, samples);
         if (!state) s_log.Error("the fleets kept for empire {} do not read; it starts again from the sample world", empireIdx);
     }
     return m_states.emplace(empireIdx, state ? std::move(*state) : Seed(samples)).first->second;
@@ -150,34 +169,44 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
     if (!list && !quote && !produce && name != "Fleet_Activate" && name != "Fleet_Disband" && name != "Fleet_AddSlot") return std::nullopt;
     const json::object* sample = Sample(samples, name);
     // The lists answer from the state alone; a call without a sample reply is unknown to the stand-in.
-    if (!list && !sample) {
-        status = kUnknownMethod;
+    if (const auto refusal = SampleRefusal(samples, name, !list)) {
+        status = *refusal;
         return json::value(nullptr);
     }
-    if (const auto* named = sample ? sample->if_contains("status") : nullptr) {
-        const auto refusal = engine::json::AsInt64(*named, false);
-        if (refusal && *refusal != kSuccess) {
-            status = static_cast<int>(*refusal);
-            return json::value(nullptr);
-        }
-    }
+    if (list || quote)
+        return Query(empire.idx, samples, [&](const State& state) {
+            return list ? Lists(state, name, method, status) : Quote(state, *sample, method, status);
+        });
+    return Apply(
+        empire.idx, samples,
+        [&](State& changed, int& result) {
+            return name == "Fleet_Activate"  ? Activate(changed, *sample, method, result)
+                   : name == "Fleet_Disband" ? Disband(changed, *sample, method, result)
+                   : name == "Fleet_AddSlot" ? AddSlot(changed, *sample, result)
+                                             : Produce(changed, method, result);
+        },
+        status, storeFailed);
+}
+
+json::value StandinFleet::Apply(int64_t empireIdx, const engine::json::Value& samples, const Change& change, int& status,
+                               bool& storeFailed) {
     std::lock_guard lock(m_mutex);
-    State& state = StateOf(empire.idx, samples);
-    if (list) return Lists(state, name, method, status);
-    if (quote) return Quote(state, *sample, method, status);
+    State& state = StateOf(empireIdx, samples);
     // A change works on a copy that replaces the state once it is saved.
     State changed = state;
-    json::value answer = name == "Fleet_Activate"  ? Activate(changed, *sample, method, status)
-                         : name == "Fleet_Disband" ? Disband(changed, *sample, method, status)
-                         : name == "Fleet_AddSlot" ? AddSlot(changed, *sample, status)
-                                                   : Produce(changed, method, status);
-    if (status != kSuccess) return json::value(nullptr);
-    if (!Save(empire.idx, changed)) {
+    json::value answer = change(changed, status);
+    if (status != kSuccess) return nullptr;
+    if (!Save(empireIdx, changed)) {
         storeFailed = true;
-        return json::value(nullptr);
+        return nullptr;
     }
     state = std::move(changed);
     return answer;
+}
+
+json::value StandinFleet::Query(int64_t empireIdx, const engine::json::Value& samples, const Reader& read) {
+    std::lock_guard lock(m_mutex);
+    return read(StateOf(empireIdx, samples));
 }
 
 void StandinFleet::PatchEmpire(int64_t empireIdx, const engine::json::Value& samples, json::object& record) {

@@ -2,21 +2,29 @@
 // The fleet calls of the stand-in server: commissioning and disbanding fleets, buying a fleet slot, the
 // preset production quote and the preset production, and the lists they change (fleets, heroes, presets,
 // and the empire's resources and fleet slots). Each empire's state starts from the sample world's lists,
-// is kept in the store's database as one document, and is what later lists answer. It computes no game
-// rule: stats, prices and refunds come from the sample replies; it only keeps ship counts within their
-// limits and refuses what the empire cannot pay. A sample reply naming a "status" other than 100 refuses.
+// is kept in the store's database as one document, and is what later lists answer. The hero calls
+// (`StandinHero`) change the same state, so heroes, gremlins and items have one record each. It computes
+// no game rule: stats, prices and refunds come from the sample replies; it only keeps ship counts within
+// their limits and refuses what the empire cannot pay. A sample reply naming a "status" other than 100
+// refuses.
 #include "GraphQLText.h"
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace standin {
+
+// The status a call is refused with before it runs, if any: the stand-in's unknown-method status when the
+// call needs a sample reply and has none, else the status its sample reply names in place of success.
+std::optional<int> SampleRefusal(const engine::json::Value& samples, std::string_view method, bool needsSample);
 
 class StandinFleet {
 public:
@@ -29,6 +37,19 @@ public:
     static constexpr int kFleetsFull = 832;
     static constexpr int kWrongNumber = 854;
 
+    using Object = boost::json::object;
+    // One empire's state. The empire keeps gold, mineral, credit, a_point, fleet_slot_max, preset_max,
+    // max_energy and max_hero; items are the inventory records ({item_id, item_cnt}).
+    struct State {
+        Object empire;
+        std::vector<Object> fleets;
+        std::vector<Object> heroes;
+        std::vector<Object> presets;
+        std::vector<Object> gremlins;
+        std::vector<Object> items;
+        int64_t nextUid = 0;
+    };
+
     explicit StandinFleet(StandinStore& store) : m_store(store) {}
 
     // The payload of a fleet call (null with `status` set on a refusal), none for any other method.
@@ -40,19 +61,20 @@ public:
     // empire record of a sample reply already has.
     void PatchEmpire(int64_t empireIdx, const engine::json::Value& samples, boost::json::object& record);
 
-private:
-    using Object = boost::json::object;
-    struct State {
-        Object empire;   // gold, mineral, credit, a_point, fleet_slot_max, preset_max, max_energy
-        std::vector<Object> fleets;
-        std::vector<Object> heroes;
-        std::vector<Object> presets;
-        int64_t nextUid = 0;
-    };
+    // Runs `change` on a copy of the empire's state. When it leaves `status` at 100 the copy is saved and
+    // becomes the state, and its answer is returned; otherwise, or when the copy could not be saved
+    // (`storeFailed`), nothing changes and the answer is null.
+    using Change = std::function<engine::json::Value(State&, int& status)>;
+    engine::json::Value Apply(int64_t empireIdx, const engine::json::Value& samples, const Change& change, int& status, bool& storeFailed);
+    // What `read` answers from the empire's state.
+    using Reader = std::function<engine::json::Value(const State&)>;
+    engine::json::Value Query(int64_t empireIdx, const engine::json::Value& samples, const Reader& read);
 
+private:
     State& StateOf(int64_t empireIdx, const engine::json::Value& samples);
     static State Seed(const engine::json::Value& samples);
-    static std::optional<State> Read(const std::string& text);
+    // A document saved before a member was kept takes that member from the sample world.
+    static std::optional<State> Read(const std::string& text, const engine::json::Value& samples);
     bool Save(int64_t empireIdx, const State& state);
 
     engine::json::Value Lists(const State& state, const std::string& name, const GraphQLMethod& method, int& status) const;

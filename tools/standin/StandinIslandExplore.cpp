@@ -81,6 +81,11 @@ bool StandinIslandExplore::Remove(int64_t empireIdx, const engine::json::Value& 
     return islands.size() != before;
 }
 
+bool StandinIslandExplore::Has(int64_t empireIdx, const engine::json::Value& samples, int64_t uid) {
+    std::lock_guard lock(m_mutex);
+    return Find(Islands(empireIdx, samples), uid) != nullptr;
+}
+
 std::optional<engine::json::Value> StandinIslandExplore::Answer(int64_t empireIdx, const engine::json::Value& samples,
                                                                const GraphQLMethod& method, int& status) {
     const std::string& name = method.name;

@@ -22,6 +22,8 @@ public:
     std::optional<engine::json::Value> Answer(int64_t empireIdx, const engine::json::Value& samples, const GraphQLMethod& method, int& status);
     // Takes an island off the empire's list (sold or given up); false when the list has no such island.
     bool Remove(int64_t empireIdx, const engine::json::Value& samples, int64_t uid);
+    // Whether the empire's list holds the island.
+    bool Has(int64_t empireIdx, const engine::json::Value& samples, int64_t uid);
 
 private:
     using Object = boost::json::object;

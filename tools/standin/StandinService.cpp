@@ -424,6 +424,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         return nullptr;
     }
     if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
+    if (auto e = selectedEmpire(); auto hero = e ? m_hero.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *hero;
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {
@@ -431,7 +432,10 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         status = kUnknownMethodStatus;
         return nullptr;
     }
-    if (auto island = m_islandManage.Answer(selectedEmpire(), method, m_player, *sample, status)) return *island;
+    if (auto island = m_islandManage.Answer(selectedEmpire(), method, m_player, *sample, status)) {
+        if (auto e = selectedEmpire()) m_hero.AfterIslandCall(*e, m_player, method, status, storeFailed);
+        return *island;
+    }
     if (method.name == "EmpireInfo") {
         const auto empire = selectedEmpire();
         if (!empire) {

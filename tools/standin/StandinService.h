@@ -4,6 +4,7 @@
 // sample player state in the world folder and stores only what the client creates (accounts, empire name
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
 #include "StandinFleet.h"
+#include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
 #include "StandinStore.h"
@@ -130,6 +131,8 @@ private:
     StandinIslandManage m_islandManage{m_islandExplore};
     // Fleets, their heroes and presets, and what those calls change of the empire, kept in the store.
     StandinFleet m_fleet{m_store};
+    // The hero calls, on the same state and the island list.
+    StandinHero m_hero{m_fleet, m_islandExplore};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
