@@ -112,6 +112,9 @@ protected:
         auto& object = replies->as_object();
         object["FleetInfoList"] = *engine::json::Parse(Fleets());
         object["HeroInfoList"] = *engine::json::Parse(kSceneHeroes);
+        // Its heroes wear nothing: the sample world's gremlins and pendants name heroes of its own.
+        object["GremlinInfoList"] = *engine::json::Parse(R"({"gremlin": []})");
+        object["PendantInfoList"] = *engine::json::Parse(R"({"pendant": []})");
         object["PresetInfoList"] = *engine::json::Parse(kScenePresets);
         // No reinforcement research: the rows' stats do not follow the sample world's research levels.
         object["ResearchInfoAllList"] = *engine::json::Parse(R"({"research": []})");

@@ -114,6 +114,9 @@ protected:
         object["EmpireInfo"] = *engine::json::Parse(EmpireJson());
         object["FleetInfoList"] = *engine::json::Parse(Fleets());
         object["HeroInfoList"] = *engine::json::Parse(kHeroes);
+        // Its heroes wear nothing: the sample world's gremlins and pendants name heroes of its own.
+        object["GremlinInfoList"] = *engine::json::Parse(R"({"gremlin": []})");
+        object["PendantInfoList"] = *engine::json::Parse(R"({"pendant": []})");
         object["PresetInfoList"] = *engine::json::Parse(kPresets);
         object["TechnologyInfoAllList"] = *engine::json::Parse(kTechnologies);
         engine::fs::WriteAll(world / "replies" / "zz-fleet-manage-test.json", engine::json::Serialize(*replies));
