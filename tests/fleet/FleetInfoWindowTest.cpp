@@ -1,3 +1,9 @@
+#include "fleet/ProduceAllWindow.h"
+#include "core/SceneLoader.h"
+#include "player/PlayerFleetPreset.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/net/HttpService.h"
+#include "engine/ui/Canvas.h"
 #include "FleetManageFixture.h"
 
 #include "fleet/FleetCalculatorStatFactory.h"
@@ -406,7 +412,7 @@ namespace fleettest {
 namespace {
 
 // The lobby's fleet menu, a roster row into Manage, then the manage view's own buttons: disband, a slot
-// bought from the owned-fleet list, and a new fleet made and managed.
+// bought from the owned-fleet list, a new fleet made and managed; then a preset's production.
 class FleetManageFlowTest : public FleetSceneTest {
 protected:
     FleetInfoWindow& Info() { return *dynamic_cast<FleetInfoWindow*>(Manage().GetInfoPanel()); }
@@ -425,7 +431,7 @@ protected:
     }
 };
 
-TEST_F(FleetManageFlowTest, LobbyToManageThenDisbandBuyASlotAndMakeAFleet) {
+TEST_F(FleetManageFlowTest, LobbyToManageThenDisbandBuyASlotMakeAFleetAndProduce) {
     EnterFleetScene();
     ASSERT_NE(Manage().GetInfoPanel(), nullptr);
     ASSERT_NE(dynamic_cast<FleetInfoWindow*>(Manage().GetInfoPanel()), nullptr) << "the scene attaches the information window";
@@ -503,6 +509,32 @@ TEST_F(FleetManageFlowTest, LobbyToManageThenDisbandBuyASlotAndMakeAFleet) {
     EXPECT_NE(std::find(owned.begin(), owned.end(), created), owned.end());
     ASSERT_NE(Own().FindOwnOne(created), nullptr);
     EXPECT_TRUE(Own().FindOwnOne(created)->View()->m_alertNewIcon->activeSelf()) << "the new fleet carries its badge";
+
+    // Produce: the preset's production window, opened as its opener does (the quote first), fills the
+    // preset's fleet to its maximum.
+    auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    auto& canvas = scene->CreateUIObject("ProduceCanvas");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+    auto* go = engine::AssetSystem::Get().Instantiate(Norvik::Fleet::ProduceAllWindow::kPrefabAddress, &canvas);
+    ASSERT_NE(go, nullptr);
+    auto* produce = go->GetComponent<Norvik::Fleet::ProduceAllWindow>();
+    ASSERT_NE(produce, nullptr);
+    engine::Ref<Norvik::Fleet::ProduceAllWindow> ref(produce);
+    Norvik::Fleet::ProduceAllWindow::Request_CostProduceShip(produce, 0, [ref] {
+        if (auto* w = ref.Get()) {
+            w->SetInfo(Norvik::Player::PlayerFleetPreset::Instance().GetInfoOrNullById(0));
+            w->Show({}, true);
+        }
+    }, {});
+    ASSERT_TRUE(Pump([&] { return produce->IsShow() && engine::net::Http().ActiveCount() == 0; }));
+    World().Step(3);
+    EXPECT_EQ(CountMethod("query PresetCost_CreateShipToMax 100"), 1);
+    ASSERT_TRUE(Press(produce->GetView()->m_btnProduceAll.Get()));
+    EXPECT_EQ(produce->GetReserveFleetList(), (std::vector<int>{18, 0, 0, 0, 0}));
+    ASSERT_TRUE(Press(produce->GetView()->m_btnProduce.Get()));
+    ASSERT_TRUE(Pump([&] { return !produce->IsShow() && engine::net::Http().ActiveCount() == 0; }));
+    EXPECT_EQ(CountMethod("mutation Preset_CreateAndDisbandShip 100"), 1);
+    EXPECT_EQ(Norvik::Player::PlayerFleet::Instance().GetInfoOrNull(501)->number, 30);
 }
 
 } // namespace

@@ -10,6 +10,12 @@
 #include "support/StandinWorld.h"
 
 #include "data/InfoTermTable.h"
+#include "fleet/FleetInfoWindow.h"
+#include "fleet/ProduceAllWindow.h"
+#include "player/PlayerFleetPreset.h"
+#include "ui/DialogConfirm.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/ui/Canvas.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
 #include "island/BuildingInfoPanelWindow.h"
@@ -777,6 +783,19 @@ protected:
         ASSERT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::Manage);
         Stop("fleet manage");
         EXPECT_EQ(Fleets()->m_statusText->text(), Norvik::TermLookup::GetValue("info_ship_status"));
+        auto* info = dynamic_cast<Norvik::Fleet::FleetInfoWindow*>(Fleets()->GetManage()->GetInfoPanel());
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->GetView()->m_fleetName->text(), "Cog II");
+        EXPECT_EQ(info->GetView()->m_shipNumber->text(), "5/20");
+        // The disband question, answered no.
+        TapOn(info->GetView()->BtnDisband());
+        auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+        ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 10s)) << "no disband question";
+        Settle();
+        Stop("fleet disband question");
+        TapOn(confirm->GetBtnClose());
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+        Settle();
         auto* bar = common->GetGameStatus();
         TapOn(bar->GetBackbutton());
         PumpFleetSettled();
@@ -789,6 +808,30 @@ protected:
         TapOn(bar->GetBackbutton());
         PumpFleetSettled();
         EXPECT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::DashBoard);
+        PresetProduction();
+    }
+
+    // The preset's production window, opened as its opener does: the quote first, then the preset.
+    void PresetProduction() {
+        auto [scene, kind] = Norvik::SceneLoader::GetActive();
+        auto& canvas = scene->CreateUIObject("ProduceCanvas");
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+        auto* go = engine::AssetSystem::Get().Instantiate(Norvik::Fleet::ProduceAllWindow::kPrefabAddress, &canvas);
+        auto* produce = go ? go->GetComponent<Norvik::Fleet::ProduceAllWindow>() : nullptr;
+        ASSERT_NE(produce, nullptr);
+        engine::Ref<Norvik::Fleet::ProduceAllWindow> ref(produce);
+        Norvik::Fleet::ProduceAllWindow::Request_CostProduceShip(produce, 0, [ref] {
+            if (auto* w = ref.Get()) {
+                w->SetInfo(Norvik::Player::PlayerFleetPreset::Instance().GetInfoOrNullById(0));
+                w->Show({}, true);
+            }
+        }, {});
+        ASSERT_TRUE(Pump([&] { return produce->IsShow() && engine::net::Http().ActiveCount() == 0; }, 10s)) << "no production window";
+        Settle();
+        Stop("preset production");
+        EXPECT_EQ(produce->GetView()->m_title->text(), Norvik::TermLookup::GetValue("popup_title_fleet_production"));
+        produce->Close({}, false);
+        Settle();
     }
 
     // The test's own copy of the sample world, with `replies` in place of the sample replies of those calls.
@@ -876,7 +919,7 @@ TEST_F(FleetWalkTest, EveryFleetScreenShowsReadableLabelsWithinTheScreen) {
     SignInToLobby();
     PutAwayEntryWindows();
     FleetScreens();
-    EXPECT_GE(visited.size(), 5u);
+    EXPECT_GE(visited.size(), 7u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
