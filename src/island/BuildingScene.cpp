@@ -158,6 +158,7 @@ void BuildingScene::Build(engine::Scene& scene) {
     auto& view = root.AddComponent<BuildingSceneView>();
 
     auto& cameraObject = scene.CreateObject("BuildingCamera", &root);
+    cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     // 100 pixels a unit on the 1920 x 1080 screen.
     camera.SetOrthographicSize(5.4f);

@@ -227,6 +227,8 @@ void IslandScene::Build(engine::Scene& scene) {
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
     auto& cameraGo = scene.CreateObject("MapCamera");
+    // The camera the map is drawn through and tapped through.
+    cameraGo.SetTag("MainCamera");
     auto& camera = cameraGo.AddComponent<engine::Camera>();
     camera.SetOrthographic(false);
     camera.SetFieldOfView(60.0f);

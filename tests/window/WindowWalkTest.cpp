@@ -10,7 +10,10 @@
 #include "core/GameCommon.h"
 #include "core/GameController.h"
 #include "core/GameStatus.h"
+#include "island/IslandInfoWindow.h"
 #include "island/IslandScene.h"
+#include "island/IslandWorldWindow.h"
+#include "player/PlayerIsland.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainMenu.h"
@@ -219,6 +222,18 @@ protected:
                    engine::net::Http().ActiveCount() == 0;
         }, 20s)) << "the island scene never showed";
         Stop("island world map");
+        // The home island's marker opens its detail.
+        auto* islands = World().FindObjectOfType<Norvik::Island::IslandScene>();
+        const auto owned = Norvik::Player::PlayerIsland::Instance().GetInfosByStatus({Norvik::Player::PlayerIslandStatus::Normal});
+        ASSERT_FALSE(owned.empty());
+        auto* marker = islands->GetWorld()->FindOne(owned.front()->uid);
+        ASSERT_NE(marker, nullptr);
+        Click(marker->View()->m_touchButton.Get());
+        ASSERT_TRUE(WindowPump([&] {
+            auto* info = islands->GetManage()->GetInfoPanel();
+            return info && info->gameObject().activeInHierarchy() && engine::net::Http().ActiveCount() == 0;
+        }, 10s)) << "the island detail never showed";
+        Stop("island detail");
     }
 
     std::vector<std::string> visited;
@@ -303,7 +318,7 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     EXPECT_TRUE(Shown(World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>())) << "the lobby's side menu is not shown";
     Stop("lobby");
     LobbyWindowsAndIslands();
-    EXPECT_GE(visited.size(), 20u);
+    EXPECT_GE(visited.size(), 21u);
 }
 
 } // namespace
