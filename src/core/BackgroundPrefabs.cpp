@@ -11,8 +11,8 @@ namespace Norvik {
 
 namespace {
 
-// A layer's picture covers the portrait view of the default orthographic camera (ten units high).
-constexpr engine::Vector2 kLayerSize{5.625f, 10.0f};
+// A layer's picture covers the landscape view of the lobby's orthographic camera (ten units high).
+constexpr engine::Vector2 kLayerSize{17.78f, 10.0f};
 
 engine::GameObject& Layer(engine::Scene& scene, const std::string& name, engine::GameObject* parent, const std::string& sprite,
                           int sortingOrder) {

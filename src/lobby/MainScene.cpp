@@ -58,6 +58,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/input/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace Norvik::Lobby {
@@ -113,6 +114,11 @@ void MainScene::Build(engine::Scene& scene) {
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
     auto& rootGo = scene.CreateObject("MainScene");
+    // The backdrop (the persistent scene's lobby layers) is drawn through the lobby's own camera.
+    auto& cameraGo = scene.CreateObject("LobbyCamera");
+    cameraGo.SetTag("MainCamera");
+    cameraGo.transform().SetPosition({0, 0, -10});
+    cameraGo.AddComponent<engine::Camera>().SetOrthographicSize(5.0f);
     auto& content = MakeLayer(scene, "Content", canvasGo);
     auto& aideRoot = scene.CreateUIObject("AideRoot", &content);
     aideRoot.rectTransform()->SetAnchoredPosition({-520, -60});
