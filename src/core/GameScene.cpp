@@ -79,7 +79,9 @@ void BuildGameScene(engine::Scene& scene) {
 
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>();
-    auto& background = FullScreen(scene, "Background", &canvasGo).AddComponent<BackgroundController>();
+    // The backdrop layers are world objects at the origin, drawn through the scene's camera behind every
+    // canvas.
+    auto& background = scene.CreateObject("Background").AddComponent<BackgroundController>();
     auto& bar = GameStatus::Build(scene, canvasGo);
     bar.gameObject().SetTag(GameStatus::TAG);
     auto& popups = FullScreen(scene, "Popups", &canvasGo);

@@ -274,7 +274,8 @@ MainMenuMainOne& MakeMainOne(engine::Scene& scene, const char* name, engine::Gam
     one.m_root = &go;
     one.m_icon = &go.AddComponent<engine::Image>();
     one.m_button = &go.AddComponent<engine::Button>();
-    one.m_label = &MakeLabel(scene, "Label", &go, {0, -65, kMainOneWidth, 44});
+    // Under the icon, on the lobby's backdrop: a locked button greys its icon and its caption alike.
+    one.m_label = &MakeLabel(scene, "Label", &go, {0, -114, kMainOneWidth, 44});
     auto& badge = MakeRect(scene, "New", &go, {50, 70, 36, 36});
     badge.AddComponent<engine::Image>().SetRaycastTarget(false);
     badge.SetActive(false);
@@ -314,7 +315,7 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     top.m_mover = &topGo.AddComponent<UIMover>(UIMover::Settings{UIMover::Direction::Top});
     parts.top = &top;
 
-    auto& mainGo = MakeRect(scene, "MainMenuMainOwn", &canvas, {0, -430, kMainMenuWidth, 220});
+    auto& mainGo = MakeRect(scene, "MainMenuMainOwn", &canvas, {0, -400, kMainMenuWidth, 220});
     mainGo.AddComponent<UIFader>();
     auto& main = mainGo.AddComponent<MainMenuMainOwn>();
     // The menu belongs to the lobby itself: showing it must not stand on the back-button stack.
