@@ -144,7 +144,9 @@ void SdlRenderer::DrawWebView() {
     text.rect = {frame.x + kWebViewMargin, frame.y + kWebViewMargin, frame.width - 2 * kWebViewMargin, frame.height - 2 * kWebViewMargin};
     text.color = {0.1f, 0.1f, 0.1f, 1};
     // What fits in the frame is a small part of a long document: the layout need not see the rest.
-    text.runs = {ui::TextRun{web->DocumentText().substr(0, kWebViewMaxCharacters)}};
+    ui::TextRun run;
+    run.text = web->DocumentText().substr(0, kWebViewMaxCharacters);
+    text.runs = {std::move(run)};
     text.fontSize = kWebViewFontSize;
     SetClip(text);
     DrawText(text);
