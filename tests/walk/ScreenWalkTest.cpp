@@ -10,6 +10,7 @@
 #include "support/StandinWorld.h"
 
 #include "data/InfoTermTable.h"
+#include "fleet/FleetInfoStatBaloon.h"
 #include "fleet/FleetInfoWindow.h"
 #include "fleet/ProduceAllWindow.h"
 #include "player/PlayerFleetPreset.h"
@@ -787,6 +788,14 @@ protected:
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->GetView()->m_fleetName->text(), "Cog II");
         EXPECT_EQ(info->GetView()->m_shipNumber->text(), "5/20");
+        // The attack breakdown from the stat's more button.
+        TapOn(info->GetView()->m_fleetStatAttack->MoreButton());
+        auto* balloon = info->GetStatBaloon();
+        ASSERT_TRUE(Pump([&] { return Shown(balloon); }, 5s)) << "no stat breakdown";
+        Stop("fleet attack breakdown");
+        EXPECT_EQ(balloon->GetView()->m_headerTitle->text(), Norvik::TermLookup::GetValue("popup_info_ship_attack"));
+        info->OnPointerUp_Stat_Baloon(Norvik::Fleet::FleetInfoStatKind::Attack);
+        Settle();
         // The disband question, answered no.
         TapOn(info->GetView()->BtnDisband());
         auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
@@ -919,7 +928,7 @@ TEST_F(FleetWalkTest, EveryFleetScreenShowsReadableLabelsWithinTheScreen) {
     SignInToLobby();
     PutAwayEntryWindows();
     FleetScreens();
-    EXPECT_GE(visited.size(), 7u);
+    EXPECT_GE(visited.size(), 8u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
