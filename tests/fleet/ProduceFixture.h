@@ -127,21 +127,6 @@ protected:
     static std::string TextOf(const engine::Ref<engine::Text>& label) { return label.Get() ? label->text() : "<none>"; }
     static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 
-    // Every message the toast box shows or waits to show.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        if (auto* box = Norvik::ToastMessageBox::Instance())
-            for (auto* text : box->gameObject().GetComponentsInChildren<engine::Text>(true))
-                if (!text->text().empty()) out.push_back(text->text());
-        return out;
-    }
-    bool Toasted(const std::string& text) {
-        return Pump([&] { auto t = Toasts(); return std::find(t.begin(), t.end(), text) != t.end(); }, std::chrono::seconds(2));
-    }
-    int CountMethod(const std::string& line) {
-        const auto methods = GraphQLMethods();
-        return static_cast<int>(std::count(methods.begin(), methods.end(), line));
-    }
 
     // Frames until the queue has completed a call of `method`; that call, or null.
     std::shared_ptr<Norvik::Network::HttpAction> CompletedCall(const std::string& method) {

@@ -86,24 +86,7 @@ protected:
         return dialog && dialog->IsShow() ? dialog : nullptr;
     }
 
-    // Every message the toast box shows or waits to show, in order.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        if (auto* box = Norvik::ToastMessageBox::Instance())
-            for (auto* text : box->gameObject().GetComponentsInChildren<engine::Text>(true))
-                if (!text->text().empty()) out.push_back(text->text());
-        return out;
-    }
-    bool Toasted(const std::string& text) {
-        Pump([&] { auto t = Toasts(); return std::find(t.begin(), t.end(), text) != t.end(); }, std::chrono::seconds(2));
-        auto t = Toasts();
-        return std::find(t.begin(), t.end(), text) != t.end();
-    }
 
-    int CountMethod(const std::string& line) {
-        auto methods = GraphQLMethods();
-        return static_cast<int>(std::count(methods.begin(), methods.end(), line));
-    }
 
     static std::vector<Norvik::Player::PlayerIsland::InfoPtr> Islands(const char* status) {
         return Norvik::Player::PlayerIsland::Instance().GetInfosByStatus({status});

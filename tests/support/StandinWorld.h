@@ -12,9 +12,15 @@
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainScene.h"
 #include "lobby/NoticeWindow.h"
+#include "ui/ToastMessageBox.h"
 
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace boottest {
 
@@ -87,6 +93,30 @@ protected:
         for (auto& line : server->Service().RequestLog())
             if (line.starts_with("  ")) out.push_back(line.substr(2));
         return out;
+    }
+
+    // How many times the request log holds `line` ("mutation Fleet_Disband 100").
+    int CountMethod(const std::string& line) const {
+        const auto methods = GraphQLMethods();
+        return static_cast<int>(std::count(methods.begin(), methods.end(), line));
+    }
+
+    // Every message the toast box shows or waits to show, in order.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        if (auto* box = Norvik::ToastMessageBox::Instance())
+            for (auto* text : box->gameObject().GetComponentsInChildren<engine::Text>(true))
+                if (!text->text().empty()) out.push_back(text->text());
+        return out;
+    }
+    // Frames (up to two seconds) until the toast box holds `text`.
+    bool Toasted(const std::string& text) {
+        auto holds = [&] {
+            const auto t = Toasts();
+            return std::find(t.begin(), t.end(), text) != t.end();
+        };
+        Pump(holds, std::chrono::seconds(2));
+        return holds();
     }
 
     std::unique_ptr<standin::StandinServer> server;
