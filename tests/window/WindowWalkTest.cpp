@@ -10,6 +10,9 @@
 #include "core/GameCommon.h"
 #include "core/GameController.h"
 #include "core/GameStatus.h"
+#include "fleet/FleetAllWindow.h"
+#include "fleet/FleetDashBoardWindow.h"
+#include "fleet/FleetScene.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandScene.h"
 #include "island/IslandWorldWindow.h"
@@ -200,8 +203,38 @@ protected:
         }, 5s)) << screen << " did not close on the back key";
     }
 
+    bool FleetSettled() {
+        auto* fleets = World().FindObjectOfType<Norvik::Fleet::FleetScene>();
+        return fleets && fleets->IsShown() && !fleets->IsChangingMode() && !Norvik::GameController::Instance()->IsChangingScene() &&
+               engine::net::Http().ActiveCount() == 0;
+    }
+
+    // The fleet menu's roster, a fleet's manage view from its row, then back to the lobby with the back key.
+    void FleetScreens() {
+        auto* main = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(main && main->FleetOne());
+        Click(main->FleetOne()->Button());
+        ASSERT_TRUE(WindowPump([&] { return FleetSettled(); }, 20s)) << "the fleet scene never showed";
+        Stop("fleet roster");
+        auto* fleets = World().FindObjectOfType<Norvik::Fleet::FleetScene>();
+        Norvik::Fleet::FleetAllOne* row = nullptr;
+        for (auto* one : fleets->GetDashBoard()->GetAllList()->GetOneArray())
+            if (!row && one->gameObject().activeInHierarchy() && one->IsManage()) row = one;
+        ASSERT_NE(row, nullptr) << "the sample fleets have no row";
+        Click(row->View()->m_button.Get());
+        ASSERT_TRUE(WindowPump([&] { return FleetSettled() && fleets->GetViewMode() == Norvik::FleetViewMode::Manage; }, 10s))
+            << "the manage view never showed";
+        Stop("fleet manage");
+        PressBackKey();
+        ASSERT_TRUE(WindowPump([&] { return FleetSettled() && fleets->GetViewMode() == Norvik::FleetViewMode::DashBoard; }, 10s));
+        PressBackKey();
+        ASSERT_TRUE(WindowPump([&] { return LobbyActive() && !Norvik::GameController::Instance()->IsChangingScene(); }, 20s))
+            << "back did not return to the lobby";
+        WindowPump([] { return false; }, 1s);
+    }
+
     // The lobby's windows a player opens first: the profile from the top bar and the options from it, the
-    // friends from the side menu; then the island world map from the main menu.
+    // friends from the side menu; the fleet scene; then the island world map from the main menu.
     void LobbyWindowsAndIslands() {
         auto* status = Norvik::GameCommon::Instance()->GetGameStatus();
         ASSERT_TRUE(status && status->m_view);
@@ -213,6 +246,7 @@ protected:
         auto* sub = World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>();
         ASSERT_NE(sub, nullptr);
         VisitWindow("friends", sub->m_friend->Button());
+        FleetScreens();
         auto* main = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
         ASSERT_TRUE(main && main->IslandOne());
         Click(main->IslandOne()->Button());
@@ -318,7 +352,7 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     EXPECT_TRUE(Shown(World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>())) << "the lobby's side menu is not shown";
     Stop("lobby");
     LobbyWindowsAndIslands();
-    EXPECT_GE(visited.size(), 21u);
+    EXPECT_GE(visited.size(), 23u);
 }
 
 } // namespace
