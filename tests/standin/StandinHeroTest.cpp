@@ -172,7 +172,7 @@ TEST_F(StandinHeroTest, TheSampleRosterIsMadeOfTheContentPacksRows) {
     }
     for (const auto& i : List("InventoryItemList", "item")) EXPECT_FALSE(row(items, "id", GetInt64(i, "item_id")).is_null());
 
-    // The quotes are the prices the content shows: the skill's spec row of the level and the training row
+    // The quotes are the prices the content shows: the skill table's row of the level and the training row
     // of the level for every job of the roster.
     auto sameAs = [&](const char* quotes, const json::array& table, const char* levelKey) {
         for (const auto& [level, quote] : *engine::json::FindObject(samples, quotes)) {
