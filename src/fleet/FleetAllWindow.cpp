@@ -3,6 +3,7 @@
 #include "fleet/FleetCalculatorStatFactory.h"
 #include "fleet/FleetDashBoardWindow.h"
 #include "fleet/FleetSlot.h"
+#include "fleet/FleetSlotPurchase.h"
 
 #include "core/GameCommon.h"
 #include "core/HelperNumber.h"
@@ -367,44 +368,17 @@ void FleetAllWindow::OnClick_Sort() {
 
 void FleetAllWindow::OnClick_ExtendSlot() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    // One purchase at a time: the counter takes no press until the last one's answer came.
-    if (m_requestingSlot) return;
-    auto* common = GameCommon::Instance();
-    auto* dialog = common ? common->GetDlgExtendSlot().Get<DialogExtendSlot>() : nullptr;
-    if (!dialog) return;
-    dialog->SetItemNumber(FleetSlot::GetDataTableByIndex(Empire()));
-    dialog->SetNote(TermLookup::GetValue("popup_msg_buy_slot_ship"));
     engine::Ref<FleetAllWindow> self(this);
-    dialog->onOkAfterClosed = [self] {
-        if (auto* me = self.Get()) me->Request_IncreaseLimit();
-    };
-    dialog->Show(BoxButton::OK);
-}
-
-void FleetAllWindow::Request_IncreaseLimit() {
-    if (m_requestingSlot) return;
-    m_requestingSlot = true;
-    if (auto* view = m_view.Get(); view && view->m_slotCountBtn) view->m_slotCountBtn->SetInteractableButton(false);
-    engine::Ref<FleetAllWindow> self(this);
-    auto settle = [self] {
-        auto* me = self.Get();
-        if (!me) return static_cast<FleetAllWindow*>(nullptr);
-        me->m_requestingSlot = false;
-        if (auto* view = me->m_view.Get(); view && view->m_slotCountBtn) view->m_slotCountBtn->SetInteractableButton(true);
-        return me;
-    };
-    std::make_shared<Network::HttpAction_Fleet_IncreaseLimit>(engine::Ref<engine::Behaviour>(this))
-        ->OnCompleted(
-            [settle](const Network::HttpResponse&) {
-                auto* me = settle();
-                ToastMessageBox::Put(TermLookup::GetValue("toast_buy_slot_ship"), 0);
-                if (me) me->UpdateView(true);
-            },
-            [settle](Network::HttpStatusCode status) {
-                settle();
-                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
-            })
-        ->RequestAsync();
+    // The counter takes no press until the purchase's answer came.
+    m_slotPurchase.Ask(
+        *this,
+        [self](bool pending) {
+            auto* me = self.Get();
+            if (auto* view = me ? me->m_view.Get() : nullptr; view && view->m_slotCountBtn) view->m_slotCountBtn->SetInteractableButton(!pending);
+        },
+        [self] {
+            if (auto* me = self.Get()) me->UpdateView(true);
+        });
 }
 
 FleetAllOne* FleetAllWindow::GetOneForTutorial(std::int64_t tutorialId) {

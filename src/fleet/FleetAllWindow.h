@@ -3,6 +3,8 @@
 // is also the slot purchase, the create-fleet button and the sort button. A tapped row opens its fleet
 // (Manage) or a new design (Make). The list belongs to the sort controller and is dropped on every close.
 // Owned by the dashboard; rows live on recycled cells and are never destroyed.
+#include "fleet/FleetSlotPurchase.h"
+
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
@@ -136,7 +138,7 @@ public:
     const std::vector<InfoPtr>* GetInfoList() const { return m_infoList; }
     engine::GameObject* EmptyIcon() const { return m_emptyIcon.Get(); }
     // Whether a slot purchase is on its way; the counter takes no press meanwhile.
-    bool IsRequestingSlot() const { return m_requestingSlot; }
+    bool IsRequestingSlot() const { return m_slotPurchase.IsPending(); }
 
     engine::Ref<FleetAllWindowView> m_view;
     engine::Ref<engine::ScrollRect> m_scrollView;
@@ -155,13 +157,12 @@ private:
     void RefreshList();
     // The counter "owned/limit", the create button by the slot rule, and with `ani` the counter's pop.
     void UpdateView(bool ani);
-    void Request_IncreaseLimit();
     void FollowSortPopup(bool on);
 
     std::vector<InfoPtr>* m_infoList = nullptr;
     std::unique_ptr<Popups::SortPopupFleet> m_sortPopupFleet;
     Popups::SortPopupFollower m_sortFollower;
-    bool m_requestingSlot = false;
+    FleetSlotPurchase m_slotPurchase;
 };
 
 } // namespace Norvik::Fleet

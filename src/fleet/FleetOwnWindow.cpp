@@ -9,7 +9,6 @@
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
-#include "network/actions/HttpActionFleet.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleetInfoDto.h"
@@ -17,7 +16,6 @@
 #include "player/PlayerSelect.h"
 #include "popups/SortPopup.h"
 #include "popups/SortPopupControls.h"
-#include "ui/DialogBase.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIMover.h"
@@ -511,26 +509,23 @@ void FleetOwnWindow::SetSelectedOne(FleetOwnOne* one) {
 
 void FleetOwnWindow::OnClick_ExtendSlot() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    auto* common = GameCommon::Instance();
-    auto* dialog = common ? common->GetDlgExtendSlot().Get<DialogExtendSlot>() : nullptr;
-    if (!dialog) return;
-    dialog->TextClear();
-    dialog->SetItemNumber(FleetSlot::GetDataTableByIndex(Empire()));
-    dialog->SetNote(Term("popup_msg_buy_slot_ship"));
     engine::Ref<FleetOwnWindow> self(this);
-    dialog->onOkAfterClosed = [self] {
-        auto* me = self.Get();
-        if (!me) return;
-        auto call = std::make_shared<Network::HttpAction_Fleet_IncreaseLimit>(engine::Ref<engine::Behaviour>(me));
-        call->OnCompleted(
-            [self](const Network::HttpResponse&) {
-                ToastTerm("toast_buy_slot_ship");
-                if (auto* window = self.Get()) window->UpdateView(true);
-            },
-            &ToastStatus);
-        call->RequestAsync();
-    };
-    dialog->Show(BoxButton::OK);
+    // The counter takes no press until the purchase's answer came; then the slot rule decides again.
+    m_slotPurchase.Ask(
+        *this,
+        [self](bool pending) {
+            auto* me = self.Get();
+            auto* view = me ? me->m_view.Get() : nullptr;
+            if (!view) return;
+            if (pending) {
+                if (auto* button = view->m_fleetCountBtn.Get()) button->SetInteractable(false);
+            } else {
+                me->UpdateView(false);
+            }
+        },
+        [self] {
+            if (auto* me = self.Get()) me->UpdateView(true);
+        });
 }
 
 void FleetOwnWindow::OnClick_Sort() {

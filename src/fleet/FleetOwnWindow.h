@@ -5,6 +5,7 @@
 // tapped or dragged onto the preset board. It holds no list between `Close` and the next `Show`. Owned
 // by its scene.
 #include "fleet/FleetSlot.h"
+#include "fleet/FleetSlotPurchase.h"
 #include "fleet/FleetViewMode.h"
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
@@ -211,6 +212,7 @@ private:
     std::vector<RxInfoPtr>* m_rxInfoList = nullptr;
     Popups::SortPopupFollower m_sortFollower;
     bool m_equipPopupOn = false;
+    FleetSlotPurchase m_slotPurchase;
     engine::Subscription m_empireSubscribe;
     engine::Subscription m_presetDeploySubscribe;
 };

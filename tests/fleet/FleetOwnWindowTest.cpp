@@ -135,8 +135,14 @@ TEST_F(FleetOwnWindowTest, TheCounterBuysASlotAtTheListedPrice) {
     EXPECT_EQ(dialog->ItemNumber()->text(), "200") << "a limit of 12 prices the next slot at 200";
     EXPECT_EQ(dialog->GetNoteLabel()->text(), Term("popup_msg_buy_slot_ship"));
     ASSERT_TRUE(Press(dialog->GetBtnOk()));
+    World().Step();
+    // While the purchase is on its way the counter takes no second press, not even from code.
+    EXPECT_FALSE(own->GetView()->m_fleetCountBtn->interactable());
+    own->OnClick_ExtendSlot();
+    EXPECT_FALSE(dialog->IsShow());
     EXPECT_TRUE(Toasted(Term("toast_buy_slot_ship")));
     EXPECT_EQ(CountMethod("mutation Fleet_AddSlot 100"), 1);
+    EXPECT_TRUE(own->GetView()->m_fleetCountBtn->interactable());
     EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->fleet_slot_max, 13);
     EXPECT_EQ(own->GetView()->m_fleetCount->text(), "4/13");
 
