@@ -194,7 +194,8 @@ def sprite_names():
         "shop": ["shop_%04d" % i for i in ids("shop", "id")],
         "science": [science_res_id(i) for i in ids("tech_research", "id")]
         + ["science_02_%04d" % i for i in ids("tech_reinforce", "id")],
-        "skill": ["ability_%03d" % i for i in ids("hero_ability", "image")]
+        # Ability icons by the job's image and, as the hero screens ask for them, by the job id.
+        "skill": sorted({"ability_%03d" % i for i in ids("hero_ability", "image") + ids("hero_ability", "jid")})
         + sorted({"skill_%02d" % (i % 100) for i in ids("hero_skill", "id")})
         + ["leader_%04d" % i for i in ids("hero_leaderskill", "id")],
         "tech_equipment": ["eq_%d" % (i if i in (2136, 2236, 2336, 2436) else i // 10 * 10 + 1) for i in ids("ship_device", "id")],

@@ -591,6 +591,26 @@ TERMS.update({
                                          "새 함장은 통솔이 낮아 함선 수가 줄어듭니다. 그래도 교체할까요?"),
 })
 
+# Hero manage view: the owned-hero list, the hero information window and the skill and ability
+# upgrade popup.
+TERMS.update({
+    "button_hero_fire": t("Dismiss", "해고"),
+    "popup_msg_hero_fire": t("Dismiss this hero? A dismissed hero does not come back.", "이 영웅을 해고할까요? 해고한 영웅은 돌아오지 않습니다."),
+    "popup_msg_hero_fire_result": t("The hero was dismissed.", "영웅을 해고했습니다."),
+    "info_hero_sub_atk": t("Hero bonus", "영웅 보너스"), "info_hero_sub_def": t("Hero bonus", "영웅 보너스"),
+    "info_hero_sub_gov": t("Hero bonus", "영웅 보너스"), "info_hero_sub_com": t("Hero bonus", "영웅 보너스"),
+    "popup_go_recruit": t("Recruit new heroes?", "새 영웅을 모집할까요?"),
+    "toast_hero_lock_on": t("The hero is locked against dismissal.", "영웅을 해고 잠금했습니다."),
+    "toast_hero_lock_off": t("The hero can be dismissed again.", "영웅의 해고 잠금을 풀었습니다."),
+    "popup_msg_buy_slot_hero": t("Buy one more hero slot?", "영웅 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_hero": t("A hero slot was added.", "영웅 슬롯이 추가되었습니다."),
+    "popup_title_train": t(" training", " 훈련"),
+    "info_hero_sub_skill": t("Hero bonus: skill level +{0}", "영웅 보너스: 스킬 레벨 +{0}"),
+    "info_hero_sub_grm_skill": t("Gremlin bonus: skill level +{0}", "그렘린 보너스: 스킬 레벨 +{0}"),
+    "info_hero_sub_perk": t("Hero bonus: ability +{0}", "영웅 보너스: 특성 +{0}"),
+    "info_hero_sub_grm_perk": t("Gremlin bonus: ability +{0}", "그렘린 보너스: 특성 +{0}"),
+})
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),
