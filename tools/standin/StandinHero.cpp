@@ -172,8 +172,17 @@ const Object* QuoteOf(const engine::json::Value& samples, const Track& track, in
     return ObjectOf(ObjectOf(Sample(samples, track.quote), "levels"), std::to_string(level));
 }
 
+// Whether the quote sample lists `level` as null: that level is answered without its quote, as a server
+// that lost it would answer.
+bool QuoteIsMissing(const engine::json::Value& samples, const Track& track, int64_t level) {
+    const Object* levels = ObjectOf(Sample(samples, track.quote), "levels");
+    const auto* entry = levels ? levels->if_contains(std::to_string(level)) : nullptr;
+    return entry && entry->is_null();
+}
+
 json::value Quote(State& state, const engine::json::Value& samples, const Track& track, const GraphQLMethod& method, int& status) {
     const Object* hero = ByUid(state.heroes, "uid", Arg(method, "HeroID"));
+    if (hero && QuoteIsMissing(samples, track, IntOf(*hero, track.level))) return Object{};
     const Object* quote = hero ? QuoteOf(samples, track, IntOf(*hero, track.level)) : nullptr;
     if (!quote) {
         status = hero ? StandinHero::kTopLevel : StandinFleet::kNoHero;

@@ -5,7 +5,7 @@
 // keeps, so every hero, gremlin and item has one record; islands are the explore side's list. It computes
 // no game rule: prices, quotes and refunds come from the sample replies; it only keeps posts, levels and
 // counts consistent and refuses what the empire cannot pay. A sample reply naming a "status" other than
-// 100 refuses. Owned by `StandinService`, it lives as long as the service.
+// 100 refuses; a quote level listed as null is answered without its quote. Owned by `StandinService`, it lives as long as the service.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
 #include "StandinIslandExplore.h"
