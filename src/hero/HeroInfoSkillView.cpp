@@ -1,5 +1,7 @@
 #include "hero/HeroInfoSkillView.h"
 
+#include "hero/HeroManageWidgets.h"
+
 #include "fleet/FleetInfoWindowWidgets.h"
 
 #include "lobby/LobbyWidgets.h"
@@ -23,7 +25,9 @@ HeroInfoSkillView& HeroInfoSkillView::Create(engine::Scene& scene, engine::GameO
     row.m_background = &background;
     const float left = -rect.width / 2;
     row.m_icon = &MakeImage(scene, "Icon", &go, {left + 50, 0, 72, 72});
-    row.m_rarityDeco = &MakeImage(scene, "RarityDeco", &go, {left + 20, 28, 28, 28}).gameObject();
+    auto& rarity = MakeImage(scene, "RarityDeco", &go, {left + 20, 28, 28, 28});
+    Fleet::widgets::SetSprite(&rarity, widgets::Common("mark_rarity"));
+    row.m_rarityDeco = &rarity.gameObject();
     auto& label = MakeLabel(scene, "Label", &go, {left + 100 + (rect.width - 320) / 2, 0, rect.width - 320, 44});
     label.SetAlignment(engine::TextAnchorKind::MiddleLeft);
     row.m_label = &label;

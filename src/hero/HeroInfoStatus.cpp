@@ -1,5 +1,7 @@
 #include "hero/HeroInfoStatus.h"
 
+#include "hero/HeroManageWidgets.h"
+
 #include "fleet/FleetInfoWindowWidgets.h"
 
 #include "core/HelperColor.h"
@@ -46,6 +48,7 @@ HeroInfoStatus& HeroInfoStatus::Create(engine::Scene& scene, engine::GameObject*
     auto& expend = MakePlainButton(scene, "BtnExpend", &go, {rect.width / 2 - 40, 0, 52, 52});
     view.m_expendButton = &expend;
     view.m_expendImage = &MakeImage(scene, "ExpendImage", &expend.gameObject(), {0, 0, 32, 32});
+    Fleet::widgets::SetSprite(view.m_expendImage.Get(), widgets::Common("icon_expand"));
 
     auto& desc = MakeRect(scene, "DescObject", descLayer, descRect);
     desc.AddComponent<engine::Image>().SetColor({0.08f, 0.09f, 0.13f, 0.97f});

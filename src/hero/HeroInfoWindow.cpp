@@ -2,6 +2,7 @@
 
 #include "hero/HeroInfoSkillView.h"
 #include "hero/HeroInfoStatus.h"
+#include "hero/HeroManageWidgets.h"
 #include "hero/HeroOwnWindow.h"
 #include "hero/HeroSkillUpgradeWindow.h"
 
@@ -43,6 +44,8 @@ namespace Norvik::Hero {
 using namespace Lobby::widgets;
 using Fleet::widgets::SetActive;
 using Fleet::widgets::SetSprite;
+using widgets::Common;
+using widgets::SetOptionalLabel;
 using Player::PlayerHero;
 using Player::PlayerHeroStatus;
 using Player::PlayerSelect;
@@ -66,20 +69,7 @@ constexpr StatRow kStatRows[4] = {{"info_hero_attack", "info_hero_sub_atk", "ico
                                   {"info_hero_govern", "info_hero_sub_gov", "icon_stat_003", 4},
                                   {"info_hero_command", "info_hero_sub_com", "icon_stat_004", 1}};
 
-std::optional<engine::Sprite> Common(const std::string& name) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetCommon(name) : std::nullopt;
-}
-
 engine::Color EffectColor(int effect, int code) { return effect == code ? kHighlight : kPlain; }
-
-// A label that has nothing to say is hidden rather than shown blank.
-void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
-}
 
 engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& label = MakeLabel(scene, name, parent, r);
@@ -179,9 +169,11 @@ engine::GameObject& HeroInfoWindow::Build(engine::Scene& scene, engine::GameObje
 
     // Level and experience.
     view.m_heroLevel = &Caption(scene, "HeroLevel", &content, {-280, 400, 160, 50});
-    auto& slider = MakeSlider(scene, "HeroExpSlider", &content, {80, 400, 500, 34});
-    view.m_heroExpSlider = &slider;
-    auto& fill = MakeImage(scene, "HeroExp", &slider.gameObject(), {0, 0, 500, 34});
+    // The slider keeps the experience's range; the fill image draws it.
+    auto& bar = MakeImage(scene, "HeroExpSlider", &content, {80, 400, 500, 34});
+    bar.SetColor({0.2f, 0.22f, 0.28f, 1});
+    view.m_heroExpSlider = &bar.gameObject().AddComponent<engine::Slider>();
+    auto& fill = MakeImage(scene, "HeroExp", &bar.gameObject(), {0, 0, 500, 34});
     fill.SetType(engine::ImageTypeKind::Filled);
     fill.SetFillMethod(engine::FillMethodKind::Horizontal);
     fill.SetColor({0.35f, 0.75f, 0.35f, 1});
@@ -197,6 +189,7 @@ engine::GameObject& HeroInfoWindow::Build(engine::Scene& scene, engine::GameObje
     auto& assign = MakePlainButton(scene, "BtnAssign", &content, {-270, 245, 120, 120});
     view.m_assignButton = &assign;
     view.m_assignSlot = &MakeImage(scene, "AssignSlot", &assign.gameObject(), {0, 0, 120, 120});
+    SetSprite(view.m_assignSlot.Get(), Common("icon_assign_slot"));
     view.m_assignIcon = &MakeImage(scene, "AssignIcon", &assign.gameObject(), {0, 0, 100, 100});
     view.m_assignGrade = &MakeImage(scene, "AssignGrade", &assign.gameObject(), {-45, 45, 36, 36});
     view.m_assignName = &Caption(scene, "AssignName", &content, {-20, 245, 320, 44});

@@ -1,5 +1,6 @@
 #include "hero/HeroOwnOne.h"
 
+#include "hero/HeroManageWidgets.h"
 #include "hero/HeroOwnWindow.h"
 #include "hero/HeroSlot.h"
 
@@ -7,7 +8,6 @@
 
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
-#include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerAlertStores.h"
@@ -30,17 +30,13 @@ namespace Norvik::Hero {
 using namespace Lobby::widgets;
 using Fleet::widgets::SetActive;
 using Fleet::widgets::SetSprite;
+using widgets::Common;
 using Player::PlayerHeroStatus;
 
 namespace {
 
 constexpr float kCellWidth = 340;
 constexpr float kCellHeight = 150;
-
-std::optional<engine::Sprite> Common(const std::string& name) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetCommon(name) : std::nullopt;
-}
 
 // The mark of the hero's post: an island it governs or a fleet it commands, when that still exists.
 std::optional<engine::Sprite> AssignMark(const Player::PlayerHeroInfo& hero) {
@@ -66,9 +62,10 @@ engine::GameObject& HeroOwnOne::Build(engine::Scene& scene, engine::GameObject* 
     // The whole cell takes the touch; the faces draw over a catcher of their own.
     root.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
     view.m_button = &root.AddComponent<engine::Button>();
-    const float cx = kCellWidth / 2, cy = -kCellHeight / 2;
-    view.m_backgroundOther = &MakeImage(scene, "BackgroundOther", &root, {cx, cy, kCellWidth, kCellHeight});
-    auto& normal = MakeRect(scene, "StateNormal", &root, {cx, cy, kCellWidth, kCellHeight});
+    // The faces lie over the sliding part (children are placed from their parent's centre).
+    const engine::Rect face{0, 0, kCellWidth, kCellHeight};
+    view.m_backgroundOther = &MakeImage(scene, "BackgroundOther", &root, face);
+    auto& normal = MakeRect(scene, "StateNormal", &root, face);
     view.m_stateNormal = &normal;
     view.m_backgroundNormal = &MakeImage(scene, "Background", &normal, {0, 0, kCellWidth, kCellHeight});
     view.m_backgroundDeco = &MakeImage(scene, "Deco", &normal, {0, -67, kCellWidth, 16});
@@ -78,18 +75,22 @@ engine::GameObject& HeroOwnOne::Build(engine::Scene& scene, engine::GameObject* 
     auto& assign = MakeRect(scene, "AssignRoot", &normal, {10, -25, 48, 48});
     view.m_assignRoot = &assign;
     view.m_assignIcon = &MakeImage(scene, "AssignIcon", &assign, {0, 0, 48, 48});
-    view.m_gremlinIcon = &MakeImage(scene, "GremlinIcon", &normal, {70, -25, 48, 48}).gameObject();
-    view.m_new = &MakeImage(scene, "New", &normal, {-40, 50, 36, 36}).gameObject();
+    auto& gremlin = MakeImage(scene, "GremlinIcon", &normal, {70, -25, 48, 48});
+    SetSprite(&gremlin, Common("icon_gremlin_equip"));
+    view.m_gremlinIcon = &gremlin.gameObject();
+    auto& badge = MakeImage(scene, "New", &normal, {-40, 50, 36, 36});
+    SetSprite(&badge, Common("icon_new"));
+    view.m_new = &badge.gameObject();
     auto& lock = MakePlainButton(scene, "BtnLock", &normal, {130, 0, 64, 64});
     view.m_lockButton = &lock;
     view.m_lockBackground = lock.gameObject().GetComponent<engine::Image>();
     view.m_lockIcon = &MakeImage(scene, "LockIcon", &lock.gameObject(), {0, 0, 40, 40});
-    auto& empty = MakeRect(scene, "StateEmpty", &root, {cx, cy, kCellWidth, kCellHeight});
+    auto& empty = MakeRect(scene, "StateEmpty", &root, face);
     view.m_stateEmpty = &empty;
-    MakeImage(scene, "AddHero", &empty, {0, 0, 80, 80});
-    auto& locked = MakeRect(scene, "StateLock", &root, {cx, cy, kCellWidth, kCellHeight});
+    SetSprite(&MakeImage(scene, "AddHero", &empty, {0, 0, 80, 80}), Common("icon_hero_add"));
+    auto& locked = MakeRect(scene, "StateLock", &root, face);
     view.m_stateLock = &locked;
-    MakeImage(scene, "LockIcon", &locked, {-60, 0, 60, 60});
+    SetSprite(&MakeImage(scene, "LockIcon", &locked, {-60, 0, 60, 60}), Common("icon_slot_locked"));
     view.m_diamondNumber = &MakeLabel(scene, "DiamondNumber", &locked, {60, 0, 160, 50});
     for (auto* hidden : {&empty, &locked, view.m_new.Get(), view.m_gremlinIcon.Get(), &assign}) hidden->SetActive(false);
     go.AddComponent<RecycleCell>();

@@ -1,11 +1,11 @@
 #include "hero/HeroOwnWindow.h"
 
 #include "hero/HeroOwnOne.h"
-#include "hero/HeroSlot.h"
+#include "hero/HeroSlotPurchase.h"
 
 #include "core/BaseScene.h"
-#include "core/GameCommon.h"
 #include "core/GameController.h"
+#include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
 #include "network/actions/HttpActionHero.h"
@@ -20,6 +20,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -298,6 +299,13 @@ void HeroOwnWindow::SetSelectedOne(HeroOwnOne* one) {
 
 void HeroOwnWindow::GoRecruit() {
     if (!m_main.Get()) m_main = GetComponentInParent<BaseScene>();
+    // A window not built under its scene's root leaves from the active scene.
+    if (!m_main.Get()) {
+        const SceneKind active = SceneLoader::GetActive().second;
+        for (auto* scene : engine::World::Current()->FindObjectsOfType<BaseScene>()) {
+            if (scene->GetSceneKind() == active) m_main = scene;
+        }
+    }
     auto* controller = GameController::Instance();
     if (auto* scene = m_main.Get(); controller && scene) controller->ChangeSceneAsync(*scene, SceneKind::HeroRecruit);
 }
@@ -315,38 +323,10 @@ void HeroOwnWindow::Request_Hero_Locked_Sell(std::int64_t heroId, bool lockedOn)
 }
 
 void HeroOwnWindow::ShowExtendSlot() {
-    // A second purchase waits for the first one's answer.
-    if (*m_slotPending) return;
-    auto* common = GameCommon::Instance();
-    auto* dialog = common ? common->GetDlgExtendSlot().Get<DialogExtendSlot>() : nullptr;
-    if (!dialog) return;
-    dialog->TextClear();
-    dialog->SetItemNumber(HeroSlot::GetCostBySlotMax(Empire()));
-    dialog->SetNote(Term("popup_msg_buy_slot_hero"));
     engine::Ref<HeroOwnWindow> self(this);
-    dialog->onOkAfterClosed = [self] {
-        if (auto* me = self.Get()) me->Request_Hero_Limit_Extend();
-    };
-    dialog->Show(BoxButton::OK);
-}
-
-void HeroOwnWindow::Request_Hero_Limit_Extend() {
-    if (*m_slotPending) return;
-    *m_slotPending = true;
-    engine::Ref<HeroOwnWindow> self(this);
-    auto pending = m_slotPending;
-    std::make_shared<Network::HttpAction_Hero_IncreaseLimit>(engine::Ref<engine::Behaviour>(this))
-        ->OnCompleted(
-            [self, pending](const Network::HttpResponse&) {
-                *pending = false;
-                ToastTerm("toast_buy_slot_hero");
-                if (auto* me = self.Get()) me->UpdateView();
-            },
-            [pending](Network::HttpStatusCode status) {
-                *pending = false;
-                ToastStatus(status);
-            })
-        ->RequestAsync();
+    m_slotPurchase.Ask(*this, {}, [self] {
+        if (auto* me = self.Get()) me->UpdateView();
+    });
 }
 
 void HeroOwnWindow::OnClick_Sort() {

@@ -3,6 +3,7 @@
 // sorted through the scene's shared sort popup, with the selection that makes a hero the scene's current
 // hero (`PlayerSelect.Hero`), a lock per hero, the counter of owned heroes against the limit and the
 // purchase of one more slot. It holds no list between `Close` and the next `Show`. Owned by its scene.
+#include "hero/HeroSlotPurchase.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
@@ -89,12 +90,11 @@ public:
     void GremlinEquipPopup(bool onOff);
     bool IsGremlinEquipPopupOn() const { return m_gremlinEquipPopupOn; }
 
-    // The shared slot dialog; its OK buys one more hero slot.
+    // The shared slot dialog; its OK buys one more hero slot (`Hero_AddSlot`), one purchase at a time.
     void ShowExtendSlot();
     void OnClicl_Slot() { ShowExtendSlot(); }
     void OnClick_Sort();
     void Request_Hero_Locked_Sell(std::int64_t heroId, bool lockedOn);
-    void Request_Hero_Limit_Extend();
     // The counter "{0}/{1}": heroes owned over the empire's hero limit.
     void UpdateView();
 
@@ -102,13 +102,13 @@ public:
     const std::vector<InfoPtr>* InfoList() const { return m_infoList ? &*m_infoList : nullptr; }
     HeroOwnWindowView* GetView() const { return m_view.Get(); }
     Popups::SortPopupHero* SortControl() const { return m_sortPopupHero.get(); }
-    bool IsSlotPurchasePending() const { return *m_slotPending; }
+    bool IsSlotPurchasePending() const { return m_slotPurchase.IsPending(); }
 
     engine::Ref<HeroOwnWindowView> m_view;
     engine::Ref<engine::ScrollRect> m_scrollView;
     engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
     engine::Ref<Popups::SortPopup> m_sortPopup;
-    // The hero scene; found above the window when not set.
+    // The hero scene; found above the window, or as the active scene, when not set.
     engine::Ref<BaseScene> m_main;
 
 protected:
@@ -129,8 +129,7 @@ private:
     std::optional<std::vector<InfoPtr>> m_infoList;
     Popups::SortPopupFollower m_sortFollower;
     bool m_gremlinEquipPopupOn = false;
-    // Shared with the purchase's callbacks, which may outlive the window.
-    std::shared_ptr<bool> m_slotPending = std::make_shared<bool>(false);
+    HeroSlotPurchase m_slotPurchase;
     engine::Subscription m_empireSubscribe;
     engine::Subscription m_heroAddSubscribe;
     engine::Subscription m_heroRemoveSubscribe;

@@ -1,5 +1,7 @@
 #include "hero/HeroSkillUpgradeWindow.h"
 
+#include "hero/HeroManageWidgets.h"
+
 #include "fleet/FleetInfoWindowWidgets.h"
 
 #include "core/Helper.h"
@@ -30,6 +32,8 @@ namespace Norvik::Hero {
 using namespace Lobby::widgets;
 using Fleet::widgets::SetActive;
 using Fleet::widgets::SetSprite;
+using widgets::Common;
+using widgets::SetOptionalLabel;
 
 namespace {
 
@@ -41,15 +45,8 @@ const engine::Color kOkDisabledLabel = HelperColor::Make("#AEAEAE", 1.0f);
 engine::Text& Label(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& label = MakeLabel(scene, name, parent, r);
     label.SetColor(HelperColor::Text_Basic());
+    label.SetAlignment(engine::TextAnchorKind::MiddleCenter);
     return label;
-}
-
-// A line that has nothing to say is hidden, not shown blank.
-void SetLine(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
 }
 
 std::string Unescaped(const std::string& text) { return Helper::ReplaceAll(text, "\\n", "\n"); }
@@ -58,7 +55,9 @@ HeroSkillUpgradeWindowView::Side MakeSide(engine::Scene& scene, engine::GameObje
     HeroSkillUpgradeWindowView::Side side;
     auto& root = MakeRect(scene, x < 0 ? "Current" : "Next", &panel, {x, 40, 500, 420});
     side.icon = &MakeImage(scene, "Icon", &root, {0, 140, 110, 110});
-    side.rarity = &MakeImage(scene, "Rarity", &root, {-70, 190, 40, 40}).gameObject();
+    auto& rarity = MakeImage(scene, "Rarity", &root, {-70, 190, 40, 40});
+    SetSprite(&rarity, Common("mark_rarity"));
+    side.rarity = &rarity.gameObject();
     side.level = &Label(scene, "Level", &root, {0, 55, 480, 44});
     side.desc = &Label(scene, "Desc", &root, {0, -40, 480, 120});
     side.effect = &Label(scene, "Effect", &root, {0, -130, 480, 36});
@@ -70,8 +69,8 @@ void ShowSide(const HeroSkillUpgradeWindowView::Side& side, const std::optional<
               const std::string& desc) {
     SetSprite(side.icon.Get(), icon);
     SetActive(side.rarity, rarity);
-    SetLine(side.level, level);
-    SetLine(side.desc, Unescaped(desc));
+    SetOptionalLabel(side.level, level);
+    SetOptionalLabel(side.desc, Unescaped(desc));
 }
 
 } // namespace
@@ -146,7 +145,7 @@ engine::GameObject& HeroSkillUpgradeWindow::Build(engine::Scene& scene, engine::
     auto& max = MakeRect(scene, "MaxLevel", &panel, {270, 95, 480, 60});
     view.m_maxLevel = &max;
     view.m_maxLevelLabel = &Label(scene, "Label", &max, {0, 0, 480, 60});
-    MakeImage(scene, "Arrow", &panel, {0, 180, 60, 40});
+    SetSprite(&MakeImage(scene, "Arrow", &panel, {0, 180, 60, 40}), Common("icon_arrow_next"));
 
     // What the next level needs: the item (owned / needed) and the gold.
     view.m_needItemIcon = &MakeImage(scene, "NeedItemIcon", &panel, {-260, -235, 80, 80});
@@ -188,11 +187,11 @@ void HeroSkillUpgradeWindow::FillView() {
     auto* view = m_view.Get();
     if (!view) return;
     const auto& d = m_data;
-    SetLine(view->m_title, engine::text::Format("{0}{1}", d.title, Term("popup_title_train")));
-    SetLine(view->m_subTitle, d.subTitle);
+    SetOptionalLabel(view->m_title, engine::text::Format("{0}{1}", d.title, Term("popup_title_train")));
+    SetOptionalLabel(view->m_subTitle, d.subTitle);
     for (const auto* side : {&view->m_cur, &view->m_next}) {
-        SetLine(side->effect, d.effect.value_or(""));
-        SetLine(side->gremlin, d.gremlin.value_or(""));
+        SetOptionalLabel(side->effect, d.effect.value_or(""));
+        SetOptionalLabel(side->gremlin, d.gremlin.value_or(""));
     }
 
     std::string curLevel = HelperNumber::ToLevel(d.curLevel);
@@ -207,8 +206,8 @@ void HeroSkillUpgradeWindow::FillView() {
         ShowSide(view->m_next, d.nextIcon, d.nextRarity, nextLevel, d.nextDesc);
     } else {
         ShowSide(view->m_next, d.nextIcon, false, {}, {});
-        SetLine(view->m_next.effect, {});
-        SetLine(view->m_next.gremlin, {});
+        SetOptionalLabel(view->m_next.effect, {});
+        SetOptionalLabel(view->m_next.gremlin, {});
     }
     SetActive(view->m_maxLevel, !hasNext);
 

@@ -104,11 +104,12 @@ protected:
         ASSERT_NE(scene, nullptr);
         auto& canvas = scene->CreateUIObject("HeroCanvas");
         canvas.AddComponent<engine::Canvas>().SetSortingOrder(50);
-        auto& popups = scene->CreateUIObject("HeroPopups", &canvas);
-        sortPopup = &Norvik::Popups::SortPopup::Create(popups);
         auto& assets = engine::AssetSystem::Get();
         auto* ownGo = assets.Instantiate(HeroOwnWindow::kPrefabAddress, &canvas);
         auto* infoGo = assets.Instantiate(HeroInfoWindow::kPrefabAddress, &canvas);
+        // The popups draw over the panels.
+        auto& popups = scene->CreateUIObject("HeroPopups", &canvas);
+        sortPopup = &Norvik::Popups::SortPopup::Create(popups);
         ASSERT_TRUE(ownGo && infoGo) << "the panels' prefabs are not registered";
         own = ownGo->GetComponent<HeroOwnWindow>();
         info = infoGo->GetComponent<HeroInfoWindow>();

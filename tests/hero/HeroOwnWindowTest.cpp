@@ -137,7 +137,10 @@ TEST_F(HeroOwnWindowTest, TheCounterBuysASlotAtThePriceOfTheLimit) {
     ASSERT_TRUE(Press(ExtendSlot()->GetBtnOk()));
     World().Step();
     EXPECT_TRUE(own->IsSlotPurchasePending());
-    own->Request_Hero_Limit_Extend();   // a second press while the first waits sends nothing
+    // A second press while the first waits offers nothing.
+    ASSERT_TRUE(Press(own->GetView()->m_slotButton.Get()));
+    World().Step(2);
+    EXPECT_FALSE(ExtendSlot()->IsShow());
     ASSERT_TRUE(PumpSettled());
     EXPECT_EQ(CountMethod("mutation Hero_AddSlot 100"), 1);
     EXPECT_TRUE(Toasted(Term("toast_buy_slot_hero")));

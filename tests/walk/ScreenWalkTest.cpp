@@ -13,7 +13,14 @@
 #include "fleet/FleetInfoStatBaloon.h"
 #include "fleet/FleetInfoWindow.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroInfoStatus.h"
+#include "hero/HeroInfoWindow.h"
+#include "hero/HeroManagePrefabs.h"
+#include "hero/HeroOwnOne.h"
+#include "hero/HeroOwnWindow.h"
+#include "hero/HeroSkillUpgradeWindow.h"
 #include "player/PlayerFleetPreset.h"
+#include "player/PlayerHero.h"
 #include "ui/DialogConfirm.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/ui/Canvas.h"
@@ -929,6 +936,70 @@ TEST_F(FleetWalkTest, EveryFleetScreenShowsReadableLabelsWithinTheScreen) {
     PutAwayEntryWindows();
     FleetScreens();
     EXPECT_GE(visited.size(), 8u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The hero manage view's own panels over the sample world's eight heroes, built from their prefabs on a
+// canvas of the lobby and wired as the hero scene wires them: the owned-hero list with the information
+// window, a stat block's breakdown and the skill upgrade popup, each reached through the panels' buttons.
+class HeroManageWalkTest : public ScreenWalkTest {
+protected:
+    void HeroManageScreens() {
+        using namespace Norvik::Hero;
+        auto [scene, kind] = Norvik::SceneLoader::GetActive();
+        ASSERT_NE(scene, nullptr);
+        auto& canvas = scene->CreateUIObject("HeroCanvas");
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+        auto& assets = engine::AssetSystem::Get();
+        auto* ownGo = assets.Instantiate(HeroOwnWindow::kPrefabAddress, &canvas);
+        auto* infoGo = assets.Instantiate(HeroInfoWindow::kPrefabAddress, &canvas);
+        // The popups draw over the panels.
+        auto& popups = scene->CreateUIObject("HeroPopups", &canvas);
+        auto& sortPopup = Norvik::Popups::SortPopup::Create(popups);
+        ASSERT_TRUE(ownGo && infoGo) << "the hero manage panels are not registered";
+        auto* own = ownGo->GetComponent<HeroOwnWindow>();
+        auto* info = infoGo->GetComponent<HeroInfoWindow>();
+        WireHeroManagePanels(info, own, sortPopup, popups, [] {});
+        own->Init();
+        info->Init();
+        World().Step(2);
+        Norvik::Player::PlayerSelect::Instance().Hero.SetValueAndForceNotify(Norvik::Player::PlayerHero::Instance().GetInfoOrNull(9002));
+        info->Show({}, true);
+        own->Show({}, true);
+        Stop("hero owned list and information");
+        EXPECT_EQ(own->GetView()->m_slotCount->text(), "8/30");
+        EXPECT_EQ(info->GetView()->m_heroLevel->text(), "Lv 12");
+
+        // The list scrolled to Cass, near its end; Brann, last, commands a fleet.
+        auto* cell = own->FindOwnOne(9001);
+        ASSERT_NE(cell, nullptr);
+        TapOn(cell->BtnClick());
+        World().Step(2);
+        EXPECT_EQ(info->GetView()->m_heroLevel->text(), "Lv 1");
+        EXPECT_EQ(info->GetView()->m_assignName->text(), "Cog I");
+        auto* attack = info->GetView()->m_statAttack.Get();
+        TapOn(attack->View()->m_expendButton.Get());
+        World().Step(2);
+        ASSERT_TRUE(attack->View()->m_descObject->activeSelf()) << "no stat breakdown";
+        Stop("hero stat breakdown");
+
+        TapOn(info->GetView()->BtnSkillUpgrade());
+        ASSERT_TRUE(Pump([&] { return info->GetUpgrade() && info->GetUpgrade()->IsShow() && engine::net::Http().ActiveCount() == 0; }, 10s))
+            << "no upgrade popup";
+        Stop("hero skill upgrade");
+        auto* upgrade = info->GetUpgrade()->GetView();
+        EXPECT_EQ(upgrade->m_cur.level->text(), "Lv1");
+        EXPECT_EQ(upgrade->m_next.level->text(), "Lv2");
+        TapOn(upgrade->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !info->GetUpgrade()->IsShow(); }, 10s));
+    }
+};
+
+TEST_F(HeroManageWalkTest, TheOwnedListTheInformationWindowAndTheUpgradePopupShowReadableLabels) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    HeroManageScreens();
+    EXPECT_EQ(visited.size(), 3u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// Small widget steps the hero manage view's panels share: a common-atlas sprite by name and a label that
+// hides rather than show nothing.
+#include "core/ResourceAtlas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+#include <optional>
+#include <string>
+
+namespace Norvik::Hero::widgets {
+
+// None while the atlases are not loaded or the atlas lacks it.
+inline std::optional<engine::Sprite> Common(const std::string& name) {
+    auto* atlas = ResourceAtlas::Instance();
+    return atlas ? atlas->GetCommon(name) : std::nullopt;
+}
+
+// Writes the text; the label is shown exactly when it has one.
+inline void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (auto* l = label.Get()) {
+        l->SetText(text);
+        l->gameObject().SetActive(!text.empty());
+    }
+}
+
+} // namespace Norvik::Hero::widgets
