@@ -85,14 +85,13 @@ std::optional<HeroSkillUpgradeCost> CostOf(const Network::HttpResponse& response
     return HeroSkillUpgradeCost{quote->cost.gold, quote->cost_item.item_id, quote->cost_item.item_cnt};
 }
 
-} // namespace
-
-void HeroSkillUpgradeWindow::Request_CostSkillUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroId, std::function<void(Cost)> onSuccess,
-                                                      std::function<void(Network::HttpStatusCode)> onFailed) {
-    std::make_shared<Network::HttpAction_Hero_CostSkillUpgrade>(owner, heroId)
+// Sends quote `Call`; a quote that did not come counts as the unknown failure, never as a free upgrade.
+template <class Call>
+void RequestCost(engine::Ref<engine::Behaviour> owner, std::int64_t heroId, std::function<void(HeroSkillUpgradeCost)> onSuccess,
+                 std::function<void(Network::HttpStatusCode)> onFailed) {
+    std::make_shared<Call>(owner, heroId)
         ->OnCompleted(
             [onSuccess, onFailed](const Network::HttpResponse& response) {
-                // A quote that did not come counts as the unknown failure, never as a free upgrade.
                 if (auto cost = CostOf(response)) {
                     if (onSuccess) onSuccess(*cost);
                 } else if (onFailed) {
@@ -105,21 +104,19 @@ void HeroSkillUpgradeWindow::Request_CostSkillUpgrade(engine::Ref<engine::Behavi
         ->RequestAsync();
 }
 
+} // namespace
+
+void HeroSkillUpgradeWindow::Request_CostSkillUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroId, std::function<void(Cost)> onSuccess,
+                                                      std::function<void(Network::HttpStatusCode)> onFailed) {
+    RequestCost<Network::HttpAction_Hero_CostSkillUpgrade>(std::move(owner), heroId, std::move(onSuccess), std::move(onFailed));
+}
+
 void HeroSkillUpgradeWindow::Request_CostAbilityUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroId,
                                                         std::function<void(Cost)> onSuccess, std::function<void(std::string)> onFailed) {
-    std::make_shared<Network::HttpAction_Hero_CostAbilityUpgrade>(owner, heroId)
-        ->OnCompleted(
-            [onSuccess, onFailed](const Network::HttpResponse& response) {
-                if (auto cost = CostOf(response)) {
-                    if (onSuccess) onSuccess(*cost);
-                } else if (onFailed) {
-                    onFailed(Network::HttpStatusUtil::ToStr(Network::HttpStatusCode::FAILED_Unknown));
-                }
-            },
-            [onFailed](Network::HttpStatusCode status) {
-                if (onFailed) onFailed(Network::HttpStatusUtil::ToStr(status));
-            })
-        ->RequestAsync();
+    RequestCost<Network::HttpAction_Hero_CostAbilityUpgrade>(std::move(owner), heroId, std::move(onSuccess),
+                                                            [onFailed](Network::HttpStatusCode status) {
+                                                                if (onFailed) onFailed(Network::HttpStatusUtil::ToStr(status));
+                                                            });
 }
 
 // ---- View ----

@@ -7,6 +7,8 @@
 // "status" other than 100 refuses). Tests go on through the panels' own buttons.
 #include "support/StandinWorld.h"
 
+#include "fleet/FleetManageFixture.h"
+
 #include "hero/HeroInfoStatus.h"
 #include "hero/HeroInfoWindow.h"
 #include "hero/HeroManagePrefabs.h"
@@ -53,13 +55,7 @@ using Norvik::Player::PlayerHero;
 using Norvik::Player::PlayerSelect;
 
 // A tutorial manager that runs one step of the given id.
-struct StepTutorial : Norvik::ITutorialManager {
-    std::int64_t id = 0;
-    bool IsActive() const override { return id != 0; }
-    std::int64_t ActiveId() const override { return id; }
-    void SetLink(Norvik::TutorialLinkFromScene*) override {}
-    void Clear() override { id = 0; }
-};
+using fleettest::StepTutorial;
 
 class HeroManageTest : public boottest::StandinWorldTest {
 protected:
