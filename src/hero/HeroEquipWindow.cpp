@@ -1,8 +1,8 @@
 #include "hero/HeroEquipWindow.h"
 
+#include "hero/HeroAssignReply.h"
 #include "hero/HeroEquipOne.h"
 
-#include "core/GameConstant.h"
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
@@ -15,10 +15,7 @@
 #include "player/PlayerFleet.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerIsland.h"
-#include "player/PlayerSelect.h"
 #include "popups/SortPopupControls.h"
-#include "ui/DialogConfirm.h"
-#include "ui/DialogConfirmItem.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -38,7 +35,6 @@ namespace Norvik::Hero {
 using namespace Lobby::widgets;
 using Island::SetSpriteNative;
 using Player::PlayerHeroInfoDto;
-using Player::PlayerSelect;
 
 namespace {
 
@@ -434,8 +430,8 @@ void HeroEquipWindow::OnClick_Deploy() {
         ToastTerm("toast_not_selected", true);
         return;
     }
-    if (m_sceneKind == SceneKind::Island) Request_Hero_Assign_To_Island(m_heroInfoNext->uid, [this] { m_selectedOnClicked = onDeployed; });
-    else Request_Hero_Assign_To_Fleet(m_heroInfoNext->uid, [this] { m_selectedOnClicked = onDeployed; });
+    if (m_sceneKind == SceneKind::Island) Request_Hero_Assign_To_Island(m_heroInfoNext->uid, &HeroEquipWindow::onDeployed);
+    else Request_Hero_Assign_To_Fleet(m_heroInfoNext->uid, &HeroEquipWindow::onDeployed);
 }
 
 void HeroEquipWindow::OnClick_Switch() {
@@ -446,7 +442,7 @@ void HeroEquipWindow::OnClick_Switch() {
         return;
     }
     if (m_sceneKind == SceneKind::Island) {
-        Request_Hero_Assign_To_Island(m_heroInfoNext->uid, [this] { m_selectedOnClicked = onSwitched; });
+        Request_Hero_Assign_To_Island(m_heroInfoNext->uid, &HeroEquipWindow::onSwitched);
         return;
     }
     if (!m_heroInfoCur) {
@@ -458,7 +454,7 @@ void HeroEquipWindow::OnClick_Switch() {
     confirm->SetInfo(m_heroInfoCur, m_heroInfoNext);
     engine::Ref<HeroEquipWindow> self(this);
     confirm->OnOk([self, heroId = m_heroInfoNext->uid] {
-        if (auto* me = self.Get()) me->Request_Hero_Assign_To_Fleet(heroId, [me] { me->m_selectedOnClicked = me->onSwitched; });
+        if (auto* me = self.Get()) me->Request_Hero_Assign_To_Fleet(heroId, &HeroEquipWindow::onSwitched);
     });
     confirm->Show({}, true);
 }
@@ -485,86 +481,48 @@ Fleet::FleetHeroConfirmWindow* HeroEquipWindow::ConfirmWindow() {
     return m_fleetHeroEquipConfirm.Get();
 }
 
-void HeroEquipWindow::Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action onSucceeded) {
+void HeroEquipWindow::Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action HeroEquipWindow::*onSucceeded) {
     if (m_requestPending) return;
-    m_requestPending = true;
-    UpdateButtons();
-    engine::Ref<HeroEquipWindow> self(this);
     const std::int64_t fleetId = FleetUId;
-    using Call = Network::HttpAction_Hero_AssignToFleet;
-    std::make_shared<Call>(engine::Ref<engine::Behaviour>(this), fleetId, heroId)
-        ->OnCompleted(
-            [self, fleetId, onSucceeded = std::move(onSucceeded)](const Network::HttpResponse& response) {
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_requestPending = false;
-                if (auto fleet = Player::PlayerFleet::Instance().GetInfoOrNull(fleetId)) PlayerSelect::Instance().Fleet.SetValueAndForceNotify(fleet);
-                if (const auto* extra = std::any_cast<Call::Extra>(&response.extra)) {
-                    ShowShipDisband(*extra, [self] {
-                        if (auto* window = self.Get(); window && window->IsShow()) window->Close({}, true);
-                    });
-                }
-                onSucceeded();
-                me->Close({}, true);
-            },
-            [self](Network::HttpStatusCode status) {
-                if (static_cast<int>(status) == 653) ToastTerm("error063", true);
-                else ToastStatus(status);
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_requestPending = false;
-                me->Close({}, true);
-            })
-        ->RequestAsync();
-}
-
-void HeroEquipWindow::Request_Hero_Assign_To_Island(std::int64_t heroId, Action onSucceeded) {
-    if (m_requestPending) return;
-    m_requestPending = true;
+    SendHeroAssignment<HeroEquipWindow>(
+        *this, &HeroEquipWindow::m_requestPending,
+        std::make_shared<Network::HttpAction_Hero_AssignToFleet>(engine::Ref<engine::Behaviour>(this), fleetId, heroId),
+        [fleetId, onSucceeded](HeroEquipWindow& me, const Network::HttpResponse& response) {
+            engine::Ref<HeroEquipWindow> self(&me);
+            HeroAssignReply::AfterFleet(fleetId, response, [self] {
+                if (auto* window = self.Get(); window && window->IsShow()) window->Close({}, true);
+            });
+            // The opener's callback for this action, run once the window has closed.
+            me.m_selectedOnClicked = me.*onSucceeded;
+            me.Close({}, true);
+        },
+        [](HeroEquipWindow& me, Network::HttpStatusCode status) {
+            if (static_cast<int>(status) == 653) ToastTerm("error063", true);
+            else ToastStatus(status);
+            me.Close({}, true);
+        });
     UpdateButtons();
-    engine::Ref<HeroEquipWindow> self(this);
+}
+
+void HeroEquipWindow::Request_Hero_Assign_To_Island(std::int64_t heroId, Action HeroEquipWindow::*onSucceeded) {
+    if (m_requestPending) return;
     const std::int64_t islandId = IslandUId;
-    std::make_shared<Network::HttpAction_Hero_AssignToIsland>(engine::Ref<engine::Behaviour>(this), islandId, heroId)
-        ->OnCompleted(
-            [self, islandId, onSucceeded = std::move(onSucceeded)](const Network::HttpResponse&) {
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_requestPending = false;
-                if (auto island = Player::PlayerIsland::Instance().GetInfoOrNull(islandId))
-                    PlayerSelect::Instance().Island.SetValueAndForceNotify(island);
-                onSucceeded();
-                me->Close({}, true);
-            },
-            [self](Network::HttpStatusCode status) {
-                // Every refusal is told: 653 by its own text, any other by the status's.
-                if (static_cast<int>(status) == 653) ToastTerm("error045", true);
-                else ToastStatus(status);
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_requestPending = false;
-                me->Close({}, true);
-            })
-        ->RequestAsync();
-}
-
-std::string HeroEquipWindow::ShipDisbandSubTitle(const Network::HttpAction_Hero_AssignToFleet::Extra& extra) {
-    return engine::text::Format("{0} : {1}", Term("popup_msg_ship_disband_num"),
-                                HelperNumber::ToCurreny(extra.fleetCountCur - extra.fleetCountPrev, false));
-}
-
-void HeroEquipWindow::ShowShipDisband(const Network::HttpAction_Hero_AssignToFleet::Extra& extra, Action onOk) {
-    auto* dialog = Confirm();
-    if (!dialog) {
-        if (onOk) onOk();
-        return;
-    }
-    dialog->SetViewMode(ViewMode::ConfirmReclaim);
-    dialog->SetTitle(Term("popup_title_ship_disband"));
-    dialog->SetSubTitle(ShipDisbandSubTitle(extra));
-    dialog->SetReclaimList(DialogConfirmItemList{DialogConfirmItemFactory::CreateReclaim(GameConstant::ITEM_ID_GOLD, extra.gold),
-                                                 DialogConfirmItemFactory::CreateReclaim(GameConstant::ITEM_ID_MINERAL, extra.mineral)});
-    dialog->onOkAfterClosed = std::move(onOk);
-    dialog->Show(BoxButton::OK);
+    SendHeroAssignment<HeroEquipWindow>(
+        *this, &HeroEquipWindow::m_requestPending,
+        std::make_shared<Network::HttpAction_Hero_AssignToIsland>(engine::Ref<engine::Behaviour>(this), islandId, heroId),
+        [islandId, onSucceeded](HeroEquipWindow& me, const Network::HttpResponse&) {
+            HeroAssignReply::AfterIsland(islandId);
+            // The opener's callback for this action, run once the window has closed.
+            me.m_selectedOnClicked = me.*onSucceeded;
+            me.Close({}, true);
+        },
+        [](HeroEquipWindow& me, Network::HttpStatusCode status) {
+            // Every refusal is told: 653 by its own text, any other by the status's.
+            if (static_cast<int>(status) == 653) ToastTerm("error045", true);
+            else ToastStatus(status);
+            me.Close({}, true);
+        });
+    UpdateButtons();
 }
 
 } // namespace Norvik::Hero

@@ -8,7 +8,6 @@
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
-#include "network/actions/HttpActionHero.h"
 #include "player/PlayerHero.h"
 #include "popups/SortPopup.h"
 
@@ -144,12 +143,6 @@ public:
     Popups::SortPopup* GetSortPopup() const { return m_sortPopup.Get(); }
     Fleet::FleetHeroConfirmWindow* GetConfirmWindow() const { return m_fleetHeroEquipConfirm.Get(); }
 
-    // The disband notice of a fleet assignment that cost ships: the change in the fleet's ship count
-    // (signed) and the refunds, with OK alone; `onOk` runs once OK has closed it.
-    static void ShowShipDisband(const Network::HttpAction_Hero_AssignToFleet::Extra& extra, Action onOk);
-    // The notice's subtitle: "Ships disbanded : -3".
-    static std::string ShipDisbandSubTitle(const Network::HttpAction_Hero_AssignToFleet::Extra& extra);
-
     std::int64_t IslandUId = 0;
     std::int64_t FleetUId = 0;
     Action onDeployed;
@@ -178,8 +171,10 @@ private:
     void UpdateButtons();
     void OnValueChanged_SortPopup();
     Fleet::FleetHeroConfirmWindow* ConfirmWindow();
-    void Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action onSucceeded);
-    void Request_Hero_Assign_To_Island(std::int64_t heroId, Action onSucceeded);
+    // Each sends its call for the chosen hero; a success makes `onSucceeded` (`onDeployed` or
+    // `onSwitched`) the callback run after the close.
+    void Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action HeroEquipWindow::*onSucceeded);
+    void Request_Hero_Assign_To_Island(std::int64_t heroId, Action HeroEquipWindow::*onSucceeded);
 
     SceneKind m_sceneKind = SceneKind::Island;
     InfoPtr m_heroInfoCur;

@@ -1,6 +1,6 @@
 #include "hero/HeroInfoBaloon.h"
 
-#include "hero/HeroEquipWindow.h"
+#include "hero/HeroAssignReply.h"
 
 #include "core/Helper.h"
 #include "core/HelperNumber.h"
@@ -255,8 +255,6 @@ void HeroInfoBaloon::OnClick_Hero_AssignOrChangeAtFleet() {
     else if (m_sceneKind == SceneKind::Fleet) Request_Hero_Assign_To_Fleet();
 }
 
-void HeroInfoBaloon::EndRequest() { m_requestPending = false; }
-
 void HeroInfoBaloon::Request_Hero_Assign_To_Fleet() {
     const auto hero = PlayerSelect::Instance().Hero.Value();
     const auto fleet = PlayerSelect::Instance().Fleet.Value();
@@ -264,33 +262,19 @@ void HeroInfoBaloon::Request_Hero_Assign_To_Fleet() {
         s_log.Warn("the hero balloon has no selected {} to assign", hero ? "fleet" : "hero");
         return;
     }
-    m_requestPending = true;
-    engine::Ref<HeroInfoBaloon> self(this);
     const std::int64_t fleetId = fleet->uid;
-    using Call = Network::HttpAction_Hero_AssignToFleet;
-    std::make_shared<Call>(engine::Ref<engine::Behaviour>(this), fleetId, hero->uid)
-        ->OnCompleted(
-            [self, fleetId](const Network::HttpResponse& response) {
-                auto* me = self.Get();
-                if (!me) return;
-                me->EndRequest();
-                if (auto record = Player::PlayerFleet::Instance().GetInfoOrNull(fleetId)) PlayerSelect::Instance().Fleet.SetValueAndForceNotify(record);
-                if (const auto* extra = std::any_cast<Call::Extra>(&response.extra)) {
-                    HeroEquipWindow::ShowShipDisband(*extra, [self] {
-                        if (auto* balloon = self.Get()) balloon->Close();
-                    });
-                    return;
-                }
-                me->Close();
-            },
-            [self](Network::HttpStatusCode status) {
-                ToastStatus(status);
-                if (auto* me = self.Get()) {
-                    me->EndRequest();
-                    me->Close();
-                }
-            })
-        ->RequestAsync();
+    SendHeroAssignment<HeroInfoBaloon>(
+        *this, &HeroInfoBaloon::m_requestPending,
+        std::make_shared<Network::HttpAction_Hero_AssignToFleet>(engine::Ref<engine::Behaviour>(this), fleetId, hero->uid),
+        [fleetId](HeroInfoBaloon& me, const Network::HttpResponse& response) {
+            engine::Ref<HeroInfoBaloon> self(&me);
+            // With a disband notice the balloon waits for its OK.
+            const bool notice = HeroAssignReply::AfterFleet(fleetId, response, [self] {
+                if (auto* balloon = self.Get()) balloon->Close();
+            });
+            if (!notice) me.Close();
+        },
+        &HeroInfoBaloon::Refused);
 }
 
 void HeroInfoBaloon::Request_Hero_Assign_To_Island() {
@@ -300,27 +284,20 @@ void HeroInfoBaloon::Request_Hero_Assign_To_Island() {
         s_log.Warn("the hero balloon has no selected {} to assign", hero ? "island" : "hero");
         return;
     }
-    m_requestPending = true;
-    engine::Ref<HeroInfoBaloon> self(this);
     const std::int64_t islandId = island->uid;
-    std::make_shared<Network::HttpAction_Hero_AssignToIsland>(engine::Ref<engine::Behaviour>(this), islandId, hero->uid)
-        ->OnCompleted(
-            [self, islandId](const Network::HttpResponse&) {
-                auto* me = self.Get();
-                if (!me) return;
-                me->EndRequest();
-                if (auto record = Player::PlayerIsland::Instance().GetInfoOrNull(islandId))
-                    PlayerSelect::Instance().Island.SetValueAndForceNotify(record);
-                me->Close();
-            },
-            [self](Network::HttpStatusCode status) {
-                ToastStatus(status);
-                if (auto* me = self.Get()) {
-                    me->EndRequest();
-                    me->Close();
-                }
-            })
-        ->RequestAsync();
+    SendHeroAssignment<HeroInfoBaloon>(
+        *this, &HeroInfoBaloon::m_requestPending,
+        std::make_shared<Network::HttpAction_Hero_AssignToIsland>(engine::Ref<engine::Behaviour>(this), islandId, hero->uid),
+        [islandId](HeroInfoBaloon& me, const Network::HttpResponse&) {
+            HeroAssignReply::AfterIsland(islandId);
+            me.Close();
+        },
+        &HeroInfoBaloon::Refused);
+}
+
+void HeroInfoBaloon::Refused(HeroInfoBaloon& balloon, Network::HttpStatusCode status) {
+    ToastStatus(status);
+    balloon.Close();
 }
 
 } // namespace Norvik::Hero

@@ -118,7 +118,7 @@ private:
     void Redraw() { UpdateView(m_heroInfoCur, m_fleetInfoCur, m_islandInfoCur); }
     void Request_Hero_Assign_To_Fleet();
     void Request_Hero_Assign_To_Island();
-    void EndRequest();
+    static void Refused(HeroInfoBaloon& balloon, Network::HttpStatusCode status);
 
     HeroPtr m_heroInfoCur;
     FleetPtr m_fleetInfoCur;

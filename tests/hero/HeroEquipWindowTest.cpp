@@ -1,5 +1,7 @@
 #include "HeroEquipFixture.h"
 
+#include "hero/HeroAssignReply.h"
+
 #include "core/HelperNumber.h"
 #include "ui/DialogConfirmOne.h"
 
@@ -105,6 +107,13 @@ TEST_F(HeroEquipTest, ThePanelsShowBothHeroesAndTheChosenOnesDifferences) {
     ASSERT_TRUE(TapHero(*window, 9003));
     EXPECT_EQ(window->GetHeroInfoNext()->uid, 9003);
     EXPECT_EQ(Marked(*window), (std::vector<std::int64_t>{9003}));
+    // The tutorials' ways in: the first hero without a post, and a choice by position.
+    ASSERT_NE(window->GetOneOrNullWithNotAssign(), nullptr);
+    EXPECT_EQ(window->GetOneOrNullWithNotAssign()->GetId(), 9003);
+    window->SetSelectedOneByIndex(2);
+    EXPECT_EQ(window->GetHeroInfoNext()->uid, 9002);
+    EXPECT_EQ(Marked(*window), (std::vector<std::int64_t>{9002}));
+    EXPECT_EQ(TextOf(view.m_next.name), Name(9002));
 }
 
 // Switching a fleet's commander asks first; the reply disbands the ships the weaker hero cannot lead.
@@ -151,9 +160,9 @@ TEST_F(HeroEquipTest, ShipDisbandSubTitleIsTheSignedChangeOfTheShipCount) {
     using Extra = Norvik::Network::HttpAction_Hero_AssignToFleet::Extra;
     OpenWindows();
     const std::string term = Term("popup_msg_ship_disband_num");
-    EXPECT_EQ(HeroEquipWindow::ShipDisbandSubTitle(Extra{12, 9, 120, 0}), term + " : -3");
-    EXPECT_EQ(HeroEquipWindow::ShipDisbandSubTitle(Extra{1200, 0, 0, 0}), term + " : -1,200");
-    EXPECT_EQ(HeroEquipWindow::ShipDisbandSubTitle(Extra{3, 3, 0, 0}), term + " : 0");
+    EXPECT_EQ(Norvik::Hero::HeroAssignReply::ShipDisbandSubTitle(Extra{12, 9, 120, 0}), term + " : -3");
+    EXPECT_EQ(Norvik::Hero::HeroAssignReply::ShipDisbandSubTitle(Extra{1200, 0, 0, 0}), term + " : -1,200");
+    EXPECT_EQ(Norvik::Hero::HeroAssignReply::ShipDisbandSubTitle(Extra{3, 3, 0, 0}), term + " : 0");
 }
 
 // After a deploy the window closes in a fixed order: the owned list follows its sort popup again, the
