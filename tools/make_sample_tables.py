@@ -591,6 +591,16 @@ TERMS.update({
                                          "새 함장은 통솔이 낮아 함선 수가 줄어듭니다. 그래도 교체할까요?"),
 })
 
+# Hero assignment window and hero info balloon: the stat rows, the buttons and the refusals.
+TERMS.update({
+    "info_unit_atk": t("Attack", "공격"), "info_unit_def": t("Defence", "방어"),
+    "button_unequip": t("Unassign", "해제"),
+    "toast_not_selected": t("Choose a hero to deploy.", "배치할 영웅을 선택하세요."),
+    "toast_not_selected_c": t("Choose a hero to switch in.", "교체할 영웅을 선택하세요."),
+    "error063": t("A hero governing an island cannot command a fleet.", "섬을 통치하는 영웅은 함대를 지휘할 수 없습니다."),
+    "error045": t("A hero commanding a fleet cannot govern an island.", "함대를 지휘하는 영웅은 섬을 통치할 수 없습니다."),
+})
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),

@@ -13,6 +13,9 @@
 #include "fleet/FleetInfoStatBaloon.h"
 #include "fleet/FleetInfoWindow.h"
 #include "fleet/ProduceAllWindow.h"
+#include "fleet/FleetHeroConfirmWindow.h"
+#include "hero/HeroEquipOne.h"
+#include "hero/HeroEquipWindow.h"
 #include "player/PlayerFleetPreset.h"
 #include "ui/DialogConfirm.h"
 #include "engine/assets/AssetSystem.h"
@@ -36,6 +39,8 @@
 #include "lobby/MainMenu.h"
 #include "popups/LevelUpUserPanel.h"
 #include "popups/SortPopup.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
 #include "lobby/MyInfoWindow.h"
@@ -978,6 +983,132 @@ TEST_F(IslandDiscoveryWalkTest, BoosterDiscoveryExplorationCompareAndColonisatio
     Colonisation();
     EmpireLevelUp(101);
     EXPECT_GE(visited.size(), 6u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The hero assignment window in both modes: for an island's governor from the island detail's hero slot,
+// then for a fleet's commander from the fleet manage view, with the change-of-commander confirmation.
+class HeroEquipWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        boost::json::object replies;
+        replies["IslandInfoList"] = *engine::json::Parse(islandtest::kIslands);
+        replies["FleetInfoList"] = *engine::json::Parse(fleettest::kSceneFleets);
+        replies["PresetInfoList"] = *engine::json::Parse(fleettest::kScenePresets);
+        // 9002 governs Aurora (101), 9003 commands Vanguard (501); 9001 and 9005 have no post.
+        replies["HeroInfoList"] = *engine::json::Parse(R"({"hero": [
+  {"uid": 9001, "img_idx": 1021, "status": "N", "level": 3, "grade": 2, "job": 101, "attack": 30, "defence": 20, "govern": 10,
+   "leadership": 140, "skill": 1, "skill_lvl": 2},
+  {"uid": 9002, "img_idx": 1031, "status": "I", "assign_id": 101, "level": 12, "grade": 3, "job": 301, "attack": 60, "defence": 45,
+   "govern": 60, "leadership": 260, "skill": 1, "skill_lvl": 4},
+  {"uid": 9003, "img_idx": 1041, "status": "F", "assign_id": 501, "level": 5, "grade": 1, "job": 105, "attack": 18, "defence": 12,
+   "govern": 8, "leadership": 300, "skill": 2, "skill_lvl": 1},
+  {"uid": 9005, "img_idx": 1061, "status": "N", "level": 20, "grade": 5, "job": 105, "attack": 110, "defence": 90, "govern": 50,
+   "leadership": 400, "skill": 1, "skill_lvl": 15}]})");
+        replies["GremlinInfoList"] = *engine::json::Parse(R"({"gremlin": []})");
+        replies["PendantInfoList"] = *engine::json::Parse(R"({"pendant": []})");
+        StartServer(CopyWorld(replies));
+    }
+
+    Norvik::Hero::HeroEquipWindow* Appeared(Norvik::BaseWindow* popup) {
+        auto* window = dynamic_cast<Norvik::Hero::HeroEquipWindow*>(popup);
+        EXPECT_NE(window, nullptr) << "the hero slot opened no assignment window";
+        if (!window || !Pump([&] { return window->IsShow(); }, 10s)) return nullptr;
+        Settle();
+        return window;
+    }
+    void Choose(Norvik::Hero::HeroEquipWindow& window, std::int64_t uid) {
+        auto* one = window.FindOne(uid);
+        ASSERT_NE(one, nullptr) << "no cell for " << uid;
+        TapOn(one->GetView()->m_button.Get());
+        Settle();
+    }
+    void CloseEquip(Norvik::Hero::HeroEquipWindow& window) {
+        TapOn(window.GetView()->CloseButton());
+        ASSERT_TRUE(Pump([&] { return !window.IsShow(); }, 10s));
+        Settle();
+    }
+
+    void IslandGovernor() {
+        WorldMap();
+        if (HasFatalFailure()) return;
+        auto* marker = Islands()->GetWorld()->FindOne(101);
+        ASSERT_NE(marker, nullptr);
+        Press(marker->View()->m_touchButton.Get());
+        PumpIslandSettled();
+        auto* info = Islands()->GetManage()->GetInfoPanel();
+        ASSERT_TRUE(info && Shown(info));
+        TapOn(info->GetView()->BtnHero());
+        auto* window = Appeared(info->GetHeroEquipPopup());
+        ASSERT_NE(window, nullptr);
+        Stop("hero assignment for an island");
+        auto& view = *window->GetView();
+        EXPECT_EQ(window->GetSceneKind(), Norvik::Hero::HeroEquipWindow::SceneKind::Island);
+        EXPECT_EQ(view.m_next.name->text(), Norvik::Player::PlayerHeroInfoDto(Norvik::Player::PlayerHero::Instance().GetInfoOrNull(9002)).GetName());
+        EXPECT_EQ(view.m_next.level->text(), "Lv12");
+        EXPECT_EQ(view.m_next.options[2].value->text(), "60");
+        Choose(*window, 9005);
+        Stop("hero assignment for an island, another hero chosen");
+        EXPECT_TRUE(view.SwitchButtonOne()->IsVisible());
+        EXPECT_EQ(view.SwitchButtonOne()->Label()->text(), Norvik::TermLookup::GetValue("button_switch"));
+        EXPECT_EQ(view.m_next.options[2].value->text(), "50 (<color=red>-10</color>)");
+        CloseEquip(*window);
+    }
+
+    void BackToLobby() {
+        auto* bar = Norvik::GameCommon::Instance()->GetGameStatus();
+        for (int tap = 0; tap < 3 && !LobbyActive(); ++tap) {
+            TapOn(bar->GetBackbutton());
+            Pump([&] { return LobbyActive() || IslandSettled(); }, 20s);
+            Settle();
+        }
+        ASSERT_TRUE(Pump([&] { return LobbyActive(); }, 20s)) << "the back button never led to the lobby";
+        Settle();
+    }
+
+    void FleetCommander() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->FleetOne());
+        TapOn(mainMenu->FleetOne()->Button());
+        ASSERT_TRUE(Pump([&] { return FleetSettled(); }, 30s)) << "the fleet scene never showed";
+        Settle();
+        auto* row = FleetRow(501);
+        ASSERT_NE(row, nullptr);
+        TapOn(row->View()->m_button.Get());
+        PumpFleetSettled();
+        auto* info = dynamic_cast<Norvik::Fleet::FleetInfoWindow*>(Fleets()->GetManage()->GetInfoPanel());
+        ASSERT_NE(info, nullptr);
+        TapOn(info->GetView()->BtnHero());
+        auto* window = Appeared(info->GetHeroEquipPopup());
+        ASSERT_NE(window, nullptr);
+        Stop("hero assignment for a fleet");
+        EXPECT_EQ(window->GetSceneKind(), Norvik::Hero::HeroEquipWindow::SceneKind::Fleet);
+        ASSERT_NE(window->GetHeroInfoCur(), nullptr);
+        EXPECT_EQ(window->GetHeroInfoCur()->uid, 9003);
+        Choose(*window, 9001);
+        EXPECT_TRUE(window->GetView()->SwitchButtonOne()->IsVisible());
+        TapButton(window->GetView()->SwitchButtonOne());
+        auto* confirm = window->GetConfirmWindow();
+        ASSERT_TRUE(confirm && Pump([&] { return confirm->IsShow(); }, 10s)) << "no change-of-commander confirmation";
+        Settle();
+        Stop("fleet commander change confirmation");
+        EXPECT_EQ(confirm->GetView()->m_title->text(), Norvik::TermLookup::GetValue("popup_title_fleet_hero_confirm"));
+        TapOn(confirm->GetView()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+        Settle();
+        CloseEquip(*window);
+    }
+};
+
+TEST_F(HeroEquipWalkTest, TheAssignmentWindowShowsReadableLabelsWithinTheScreenInBothModes) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    IslandGovernor();
+    BackToLobby();
+    FleetCommander();
+    EXPECT_GE(visited.size(), 4u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
