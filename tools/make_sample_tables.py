@@ -601,6 +601,20 @@ TERMS.update({
     "error045": t("A hero commanding a fleet cannot govern an island.", "함대를 지휘하는 영웅은 섬을 통치할 수 없습니다."),
 })
 
+# Hero scene: the dashboard's tabs, the roster with its dismiss mode, lock and slot purchase, and the
+# collection.
+TERMS.update({
+    "tab_hero_list": t("Heroes", "영웅 목록"), "tab_hero_dic": t("Collection", "영웅 도감"),
+    "button_hero_fire_multi": t("Dismiss heroes", "영웅 해고"), "button_hero_fire": t("Dismiss", "해고"),
+    "popup_msg_hero_fire": t("Dismiss the marked heroes? They leave for good.", "선택한 영웅을 해고할까요? 해고한 영웅은 돌아오지 않습니다."),
+    "popup_msg_hero_fire_result": t("The heroes were dismissed.", "영웅을 해고했습니다."),
+    "toast_hero_lock_on": t("The hero is locked.", "영웅을 잠갔습니다."),
+    "toast_hero_lock_off": t("The hero is unlocked.", "영웅 잠금을 풀었습니다."),
+    "popup_msg_buy_slot_hero": t("Buy one more hero slot?", "영웅 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_hero": t("A hero slot was added.", "영웅 슬롯이 추가되었습니다."),
+    "popup_go_recruit": t("Recruit a new hero?", "새 영웅을 모집하러 갈까요?"),
+})
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),

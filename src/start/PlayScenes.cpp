@@ -4,6 +4,7 @@
 #include "fleet/FleetScene.h"
 #include "fleet/ProduceAllWindow.h"
 #include "hero/HeroEquipPrefabs.h"
+#include "hero/HeroScene.h"
 #include "hero/HeroSingleBuilder.h"
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
@@ -23,6 +24,7 @@ void RegisterPlayScenes() {
     Fleet::ProduceAllWindow::Register();
     Hero::HeroSingleBuilder::Register();
     Hero::RegisterHeroEquipPrefabs();
+    Hero::HeroScene::Register();
 }
 
 } // namespace Norvik
