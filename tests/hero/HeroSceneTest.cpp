@@ -222,5 +222,57 @@ TEST_F(HeroSceneTest, AnEmptyRowOnlyOffersTheRecruitmentSceneWhichThisClientLack
     EXPECT_EQ(SelectedUid(), -99);
 }
 
+// The roster's whole road against the stand-in: what the player changed is what the server keeps, as the
+// refresh on leaving the scene shows.
+using HeroFlowTest = HeroSceneTest;
+
+TEST_F(HeroFlowTest, LobbyToRosterThenLockDismissSeveralBuyASlotAndBackToTheLobby) {
+    EnterHeroScene();
+    auto& view = RosterView();
+    ASSERT_EQ(view.m_slotNumber->text(), "9 / 30");
+
+    // Lock 9006, so it cannot be marked in the dismiss mode that follows.
+    ASSERT_TRUE(Press(Row(9006)->GetLockButton()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Toasted(Term("toast_hero_lock_on")));
+    ASSERT_TRUE(Press(view.m_fireOn.Get()));
+    World().Step();
+    EXPECT_FALSE(Row(9006)->CanFireMode());
+    EXPECT_FALSE(TapRow(9006));
+    for (auto uid : {9007, 9003}) ASSERT_TRUE(TapRow(uid));
+    ASSERT_TRUE(Press(view.m_fireOK.Get()));
+    ASSERT_NE(ConfirmDialog(), nullptr);
+    ASSERT_TRUE(Press(ConfirmDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Toasted(Term("popup_msg_hero_fire_result")));
+    EXPECT_EQ(ListedUids(), (std::vector<std::int64_t>{9009, 9008, 9006, 9005, 9004, 9002, 9001}));
+    EXPECT_EQ(view.m_slotNumber->text(), "7 / 30");
+
+    ASSERT_TRUE(Press(view.m_slotButton.Get()));
+    ASSERT_NE(ExtendSlotDialog(), nullptr);
+    EXPECT_EQ(ExtendSlotDialog()->ItemNumber()->text(), "200");
+    ASSERT_TRUE(Press(ExtendSlotDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Toasted(Term("toast_buy_slot_hero")));
+    EXPECT_EQ(view.m_slotNumber->text(), "7 / 31");
+
+    // The bar's back button leaves for the lobby, which then refreshes the lists from the server. A local
+    // change the server never heard of does not survive that.
+    Norvik::Player::PlayerHero::Instance().GetInfoOrNull(9006)->locked_sell = 0;
+    const int refreshes = CountMethod("query HeroInfoList 100");
+    ASSERT_TRUE(Press(Norvik::GameCommon::Instance()->GetGameStatus()->GetBackbutton()));
+    ASSERT_TRUE(Pump([&] { return InLobby() && CountMethod("query HeroInfoList 100") > refreshes && engine::net::Http().ActiveCount() == 0; }));
+    World().Step(2);
+    auto& heroes = Norvik::Player::PlayerHero::Instance();
+    EXPECT_EQ(heroes.Count(), 7);
+    EXPECT_FALSE(heroes.ExistsInfoById(9003));
+    EXPECT_FALSE(heroes.ExistsInfoById(9007));
+    ASSERT_NE(heroes.GetInfoOrNull(9006), nullptr);
+    EXPECT_EQ(heroes.GetInfoOrNull(9006)->locked_sell, 1);
+    EXPECT_EQ(Empire().max_hero, 31);
+    EXPECT_EQ(Empire().credit, 1300);
+    EXPECT_FALSE(PlayerSelect::Instance().HERO_FIRE_MODE);
+}
+
 } // namespace
 } // namespace herotest
