@@ -16,6 +16,11 @@
 #include "fleet/FleetHeroConfirmWindow.h"
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
+#include "hero/HeroAllOne.h"
+#include "hero/HeroAllWindow.h"
+#include "hero/HeroCollectionWindow.h"
+#include "hero/HeroDashBoardWindow.h"
+#include "hero/HeroScene.h"
 #include "player/PlayerFleetPreset.h"
 #include "ui/DialogConfirm.h"
 #include "engine/assets/AssetSystem.h"
@@ -71,6 +76,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Toggle.h"
 
 namespace boottest {
 namespace {
@@ -848,6 +854,77 @@ protected:
         Settle();
     }
 
+    // ---- the hero scene, from the lobby's main menu ----
+
+    Norvik::Hero::HeroScene* Heroes() { return World().FindObjectOfType<Norvik::Hero::HeroScene>(); }
+    bool HeroSettled() {
+        auto* scene = Heroes();
+        return scene && scene->IsShown() && !scene->IsChangingMode() && !Norvik::GameController::Instance()->IsChangingScene() &&
+               engine::net::Http().ActiveCount() == 0;
+    }
+    Norvik::Hero::HeroAllOne* HeroRow(std::int64_t uid) {
+        for (auto* one : Heroes()->GetDashBoard()->GetAll()->GetOneArray())
+            if (one->gameObject().activeSelf() && one->IsEqualId(uid)) return one;
+        return nullptr;
+    }
+
+    // The roster, its dismiss mode with the dismiss question (answered no), the slot purchase (bought),
+    // and the collection tab, each reached by tapping the screen.
+    void HeroScreens() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->HeroOne());
+        TapOn(mainMenu->HeroOne()->Button());
+        ASSERT_TRUE(Pump([&] { return HeroSettled(); }, 30s)) << "the hero scene never showed";
+        Settle();
+        Stop("hero roster");
+        auto* dashBoard = Heroes()->GetDashBoard();
+        auto& roster = *dashBoard->GetAll();
+        auto& view = *roster.GetView();
+        EXPECT_EQ(dashBoard->GetView()->m_tabHeroListTitle->text(), Norvik::TermLookup::GetValue("tab_hero_list"));
+        EXPECT_EQ(view.m_slotNumber->text(), "8 / 30");
+        ASSERT_NE(HeroRow(9005), nullptr);
+        EXPECT_EQ(HeroRow(9005)->GetView()->m_heroLevel->text(), "Lv.20");
+
+        TapButton(view.m_fireOn.Get());
+        Settle();
+        TapOn(HeroRow(9007)->GetButton());
+        Settle();
+        Stop("hero dismiss mode");
+        EXPECT_TRUE(view.m_fireOK->Button()->interactable());
+        TapButton(view.m_fireOK.Get());
+        auto* common = Norvik::GameCommon::Instance();
+        auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+        ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 10s)) << "no dismiss question";
+        Settle();
+        Stop("hero dismiss question");
+        EXPECT_EQ(confirm->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_hero_fire"));
+        TapOn(confirm->GetBtnClose());
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+        Settle();
+        EXPECT_FALSE(Norvik::Player::PlayerSelect::Instance().HERO_FIRE_MODE);
+
+        TapButton(view.m_slotButton.Get());
+        auto* extend = common->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
+        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+        Settle();
+        Stop("hero slot purchase");
+        EXPECT_EQ(extend->ItemNumber()->text(), "200");
+        EXPECT_EQ(extend->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_buy_slot_hero"));
+        TapButton(extend->GetBtnOk());
+        ASSERT_TRUE(Pump([&] { return view.m_slotNumber->text() == "8 / 31" && HeroSettled(); }, 10s)) << "the slot was not bought";
+        Settle();
+
+        TapOn(dashBoard->GetView()->m_collectionToggle.Get());
+        ASSERT_TRUE(Pump([&] { return dashBoard->GetCollection()->IsShow(); }, 10s)) << "no collection tab";
+        Settle();
+        Stop("hero collection");
+        EXPECT_EQ(dashBoard->GetView()->m_tabCollectionTitle->text(), Norvik::TermLookup::GetValue("tab_hero_dic"));
+        EXPECT_EQ(dashBoard->GetCollection()->GetOneArray().size(), 8u);
+        TapOn(dashBoard->GetView()->m_allToggle.Get());
+        ASSERT_TRUE(Pump([&] { return roster.IsShow(); }, 10s));
+        Settle();
+    }
+
     // The test's own copy of the sample world, with `replies` in place of the sample replies of those calls.
     fs::path CopyWorld(const boost::json::object& replies) {
         const fs::path world = m_dir / "world";
@@ -934,6 +1011,17 @@ TEST_F(FleetWalkTest, EveryFleetScreenShowsReadableLabelsWithinTheScreen) {
     PutAwayEntryWindows();
     FleetScreens();
     EXPECT_GE(visited.size(), 8u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The hero screens over the sample world's eight heroes in thirty slots.
+class HeroWalkTest : public ScreenWalkTest {};
+
+TEST_F(HeroWalkTest, EveryHeroScreenShowsReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    HeroScreens();
+    EXPECT_GE(visited.size(), 5u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
