@@ -62,11 +62,7 @@ engine::Text& Stat(engine::Scene& scene, const char* name, const char* icon, eng
 } // namespace
 
 engine::GameObject& HeroAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("HeroAllOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kWidth, kHeight};
+    auto& go = MakeCellRoot(scene, "HeroAllOne", parent, {kWidth, kHeight});
     auto& view = go.AddComponent<HeroAllOneView>();
     auto& one = go.AddComponent<HeroAllOne>();
     view.m_background = &go.AddComponent<engine::Image>();

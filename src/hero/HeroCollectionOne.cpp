@@ -23,11 +23,7 @@ constexpr float kHeight = HeroCollectionWindow::kCellHeight;
 } // namespace
 
 engine::GameObject& HeroCollectionOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("HeroCollectionOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kWidth, kHeight};
+    auto& go = MakeCellRoot(scene, "HeroCollectionOne", parent, {kWidth, kHeight});
     auto& view = go.AddComponent<HeroCollectionOneView>();
     view.m_background = &go.AddComponent<engine::Image>();
     view.m_background->SetColor({0.12f, 0.16f, 0.24f, 1});

@@ -47,12 +47,14 @@ void HeroDashBoardWindow::Start() {
     engine::Ref<HeroDashBoardWindow> self(this);
     if (auto* toggle = view->m_allToggle.Get()) {
         toggle->onValueChanged.Subscribe([self](bool on) {
-            if (auto* me = self.Get()) me->OnToggleAll(on);
+            auto* me = self.Get();
+            if (me && me->m_view) me->OnToggleTab(me->m_allWindows.Get(), me->m_view->m_tabHeroListTitle.Get(), on);
         }).AddTo(*this);
     }
     if (auto* toggle = view->m_collectionToggle.Get()) {
         toggle->onValueChanged.Subscribe([self](bool on) {
-            if (auto* me = self.Get()) me->OnToggleCollection(on);
+            auto* me = self.Get();
+            if (me && me->m_view) me->OnToggleTab(me->m_collectionWindow.Get(), me->m_view->m_tabCollectionTitle.Get(), on);
         }).AddTo(*this);
     }
 }
@@ -115,31 +117,15 @@ void HeroDashBoardWindow::UpdateTabs() {
     if (shown) shown->SetIsOnWithoutNotify(true);
 }
 
-void HeroDashBoardWindow::OnToggleAll(bool on) {
-    auto* all = m_allWindows.Get();
-    auto* view = m_view.Get();
-    if (!all || !view) return;
-    if (on && !all->IsShow()) {
+void HeroDashBoardWindow::OnToggleTab(BaseBehaviour* panel, engine::Text* label, bool on) {
+    if (!panel) return;
+    if (on && !panel->IsShow()) {
         SfxManager::Play(SfxKind::ui_btn_tab);
-        all->Show({}, true);
-        Colour(view->m_tabHeroListTitle.Get(), true);
-    } else if (!on && all->IsShow()) {
-        all->Close({}, true);
-        Colour(view->m_tabHeroListTitle.Get(), false);
-    }
-}
-
-void HeroDashBoardWindow::OnToggleCollection(bool on) {
-    auto* collection = m_collectionWindow.Get();
-    auto* view = m_view.Get();
-    if (!collection || !view) return;
-    if (on && !collection->IsShow()) {
-        SfxManager::Play(SfxKind::ui_btn_tab);
-        collection->Show({}, true);
-        Colour(view->m_tabCollectionTitle.Get(), true);
-    } else if (!on && collection->IsShow()) {
-        collection->Close({}, true);
-        Colour(view->m_tabCollectionTitle.Get(), false);
+        panel->Show({}, true);
+        Colour(label, true);
+    } else if (!on && panel->IsShow()) {
+        panel->Close({}, true);
+        Colour(label, false);
     }
 }
 

@@ -71,8 +71,8 @@ protected:
     void Start() override;
 
 private:
-    void OnToggleAll(bool on);
-    void OnToggleCollection(bool on);
+    // A tab's toggle: switched on while its panel is closed shows it, switched off while shown closes it.
+    void OnToggleTab(BaseBehaviour* panel, engine::Text* label, bool on);
     // Each tab label in its panel's colour; the toggles as the panels stand.
     void UpdateTabs();
 };

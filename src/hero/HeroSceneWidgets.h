@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,6 +26,16 @@ inline engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::
     auto& image = Popups::widgets::MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
     image.SetRaycastTarget(false);
     return image;
+}
+
+// The root of a grid cell: anchored and pivoted at its top-left corner, where the grid places it.
+inline engine::GameObject& MakeCellRoot(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 size) {
+    auto& go = scene.CreateUIObject(name, parent);
+    auto* rt = go.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->sizeDelta = size;
+    return go;
 }
 
 // The sprite on the image, which is enabled exactly when there is one; at its own size with `nativeSize`.
