@@ -3,6 +3,7 @@
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroSingleBuilder.h"
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
@@ -21,6 +22,7 @@ void RegisterPlayScenes() {
     Fleet::RegisterFleetManagePrefabs();
     Fleet::ProduceAllWindow::Register();
     Hero::HeroSingleBuilder::Register();
+    Hero::RegisterHeroDesignPrefabs();
 }
 
 } // namespace Norvik
