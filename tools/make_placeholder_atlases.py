@@ -28,7 +28,7 @@ LINE_SECONDS = 1.0
 # The single pictures the client loads by address: the side flags and the lobby's side backgrounds.
 SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
 # The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
-SINGLES += ["grade_01_%02d" % n for n in range(2, 8)]
+SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
 # Skeletal UI effects ("spine/<name>", label "Spine"): the hero detail window's frame, whose "show_text"
 # event reveals the text block, and the glow behind the hero profile's name.
 UI_SKELETONS = {

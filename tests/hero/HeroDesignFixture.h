@@ -113,8 +113,8 @@ protected:
         for (const char* fx : {"fx_hero_detail", "fx_hero_name"})
             add(std::string(R"({"address": "spine/)") + fx + R"(", "file": "spine/)" + fx + R"(.json", "kind": "skeleton", "labels": ["Spine"]})");
         // The badges of grades 4 and 5 only, so other grades show none.
-        fs::create_directories(dir / "single");
-        for (const char* badge : {"grade_01_05", "grade_01_06"}) {
+        fs::create_directories(dir / "single" / "common");
+        for (const char* badge : {"common/grade_01_05", "common/grade_01_06"}) {
             fs::copy_file(fs::path(NORVIK_SOURCE_DIR) / "content" / "single" / (std::string(badge) + ".png"),
                           dir / "single" / (std::string(badge) + ".png"), fs::copy_options::overwrite_existing);
             add(std::string(R"({"address": "single/)") + badge + R"(.png", "file": "single/)" + badge + R"(.png", "kind": "sprite", "labels": ["Single"]})");
