@@ -61,6 +61,24 @@ engine::RoutineHandle LoadUiSkeleton(engine::SkeletonGraphic& graphic, std::stri
 
 // ---- HeroFigureView ----
 
+engine::GameObject& HeroFigureView::BuildLayout(engine::Scene& scene, engine::GameObject& root) {
+    auto& heroRoot = MakeRect(scene, "HeroRoot", &root, {-480, -40, 0, 0});
+    heroRoot.transform().SetLocalScale({0.9f, 0.9f, 1});
+    m_heroRoot = &heroRoot;
+    auto& holder = root.AddComponent<HeroSingleHolder>();
+    holder.SetRoot(&heroRoot.transform());
+    m_heroSingle = &holder;
+    m_rotateButton = &MakeButton(scene, "BtnRotate", &root, {-480, -470, 220, 80});
+    auto& block = MakeRect(scene, "BasicObject", &root, {420, -20, 860, 820});
+    block.AddComponent<engine::Image>();
+    m_basicObject = &block;
+    auto& header = MakeRect(scene, "Header", &block, {0, 320, 760, 160});
+    m_nameTitle = &MakeLabel(scene, "Name", &header, {-80, 30, 520, 60});
+    m_jobTitle = &MakeLabel(scene, "Job", &header, {-80, -30, 520, 50});
+    m_heroGrade = &MakeImage(scene, "Grade", &header, {kGradeAnchor.x, kGradeAnchor.y, 80, 80});
+    return header;
+}
+
 void HeroFigureView::SetGrade(int grade) {
     auto* image = m_heroGrade.Get();
     if (!image) return;
@@ -105,6 +123,10 @@ void HeroFigureView::ReleaseHeroSingle() {
     if (!holder) return;
     HideFigureSpinner(*holder);
     holder->Release();
+}
+
+void HeroFigureView::Start() {
+    if (auto* rotate = m_rotateButton.Get()) rotate->SetLabel(Term("button_hero_rotate"));
 }
 
 void HeroFigureView::OnDestroy() {
@@ -173,7 +195,7 @@ void HeroDetailInfoWindowView::Start() {
     SetText(m_heroInfoTitle.Get(), Term("info_hero"));
     SetText(m_statusInfoTitle.Get(), Term("hero_stat_info"));
     SetText(m_skillInfoTitle.Get(), Term("info_skillperk"));
-    if (auto* rotate = m_rotateButton.Get()) rotate->SetLabel(Term("button_hero_rotate"));
+    HeroFigureView::Start();
 }
 
 // ---- HeroDetailInfoWindow ----
@@ -217,26 +239,12 @@ engine::GameObject& HeroDetailInfoWindow::Build(engine::Scene& scene, engine::Ga
     mover.useTweenWhenEnter = true;
     window.m_head = &head.AddComponent<UIMover>(mover);
 
-    // The figure on the left, with the rotate button below it.
-    auto& heroRoot = MakeRect(scene, "HeroRoot", &root, {-480, -40, 0, 0});
-    heroRoot.transform().SetLocalScale({0.9f, 0.9f, 1});
-    view.m_heroRoot = &heroRoot;
-    auto& holder = root.AddComponent<HeroSingleHolder>();
-    holder.SetRoot(&heroRoot.transform());
-    view.m_heroSingle = &holder;
-    view.m_rotateButton = &MakeButton(scene, "BtnRotate", &root, {-480, -470, 220, 80});
-    window.m_okButton = &MakeButton(scene, "BtnOk", &root, {760, -470, 260, 80}, UIButtonOne::Kind::Ok);
-
     // The frame animation behind the text block on the right.
     auto& frame = MakeRect(scene, "Frame", &root, {420, -20, 900, 860});
     window.m_skeleton = &frame.AddComponent<engine::SkeletonGraphic>();
-    auto& block = MakeRect(scene, "BasicObject", &root, {420, -20, 860, 820});
-    block.AddComponent<engine::Image>();
-    view.m_basicObject = &block;
-    auto& header = MakeRect(scene, "Header", &block, {0, 320, 760, 160});
-    view.m_nameTitle = &MakeLabel(scene, "Name", &header, {-80, 30, 520, 60});
-    view.m_jobTitle = &MakeLabel(scene, "Job", &header, {-80, -30, 520, 50});
-    view.m_heroGrade = &MakeImage(scene, "Grade", &header, {HeroFigureView::kGradeAnchor.x, HeroFigureView::kGradeAnchor.y, 80, 80});
+    view.BuildLayout(scene, root);
+    window.m_okButton = &MakeButton(scene, "BtnOk", &root, {760, -470, 260, 80}, UIButtonOne::Kind::Ok);
+    auto& block = *view.m_basicObject.Get();
     view.m_statusInfoTitle = &MakeLabel(scene, "StatusTitle", &block, {0, 190, 700, 50});
     view.m_attack = MakeStat(scene, block, "Attack", 130);
     view.m_defense = MakeStat(scene, block, "Defense", 70);

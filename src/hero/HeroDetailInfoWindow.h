@@ -53,6 +53,11 @@ public:
     static constexpr engine::Vector2 kGradeAnchor{263, -30};
     static constexpr engine::Vector2 kGradeAnchorHigh{287, -83};
 
+    // The layout both hero presentation windows share, under their full-screen `root`: the hero root on
+    // the left with the figure's holder, the rotate button below it, and the text block on the right with
+    // its header of name, job and grade badge. Returns the header.
+    engine::GameObject& BuildLayout(engine::Scene& scene, engine::GameObject& root);
+
     // Anchors the badge by grade and hides it until its sprite arrives; shown only with a sprite.
     void SetGrade(int grade);
     void SingleImage(int imageId) { m_heroImageId = imageId; }
@@ -76,6 +81,8 @@ public:
     engine::Ref<HeroSingleHolder> m_heroSingle;
 
 protected:
+    // The rotate button's caption.
+    void Start() override;
     void OnDestroy() override;
 
     int m_heroImageId = 0;

@@ -60,7 +60,7 @@ void HeroProfileWindowView::BasicInfoVisible(bool visible) {
 
 void HeroProfileWindowView::Start() {
     SetText(m_profileTitle.Get(), Term("button_profile"));
-    if (auto* rotate = m_rotateButton.Get()) rotate->SetLabel(Term("button_hero_rotate"));
+    HeroFigureView::Start();
 }
 
 // ---- Window ----
@@ -72,28 +72,16 @@ engine::GameObject& HeroProfileWindow::Build(engine::Scene& scene, engine::GameO
     auto& window = root.AddComponent<HeroProfileWindow>();
     window.m_view = &view;
 
-    auto& heroRoot = MakeRect(scene, "HeroRoot", &root, {-480, -40, 0, 0});
-    heroRoot.transform().SetLocalScale({0.9f, 0.9f, 1});
-    view.m_heroRoot = &heroRoot;
-    auto& holder = root.AddComponent<HeroSingleHolder>();
-    holder.SetRoot(&heroRoot.transform());
-    view.m_heroSingle = &holder;
-    view.m_rotateButton = &MakeButton(scene, "BtnRotate", &root, {-480, -470, 220, 80});
+    auto& header = view.BuildLayout(scene, root);
     window.m_closeButton = &MakeButton(scene, "BtnClose", &root, {820, 470, 200, 80}, UIButtonOne::Kind::Close);
-
-    auto& block = MakeRect(scene, "BasicObject", &root, {420, -20, 860, 820});
-    block.AddComponent<engine::Image>();
-    view.m_basicObject = &block;
-    auto& header = MakeRect(scene, "Header", &block, {0, 320, 760, 160});
     // The name effect plays behind the name.
     auto& fx = MakeRect(scene, "FxHeroName", &header, {-80, 30, 560, 90});
+    fx.transform().SetSiblingIndex(0);
     auto& fxGraphic = fx.AddComponent<engine::SkeletonGraphic>();
     fxGraphic.loop = true;
     window.m_uiFxHeroName = &fx.AddComponent<UIFxSpineGraphic>(&fxGraphic, UIFxSpineGraphic::Settings{kNameFxAnimation, "", true});
     LoadUiSkeleton(fxGraphic, kNameFxAddress);
-    view.m_nameTitle = &MakeLabel(scene, "Name", &header, {-80, 30, 520, 60});
-    view.m_jobTitle = &MakeLabel(scene, "Job", &header, {-80, -30, 520, 50});
-    view.m_heroGrade = &MakeImage(scene, "Grade", &header, {HeroFigureView::kGradeAnchor.x, HeroFigureView::kGradeAnchor.y, 80, 80});
+    auto& block = *view.m_basicObject.Get();
     auto& profile = MakeRect(scene, "ProfileRoot", &block, {0, -80, 760, 560});
     view.m_profileRoot = &profile;
     view.m_profileTitle = &MakeLabel(scene, "ProfileTitle", &profile, {0, 240, 700, 50});
