@@ -27,9 +27,16 @@ void ShowIdleFigure(HeroSingleHolder& holder, int imageId, std::function<void(He
     });
 }
 
-void HideFigureSpinner(HeroSingleHolder& holder) {
+void ReleaseFigure(HeroSingleHolder& holder) {
     auto* common = GameCommon::Instance();
     if (auto* waiting = common ? dynamic_cast<WaitingSingle*>(common->GetWaiting()) : nullptr) waiting->Hide(&holder, {});
+    holder.Release();
+}
+
+HeroDesignAllWindow* OpenDesignAll(engine::Ref<BaseWindow>& held, engine::Component& opener) {
+    auto* parent = opener.transform().parent();
+    auto* window = BaseWindow::OpenByAddress(HeroDesignAllWindow::kPrefabAddress, held, parent ? parent->gameObject() : opener.gameObject());
+    return dynamic_cast<HeroDesignAllWindow*>(window);
 }
 
 HeroSingle* HeroDesignAllWindowView::GetHeroSingle() const {
@@ -94,12 +101,11 @@ void HeroDesignAllWindow::Close(Action completed, bool ani) {
     if (VoiceManager::IsPlaying()) VoiceManager::Stop();
     auto* view = m_view.Get();
     auto* holder = view ? view->m_heroSingle.Get() : nullptr;
-    if (holder) HideFigureSpinner(*holder);
     auto* profile = m_profileWindow.Get();
     auto* common = GameCommon::Instance();
     if (auto* bar = common ? common->GetGameStatus() : nullptr; bar && !(profile && profile->activeInHierarchy())) bar->Show({}, true);
     if (auto* root = view ? view->m_heroSingleRoot.Get() : nullptr) root->transform().SetLocalEulerAngles({0, 0, 0});
-    if (holder) holder->Release();
+    if (holder) ReleaseFigure(*holder);
     BaseWindow::Close(std::move(completed), true);
 }
 

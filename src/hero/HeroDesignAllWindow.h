@@ -25,8 +25,13 @@ class HeroSingleHolder;
 // What the design window and the full view share of a figure: it stands idle ("11", with a line and a
 // voice), touchable, once it is placed; `placed` then runs with it.
 void ShowIdleFigure(HeroSingleHolder& holder, int imageId, std::function<void(HeroSingle&)> placed = {});
-// Hides the shared waiting spinner that `holder` may have shown.
-void HideFigureSpinner(HeroSingleHolder& holder);
+// Hides the shared waiting spinner that `holder` may have shown and sends its figure back to the pool.
+void ReleaseFigure(HeroSingleHolder& holder);
+
+class HeroDesignAllWindow;
+// The full view `held` refers to, or else one built beside `opener` (under its parent) and then held;
+// null, logged, when its prefab is not registered.
+HeroDesignAllWindow* OpenDesignAll(engine::Ref<BaseWindow>& held, engine::Component& opener);
 
 class HeroDesignAllWindowView : public engine::Behaviour {
 public:

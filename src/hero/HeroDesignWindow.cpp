@@ -59,10 +59,7 @@ void HeroDesignWindowView::ShowFigure(int imageId) {
 }
 
 void HeroDesignWindowView::ReleaseFigure() {
-    auto* holder = m_heroSingle.Get();
-    if (!holder) return;
-    HideFigureSpinner(*holder);
-    holder->Release();
+    if (auto* holder = m_heroSingle.Get()) Hero::ReleaseFigure(*holder);
 }
 
 void HeroDesignWindowView::Start() {

@@ -119,10 +119,7 @@ void HeroFigureView::LoadSingle(std::function<void()> completed) {
 }
 
 void HeroFigureView::ReleaseHeroSingle() {
-    auto* holder = m_heroSingle.Get();
-    if (!holder) return;
-    HideFigureSpinner(*holder);
-    holder->Release();
+    if (auto* holder = m_heroSingle.Get()) ReleaseFigure(*holder);
 }
 
 void HeroFigureView::Start() {
@@ -375,9 +372,7 @@ HeroDesignAllWindow* HeroDetailInfoWindow::GetDesignAll() const { return dynamic
 void HeroDetailInfoWindow::OnClick_Rotate() {
     if (!m_heroInfo) return;
     SfxManager::Play(SfxKind::ui_btn_common);
-    auto* parent = transform().parent();
-    BaseWindow::OpenByAddress(HeroDesignAllWindow::kPrefabAddress, m_heroDesignAllWindow, parent ? parent->gameObject() : gameObject());
-    if (auto* full = GetDesignAll()) {
+    if (auto* full = OpenDesignAll(m_heroDesignAllWindow, *this)) {
         full->Show({}, true);
         full->UpdateView(m_heroInfo->img_idx, m_heroInfo->job);
     }

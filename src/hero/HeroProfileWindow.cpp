@@ -143,9 +143,7 @@ HeroDesignAllWindow* HeroProfileWindow::GetDesignAll() const { return dynamic_ca
 void HeroProfileWindow::OnClick_Rotate() {
     if (!m_heroCollectionOne) return;
     SfxManager::Play(SfxKind::ui_btn_common);
-    auto* parent = transform().parent();
-    BaseWindow::OpenByAddress(HeroDesignAllWindow::kPrefabAddress, m_heroDesignAllWindow, parent ? parent->gameObject() : gameObject());
-    auto* full = GetDesignAll();
+    auto* full = OpenDesignAll(m_heroDesignAllWindow, *this);
     if (!full) return;
     full->m_profileWindow = &gameObject();
     full->Open(m_heroCollectionOne->id, m_heroCollectionOne->jobId);
