@@ -35,7 +35,8 @@ void ReleaseFigure(HeroSingleHolder& holder) {
 
 HeroDesignAllWindow* OpenDesignAll(engine::Ref<BaseWindow>& held, engine::Component& opener) {
     auto* parent = opener.transform().parent();
-    auto* window = BaseWindow::OpenByAddress(HeroDesignAllWindow::kPrefabAddress, held, parent ? parent->gameObject() : opener.gameObject());
+    engine::GameObject& beside = parent ? parent->gameObject() : opener.gameObject();
+    auto* window = BaseWindow::OpenByAddress(HeroDesignAllWindow::kPrefabAddress, held, beside);
     return dynamic_cast<HeroDesignAllWindow*>(window);
 }
 

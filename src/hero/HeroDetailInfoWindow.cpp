@@ -166,7 +166,8 @@ void HeroDetailInfoWindowView::SetSkill(int skillId, int level) {
         return;
     }
     const std::string name = PlayerSkillUtil::GetName(PlayerSkillCategory::Hero, skillId);
-    m_skill.Set(engine::text::Format("{0} {1}", name, HelperNumber::ToLevel(level)), PlayerSkillUtil::GetSprite(PlayerSkillCategory::Hero, skillId));
+    m_skill.Set(engine::text::Format("{0} {1}", name, HelperNumber::ToLevel(level)),
+                PlayerSkillUtil::GetSprite(PlayerSkillCategory::Hero, skillId));
 }
 
 void HeroDetailInfoWindowView::SetAbility(const HeroJobData* job, int level) {

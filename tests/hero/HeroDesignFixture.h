@@ -111,13 +111,15 @@ protected:
         engine::fs::WriteAll(dir / "spine" / "fx_hero_name.json",
                              R"({"name": "fx_hero_name", "bones": [{"name": "root"}], "animations": {"idle": {"duration": 1.5}}})");
         for (const char* fx : {"fx_hero_detail", "fx_hero_name"})
-            add(std::string(R"({"address": "spine/)") + fx + R"(", "file": "spine/)" + fx + R"(.json", "kind": "skeleton", "labels": ["Spine"]})");
+            add(std::string(R"({"address": "spine/)") + fx + R"(", "file": "spine/)" + fx +
+                R"(.json", "kind": "skeleton", "labels": ["Spine"]})");
         // The badges of grades 4 and 5 only, so other grades show none.
         fs::create_directories(dir / "single" / "common");
         for (const char* badge : {"common/grade_01_05", "common/grade_01_06"}) {
             fs::copy_file(fs::path(NORVIK_SOURCE_DIR) / "content" / "single" / (std::string(badge) + ".png"),
                           dir / "single" / (std::string(badge) + ".png"), fs::copy_options::overwrite_existing);
-            add(std::string(R"({"address": "single/)") + badge + R"(.png", "file": "single/)" + badge + R"(.png", "kind": "sprite", "labels": ["Single"]})");
+            add(std::string(R"({"address": "single/)") + badge + R"(.png", "file": "single/)" + badge +
+                R"(.png", "kind": "sprite", "labels": ["Single"]})");
         }
         engine::fs::WriteAll(dir / "catalog.json", R"({"version": 1, "assets": [)" + assets + "]}");
         auto& assetSystem = world.Service<engine::AssetSystem>();
@@ -133,7 +135,8 @@ protected:
             {"heroId": 1021, "herograde": 4, "heroname": "Brann", "jobid": 105, "use": 1}]}})");
         Apply(Norvik::HeroAbilityTable::Instance(), R"({"hero_abilitydatas": {"hero_abilitydata": [
             {"jid": 101, "name": "Repeater expert"}, {"jid": 105, "name": "Gunnery master"}]}})");
-        Apply(Norvik::HeroSkillTable::Instance(), R"({"hero_skilldatas": {"hero_skilldata": [{"id": 1, "name": "Broadside", "type": 1}]}})");
+        Apply(Norvik::HeroSkillTable::Instance(),
+              R"({"hero_skilldatas": {"hero_skilldata": [{"id": 1, "name": "Broadside", "type": 1}]}})");
         Apply(Norvik::HeroProfileTable::Instance(), R"({"heroprofiledata": {"heroprofile": [
             {"ch_id": 1011, "text": "A young captain.\\nBrave."}]}})");
         // The shown title raises attack by a tenth.
