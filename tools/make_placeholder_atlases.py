@@ -32,6 +32,17 @@ BODY_SECONDS = {"11": 2.0, "12": 1.2, "13": 1.4, "14": 1.0, "15": 1.6, "16": 1.3
 LINE_SECONDS = 1.0
 # The single pictures the client loads by address: the side flags and the lobby's side backgrounds.
 SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
+# The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
+SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
+# Skeletal UI effects ("spine/<name>", label "Spine"): the hero detail window's frame, whose "show_text"
+# event reveals the text block, and the glow behind the hero profile's name.
+UI_SKELETONS = {
+    "fx_hero_detail": {"name": "fx_hero_detail", "bones": [{"name": "root"}], "skins": ["default"],
+                       "events": {"show_text": {}},
+                       "animations": {"idle": {"duration": 0.8, "events": [{"time": 0.3, "name": "show_text"}]}}},
+    "fx_hero_name": {"name": "fx_hero_name", "bones": [{"name": "root"}], "skins": ["default"],
+                     "animations": {"idle": {"duration": 1.5}}},
+}
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
                       "bg_lobby_common"]
@@ -181,6 +192,8 @@ def sprite_names():
     icons = source_literals(r"(icon|btn|frm|img|mark|txt|deco)_[a-z0-9_]+")
     icons |= {"grade_deco_%02d" % g for g in (1, 2)}
     icons |= {"icon_status_%02d" % (n + 7) for n in range(5)} | {"frm_top_%02d" % s for s in (1, 2)}
+    # The hero detail window's four stat rows.
+    icons |= {"icon_stat_%03d" % n for n in range(1, 5)}
     ships = sorted(set(ids("ship_data", "id")) | {1108, 1208, 1308, 1408})
     fleet = ["fleet_%d" % b for b in ships]
     npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
@@ -200,7 +213,7 @@ def sprite_names():
         "shop": ["shop_%04d" % i for i in ids("shop", "id")],
         "science": [science_res_id(i) for i in ids("tech_research", "id")]
         + ["science_02_%04d" % i for i in ids("tech_reinforce", "id")],
-        "skill": ["ability_%03d" % i for i in ids("hero_ability", "image")]
+        "skill": ["ability_%03d" % i for i in sorted(set(ids("hero_ability", "image")) | set(ids("hero_ability", "jid")))]
         + sorted({"skill_%02d" % (i % 100) for i in ids("hero_skill", "id")})
         + ["leader_%04d" % i for i in ids("hero_leaderskill", "id")],
         "tech_equipment": ["eq_%d" % (i if i in (2136, 2236, 2336, 2436) else i // 10 * 10 + 1) for i in ids("ship_device", "id")],
@@ -301,6 +314,14 @@ def main():
             json.dump(skeleton(image_id), f, indent=1)
             f.write("\n")
         entries.append({"address": address, "file": address + ".json", "kind": "skeleton", "labels": ["Hero", "Spine"]})
+        print(address)
+
+    for name, descriptor in UI_SKELETONS.items():
+        address = "spine/" + name
+        with open(os.path.join("content", address + ".json"), "w", encoding="utf-8") as f:
+            json.dump(descriptor, f, indent=1)
+            f.write("\n")
+        entries.append({"address": address, "file": address + ".json", "kind": "skeleton", "labels": ["Spine"]})
         print(address)
 
     # The catalogue keeps every other entry; the atlas, single, skeleton and worded picture entries are

@@ -615,6 +615,26 @@ TERMS.update({
     "popup_go_recruit": t("Recruit a new hero?", "새 영웅을 모집하러 갈까요?"),
 })
 
+# Hero design windows: the design panel of the hero manage view with its gremlin slots, its full view, the
+# hero detail and hero profile windows, and the "Show" lines the profile quotes.
+TERMS.update({
+    "tutorial_hero_first": t("Choose a hero first.", "먼저 영웅을 선택하세요."),
+    "toast_no_gremlin": t("You have no gremlin of this kind.", "이 종류의 그렘린이 없습니다."),
+    "popup_title_hero_share": t("Share hero", "영웅 공유"),
+    "popup_msg_hero_share": t("Show this hero in the chat?", "이 영웅을 채팅에 공유할까요?"),
+    "button_hero_rotate": t("Full view", "전신 보기"),
+    "button_profile": t("Profile", "프로필"),
+})
+
+
+def hero_design_words():
+    return [
+        {"chs": chs("1021"), "ments": [ment(1, "12", "talk", "", t("Guns loaded, captain.", "포 장전 완료, 함장님."))]},
+        {"chs": chs("1051"), "ments": [ment(1, "12", "talk", "", t("The books balance today.", "오늘도 장부가 맞습니다."))]},
+        {"chs": chs("1061"), "ments": [ment(1, "13", "talk", "", t("Point me at the enemy.", "적을 가리키기만 하세요.")),
+                                       ment(1, "12", "talk", "", t("Ready when you are.", "언제든 준비됐습니다."))]}]
+
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),
@@ -681,6 +701,7 @@ def tables():
         {"chs": chs("5"), "ments": [ment(1, "idle", "idle", "", t("First group", "첫 그룹"))]},
         {"chs": chs("5"), "ments": [ment(1, "idle", "idle", "", t("Second group", "둘째 그룹"))]},
         {"chs": chs("9")}])
+    d["hero_words"]["hero_words"]["char_talk"] += hero_design_words()
     d["npc_words"] = doc("npc_words", "heroment", [
         {"chs": chs("801"), "ments": [ment(2, "laugh", "idle", "", t("You cannot win.", "이길 수 없다."))]}])
     d["prologue_word"] = {"worldinfo": {"user_termdata": [t('The sea "remembers".', '바다는 "기억한다".'), t("Two sides rose.", "두 세력이 일어났다.")]}}

@@ -3,6 +3,7 @@
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroEquipPrefabs.h"
 #include "hero/HeroScene.h"
 #include "hero/HeroSingleBuilder.h"
@@ -25,6 +26,7 @@ void RegisterPlayScenes() {
     Hero::HeroSingleBuilder::Register();
     Hero::RegisterHeroEquipPrefabs();
     Hero::HeroScene::Register();
+    Hero::RegisterHeroDesignPrefabs();
 }
 
 } // namespace Norvik

@@ -21,6 +21,14 @@
 #include "hero/HeroCollectionWindow.h"
 #include "hero/HeroDashBoardWindow.h"
 #include "hero/HeroScene.h"
+#include "hero/HeroDesignAllWindow.h"
+#include "hero/HeroDesignWindow.h"
+#include "hero/HeroDetailInfoWindow.h"
+#include "hero/HeroGremlinOne.h"
+#include "hero/HeroProfileWindow.h"
+#include "hero/HeroSingle.h"
+#include "hero/HeroSingleHolder.h"
+#include "player/PlayerHero.h"
 #include "player/PlayerFleetPreset.h"
 #include "ui/DialogConfirm.h"
 #include "engine/assets/AssetSystem.h"
@@ -1196,6 +1204,91 @@ TEST_F(HeroEquipWalkTest, TheAssignmentWindowShowsReadableLabelsWithinTheScreenI
     IslandGovernor();
     BackToLobby();
     FleetCommander();
+    EXPECT_GE(visited.size(), 4u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The hero design windows over the sample world, built from their prefabs on a canvas of the lobby and
+// opened as their openers do (until the hero scene holds them): the design panel with a top-grade hero,
+// its full view from the rotate button, the detail window of an owned hero and the profile of a
+// collection entry.
+class HeroDesignWalkTest : public ScreenWalkTest {
+protected:
+    template <class W>
+    W* BuildWindow(engine::GameObject& canvas, const char* address) {
+        auto* go = engine::AssetSystem::Get().Instantiate(address, &canvas);
+        return go ? go->GetComponent<W>() : nullptr;
+    }
+    // Until the figure of `holder` stands (the spinner gone), then a few frames more.
+    void PumpFigure(Norvik::Hero::HeroSingleHolder& holder) {
+        ASSERT_TRUE(Pump([&] { return holder.Figure() && !holder.IsLoading(); }, 10s)) << "no figure";
+        Settle();
+    }
+
+    void HeroDesignScreens() {
+        using namespace Norvik::Hero;
+        auto [scene, kind] = Norvik::SceneLoader::GetActive();
+        auto& canvas = scene->CreateUIObject("HeroCanvas");
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+        auto& heroes = Norvik::Player::PlayerHero::Instance();
+        auto gudrun = heroes.GetInfoOrNullById(9005);
+        auto cass = heroes.GetInfoOrNullById(9002);
+        ASSERT_TRUE(gudrun && cass) << "the sample world's heroes moved";
+
+        auto* design = BuildWindow<HeroDesignWindow>(canvas, HeroDesignWindow::kPrefabAddress);
+        ASSERT_NE(design, nullptr);
+        Norvik::Player::PlayerSelect::Instance().Hero.SetValue(gudrun);
+        design->Init();
+        design->Show({}, true);
+        PumpFigure(*design->GetView()->m_heroSingle.Get());
+        Stop("hero design");
+        EXPECT_EQ(design->GetView()->m_heroName->text(), "Gudrun <size=24></size>");
+        EXPECT_EQ(design->GetBattleOne()->m_title->text(), Norvik::TermLookup::GetValue("slot_gremlin_combat"));
+        EXPECT_TRUE(design->GetView()->m_rotateButton->IsVisible());
+
+        TapButton(design->GetView()->m_rotateButton.Get());
+        auto* full = design->GetDesignAll();
+        ASSERT_NE(full, nullptr);
+        PumpFigure(*full->GetView()->m_heroSingle.Get());
+        Stop("hero full view");
+        EXPECT_EQ(full->GetView()->GetHeroSingle()->GetId(), 1061);
+        TapButton(full->GetView()->m_rotateButton.Get());
+        ASSERT_TRUE(Pump([&] { return !full->IsShow(); }, 5s));
+        design->Close({}, false);
+        Settle();
+
+        auto* detail = BuildWindow<HeroDetailInfoWindow>(canvas, HeroDetailInfoWindow::kPrefabAddress);
+        ASSERT_NE(detail, nullptr);
+        detail->SetDetail(cass);
+        detail->Show({}, true);
+        ASSERT_TRUE(Pump([&] { return detail->GetView()->IsBasicInfoVisible(); }, 10s)) << "the frame never revealed the text";
+        PumpFigure(*detail->GetView()->m_heroSingle.Get());
+        Stop("hero detail");
+        EXPECT_EQ(detail->GetView()->m_nameTitle->text(), "Cass");
+        EXPECT_EQ(detail->GetView()->m_skill.label->text(), "Broadside Lv14");
+        TapButton(detail->m_okButton.Get());
+        ASSERT_TRUE(Pump([&] { return !detail->IsShow(); }, 5s));
+
+        auto* profile = BuildWindow<HeroProfileWindow>(canvas, IHeroProfilePopup::kAddress);
+        ASSERT_NE(profile, nullptr);
+        auto entry = Norvik::Player::PlayerHeroCollection::Instance().GetInfoOrNullById(1061);
+        ASSERT_NE(entry, nullptr);
+        static_cast<IHeroProfilePopup*>(profile)->SetProfile(entry);
+        profile->Show({}, true);
+        PumpFigure(*profile->GetView()->m_heroSingle.Get());
+        Stop("hero profile");
+        EXPECT_EQ(profile->GetView()->m_profileSpeach->text().front(), '"');
+        EXPECT_TRUE(profile->GetView()->RotateButton()->IsVisible());
+        TapButton(profile->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !profile->IsShow(); }, 5s));
+        Settle();
+    }
+};
+
+TEST_F(HeroDesignWalkTest, TheHeroDesignDetailAndProfileWindowsShowReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    HeroDesignScreens();
     EXPECT_GE(visited.size(), 4u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
