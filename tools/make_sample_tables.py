@@ -591,25 +591,61 @@ TERMS.update({
                                          "새 함장은 통솔이 낮아 함선 수가 줄어듭니다. 그래도 교체할까요?"),
 })
 
-# Hero manage view: the owned-hero list, the hero information window and the skill and ability
-# upgrade popup.
+# Hero assignment window and hero info balloon: the stat rows, the buttons and the refusals.
 TERMS.update({
-    "button_hero_fire": t("Dismiss", "해고"),
-    "popup_msg_hero_fire": t("Dismiss this hero? A dismissed hero does not come back.", "이 영웅을 해고할까요? 해고한 영웅은 돌아오지 않습니다."),
-    "popup_msg_hero_fire_result": t("The hero was dismissed.", "영웅을 해고했습니다."),
-    "info_hero_sub_atk": t("Hero bonus", "영웅 보너스"), "info_hero_sub_def": t("Hero bonus", "영웅 보너스"),
-    "info_hero_sub_gov": t("Hero bonus", "영웅 보너스"), "info_hero_sub_com": t("Hero bonus", "영웅 보너스"),
-    "popup_go_recruit": t("Recruit new heroes?", "새 영웅을 모집할까요?"),
-    "toast_hero_lock_on": t("The hero is locked against dismissal.", "영웅을 해고 잠금했습니다."),
-    "toast_hero_lock_off": t("The hero can be dismissed again.", "영웅의 해고 잠금을 풀었습니다."),
+    "info_unit_atk": t("Attack", "공격"), "info_unit_def": t("Defence", "방어"),
+    "button_unequip": t("Unassign", "해제"),
+    "toast_not_selected": t("Choose a hero to deploy.", "배치할 영웅을 선택하세요."),
+    "toast_not_selected_c": t("Choose a hero to switch in.", "교체할 영웅을 선택하세요."),
+    "error063": t("A hero governing an island cannot command a fleet.", "섬을 통치하는 영웅은 함대를 지휘할 수 없습니다."),
+    "error045": t("A hero commanding a fleet cannot govern an island.", "함대를 지휘하는 영웅은 섬을 통치할 수 없습니다."),
+})
+
+# Hero scene: the dashboard's tabs, the roster with its dismiss mode, lock and slot purchase, and the
+# collection.
+TERMS.update({
+    "tab_hero_list": t("Heroes", "영웅 목록"), "tab_hero_dic": t("Collection", "영웅 도감"),
+    "button_hero_fire_multi": t("Dismiss heroes", "영웅 해고"), "button_hero_fire": t("Dismiss", "해고"),
+    "popup_msg_hero_fire": t("Dismiss? A dismissed hero leaves for good.", "해고할까요? 해고한 영웅은 돌아오지 않습니다."),
+    "popup_msg_hero_fire_result": t("Dismissed.", "영웅을 해고했습니다."),
+    "toast_hero_lock_on": t("The hero is locked.", "영웅을 잠갔습니다."),
+    "toast_hero_lock_off": t("The hero is unlocked.", "영웅 잠금을 풀었습니다."),
     "popup_msg_buy_slot_hero": t("Buy one more hero slot?", "영웅 슬롯을 하나 더 구매할까요?"),
     "toast_buy_slot_hero": t("A hero slot was added.", "영웅 슬롯이 추가되었습니다."),
+    "popup_go_recruit": t("Recruit a new hero?", "새 영웅을 모집하러 갈까요?"),
+})
+
+# Hero design windows: the design panel of the hero manage view with its gremlin slots, its full view, the
+# hero detail and hero profile windows, and the "Show" lines the profile quotes.
+TERMS.update({
+    "tutorial_hero_first": t("Choose a hero first.", "먼저 영웅을 선택하세요."),
+    "toast_no_gremlin": t("You have no gremlin of this kind.", "이 종류의 그렘린이 없습니다."),
+    "popup_title_hero_share": t("Share hero", "영웅 공유"),
+    "popup_msg_hero_share": t("Show this hero in the chat?", "이 영웅을 채팅에 공유할까요?"),
+    "button_hero_rotate": t("Full view", "전신 보기"),
+    "button_profile": t("Profile", "프로필"),
+})
+
+# Hero manage view: the owned-hero list, the hero information window and the skill and ability
+# upgrade popup (the dismissal, lock and slot texts are the hero scene's, above).
+TERMS.update({
+    "info_hero_sub_atk": t("Hero bonus", "영웅 보너스"), "info_hero_sub_def": t("Hero bonus", "영웅 보너스"),
+    "info_hero_sub_gov": t("Hero bonus", "영웅 보너스"), "info_hero_sub_com": t("Hero bonus", "영웅 보너스"),
     "popup_title_train": t(" training", " 훈련"),
     "info_hero_sub_skill": t("Hero bonus: skill level +{0}", "영웅 보너스: 스킬 레벨 +{0}"),
     "info_hero_sub_grm_skill": t("Gremlin bonus: skill level +{0}", "그렘린 보너스: 스킬 레벨 +{0}"),
     "info_hero_sub_perk": t("Hero bonus: ability +{0}", "영웅 보너스: 특성 +{0}"),
     "info_hero_sub_grm_perk": t("Gremlin bonus: ability +{0}", "그렘린 보너스: 특성 +{0}"),
 })
+
+
+def hero_design_words():
+    return [
+        {"chs": chs("1021"), "ments": [ment(1, "12", "talk", "", t("Guns loaded, captain.", "포 장전 완료, 함장님."))]},
+        {"chs": chs("1051"), "ments": [ment(1, "12", "talk", "", t("The books balance today.", "오늘도 장부가 맞습니다."))]},
+        {"chs": chs("1061"), "ments": [ment(1, "13", "talk", "", t("Point me at the enemy.", "적을 가리키기만 하세요.")),
+                                       ment(1, "12", "talk", "", t("Ready when you are.", "언제든 준비됐습니다."))]}]
+
 
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
@@ -677,6 +713,7 @@ def tables():
         {"chs": chs("5"), "ments": [ment(1, "idle", "idle", "", t("First group", "첫 그룹"))]},
         {"chs": chs("5"), "ments": [ment(1, "idle", "idle", "", t("Second group", "둘째 그룹"))]},
         {"chs": chs("9")}])
+    d["hero_words"]["hero_words"]["char_talk"] += hero_design_words()
     d["npc_words"] = doc("npc_words", "heroment", [
         {"chs": chs("801"), "ments": [ment(2, "laugh", "idle", "", t("You cannot win.", "이길 수 없다."))]}])
     d["prologue_word"] = {"worldinfo": {"user_termdata": [t('The sea "remembers".', '바다는 "기억한다".'), t("Two sides rose.", "두 세력이 일어났다.")]}}

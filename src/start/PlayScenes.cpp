@@ -3,6 +3,9 @@
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroDesignPrefabs.h"
+#include "hero/HeroEquipPrefabs.h"
+#include "hero/HeroScene.h"
 #include "hero/HeroManagePrefabs.h"
 #include "hero/HeroSingleBuilder.h"
 #include "island/IslandPrefabs.h"
@@ -22,6 +25,9 @@ void RegisterPlayScenes() {
     Fleet::RegisterFleetManagePrefabs();
     Fleet::ProduceAllWindow::Register();
     Hero::HeroSingleBuilder::Register();
+    Hero::RegisterHeroEquipPrefabs();
+    Hero::HeroScene::Register();
+    Hero::RegisterHeroDesignPrefabs();
     Hero::RegisterHeroManagePrefabs();
 }
 
