@@ -2,6 +2,7 @@
 
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
+#include "fleet/PresetScene.h"
 #include "fleet/ProduceAllWindow.h"
 #include "hero/HeroSingleBuilder.h"
 #include "island/IslandPrefabs.h"
@@ -20,6 +21,7 @@ void RegisterPlayScenes() {
     Fleet::FleetScene::Register();
     Fleet::RegisterFleetManagePrefabs();
     Fleet::ProduceAllWindow::Register();
+    Fleet::PresetScene::Register();
     Hero::HeroSingleBuilder::Register();
 }
 
