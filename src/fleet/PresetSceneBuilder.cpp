@@ -93,6 +93,10 @@ void PresetScene::Build(engine::Scene& scene) {
     main.m_fleetSizeText = &fleetSizeText;
     main.m_sortPopup = &sortPopup;
 
+    // The panels are the scene itself: the back key reaches the scene, not a panel.
+    for (BaseWindow* panel : {static_cast<BaseWindow*>(info), static_cast<BaseWindow*>(design), static_cast<BaseWindow*>(presetOwn),
+                              static_cast<BaseWindow*>(fleetOwn)})
+        if (panel) panel->SetUseBackButtonStack(false);
     if (fleetOwn) {
         fleetOwn->SetSlotFormatKind(FleetOwnWindow::SlotFormatKind::Preset);
         fleetOwn->m_sortPopup = &sortPopup;
