@@ -556,6 +556,39 @@ TERMS.update({
     "info_ship_status": t("Status", "상태"),
 })
 
+# Preset scene: PresetInfoWindow, PresetDesignWindow, PresetOwnWindow, PresetRenameWindow and
+# FormationEquipWindow.
+TERMS.update({
+    "info_preset_info": t("Preset", "프리셋"),
+    "info_preset_fleet_size": t("Power upkeep", "전력 유지비"),
+    "info_formation_info": t("Formation", "진형"),
+    "info_fleet_scale": t("Fleet scale", "함대 규모"),
+    "button_preset_share": t("Share", "공유"),
+    "button_preset_ready": t("Battle ready", "출전 준비"),
+    "button_preset_edit": t("Edit", "편집"),
+    "button_preset_reset": t("Reset", "초기화"),
+    "button_preset_save": t("Save", "저장"),
+    "popup_msg_reset_preset": t("Clear every position of this preset?", "이 프리셋의 모든 위치를 비울까요?"),
+    "popup_msg_save_preset": t("Save this preset?", "이 프리셋을 저장할까요?"),
+    "toast_save": t("Saved.", "저장되었습니다."),
+    "toast_cancel": t("Editing was cancelled.", "편집이 취소되었습니다."),
+    "popup_msg_preset_cancel": t("Discard your changes?", "변경 내용을 버릴까요?"),
+    "popup_msg_share_preset": t("Sharing presets is coming soon.", "프리셋 공유는 곧 제공됩니다."),
+    "popup_msg_ready_preset_ask": t("Make this preset ready for battle?", "이 프리셋을 출전 준비할까요?"),
+    "popup_msg_produce_all": t("Fill every fleet of this preset with ships?", "이 프리셋의 모든 함대를 함선으로 채울까요?"),
+    "error082": t("Not enough power.", "전력이 부족합니다."),
+    "toast_produce_all": t("The fleets were filled.", "함대가 채워졌습니다."),
+    "toast_produce_all_fail": t("The fleets could not be filled.", "함대를 채우지 못했습니다."),
+    "info_levelup_limit": t("opens", "개방"),
+    "button_new_preset": t("New preset", "새 프리셋"),
+    "popup_msg_buy_slot_preset": t("Buy one more preset slot?", "프리셋 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_preset": t("A preset slot was added.", "프리셋 슬롯이 추가되었습니다."),
+    "popup_title_preset_name_change": t("Rename preset", "프리셋 이름 변경"),
+    "info_preset_formationeffect": t("Formation effect", "진형 효과"),
+    "info_equipped": t("Equipped", "장착 중"),
+    "popup_formation_underdevelop": t("This formation is still being researched.", "이 진형은 아직 연구 중입니다."),
+})
+
 # Fleet stat breakdowns: the headers and rows of the stat balloon.
 TERMS.update({
     "popup_info_ship_attack": t("Attack", "공격력"), "popup_info_ship_evade": t("Evasion", "회피"),
@@ -877,7 +910,11 @@ def tables():
         {"id": 6002, "name": t("Wedge", "쐐기진"), "desc_spec1": t("Attack, focus", "공격, 집중"), "desc_spec2": "", "type": 2,
          "positiondata": {"position": [31]}},
         {"id": 6002, "name": t("Wedge rear", "쐐기진 후열"), "type": 2, "positiondata": {"position": [21]}},
-        {"id": 6003, "name": t("Empty", "빈 진형"), "type": 3}])
+        {"id": 6003, "name": t("Empty", "빈 진형"), "type": 3},
+        {"id": 6004, "name": t("Arrow", "화살진"), "desc_spec1": t("Speed +5%", "속도 +5%"), "desc_spec2": t("Evasion +3%", "회피 +3%"),
+         "type": 4, "lv": 1, "positiondata": {"position": [11, 20, 22, 30, 32]}},
+        {"id": 6012, "name": t("Wedge II", "쐐기진 II"), "desc_spec1": t("Attack +8%", "공격 +8%"), "desc_spec2": t("Focus fire", "집중 사격"),
+         "type": 2, "lv": 2, "positiondata": {"position": [10, 21, 31, 12, 22]}}])
     d["tech_reinforce"] = doc("sciencedata", "scienceinfo", [
         {"id": 2305, "name": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4, "level_required": 3, "effect_value1": 10,
          "effect_value2": 2, "effect_icon_name": t("Accuracy", "명중"), "desc_effect": "+6"},

@@ -2,6 +2,7 @@
 
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
+#include "fleet/PresetScene.h"
 #include "fleet/ProduceAllWindow.h"
 #include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroEquipPrefabs.h"
@@ -24,6 +25,7 @@ void RegisterPlayScenes() {
     Fleet::FleetScene::Register();
     Fleet::RegisterFleetManagePrefabs();
     Fleet::ProduceAllWindow::Register();
+    Fleet::PresetScene::Register();
     Hero::HeroSingleBuilder::Register();
     Hero::RegisterHeroEquipPrefabs();
     Hero::HeroScene::Register();

@@ -1,6 +1,7 @@
 #include "HeroSceneFixture.h"
 
 #include "core/HelperColor.h"
+#include "hero/IHeroProfilePopup.h"
 #include "player/PlayerAlertStores.h"
 #include "popups/SortPopup.h"
 
@@ -179,6 +180,8 @@ TEST_F(HeroProfileTest, AMissingEntryIsLoggedAndOpensNothing) {
 }
 
 TEST_F(HeroCollectionTest, WithoutAProfileWindowAnEntryOpensNothing) {
+    // Each test boots with every prefab registered again.
+    engine::PrefabRegistry::Unregister(Norvik::Hero::IHeroProfilePopup::kAddress);
     EnterHeroScene();
     ASSERT_TRUE(OpenCollection());
     ASSERT_TRUE(Press(Entry(1061)->GetView()->m_button.Get()));

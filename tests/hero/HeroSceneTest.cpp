@@ -124,6 +124,8 @@ TEST_F(HeroManageTest, ARowOpensTheManageViewWhosePanelsShowAndCloseTogether) {
 }
 
 TEST_F(HeroSceneTest, TheManageViewWorksWithoutAnyOfItsPanels) {
+    // Each test boots with every prefab registered again.
+    for (const char* address : {"HeroInfoWindow", "HeroDesignWindow", "HeroOwnWindow"}) engine::PrefabRegistry::Unregister(address);
     EnterHeroScene();
     EXPECT_EQ(Manage().GetInfo(), nullptr);
     EXPECT_EQ(Manage().GetDesign(), nullptr);

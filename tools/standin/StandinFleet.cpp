@@ -166,10 +166,12 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
     const bool list = name == "FleetInfoList" || name == "HeroInfoList" || name == "HeroInfo" || name == "PresetInfoList";
     const bool quote = name == "PresetCost_CreateShipToMax";
     const bool produce = name == "Preset_CreateAndDisbandShip" || name == "Tutorial_Preset_CreateAndDisbandShip";
-    if (!list && !quote && !produce && name != "Fleet_Activate" && name != "Fleet_Disband" && name != "Fleet_AddSlot") return std::nullopt;
+    const bool preset = IsPresetCall(name);
+    if (!list && !quote && !produce && !preset && name != "Fleet_Activate" && name != "Fleet_Disband" && name != "Fleet_AddSlot")
+        return std::nullopt;
     const json::object* sample = Sample(samples, name);
     // The lists answer from the state alone; a call without a sample reply is unknown to the stand-in.
-    if (const auto refusal = SampleRefusal(samples, name, !list)) {
+    if (const auto refusal = SampleRefusal(samples, name, !list && !preset)) {
         status = *refusal;
         return json::value(nullptr);
     }
@@ -183,6 +185,7 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
             return name == "Fleet_Activate"  ? Activate(changed, *sample, method, result)
                    : name == "Fleet_Disband" ? Disband(changed, *sample, method, result)
                    : name == "Fleet_AddSlot" ? AddSlot(changed, *sample, result)
+                   : preset                  ? PresetChange(changed, method, result)
                                              : Produce(changed, method, result);
         },
         status, storeFailed);
