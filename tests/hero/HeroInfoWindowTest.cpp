@@ -22,7 +22,7 @@ using Norvik::Hero::HeroInfoStatus;
 const engine::Color kHighlight = HelperColor::Make("#FF9500", 1.0f);
 const engine::Color kPlain = HelperColor::Make("#ffd482", 1.0f);
 
-class HeroInfoWindowTest : public HeroManageTest {
+class HeroInfoWindowTest : public HeroPanelsTest {
 protected:
     // (number, base, bonus, gremlin) of a stat block.
     std::vector<std::string> Block(int index) {
@@ -196,7 +196,7 @@ TEST_F(HeroInfoWindowTest, ASkillAtTheTopOpensThePopupWithoutAQuoteAndAnAbilityA
 }
 
 // Two heroes; Brann's skill and ability can rise. Ingrid's skill quote went missing.
-class HeroManageFlowTest : public HeroManageTest {
+class HeroManageFlowTest : public HeroPanelsTest {
 protected:
     std::string Heroes() const override {
         return R"({"hero": [

@@ -57,7 +57,7 @@ using Norvik::Player::PlayerSelect;
 // A tutorial manager that runs one step of the given id.
 using fleettest::StepTutorial;
 
-class HeroManageTest : public boottest::StandinWorldTest {
+class HeroPanelsTest : public boottest::StandinWorldTest {
 protected:
     void SetUp() override {
         ResetHeroSort();

@@ -12,7 +12,7 @@ namespace {
 using Norvik::Player::PlayerSortDataHero;
 using Norvik::Player::SortData;
 
-class HeroOwnWindowTest : public HeroManageTest {
+class HeroOwnWindowTest : public HeroPanelsTest {
 protected:
     // The sort popup opened by the list's sort button, its grade filter set to `flag`, then closed.
     void FilterBy(SortData::GradeFlag flag) {
