@@ -8,7 +8,11 @@
 #include "hero/HeroCollectionOne.h"
 #include "hero/HeroCollectionWindow.h"
 #include "hero/HeroDashBoardWindow.h"
+#include "hero/HeroDesignPrefabs.h"
+#include "hero/HeroManagePrefabs.h"
 #include "hero/HeroManageWindow.h"
+#include "hero/HeroOwnOne.h"
+#include "hero/HeroOwnWindow.h"
 #include "hero/HeroSceneWidgets.h"
 #include "hero/HeroSort.h"
 
@@ -216,6 +220,18 @@ void HeroScene::Build(engine::Scene& scene) {
     hero.m_sortPopupCollection = &Popups::SortPopup::Create(popupRoot);
     hero.m_manageWindow = &manage;
     manage.m_heroMain = &hero;
+    // The panels reach each other and the scene only through what is tied here.
+    engine::Ref<HeroManageWindow> manageRef(&manage);
+    WireHeroManagePanels(manage.m_heroInfo.Get(), manage.m_heroOwn.Get(), *hero.m_sortPopup, popupRoot, [manageRef] {
+        if (auto* window = manageRef.Get()) window->PlayBackButton();
+    });
+    engine::Ref<BaseBehaviour> ownRef(manage.m_heroOwn.Get());
+    WireHeroDesignPanel(
+        manage.m_heroDesign.Get(),
+        [ownRef](bool onOff) {
+            if (auto* own = dynamic_cast<HeroOwnWindow*>(ownRef.Get())) own->GremlinEquipPopup(onOff);
+        },
+        [](HeroOwnOne& one) { return one.Info(); }, &popupRoot);
     // The dashboard comes first under the canvas, so the manage view draws over it.
     auto& dashBoard = BuildDashBoard(scene, canvasGo, hero, popupRoot);
     dashBoard.transform().SetAsFirstSibling();
