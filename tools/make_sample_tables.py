@@ -591,6 +591,21 @@ TERMS.update({
                                          "새 함장은 통솔이 낮아 함선 수가 줄어듭니다. 그래도 교체할까요?"),
 })
 
+# Ship design panel, ship body list, part equipment window, fleet and part balloons and the body upgrade
+# window.
+TERMS.update({
+    "slot_ship_weapon": t("Weapon", "무기"), "slot_ship_engine": t("Engine", "엔진"), "slot_ship_armor": t("Armor", "장갑"),
+    "slot_ship_device_1": t("Device 1", "장치 1"), "slot_ship_device_2": t("Device 2", "장치 2"),
+    "slot_ship_device_3": t("Device 3", "장치 3"),
+    "toast_no_parts": t("No researched part fits this slot.", "이 슬롯에 맞는 연구된 부품이 없습니다."),
+    "msg_ship_requiredevelope_fleet": t("Research the next hull first.", "먼저 다음 선체를 연구하세요."),
+    "button_unequip": t("Unequip", "해제"), "info_equipped": t("Equipped", "장착 중"),
+    "info_none": t("Empty", "없음"), "info_noinfo": t("No part in this slot.", "이 슬롯에 부품이 없습니다."),
+    "popup_title_upgrade_fleet": t("Hull upgrade", "선체 업그레이드"), "popup_info_ship_hp": t("Durability", "내구도"),
+    "popup_info_ship_num": t("Ships", "함선 수"),
+    "toast_upgrade_fleet": t("The hull was upgraded.", "선체가 업그레이드되었습니다."),
+})
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),
