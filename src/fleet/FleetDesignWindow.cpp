@@ -44,12 +44,6 @@ int EmpireSide() {
     return empire ? empire->side : 0;
 }
 
-// A picture that is disabled without a sprite and takes the sprite's own size with one.
-void SetNativeSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    widgets::SetSprite(image, sprite);
-    if (image && sprite) image->SetNativeSize();
-}
-
 // A label that has nothing to say is hidden.
 void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (auto* l = label.Get()) {
@@ -70,6 +64,7 @@ FleetDesignPart& BuildPart(engine::Scene& scene, engine::GameObject* parent, eng
     part.m_equipSlot = &slot.AddComponent<UIEquipSlot>();
     auto& view = root.AddComponent<FleetDesignPartView>();
     view.m_background = &MakeImage(scene, "Background", &slot, {0, 0, kSlotSize, kSlotSize});
+    view.m_background->SetColor({0.18f, 0.24f, 0.36f, 1});
     view.m_icon = &MakeImage(scene, "Icon", &slot, {0, 6, 72, 72});
     view.m_gradeIcon = &MakeImage(scene, "Grade", &slot, {-30, 30, 32, 32});
     auto& add = MakeImage(scene, "Add", &slot, {0, 14, 40, 40});
@@ -136,8 +131,8 @@ void FleetDesignPart::SetData(std::int64_t partId, std::pair<int, int> gradeLeve
     const auto [resId, imageId, shownGrade] = Player::PlayerFleetPartUtil::GetResIds(id, grade);
     (void)resId;
     auto* atlas = ResourceAtlas::Instance();
-    SetNativeSprite(view->m_icon.Get(), imageId != 0 && atlas ? atlas->GetTechEquipment(imageId) : std::nullopt);
-    SetNativeSprite(view->m_gradeIcon.Get(), shownGrade > 0 && atlas ? atlas->GetFleetPartGrade(shownGrade) : std::nullopt);
+    widgets::SetSprite(view->m_icon.Get(), imageId != 0 && atlas ? atlas->GetTechEquipment(imageId) : std::nullopt);
+    widgets::SetSprite(view->m_gradeIcon.Get(), shownGrade > 0 && atlas ? atlas->GetFleetPartGrade(shownGrade) : std::nullopt);
 }
 
 void FleetDesignPartEffect::Awake() {

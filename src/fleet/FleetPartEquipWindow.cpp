@@ -200,10 +200,9 @@ void FleetPartEquipOne::UpdateInfo(const InfoPtr& part) {
     if (!view) return;
     const auto sprite = part ? Player::PlayerFleetPartInfoDto(part).GetSprite() : std::nullopt;
     const auto grade = part ? Player::PlayerFleetPartInfoDto(part).GetSpriteGrade() : std::nullopt;
-    for (auto [image, s] : {std::pair{view->m_partIcon.Get(), &sprite}, std::pair{view->m_gradeIcon.Get(), &grade}}) {
-        widgets::SetSprite(image, *s);
-        if (image && *s) image->SetNativeSize();
-    }
+    // The pictures keep the cell's layout sizes.
+    widgets::SetSprite(view->m_partIcon.Get(), sprite);
+    widgets::SetSprite(view->m_gradeIcon.Get(), grade);
     const auto level = part ? std::get<2>(Player::PlayerFleetPartInfoDto(part).GetData()) : 0;
     SetOptionalLabel(view->m_levelLabel, LevelText(level));
 }

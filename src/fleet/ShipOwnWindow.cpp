@@ -119,7 +119,6 @@ void ShipOwnOne::UpdateInfo(const InfoPtr& node) {
     auto* atlas = ResourceAtlas::Instance();
     const auto grade = shown && atlas ? atlas->GetFleetGrade(node->image_tier) : std::nullopt;
     widgets::SetSprite(view->m_fleetGrade.Get(), grade);
-    if (auto* image = view->m_fleetGrade.Get(); image && grade) image->SetNativeSize();
     widgets::SetActive(view->m_lockedRoot, IsLocked());
     const auto* hull = ShipDataTable::Instance().GetInfoById(node->item_id);
     SetText(view->m_fleetName.Get(), hull ? hull->name : std::string());
