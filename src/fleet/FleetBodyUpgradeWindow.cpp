@@ -110,7 +110,6 @@ engine::GameObject& FleetBodyUpgradeWindow::Build(engine::Scene& scene, engine::
     current.shipIcon = &MakeImage(scene, "ShipIcon", &panel, {curX, 170, 300, 120});
     auto& next = view.m_bodyNext;
     next.bodyName = &Row(scene, &panel, "NextName", {nextX, 280, 360, 50});
-    MakeImage(scene, "Arrow", &panel, {(curX + nextX) / 2, 280, 40, 40});
     const std::pair<engine::Ref<engine::Text>*, engine::Ref<engine::Text>*> rows[] = {
         {&current.attackTitle, &current.attackNumber}, {&current.healTitle, &current.healNumber},
         {&current.avoidTitle, &current.avoidNumber}, {&current.shipCountTitle, &current.shipCountNumber}};

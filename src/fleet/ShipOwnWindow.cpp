@@ -34,7 +34,7 @@ namespace {
 
 const engine::Log s_log("fleet");
 
-constexpr float kCellWidth = 400;
+constexpr float kCellWidth = 340;
 constexpr float kCellHeight = 180;
 
 int EmpireSide() {
@@ -59,16 +59,16 @@ engine::GameObject& ShipOwnOne::Build(engine::Scene& scene, engine::GameObject* 
     view.m_contentTrans = content.rectTransform();
     view.m_backgound = &content.AddComponent<engine::Image>();
     view.m_button = &content.AddComponent<engine::Button>();
-    view.m_fleetIcon = &MakeImage(scene, "FleetIcon", &content, {0, 15, 320, 120});
-    view.m_fleetGrade = &MakeImage(scene, "FleetGrade", &content, {-160, 55, 44, 44});
-    auto& name = MakeLabel(scene, "FleetName", &content, {0, -65, 360, 36});
+    view.m_fleetIcon = &MakeImage(scene, "FleetIcon", &content, {0, 15, 280, 110});
+    view.m_fleetGrade = &MakeImage(scene, "FleetGrade", &content, {-140, 55, 44, 44});
+    auto& name = MakeLabel(scene, "FleetName", &content, {0, -65, 320, 36});
     name.SetFontSize(24);
     view.m_fleetName = &name;
     auto& locked = MakeRect(scene, "LockedRoot", &content, {0, 0, kCellWidth, kCellHeight});
     locked.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     view.m_lockedRoot = &locked;
     view.m_lockedIcon = &MakeImage(scene, "LockedIcon", &locked, {0, 25, 60, 60});
-    auto& desc = MakeLabel(scene, "LockedDesc", &locked, {0, -40, 380, 60});
+    auto& desc = MakeLabel(scene, "LockedDesc", &locked, {0, -40, 320, 60});
     desc.SetColor(engine::Color::White());
     view.m_lockedDesc = &desc;
     locked.SetActive(false);
@@ -153,7 +153,7 @@ engine::GameObject& ShipOwnWindow::Build(engine::Scene& scene, engine::GameObjec
     crt->sizeDelta = {0, 0};
     auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 12;
-    layout.padding = {20, 20, 10, 10};
+    layout.padding = {10, 10, 10, 10};
     content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitModeKind::PreferredSize;
     scroll.SetContent(crt);
     window.m_scrollView = &scroll;
