@@ -23,19 +23,13 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using widgets::SetOptionalLabel;
 using Player::PlayerSelect;
 
 namespace {
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
 
-// A label that has nothing to say is hidden.
-void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
-}
 
 engine::Text& Light(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect r) {
     auto& label = MakeLabel(scene, name, parent, r);

@@ -30,6 +30,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using widgets::SetOptionalLabel;
 using Player::PlayerSelect;
 
 namespace {
@@ -44,13 +45,6 @@ int EmpireSide() {
     return empire ? empire->side : 0;
 }
 
-// A label that has nothing to say is hidden.
-void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
-}
 
 FleetDesignPart& BuildPart(engine::Scene& scene, engine::GameObject* parent, engine::Vector2 at, FleetPartKind kind, int deviceNumber) {
     auto& root = MakeRect(scene, "FleetDesignPart", parent, {at.x, at.y, kSlotSize, kSlotSize});

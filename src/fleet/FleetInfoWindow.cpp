@@ -59,13 +59,6 @@ const Player::PlayerEmpire::InfoPtr& EmpireRecord() {
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
 
-// A label that has nothing to say is hidden rather than shown blank.
-void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
-}
 
 std::shared_ptr<Player::PlayerHeroInfo> CommanderOf(std::int64_t fleetUid) {
     return Player::PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Fleet, fleetUid);

@@ -33,6 +33,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using widgets::SetOptionalLabel;
 using Player::PlayerSelect;
 
 namespace {
@@ -42,13 +43,6 @@ const engine::Log s_log("fleet");
 constexpr float kCellSize = 130;
 constexpr float kPanelWidth = 460;
 
-// A label that has nothing to say is hidden.
-void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
-}
 
 std::string LevelText(int level) { return level > 0 ? HelperNumber::ToLevel(level) : std::string(); }
 

@@ -63,6 +63,19 @@ auto FindByKey(List& list, std::string_view key, int64_t value) -> decltype(&lis
     return nullptr;
 }
 
+// The empire's resources after a charge: refused as not enough (and nothing written) when one falls below
+// 0, else written and answered as the reply's "empire" member.
+std::optional<json::object> Pay(json::object& empire, int64_t ap, int64_t gold, int64_t mineral, int& status) {
+    if (ap < 0 || gold < 0 || mineral < 0) {
+        status = StandinFleet::kNotEnough;
+        return std::nullopt;
+    }
+    empire["a_point"] = ap;
+    empire["gold"] = gold;
+    empire["mineral"] = mineral;
+    return json::object{{"a_point", ap}, {"gold", gold}, {"mineral", mineral}};
+}
+
 // The fleet the call's `FleetID` names, or null.
 template <class List>
 auto FleetOf(List& fleets, const GraphQLMethod& method) -> decltype(&fleets.front()) {
@@ -372,17 +385,11 @@ json::value StandinFleet::UpgradeBody(State& state, const engine::json::Value& s
         gold -= IntOf(*cost, "gold");
         mineral -= IntOf(*cost, "mineral");
     }
-    if (ap < 0 || gold < 0 || mineral < 0) {
-        status = kNotEnough;
-        return nullptr;
-    }
-    state.empire["a_point"] = ap;
-    state.empire["gold"] = gold;
-    state.empire["mineral"] = mineral;
+    auto empire = Pay(state.empire, ap, gold, mineral, status);
+    if (!empire) return nullptr;
     const int64_t bodyType = IntOf(*fleet, "body_type") + 1;
     (*fleet)["body_type"] = bodyType;
-    return json::object{{"fleet", json::object{{"uid", (*fleet)["uid"]}, {"body_type", bodyType}}},
-                        {"empire", json::object{{"a_point", ap}, {"gold", gold}, {"mineral", mineral}}}};
+    return json::object{{"fleet", json::object{{"uid", (*fleet)["uid"]}, {"body_type", bodyType}}}, {"empire", std::move(*empire)}};
 }
 
 json::value StandinFleet::Quote(const State& state, const Object& sample, const GraphQLMethod& method, int& status) const {
@@ -457,14 +464,9 @@ json::value StandinFleet::Produce(State& state, const GraphQLMethod& method, int
         }
         fleets.push_back(json::object{{"uid", positions[i]}, {"number", target}});
     }
-    if (ap < 0 || gold < 0 || mineral < 0) {
-        status = kNotEnough;
-        return nullptr;
-    }
-    state.empire["a_point"] = ap;
-    state.empire["gold"] = gold;
-    state.empire["mineral"] = mineral;
-    return json::object{{"empire", json::object{{"a_point", ap}, {"gold", gold}, {"mineral", mineral}}}, {"fleet", std::move(fleets)}};
+    auto empire = Pay(state.empire, ap, gold, mineral, status);
+    if (!empire) return nullptr;
+    return json::object{{"empire", std::move(*empire)}, {"fleet", std::move(fleets)}};
 }
 
 } // namespace standin
