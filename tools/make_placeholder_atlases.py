@@ -6,7 +6,9 @@ pictures the client loads by address ("single/<name>.png", label "Single": the f
 backgrounds and the hulls of the ship design panel), one labelled tile each, and
 the skeletons of the hero-family figures ("spine/hero_<image id>", labels "Hero" and "Spine"): the body
 animations "11" (idle) to "17", the animations the character's lines name, and the animation pairs of
-those lines ("aniParams"), for every hero of the sample hero table and both aides.
+those lines ("aniParams"), for every hero of the sample hero table and both aides. Each language's worded
+picture atlas ("localization/<language>", label "Localization") holds one tile until a screen names its
+worded pictures.
 
 The atlas names come from src/core/ResourceAtlas.cpp; the sprite names follow the client's naming rules
 with the ids of the sample tables in content/Table, and the literal names the code asks for. Each tile
@@ -23,11 +25,25 @@ MARGIN = 4
 OUT = os.path.join("content", "atlas")
 SINGLE_OUT = os.path.join("content", "single")
 SPINE_OUT = os.path.join("content", "spine")
+LOCALIZATION_OUT = os.path.join("content", "localization")
+# The languages of the sample pack (src/core/LanguageUtil.cpp).
+LANGUAGES = ["en", "ko"]
 # Seconds of each body animation of a figure; "11" is the idle loop.
 BODY_SECONDS = {"11": 2.0, "12": 1.2, "13": 1.4, "14": 1.0, "15": 1.6, "16": 1.3, "17": 1.8}
 LINE_SECONDS = 1.0
 # The single pictures the client loads by address: the side flags and the lobby's side backgrounds.
 SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
+# The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
+SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
+# Skeletal UI effects ("spine/<name>", label "Spine"): the hero detail window's frame, whose "show_text"
+# event reveals the text block, and the glow behind the hero profile's name.
+UI_SKELETONS = {
+    "fx_hero_detail": {"name": "fx_hero_detail", "bones": [{"name": "root"}], "skins": ["default"],
+                       "events": {"show_text": {}},
+                       "animations": {"idle": {"duration": 0.8, "events": [{"time": 0.3, "name": "show_text"}]}}},
+    "fx_hero_name": {"name": "fx_hero_name", "bones": [{"name": "root"}], "skins": ["default"],
+                     "animations": {"idle": {"duration": 1.5}}},
+}
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
                       "bg_lobby_common"]
@@ -187,8 +203,11 @@ def hull_singles():
 
 def sprite_names():
     grades = ["grade_%02d_%02d" % (kind, g) for kind in (1, 2, 3) for g in range(1, 8)]
-    icons = source_literals(r"(icon|btn|frm|img|mark|txt)_[a-z0-9_]+")
+    icons = source_literals(r"(icon|btn|frm|img|mark|txt|deco)_[a-z0-9_]+")
+    icons |= {"grade_deco_%02d" % g for g in (1, 2)}
     icons |= {"icon_status_%02d" % (n + 7) for n in range(5)} | {"frm_top_%02d" % s for s in (1, 2)}
+    # The hero detail window's four stat rows.
+    icons |= {"icon_stat_%03d" % n for n in range(1, 5)}
     ships = sorted(set(ids("ship_data", "id")) | {1108, 1208, 1308, 1408})
     fleet = ["fleet_%d" % b for b in ships]
     npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
@@ -208,7 +227,7 @@ def sprite_names():
         "shop": ["shop_%04d" % i for i in ids("shop", "id")],
         "science": [science_res_id(i) for i in ids("tech_research", "id")]
         + ["science_02_%04d" % i for i in ids("tech_reinforce", "id")],
-        "skill": ["ability_%03d" % i for i in ids("hero_ability", "image")]
+        "skill": ["ability_%03d" % i for i in sorted(set(ids("hero_ability", "image")) | set(ids("hero_ability", "jid")))]
         + sorted({"skill_%02d" % (i % 100) for i in ids("hero_skill", "id")})
         + ["leader_%04d" % i for i in ids("hero_leaderskill", "id")],
         "tech_equipment": sorted({"eq_%d" % equipment_image(i)
@@ -290,6 +309,19 @@ def main():
         entries.append({"address": address, "file": address, "kind": "sprite", "labels": ["Single"]})
         print(address)
 
+    for lang in LANGUAGES:
+        atlas = "localization_" + lang
+        page, rects = draw_atlas(atlas, [atlas])
+        os.makedirs(LOCALIZATION_OUT, exist_ok=True)
+        with open(os.path.join(LOCALIZATION_OUT, lang + ".png"), "wb") as f:
+            f.write(page.png())
+        with open(os.path.join(LOCALIZATION_OUT, lang + ".json"), "w", encoding="utf-8") as f:
+            json.dump({"name": "localization/" + lang, "page": lang + ".png", "sprites": rects}, f, indent=1)
+            f.write("\n")
+        address = "localization/" + lang
+        entries.append({"address": address, "file": address + ".json", "kind": "atlas", "labels": ["Localization"]})
+        print(address)
+
     os.makedirs(SPINE_OUT, exist_ok=True)
     for image_id in figure_ids():
         address = "spine/hero_%d" % image_id
@@ -299,11 +331,20 @@ def main():
         entries.append({"address": address, "file": address + ".json", "kind": "skeleton", "labels": ["Hero", "Spine"]})
         print(address)
 
-    # The catalogue keeps every other entry; the atlas, single and skeleton entries are replaced as one section.
+    for name, descriptor in UI_SKELETONS.items():
+        address = "spine/" + name
+        with open(os.path.join("content", address + ".json"), "w", encoding="utf-8") as f:
+            json.dump(descriptor, f, indent=1)
+            f.write("\n")
+        entries.append({"address": address, "file": address + ".json", "kind": "skeleton", "labels": ["Spine"]})
+        print(address)
+
+    # The catalogue keeps every other entry; the atlas, single, skeleton and worded picture entries are
+    # replaced as one section.
     catalog_path = os.path.join("content", "catalog.json")
     with open(catalog_path, encoding="utf-8") as f:
         catalog = json.load(f)
-    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/", "spine/"))]
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/", "spine/", "localization/"))]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

@@ -556,6 +556,39 @@ TERMS.update({
     "info_ship_status": t("Status", "상태"),
 })
 
+# Preset scene: PresetInfoWindow, PresetDesignWindow, PresetOwnWindow, PresetRenameWindow and
+# FormationEquipWindow.
+TERMS.update({
+    "info_preset_info": t("Preset", "프리셋"),
+    "info_preset_fleet_size": t("Power upkeep", "전력 유지비"),
+    "info_formation_info": t("Formation", "진형"),
+    "info_fleet_scale": t("Fleet scale", "함대 규모"),
+    "button_preset_share": t("Share", "공유"),
+    "button_preset_ready": t("Battle ready", "출전 준비"),
+    "button_preset_edit": t("Edit", "편집"),
+    "button_preset_reset": t("Reset", "초기화"),
+    "button_preset_save": t("Save", "저장"),
+    "popup_msg_reset_preset": t("Clear every position of this preset?", "이 프리셋의 모든 위치를 비울까요?"),
+    "popup_msg_save_preset": t("Save this preset?", "이 프리셋을 저장할까요?"),
+    "toast_save": t("Saved.", "저장되었습니다."),
+    "toast_cancel": t("Editing was cancelled.", "편집이 취소되었습니다."),
+    "popup_msg_preset_cancel": t("Discard your changes?", "변경 내용을 버릴까요?"),
+    "popup_msg_share_preset": t("Sharing presets is coming soon.", "프리셋 공유는 곧 제공됩니다."),
+    "popup_msg_ready_preset_ask": t("Make this preset ready for battle?", "이 프리셋을 출전 준비할까요?"),
+    "popup_msg_produce_all": t("Fill every fleet of this preset with ships?", "이 프리셋의 모든 함대를 함선으로 채울까요?"),
+    "error082": t("Not enough power.", "전력이 부족합니다."),
+    "toast_produce_all": t("The fleets were filled.", "함대가 채워졌습니다."),
+    "toast_produce_all_fail": t("The fleets could not be filled.", "함대를 채우지 못했습니다."),
+    "info_levelup_limit": t("opens", "개방"),
+    "button_new_preset": t("New preset", "새 프리셋"),
+    "popup_msg_buy_slot_preset": t("Buy one more preset slot?", "프리셋 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_preset": t("A preset slot was added.", "프리셋 슬롯이 추가되었습니다."),
+    "popup_title_preset_name_change": t("Rename preset", "프리셋 이름 변경"),
+    "info_preset_formationeffect": t("Formation effect", "진형 효과"),
+    "info_equipped": t("Equipped", "장착 중"),
+    "popup_formation_underdevelop": t("This formation is still being researched.", "이 진형은 아직 연구 중입니다."),
+})
+
 # Fleet stat breakdowns: the headers and rows of the stat balloon.
 TERMS.update({
     "popup_info_ship_attack": t("Attack", "공격력"), "popup_info_ship_evade": t("Evasion", "회피"),
@@ -599,12 +632,56 @@ TERMS.update({
     "slot_ship_device_3": t("Device 3", "장치 3"),
     "toast_no_parts": t("No researched part fits this slot.", "이 슬롯에 맞는 연구된 부품이 없습니다."),
     "msg_ship_requiredevelope_fleet": t("Research the next hull first.", "먼저 다음 선체를 연구하세요."),
-    "button_unequip": t("Unequip", "해제"), "info_equipped": t("Equipped", "장착 중"),
     "info_none": t("Empty", "없음"), "info_noinfo": t("No part in this slot.", "이 슬롯에 부품이 없습니다."),
     "popup_title_upgrade_fleet": t("Hull upgrade", "선체 업그레이드"), "popup_info_ship_hp": t("Durability", "내구도"),
     "popup_info_ship_num": t("Ships", "함선 수"),
     "toast_upgrade_fleet": t("The hull was upgraded.", "선체가 업그레이드되었습니다."),
 })
+
+# Hero assignment window and hero info balloon: the stat rows, the buttons and the refusals.
+TERMS.update({
+    "info_unit_atk": t("Attack", "공격"), "info_unit_def": t("Defence", "방어"),
+    # Shared with the part equipment window and the part balloon.
+    "button_unequip": t("Remove", "해제"),
+    "toast_not_selected": t("Choose a hero to deploy.", "배치할 영웅을 선택하세요."),
+    "toast_not_selected_c": t("Choose a hero to switch in.", "교체할 영웅을 선택하세요."),
+    "error063": t("A hero governing an island cannot command a fleet.", "섬을 통치하는 영웅은 함대를 지휘할 수 없습니다."),
+    "error045": t("A hero commanding a fleet cannot govern an island.", "함대를 지휘하는 영웅은 섬을 통치할 수 없습니다."),
+})
+
+# Hero scene: the dashboard's tabs, the roster with its dismiss mode, lock and slot purchase, and the
+# collection.
+TERMS.update({
+    "tab_hero_list": t("Heroes", "영웅 목록"), "tab_hero_dic": t("Collection", "영웅 도감"),
+    "button_hero_fire_multi": t("Dismiss heroes", "영웅 해고"), "button_hero_fire": t("Dismiss", "해고"),
+    "popup_msg_hero_fire": t("Dismiss the marked heroes? They leave for good.", "선택한 영웅을 해고할까요? 해고한 영웅은 돌아오지 않습니다."),
+    "popup_msg_hero_fire_result": t("The heroes were dismissed.", "영웅을 해고했습니다."),
+    "toast_hero_lock_on": t("The hero is locked.", "영웅을 잠갔습니다."),
+    "toast_hero_lock_off": t("The hero is unlocked.", "영웅 잠금을 풀었습니다."),
+    "popup_msg_buy_slot_hero": t("Buy one more hero slot?", "영웅 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_hero": t("A hero slot was added.", "영웅 슬롯이 추가되었습니다."),
+    "popup_go_recruit": t("Recruit a new hero?", "새 영웅을 모집하러 갈까요?"),
+})
+
+# Hero design windows: the design panel of the hero manage view with its gremlin slots, its full view, the
+# hero detail and hero profile windows, and the "Show" lines the profile quotes.
+TERMS.update({
+    "tutorial_hero_first": t("Choose a hero first.", "먼저 영웅을 선택하세요."),
+    "toast_no_gremlin": t("You have no gremlin of this kind.", "이 종류의 그렘린이 없습니다."),
+    "popup_title_hero_share": t("Share hero", "영웅 공유"),
+    "popup_msg_hero_share": t("Show this hero in the chat?", "이 영웅을 채팅에 공유할까요?"),
+    "button_hero_rotate": t("Full view", "전신 보기"),
+    "button_profile": t("Profile", "프로필"),
+})
+
+
+def hero_design_words():
+    return [
+        {"chs": chs("1021"), "ments": [ment(1, "12", "talk", "", t("Guns loaded, captain.", "포 장전 완료, 함장님."))]},
+        {"chs": chs("1051"), "ments": [ment(1, "12", "talk", "", t("The books balance today.", "오늘도 장부가 맞습니다."))]},
+        {"chs": chs("1061"), "ments": [ment(1, "13", "talk", "", t("Point me at the enemy.", "적을 가리키기만 하세요.")),
+                                       ment(1, "12", "talk", "", t("Ready when you are.", "언제든 준비됐습니다."))]}]
+
 
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
@@ -672,6 +749,7 @@ def tables():
         {"chs": chs("5"), "ments": [ment(1, "idle", "idle", "", t("First group", "첫 그룹"))]},
         {"chs": chs("5"), "ments": [ment(1, "idle", "idle", "", t("Second group", "둘째 그룹"))]},
         {"chs": chs("9")}])
+    d["hero_words"]["hero_words"]["char_talk"] += hero_design_words()
     d["npc_words"] = doc("npc_words", "heroment", [
         {"chs": chs("801"), "ments": [ment(2, "laugh", "idle", "", t("You cannot win.", "이길 수 없다."))]}])
     d["prologue_word"] = {"worldinfo": {"user_termdata": [t('The sea "remembers".', '바다는 "기억한다".'), t("Two sides rose.", "두 세력이 일어났다.")]}}
@@ -835,7 +913,11 @@ def tables():
         {"id": 6002, "name": t("Wedge", "쐐기진"), "desc_spec1": t("Attack, focus", "공격, 집중"), "desc_spec2": "", "type": 2,
          "positiondata": {"position": [31]}},
         {"id": 6002, "name": t("Wedge rear", "쐐기진 후열"), "type": 2, "positiondata": {"position": [21]}},
-        {"id": 6003, "name": t("Empty", "빈 진형"), "type": 3}])
+        {"id": 6003, "name": t("Empty", "빈 진형"), "type": 3},
+        {"id": 6004, "name": t("Arrow", "화살진"), "desc_spec1": t("Speed +5%", "속도 +5%"), "desc_spec2": t("Evasion +3%", "회피 +3%"),
+         "type": 4, "lv": 1, "positiondata": {"position": [11, 20, 22, 30, 32]}},
+        {"id": 6012, "name": t("Wedge II", "쐐기진 II"), "desc_spec1": t("Attack +8%", "공격 +8%"), "desc_spec2": t("Focus fire", "집중 사격"),
+         "type": 2, "lv": 2, "positiondata": {"position": [10, 21, 31, 12, 22]}}])
     d["tech_reinforce"] = doc("sciencedata", "scienceinfo", [
         {"id": 2305, "name": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4, "level_required": 3, "effect_value1": 10,
          "effect_value2": 2, "effect_icon_name": t("Accuracy", "명중"), "desc_effect": "+6"},

@@ -88,6 +88,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& shareHero = Popups::ShareHeroWindow::Create(popups);
     auto& shareGremlin = Popups::ShareGremlinWindow::Create(popups);
     auto& shareBattle = Popups::ShareBattleWindow::Create(popups);
+    // The reward tooltips open the hero and gremlin cards.
+    Popups::SetToolTipCards(shareHero, shareGremlin);
     auto& instantPurchase = Popups::InstantPurchaseWindow::Create(popups);
     // The top bar's amounts open the quick purchase for their resource.
     bar.SetInstantPurchase(instantPurchase);

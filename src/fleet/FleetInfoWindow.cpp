@@ -507,7 +507,9 @@ void FleetInfoWindow::OnClick_Fleet_Hero() {
         if (window) s_log.Warn("{} cannot take a fleet's commander; nothing opens", kHeroEquipWindow);
         return;
     }
+    window->Init();
     if (auto* own = m_fleetOwn.Get()) own->EquipPopupOnOff(true);
+    popup->SetFleetOwnWindow(m_fleetOwn.Get());
     popup->SetInfoList(CommanderOf(fleet->uid));
     popup->SetSceneKind(IHeroEquipFleetPopup::SceneKind::Fleet);
     if (auto* slot = m_equipSlot.Get()) window->SetEquippedSlot(*slot);

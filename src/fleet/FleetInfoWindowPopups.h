@@ -14,6 +14,8 @@
 
 namespace Norvik::Fleet {
 
+class FleetOwnWindow;
+
 class IHeroEquipFleetPopup {
 public:
     // The post the window fills: an island's governor or a fleet's commander.
@@ -24,6 +26,8 @@ public:
     virtual void SetInfoList(std::shared_ptr<Player::PlayerHeroInfo> heroInfoCur) = 0;
     virtual void SetSceneKind(SceneKind kind) = 0;
     virtual void SetFleetUId(std::int64_t fleetUid) = 0;
+    // The owned-fleet list behind the window, which it lets follow the sort popup again once closed.
+    virtual void SetFleetOwnWindow(FleetOwnWindow* own) = 0;
     // Run after the window has closed following a successful deploy or switch.
     virtual void SetOnDeployed(std::function<void()> onDeployed) = 0;
     virtual void SetOnSwitched(std::function<void()> onSwitched) = 0;

@@ -1,6 +1,7 @@
 #include "fleet/FleetOwnOneDrag.h"
 
 #include "fleet/FleetOwnWindow.h"
+#include "fleet/PresetDesignWindow.h"
 
 #include "player/PlayerEmpire.h"
 #include "player/PlayerSelect.h"
@@ -31,7 +32,7 @@ bool FleetOwnOneDrag::IsSlotOpen(int slotIndex, int empireLevel) {
 
 void FleetOwnOneDrag::Awake() { m_scrollRect = GetComponentInParent<engine::ScrollRect>(); }
 
-IPresetDesignBoard* FleetOwnOneDrag::Board() { return PresetDesignBoardLink::Get(); }
+PresetDesignWindow* FleetOwnOneDrag::Board() { return PresetDesignWindow::Current(); }
 
 void FleetOwnOneDrag::OnBeginDrag(const engine::PointerEventData& eventData) {
     if (!m_scrollRect) m_scrollRect = GetComponentInParent<engine::ScrollRect>();
@@ -120,7 +121,7 @@ void FleetOwnOneDrag::SetPresetDesignOne(int slotIndex) {
                 board->SetSlotSelected(i, false);
                 continue;
             }
-            if (!IsSlotOpen(i, level)) {
+            if (!IsSlotOpen(i, level) || !board->GetSlot(i) || board->GetSlot(i)->Index() < 0) {
                 board->SetSlotSelected(i, false);
                 continue;
             }

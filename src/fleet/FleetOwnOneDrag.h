@@ -2,8 +2,6 @@
 // The drag handler of an owned-fleet cell in the preset scene: a sideways start lifts a thumbnail of the
 // fleet and carries it onto one of the preset board's five positions; any other start scrolls the list.
 // A component on the cell, enabled only while the preset scene is the active scene.
-#include "core/SubsystemLink.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -20,27 +18,8 @@ class Transform;
 namespace Norvik::Fleet {
 
 class FleetOwnOne;
+class PresetDesignWindow;
 
-// The preset deploy board as the owned-fleet list sees it: its positions in slot order. The board of the
-// preset scene registers itself here while it lives (`PresetDesignBoardLink`).
-class IPresetDesignBoard {
-public:
-    virtual ~IPresetDesignBoard() = default;
-    virtual int GetSlotCount() const = 0;
-    // The position's rectangle; null for an index without position.
-    virtual engine::RectTransform* GetSlotRect(int index) const = 0;
-    // The fleet uid the position holds; 0 or less when it is empty.
-    virtual std::int64_t GetSlotFleetId(int index) const = 0;
-    virtual void SetSlotSelected(int index, bool selected) = 0;
-    // Marks the position a dragged thumbnail hovers over.
-    virtual void SetSlotHighlighted(int index, bool highlighted) = 0;
-    // The board's selected position; -1 clears it.
-    virtual void SetSelectOne(int index) = 0;
-    // Where a lifted thumbnail travels while it is dragged.
-    virtual engine::Transform* GetThumbRoot() = 0;
-};
-
-using PresetDesignBoardLink = SubsystemLink<IPresetDesignBoard>;
 
 class FleetOwnOneDrag : public engine::Behaviour,
                         public engine::IBeginDragHandler,
@@ -69,7 +48,8 @@ protected:
     void Awake() override;
 
 private:
-    IPresetDesignBoard* Board();
+    // The preset scene's board (`PresetDesignWindow::Current`), or none.
+    static PresetDesignWindow* Board();
     // The first board position whose rectangle holds the thumbnail's screen point; -1 for none.
     int SlotUnderThumb();
     void ReturnThumb();

@@ -2,6 +2,7 @@
 
 #include "fleet/FleetInfoWindowWidgets.h"
 #include "fleet/FleetOwnOneDrag.h"
+#include "fleet/PresetDesignWindow.h"
 
 #include "core/GameCommon.h"
 #include "core/HelperNumber.h"
@@ -470,7 +471,7 @@ std::int64_t FleetOwnWindow::SelectedFleetPresetUID() {
 void FleetOwnWindow::SetSelectedOne(FleetOwnOne* one) {
     if (!one) return;
     if (m_slotFormatKind == SlotFormatKind::Preset) {
-        if (auto* board = PresetDesignBoardLink::Get()) {
+        if (auto* board = PresetDesignWindow::Current()) {
             for (int i = 0; i < board->GetSlotCount(); ++i) {
                 const auto slotFleet = board->GetSlotFleetId(i);
                 auto* found = slotFleet > 0 ? FindOwnOne(slotFleet) : nullptr;
@@ -565,7 +566,7 @@ void FleetOwnWindow::UpdateSelectFleetPresetDeploy() {
 }
 
 void FleetOwnWindow::UpdateSelectPresetDesignOne(int slotIndex) {
-    auto* board = PresetDesignBoardLink::Get();
+    auto* board = PresetDesignWindow::Current();
     if (slotIndex < 0 || !board) return;
     for (int i = 0; i < board->GetSlotCount(); ++i) board->SetSlotSelected(i, i == slotIndex);
     const auto fleetId = board->GetSlotFleetId(slotIndex);

@@ -19,6 +19,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "hero/HeroEquipWindow.h"
 #include "network/actions/HttpActionEmpire.h"
 #include "network/actions/HttpActionIsland.h"
 #include "player/PlayerAlertStores.h"
@@ -35,6 +36,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -157,7 +159,7 @@ void IslandInfoWindow::Start() {
 }
 
 void IslandInfoWindow::Init(Action completed) {
-    // The hero-assignment popup prepares itself when it is first opened.
+    // The hero-assignment popup is made and initialised when the governor slot first opens it.
     BaseWindow::Init(std::move(completed));
 }
 
@@ -370,12 +372,36 @@ BaseWindow* IslandInfoWindow::OpenByAddress(const char* address, engine::Ref<Bas
 void IslandInfoWindow::OnClick_SlotHero() {
     SfxManager::Play(SfxKind::ui_slot_common);
     if (!m_info) return;
-    auto* popup = OpenByAddress(kHeroEquipWindow, m_heroEquipPopUp);
-    if (!popup) return;
+    const bool first = !m_heroEquipPopUp.Get();
+    auto* window = OpenByAddress(kHeroEquipWindow, m_heroEquipPopUp);
+    auto* popup = dynamic_cast<Hero::HeroEquipWindow*>(window);
+    if (!popup) {
+        if (window) engine::Log("island").Warn("{} cannot take an island's governor; nothing opens", kHeroEquipWindow);
+        return;
+    }
+    if (first) popup->Init();
+    const auto island = m_info;
     // The hero popup shares the sort popup; its sort changes must not reload the island list meanwhile.
     if (auto* own = m_islandOwn.Get()) own->EquipPopupOnOff(true);
+    popup->SetIslandOwnWindow(m_islandOwn.Get());
+    popup->SetInfoList(Player::PlayerIsland::FindGovernor(island->uid));
+    popup->SetSceneKind(Hero::HeroEquipWindow::SceneKind::Island);
     if (auto* slot = m_equipSlot.Get()) popup->SetEquippedSlot(*slot);
+    popup->SetIslandUId(island->uid);
     popup->Show({}, true);
+    // Once the popup has closed after an assignment: the new governor's voice, then the slot's animation
+    // for as long as the voice (at most 0.3 s) and its effect without a sound.
+    engine::Ref<UIEquipSlot> slot(m_equipSlot.Get());
+    auto play = [slot, uid = island->uid](bool deployed) {
+        auto* s = slot.Get();
+        if (!s) return;
+        const float duration = s->PlayHeroVoiceByIsland(uid);
+        if (deployed) s->Deployed(duration);
+        else s->Switched(duration);
+        s->PlayFx(false, static_cast<int>(SfxKind::ui_slot_common));
+    };
+    popup->onDeployed = [play] { play(true); };
+    popup->onSwitched = [play] { play(false); };
 }
 
 void IslandInfoWindow::OnClick_VisitButton() {

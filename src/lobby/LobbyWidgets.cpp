@@ -46,7 +46,8 @@ engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameO
     auto& go = MakeRect(scene, name, parent, r);
     go.AddComponent<engine::Image>();
     auto& slider = go.AddComponent<engine::Slider>();
-    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, r.width, r.height});
+    // The slider stretches the fill from its start edge to the value, so the fill adds no size of its own.
+    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0});
     slider.SetFillRect(fill.gameObject().rectTransform());
     slider.SetMinValue(0);
     slider.SetMaxValue(1);

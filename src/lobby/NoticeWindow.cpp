@@ -384,6 +384,8 @@ engine::GameObject& NoticeWindow::Build(engine::Scene& scene, engine::GameObject
 
     auto& detail = MakeRect(scene, "Detail", &panel, {250, -60, 1000, 700});
     view.m_banner = &MakeRect(scene, "Banner", &detail, {0, 300, 1000, 80}).AddComponent<engine::Image>();
+    if (auto* atlas = ResourceAtlas::Instance())
+        if (auto banner = atlas->GetCommon("img_notice_banner")) view.m_banner->SetSprite(&*banner);
     view.m_note = &MakeLabel(scene, "Note", &detail, {0, 230, 1000, 50});
     view.Note({});
     auto& picture = MakeRect(scene, "Picture", &detail, {0, -20, 1000, 460});

@@ -12,6 +12,7 @@
 #include "player/PlayerGremlinUtil.h"
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerPendantUtil.h"
+#include "ui/ToolTip.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -308,6 +309,23 @@ void ShareBattleWindow::SetInfo(const PlayerShareBattleInfo& info) {
     SetText(m_title, InfoTermTable::GetValue("popup_title_battle_share"));
     SetSide(m_attack, info.attackEmpire, info.attackFleets, info.isWin);
     SetSide(m_defense, info.defenseEmpire, info.defenseFleets, !info.isWin);
+}
+
+void SetToolTipCards(ShareHeroWindow& hero, ShareGremlinWindow& gremlin) {
+    engine::Ref<ShareHeroWindow> heroCard(&hero);
+    engine::Ref<ShareGremlinWindow> gremlinCard(&gremlin);
+    ToolTip::SetCards({[heroCard](const PlayerHeroInfo& info, const std::string& titleTerm) {
+                           auto* card = heroCard.Get();
+                           if (!card) return;
+                           card->SetInfo(PlayerShareHeroInfo::Create(info), InfoTermTable::GetValue(titleTerm));
+                           card->Show({}, true);
+                       },
+                       [gremlinCard](const PlayerGremlinInfo& info, const std::string& titleTerm) {
+                           auto* card = gremlinCard.Get();
+                           if (!card) return;
+                           card->SetInfo(PlayerShareGremlinInfo::Create(info), InfoTermTable::GetValue(titleTerm));
+                           card->Show({}, true);
+                       }});
 }
 
 } // namespace Norvik::Popups

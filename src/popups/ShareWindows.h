@@ -102,6 +102,11 @@ private:
                  bool won);
 };
 
+// Hands the hero and gremlin cards to the reward tooltips (`ToolTip::SetCards`): a special hero or
+// gremlin opens its card, titled with the text of the term the tooltip names, and shows it. Called once,
+// where the persistent scene makes the cards.
+void SetToolTipCards(ShareHeroWindow& hero, ShareGremlinWindow& gremlin);
+
 // "cur/max" thousands-separated with the bar filled to cur/max, or "?/?" with the fill hidden when max is 0.
 void SetShipCount(engine::Text* text, engine::Image* fill, std::int64_t cur, std::int64_t max);
 

@@ -2,7 +2,11 @@
 
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
+#include "fleet/PresetScene.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroDesignPrefabs.h"
+#include "hero/HeroEquipPrefabs.h"
+#include "hero/HeroScene.h"
 #include "hero/HeroSingleBuilder.h"
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
@@ -20,7 +24,11 @@ void RegisterPlayScenes() {
     Fleet::FleetScene::Register();
     Fleet::RegisterFleetManagePrefabs();
     Fleet::ProduceAllWindow::Register();
+    Fleet::PresetScene::Register();
     Hero::HeroSingleBuilder::Register();
+    Hero::RegisterHeroEquipPrefabs();
+    Hero::HeroScene::Register();
+    Hero::RegisterHeroDesignPrefabs();
 }
 
 } // namespace Norvik

@@ -164,7 +164,7 @@ TEST_F(TextTables, WordsAreIndexedByEveryImageIdOfTheirGroup) {
     Load(AideWordsTable::Instance());
     Load(NpcWordsTable::Instance());
     auto& hero = HeroWordsTable::Instance();
-    EXPECT_EQ(hero.CountOfInfo(), 5);   // 1011, 1012, 1013, 5, 9
+    EXPECT_EQ(hero.CountOfInfo(), 8);   // 1011, 1012, 1013, 5, 9, and 1021, 1051, 1061 that the hero profile quotes
     EXPECT_EQ(hero.GetInfo(1011), hero.GetInfo(1013));
     EXPECT_EQ(hero.GetInfo(1012), hero.GetInfo(1011));
     ASSERT_NE(hero.GetInfo(5), nullptr);

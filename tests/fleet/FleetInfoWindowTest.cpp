@@ -323,13 +323,18 @@ TEST_F(FleetInfoWindowTest, UpgradeNeedsTheNextHullUnlocked) {
     EXPECT_FALSE(FleetInfoWindow::CanUpgradeBody(*Fleet(8002)));
 }
 
-TEST_F(FleetInfoWindowTest, TheHeroButtonOpensNothingWithoutTheAssignmentWindow) {
+TEST_F(FleetInfoWindowTest, TheHeroButtonOpensTheAssignmentWindowForTheFleet) {
     OpenWindows();
     Manage(8001);
     ASSERT_TRUE(Press(View().BtnHero()));
     World().Step(2);
-    EXPECT_EQ(info->GetHeroEquipPopup(), nullptr);
-    EXPECT_FALSE(own->IsEquipPopupOn()) << "the list keeps following the sort popup when nothing opened";
+    auto* popup = info->GetHeroEquipPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShow());
+    EXPECT_TRUE(own->IsEquipPopupOn()) << "the list stops following the sort popup while the window is open";
+    popup->Close({}, false);
+    World().Step();
+    EXPECT_FALSE(own->IsEquipPopupOn());
 }
 
 TEST_F(FleetInfoWindowTest, MoreButtonsOpenTheirBreakdownAndThePresetListToggles) {

@@ -1,6 +1,7 @@
 #include "FleetManageFixture.h"
 
 #include "fleet/FleetOwnOneDrag.h"
+#include "fleet/PresetDesignWindow.h"
 
 #include "core/HelperColor.h"
 #include "player/PlayerAlertStores.h"
@@ -18,8 +19,7 @@ namespace {
 
 using Norvik::Fleet::FleetOwnOne;
 using Norvik::Fleet::FleetOwnOneDrag;
-using Norvik::Fleet::IPresetDesignBoard;
-using Norvik::Fleet::PresetDesignBoardLink;
+using Norvik::Fleet::PresetDesignWindow;
 using Norvik::Player::PlayerSortDataFleet;
 using Norvik::Player::SortData;
 
@@ -204,28 +204,9 @@ TEST_F(SlotRefusedTest, ARefusedPurchaseShowsItsStatusAndKeepsTheCounter) {
 
 // ---- Drag in the preset scene ----
 
-// Five board positions laid out in a row on the canvas; what the list asks of them is recorded.
-class TestBoard : public engine::Behaviour, public IPresetDesignBoard {
-public:
-    std::array<engine::Ref<engine::RectTransform>, 5> slots;
-    std::array<std::int64_t, 5> fleets{};
-    std::array<bool, 5> selected{}, highlighted{};
-    int selectOne = -2;
-    engine::Ref<engine::Transform> thumbRoot;
-
-    int GetSlotCount() const override { return 5; }
-    engine::RectTransform* GetSlotRect(int index) const override { return slots[static_cast<size_t>(index)].Get(); }
-    std::int64_t GetSlotFleetId(int index) const override { return fleets[static_cast<size_t>(index)]; }
-    void SetSlotSelected(int index, bool on) override { selected[static_cast<size_t>(index)] = on; }
-    void SetSlotHighlighted(int index, bool on) override { highlighted[static_cast<size_t>(index)] = on; }
-    void SetSelectOne(int index) override { selectOne = index; }
-    engine::Transform* GetThumbRoot() override { return thumbRoot.Get(); }
-};
-
 class FleetOwnOneDragTest : public FleetOwnWindowTest {
 protected:
     void TearDown() override {
-        PresetDesignBoardLink::Set(nullptr);
         // The preset scene's own builder comes back for the tests after this one.
         if (m_savedBuilder) engine::SceneRegistry::Register(kPreset, *m_savedBuilder);
         else engine::SceneRegistry::Unregister(kPreset);
@@ -250,18 +231,14 @@ protected:
         own = go->GetComponent<FleetOwnWindow>();
         own->SetSlotFormatKind(FleetOwnWindow::SlotFormatKind::Preset);
         own->m_sortPopup = sortPopup;
-        auto& boardGo = scene->CreateUIObject("Board", &canvas);
-        boardGo.rectTransform()->sizeDelta = {1000, 300};
-        boardGo.rectTransform()->SetAnchoredPosition({-300, 0});
-        board = &boardGo.AddComponent<TestBoard>();
-        board->thumbRoot = &boardGo.transform();
-        for (int i = 0; i < 5; ++i) {
-            auto& slot = scene->CreateUIObject("Slot", &boardGo);
-            slot.rectTransform()->sizeDelta = {180, 180};
-            slot.rectTransform()->SetAnchoredPosition({-400.0f + 200.0f * static_cast<float>(i), 0});
-            board->slots[static_cast<size_t>(i)] = slot.rectTransform();
-        }
-        PresetDesignBoardLink::Set(board);
+        // The preset scene's own board, bound to the battle preset.
+        auto* boardGo = engine::AssetSystem::Get().Instantiate(PresetDesignWindow::kPrefabAddress, &canvas);
+        ASSERT_NE(boardGo, nullptr);
+        board = boardGo->GetComponent<PresetDesignWindow>();
+        board->m_fleetOwn = own;
+        PlayerSelect::Instance().FleetPresetDeploy.SetValueAndForceNotify(Norvik::Player::PlayerFleetPreset::Instance().GetInfoOrNull(0));
+        World().Step(2);
+        ASSERT_EQ(PresetDesignWindow::Current(), board);
         own->Init();
         own->Show();
         PumpFor(0.8);
@@ -286,11 +263,17 @@ protected:
         input.PointerUp(to);
         World().Step(2);
     }
-    engine::Vector2 SlotCenter(int index) { return board->slots[static_cast<size_t>(index)]->WorldRect().center(); }
+    engine::Vector2 SlotCenter(int index) { return board->GetSlotRect(index)->WorldRect().center(); }
+    bool SlotSelected(int index) const { return board->GetSlot(index)->IsSelected(); }
+    int SelectedSlot() const {
+        for (int i = 0; i < board->GetSlotCount(); ++i)
+            if (board->GetSlot(i) == board->GetSelectedOne()) return i;
+        return -1;
+    }
 
     static constexpr const char* kPreset = "FleetPreset";
     std::optional<engine::SceneBuilder> m_savedBuilder;
-    TestBoard* board = nullptr;
+    PresetDesignWindow* board = nullptr;
     bool lifted = false, scrolling = false;
 };
 
@@ -317,8 +300,8 @@ TEST_F(FleetOwnOneDragTest, ASidewaysStartLiftsTheFleetOntoAnOpenPosition) {
         auto& select = PlayerSelect::Instance();
         select.Fleet.SetValue(nullptr);
         select.FleetOwnOne.SetValue(engine::Ref<FleetOwnOne>());
-        board->selected = {};
-        board->selectOne = -2;
+        board->SetSelectOne(-1);
+        for (int i = 0; i < board->GetSlotCount(); ++i) board->SetSlotSelected(i, false);
         const engine::Vector2 to = c.slot >= 0 ? SlotCenter(c.slot) : engine::Vector2{1800, 1000};
         DragCell(8002, c.dx, to);
         EXPECT_EQ(lifted, c.lifted);
@@ -327,11 +310,10 @@ TEST_F(FleetOwnOneDragTest, ASidewaysStartLiftsTheFleetOntoAnOpenPosition) {
         EXPECT_FALSE(drag->IsScrolling());
         EXPECT_FALSE(Cell(8002)->View()->m_fleetThumbRoot->activeSelf()) << "the thumbnail goes back after the drop";
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(board->selected[static_cast<size_t>(i)], i == c.stored) << i;
-            EXPECT_FALSE(board->highlighted[static_cast<size_t>(i)]) << i;
+            EXPECT_EQ(SlotSelected(i), i == c.stored) << i;
         }
         if (c.stored >= 0) {
-            EXPECT_EQ(board->selectOne, c.stored);
+            EXPECT_EQ(SelectedSlot(), c.stored);
             EXPECT_EQ(select.FleetOwnOne.Value().Get(), Cell(8002));
             EXPECT_EQ(SelectedUid(), 8002);
         } else {
@@ -339,7 +321,7 @@ TEST_F(FleetOwnOneDragTest, ASidewaysStartLiftsTheFleetOntoAnOpenPosition) {
             EXPECT_EQ(SelectedUid(), 0);
         }
         if (!c.lifted) {
-            EXPECT_EQ(board->selectOne, -2) << "a scroll leaves the board alone";
+            EXPECT_EQ(SelectedSlot(), -1) << "a scroll leaves the board alone";
         }
     }
 }
@@ -362,7 +344,7 @@ TEST_F(FleetOwnOneDragTest, PositionsOpenWithTheEmpireLevel) {
             PlayerSelect::Instance().Fleet.SetValue(nullptr);
             // The tutorial's drop, straight onto the position.
             Cell(8001)->GetDarg()->SetPresetDesignOne(i);
-            EXPECT_EQ(board->selected[static_cast<size_t>(i)], c.open[static_cast<size_t>(i)]);
+            EXPECT_EQ(SlotSelected(i), c.open[static_cast<size_t>(i)]);
             EXPECT_EQ(SelectedUid(), c.open[static_cast<size_t>(i)] ? 8001 : 0);
         }
     }

@@ -72,6 +72,11 @@ TEST_F(NoticeWindowTest, OpensWithTheFirstNoticeReadAndItsPictureAndLinkThenRead
     EXPECT_FALSE(view->m_bodyHeader->activeSelf());
     EXPECT_TRUE(view->m_detailImage->enabled());
     EXPECT_FLOAT_EQ(view->m_detailLayout->preferredHeight, 40);
+    // The board's own pictures come from the pack: the detail's banner and the selected row's frame.
+    ASSERT_NE(view->m_banner->sprite(), nullptr);
+    EXPECT_EQ(view->m_banner->sprite()->name, "img_notice_banner");
+    ASSERT_NE(rows[0]->m_background->sprite(), nullptr);
+    EXPECT_EQ(rows[0]->m_background->sprite()->name, "deco_notice_select");
     ASSERT_TRUE(view->DetailButton()->interactable());
     World().Step(2);
     ASSERT_TRUE(engine::testing::Click(*view->DetailButton()));

@@ -87,16 +87,16 @@ protected:
         fs::remove_all(m_dir, ec);
     }
 
-    // Copies the sample pack's tables, start-up texts, atlases and skeletons and writes a catalogue that adds `remote`.
+    // Copies the sample pack's tables, start-up texts, atlases, skeletons and worded pictures, and writes a
+    // catalogue that adds `remote`.
     void MakePack(const std::vector<RemoteFile>& remote, const std::string& contentBaseUrl) {
         const fs::path source = fs::path(NORVIK_SOURCE_DIR) / "content";
         const fs::path pack = m_dir / "pack";
         fs::create_directories(pack);
         fs::copy(source / "Table", pack / "Table", fs::copy_options::recursive);
         fs::copy(source / "Resources", pack / "Resources", fs::copy_options::recursive);
-        if (fs::exists(source / "atlas")) fs::copy(source / "atlas", pack / "atlas", fs::copy_options::recursive);
-        if (fs::exists(source / "single")) fs::copy(source / "single", pack / "single", fs::copy_options::recursive);
-        if (fs::exists(source / "spine")) fs::copy(source / "spine", pack / "spine", fs::copy_options::recursive);
+        for (const char* folder : {"atlas", "single", "spine", "localization"})
+            if (fs::exists(source / folder)) fs::copy(source / folder, pack / folder, fs::copy_options::recursive);
         auto catalog = engine::json::Parse(*engine::fs::ReadAll(source / "catalog.json"));
         auto& assets = catalog->as_object()["assets"].as_array();
         for (const auto& r : remote) {

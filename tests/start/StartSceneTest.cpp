@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 
@@ -148,6 +149,15 @@ TEST_F(StandinWorldTest, BootLoadsEverySampleAtlas) {
     SignInToLobby();
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warn, "as atlas failed"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warn, "did not load"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warn, "no entry carries it")) << "every label the boot sizes is in the pack";
+    // Each language's worded picture atlas is there for the screens that swap in worded pictures.
+    for (const char* key : {"localization/en[localization_en]", "localization/ko[localization_ko]"}) {
+        SCOPED_TRACE(key);
+        auto sprite = engine::AssetSystem::Get().LoadAssetAsync<engine::Sprite>(key);
+        ASSERT_TRUE(Pump([&] { return sprite.IsDone(); }));
+        EXPECT_TRUE(sprite.Succeeded());
+        engine::AssetSystem::Get().Release(sprite);
+    }
     auto* atlas = Norvik::ResourceAtlas::Instance();
     ASSERT_NE(atlas, nullptr);
     for (const char* name : Norvik::ResourceAtlas::AtlasNames()) {

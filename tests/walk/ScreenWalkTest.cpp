@@ -18,6 +18,22 @@
 #include "fleet/FleetPartEquipWindow.h"
 #include "fleet/ShipOwnWindow.h"
 #include "fleet/ProduceAllWindow.h"
+#include "fleet/FleetHeroConfirmWindow.h"
+#include "hero/HeroEquipOne.h"
+#include "hero/HeroEquipWindow.h"
+#include "hero/HeroAllOne.h"
+#include "hero/HeroAllWindow.h"
+#include "hero/HeroCollectionWindow.h"
+#include "hero/HeroDashBoardWindow.h"
+#include "hero/HeroScene.h"
+#include "hero/HeroDesignAllWindow.h"
+#include "hero/HeroDesignWindow.h"
+#include "hero/HeroDetailInfoWindow.h"
+#include "hero/HeroGremlinOne.h"
+#include "hero/HeroProfileWindow.h"
+#include "hero/HeroSingle.h"
+#include "hero/HeroSingleHolder.h"
+#include "player/PlayerHero.h"
 #include "player/PlayerFleetPreset.h"
 #include "ui/DialogConfirm.h"
 #include "engine/assets/AssetSystem.h"
@@ -41,6 +57,8 @@
 #include "lobby/MainMenu.h"
 #include "popups/LevelUpUserPanel.h"
 #include "popups/SortPopup.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
 #include "lobby/MyInfoWindow.h"
@@ -71,6 +89,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Toggle.h"
 
 namespace boottest {
 namespace {
@@ -848,6 +867,77 @@ protected:
         Settle();
     }
 
+    // ---- the hero scene, from the lobby's main menu ----
+
+    Norvik::Hero::HeroScene* Heroes() { return World().FindObjectOfType<Norvik::Hero::HeroScene>(); }
+    bool HeroSettled() {
+        auto* scene = Heroes();
+        return scene && scene->IsShown() && !scene->IsChangingMode() && !Norvik::GameController::Instance()->IsChangingScene() &&
+               engine::net::Http().ActiveCount() == 0;
+    }
+    Norvik::Hero::HeroAllOne* HeroRow(std::int64_t uid) {
+        for (auto* one : Heroes()->GetDashBoard()->GetAll()->GetOneArray())
+            if (one->gameObject().activeSelf() && one->IsEqualId(uid)) return one;
+        return nullptr;
+    }
+
+    // The roster, its dismiss mode with the dismiss question (answered no), the slot purchase (bought),
+    // and the collection tab, each reached by tapping the screen.
+    void HeroScreens() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->HeroOne());
+        TapOn(mainMenu->HeroOne()->Button());
+        ASSERT_TRUE(Pump([&] { return HeroSettled(); }, 30s)) << "the hero scene never showed";
+        Settle();
+        Stop("hero roster");
+        auto* dashBoard = Heroes()->GetDashBoard();
+        auto& roster = *dashBoard->GetAll();
+        auto& view = *roster.GetView();
+        EXPECT_EQ(dashBoard->GetView()->m_tabHeroListTitle->text(), Norvik::TermLookup::GetValue("tab_hero_list"));
+        EXPECT_EQ(view.m_slotNumber->text(), "8 / 30");
+        ASSERT_NE(HeroRow(9005), nullptr);
+        EXPECT_EQ(HeroRow(9005)->GetView()->m_heroLevel->text(), "Lv.20");
+
+        TapButton(view.m_fireOn.Get());
+        Settle();
+        TapOn(HeroRow(9007)->GetButton());
+        Settle();
+        Stop("hero dismiss mode");
+        EXPECT_TRUE(view.m_fireOK->Button()->interactable());
+        TapButton(view.m_fireOK.Get());
+        auto* common = Norvik::GameCommon::Instance();
+        auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+        ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 10s)) << "no dismiss question";
+        Settle();
+        Stop("hero dismiss question");
+        EXPECT_EQ(confirm->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_hero_fire"));
+        TapOn(confirm->GetBtnClose());
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+        Settle();
+        EXPECT_FALSE(Norvik::Player::PlayerSelect::Instance().HERO_FIRE_MODE);
+
+        TapButton(view.m_slotButton.Get());
+        auto* extend = common->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
+        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+        Settle();
+        Stop("hero slot purchase");
+        EXPECT_EQ(extend->ItemNumber()->text(), "200");
+        EXPECT_EQ(extend->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_buy_slot_hero"));
+        TapButton(extend->GetBtnOk());
+        ASSERT_TRUE(Pump([&] { return view.m_slotNumber->text() == "8 / 31" && HeroSettled(); }, 10s)) << "the slot was not bought";
+        Settle();
+
+        TapOn(dashBoard->GetView()->m_collectionToggle.Get());
+        ASSERT_TRUE(Pump([&] { return dashBoard->GetCollection()->IsShow(); }, 10s)) << "no collection tab";
+        Settle();
+        Stop("hero collection");
+        EXPECT_EQ(dashBoard->GetView()->m_tabCollectionTitle->text(), Norvik::TermLookup::GetValue("tab_hero_dic"));
+        EXPECT_EQ(dashBoard->GetCollection()->GetOneArray().size(), 8u);
+        TapOn(dashBoard->GetView()->m_allToggle.Get());
+        ASSERT_TRUE(Pump([&] { return roster.IsShow(); }, 10s));
+        Settle();
+    }
+
     // The test's own copy of the sample world, with `replies` in place of the sample replies of those calls.
     fs::path CopyWorld(const boost::json::object& replies) {
         const fs::path world = m_dir / "world";
@@ -1063,6 +1153,17 @@ TEST_F(ShipDesignWalkTest, DesignBodyListPartsBalloonsAndUpgradeShowReadableLabe
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
+// The hero screens over the sample world's eight heroes in thirty slots.
+class HeroWalkTest : public ScreenWalkTest {};
+
+TEST_F(HeroWalkTest, EveryHeroScreenShowsReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    HeroScreens();
+    EXPECT_GE(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
 // One colonised island and an empire past the discovery's level with a booster running, so the lobby shows
 // the booster icon and the map's discover button explores, finds, compares and colonises.
 class IslandDiscoveryWalkTest : public ScreenWalkTest {
@@ -1109,6 +1210,217 @@ TEST_F(IslandDiscoveryWalkTest, BoosterDiscoveryExplorationCompareAndColonisatio
     Colonisation();
     EmpireLevelUp(101);
     EXPECT_GE(visited.size(), 6u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The hero assignment window in both modes: for an island's governor from the island detail's hero slot,
+// then for a fleet's commander from the fleet manage view, with the change-of-commander confirmation.
+class HeroEquipWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        boost::json::object replies;
+        replies["IslandInfoList"] = *engine::json::Parse(islandtest::kIslands);
+        replies["FleetInfoList"] = *engine::json::Parse(fleettest::kSceneFleets);
+        replies["PresetInfoList"] = *engine::json::Parse(fleettest::kScenePresets);
+        // 9002 governs Aurora (101), 9003 commands Vanguard (501); 9001 and 9005 have no post.
+        replies["HeroInfoList"] = *engine::json::Parse(R"({"hero": [
+  {"uid": 9001, "img_idx": 1021, "status": "N", "level": 3, "grade": 2, "job": 101, "attack": 30, "defence": 20, "govern": 10,
+   "leadership": 140, "skill": 1, "skill_lvl": 2},
+  {"uid": 9002, "img_idx": 1031, "status": "I", "assign_id": 101, "level": 12, "grade": 3, "job": 301, "attack": 60, "defence": 45,
+   "govern": 60, "leadership": 260, "skill": 1, "skill_lvl": 4},
+  {"uid": 9003, "img_idx": 1041, "status": "F", "assign_id": 501, "level": 5, "grade": 1, "job": 105, "attack": 18, "defence": 12,
+   "govern": 8, "leadership": 300, "skill": 2, "skill_lvl": 1},
+  {"uid": 9005, "img_idx": 1061, "status": "N", "level": 20, "grade": 5, "job": 105, "attack": 110, "defence": 90, "govern": 50,
+   "leadership": 400, "skill": 1, "skill_lvl": 15}]})");
+        replies["GremlinInfoList"] = *engine::json::Parse(R"({"gremlin": []})");
+        replies["PendantInfoList"] = *engine::json::Parse(R"({"pendant": []})");
+        StartServer(CopyWorld(replies));
+    }
+
+    Norvik::Hero::HeroEquipWindow* Appeared(Norvik::BaseWindow* popup) {
+        auto* window = dynamic_cast<Norvik::Hero::HeroEquipWindow*>(popup);
+        EXPECT_NE(window, nullptr) << "the hero slot opened no assignment window";
+        if (!window || !Pump([&] { return window->IsShow(); }, 10s)) return nullptr;
+        Settle();
+        return window;
+    }
+    void Choose(Norvik::Hero::HeroEquipWindow& window, std::int64_t uid) {
+        auto* one = window.FindOne(uid);
+        ASSERT_NE(one, nullptr) << "no cell for " << uid;
+        TapOn(one->GetView()->m_button.Get());
+        Settle();
+    }
+    void CloseEquip(Norvik::Hero::HeroEquipWindow& window) {
+        TapOn(window.GetView()->CloseButton());
+        ASSERT_TRUE(Pump([&] { return !window.IsShow(); }, 10s));
+        Settle();
+    }
+
+    void IslandGovernor() {
+        WorldMap();
+        if (HasFatalFailure()) return;
+        auto* marker = Islands()->GetWorld()->FindOne(101);
+        ASSERT_NE(marker, nullptr);
+        Press(marker->View()->m_touchButton.Get());
+        PumpIslandSettled();
+        auto* info = Islands()->GetManage()->GetInfoPanel();
+        ASSERT_TRUE(info && Shown(info));
+        TapOn(info->GetView()->BtnHero());
+        auto* window = Appeared(info->GetHeroEquipPopup());
+        ASSERT_NE(window, nullptr);
+        Stop("hero assignment for an island");
+        auto& view = *window->GetView();
+        EXPECT_EQ(window->GetSceneKind(), Norvik::Hero::HeroEquipWindow::SceneKind::Island);
+        EXPECT_EQ(view.m_next.name->text(), Norvik::Player::PlayerHeroInfoDto(Norvik::Player::PlayerHero::Instance().GetInfoOrNull(9002)).GetName());
+        EXPECT_EQ(view.m_next.level->text(), "Lv12");
+        EXPECT_EQ(view.m_next.options[2].value->text(), "60");
+        Choose(*window, 9005);
+        Stop("hero assignment for an island, another hero chosen");
+        EXPECT_TRUE(view.SwitchButtonOne()->IsVisible());
+        EXPECT_EQ(view.SwitchButtonOne()->Label()->text(), Norvik::TermLookup::GetValue("button_switch"));
+        EXPECT_EQ(view.m_next.options[2].value->text(), "50 (<color=red>-10</color>)");
+        CloseEquip(*window);
+    }
+
+    void BackToLobby() {
+        auto* bar = Norvik::GameCommon::Instance()->GetGameStatus();
+        for (int tap = 0; tap < 3 && !LobbyActive(); ++tap) {
+            TapOn(bar->GetBackbutton());
+            Pump([&] { return LobbyActive() || IslandSettled(); }, 20s);
+            Settle();
+        }
+        ASSERT_TRUE(Pump([&] { return LobbyActive(); }, 20s)) << "the back button never led to the lobby";
+        Settle();
+    }
+
+    void FleetCommander() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->FleetOne());
+        TapOn(mainMenu->FleetOne()->Button());
+        ASSERT_TRUE(Pump([&] { return FleetSettled(); }, 30s)) << "the fleet scene never showed";
+        Settle();
+        auto* row = FleetRow(501);
+        ASSERT_NE(row, nullptr);
+        TapOn(row->View()->m_button.Get());
+        PumpFleetSettled();
+        auto* info = dynamic_cast<Norvik::Fleet::FleetInfoWindow*>(Fleets()->GetManage()->GetInfoPanel());
+        ASSERT_NE(info, nullptr);
+        TapOn(info->GetView()->BtnHero());
+        auto* window = Appeared(info->GetHeroEquipPopup());
+        ASSERT_NE(window, nullptr);
+        Stop("hero assignment for a fleet");
+        EXPECT_EQ(window->GetSceneKind(), Norvik::Hero::HeroEquipWindow::SceneKind::Fleet);
+        ASSERT_NE(window->GetHeroInfoCur(), nullptr);
+        EXPECT_EQ(window->GetHeroInfoCur()->uid, 9003);
+        Choose(*window, 9001);
+        EXPECT_TRUE(window->GetView()->SwitchButtonOne()->IsVisible());
+        TapButton(window->GetView()->SwitchButtonOne());
+        auto* confirm = window->GetConfirmWindow();
+        ASSERT_TRUE(confirm && Pump([&] { return confirm->IsShow(); }, 10s)) << "no change-of-commander confirmation";
+        Settle();
+        Stop("fleet commander change confirmation");
+        EXPECT_EQ(confirm->GetView()->m_title->text(), Norvik::TermLookup::GetValue("popup_title_fleet_hero_confirm"));
+        TapOn(confirm->GetView()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+        Settle();
+        CloseEquip(*window);
+    }
+};
+
+TEST_F(HeroEquipWalkTest, TheAssignmentWindowShowsReadableLabelsWithinTheScreenInBothModes) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    IslandGovernor();
+    BackToLobby();
+    FleetCommander();
+    EXPECT_GE(visited.size(), 4u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The hero design windows over the sample world, built from their prefabs on a canvas of the lobby and
+// opened as their openers do (until the hero scene holds them): the design panel with a top-grade hero,
+// its full view from the rotate button, the detail window of an owned hero and the profile of a
+// collection entry.
+class HeroDesignWalkTest : public ScreenWalkTest {
+protected:
+    template <class W>
+    W* BuildWindow(engine::GameObject& canvas, const char* address) {
+        auto* go = engine::AssetSystem::Get().Instantiate(address, &canvas);
+        return go ? go->GetComponent<W>() : nullptr;
+    }
+    // Until the figure of `holder` stands (the spinner gone), then a few frames more.
+    void PumpFigure(Norvik::Hero::HeroSingleHolder& holder) {
+        ASSERT_TRUE(Pump([&] { return holder.Figure() && !holder.IsLoading(); }, 10s)) << "no figure";
+        Settle();
+    }
+
+    void HeroDesignScreens() {
+        using namespace Norvik::Hero;
+        auto [scene, kind] = Norvik::SceneLoader::GetActive();
+        auto& canvas = scene->CreateUIObject("HeroCanvas");
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+        auto& heroes = Norvik::Player::PlayerHero::Instance();
+        auto gudrun = heroes.GetInfoOrNullById(9005);
+        auto cass = heroes.GetInfoOrNullById(9002);
+        ASSERT_TRUE(gudrun && cass) << "the sample world's heroes moved";
+
+        auto* design = BuildWindow<HeroDesignWindow>(canvas, HeroDesignWindow::kPrefabAddress);
+        ASSERT_NE(design, nullptr);
+        Norvik::Player::PlayerSelect::Instance().Hero.SetValue(gudrun);
+        design->Init();
+        design->Show({}, true);
+        PumpFigure(*design->GetView()->m_heroSingle.Get());
+        Stop("hero design");
+        EXPECT_EQ(design->GetView()->m_heroName->text(), "Gudrun <size=24></size>");
+        EXPECT_EQ(design->GetBattleOne()->m_title->text(), Norvik::TermLookup::GetValue("slot_gremlin_combat"));
+        EXPECT_TRUE(design->GetView()->m_rotateButton->IsVisible());
+
+        TapButton(design->GetView()->m_rotateButton.Get());
+        auto* full = design->GetDesignAll();
+        ASSERT_NE(full, nullptr);
+        PumpFigure(*full->GetView()->m_heroSingle.Get());
+        Stop("hero full view");
+        EXPECT_EQ(full->GetView()->GetHeroSingle()->GetId(), 1061);
+        TapButton(full->GetView()->m_rotateButton.Get());
+        ASSERT_TRUE(Pump([&] { return !full->IsShow(); }, 5s));
+        design->Close({}, false);
+        Settle();
+
+        auto* detail = BuildWindow<HeroDetailInfoWindow>(canvas, HeroDetailInfoWindow::kPrefabAddress);
+        ASSERT_NE(detail, nullptr);
+        detail->SetDetail(cass);
+        detail->Show({}, true);
+        ASSERT_TRUE(Pump([&] { return detail->GetView()->IsBasicInfoVisible(); }, 10s)) << "the frame never revealed the text";
+        PumpFigure(*detail->GetView()->m_heroSingle.Get());
+        Stop("hero detail");
+        EXPECT_EQ(detail->GetView()->m_nameTitle->text(), "Cass");
+        EXPECT_EQ(detail->GetView()->m_skill.label->text(), "Broadside Lv14");
+        TapButton(detail->m_okButton.Get());
+        ASSERT_TRUE(Pump([&] { return !detail->IsShow(); }, 5s));
+
+        auto* profile = BuildWindow<HeroProfileWindow>(canvas, IHeroProfilePopup::kAddress);
+        ASSERT_NE(profile, nullptr);
+        auto entry = Norvik::Player::PlayerHeroCollection::Instance().GetInfoOrNullById(1061);
+        ASSERT_NE(entry, nullptr);
+        static_cast<IHeroProfilePopup*>(profile)->SetProfile(entry);
+        profile->Show({}, true);
+        PumpFigure(*profile->GetView()->m_heroSingle.Get());
+        Stop("hero profile");
+        EXPECT_EQ(profile->GetView()->m_profileSpeach->text().front(), '"');
+        EXPECT_TRUE(profile->GetView()->RotateButton()->IsVisible());
+        TapButton(profile->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !profile->IsShow(); }, 5s));
+        Settle();
+    }
+};
+
+TEST_F(HeroDesignWalkTest, TheHeroDesignDetailAndProfileWindowsShowReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    HeroDesignScreens();
+    EXPECT_GE(visited.size(), 4u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -186,12 +186,13 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
     const bool list = name == "FleetInfoList" || name == "HeroInfoList" || name == "HeroInfo" || name == "PresetInfoList";
     const bool quote = name == "PresetCost_CreateShipToMax" || name == "FleetCost_UpgradeBody";
     const bool produce = name == "Preset_CreateAndDisbandShip" || name == "Tutorial_Preset_CreateAndDisbandShip";
+    const bool preset = IsPresetCall(name);
     const bool change = name == "Fleet_Activate" || name == "Fleet_Disband" || name == "Fleet_AddSlot" || name == "Fleet_EquipDevice" ||
                         name == "Fleet_UpgradeBody";
-    if (!list && !quote && !produce && !change) return std::nullopt;
+    if (!list && !quote && !produce && !preset && !change) return std::nullopt;
     const json::object* sample = Sample(samples, name);
     // The lists answer from the state alone; a call without a sample reply is unknown to the stand-in.
-    if (const auto refusal = SampleRefusal(samples, name, !list)) {
+    if (const auto refusal = SampleRefusal(samples, name, !list && !preset)) {
         status = *refusal;
         return json::value(nullptr);
     }
@@ -208,6 +209,7 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
                    : name == "Fleet_AddSlot" ? AddSlot(changed, *sample, result)
                    : name == "Fleet_EquipDevice" ? Equip(changed, method, result)
                    : name == "Fleet_UpgradeBody" ? UpgradeBody(changed, samples, method, result)
+                   : preset                  ? PresetChange(changed, method, result)
                                              : Produce(changed, method, result);
         },
         status, storeFailed);

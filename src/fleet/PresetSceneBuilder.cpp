@@ -1,0 +1,133 @@
+// The preset scene's layout: the information panel on the left, the design board in the middle with its
+// mode-tinted frames and captions, the preset list (or, while editing, the owned fleets) on the right and
+// the popup layer. Positions and sizes are design values for the 1920 x 1080 reference screen.
+#include "fleet/PresetScene.h"
+
+#include "fleet/FleetManagePrefabs.h"
+#include "fleet/FleetOwnWindow.h"
+#include "fleet/FormationEquipWindow.h"
+#include "fleet/PresetDesignWindow.h"
+#include "fleet/PresetInfoWindow.h"
+#include "fleet/PresetOwnWindow.h"
+#include "fleet/PresetRenameWindow.h"
+#include "fleet/ProduceAllWindow.h"
+
+#include "core/SceneLoader.h"
+#include "core/TermLookup.h"
+#include "popups/PopupWidgets.h"
+#include "popups/SortPopup.h"
+#include "tutorial/TutorialLinkFromScene.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Fleet {
+
+using namespace Popups::widgets;
+
+namespace {
+
+template <class T>
+T* Attach(engine::GameObject& parent, const char* address) {
+    auto* go = engine::AssetSystem::Get().Instantiate(address, &parent);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+engine::Image& Frame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
+    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, const char* term) {
+    auto& label = MakeLabel(scene, name, parent, r);
+    label.SetText(TermLookup::GetValue(term));
+    return label;
+}
+
+} // namespace
+
+void PresetScene::Build(engine::Scene& scene) {
+    auto& sceneRoot = scene.CreateObject("PresetScene");
+    // Below the persistent scene's bar and shared popups, as the lobby's canvas is.
+    auto& canvasGo = scene.CreateUIObject("Canvas");
+    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+
+    auto& frames = MakeFull(scene, "Frames", &canvasGo);
+    auto& presetFrame = Frame(scene, "PresetFrame", &frames, {-780, -40, 350, 890});
+    auto& formationFrame = Frame(scene, "FormationFrame", &frames, {-100, 390, 1000, 60});
+    auto& fleetSizeFrame = Frame(scene, "FleetSizeFrame", &frames, {-100, -470, 1000, 60});
+    auto& ownFrame = Frame(scene, "OwnFrame", &frames, {720, -40, 450, 890});
+    auto& formationText = Caption(scene, "FormationText", &frames, {-100, 390, 600, 44}, "info_formation_info");
+    auto& fleetSizeText = Caption(scene, "FleetSizeText", &frames, {-100, -470, 600, 44}, "info_fleet_scale");
+
+    auto& panels = MakeFull(scene, "Panels", &canvasGo);
+    auto* info = Attach<PresetInfoWindow>(panels, PresetInfoWindow::kPrefabAddress);
+    auto* design = Attach<PresetDesignWindow>(panels, PresetDesignWindow::kPrefabAddress);
+    auto* presetOwn = Attach<PresetOwnWindow>(panels, PresetOwnWindow::kPrefabAddress);
+    auto* fleetOwn = Attach<FleetOwnWindow>(panels, FleetOwnWindow::kPrefabAddress);
+
+    auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    auto* formation = Attach<FormationEquipWindow>(popupRoot, FormationEquipWindow::kPrefabAddress);
+    auto* rename = Attach<PresetRenameWindow>(popupRoot, PresetRenameWindow::kPrefabAddress);
+    auto* produce = Attach<ProduceAllWindow>(popupRoot, ProduceAllWindow::kPrefabAddress);
+    auto& sortPopup = Popups::SortPopup::Create(popupRoot);
+
+    auto& main = sceneRoot.AddComponent<PresetScene>();
+    main.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
+    main.m_presetInfo = info;
+    main.m_presetDesign = design;
+    main.m_presetOwn = presetOwn;
+    main.m_fleetOwn = fleetOwn;
+    main.m_formationEquipPopup = formation;
+    main.m_produceAllWindow = produce;
+    main.m_presetFrame = &presetFrame;
+    main.m_formationFrame = &formationFrame;
+    main.m_fleetSizeFrame = &fleetSizeFrame;
+    main.m_ownFrame = &ownFrame;
+    main.m_formationText = &formationText;
+    main.m_fleetSizeText = &fleetSizeText;
+    main.m_sortPopup = &sortPopup;
+
+    // The panels are the scene itself: the back key reaches the scene, not a panel.
+    for (BaseWindow* panel : {static_cast<BaseWindow*>(info), static_cast<BaseWindow*>(design), static_cast<BaseWindow*>(presetOwn),
+                              static_cast<BaseWindow*>(fleetOwn)})
+        if (panel) panel->SetUseBackButtonStack(false);
+    if (fleetOwn) {
+        fleetOwn->SetSlotFormatKind(FleetOwnWindow::SlotFormatKind::Preset);
+        fleetOwn->m_sortPopup = &sortPopup;
+    }
+    if (info) {
+        info->m_main = &main;
+        info->m_design = design;
+        info->m_fleetOwn = fleetOwn;
+        info->m_presetOwn = presetOwn;
+        info->m_formationEquipPopup = formation;
+        info->m_fleetPresetRenamePopUp = rename;
+        info->m_produceAllWindow = produce;
+    }
+    if (design) {
+        design->m_main = &main;
+        design->m_fleetOwn = fleetOwn;
+        design->m_presetOwn = presetOwn;
+        design->m_thumbRoot = &canvasGo.transform();
+        for (auto* one : design->GetOneArray()) one->m_fleetOwnWindow = fleetOwn;
+    }
+}
+
+void PresetScene::Register() {
+    SceneLoader::RegisterScene(SceneKind::FleetPreset, &PresetScene::Build);
+    engine::PrefabRegistry::Register(PresetInfoWindow::kPrefabAddress, &PresetInfoWindow::Build);
+    engine::PrefabRegistry::Register(PresetDesignWindow::kPrefabAddress, &PresetDesignWindow::Build);
+    engine::PrefabRegistry::Register(PresetOwnWindow::kPrefabAddress, &PresetOwnWindow::Build);
+    engine::PrefabRegistry::Register(PresetOwnOne::kPrefabAddress, &PresetOwnOne::Build);
+    engine::PrefabRegistry::Register(PresetRenameWindow::kPrefabAddress, &PresetRenameWindow::Build);
+    engine::PrefabRegistry::Register(FormationEquipWindow::kPrefabAddress, &FormationEquipWindow::Build);
+    engine::PrefabRegistry::Register(FormationEquipOne::kPrefabAddress, &FormationEquipOne::Build);
+}
+
+} // namespace Norvik::Fleet

@@ -1,0 +1,137 @@
+#pragma once
+// The hero roster, the first tab of the hero dashboard: a recycled grid of every owned hero the hero sort
+// popup lets through, in its order, with the slot counter that buys a slot, the sort button and the
+// dismiss mode that marks several heroes and dismisses them in one call. The list is rebuilt on every show
+// and dropped on every close. Owned by the dashboard; it ends with the scene.
+#include "hero/HeroSlotPurchase.h"
+
+#include "ui/BaseBehaviour.h"
+#include "ui/RecycleVerticalLayoutGroup.h"
+
+#include "player/PlayerHeroInfo.h"
+#include "popups/SortPopup.h"
+
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class ScrollRect;
+class Text;
+} // namespace engine
+
+namespace Norvik {
+class UIButtonOne;
+}
+namespace Norvik::Popups {
+class SortPopupHero;
+}
+
+namespace Norvik::Hero {
+
+class HeroAllOne;
+class HeroDashBoardWindow;
+class HeroScene;
+
+class HeroAllWindowView : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> m_sortLabel;
+    engine::Ref<UIButtonOne> m_slotButton;
+    engine::Ref<engine::Text> m_slotNumber;
+    engine::Ref<UIButtonOne> m_sortButton;
+    engine::Ref<engine::Text> m_sortTitle;
+    engine::Ref<UIButtonOne> m_fireOn;
+    engine::Ref<UIButtonOne> m_fireOK;
+    engine::Ref<UIButtonOne> m_fireCancel;
+
+protected:
+    void Start() override;
+};
+
+class HeroAllWindow : public BaseBehaviour, public IRecycleLayoutGroupSourceData {
+public:
+    using InfoPtr = std::shared_ptr<Player::PlayerHeroInfo>;
+
+    static constexpr float kCellWidth = 410;
+    static constexpr float kCellHeight = 230;
+
+    HeroAllWindow();
+    ~HeroAllWindow() override;
+
+    // Makes the hero sort controller over the sort popup once and initialises it.
+    void Init(Action completed = {}) override;
+    // Activates, enables scrolling, rebuilds the list (unless one is held and the sort is unchanged) and
+    // redraws the slot count; no animation of its own.
+    void Show(Action completed = {}, bool ani = true) override;
+    // Drops the list, leaves dismiss mode, deactivates.
+    void Close(Action completed = {}, bool ani = true) override;
+
+    int GetNumberOfCells() override;
+    void SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) override;
+
+    // The dismissal list, in marking order, each hero once; OK is pressable exactly while it is not empty.
+    void AddFireList(std::int64_t heroId);
+    void RemoveFireList(std::int64_t heroId);
+    bool IsInFireList(std::int64_t heroId) const;
+    const std::vector<std::int64_t>& GetFireList() const { return m_fireHeroIds; }
+    // Locks or unlocks the row's hero through the server; the row redraws and a toast tells the result.
+    void FlipLockedSell(HeroAllOne* one);
+    // A row was tapped outside dismiss mode.
+    void SetSelectedOne(HeroAllOne* one);
+
+    void FireModeOn();
+    void FireModeOff();
+    void Onclick_FireApply();
+    void OnClick_Slot();
+    void OnClick_Sort();
+
+    // The rows under the scroll content, in hierarchy order (null out of range).
+    HeroAllOne* GetOneByIndex(int idx) const;
+    std::vector<HeroAllOne*> GetOneArray() const;
+    HeroAllWindowView* GetView() const { return m_view.Get(); }
+    // The list shown, or none between a close and the next show.
+    const std::optional<std::vector<InfoPtr>>& GetInfoList() const { return m_infoList; }
+    engine::GameObject* EmptyIcon() const { return m_emptyIcon.Get(); }
+    bool IsRequestingSlot() const { return m_slotPurchase.IsPending(); }
+
+    engine::Ref<HeroAllWindowView> m_view;
+    engine::Ref<HeroDashBoardWindow> m_dashBoard;
+    engine::Ref<engine::ScrollRect> m_scrollView;
+    std::string m_onePrefab;
+    engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
+    engine::Ref<Popups::SortPopup> m_sortPopup;
+    engine::Ref<engine::Button> m_sortPopupBtn;
+    engine::Ref<engine::GameObject> m_emptyIcon;
+    engine::Ref<HeroScene> m_scene;
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // A new list from the sort controller, the grid reloaded and the empty mark set.
+    void ReloadList();
+    void OnSortChanged();
+    // The slot count "heroes / capacity".
+    void UpdateView();
+    // OK pressable exactly while something is marked.
+    void UpdateFireOk();
+    void SendFireList();
+    void SetFireButtons(bool modeOn);
+
+    std::optional<std::vector<InfoPtr>> m_infoList;
+    std::vector<std::int64_t> m_fireHeroIds;
+    std::unique_ptr<Popups::SortPopupHero> m_sortPopupHero;
+    Popups::SortPopupFollower m_sortFollower;
+    HeroSlotPurchase m_slotPurchase;
+};
+
+} // namespace Norvik::Hero

@@ -1,0 +1,101 @@
+#include "hero/HeroCollectionWindow.h"
+
+#include "hero/HeroCollectionOne.h"
+#include "hero/HeroDashBoardWindow.h"
+#include "hero/HeroSceneWidgets.h"
+
+#include "core/SoundPlayers.h"
+#include "core/TermLookup.h"
+#include "popups/SortPopupControls.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/ui/ScrollRect.h"
+
+namespace Norvik::Hero {
+
+using namespace widgets;
+
+void HeroCollectionWindowView::Start() { SetText(m_sortLabel.Get(), TermLookup::GetValue("button_hero_sort")); }
+
+HeroCollectionWindow::HeroCollectionWindow() = default;
+HeroCollectionWindow::~HeroCollectionWindow() = default;
+
+void HeroCollectionWindow::Start() {
+    engine::Ref<HeroCollectionWindow> self(this);
+    if (auto* view = m_view.Get()) {
+        OnPress(view->m_sortButton.Get(), *this, [self] {
+            if (auto* me = self.Get()) me->OnClick_Sort();
+        });
+    }
+}
+
+void HeroCollectionWindow::OnEnable() {
+    engine::Ref<HeroCollectionWindow> self(this);
+    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
+        auto* me = self.Get();
+        if (me && me->m_sortPopupCollection && !me->m_sortPopupCollection->IsSkip()) me->Reload();
+    });
+    // Scrolling waits for `Show`.
+    if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(false);
+}
+
+void HeroCollectionWindow::OnDisable() { m_sortFollower.Stop(); }
+
+void HeroCollectionWindow::Init(Action completed) {
+    if (!m_sortPopupCollection) {
+        if (auto* popup = m_sortPopup.Get()) {
+            m_sortPopupCollection = std::make_unique<Popups::SortPopupCollection>(*popup);
+            m_sortPopupCollection->Init();
+        }
+    }
+    if (completed) completed();
+}
+
+void HeroCollectionWindow::Show(Action completed, bool ani) {
+    (void)ani;
+    SetActive(m_emptyIcon.Get(), false);
+    gameObject().SetActive(true);
+    if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(true);
+    if (!m_infoList || (m_sortPopupCollection && !m_sortPopupCollection->IsSkip())) Reload();
+    if (completed) completed();
+}
+
+void HeroCollectionWindow::Close(Action completed, bool ani) {
+    (void)ani;
+    m_infoList.reset();
+    if (auto* group = m_recycleLayoutGroup.Get()) group->Clear();
+    gameObject().SetActive(false);
+    if (completed) completed();
+}
+
+void HeroCollectionWindow::Reload() {
+    m_infoList = m_sortPopupCollection ? m_sortPopupCollection->LoadInfoList() : std::vector<InfoPtr>{};
+    if (auto* group = m_recycleLayoutGroup.Get()) group->ReloadData();
+    SetActive(m_emptyIcon.Get(), m_infoList->empty());
+}
+
+int HeroCollectionWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
+
+void HeroCollectionWindow::SetupCell(RecycleVerticalLayoutGroup& grid, RecycleCell& cell, int index) {
+    if (index < 0 || index >= GetNumberOfCells()) return;
+    cell.SetAnchoredPosition(grid.GetAnchoredPosition(index));
+    cell.SetCellIndex(index);
+    if (auto* one = cell.GetComponent<HeroCollectionOne>()) {
+        one->m_window = this;
+        one->SetInfo((*m_infoList)[static_cast<size_t>(index)]);
+    }
+}
+
+std::vector<HeroCollectionOne*> HeroCollectionWindow::GetOneArray() const { return CellsUnder<HeroCollectionOne>(m_scrollRect.Get()); }
+
+void HeroCollectionWindow::SetSelectedOne(HeroCollectionOne* one) {
+    SfxManager::Play(SfxKind::ui_card);
+    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->SetSelectedOne(one);
+}
+
+void HeroCollectionWindow::OnClick_Sort() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (auto* control = m_sortPopupCollection.get()) control->Show();
+}
+
+} // namespace Norvik::Hero

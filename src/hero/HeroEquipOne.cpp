@@ -1,0 +1,122 @@
+#include "hero/HeroEquipOne.h"
+
+#include "hero/HeroEquipWindow.h"
+
+#include "core/ResourceAtlas.h"
+#include "island/IslandWidgets.h"
+#include "lobby/LobbyWidgets.h"
+#include "player/PlayerFleet.h"
+#include "player/PlayerHeroInfoDto.h"
+#include "player/PlayerImageUtil.h"
+#include "player/PlayerIsland.h"
+#include "ui/RecycleVerticalLayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Hero {
+
+using namespace Lobby::widgets;
+using Island::SetSpriteNative;
+
+void HeroEquipOneView::Start() { SetText(m_deployedNotice.Get(), Term("info_deployed")); }
+
+engine::GameObject& HeroEquipOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& go = scene.CreateUIObject("HeroEquipOne", parent);
+    auto* rt = go.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->sizeDelta = {kCellSize, kCellSize};
+    go.AddComponent<engine::Image>();
+    auto& view = go.AddComponent<HeroEquipOneView>();
+    view.m_button = &go.AddComponent<engine::Button>();
+    view.m_heroImage = &MakeImage(scene, "HeroImage", &go, {0, 0, 160, 160});
+    view.m_gradeImage = &MakeImage(scene, "Grade", &go, {-62, 62, 44, 44});
+    view.m_assignIcon = &MakeImage(scene, "AssignIcon", &go, {62, 62, 44, 44});
+    view.m_level = &MakeLabel(scene, "Level", &go, {0, -66, 160, 36});
+    view.m_selected = &MakeImage(scene, "Selected", &go, {0, 0, kCellSize, kCellSize}).gameObject();
+    view.m_selected->SetActive(false);
+    auto& deployed = MakeRect(scene, "Deployed", &go, {0, 10, 160, 40});
+    deployed.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    view.m_deployedRoot = &deployed;
+    auto& notice = MakeLabel(scene, "Notice", &deployed, {0, 0, 160, 40});
+    notice.SetColor(engine::Color::White());
+    view.m_deployedNotice = &notice;
+    deployed.SetActive(false);
+    go.AddComponent<RecycleCell>();
+    auto& one = go.AddComponent<HeroEquipOne>();
+    one.m_view = &view;
+    return go;
+}
+
+void HeroEquipOne::Start() {
+    auto* view = m_view.Get();
+    if (!view) return;
+    OnClick(view->m_button.Get(), *this, [this] {
+        if (auto* window = m_window.Get()) window->SetSelectedOne(this);
+    });
+}
+
+void HeroEquipOne::Clear() {
+    m_info = nullptr;
+    SetSelected(false);
+    SetDeployed(false);
+    UpdateInfo(nullptr);
+}
+
+void HeroEquipOne::SetInfo(InfoPtr info) {
+    BaseOneInfo::SetInfo(std::move(info));
+    UpdateInfo(m_info);
+}
+
+void HeroEquipOne::SetSelected(bool value, bool ani) {
+    BaseOneInfo::SetSelected(value, ani);
+    if (auto* view = m_view.Get())
+        if (auto* mark = view->m_selected.Get()) mark->SetActive(value);
+}
+
+void HeroEquipOne::SetDeployed(bool value) {
+    if (auto* view = m_view.Get())
+        if (auto* marker = view->m_deployedRoot.Get()) marker->SetActive(value);
+}
+
+bool HeroEquipOne::IsDeployed() const {
+    auto* view = m_view.Get();
+    return view && view->m_deployedRoot.Get() && view->m_deployedRoot->activeSelf();
+}
+
+std::optional<std::string> HeroEquipOne::AssignIconOf(const Player::PlayerHeroInfo& hero) {
+    using Player::PlayerHeroStatus;
+    if (hero.status == PlayerHeroStatus::Island && Player::PlayerIsland::Instance().ExistsInfoById(hero.assign_id)) return "icon_status_03";
+    if (hero.status == PlayerHeroStatus::Fleet && Player::PlayerFleet::Instance().ExistsInfoById(hero.assign_id)) return "icon_status_01";
+    return std::nullopt;
+}
+
+void HeroEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
+    auto* view = m_view.Get();
+    if (!view) return;
+    if (!infoOrNull) {
+        SetSpriteNative(view->m_heroImage.Get(), std::nullopt);
+        SetSpriteNative(view->m_gradeImage.Get(), std::nullopt);
+        SetSpriteNative(view->m_assignIcon.Get(), std::nullopt);
+        if (auto* level = view->m_level.Get()) level->gameObject().SetActive(false);
+        return;
+    }
+    const Player::PlayerHeroInfoDto dto(infoOrNull);
+    SetSpriteNative(view->m_heroImage.Get(), Player::PlayerHeroImageUtil::GetSprite(dto.GetImageId()));
+    SetSpriteNative(view->m_gradeImage.Get(), Player::PlayerHeroImageUtil::GetGradeSprite(dto.GetGrade()));
+    if (auto* level = view->m_level.Get()) {
+        level->SetText(engine::text::Format("Lv.{0}", dto.GetLevel()));
+        level->gameObject().SetActive(true);
+    }
+    std::optional<engine::Sprite> icon;
+    auto* atlas = ResourceAtlas::Instance();
+    if (const auto name = AssignIconOf(*infoOrNull); name && atlas) icon = atlas->GetCommon(*name);
+    SetSpriteNative(view->m_assignIcon.Get(), icon);
+}
+
+} // namespace Norvik::Hero

@@ -1,0 +1,81 @@
+#pragma once
+// Small widget steps the hero scene's panels share: building a picture that takes no touches, a picture
+// that hides without a sprite, null-safe switches and texts, a common-atlas sprite and a button press
+// that ends with its owner.
+#include "core/ResourceAtlas.h"
+#include "popups/PopupWidgets.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Norvik::Hero::widgets {
+
+inline engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
+    auto& image = Popups::widgets::MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// The root of a grid cell: anchored and pivoted at its top-left corner, where the grid places it.
+inline engine::GameObject& MakeCellRoot(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 size) {
+    auto& go = scene.CreateUIObject(name, parent);
+    auto* rt = go.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->sizeDelta = size;
+    return go;
+}
+
+// The sprite on the image, which is enabled exactly when there is one; at its own size with `nativeSize`.
+inline void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite, bool nativeSize = false) {
+    if (!image) return;
+    image->SetSprite(sprite ? &*sprite : nullptr);
+    image->SetEnabled(sprite.has_value());
+    if (sprite && nativeSize) image->SetNativeSize();
+}
+
+inline std::optional<engine::Sprite> Common(const std::string& name) {
+    auto* atlas = ResourceAtlas::Instance();
+    return atlas ? atlas->GetCommon(name) : std::nullopt;
+}
+
+inline void SetActive(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+inline void SetText(engine::Text* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+// `fn` runs on each click of `button` until `owner` ends.
+inline void OnPress(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn) {
+    if (button) button->onClick.Subscribe(std::move(fn)).AddTo(owner);
+}
+inline void OnPress(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn) {
+    OnPress(button ? button->Button() : nullptr, owner, std::move(fn));
+}
+
+// The cells of type `T` under the scroll view's content, in hierarchy order.
+template <class T> std::vector<T*> CellsUnder(const engine::ScrollRect* scroll) {
+    std::vector<T*> out;
+    auto* content = scroll ? scroll->content() : nullptr;
+    if (!content) return out;
+    for (size_t i = 0; i < content->childCount(); ++i) {
+        if (auto* one = content->GetChild(i)->gameObject().GetComponent<T>()) out.push_back(one);
+    }
+    return out;
+}
+
+} // namespace Norvik::Hero::widgets

@@ -1,0 +1,339 @@
+// The preset scene end to end against the stand-in: entered from the lobby's preset menu, then edited,
+// saved, readied, renamed, extended and switched through its own buttons and the owned-fleet drop.
+#include "FleetFixture.h"
+
+#include "fleet/FleetOwnOneDrag.h"
+#include "fleet/FleetOwnWindow.h"
+#include "fleet/FleetFormationDots.h"
+#include "fleet/FormationEquipWindow.h"
+#include "fleet/PresetDesignWindow.h"
+#include "fleet/PresetInfoWindow.h"
+#include "fleet/PresetOwnWindow.h"
+#include "fleet/PresetRenameWindow.h"
+#include "fleet/PresetScene.h"
+#include "fleet/PresetSlot.h"
+#include "fleet/ProduceAllWindow.h"
+
+#include "core/VerifyFormat.h"
+#include "player/PlayerFleetPreset.h"
+#include "ui/DialogConfirm.h"
+
+#include "engine/ui/InputField.h"
+
+namespace fleettest {
+namespace {
+
+using Norvik::Fleet::PresetScene;
+using Norvik::Player::PlayerSelect;
+using Norvik::Player::PlayerFleetPreset;
+using Mode = Norvik::Fleet::PresetViewMode;
+
+// Three presets: the ready one (0) holds 501, preset 1 (Arrow) holds 503, preset 2 is empty.
+inline constexpr const char* kPresets = R"({"preset_list": [
+  {"index": 0, "name": "Alpha", "formation": 6001, "list": [501, -1, -1, -1, -1]},
+  {"index": 1, "name": "Beta", "formation": 6004, "list": [503, -1, -1, -1, -1]},
+  {"index": 2, "name": "Gamma", "formation": 6001, "list": [-1, -1, -1, -1, -1]}]})";
+
+class PresetSceneTest : public FleetSceneTest {
+protected:
+    int level = 19;
+    void SetUp() override {
+        FleetSceneTest::SetUp();
+        server.reset();
+        StartServer(MakePresetWorld());
+    }
+    fs::path MakePresetWorld() {
+        fs::remove_all(m_dir / "world");
+        const fs::path world = MakeWorld();
+        auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "zz-fleet-test.json"));
+        replies->as_object()["PresetInfoList"] = *engine::json::Parse(kPresets);
+        engine::fs::WriteAll(world / "replies" / "zz-fleet-test.json", engine::json::Serialize(*replies));
+        std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
+        player = std::regex_replace(player, std::regex(R"("level": *5,)"), "\"level\": " + std::to_string(level) + ",");
+        player = std::regex_replace(player, std::regex(R"("credit": *[0-9]+)"), "\"credit\": 1000");
+        engine::fs::WriteAll(world / "player.json", player);
+        return world;
+    }
+
+    void EnterPresetScene() {
+        SignInToLobby();
+        ASSERT_TRUE(Pump([] { return !Norvik::GameController::Instance()->IsChangingScene(); }));
+        auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(menu && menu->PresetOne() && Press(menu->PresetOne()->Button()));
+        ASSERT_TRUE(Pump([&] { return Main() && Main()->IsShown() && !Norvik::GameController::Instance()->IsChangingScene(); }))
+            << "the preset scene never showed";
+        PumpFor(0.6);
+    }
+    PresetScene* Main() { return World().FindObjectOfType<PresetScene>(); }
+    Norvik::Fleet::PresetInfoWindowView& Info() { return *Main()->GetInfoPanel()->GetView(); }
+    Norvik::Fleet::PresetDesignWindow& Board() { return *Main()->GetDesignPanel(); }
+    Norvik::Fleet::FleetOwnWindow& Own() { return *Main()->GetFleetOwn(); }
+    Norvik::Fleet::PresetOwnWindow& List() { return *Main()->GetPresetOwn(); }
+
+    bool Idle() { return engine::net::Http().ActiveCount() == 0 && !Main()->IsRequesting(); }
+    void Settle() {
+        World().Step();
+        Pump([&] { return Idle(); });
+        PumpFor(0.6);
+    }
+    // OK on the shown confirm dialog; its note through `note`.
+    bool AnswerOk(Norvik::DialogBase* dialog, std::string* note = nullptr) {
+        if (!dialog || !Pump([&] { return dialog->IsShow(); }, std::chrono::seconds(3))) return false;
+        World().Step(2);
+        if (note && dialog->GetNoteLabel()) *note = dialog->GetNoteLabel()->text();
+        const bool pressed = Press(dialog->GetBtnOk());
+        Settle();
+        return pressed;
+    }
+    static Norvik::DialogConfirm* ConfirmDialog() { return Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>(); }
+
+    void Edit() {
+        ASSERT_TRUE(Press(Info().BtnEdit()));
+        PumpFor(1.2);
+        ASSERT_EQ(Main()->GetViewMode(), Mode::Edit);
+    }
+    // The owned-fleet cell's drop on board widget `position`, as the drag ends it.
+    void Drop(std::int64_t uid, int position) {
+        auto* cell = Own().FindOwnOne(uid);
+        ASSERT_NE(cell, nullptr) << "no cell for " << uid;
+        // A drag's start lets go of the last dropped cell first.
+        PlayerSelect::Instance().FleetOwnOne.SetValue(engine::Ref<Norvik::Fleet::FleetOwnOne>());
+        cell->GetDarg()->SetPresetDesignOne(position);
+        World().Step(2);
+    }
+    static std::vector<std::int64_t> Shown() {
+        const auto preset = PlayerSelect::Instance().FleetPresetDeploy.Value();
+        return preset ? preset->GetFleets() : std::vector<std::int64_t>{};
+    }
+    static std::vector<std::int64_t> Stored(int index) { return PlayerFleetPreset::Instance().GetInfoOrNull(index)->GetFleets(); }
+    static bool Interactable(Norvik::UIButtonOne* b) { return b && b->Button() && b->Button()->interactable(); }
+    static bool Visible(Norvik::UIButtonOne* b) { return b && b->gameObject().activeInHierarchy(); }
+};
+
+using Ids = std::vector<std::int64_t>;
+
+TEST_F(PresetSceneTest, OpensOnTheReadyPresetWithItsButtonsAndList) {
+    EnterPresetScene();
+    EXPECT_EQ(Info().m_presetNameLabel->text(), "Alpha");
+    EXPECT_EQ(Info().m_presetTitle->text(), Term("info_preset_info"));
+    EXPECT_FALSE(Interactable(Info().BtnBattleReady())) << "the ready preset cannot be readied again";
+    EXPECT_TRUE(Visible(Info().BtnEdit()));
+    EXPECT_FALSE(Visible(Info().BtnSave()));
+    EXPECT_EQ(Board().GetView()->m_formatName->text(), "Line");
+    EXPECT_EQ(List().GetView()->m_count->text(), "3/3");
+    const auto cells = List().GetOneArray(false);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[1]->GetView()->m_name->text(), "Beta");
+    // Level 19: the three lock overlays stand, the board shows 501 in its first position.
+    for (auto& overlay : Board().m_limitArray) EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_EQ(Board().m_limitLabels[0]->text(), "Lv. 20\n" + Term("info_levelup_limit"));
+    EXPECT_EQ(Board().GetSlotFleetId(0), 501);
+    EXPECT_EQ(Board().GetSlotFleetId(1), -1);
+}
+
+TEST_F(PresetSceneTest, EditingMovesReplacesRemovesAndResetsACopyThatCancelDiscards) {
+    EnterPresetScene();
+    Edit();
+    EXPECT_EQ(Main()->m_presetFrame->color(), Norvik::HelperColor::Make(PresetScene::kEditFrame, 1.0f));
+    Drop(503, 2);
+    EXPECT_EQ(Shown(), (Ids{501, -1, -1, -1, -1})) << "position 3 opens at level 20";
+    Drop(503, 1);
+    EXPECT_EQ(Shown(), (Ids{501, 503, -1, -1, -1}));
+    Drop(503, 0);
+    EXPECT_EQ(Shown(), (Ids{503, -1, -1, -1, -1})) << "a move empties its old position and replaces 501";
+    EXPECT_EQ(Board().GetSlotFleetId(0), 503);
+    Drop(501, 1);
+    Board().SetSelectOne(1);
+    World().Step(2);
+    ASSERT_TRUE(Press(Board().GetSlot(1)->GetView()->m_removeButton.Get()));
+    EXPECT_EQ(Shown(), (Ids{503, -1, -1, -1, -1}));
+    ASSERT_TRUE(Press(Info().BtnReset()));
+    ASSERT_TRUE(AnswerOk(ConfirmDialog()));
+    EXPECT_EQ(Shown(), (Ids{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(Stored(0), (Ids{501, -1, -1, -1, -1})) << "edits never reach the store";
+    ASSERT_TRUE(Press(Info().BtnCancel()));
+    std::string note;
+    ASSERT_TRUE(AnswerOk(ConfirmDialog(), &note));
+    EXPECT_EQ(note, Term("popup_msg_preset_cancel"));
+    EXPECT_TRUE(Toasted(Term("toast_cancel")));
+    EXPECT_EQ(Main()->GetViewMode(), Mode::Normal);
+    EXPECT_EQ(Shown(), (Ids{501, -1, -1, -1, -1}));
+    EXPECT_EQ(PlayerSelect::Instance().FleetPresetDeploy.Value(), PlayerFleetPreset::Instance().GetInfoOrNull(0));
+    EXPECT_EQ(CountMethod("mutation Preset_Update 100"), 0);
+}
+
+TEST_F(PresetSceneTest, CancelWithoutChangesAndTheBackKeyStayInTheScene) {
+    EnterPresetScene();
+    Edit();
+    PressBack();
+    PumpFor(1.0);
+    EXPECT_TRUE(Toasted(Term("toast_cancel")));
+    EXPECT_EQ(Main()->GetViewMode(), Mode::Normal);
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::FleetPreset));
+    EXPECT_FALSE(ConfirmDialog()->IsShow()) << "nothing changed, so nothing is asked";
+}
+
+TEST_F(PresetSceneTest, SaveStopsOnAFleetWithoutHeroAndSendsTheEditedPositions) {
+    EnterPresetScene();
+    Edit();
+    Drop(504, 1);
+    ASSERT_TRUE(Press(Info().BtnSave()));
+    World().Step(2);
+    EXPECT_TRUE(Toasted(Term("toast_fleet_no_hero")));
+    EXPECT_FALSE(ConfirmDialog()->IsShow());
+    Drop(503, 1);
+    ASSERT_TRUE(Press(Info().BtnSave()));
+    std::string note;
+    ASSERT_TRUE(AnswerOk(ConfirmDialog(), &note));
+    EXPECT_EQ(note, Term("popup_msg_save_preset"));
+    EXPECT_TRUE(Toasted(Term("toast_save")));
+    EXPECT_EQ(CountMethod("mutation Preset_Update 100"), 1);
+    EXPECT_EQ(Stored(0), (Ids{501, 503, -1, -1, -1}));
+    EXPECT_EQ(Main()->GetViewMode(), Mode::Normal);
+    EXPECT_EQ(PlayerSelect::Instance().FleetPresetDeploy.Value(), PlayerFleetPreset::Instance().GetInfoOrNull(0));
+}
+
+TEST_F(PresetSceneTest, ReadyRenameAndASlotPurchaseGoThroughTheServer) {
+    EnterPresetScene();
+    auto cells = List().GetOneArray(false);
+    ASSERT_TRUE(Press(cells[1]->GetView()->m_button.Get()));
+    World().Step(2);
+    EXPECT_EQ(Info().m_presetNameLabel->text(), "Beta");
+    EXPECT_EQ(Board().GetView()->m_formatName->text(), "Arrow");
+    ASSERT_TRUE(Interactable(Info().BtnBattleReady()));
+    ASSERT_TRUE(Press(Info().BtnBattleReady()));
+    ASSERT_TRUE(AnswerOk(ConfirmDialog()));
+    EXPECT_TRUE(Toasted(Term("button_preset_ready")));
+    EXPECT_EQ(Empire().preset_slot, 1);
+    EXPECT_FALSE(Interactable(Info().BtnBattleReady()));
+
+    ASSERT_TRUE(Press(Info().BtnPresetName()));
+    auto* rename = Main()->GetInfoPanel()->GetRenamePreset();
+    ASSERT_TRUE(Pump([&] { return rename->IsShow(); }));
+    auto* input = rename->GetView()->m_input.Get();
+    input->SetText("ab");
+    EXPECT_FALSE(Interactable(rename->GetView()->m_okButton.Get()));
+    input->SetText("Raiders7");
+    ASSERT_TRUE(Interactable(rename->GetView()->m_okButton.Get()));
+    ASSERT_TRUE(Press(rename->GetView()->m_okButton.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_ChangeName 100"), 1);
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(1)->name, "Raiders7");
+    EXPECT_EQ(Info().m_presetNameLabel->text(), "Raiders7");
+    EXPECT_FALSE(rename->IsShow());
+
+    ASSERT_TRUE(Press(List().GetView()->m_addSlotButton.Get()));
+    auto* extend = ExtendSlotDialog();
+    ASSERT_NE(extend, nullptr);
+    ASSERT_TRUE(AnswerOk(extend));
+    EXPECT_TRUE(Toasted(Term("toast_buy_slot_preset")));
+    EXPECT_EQ(Empire().preset_max, 4);
+    EXPECT_EQ(Empire().credit, 1000 - 150);
+    cells = List().GetOneArray(false);
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[3]->GetView()->m_name->text(), "Preset4");
+    EXPECT_EQ(List().GetView()->m_count->text(), "4/4");
+}
+
+TEST_F(PresetSceneTest, AFormationSwitchSendsThePresetWithTheNewFormation) {
+    EnterPresetScene();
+    ASSERT_TRUE(Press(Info().BtnFormation()));
+    auto* popup = Main()->GetFormationEquipPupup();
+    ASSERT_TRUE(Pump([&] { return popup->IsShow(); }));
+    PumpFor(0.5);
+    auto ones = popup->GetOneArray(false);
+    // 6001, 6004 and the best of the wedge group (6012 over 6002), the current one first.
+    ASSERT_EQ(ones.size(), 3u);
+    EXPECT_EQ(ones[0]->GetId(), 6001);
+    EXPECT_TRUE(ones[0]->IsAssign());
+    EXPECT_EQ(popup->FindOne(6002), nullptr);
+    EXPECT_FALSE(Visible(popup->GetView()->m_btnSwitchOne.Get()));
+    auto* arrow = popup->FindOne(6004);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(Press(arrow->m_view->m_button.Get()));
+    EXPECT_TRUE(Visible(popup->GetView()->m_btnSwitchOne.Get()));
+    EXPECT_EQ(popup->GetView()->m_presetName->text(), "Arrow");
+    ASSERT_TRUE(Press(popup->GetView()->m_btnSwitchOne.Get()));
+    World().Step();
+    Pump([&] { return engine::net::Http().ActiveCount() == 0; });
+    PumpFor(1.0);
+    EXPECT_EQ(CountMethod("mutation Preset_Update 100"), 1);
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(0)->formation, 6004);
+    EXPECT_EQ(Board().GetView()->m_formatName->text(), "Arrow");
+    EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(PresetSceneTest, TheProduceButtonOpensTheProductionWindowAfterTheQuote) {
+    EnterPresetScene();
+    ASSERT_TRUE(Interactable(Info().BtnShip()));
+    ASSERT_TRUE(Press(Info().BtnShip()));
+    auto* window = Main()->GetProduceAllWindow();
+    ASSERT_TRUE(Pump([&] { return window->IsShow(); }));
+    EXPECT_EQ(CountMethod("query PresetCost_CreateShipToMax 100"), 1);
+}
+
+class PresetSceneLevel20Test : public PresetSceneTest {
+protected:
+    void SetUp() override {
+        level = 20;
+        PresetSceneTest::SetUp();
+    }
+};
+
+TEST_F(PresetSceneLevel20Test, TheThirdPositionOpensAtLevelTwenty) {
+    EnterPresetScene();
+    EXPECT_FALSE(Board().m_limitArray[0]->activeSelf());
+    EXPECT_TRUE(Board().m_limitArray[1]->activeSelf());
+    Edit();
+    Drop(503, 2);
+    EXPECT_EQ(Shown(), (Ids{501, -1, 503, -1, -1}));
+    Drop(503, 3);
+    EXPECT_EQ(Shown(), (Ids{501, -1, 503, -1, -1})) << "position 4 opens at level 40";
+}
+
+// ---- Rules without the server ----
+
+TEST(PresetSlotRule, CellsAndPricesFollowThePresetSlots) {
+    struct Case {
+        int presetMax, capacity, cost;
+        bool isMax;
+    } const cases[] = {{2, 2, 100, false}, {6, 6, 300, false}, {7, 7, 350, false}, {8, 8, 350, true}, {11, 8, 350, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.presetMax);
+        Norvik::Player::PlayerEmpireInfo empire;
+        empire.preset_max = c.presetMax;
+        EXPECT_EQ(Norvik::Fleet::PresetSlot::GetCapacity(&empire), c.capacity);
+        EXPECT_EQ(Norvik::Fleet::PresetSlot::Create(0, &empire).cost, c.cost);
+        EXPECT_EQ(Norvik::Fleet::PresetSlot::IsMax(&empire), c.isMax);
+        EXPECT_TRUE(Norvik::Fleet::PresetSlot::Create(c.presetMax - 1, &empire).unlocked);
+    }
+}
+
+TEST(PresetNameRule, OnlyLettersDigitsAndHangulOfTheRightLength) {
+    struct Case {
+        const char* name;
+        bool valid;
+    } const cases[] = {{"ab", false}, {"abc", true}, {"abcdefghijk", false}, {"ab c", false}, {"<b>x</b>", false}, {"a\"bc", false}, {"가나다", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Norvik::VerifyFormat::CheckPresetName(c.name).valid, c.valid);
+    }
+}
+
+TEST(FleetFormationDotsMarkers, PositionsByFormationAndSide) {
+    using Dots = Norvik::Fleet::FleetFormationDots;
+    const auto my = Dots::GetMyAnchoredPositions(6006);
+    const auto other = Dots::GetOtherAnchoredPositions(6006);
+    for (int i : {1, 2, 3}) {
+        EXPECT_EQ(my[static_cast<size_t>(i)].x, 82);
+        EXPECT_EQ(other[static_cast<size_t>(i)].x, -95);
+    }
+    EXPECT_EQ(Dots::GetMyAnchoredPositions(6002)[2].x, 85);
+    EXPECT_EQ(Dots::GetOtherAnchoredPositions(6002)[2].x, -95);
+    EXPECT_EQ(Dots::GetMyAnchoredPositions(6001)[4], (engine::Vector2{-5, -116}));
+    EXPECT_EQ(Norvik::Fleet::PresetDesignWindow::FormationImageId(6012), (std::pair<int, bool>{6002, true}));
+    EXPECT_EQ(Norvik::Fleet::PresetDesignWindow::FormationImageId(6003), (std::pair<int, bool>{6003, false}));
+}
+
+} // namespace
+} // namespace fleettest

@@ -1,0 +1,280 @@
+#include "HeroSceneFixture.h"
+
+#include "core/BackButtonStack.h"
+#include "core/GameStatus.h"
+#include "core/HelperColor.h"
+#include "player/PlayerAlertStores.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Toggle.h"
+
+namespace herotest {
+namespace {
+
+using Norvik::HelperColor;
+using Norvik::Player::PlayerAlertHeroCollection;
+using Norvik::Player::PlayerAlertHeroOwn;
+using Norvik::Player::PlayerAlertItemKind;
+
+TEST_F(HeroSceneTest, TheLobbysHeroMenuOpensTheRosterAndInputFollowsItsAppear) {
+    SignInToLobby();
+    ASSERT_TRUE(Pump([] { return !Norvik::GameController::Instance()->IsChangingScene(); }));
+    ASSERT_TRUE(TapHeroMenu());
+    ASSERT_TRUE(Pump([&] { return Scene() && DashBoard().IsShow(); })) << "the hero scene never showed its dashboard";
+    auto* controller = Norvik::GameController::Instance();
+    auto* bar = Norvik::GameCommon::Instance()->GetGameStatus();
+    // While the dashboard pops in nothing takes the player's input yet.
+    EXPECT_FALSE(Scene()->IsShown());
+    EXPECT_FALSE(controller->UseBackButton());
+    EXPECT_TRUE(engine::ButtonClickLock::IsLocked());
+    EXPECT_LT(DashBoard().transform().localScale().x, 1.0f);
+
+    ASSERT_TRUE(Pump([&] { return Scene()->IsShown(); }));
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Hero));
+    EXPECT_EQ(Scene()->GetSceneKind(), Norvik::SceneKind::Hero);
+    EXPECT_TRUE(controller->UseBackButton());
+    EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
+    EXPECT_TRUE(bar->GetVisibleNavi());
+    EXPECT_FLOAT_EQ(DashBoard().transform().localScale().x, 1.0f);
+    EXPECT_FALSE(Manage().IsShow());
+
+    // The roster tab is the one shown, its label lit; the collection waits closed.
+    auto& view = *DashBoard().GetView();
+    EXPECT_EQ(view.m_tabHeroListTitle->text(), Term("tab_hero_list"));
+    EXPECT_EQ(view.m_tabCollectionTitle->text(), Term("tab_hero_dic"));
+    EXPECT_EQ(view.m_tabHeroListTitle->color(), HelperColor::Make("#F5A924", 1.0f));
+    EXPECT_EQ(view.m_tabCollectionTitle->color(), HelperColor::Make("#000000", 1.0f));
+    EXPECT_TRUE(view.m_allToggle->isOn());
+    EXPECT_TRUE(Roster().IsShow());
+    EXPECT_FALSE(Collection().IsShow());
+    // Every hero, newest first, under the counter and the buttons of the roster.
+    EXPECT_EQ(ListedUids(), (std::vector<std::int64_t>{9009, 9008, 9007, 9006, 9005, 9004, 9003, 9002, 9001}));
+    EXPECT_FALSE(Roster().EmptyIcon()->activeSelf());
+    EXPECT_EQ(RosterView().m_slotNumber->text(), "9 / 30");
+    EXPECT_EQ(RosterView().m_sortLabel->text(), Term("button_hero_sort"));
+    EXPECT_EQ(RosterView().m_fireOn->Label()->text(), Term("button_hero_fire_multi"));
+    EXPECT_TRUE(RosterView().m_fireOn->IsVisible());
+    EXPECT_FALSE(RosterView().m_fireOK->IsVisible());
+    EXPECT_FALSE(RosterView().m_fireCancel->IsVisible());
+}
+
+// With stand-ins for the three panels other families build, as their prefabs are registered in the game.
+class HeroManageTest : public HeroSceneTest {
+protected:
+    void SetUp() override {
+        HeroSceneTest::SetUp();
+        RegisterStandInPanels();
+    }
+    StandInPanel* Panel(Norvik::BaseBehaviour* panel) { return dynamic_cast<StandInPanel*>(panel); }
+};
+
+TEST_F(HeroManageTest, ARowOpensTheManageViewWhosePanelsShowAndCloseTogether) {
+    EnterHeroScene();
+    ASSERT_NE(Panel(Manage().GetInfo()), nullptr);
+    ASSERT_NE(Panel(Manage().GetDesign()), nullptr);
+    ASSERT_NE(Panel(Manage().GetOwn()), nullptr);
+    // Each panel was prepared once, when the scene was made, and waits hidden.
+    EXPECT_EQ(PanelLog(), (std::vector<std::string>{"HeroInfoWindow Init", "HeroDesignWindow Init", "HeroOwnWindow Init"}));
+    PanelLog().clear();
+    int notified = 0;
+    auto watch = PlayerSelect::Instance().Hero.SubscribeChanges([&](const auto&) { ++notified; });
+
+    ASSERT_TRUE(TapRow(9003));
+    World().Step();
+    EXPECT_EQ(PanelLog(), (std::vector<std::string>{"HeroInfoWindow Show", "HeroDesignWindow Show", "HeroOwnWindow Show"}));
+    EXPECT_TRUE(Manage().IsShow());
+    EXPECT_TRUE(Scene()->IsChangingMode()) << "the manage view waits for its panels";
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(SelectedUid(), 9003);
+    EXPECT_EQ(notified, 1);
+    EXPECT_FALSE(DashBoard().IsShow());
+    // The roster dropped its list with the dashboard.
+    EXPECT_FALSE(Roster().GetInfoList().has_value());
+    ASSERT_NE(Norvik::BackButtonStack::Instance()->Peek(), nullptr);
+    EXPECT_EQ(Norvik::BackButtonStack::Instance()->Peek()->ibackButton(), static_cast<Norvik::IBackButtonStack*>(&Manage()));
+
+    // Back closes the three panels first; the window itself goes once all have closed.
+    PanelLog().clear();
+    engine::Input::Get().PressKey(engine::Input::BackKey);
+    World().Step();
+    engine::Input::Get().ReleaseKey(engine::Input::BackKey);
+    ASSERT_TRUE(Pump([&] { return !PanelLog().empty(); }));
+    EXPECT_EQ(PanelLog(), (std::vector<std::string>{"HeroInfoWindow Close", "HeroDesignWindow Close", "HeroOwnWindow Close"}));
+    EXPECT_TRUE(Manage().IsShow());
+    EXPECT_TRUE(DashBoard().IsShow()) << "the dashboard does not wait for the manage view";
+    ASSERT_TRUE(Pump([&] { return !Panel(Manage().GetInfo())->IsBusy(); }));
+    World().Step();
+    EXPECT_FALSE(Manage().IsShow());
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Roster().IsShow());
+    EXPECT_EQ(ListedUids().size(), 9u);
+
+    // The bar's back button does the same; back on the dashboard then leaves for the lobby.
+    ASSERT_TRUE(TapRow(9008));
+    ASSERT_TRUE(PumpSettled());
+    ASSERT_TRUE(Manage().IsShow());
+    EXPECT_EQ(SelectedUid(), 9008);
+    ASSERT_TRUE(Press(Norvik::GameCommon::Instance()->GetGameStatus()->GetBackbutton()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_FALSE(Manage().IsShow());
+    EXPECT_TRUE(DashBoard().IsShow());
+    PressBack();
+    ASSERT_TRUE(Pump([&] { return InLobby(); }));
+    EXPECT_EQ(SelectedUid(), -99);
+}
+
+TEST_F(HeroSceneTest, TheManageViewWorksWithoutAnyOfItsPanels) {
+    // Each test boots with every prefab registered again.
+    for (const char* address : {"HeroInfoWindow", "HeroDesignWindow", "HeroOwnWindow"}) engine::PrefabRegistry::Unregister(address);
+    EnterHeroScene();
+    EXPECT_EQ(Manage().GetInfo(), nullptr);
+    EXPECT_EQ(Manage().GetDesign(), nullptr);
+    EXPECT_EQ(Manage().GetOwn(), nullptr);
+    ASSERT_TRUE(TapRow(9001));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Manage().IsShow());
+    EXPECT_FALSE(DashBoard().IsShow());
+    EXPECT_EQ(SelectedUid(), 9001);
+    PressBack();
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_FALSE(Manage().IsShow());
+    EXPECT_TRUE(DashBoard().IsShow());
+    EXPECT_EQ(ListedUids().size(), 9u);
+}
+
+TEST_F(HeroManageTest, AHeroDismissedInTheManageViewIsGoneFromTheRosterAndItsCount) {
+    EnterHeroScene();
+    ASSERT_TRUE(TapRow(9007));
+    ASSERT_TRUE(PumpSettled());
+    // The information window dismisses the hero (as its dismiss button does) and goes back.
+    ASSERT_TRUE(Norvik::Player::PlayerHero::Instance().RemoveInfoById(9007));
+    Manage().PlayBackButton();
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(ListedUids(), (std::vector<std::int64_t>{9009, 9008, 9006, 9005, 9004, 9003, 9002, 9001}));
+    EXPECT_EQ(Row(9007), nullptr);
+    EXPECT_EQ(RosterView().m_slotNumber->text(), "8 / 30");
+}
+
+TEST_F(HeroManageTest, LeavingSavesBothBadgeStoresFirstWaitsForThePanelsAndClearsTheSelection) {
+    SignInToLobby();
+    auto& own = PlayerAlertHeroOwn::Instance();
+    own.SetOn(9003, PlayerAlertItemKind::NewArrival, false);
+    own.Save();
+    ASSERT_TRUE(Pump([] { return !Norvik::GameController::Instance()->IsChangingScene(); }));
+    ASSERT_TRUE(TapHeroMenu());
+    ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown() && Settled(); }));
+    EXPECT_TRUE(DashBoard().GetView()->m_allNew->activeSelf());
+    ASSERT_TRUE(Row(9003)->GetView()->m_new->activeSelf());
+    // The row's badge goes out with the tap; the store is saved only when the scene is left.
+    ASSERT_TRUE(TapRow(9003));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_FALSE(own.IsOn(9003));
+    auto& collection = PlayerAlertHeroCollection::Instance();
+    ASSERT_TRUE(collection.IsOnAny());
+    collection.SetOff(1061);
+
+    // Away from the manage view, as a scene change from elsewhere does: its panels close and are waited for.
+    PanelLog().clear();
+    auto* controller = Norvik::GameController::Instance();
+    ASSERT_TRUE(controller->ChangeSceneAsync(*Scene(), Norvik::SceneKind::Main));
+    World().Step();
+    EXPECT_EQ(PanelLog(), (std::vector<std::string>{"HeroInfoWindow Close", "HeroDesignWindow Close", "HeroOwnWindow Close"}));
+    EXPECT_TRUE(Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Hero));
+    ASSERT_TRUE(Pump([&] { return InLobby(); }));
+    EXPECT_EQ(SelectedUid(), -99);
+    EXPECT_FALSE(PlayerSelect::Instance().HeroOwnOne.Value());
+    own.Load();
+    collection.Load();
+    EXPECT_FALSE(own.IsOn(9003));
+    EXPECT_FALSE(collection.IsOn(1061));
+    EXPECT_TRUE(collection.IsOn(1051));
+}
+
+TEST_F(HeroSceneTest, AnEmptyRowOnlyOffersTheRecruitmentSceneWhichThisClientLacks) {
+    EnterHeroScene();
+    engine::LogCapture log;
+    auto* row = Row(9001);
+    ASSERT_NE(row, nullptr);
+    row->SetInfo(std::make_shared<Norvik::Player::PlayerHeroInfo>());
+    ASSERT_TRUE(row->IsStatusEmptyActive());
+    EXPECT_FALSE(row->m_statusNormalRoot->activeSelf());
+
+    ASSERT_TRUE(Press(row->GetButton()));
+    auto* dialog = ConfirmDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetNoteLabel()->text(), Term("popup_go_recruit"));
+    EXPECT_TRUE(dialog->GetBtnYes()->IsVisible());
+    EXPECT_TRUE(dialog->GetBtnNo()->IsVisible());
+    EXPECT_FALSE(dialog->GetBtnOk()->IsVisible());
+    ASSERT_TRUE(Press(dialog->GetBtnNo()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(ConfirmDialog(), nullptr);
+    EXPECT_FALSE(Manage().IsShow());
+    EXPECT_FALSE(log.Contains("HeroRecruit"));
+
+    // Yes asks for the recruitment scene; without one the change is refused and the roster stays.
+    ASSERT_TRUE(Press(row->GetButton()));
+    ASSERT_NE(ConfirmDialog(), nullptr);
+    ASSERT_TRUE(Press(ConfirmDialog()->GetBtnYes()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "HeroRecruit refused"));
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Hero));
+    EXPECT_TRUE(DashBoard().IsShow());
+    EXPECT_FALSE(Manage().IsShow());
+    EXPECT_EQ(SelectedUid(), -99);
+}
+
+// The roster's whole road against the stand-in: what the player changed is what the server keeps, as the
+// refresh on leaving the scene shows.
+using HeroFlowTest = HeroSceneTest;
+
+TEST_F(HeroFlowTest, LobbyToRosterThenLockDismissSeveralBuyASlotAndBackToTheLobby) {
+    EnterHeroScene();
+    auto& view = RosterView();
+    ASSERT_EQ(view.m_slotNumber->text(), "9 / 30");
+
+    // Lock 9006, so it cannot be marked in the dismiss mode that follows.
+    ASSERT_TRUE(Press(Row(9006)->GetLockButton()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Toasted(Term("toast_hero_lock_on")));
+    ASSERT_TRUE(Press(view.m_fireOn.Get()));
+    World().Step();
+    EXPECT_FALSE(Row(9006)->CanFireMode());
+    EXPECT_FALSE(TapRow(9006));
+    for (auto uid : {9007, 9003}) ASSERT_TRUE(TapRow(uid));
+    ASSERT_TRUE(Press(view.m_fireOK.Get()));
+    ASSERT_NE(ConfirmDialog(), nullptr);
+    ASSERT_TRUE(Press(ConfirmDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Toasted(Term("popup_msg_hero_fire_result")));
+    EXPECT_EQ(ListedUids(), (std::vector<std::int64_t>{9009, 9008, 9006, 9005, 9004, 9002, 9001}));
+    EXPECT_EQ(view.m_slotNumber->text(), "7 / 30");
+
+    ASSERT_TRUE(Press(view.m_slotButton.Get()));
+    ASSERT_NE(ExtendSlotDialog(), nullptr);
+    EXPECT_EQ(ExtendSlotDialog()->ItemNumber()->text(), "200");
+    ASSERT_TRUE(Press(ExtendSlotDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Toasted(Term("toast_buy_slot_hero")));
+    EXPECT_EQ(view.m_slotNumber->text(), "7 / 31");
+
+    // The bar's back button leaves for the lobby, which then refreshes the lists from the server. A local
+    // change the server never heard of does not survive that.
+    Norvik::Player::PlayerHero::Instance().GetInfoOrNull(9006)->locked_sell = 0;
+    const int refreshes = CountMethod("query HeroInfoList 100");
+    ASSERT_TRUE(Press(Norvik::GameCommon::Instance()->GetGameStatus()->GetBackbutton()));
+    ASSERT_TRUE(Pump([&] { return InLobby() && CountMethod("query HeroInfoList 100") > refreshes && engine::net::Http().ActiveCount() == 0; }));
+    World().Step(2);
+    auto& heroes = Norvik::Player::PlayerHero::Instance();
+    EXPECT_EQ(heroes.Count(), 7);
+    EXPECT_FALSE(heroes.ExistsInfoById(9003));
+    EXPECT_FALSE(heroes.ExistsInfoById(9007));
+    ASSERT_NE(heroes.GetInfoOrNull(9006), nullptr);
+    EXPECT_EQ(heroes.GetInfoOrNull(9006)->locked_sell, 1);
+    EXPECT_EQ(Empire().max_hero, 31);
+    EXPECT_EQ(Empire().credit, 1300);
+    EXPECT_FALSE(PlayerSelect::Instance().HERO_FIRE_MODE);
+}
+
+} // namespace
+} // namespace herotest
