@@ -2,7 +2,8 @@
 """Writes placeholder sprite atlases for the sample content pack: for each atlas the client loads
 ("atlas/<name>"), a PNG page of labelled tiles (content/atlas/<name>.png) and its atlas document
 (content/atlas/<name>.json), plus their entries in content/catalog.json (label "Atlas"). Also the single
-pictures the client loads by address ("single/<name>.png", label "Single"), one labelled tile each, and
+pictures the client loads by address ("single/<name>.png", label "Single": the flags, the lobby's
+backgrounds and the hulls of the ship design panel), one labelled tile each, and
 the skeletons of the hero-family figures ("spine/hero_<image id>", labels "Hero" and "Spine"): the body
 animations "11" (idle) to "17", the animations the character's lines name, and the animation pairs of
 those lines ("aniParams"), for every hero of the sample hero table and both aides. Each language's worded
@@ -187,6 +188,19 @@ def science_res_id(img):
     return "science_%02d_%02d_%d" % ((img // 1000) % 100, (img // 10) % 100, img % 10)
 
 
+# Parts with a picture of their own; every other part shows the picture of its grade 1.
+OWN_EQUIPMENT_PICTURES = {2136, 2236, 2336, 2436, 3401, 3501, 3601, 3701, 4301, 4401, 4501, 4601, 4701}
+
+
+def equipment_image(part_id):
+    return part_id if part_id in OWN_EQUIPMENT_PICTURES else part_id // 10 * 10 + 1
+
+
+def hull_singles():
+    """The single hull pictures of the ship design panel: "fleet/arvon/fleet_<hull id>" (hulls share the one side)."""
+    return ["fleet/arvon/fleet_%d" % i for i in ids("ship_data", "id")]
+
+
 def sprite_names():
     grades = ["grade_%02d_%02d" % (kind, g) for kind in (1, 2, 3) for g in range(1, 8)]
     icons = source_literals(r"(icon|btn|frm|img|mark|txt|deco)_[a-z0-9_]+")
@@ -216,7 +230,8 @@ def sprite_names():
         "skill": ["ability_%03d" % i for i in sorted(set(ids("hero_ability", "image")) | set(ids("hero_ability", "jid")))]
         + sorted({"skill_%02d" % (i % 100) for i in ids("hero_skill", "id")})
         + ["leader_%04d" % i for i in ids("hero_leaderskill", "id")],
-        "tech_equipment": ["eq_%d" % (i if i in (2136, 2236, 2336, 2436) else i // 10 * 10 + 1) for i in ids("ship_device", "id")],
+        "tech_equipment": sorted({"eq_%d" % equipment_image(i)
+                                  for t in ("weapon_data", "ship_engine", "ship_armor", "ship_device") for i in ids(t, "id")}),
         "tech_formation": forms, "tech_formation_small": forms, "war_formation": forms,
         "title": ["title_%03d" % i for i in ids("title", "id")] + ["title_frame_%02d" % n for n in range(1, 11)],
     }
@@ -284,7 +299,7 @@ def main():
         entries.append({"address": "atlas/" + atlas, "file": "atlas/%s.json" % atlas, "kind": "atlas", "labels": ["Atlas"]})
         print("atlas/%s: %d sprites" % (atlas, len(sprites)))
 
-    for name in SINGLES:
+    for name in SINGLES + hull_singles():
         page, _ = draw_atlas("single", [name])
         path = os.path.join(SINGLE_OUT, name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)

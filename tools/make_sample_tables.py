@@ -624,10 +624,25 @@ TERMS.update({
                                          "새 함장은 통솔이 낮아 함선 수가 줄어듭니다. 그래도 교체할까요?"),
 })
 
+# Ship design panel, ship body list, part equipment window, fleet and part balloons and the body upgrade
+# window.
+TERMS.update({
+    "slot_ship_weapon": t("Weapon", "무기"), "slot_ship_engine": t("Engine", "엔진"), "slot_ship_armor": t("Armor", "장갑"),
+    "slot_ship_device_1": t("Device 1", "장치 1"), "slot_ship_device_2": t("Device 2", "장치 2"),
+    "slot_ship_device_3": t("Device 3", "장치 3"),
+    "toast_no_parts": t("No researched part fits this slot.", "이 슬롯에 맞는 연구된 부품이 없습니다."),
+    "msg_ship_requiredevelope_fleet": t("Research the next hull first.", "먼저 다음 선체를 연구하세요."),
+    "info_none": t("Empty", "없음"), "info_noinfo": t("No part in this slot.", "이 슬롯에 부품이 없습니다."),
+    "popup_title_upgrade_fleet": t("Hull upgrade", "선체 업그레이드"), "popup_info_ship_hp": t("Durability", "내구도"),
+    "popup_info_ship_num": t("Ships", "함선 수"),
+    "toast_upgrade_fleet": t("The hull was upgraded.", "선체가 업그레이드되었습니다."),
+})
+
 # Hero assignment window and hero info balloon: the stat rows, the buttons and the refusals.
 TERMS.update({
     "info_unit_atk": t("Attack", "공격"), "info_unit_def": t("Defence", "방어"),
-    "button_unequip": t("Unassign", "해제"),
+    # Shared with the part equipment window and the part balloon.
+    "button_unequip": t("Remove", "해제"),
     "toast_not_selected": t("Choose a hero to deploy.", "배치할 영웅을 선택하세요."),
     "toast_not_selected_c": t("Choose a hero to switch in.", "교체할 영웅을 선택하세요."),
     "error063": t("A hero governing an island cannot command a fleet.", "섬을 통치하는 영웅은 함대를 지휘할 수 없습니다."),

@@ -59,13 +59,6 @@ const Player::PlayerEmpire::InfoPtr& EmpireRecord() {
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
 
-// A label that has nothing to say is hidden rather than shown blank.
-void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
-}
 
 std::shared_ptr<Player::PlayerHeroInfo> CommanderOf(std::int64_t fleetUid) {
     return Player::PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Fleet, fleetUid);
@@ -247,17 +240,18 @@ engine::GameObject& FleetInfoWindow::Build(engine::Scene& scene, engine::GameObj
         {&view.m_fleetStatReload, {-330, -260}}, {&view.m_fleetStatHeal, {-710, -350}},     {&view.m_fleetStatAvoid, {-330, -350}}};
     for (const auto& [row, pos] : rows) *row = &FleetInfoStatOne::Create(scene, &content, at(pos.x, pos.y, 360, 56));
 
-    // The weapon resistance and evasion areas, one line per weapon kind.
-    view.m_statResistanceTitle = &MakeLabel(scene, "ResistTitle", &content, at(170, 325, 500, 40));
-    view.m_statEvadeTitle = &MakeLabel(scene, "EvadeTitle", &content, at(170, -115, 500, 40));
+    // The weapon resistance and evasion areas side by side below the ship design panel, one line per
+    // weapon kind.
+    view.m_statResistanceTitle = &MakeLabel(scene, "ResistTitle", &content, at(30, -105, 260, 40));
+    view.m_statEvadeTitle = &MakeLabel(scene, "EvadeTitle", &content, at(310, -105, 260, 40));
     constexpr const char* weapons[FleetInfoWindowView::kWeaponKinds] = {"info_weapon_repeater", "info_weapon_ballista", "info_weapon_beam",
                                                                        "info_weapon_railgun"};
     for (size_t i = 0; i < FleetInfoWindowView::kWeaponKinds; ++i) {
         const float dy = -70.0f * static_cast<float>(i);
-        view.m_weaponNames[i] = &MakeLabel(scene, "ResistWeapon", &content, at(60, 255 + dy, 260, 40));
-        view.m_statResistanceDetailNumber[i] = &MakeLabel(scene, "ResistNumber", &content, at(320, 255 + dy, 160, 40));
-        view.m_weaponNames[i + FleetInfoWindowView::kWeaponKinds] = &MakeLabel(scene, "EvadeWeapon", &content, at(60, -185 + dy, 260, 40));
-        view.m_statEvadeDetailNumber[i] = &MakeLabel(scene, "EvadeNumber", &content, at(320, -185 + dy, 160, 40));
+        view.m_weaponNames[i] = &MakeLabel(scene, "ResistWeapon", &content, at(-25, -170 + dy, 150, 40));
+        view.m_statResistanceDetailNumber[i] = &MakeLabel(scene, "ResistNumber", &content, at(110, -170 + dy, 100, 40));
+        view.m_weaponNames[i + FleetInfoWindowView::kWeaponKinds] = &MakeLabel(scene, "EvadeWeapon", &content, at(255, -170 + dy, 150, 40));
+        view.m_statEvadeDetailNumber[i] = &MakeLabel(scene, "EvadeNumber", &content, at(390, -170 + dy, 100, 40));
         view.m_weaponTerms[i] = view.m_weaponTerms[i + FleetInfoWindowView::kWeaponKinds] = weapons[i];
     }
 

@@ -1,12 +1,14 @@
 #pragma once
-// Small widget steps the fleet manage view's windows share: a picture that hides without a sprite and a
-// null-safe switch of an object.
+// Small widget steps the fleet manage view's windows share: a picture that hides without a sprite, a label
+// that hides without a text and a null-safe switch of an object.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 #include <optional>
+#include <string>
 
 namespace Norvik::Fleet::widgets {
 
@@ -15,6 +17,14 @@ inline void SetSprite(engine::Image* image, const std::optional<engine::Sprite>&
     if (!image) return;
     image->SetSprite(sprite ? &*sprite : nullptr);
     image->SetEnabled(sprite.has_value());
+}
+
+// A label that has nothing to say is hidden rather than shown blank.
+inline void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (auto* l = label.Get()) {
+        l->SetText(text);
+        l->gameObject().SetActive(!text.empty());
+    }
 }
 
 inline void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {

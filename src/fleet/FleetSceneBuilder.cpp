@@ -139,12 +139,13 @@ void FleetScene::Build(engine::Scene& scene) {
     auto& manage = manageGo.AddComponent<FleetManageWindow>();
     auto& fleetFrame = MakeImage(scene, "FleetFrame", &manageGo, {-520, 200, 760, 420});
     auto& statusFrame = MakeImage(scene, "StatusFrame", &manageGo, {-520, -250, 760, 440});
-    auto& resFrame = MakeImage(scene, "WeaponResFrame", &manageGo, {170, 200, 560, 420});
-    auto& evaFrame = MakeImage(scene, "WeaponEvaFrame", &manageGo, {170, -250, 560, 440});
+    // The ship design panel takes the upper middle; weapon resistance and evasion share the lower middle.
+    auto& resFrame = MakeImage(scene, "WeaponResFrame", &manageGo, {30, -250, 270, 440});
+    auto& evaFrame = MakeImage(scene, "WeaponEvaFrame", &manageGo, {310, -250, 270, 440});
     auto& ownFrame = MakeImage(scene, "OwnFrame", &manageGo, {700, -40, 440, 880});
     auto& statusText = Caption(scene, "StatusText", &manageGo, {-520, -60, 500, 44}, "info_ship_status");
-    auto& resText = Caption(scene, "WeaponResText", &manageGo, {170, 380, 500, 44}, "info_ship_resist_weapon");
-    auto& evaText = Caption(scene, "WeaponEvaText", &manageGo, {170, -60, 500, 44}, "info_ship_evade_weapon");
+    auto& resText = Caption(scene, "WeaponResText", &manageGo, {30, -60, 260, 44}, "info_ship_resist_weapon");
+    auto& evaText = Caption(scene, "WeaponEvaText", &manageGo, {310, -60, 260, 44}, "info_ship_evade_weapon");
     auto& panels = MakeFull(scene, "FleetManagePanels", &canvasGo);
     manage.m_infoPanel = AttachPanel(panels, kInfoPanel);
     manage.m_designPanel = AttachPanel(panels, kDesignPanel);
@@ -170,7 +171,7 @@ void FleetScene::Build(engine::Scene& scene) {
     manage.m_fleetMain = &fleet;
     dashBoard.m_main = &fleet;
     engine::Ref<FleetDashBoardWindow> board(&dashBoard);
-    WireFleetManagePanels(manage.m_infoPanel.Get(), manage.m_fleetOwn.Get(), sortPopup, popupRoot,
+    WireFleetManagePanels({manage.m_infoPanel.Get(), manage.m_fleetOwn.Get(), manage.m_designPanel.Get()}, sortPopup, popupRoot,
                           [board](FleetViewMode viewMode, Player::PlayerFleet::InfoPtr fleetInfo) {
                               if (auto* dash = board.Get()) dash->SetViewMode(viewMode, std::move(fleetInfo));
                           });

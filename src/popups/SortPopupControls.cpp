@@ -82,7 +82,7 @@ template <class V> void Append(V& to, V from) { to.insert(to.end(), std::make_mo
 
 SortPopupListControl::SortPopupListControl(SortPopup& popup, bool& orderBy, SortData::Group1& group1, SortData::Group1 keys,
                                            SortData::Group2 views)
-    : SortPopupControl(popup), m_orderBy(&orderBy), m_group1(&group1) {
+    : SortPopupControl(popup), m_orderBy(&orderBy), m_group1(&group1), m_keys(keys), m_views(views) {
     popup.SetViewByGroup(keys, views);
 }
 
@@ -123,6 +123,8 @@ void SortPopupListControl::Init() {
 }
 
 void SortPopupListControl::Show() {
+    if (auto* popup = m_sortPopup.Get()) popup->SetViewByGroup(m_keys, m_views);
+    Init();
     orderBy_last = *m_orderBy;
     m_group1_last = *m_group1;
     for (auto& filter : m_filters) filter.last = filter.get();

@@ -24,7 +24,8 @@ class SortPopupListControl : public SortPopupControl {
 public:
     // Installs the state-writing handlers, replacing whatever an earlier controller installed.
     void Init();
-    // Records the state, syncs the popup from it and shows it.
+    // Lays the popup out for this list and hooks its handlers (the popup serves one list at a time, so the
+    // list that opened it last must not keep it), records the state, syncs the popup from it and shows it.
     void Show();
     // True when the state equals what the last `Show` recorded.
     bool IsSkip() const;
@@ -54,6 +55,8 @@ private:
 
     bool* m_orderBy;
     SortData::Group1* m_group1;
+    SortData::Group1 m_keys;
+    SortData::Group2 m_views;
     std::vector<Filter> m_filters;
 };
 

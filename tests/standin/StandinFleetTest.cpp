@@ -311,10 +311,74 @@ TEST_F(StandinFleetTest, ProductionRefusalsLeaveCountsAndResourcesAlone) {
     EXPECT_EQ(GetInt(Empire(), "gold"), 200);
 }
 
+TEST_F(StandinFleetTest, AFittedPartLandsInTheSlotOfItsTypeAndPartZeroEmptiesIt) {
+    Start();
+    struct Case {
+        const char* name;
+        int type;
+        int techId;
+        const char* slot;
+    };
+    // 8001 carries weapon 2101, armour 4001, engine 3001 and devices 5001 and 5002.
+    const Case cases[] = {{"weapon", 1, 2402, "weapon1"}, {"engine", 2, 3002, "engine"},  {"armour", 3, 4002, "armor"},
+                          {"device 1 emptied", 4, 0, "device1"}, {"device 2", 5, 5004, "device2"}, {"device 3", 6, 5003, "device3"},
+                          {"device 4", 7, 5001, "device4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = Method("mutation", "Fleet_EquipDevice",
+                                  "FleetID : \"8001\" TechID : \"" + std::to_string(c.techId) + "\" eEquipmentType : \"" + std::to_string(c.type) + "\"");
+        ASSERT_EQ(GetInt(reply, "status"), 100);
+        EXPECT_EQ(GetInt(reply, std::string("data.ship.") + c.slot), c.techId);
+        EXPECT_EQ(GetInt64(reply, "data.ship.uid"), 8001);
+    }
+    // Kept across a restart; the other fleets are untouched.
+    Restart();
+    const auto fleet = Fleet(8001);
+    EXPECT_EQ(GetInt(fleet, "weapon1"), 2402);
+    EXPECT_EQ(GetInt(fleet, "device1"), 0);
+    EXPECT_EQ(GetInt(fleet, "device4"), 5001);
+    EXPECT_EQ(GetInt(Fleet(8002), "weapon1"), 2201);
+
+    // A type outside 1..7, a negative part or an unknown fleet is refused and changes nothing.
+    EXPECT_EQ(GetInt(Method("mutation", "Fleet_EquipDevice", R"(FleetID : "8001" TechID : "2101" eEquipmentType : "8")"), "status"),
+              StandinFleet::kWrongNumber);
+    EXPECT_EQ(GetInt(Method("mutation", "Fleet_EquipDevice", R"(FleetID : "8001" TechID : "-1" eEquipmentType : "1")"), "status"),
+              StandinFleet::kWrongNumber);
+    EXPECT_EQ(GetInt(Method("mutation", "Fleet_EquipDevice", R"(FleetID : "9999" TechID : "2101" eEquipmentType : "1")"), "status"),
+              StandinFleet::kNoFleet);
+    EXPECT_EQ(GetInt(Fleet(8001), "weapon1"), 2402);
+}
+
+TEST_F(StandinFleetTest, AHullUpgradeChargesTheQuotedPriceAndMovesToTheNextBody) {
+    Start(R"({"FleetCost_UpgradeBody": {"cost": {"a_point": 30, "gold": 10000, "mineral": 4000, "energy": 2}}})");
+    const auto quote = Method("query", "FleetCost_UpgradeBody", R"(FleetID : "8001")");
+    ASSERT_EQ(GetInt(quote, "status"), 100);
+    EXPECT_EQ(GetInt(quote, "data.cost.gold"), 10000);
+    EXPECT_EQ(GetInt(quote, "data.cost.energy"), 2);
+    EXPECT_EQ(GetInt(Method("query", "FleetCost_UpgradeBody", R"(FleetID : "9999")"), "status"), StandinFleet::kNoFleet);
+
+    // 25,000 gold, 18,000 mineral and 80 action points pay for two upgrades; the third is refused.
+    for (int body : {1102, 1103}) {
+        SCOPED_TRACE(body);
+        const auto reply = Method("mutation", "Fleet_UpgradeBody", R"(FleetID : "8001")");
+        ASSERT_EQ(GetInt(reply, "status"), 100);
+        EXPECT_EQ(GetInt(reply, "data.fleet.body_type"), body);
+        EXPECT_EQ(GetInt64(reply, "data.fleet.uid"), 8001);
+    }
+    const auto refused = Method("mutation", "Fleet_UpgradeBody", R"(FleetID : "8001")");
+    EXPECT_EQ(GetInt(refused, "status"), StandinFleet::kNotEnough);
+    EXPECT_EQ(GetInt(Fleet(8001), "body_type"), 1103);
+    const auto empire = Empire();
+    EXPECT_EQ(GetInt(empire, "gold"), 5000);
+    EXPECT_EQ(GetInt(empire, "mineral"), 10000);
+    EXPECT_EQ(GetInt(empire, "a_point"), 20);
+}
+
 TEST_F(StandinFleetTest, ASampleStatusRefusesEachCallAndChangesNothing) {
     Start(R"({"Fleet_Activate": {"status": 9801}, "Fleet_Disband": {"status": 9802}, "Fleet_AddSlot": {"status": 9803},
               "PresetCost_CreateShipToMax": {"status": 9804}, "Preset_CreateAndDisbandShip": {"status": 9805},
-              "Tutorial_Preset_CreateAndDisbandShip": {"status": 9806}, "PresetInfoList": {"status": 9807}})");
+              "Tutorial_Preset_CreateAndDisbandShip": {"status": 9806}, "PresetInfoList": {"status": 9807},
+              "Fleet_EquipDevice": {"status": 9808}, "FleetCost_UpgradeBody": {"status": 9809}, "Fleet_UpgradeBody": {"status": 9810}})");
     struct Case {
         const char* type;
         const char* name;
@@ -329,6 +393,9 @@ TEST_F(StandinFleetTest, ASampleStatusRefusesEachCallAndChangesNothing) {
         {"mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[1,1,0,0,0]")", 9805},
         {"mutation", "Tutorial_Preset_CreateAndDisbandShip", R"(Slot : "0" TutorialID : "1041" FleetNumList : "[1,1,0,0,0]")", 9806},
         {"query", "PresetInfoList", "", 9807},
+        {"mutation", "Fleet_EquipDevice", R"(FleetID : "8001" TechID : "0" eEquipmentType : "4")", 9808},
+        {"query", "FleetCost_UpgradeBody", R"(FleetID : "8001")", 9809},
+        {"mutation", "Fleet_UpgradeBody", R"(FleetID : "8001")", 9810},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,6 +405,8 @@ TEST_F(StandinFleetTest, ASampleStatusRefusesEachCallAndChangesNothing) {
     }
     EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8003, 8004}));
     EXPECT_EQ(GetInt(Fleet(8001), "number"), 12);
+    EXPECT_EQ(GetInt(Fleet(8001), "device1"), 5001);
+    EXPECT_EQ(GetInt(Fleet(8001), "body_type"), 1101);
     const auto empire = Empire();
     EXPECT_EQ(GetInt(empire, "fleet_slot_max"), 12);
     EXPECT_EQ(GetInt(empire, "credit"), 1500);

@@ -10,8 +10,13 @@
 #include "support/StandinWorld.h"
 
 #include "data/InfoTermTable.h"
+#include "fleet/FleetBaloons.h"
+#include "fleet/FleetBodyUpgradeWindow.h"
+#include "fleet/FleetDesignWindow.h"
 #include "fleet/FleetInfoStatBaloon.h"
 #include "fleet/FleetInfoWindow.h"
+#include "fleet/FleetPartEquipWindow.h"
+#include "fleet/ShipOwnWindow.h"
 #include "fleet/ProduceAllWindow.h"
 #include "fleet/FleetHeroConfirmWindow.h"
 #include "hero/HeroEquipOne.h"
@@ -1089,6 +1094,132 @@ TEST_F(HeroManageWalkTest, TheOwnedListTheInformationWindowAndTheUpgradePopupSho
     PutAwayEntryWindows();
     HeroManageScreens();
     EXPECT_EQ(visited.size(), 3u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The fleet scene's design side over the same world: the ship body list and the design panel of a new
+// design, the part equipment popup of an empty and of a fitted slot, the hull upgrade of a managed Cog I,
+// and the fleet and part balloons, built from their prefabs since no flow opens them.
+class ShipDesignWalkTest : public FleetWalkTest {
+protected:
+    Norvik::Fleet::FleetDesignWindow* Design() {
+        return dynamic_cast<Norvik::Fleet::FleetDesignWindow*>(Fleets()->GetManage()->GetDesignPanel());
+    }
+    Norvik::Fleet::FleetPartEquipWindow* PartPopup() {
+        auto* popup = Design() ? Design()->GetEquipPopUp() : nullptr;
+        return popup && popup->IsShow() ? popup : nullptr;
+    }
+    void TapBack() {
+        TapOn(Norvik::GameCommon::Instance()->GetGameStatus()->GetBackbutton());
+        Settle();
+    }
+    template <class T> T* BuildOverScene(const char* address) {
+        auto [scene, kind] = Norvik::SceneLoader::GetActive();
+        auto& canvas = scene->CreateUIObject("BalloonCanvas");
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(60);
+        auto* go = engine::AssetSystem::Get().Instantiate(address, &canvas);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+
+    void MakeDesign() {
+        auto& roster = *Fleets()->GetDashBoard()->GetAllList();
+        TapButton(roster.GetView()->m_createFleetBtn.Get());
+        PumpFleetSettled();
+        ASSERT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::Make);
+        auto* ships = dynamic_cast<Norvik::Fleet::ShipOwnWindow*>(Fleets()->GetManage()->GetShipOwn());
+        ASSERT_NE(ships, nullptr);
+        ASSERT_NE(Design(), nullptr);
+        Stop("ship body list");
+        EXPECT_EQ(ships->ShipCount()->text(), "4");
+        EXPECT_EQ(Design()->GetPartWeapon()->View()->m_title->text(), Norvik::TermLookup::GetValue("slot_ship_weapon"));
+        TapOn(ships->GetOneOrNullByIndex(0)->GetButton());
+        Settle();
+        Stop("ship design");
+        EXPECT_EQ(Norvik::Player::PlayerSelect::Instance().Fleet.Value()->body_type, 1102);
+
+        TapOn(Design()->GetPartWeapon()->Button());
+        ASSERT_TRUE(Pump([&] { return PartPopup() != nullptr; }, 5s)) << "no part equipment popup";
+        Settle();
+        Stop("part equipment");
+        auto* popup = PartPopup();
+        TapOn(popup->GetOneOrNull(1)->GetButton());
+        Settle();
+        EXPECT_EQ(popup->GetView()->m_next.name->text(), "Beam I");
+        TapButton(popup->GetView()->m_btnDeployOne.Get());
+        ASSERT_TRUE(Pump([&] { return PartPopup() == nullptr; }, 5s));
+        Settle();
+        EXPECT_EQ(Norvik::Player::PlayerSelect::Instance().Fleet.Value()->weapon1, 2301);
+        TapBack();
+        PumpFleetSettled();
+        ASSERT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::DashBoard);
+    }
+
+    void ManagedFleet() {
+        TapOn(FleetRow(501)->View()->m_button.Get());
+        PumpFleetSettled();
+        ASSERT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::Manage);
+        TapOn(Design()->GetPartDevice(1)->Button());
+        ASSERT_TRUE(Pump([&] { return PartPopup() != nullptr; }, 5s)) << "no part equipment popup";
+        Settle();
+        Stop("part equipment of a fitted device");
+        EXPECT_EQ(PartPopup()->GetView()->m_cur.name->text(), "Targeting array");
+        TapBack();
+        ASSERT_EQ(PartPopup(), nullptr) << "the back button closes the popup first";
+
+        auto* info = dynamic_cast<Norvik::Fleet::FleetInfoWindow*>(Fleets()->GetManage()->GetInfoPanel());
+        ASSERT_NE(info, nullptr);
+        TapOn(info->GetView()->BtnUpgrade());
+        auto* upgrade = [&]() -> Norvik::Fleet::FleetBodyUpgradeWindow* {
+            Norvik::Fleet::FleetBodyUpgradeWindow* w = nullptr;
+            Pump([&] {
+                w = dynamic_cast<Norvik::Fleet::FleetBodyUpgradeWindow*>(info->m_fleetBodyUpgrade.Get());
+                return w && w->IsShow();
+            }, 10s);
+            return w;
+        }();
+        ASSERT_TRUE(upgrade && upgrade->IsShow()) << "no body upgrade window";
+        Settle();
+        Stop("body upgrade");
+        EXPECT_EQ(upgrade->GetView()->m_bodyNext.bodyName->text(), "Cog II");
+        TapOn(upgrade->GetView()->CloseButton());
+        ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }, 5s));
+        Settle();
+    }
+
+    void Balloons() {
+        const auto fleet = Norvik::Player::PlayerFleet::Instance().GetInfoOrNull(501);
+        ASSERT_TRUE(fleet);
+        auto* summary = BuildOverScene<Norvik::Fleet::FleetInfoBaloon>(Norvik::Fleet::FleetInfoBaloon::kPrefabAddress);
+        ASSERT_NE(summary, nullptr);
+        summary->Show(fleet);
+        Stop("fleet balloon");
+        EXPECT_EQ(summary->GetView()->m_shipNumber->text(), "12");
+        TapOn(summary);
+        ASSERT_FALSE(summary->gameObject().activeSelf());
+        auto* part = BuildOverScene<Norvik::Fleet::FleetPartBaloon>(Norvik::Fleet::FleetPartBaloon::kPrefabAddress);
+        ASSERT_NE(part, nullptr);
+        part->m_partKind = Norvik::FleetPartKind::Device;
+        part->m_deviceNumber = 1;
+        part->Show(Norvik::FleetViewMode::Manage, fleet, {});
+        Stop("part balloon");
+        EXPECT_EQ(part->GetView()->m_title->text(), "Targeting array");
+        TapOn(part);
+        ASSERT_FALSE(part->IsShow());
+    }
+};
+
+TEST_F(ShipDesignWalkTest, DesignBodyListPartsBalloonsAndUpgradeShowReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->FleetOne());
+    TapOn(mainMenu->FleetOne()->Button());
+    ASSERT_TRUE(Pump([&] { return FleetSettled(); }, 30s)) << "the fleet scene never showed";
+    Settle();
+    MakeDesign();
+    ManagedFleet();
+    Balloons();
+    EXPECT_GE(visited.size(), 7u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

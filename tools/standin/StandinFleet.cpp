@@ -63,6 +63,26 @@ auto FindByKey(List& list, std::string_view key, int64_t value) -> decltype(&lis
     return nullptr;
 }
 
+// The empire's resources after a charge: refused as not enough (and nothing written) when one falls below
+// 0, else written and answered as the reply's "empire" member.
+std::optional<json::object> Pay(json::object& empire, int64_t ap, int64_t gold, int64_t mineral, int& status) {
+    if (ap < 0 || gold < 0 || mineral < 0) {
+        status = StandinFleet::kNotEnough;
+        return std::nullopt;
+    }
+    empire["a_point"] = ap;
+    empire["gold"] = gold;
+    empire["mineral"] = mineral;
+    return json::object{{"a_point", ap}, {"gold", gold}, {"mineral", mineral}};
+}
+
+// The fleet the call's `FleetID` names, or null.
+template <class List>
+auto FleetOf(List& fleets, const GraphQLMethod& method) -> decltype(&fleets.front()) {
+    const auto uid = Arg(method, "FleetID");
+    return uid && *uid > 0 ? FindByKey(fleets, "uid", *uid) : nullptr;
+}
+
 // The fleet uids of a preset's positions, -1 where empty; a short or missing list reads as empty positions.
 std::vector<int64_t> Positions(const json::object* preset) {
     std::vector<int64_t> out(kPresetPositions, kEmptyPosition);
@@ -164,11 +184,12 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
                                                         const GraphQLMethod& method, int& status, bool& storeFailed) {
     const std::string& name = method.name;
     const bool list = name == "FleetInfoList" || name == "HeroInfoList" || name == "HeroInfo" || name == "PresetInfoList";
-    const bool quote = name == "PresetCost_CreateShipToMax";
+    const bool quote = name == "PresetCost_CreateShipToMax" || name == "FleetCost_UpgradeBody";
     const bool produce = name == "Preset_CreateAndDisbandShip" || name == "Tutorial_Preset_CreateAndDisbandShip";
     const bool preset = IsPresetCall(name);
-    if (!list && !quote && !produce && !preset && name != "Fleet_Activate" && name != "Fleet_Disband" && name != "Fleet_AddSlot")
-        return std::nullopt;
+    const bool change = name == "Fleet_Activate" || name == "Fleet_Disband" || name == "Fleet_AddSlot" || name == "Fleet_EquipDevice" ||
+                        name == "Fleet_UpgradeBody";
+    if (!list && !quote && !produce && !preset && !change) return std::nullopt;
     const json::object* sample = Sample(samples, name);
     // The lists answer from the state alone; a call without a sample reply is unknown to the stand-in.
     if (const auto refusal = SampleRefusal(samples, name, !list && !preset)) {
@@ -177,7 +198,8 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
     }
     if (list || quote)
         return Query(empire.idx, samples, [&](const State& state) {
-            return list ? Lists(state, name, method, status) : Quote(state, *sample, method, status);
+            if (list) return Lists(state, name, method, status);
+            return name == "FleetCost_UpgradeBody" ? BodyQuote(state, *sample, method, status) : Quote(state, *sample, method, status);
         });
     return Apply(
         empire.idx, samples,
@@ -185,6 +207,8 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
             return name == "Fleet_Activate"  ? Activate(changed, *sample, method, result)
                    : name == "Fleet_Disband" ? Disband(changed, *sample, method, result)
                    : name == "Fleet_AddSlot" ? AddSlot(changed, *sample, result)
+                   : name == "Fleet_EquipDevice" ? Equip(changed, method, result)
+                   : name == "Fleet_UpgradeBody" ? UpgradeBody(changed, samples, method, result)
                    : preset                  ? PresetChange(changed, method, result)
                                              : Produce(changed, method, result);
         },
@@ -320,6 +344,56 @@ json::value StandinFleet::AddSlot(State& state, const Object& sample, int& statu
     return json::object{{"empire", json::object{{"fleet_slot_max", limit + 1}, {"credit", credit - price}}}};
 }
 
+json::value StandinFleet::Equip(State& state, const GraphQLMethod& method, int& status) const {
+    Object* fleet = FleetOf(state.fleets, method);
+    if (!fleet) {
+        status = kNoFleet;
+        return nullptr;
+    }
+    // The slot by equipment type: 1 weapon, 2 engine, 3 armour, 4 to 7 the four devices.
+    static constexpr std::string_view kSlots[] = {"weapon1", "engine", "armor", "device1", "device2", "device3", "device4"};
+    const auto type = Arg(method, "eEquipmentType");
+    const auto techId = Arg(method, "TechID");
+    if (!type || *type < 1 || *type > 7 || !techId || *techId < 0) {
+        status = kWrongNumber;
+        return nullptr;
+    }
+    // A part id of 0 empties the slot.
+    (*fleet)[kSlots[*type - 1]] = *techId;
+    return json::object{{"ship", *fleet}};
+}
+
+json::value StandinFleet::BodyQuote(const State& state, const Object& sample, const GraphQLMethod& method, int& status) const {
+    if (!FleetOf(state.fleets, method)) {
+        status = kNoFleet;
+        return nullptr;
+    }
+    // The world's one price for every hull; a sample without it answers without a price.
+    if (const json::object* cost = ObjectOf(&sample, "cost")) return json::object{{"cost", *cost}};
+    return json::object{};
+}
+
+json::value StandinFleet::UpgradeBody(State& state, const engine::json::Value& samples, const GraphQLMethod& method, int& status) const {
+    Object* fleet = FleetOf(state.fleets, method);
+    if (!fleet) {
+        status = kNoFleet;
+        return nullptr;
+    }
+    // Charged at the price the quote names.
+    const json::object* cost = ObjectOf(Sample(samples, "FleetCost_UpgradeBody"), "cost");
+    int64_t ap = IntOf(state.empire, "a_point"), gold = IntOf(state.empire, "gold"), mineral = IntOf(state.empire, "mineral");
+    if (cost) {
+        ap -= IntOf(*cost, "a_point");
+        gold -= IntOf(*cost, "gold");
+        mineral -= IntOf(*cost, "mineral");
+    }
+    auto empire = Pay(state.empire, ap, gold, mineral, status);
+    if (!empire) return nullptr;
+    const int64_t bodyType = IntOf(*fleet, "body_type") + 1;
+    (*fleet)["body_type"] = bodyType;
+    return json::object{{"fleet", json::object{{"uid", (*fleet)["uid"]}, {"body_type", bodyType}}}, {"empire", std::move(*empire)}};
+}
+
 json::value StandinFleet::Quote(const State& state, const Object& sample, const GraphQLMethod& method, int& status) const {
     const json::object* preset = PresetAt(state.presets, state.empire, method, status);
     if (status != kSuccess) return nullptr;
@@ -392,14 +466,9 @@ json::value StandinFleet::Produce(State& state, const GraphQLMethod& method, int
         }
         fleets.push_back(json::object{{"uid", positions[i]}, {"number", target}});
     }
-    if (ap < 0 || gold < 0 || mineral < 0) {
-        status = kNotEnough;
-        return nullptr;
-    }
-    state.empire["a_point"] = ap;
-    state.empire["gold"] = gold;
-    state.empire["mineral"] = mineral;
-    return json::object{{"empire", json::object{{"a_point", ap}, {"gold", gold}, {"mineral", mineral}}}, {"fleet", std::move(fleets)}};
+    auto empire = Pay(state.empire, ap, gold, mineral, status);
+    if (!empire) return nullptr;
+    return json::object{{"empire", std::move(*empire)}, {"fleet", std::move(fleets)}};
 }
 
 } // namespace standin

@@ -1,8 +1,8 @@
 #pragma once
-// The fleet calls of the stand-in server: commissioning and disbanding fleets, buying a fleet slot, the
-// preset production quote and the preset production, the preset edits (positions, formation, name, ready
-// preset, one more slot), and the lists they change (fleets, heroes, presets,
-// and the empire's resources and fleet slots). Each empire's state starts from the sample world's lists,
+// The fleet calls of the stand-in server: commissioning and disbanding fleets, fitting a part into a slot
+// (part id 0 empties it), the hull upgrade with its quote, buying a fleet slot, the preset production quote
+// and the preset production, the preset edits (positions, formation, name, ready preset, one more slot),
+// and the lists they change (fleets, heroes, presets, and the empire's resources and fleet slots). Each empire's state starts from the sample world's lists,
 // is kept in the store's database as one document, and is what later lists answer. The hero calls
 // (`StandinHero`) change the same state, so heroes, gremlins and items have one record each. It computes
 // no game rule: stats, prices and refunds come from the sample replies; it only keeps ship counts within
@@ -84,6 +84,9 @@ private:
     engine::json::Value AddSlot(State& state, const Object& sample, int& status) const;
     engine::json::Value Quote(const State& state, const Object& sample, const GraphQLMethod& method, int& status) const;
     engine::json::Value Produce(State& state, const GraphQLMethod& method, int& status) const;
+    engine::json::Value Equip(State& state, const GraphQLMethod& method, int& status) const;
+    engine::json::Value BodyQuote(const State& state, const Object& sample, const GraphQLMethod& method, int& status) const;
+    engine::json::Value UpgradeBody(State& state, const engine::json::Value& samples, const GraphQLMethod& method, int& status) const;
     // The preset calls (`StandinFleetPreset.cpp`): they store what they are sent.
     static bool IsPresetCall(const std::string& name);
     engine::json::Value PresetChange(State& state, const GraphQLMethod& method, int& status) const;
