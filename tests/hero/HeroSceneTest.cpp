@@ -3,6 +3,10 @@
 #include "core/BackButtonStack.h"
 #include "core/GameStatus.h"
 #include "core/HelperColor.h"
+#include "hero/HeroDesignWindow.h"
+#include "hero/HeroInfoWindow.h"
+#include "hero/HeroOwnWindow.h"
+#include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerAlertStores.h"
 
 #include "engine/core/Log.h"
@@ -274,6 +278,71 @@ TEST_F(HeroFlowTest, LobbyToRosterThenLockDismissSeveralBuyASlotAndBackToTheLobb
     EXPECT_EQ(Empire().max_hero, 31);
     EXPECT_EQ(Empire().credit, 1300);
     EXPECT_FALSE(PlayerSelect::Instance().HERO_FIRE_MODE);
+}
+
+} // namespace
+} // namespace herotest
+
+namespace herotest {
+namespace {
+
+// The client's own panels in the scene's manage view: two free heroes, so dismissing both walks the whole
+// way from the roster through the panels and back.
+using Norvik::Hero::HeroDesignWindow;
+using Norvik::Hero::HeroInfoWindow;
+using Norvik::Hero::HeroOwnWindow;
+
+class HeroSceneManageTest : public HeroSceneTest {
+protected:
+    std::string Heroes() const override {
+        return R"({"hero": [
+  {"uid": 9003, "img_idx": 1041, "status": "N", "assign_id": 0, "level": 3, "job": 105, "effect": 2, "effect_val": 3, "grade": 1,
+   "attack": 18, "defence": 12, "govern": 8, "leadership": 90, "locked_sell": 0},
+  {"uid": 9006, "img_idx": 1071, "status": "N", "assign_id": 0, "level": 5, "job": 208, "effect": 3, "effect_val": 2, "grade": 2,
+   "attack": 25, "defence": 35, "govern": 15, "leadership": 120, "locked_sell": 0}]})";
+    }
+    HeroInfoWindow* Info() { return dynamic_cast<HeroInfoWindow*>(Manage().GetInfo()); }
+    HeroOwnWindow* Own() { return dynamic_cast<HeroOwnWindow*>(Manage().GetOwn()); }
+    HeroDesignWindow* Design() { return dynamic_cast<HeroDesignWindow*>(Manage().GetDesign()); }
+
+    // Dismisses the hero the information window shows, through its button and the question's OK.
+    void DismissShown() {
+        ASSERT_TRUE(Press(Info()->GetView()->BtnDismiss()));
+        ASSERT_TRUE(Pump([&] { return ConfirmDialog() != nullptr; }));
+        World().Step(2);
+        ASSERT_TRUE(Press(ConfirmDialog()->GetBtnOk()));
+        ASSERT_TRUE(PumpSettled());
+    }
+};
+
+TEST_F(HeroSceneManageTest, TheRealPanelsShowTheTappedHeroAndDismissingTheLastReturnsToTheRoster) {
+    EnterHeroScene();
+    ASSERT_NE(Info(), nullptr);
+    ASSERT_NE(Own(), nullptr);
+    ASSERT_NE(Design(), nullptr);
+
+    ASSERT_TRUE(TapRow(9006));
+    ASSERT_TRUE(PumpSettled());
+    ASSERT_TRUE(Manage().IsShow());
+    EXPECT_EQ(SelectedUid(), 9006);
+    // Each panel presents the tapped hero: the owned list through the scene's sort popup, the information
+    // window's level, the design panel's name.
+    EXPECT_EQ(Own()->GetNumberOfCells(), 2);
+    EXPECT_EQ(Own()->GetView()->m_slotCount->text(), "2/30");
+    EXPECT_EQ(Info()->GetView()->m_heroLevel->text(), "Lv 5");
+    EXPECT_EQ(Design()->GetView()->m_heroName->text(),
+              Norvik::Player::PlayerHeroInfoDto(PlayerSelect::Instance().Hero.Value()).GetName() + " <size=24></size>");
+
+    // Dismissing one selects the other; dismissing the last returns to the roster, which lists none.
+    DismissShown();
+    EXPECT_EQ(SelectedUid(), 9003);
+    EXPECT_TRUE(Manage().IsShow());
+    EXPECT_EQ(Info()->GetView()->m_heroLevel->text(), "Lv 3");
+    DismissShown();
+    EXPECT_FALSE(Manage().IsShow());
+    EXPECT_TRUE(DashBoard().IsShow());
+    EXPECT_TRUE(ListedUids().empty());
+    EXPECT_EQ(Norvik::Player::PlayerHero::Instance().Count(), 0);
 }
 
 } // namespace
