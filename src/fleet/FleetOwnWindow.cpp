@@ -92,8 +92,8 @@ engine::GameObject& FleetOwnOne::Build(engine::Scene& scene, engine::GameObject*
     view.m_root = root.rectTransform();
     view.m_backgound = &root.AddComponent<engine::Image>();
     view.m_clickButton = &root.AddComponent<engine::Button>();
-    const float cx = kCellWidth / 2, cy = -kCellHeight / 2;
-    auto& normal = MakeRect(scene, "StateNormal", &root, {cx, cy, kCellWidth, kCellHeight});
+    // The faces lie centred on the sliding part, whose children are placed from its centre.
+    auto& normal = MakeRect(scene, "StateNormal", &root, {0, 0, kCellWidth, kCellHeight});
     view.m_stateNormal = &normal;
     view.m_fleet = &MakeImage(scene, "Fleet", &normal, {-30, 0, 220, 100});
     view.m_fleetGrade = &MakeImage(scene, "FleetGrade", &normal, {-140, 38, 44, 44});
@@ -104,17 +104,17 @@ engine::GameObject& FleetOwnOne::Build(engine::Scene& scene, engine::GameObject*
     view.m_presetRoot = &preset;
     view.m_presetIcon = &MakeImage(scene, "PresetIcon", &preset, {0, 0, 36, 36});
     view.m_alertNewIcon = &MakeImage(scene, "AlertNew", &normal, {-150, -40, 28, 28}).gameObject();
-    auto& thumb = MakeRect(scene, "FleetThumbRoot", &root, {cx, cy, 180, 72});
+    auto& thumb = MakeRect(scene, "FleetThumbRoot", &root, {0, 0, 180, 72});
     view.m_fleetThumbRoot = &thumb;
     view.m_fleetImage = &MakeImage(scene, "FleetImage", &thumb, {0, 0, 180, 72});
-    auto& empty = MakeRect(scene, "StateEmpty", &root, {cx, cy, kCellWidth, kCellHeight});
+    auto& empty = MakeRect(scene, "StateEmpty", &root, {0, 0, kCellWidth, kCellHeight});
     view.m_stateEmpty = &empty;
     MakeImage(scene, "AddFleet", &empty, {0, 0, 80, 80});
-    auto& diamond = MakeRect(scene, "StateLockDiamond", &root, {cx, cy, kCellWidth, kCellHeight});
+    auto& diamond = MakeRect(scene, "StateLockDiamond", &root, {0, 0, kCellWidth, kCellHeight});
     view.m_stateLockDiamond = &diamond;
     MakeImage(scene, "LockIcon", &diamond, {-60, 0, 60, 60});
     view.m_diamonNumber = &MakeLabel(scene, "DiamondNumber", &diamond, {60, 0, 160, 50});
-    auto& level = MakeRect(scene, "StateLockUserLevel", &root, {cx, cy, kCellWidth, kCellHeight});
+    auto& level = MakeRect(scene, "StateLockUserLevel", &root, {0, 0, kCellWidth, kCellHeight});
     view.m_stateLockUserLevel = &level;
     MakeImage(scene, "LockIcon", &level, {-60, 0, 60, 60});
     view.m_userLevelNumber = &MakeLabel(scene, "UserLevelNumber", &level, {60, 0, 160, 50});

@@ -40,6 +40,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -226,7 +227,7 @@ void IslandInfoWindow::RedrawGovernor() {
         if (label) label->gameObject().SetActive(true);
     }
     SetText(view->m_heroLevel, engine::text::Format("Lv {0}", hero.GetLevel()));
-    SetText(view->m_heroName, hero.GetName());
+    SetText(view->m_heroName, engine::ui::EscapeRichText(hero.GetName()));
     SetText(view->m_heroJob, hero.GetJobName());
     developeLabel(false);
 }
