@@ -15,6 +15,8 @@
 #include "fleet/ProduceAllWindow.h"
 
 #include "core/VerifyFormat.h"
+#include "network/HttpStatusCode.h"
+#include "player/PlayerFleet.h"
 #include "player/PlayerFleetPreset.h"
 #include "ui/DialogConfirm.h"
 
@@ -37,6 +39,7 @@ inline constexpr const char* kPresets = R"({"preset_list": [
 class PresetSceneTest : public FleetSceneTest {
 protected:
     int level = 19;
+    virtual std::string Presets() const { return kPresets; }
     void SetUp() override {
         FleetSceneTest::SetUp();
         server.reset();
@@ -46,7 +49,7 @@ protected:
         fs::remove_all(m_dir / "world");
         const fs::path world = MakeWorld();
         auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "zz-fleet-test.json"));
-        replies->as_object()["PresetInfoList"] = *engine::json::Parse(kPresets);
+        replies->as_object()["PresetInfoList"] = *engine::json::Parse(Presets());
         engine::fs::WriteAll(world / "replies" / "zz-fleet-test.json", engine::json::Serialize(*replies));
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         player = std::regex_replace(player, std::regex(R"("level": *5,)"), "\"level\": " + std::to_string(level) + ",");
@@ -106,7 +109,16 @@ protected:
         return preset ? preset->GetFleets() : std::vector<std::int64_t>{};
     }
     static std::vector<std::int64_t> Stored(int index) { return PlayerFleetPreset::Instance().GetInfoOrNull(index)->GetFleets(); }
+    static std::string StatusText(int status) { return Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(status)); }
     static bool Interactable(Norvik::UIButtonOne* b) { return b && b->Button() && b->Button()->interactable(); }
+    // The formation popup opened from the panel, shown and settled.
+    Norvik::Fleet::FormationEquipWindow* OpenFormations() {
+        if (!Press(Info().BtnFormation())) return nullptr;
+        auto* popup = Main()->GetFormationEquipPupup();
+        if (!Pump([&] { return popup->IsShow(); })) return nullptr;
+        PumpFor(0.5);
+        return popup;
+    }
     static bool Visible(Norvik::UIButtonOne* b) { return b && b->gameObject().activeInHierarchy(); }
 };
 
@@ -237,10 +249,8 @@ TEST_F(PresetSceneTest, ReadyRenameAndASlotPurchaseGoThroughTheServer) {
 
 TEST_F(PresetSceneTest, AFormationSwitchSendsThePresetWithTheNewFormation) {
     EnterPresetScene();
-    ASSERT_TRUE(Press(Info().BtnFormation()));
-    auto* popup = Main()->GetFormationEquipPupup();
-    ASSERT_TRUE(Pump([&] { return popup->IsShow(); }));
-    PumpFor(0.5);
+    auto* popup = OpenFormations();
+    ASSERT_NE(popup, nullptr);
     auto ones = popup->GetOneArray(false);
     // 6001, 6004 and the best of the wedge group (6012 over 6002), the current one first.
     ASSERT_EQ(ones.size(), 3u);
@@ -270,6 +280,89 @@ TEST_F(PresetSceneTest, TheProduceButtonOpensTheProductionWindowAfterTheQuote) {
     auto* window = Main()->GetProduceAllWindow();
     ASSERT_TRUE(Pump([&] { return window->IsShow(); }));
     EXPECT_EQ(CountMethod("query PresetCost_CreateShipToMax 100"), 1);
+}
+
+// No button of the scene reaches its fill-to-maximum flow; the tutorial and later screens call it.
+TEST_F(PresetSceneTest, ProduceAllShipsFillsThePresetsFleetsAfterTheQuote) {
+    EnterPresetScene();
+    Main()->ProduceAllShips();
+    std::string note;
+    ASSERT_TRUE(AnswerOk(ConfirmDialog(), &note));
+    EXPECT_EQ(note, Term("popup_msg_produce_all"));
+    Settle();
+    EXPECT_EQ(CountMethod("query PresetCost_CreateShipToMax 100"), 1);
+    EXPECT_EQ(CountMethod("mutation Preset_CreateShipToMax 100"), 1);
+    EXPECT_TRUE(Toasted(Term("toast_produce_all")));
+    auto& fleets = Norvik::Player::PlayerFleet::Instance();
+    EXPECT_EQ(fleets.GetInfoOrNull(501)->number, 30) << "the ready preset's fleet is full";
+    EXPECT_EQ(fleets.GetInfoOrNull(501)->body_type, 1101) << "the fleet's record stays whole";
+    EXPECT_EQ(fleets.GetInfoOrNull(504)->number, 0) << "a fleet outside the preset is left alone";
+}
+
+// Every preset call refused by the server.
+class PresetRefusedTest : public PresetSceneTest {
+protected:
+    std::string ExtraReplies() const override {
+        return R"({"Preset_Update": {"status": 9101}, "Preset_ChangeName": {"status": 9102}, "Preset_AddSlot": {"status": 9103}})";
+    }
+};
+
+TEST_F(PresetRefusedTest, ARefusedSwitchRenameOrPurchaseShowsItsStatusAndChangesNothing) {
+    EnterPresetScene();
+    auto* popup = OpenFormations();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Press(popup->FindOne(6004)->m_view->m_button.Get()));
+    ASSERT_TRUE(Press(popup->GetView()->m_btnSwitchOne.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_Update 9101"), 1);
+    EXPECT_TRUE(Toasted(StatusText(9101)));
+    EXPECT_FALSE(popup->IsShow()) << "a refused switch closes the popup";
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(0)->formation, 6001);
+    EXPECT_EQ(PlayerSelect::Instance().FleetPresetDeploy.Value()->formation, 6001);
+    EXPECT_EQ(Board().GetView()->m_formatName->text(), "Line");
+
+    ASSERT_TRUE(Press(Info().BtnPresetName()));
+    auto* rename = Main()->GetInfoPanel()->GetRenamePreset();
+    ASSERT_TRUE(Pump([&] { return rename->IsShow(); }));
+    rename->GetView()->m_input->SetText("Raiders7");
+    ASSERT_TRUE(Press(rename->GetView()->m_okButton.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_ChangeName 9102"), 1);
+    EXPECT_TRUE(Toasted(StatusText(9102)));
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(0)->name, "Alpha");
+    EXPECT_EQ(Info().m_presetNameLabel->text(), "Alpha");
+    EXPECT_EQ(List().GetOneArray(false)[0]->GetView()->m_name->text(), "Alpha");
+
+    ASSERT_TRUE(Press(List().GetView()->m_addSlotButton.Get()));
+    ASSERT_TRUE(AnswerOk(ExtendSlotDialog()));
+    EXPECT_EQ(CountMethod("mutation Preset_AddSlot 9103"), 1);
+    EXPECT_TRUE(Toasted(StatusText(9103)));
+    EXPECT_EQ(Empire().preset_max, 3);
+    EXPECT_EQ(Empire().credit, 1000);
+    EXPECT_EQ(List().GetOneArray(false).size(), 3u);
+    EXPECT_EQ(List().GetView()->m_count->text(), "3/3");
+}
+
+// The server sends no preset at all: the panel has nothing to show.
+class PresetEmptyTest : public PresetSceneTest {
+protected:
+    std::string Presets() const override { return R"({"preset_list": []})"; }
+};
+
+TEST_F(PresetEmptyTest, WithoutTheReadyPresetThePanelShowsTheEmptyViewWithItsButtonsOff) {
+    EnterPresetScene();
+    EXPECT_EQ(PlayerSelect::Instance().FleetPresetDeploy.Value(), nullptr);
+    auto& view = Info();
+    EXPECT_EQ(view.m_presetNameLabel->text(), "");
+    EXPECT_EQ(view.m_shipNumber->text(), "0");
+    EXPECT_EQ(view.m_effectNote->text(), "");
+    EXPECT_FALSE(view.m_formationIcon->enabled() && view.m_formationIcon->gameObject().activeInHierarchy());
+    for (auto* button : {view.BtnPresetName(), view.BtnFormation(), view.BtnShip(), view.BtnBattleReady(), view.BtnShare()})
+        EXPECT_FALSE(Interactable(button)) << button->gameObject().GetName();
+    EXPECT_FALSE(Visible(view.BtnEdit()));
+    EXPECT_EQ(view.m_powerNumber->text(), "0/" + std::to_string(Empire().max_energy));
+    EXPECT_FALSE(view.m_powerFill->gameObject().activeInHierarchy() && view.m_powerFill->enabled()) << "no fill at 0";
+    EXPECT_EQ(List().GetView()->m_count->text(), "0/3");
 }
 
 class PresetSceneLevel20Test : public PresetSceneTest {
