@@ -97,6 +97,9 @@ void PresetScene::Build(engine::Scene& scene) {
     for (BaseWindow* panel : {static_cast<BaseWindow*>(info), static_cast<BaseWindow*>(design), static_cast<BaseWindow*>(presetOwn),
                               static_cast<BaseWindow*>(fleetOwn)})
         if (panel) panel->SetUseBackButtonStack(false);
+    // The popups wait hidden until their openers show them.
+    for (BaseWindow* popup : {static_cast<BaseWindow*>(rename), static_cast<BaseWindow*>(produce)})
+        if (popup) popup->gameObject().SetActive(false);
     if (fleetOwn) {
         fleetOwn->SetSlotFormatKind(FleetOwnWindow::SlotFormatKind::Preset);
         fleetOwn->m_sortPopup = &sortPopup;
