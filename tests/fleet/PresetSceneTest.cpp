@@ -222,6 +222,7 @@ TEST_F(PresetSceneTest, ReadyRenameAndASlotPurchaseGoThroughTheServer) {
     ASSERT_TRUE(Press(Info().BtnPresetName()));
     auto* rename = Main()->GetInfoPanel()->GetRenamePreset();
     ASSERT_TRUE(Pump([&] { return rename->IsShow(); }));
+    World().Step(2);
     auto* input = rename->GetView()->m_input.Get();
     input->SetText("ab");
     EXPECT_FALSE(Interactable(rename->GetView()->m_okButton.Get()));
@@ -324,6 +325,7 @@ TEST_F(PresetRefusedTest, ARefusedSwitchRenameOrPurchaseShowsItsStatusAndChanges
     ASSERT_TRUE(Press(Info().BtnPresetName()));
     auto* rename = Main()->GetInfoPanel()->GetRenamePreset();
     ASSERT_TRUE(Pump([&] { return rename->IsShow(); }));
+    World().Step(2);
     rename->GetView()->m_input->SetText("Raiders7");
     ASSERT_TRUE(Press(rename->GetView()->m_okButton.Get()));
     Settle();
