@@ -3,6 +3,8 @@
 // the popup layer. Positions and sizes are design values for the 1920 x 1080 reference screen.
 #include "fleet/PresetScene.h"
 
+#include "fleet/FleetFormationInfoBaloon.h"
+#include "fleet/FleetFormationOwn.h"
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetOwnWindow.h"
 #include "fleet/FormationEquipWindow.h"
@@ -131,6 +133,9 @@ void PresetScene::Register() {
     engine::PrefabRegistry::Register(PresetRenameWindow::kPrefabAddress, &PresetRenameWindow::Build);
     engine::PrefabRegistry::Register(FormationEquipWindow::kPrefabAddress, &FormationEquipWindow::Build);
     engine::PrefabRegistry::Register(FormationEquipOne::kPrefabAddress, &FormationEquipOne::Build);
+    engine::PrefabRegistry::Register(FleetFormationOwn::kPrefabAddress, &FleetFormationOwn::Build);
+    engine::PrefabRegistry::Register(FleetFormationOwnOne::kPrefabAddress, &FleetFormationOwnOne::Build);
+    engine::PrefabRegistry::Register(FleetFormationInfoBaloon::kPrefabAddress, &FleetFormationInfoBaloon::Build);
 }
 
 } // namespace Norvik::Fleet

@@ -5,6 +5,8 @@
 #include "fleet/FleetOwnOneDrag.h"
 #include "fleet/FleetOwnWindow.h"
 #include "fleet/FleetFormationDots.h"
+#include "fleet/FleetFormationInfoBaloon.h"
+#include "fleet/FleetFormationOwn.h"
 #include "fleet/FormationEquipWindow.h"
 #include "fleet/PresetDesignWindow.h"
 #include "fleet/PresetInfoWindow.h"
@@ -20,6 +22,8 @@
 #include "player/PlayerFleetPreset.h"
 #include "ui/DialogConfirm.h"
 
+#include "engine/assets/AssetSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 
 namespace fleettest {
@@ -365,6 +369,127 @@ TEST_F(PresetEmptyTest, WithoutTheReadyPresetThePanelShowsTheEmptyViewWithItsBut
     EXPECT_EQ(view.m_powerNumber->text(), "0/" + std::to_string(Empire().max_energy));
     EXPECT_FALSE(view.m_powerFill->gameObject().activeInHierarchy() && view.m_powerFill->enabled()) << "no fill at 0";
     EXPECT_EQ(List().GetView()->m_count->text(), "0/3");
+}
+
+// The formation list and balloon, which no screen hosts yet, on a canvas of the preset scene over the
+// preset the selection holds (Beta, in Arrow).
+class FormationWidgetsTest : public PresetSceneTest {
+protected:
+    template <class T>
+    T* Place(const char* address) {
+        auto& canvas = World().FindObjectOfType<PresetScene>()->gameObject().scene()->CreateUIObject("FormationCanvas");
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(60);
+        auto* go = engine::AssetSystem::Get().Instantiate(address, &canvas);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    void HoldBeta() { PlayerSelect::Instance().FleetPreset.SetValueAndForceNotify(PlayerFleetPreset::Instance().GetInfoOrNull(1)); }
+    static std::vector<int> FormationIds(const std::vector<Norvik::Fleet::FleetFormationOwnOne*>& cells, bool selectedOnly) {
+        std::vector<int> ids;
+        for (auto* cell : cells)
+            if (!selectedOnly || cell->IsSelected()) ids.push_back(cell->Info()->id);
+        return ids;
+    }
+};
+
+TEST_F(FormationWidgetsTest, TheListShowsTheUnlockedFormationsMarksThePresetsAndSelectsOnTap) {
+    EnterPresetScene();
+    HoldBeta();
+    auto* list = Place<Norvik::Fleet::FleetFormationOwn>(Norvik::Fleet::FleetFormationOwn::kPrefabAddress);
+    ASSERT_NE(list, nullptr);
+    World().Step(2);
+    auto& select = PlayerSelect::Instance();
+    const auto shown = list->GetOneArray(false);
+    EXPECT_EQ(FormationIds(shown, false), (std::vector<int>{6001, 6002, 6004, 6012})) << "every unlocked formation, in store order";
+    ASSERT_EQ(list->GetOneArray(true).size(), static_cast<size_t>(Norvik::Player::PlayerFormation::Instance().Count()));
+    EXPECT_EQ(select.FleetFormationOwnOne.Value().Get(), list->First()) << "the first shown cell is selected when none was";
+    ASSERT_TRUE(select.FleetFormation.Value());
+    EXPECT_EQ(select.FleetFormation.Value()->id, 6001);
+    for (auto* cell : shown) {
+        EXPECT_FALSE(cell->Develop());
+        EXPECT_TRUE(cell->GetView()->m_normalRoot->activeSelf());
+        EXPECT_FALSE(cell->GetView()->m_developRoot->activeSelf());
+    }
+
+    list->Show({}, false);
+    EXPECT_EQ(FormationIds(shown, true), (std::vector<int>{6004})) << "the held preset's formation";
+    EXPECT_TRUE(list->IsShow());
+
+    auto* wedge = shown[1];
+    ASSERT_TRUE(Press(wedge->ClickButton()));
+    World().Step();
+    EXPECT_EQ(select.FleetFormation.Value()->id, 6002);
+    EXPECT_EQ(FormationIds(shown, true), (std::vector<int>{6002}));
+    EXPECT_TRUE(wedge->GetView()->m_selected->activeSelf());
+
+    // A locked formation only says it is being researched.
+    Norvik::Fleet::FleetFormationOwnOne* locked = nullptr;
+    for (auto* cell : list->GetOneArray(true))
+        if (cell->Develop()) locked = cell;
+    ASSERT_NE(locked, nullptr) << "the sample world leaves one formation locked";
+    EXPECT_FALSE(locked->gameObject().activeSelf());
+    EXPECT_TRUE(locked->GetView()->m_developRoot->activeSelf());
+    list->OnClick_Select_FormationOwnOne(locked);
+    std::string note;
+    ASSERT_TRUE(AnswerOk(ConfirmDialog(), &note));
+    EXPECT_EQ(note, Term("popup_formation_underdevelop"));
+    EXPECT_EQ(select.FleetFormation.Value()->id, 6002);
+}
+
+TEST_F(FormationWidgetsTest, TheBalloonShowsAFormationAndChangesTheHeldPresetToIt) {
+    EnterPresetScene();
+    HoldBeta();
+    auto* balloon = Place<Norvik::Fleet::FleetFormationInfoBaloon>(Norvik::Fleet::FleetFormationInfoBaloon::kPrefabAddress);
+    ASSERT_NE(balloon, nullptr);
+    int closed = 0;
+    balloon->Show([&] { ++closed; });
+    World().Step(2);
+    auto& view = *balloon->GetView();
+    // Its start reads the selected formation; the show reads the preset's.
+    balloon->Show([&] { ++closed; });
+    EXPECT_EQ(view.m_title->text(), "Arrow");
+    EXPECT_EQ(view.m_note->text(), "Speed +5%\nEvasion +3%");
+    EXPECT_FALSE(view.m_bottomRoot->activeSelf()) << "the preset stands in this formation";
+    EXPECT_EQ(view.m_changeButton->Label()->text(), Term("button_switch"));
+
+    auto& select = PlayerSelect::Instance();
+    select.FleetFormation.SetValueAndForceNotify(Norvik::Player::PlayerFormation::Instance().GetInfoOrNull(6012));
+    EXPECT_EQ(view.m_title->text(), "Wedge II");
+    EXPECT_EQ(view.m_note->text(), "Attack +8%\nFocus fire");
+    ASSERT_TRUE(view.m_bottomRoot->activeInHierarchy());
+    ASSERT_TRUE(Press(view.m_changeButton.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_Update 100"), 1);
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(1)->formation, 6012);
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(1)->GetFleets(), (Ids{503, -1, -1, -1, -1}));
+    EXPECT_EQ(select.FleetPreset.Value(), PlayerFleetPreset::Instance().GetInfoOrNull(1));
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(0)->formation, 6001) << "the shown preset is not touched";
+
+    balloon->OnPointerClick({});
+    EXPECT_FALSE(balloon->gameObject().activeSelf());
+    EXPECT_EQ(closed, 1) << "the second show's action, once";
+    balloon->Close();
+    EXPECT_EQ(closed, 1);
+}
+
+class FormationRefusedTest : public FormationWidgetsTest {
+protected:
+    std::string ExtraReplies() const override { return R"({"Preset_Update": {"status": 9101}})"; }
+};
+
+TEST_F(FormationRefusedTest, ARefusedChangeShowsItsStatusAndKeepsThePreset) {
+    EnterPresetScene();
+    HoldBeta();
+    auto* balloon = Place<Norvik::Fleet::FleetFormationInfoBaloon>(Norvik::Fleet::FleetFormationInfoBaloon::kPrefabAddress);
+    ASSERT_NE(balloon, nullptr);
+    balloon->Show({});
+    World().Step(2);
+    PlayerSelect::Instance().FleetFormation.SetValueAndForceNotify(Norvik::Player::PlayerFormation::Instance().GetInfoOrNull(6012));
+    ASSERT_TRUE(Press(balloon->GetView()->m_changeButton.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_Update 9101"), 1);
+    EXPECT_TRUE(Toasted(StatusText(9101)));
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(1)->formation, 6004);
+    EXPECT_EQ(PlayerSelect::Instance().FleetPreset.Value()->formation, 6004);
 }
 
 class PresetSceneLevel20Test : public PresetSceneTest {
