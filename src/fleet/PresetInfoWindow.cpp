@@ -261,6 +261,8 @@ engine::GameObject& PresetInfoWindow::Build(engine::Scene& scene, engine::GameOb
     view.m_formationInfoLabel = &MakeLabel(scene, "FormationInfo", &root, {0, 175, 320, 40});
     auto& formation = MakeButton(scene, "BtnFormation", &root, {0, 100, 110, 110});
     view.m_formationButton = &formation;
+    // The formation's icon is the button's face; it carries no caption.
+    if (auto* label = formation.Label()) label->gameObject().SetActive(false);
     auto& icon = MakeImage(scene, "FormationIcon", &formation.gameObject(), {0, 0, 90, 90});
     view.m_formationIcon = &icon;
     auto& slot = icon.gameObject().AddComponent<UIEquipSlot>();

@@ -3,6 +3,8 @@
 // the popup layer. Positions and sizes are design values for the 1920 x 1080 reference screen.
 #include "fleet/PresetScene.h"
 
+#include "fleet/FleetFormationInfoBaloon.h"
+#include "fleet/FleetFormationOwn.h"
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetOwnWindow.h"
 #include "fleet/FormationEquipWindow.h"
@@ -97,6 +99,9 @@ void PresetScene::Build(engine::Scene& scene) {
     for (BaseWindow* panel : {static_cast<BaseWindow*>(info), static_cast<BaseWindow*>(design), static_cast<BaseWindow*>(presetOwn),
                               static_cast<BaseWindow*>(fleetOwn)})
         if (panel) panel->SetUseBackButtonStack(false);
+    // The popups wait hidden until their openers show them.
+    for (BaseWindow* popup : {static_cast<BaseWindow*>(rename), static_cast<BaseWindow*>(produce)})
+        if (popup) popup->gameObject().SetActive(false);
     if (fleetOwn) {
         fleetOwn->SetSlotFormatKind(FleetOwnWindow::SlotFormatKind::Preset);
         fleetOwn->m_sortPopup = &sortPopup;
@@ -128,6 +133,9 @@ void PresetScene::Register() {
     engine::PrefabRegistry::Register(PresetRenameWindow::kPrefabAddress, &PresetRenameWindow::Build);
     engine::PrefabRegistry::Register(FormationEquipWindow::kPrefabAddress, &FormationEquipWindow::Build);
     engine::PrefabRegistry::Register(FormationEquipOne::kPrefabAddress, &FormationEquipOne::Build);
+    engine::PrefabRegistry::Register(FleetFormationOwn::kPrefabAddress, &FleetFormationOwn::Build);
+    engine::PrefabRegistry::Register(FleetFormationOwnOne::kPrefabAddress, &FleetFormationOwnOne::Build);
+    engine::PrefabRegistry::Register(FleetFormationInfoBaloon::kPrefabAddress, &FleetFormationInfoBaloon::Build);
 }
 
 } // namespace Norvik::Fleet

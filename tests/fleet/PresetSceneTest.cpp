@@ -5,6 +5,8 @@
 #include "fleet/FleetOwnOneDrag.h"
 #include "fleet/FleetOwnWindow.h"
 #include "fleet/FleetFormationDots.h"
+#include "fleet/FleetFormationInfoBaloon.h"
+#include "fleet/FleetFormationOwn.h"
 #include "fleet/FormationEquipWindow.h"
 #include "fleet/PresetDesignWindow.h"
 #include "fleet/PresetInfoWindow.h"
@@ -15,9 +17,13 @@
 #include "fleet/ProduceAllWindow.h"
 
 #include "core/VerifyFormat.h"
+#include "network/HttpStatusCode.h"
+#include "player/PlayerFleet.h"
 #include "player/PlayerFleetPreset.h"
 #include "ui/DialogConfirm.h"
 
+#include "engine/assets/AssetSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 
 namespace fleettest {
@@ -37,6 +43,7 @@ inline constexpr const char* kPresets = R"({"preset_list": [
 class PresetSceneTest : public FleetSceneTest {
 protected:
     int level = 19;
+    virtual std::string Presets() const { return kPresets; }
     void SetUp() override {
         FleetSceneTest::SetUp();
         server.reset();
@@ -46,7 +53,7 @@ protected:
         fs::remove_all(m_dir / "world");
         const fs::path world = MakeWorld();
         auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "zz-fleet-test.json"));
-        replies->as_object()["PresetInfoList"] = *engine::json::Parse(kPresets);
+        replies->as_object()["PresetInfoList"] = *engine::json::Parse(Presets());
         engine::fs::WriteAll(world / "replies" / "zz-fleet-test.json", engine::json::Serialize(*replies));
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         player = std::regex_replace(player, std::regex(R"("level": *5,)"), "\"level\": " + std::to_string(level) + ",");
@@ -106,7 +113,16 @@ protected:
         return preset ? preset->GetFleets() : std::vector<std::int64_t>{};
     }
     static std::vector<std::int64_t> Stored(int index) { return PlayerFleetPreset::Instance().GetInfoOrNull(index)->GetFleets(); }
+    static std::string StatusText(int status) { return Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(status)); }
     static bool Interactable(Norvik::UIButtonOne* b) { return b && b->Button() && b->Button()->interactable(); }
+    // The formation popup opened from the panel, shown and settled.
+    Norvik::Fleet::FormationEquipWindow* OpenFormations() {
+        if (!Press(Info().BtnFormation())) return nullptr;
+        auto* popup = Main()->GetFormationEquipPupup();
+        if (!Pump([&] { return popup->IsShow(); })) return nullptr;
+        PumpFor(0.5);
+        return popup;
+    }
     static bool Visible(Norvik::UIButtonOne* b) { return b && b->gameObject().activeInHierarchy(); }
 };
 
@@ -210,6 +226,7 @@ TEST_F(PresetSceneTest, ReadyRenameAndASlotPurchaseGoThroughTheServer) {
     ASSERT_TRUE(Press(Info().BtnPresetName()));
     auto* rename = Main()->GetInfoPanel()->GetRenamePreset();
     ASSERT_TRUE(Pump([&] { return rename->IsShow(); }));
+    World().Step(2);
     auto* input = rename->GetView()->m_input.Get();
     input->SetText("ab");
     EXPECT_FALSE(Interactable(rename->GetView()->m_okButton.Get()));
@@ -237,10 +254,8 @@ TEST_F(PresetSceneTest, ReadyRenameAndASlotPurchaseGoThroughTheServer) {
 
 TEST_F(PresetSceneTest, AFormationSwitchSendsThePresetWithTheNewFormation) {
     EnterPresetScene();
-    ASSERT_TRUE(Press(Info().BtnFormation()));
-    auto* popup = Main()->GetFormationEquipPupup();
-    ASSERT_TRUE(Pump([&] { return popup->IsShow(); }));
-    PumpFor(0.5);
+    auto* popup = OpenFormations();
+    ASSERT_NE(popup, nullptr);
     auto ones = popup->GetOneArray(false);
     // 6001, 6004 and the best of the wedge group (6012 over 6002), the current one first.
     ASSERT_EQ(ones.size(), 3u);
@@ -270,6 +285,211 @@ TEST_F(PresetSceneTest, TheProduceButtonOpensTheProductionWindowAfterTheQuote) {
     auto* window = Main()->GetProduceAllWindow();
     ASSERT_TRUE(Pump([&] { return window->IsShow(); }));
     EXPECT_EQ(CountMethod("query PresetCost_CreateShipToMax 100"), 1);
+}
+
+// No button of the scene reaches its fill-to-maximum flow; the tutorial and later screens call it.
+TEST_F(PresetSceneTest, ProduceAllShipsFillsThePresetsFleetsAfterTheQuote) {
+    EnterPresetScene();
+    Main()->ProduceAllShips();
+    std::string note;
+    ASSERT_TRUE(AnswerOk(ConfirmDialog(), &note));
+    EXPECT_EQ(note, Term("popup_msg_produce_all"));
+    Settle();
+    EXPECT_EQ(CountMethod("query PresetCost_CreateShipToMax 100"), 1);
+    EXPECT_EQ(CountMethod("mutation Preset_CreateShipToMax 100"), 1);
+    EXPECT_TRUE(Toasted(Term("toast_produce_all")));
+    auto& fleets = Norvik::Player::PlayerFleet::Instance();
+    EXPECT_EQ(fleets.GetInfoOrNull(501)->number, 30) << "the ready preset's fleet is full";
+    EXPECT_EQ(fleets.GetInfoOrNull(501)->body_type, 1101) << "the fleet's record stays whole";
+    EXPECT_EQ(fleets.GetInfoOrNull(504)->number, 0) << "a fleet outside the preset is left alone";
+}
+
+// Every preset call refused by the server.
+class PresetRefusedTest : public PresetSceneTest {
+protected:
+    std::string ExtraReplies() const override {
+        return R"({"Preset_Update": {"status": 9101}, "Preset_ChangeName": {"status": 9102}, "Preset_AddSlot": {"status": 9103}})";
+    }
+};
+
+TEST_F(PresetRefusedTest, ARefusedSwitchRenameOrPurchaseShowsItsStatusAndChangesNothing) {
+    EnterPresetScene();
+    auto* popup = OpenFormations();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Press(popup->FindOne(6004)->m_view->m_button.Get()));
+    ASSERT_TRUE(Press(popup->GetView()->m_btnSwitchOne.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_Update 9101"), 1);
+    EXPECT_TRUE(Toasted(StatusText(9101)));
+    EXPECT_FALSE(popup->IsShow()) << "a refused switch closes the popup";
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(0)->formation, 6001);
+    EXPECT_EQ(PlayerSelect::Instance().FleetPresetDeploy.Value()->formation, 6001);
+    EXPECT_EQ(Board().GetView()->m_formatName->text(), "Line");
+
+    ASSERT_TRUE(Press(Info().BtnPresetName()));
+    auto* rename = Main()->GetInfoPanel()->GetRenamePreset();
+    ASSERT_TRUE(Pump([&] { return rename->IsShow(); }));
+    World().Step(2);
+    rename->GetView()->m_input->SetText("Raiders7");
+    ASSERT_TRUE(Press(rename->GetView()->m_okButton.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_ChangeName 9102"), 1);
+    EXPECT_TRUE(Toasted(StatusText(9102)));
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(0)->name, "Alpha");
+    EXPECT_EQ(Info().m_presetNameLabel->text(), "Alpha");
+    EXPECT_EQ(List().GetOneArray(false)[0]->GetView()->m_name->text(), "Alpha");
+
+    ASSERT_TRUE(Press(List().GetView()->m_addSlotButton.Get()));
+    ASSERT_TRUE(AnswerOk(ExtendSlotDialog()));
+    EXPECT_EQ(CountMethod("mutation Preset_AddSlot 9103"), 1);
+    EXPECT_TRUE(Toasted(StatusText(9103)));
+    EXPECT_EQ(Empire().preset_max, 3);
+    EXPECT_EQ(Empire().credit, 1000);
+    EXPECT_EQ(List().GetOneArray(false).size(), 3u);
+    EXPECT_EQ(List().GetView()->m_count->text(), "3/3");
+}
+
+// The server sends no preset at all: the panel has nothing to show.
+class PresetEmptyTest : public PresetSceneTest {
+protected:
+    std::string Presets() const override { return R"({"preset_list": []})"; }
+};
+
+TEST_F(PresetEmptyTest, WithoutTheReadyPresetThePanelShowsTheEmptyViewWithItsButtonsOff) {
+    EnterPresetScene();
+    EXPECT_EQ(PlayerSelect::Instance().FleetPresetDeploy.Value(), nullptr);
+    auto& view = Info();
+    EXPECT_EQ(view.m_presetNameLabel->text(), "");
+    EXPECT_EQ(view.m_shipNumber->text(), "0");
+    EXPECT_EQ(view.m_effectNote->text(), "");
+    EXPECT_FALSE(view.m_formationIcon->enabled() && view.m_formationIcon->gameObject().activeInHierarchy());
+    for (auto* button : {view.BtnPresetName(), view.BtnFormation(), view.BtnShip(), view.BtnBattleReady(), view.BtnShare()})
+        EXPECT_FALSE(Interactable(button)) << button->gameObject().GetName();
+    EXPECT_FALSE(Visible(view.BtnEdit()));
+    EXPECT_EQ(view.m_powerNumber->text(), "0/" + std::to_string(Empire().max_energy));
+    EXPECT_FALSE(view.m_powerFill->gameObject().activeInHierarchy() && view.m_powerFill->enabled()) << "no fill at 0";
+    EXPECT_EQ(List().GetView()->m_count->text(), "0/3");
+}
+
+// The formation list and balloon, which no screen hosts yet, on a canvas of the preset scene over the
+// preset the selection holds (Beta, in Arrow).
+class FormationWidgetsTest : public PresetSceneTest {
+protected:
+    template <class T>
+    T* Place(const char* address) {
+        auto& canvas = World().FindObjectOfType<PresetScene>()->gameObject().scene()->CreateUIObject("FormationCanvas");
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(60);
+        auto* go = engine::AssetSystem::Get().Instantiate(address, &canvas);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    void HoldBeta() { PlayerSelect::Instance().FleetPreset.SetValueAndForceNotify(PlayerFleetPreset::Instance().GetInfoOrNull(1)); }
+    static std::vector<int> FormationIds(const std::vector<Norvik::Fleet::FleetFormationOwnOne*>& cells, bool selectedOnly) {
+        std::vector<int> ids;
+        for (auto* cell : cells)
+            if (!selectedOnly || cell->IsSelected()) ids.push_back(cell->Info()->id);
+        return ids;
+    }
+};
+
+TEST_F(FormationWidgetsTest, TheListShowsTheUnlockedFormationsMarksThePresetsAndSelectsOnTap) {
+    EnterPresetScene();
+    HoldBeta();
+    auto* list = Place<Norvik::Fleet::FleetFormationOwn>(Norvik::Fleet::FleetFormationOwn::kPrefabAddress);
+    ASSERT_NE(list, nullptr);
+    World().Step(2);
+    auto& select = PlayerSelect::Instance();
+    const auto shown = list->GetOneArray(false);
+    EXPECT_EQ(FormationIds(shown, false), (std::vector<int>{6001, 6002, 6004, 6012})) << "every unlocked formation, in store order";
+    ASSERT_EQ(list->GetOneArray(true).size(), static_cast<size_t>(Norvik::Player::PlayerFormation::Instance().Count()));
+    EXPECT_EQ(select.FleetFormationOwnOne.Value().Get(), list->First()) << "the first shown cell is selected when none was";
+    ASSERT_TRUE(select.FleetFormation.Value());
+    EXPECT_EQ(select.FleetFormation.Value()->id, 6001);
+    for (auto* cell : shown) {
+        EXPECT_FALSE(cell->Develop());
+        EXPECT_TRUE(cell->GetView()->m_normalRoot->activeSelf());
+        EXPECT_FALSE(cell->GetView()->m_developRoot->activeSelf());
+    }
+
+    list->Show({}, false);
+    EXPECT_EQ(FormationIds(shown, true), (std::vector<int>{6004})) << "the held preset's formation";
+    EXPECT_TRUE(list->IsShow());
+
+    auto* wedge = shown[1];
+    ASSERT_TRUE(Press(wedge->ClickButton()));
+    World().Step();
+    EXPECT_EQ(select.FleetFormation.Value()->id, 6002);
+    EXPECT_EQ(FormationIds(shown, true), (std::vector<int>{6002}));
+    EXPECT_TRUE(wedge->GetView()->m_selected->activeSelf());
+
+    // A locked formation only says it is being researched.
+    Norvik::Fleet::FleetFormationOwnOne* locked = nullptr;
+    for (auto* cell : list->GetOneArray(true))
+        if (cell->Develop()) locked = cell;
+    ASSERT_NE(locked, nullptr) << "the sample world leaves one formation locked";
+    EXPECT_FALSE(locked->gameObject().activeSelf());
+    EXPECT_TRUE(locked->GetView()->m_developRoot->activeSelf());
+    list->OnClick_Select_FormationOwnOne(locked);
+    std::string note;
+    ASSERT_TRUE(AnswerOk(ConfirmDialog(), &note));
+    EXPECT_EQ(note, Term("popup_formation_underdevelop"));
+    EXPECT_EQ(select.FleetFormation.Value()->id, 6002);
+}
+
+TEST_F(FormationWidgetsTest, TheBalloonShowsAFormationAndChangesTheHeldPresetToIt) {
+    EnterPresetScene();
+    HoldBeta();
+    auto* balloon = Place<Norvik::Fleet::FleetFormationInfoBaloon>(Norvik::Fleet::FleetFormationInfoBaloon::kPrefabAddress);
+    ASSERT_NE(balloon, nullptr);
+    int closed = 0;
+    balloon->Show([&] { ++closed; });
+    World().Step(2);
+    auto& view = *balloon->GetView();
+    // Its start reads the selected formation; the show reads the preset's.
+    balloon->Show([&] { ++closed; });
+    EXPECT_EQ(view.m_title->text(), "Arrow");
+    EXPECT_EQ(view.m_note->text(), "Speed +5%\nEvasion +3%");
+    EXPECT_FALSE(view.m_bottomRoot->activeSelf()) << "the preset stands in this formation";
+    EXPECT_EQ(view.m_changeButton->Label()->text(), Term("button_switch"));
+
+    auto& select = PlayerSelect::Instance();
+    select.FleetFormation.SetValueAndForceNotify(Norvik::Player::PlayerFormation::Instance().GetInfoOrNull(6012));
+    EXPECT_EQ(view.m_title->text(), "Wedge II");
+    EXPECT_EQ(view.m_note->text(), "Attack +8%\nFocus fire");
+    ASSERT_TRUE(view.m_bottomRoot->activeInHierarchy());
+    ASSERT_TRUE(Press(view.m_changeButton.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_Update 100"), 1);
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(1)->formation, 6012);
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(1)->GetFleets(), (Ids{503, -1, -1, -1, -1}));
+    EXPECT_EQ(select.FleetPreset.Value(), PlayerFleetPreset::Instance().GetInfoOrNull(1));
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(0)->formation, 6001) << "the shown preset is not touched";
+
+    balloon->OnPointerClick({});
+    EXPECT_FALSE(balloon->gameObject().activeSelf());
+    EXPECT_EQ(closed, 1) << "the second show's action, once";
+    balloon->Close();
+    EXPECT_EQ(closed, 1);
+}
+
+class FormationRefusedTest : public FormationWidgetsTest {
+protected:
+    std::string ExtraReplies() const override { return R"({"Preset_Update": {"status": 9101}})"; }
+};
+
+TEST_F(FormationRefusedTest, ARefusedChangeShowsItsStatusAndKeepsThePreset) {
+    EnterPresetScene();
+    HoldBeta();
+    auto* balloon = Place<Norvik::Fleet::FleetFormationInfoBaloon>(Norvik::Fleet::FleetFormationInfoBaloon::kPrefabAddress);
+    ASSERT_NE(balloon, nullptr);
+    balloon->Show({});
+    World().Step(2);
+    PlayerSelect::Instance().FleetFormation.SetValueAndForceNotify(Norvik::Player::PlayerFormation::Instance().GetInfoOrNull(6012));
+    ASSERT_TRUE(Press(balloon->GetView()->m_changeButton.Get()));
+    Settle();
+    EXPECT_EQ(CountMethod("mutation Preset_Update 9101"), 1);
+    EXPECT_TRUE(Toasted(StatusText(9101)));
+    EXPECT_EQ(PlayerFleetPreset::Instance().GetInfoOrNull(1)->formation, 6004);
+    EXPECT_EQ(PlayerSelect::Instance().FleetPreset.Value()->formation, 6004);
 }
 
 class PresetSceneLevel20Test : public PresetSceneTest {

@@ -18,6 +18,12 @@
 #include "fleet/FleetPartEquipWindow.h"
 #include "fleet/ShipOwnWindow.h"
 #include "fleet/ProduceAllWindow.h"
+#include "fleet/FleetOwnWindow.h"
+#include "fleet/FormationEquipWindow.h"
+#include "fleet/PresetInfoWindow.h"
+#include "fleet/PresetOwnWindow.h"
+#include "fleet/PresetRenameWindow.h"
+#include "fleet/PresetScene.h"
 #include "fleet/FleetHeroConfirmWindow.h"
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
@@ -873,6 +879,91 @@ protected:
         Settle();
     }
 
+    // ---- the preset scene, from the lobby's main menu ----
+
+    Norvik::Fleet::PresetScene* Presets() { return World().FindObjectOfType<Norvik::Fleet::PresetScene>(); }
+    bool PresetSettled() {
+        auto* scene = Presets();
+        return scene && scene->IsShown() && !scene->IsRequesting() && !Norvik::GameController::Instance()->IsChangingScene() &&
+               engine::net::Http().ActiveCount() == 0;
+    }
+    static std::string Term(const char* key) { return Norvik::TermLookup::GetValue(key); }
+
+    // The scene in both modes, the rename popup, the slot purchase (bought), the formation popup with
+    // another formation picked and the production window, each reached by tapping the screen.
+    void PresetScreens() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->PresetOne());
+        TapOn(mainMenu->PresetOne()->Button());
+        ASSERT_TRUE(Pump([&] { return PresetSettled(); }, 30s)) << "the preset scene never showed";
+        Settle();
+        Stop("preset scene");
+        auto* scene = Presets();
+        auto* panel = scene->GetInfoPanel();
+        auto& info = *panel->GetView();
+        EXPECT_EQ(info.m_presetTitle->text(), Term("info_preset_info"));
+        EXPECT_EQ(info.m_presetNameLabel->text(), "Alpha");
+        EXPECT_EQ(info.BtnEdit()->Label()->text(), Term("button_preset_edit"));
+        EXPECT_EQ(info.BtnBattleReady()->Label()->text(), Term("button_preset_ready"));
+
+        TapButton(info.BtnPresetName());
+        auto* rename = panel->GetRenamePreset();
+        ASSERT_TRUE(Pump([&] { return rename->IsShow(); }, 10s)) << "no rename popup";
+        Settle();
+        Stop("preset rename");
+        EXPECT_EQ(rename->GetView()->m_title->text(), Term("popup_title_preset_name_change"));
+        TapButton(rename->GetView()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !rename->IsShow(); }, 10s));
+        Settle();
+
+        auto& list = *scene->GetPresetOwn();
+        TapButton(list.GetView()->m_addSlotButton.Get());
+        auto* extend = Norvik::GameCommon::Instance()->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
+        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+        Settle();
+        Stop("preset slot purchase");
+        EXPECT_EQ(extend->ItemNumber()->text(), "150");
+        EXPECT_EQ(extend->GetNoteLabel()->text(), Term("popup_msg_buy_slot_preset"));
+        TapButton(extend->GetBtnOk());
+        ASSERT_TRUE(Pump([&] { return list.GetView()->m_count->text() == "4/4" && PresetSettled(); }, 10s)) << "the slot was not bought";
+        Settle();
+
+        TapButton(info.BtnFormation());
+        auto* formations = scene->GetFormationEquipPupup();
+        ASSERT_TRUE(Pump([&] { return formations->IsShow(); }, 10s)) << "no formation popup";
+        Settle();
+        auto* arrow = formations->FindOne(6004);
+        ASSERT_NE(arrow, nullptr);
+        TapOn(arrow->m_view->m_button.Get());
+        Stop("preset formations");
+        EXPECT_EQ(formations->GetView()->m_effectTitle->text(), Term("info_preset_formationeffect"));
+        EXPECT_EQ(formations->GetView()->m_presetName->text(), "Arrow");
+        EXPECT_EQ(formations->GetView()->m_btnSwitchOne->Label()->text(), Term("button_deploy"));
+        TapButton(formations->GetView()->m_btnClose.Get());
+        ASSERT_TRUE(Pump([&] { return !formations->IsShow(); }, 10s));
+        Settle();
+
+        TapButton(info.BtnShip());
+        auto* produce = scene->GetProduceAllWindow();
+        ASSERT_TRUE(Pump([&] { return produce->IsShow() && PresetSettled(); }, 10s)) << "no production window";
+        Settle();
+        Stop("preset production from the scene");
+        EXPECT_EQ(produce->GetView()->m_title->text(), Term("popup_title_fleet_production"));
+        TapButton(produce->GetView()->m_btnClose.Get());
+        ASSERT_TRUE(Pump([&] { return !produce->IsShow(); }, 10s));
+        Settle();
+
+        TapButton(info.BtnEdit());
+        ASSERT_TRUE(Pump([&] { return scene->GetViewMode() == Norvik::Fleet::PresetViewMode::Edit && Shown(scene->GetFleetOwn()); }, 10s));
+        Settle();
+        Stop("preset edit");
+        EXPECT_EQ(info.BtnSave()->Label()->text(), Term("button_preset_save"));
+        EXPECT_EQ(info.BtnReset()->Label()->text(), Term("button_preset_reset"));
+        TapButton(info.BtnCancel());
+        ASSERT_TRUE(Pump([&] { return scene->GetViewMode() == Norvik::Fleet::PresetViewMode::Normal; }, 10s));
+        Settle();
+    }
+
     // ---- the hero scene, from the lobby's main menu ----
 
     Norvik::Hero::HeroScene* Heroes() { return World().FindObjectOfType<Norvik::Hero::HeroScene>(); }
@@ -1010,13 +1101,14 @@ TEST_F(IslandWalkTest, EveryIslandScreenShowsReadableLabelsWithinTheScreen) {
 // The fleet screens over a world whose player owns four fleets in twelve slots, two of them led by heroes.
 class FleetWalkTest : public ScreenWalkTest {
 protected:
+    virtual const char* Presets() const { return fleettest::kScenePresets; }
     void SetUp() override {
         ScreenWalkTest::SetUp();
         server.reset();
         boost::json::object replies;
         replies["FleetInfoList"] = *engine::json::Parse(fleettest::kSceneFleets);
         replies["HeroInfoList"] = *engine::json::Parse(fleettest::kSceneHeroes);
-        replies["PresetInfoList"] = *engine::json::Parse(fleettest::kScenePresets);
+        replies["PresetInfoList"] = *engine::json::Parse(Presets());
         const fs::path world = CopyWorld(replies);
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         player = std::regex_replace(player, std::regex(R"("fleet_slot_max": *-?[0-9]+)"), R"("fleet_slot_max": 12)");
@@ -1220,6 +1312,25 @@ TEST_F(ShipDesignWalkTest, DesignBodyListPartsBalloonsAndUpgradeShowReadableLabe
     ManagedFleet();
     Balloons();
     EXPECT_GE(visited.size(), 7u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The preset scene over the fleet walk's fleets and three presets, one in each slot; the ready one holds a fleet.
+class PresetWalkTest : public FleetWalkTest {
+protected:
+    const char* Presets() const override {
+        return R"({"preset_list": [
+  {"index": 0, "name": "Alpha", "formation": 6001, "list": [501, -1, -1, -1, -1]},
+  {"index": 1, "name": "Beta", "formation": 6004, "list": [503, -1, -1, -1, -1]},
+  {"index": 2, "name": "Gamma", "formation": 6012, "list": [-1, -1, -1, -1, -1]}]})";
+    }
+};
+
+TEST_F(PresetWalkTest, ThePresetSceneAndItsPopupsShowReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    PresetScreens();
+    EXPECT_GE(visited.size(), 6u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

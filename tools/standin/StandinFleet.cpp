@@ -185,7 +185,8 @@ std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& emp
     const std::string& name = method.name;
     const bool list = name == "FleetInfoList" || name == "HeroInfoList" || name == "HeroInfo" || name == "PresetInfoList";
     const bool quote = name == "PresetCost_CreateShipToMax" || name == "FleetCost_UpgradeBody";
-    const bool produce = name == "Preset_CreateAndDisbandShip" || name == "Tutorial_Preset_CreateAndDisbandShip";
+    const bool produce =
+        name == "Preset_CreateAndDisbandShip" || name == "Tutorial_Preset_CreateAndDisbandShip" || name == "Preset_CreateShipToMax";
     const bool preset = IsPresetCall(name);
     const bool change = name == "Fleet_Activate" || name == "Fleet_Disband" || name == "Fleet_AddSlot" || name == "Fleet_EquipDevice" ||
                         name == "Fleet_UpgradeBody";
@@ -426,13 +427,29 @@ json::value StandinFleet::Quote(const State& state, const Object& sample, const 
 json::value StandinFleet::Produce(State& state, const GraphQLMethod& method, int& status) const {
     const json::object* preset = PresetAt(state.presets, state.empire, method, status);
     if (status != kSuccess) return nullptr;
+    const auto positions = Positions(preset);
+    std::vector<int64_t> deltas;
+    if (method.name == "Preset_CreateShipToMax") {
+        // Every fleet of the preset to its maximum.
+        for (int64_t uid : positions) {
+            const json::object* fleet = uid > 0 ? FindByKey(state.fleets, "uid", uid) : nullptr;
+            deltas.push_back(fleet ? std::max<int64_t>(0, IntOf(*fleet, "max_output") - IntOf(*fleet, "number")) : 0);
+        }
+        json::value answer = ChangeShips(state, positions, deltas, status);
+        if (status != kSuccess) return nullptr;
+        // This call answers with the whole records of the preset's fleets.
+        json::array records;
+        for (int64_t uid : positions)
+            if (const json::object* fleet = uid > 0 ? FindByKey(state.fleets, "uid", uid) : nullptr) records.push_back(*fleet);
+        answer.as_object()["fleet"] = std::move(records);
+        return answer;
+    }
     // "[5,0,-3,0,0]": per position the change of ship count wanted.
     const std::string* text = method.Find("FleetNumList");
     std::optional<json::value> parsed;
     if (text)
         if (auto p = engine::json::Parse(*text)) parsed = std::move(*p);
     const json::array* changes = parsed ? parsed->if_array() : nullptr;
-    std::vector<int64_t> deltas;
     for (const auto& v : changes ? *changes : json::array()) {
         const auto delta = engine::json::AsInt64(v, false);
         if (!delta) break;
@@ -442,8 +459,12 @@ json::value StandinFleet::Produce(State& state, const GraphQLMethod& method, int
         status = kWrongNumber;
         return nullptr;
     }
+    return ChangeShips(state, positions, deltas, status);
+}
+
+json::value StandinFleet::ChangeShips(State& state, const std::vector<int64_t>& positions, const std::vector<int64_t>& deltas,
+                                      int& status) const {
     int64_t ap = IntOf(state.empire, "a_point"), gold = IntOf(state.empire, "gold"), mineral = IntOf(state.empire, "mineral");
-    const auto positions = Positions(preset);
     json::array fleets;
     for (size_t i = 0; i < positions.size() && i < deltas.size(); ++i) {
         Object* fleet = positions[i] > 0 ? FindByKey(state.fleets, "uid", positions[i]) : nullptr;

@@ -87,6 +87,9 @@ private:
     engine::json::Value Equip(State& state, const GraphQLMethod& method, int& status) const;
     engine::json::Value BodyQuote(const State& state, const Object& sample, const GraphQLMethod& method, int& status) const;
     engine::json::Value UpgradeBody(State& state, const engine::json::Value& samples, const GraphQLMethod& method, int& status) const;
+    // Per preset position the change of ship count, kept within [0, max_output] and paid at one ship's prices.
+    engine::json::Value ChangeShips(State& state, const std::vector<int64_t>& positions, const std::vector<int64_t>& deltas,
+                                    int& status) const;
     // The preset calls (`StandinFleetPreset.cpp`): they store what they are sent.
     static bool IsPresetCall(const std::string& name);
     engine::json::Value PresetChange(State& state, const GraphQLMethod& method, int& status) const;
