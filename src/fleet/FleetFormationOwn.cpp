@@ -23,6 +23,8 @@ using Player::PlayerSelect;
 
 namespace {
 constexpr float kCellHeight = 130;
+// The first cell's centre, from the list content's centre: the cells run down from its top edge.
+constexpr float kFirstCellY = 310;
 } // namespace
 
 // ---- Cell ----
@@ -122,7 +124,7 @@ void FleetFormationOwn::Start() {
         auto* go = engine::AssetSystem::Get().Instantiate(FleetFormationOwnOne::kPrefabAddress, &content->gameObject());
         auto* cell = go ? go->GetComponent<FleetFormationOwnOne>() : nullptr;
         if (!cell || !record) continue;
-        if (auto* rect = go->rectTransform()) rect->SetAnchoredPosition({0, -kCellHeight * static_cast<float>(i)});
+        if (auto* rect = go->rectTransform()) rect->SetAnchoredPosition({0, kFirstCellY - kCellHeight * static_cast<float>(i)});
         cell->SetRxInfo(record);
         const bool unlocked = record->Value() && record->Value()->unlocked;
         cell->SetDevelop(!unlocked);
