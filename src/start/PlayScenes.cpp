@@ -6,6 +6,7 @@
 #include "fleet/ProduceAllWindow.h"
 #include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroEquipPrefabs.h"
+#include "hero/HeroGremlinOwn.h"
 #include "hero/HeroScene.h"
 #include "hero/HeroManagePrefabs.h"
 #include "hero/HeroSingleBuilder.h"
@@ -31,6 +32,7 @@ void RegisterPlayScenes() {
     Hero::HeroScene::Register();
     Hero::RegisterHeroDesignPrefabs();
     Hero::RegisterHeroManagePrefabs();
+    Hero::RegisterHeroGremlinPrefabs();
 }
 
 } // namespace Norvik

@@ -27,6 +27,8 @@
 #include "fleet/FleetHeroConfirmWindow.h"
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
+#include "hero/HeroGremlinOwn.h"
+#include "hero/HeroGremlinOwnOne.h"
 #include "hero/HeroAllOne.h"
 #include "hero/HeroAllWindow.h"
 #include "hero/HeroCollectionWindow.h"
@@ -1602,6 +1604,40 @@ TEST_F(HeroDesignWalkTest, TheHeroDesignDetailAndProfileWindowsShowReadableLabel
     PutAwayEntryWindows();
     HeroDesignScreens();
     EXPECT_GE(visited.size(), 4u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+
+// The hero gremlin list over the manage view's panels: the battle slot of Ysolde's hero (9002, wearing
+// gremlin 7001) with that gremlin chosen, then the support slot; built from its prefab since no flow opens it.
+class HeroGremlinWalkTest : public HeroManageWalkTest {};
+
+TEST_F(HeroGremlinWalkTest, TheGremlinListShowsReadableLabelsWithinTheScreen) {
+    using Norvik::Hero::HeroGremlinOwn;
+    using Norvik::Hero::HeroGremlinOwnOne;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    HeroManageScreens();
+    auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    auto& canvas = scene->CreateUIObject("GremlinCanvas");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(110);
+    for (const char* address : {HeroGremlinOwn::kBattleAddress, HeroGremlinOwn::kSupportAddress}) {
+        SCOPED_TRACE(address);
+        auto* go = engine::AssetSystem::Get().Instantiate(address, &canvas);
+        ASSERT_NE(go, nullptr);
+        auto* panel = go->GetComponent<HeroGremlinOwn>();
+        panel->Show();
+        ASSERT_TRUE(Pump([&] { return panel->IsBuilt(); }, 5s));
+        World().Step(2);
+        HeroGremlinOwnOne* one = nullptr;
+        ASSERT_TRUE(panel->FindOneInChildren([](const HeroGremlinOwnOne& c) { return c.gameObject().activeSelf(); }, false, one));
+        TapOn(one->ClickButton());
+        World().Step(2);
+        EXPECT_TRUE(panel->GetView()->m_optionArray[0].root->activeSelf());
+        Stop(address);
+        panel->Close();
+    }
+    EXPECT_EQ(visited.size(), 5u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
