@@ -364,7 +364,10 @@ engine::Routine HeroDetailInfoWindow::DoPlayIdle(std::function<void()> completed
     };
     entry->Complete += [done](engine::TrackEntry&) { *done = true; };
     entry->End += [done](engine::TrackEntry&) { *done = true; };
-    co_await engine::Until([done] { return *done; });
+    // The wait captures a plain pointer: the frame keeps `done` alive, and a capture with a destructor in
+    // an awaited temporary is miscompiled by some compilers (see HttpGet::DoTransfer).
+    const bool* finished = done.get();
+    co_await engine::Until([finished] { return *finished; });
     if (completed) completed();
 }
 

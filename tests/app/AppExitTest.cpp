@@ -143,7 +143,13 @@ TEST_F(AppExit, TheLogFileHoldsTheLastWarningAfterAKill) {
         ::execl(NORVIK_BINARY, NORVIK_BINARY, "--data", data.c_str(), "--server-port", port.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    const bool logged = testsupport::WaitFor([&] { return LogFile().find("server information not received") != std::string::npos; }, 20s);
+    // The failure's two lines, the second ("boot stopped") written a moment after the first.
+    const bool logged = testsupport::WaitFor(
+        [&] {
+            const std::string text = LogFile();
+            return text.find("server information not received") != std::string::npos && text.find("boot stopped") != std::string::npos;
+        },
+        20s);
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
