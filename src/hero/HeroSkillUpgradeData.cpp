@@ -41,7 +41,8 @@ std::optional<engine::Sprite> SkillIcon(int skillId) {
     return atlas && skillId > 0 ? atlas->GetSkillHero(skillId) : std::nullopt;
 }
 
-std::string SpecText(const HeroSkillSpecData& spec) { return spec.desc1 + "\n" + spec.desc2; }
+// A level row's two description lines, one under the other.
+std::string LevelRowText(const HeroSkillSpecData& row) { return row.desc1 + "\n" + row.desc2; }
 
 // A term used as a format with one number; none when the number is not above 0.
 std::optional<std::string> BonusLine(const char* term, int bonus) {
@@ -79,7 +80,7 @@ HeroSkillUpgradeData HeroSkillUpgradeData::CreateDataSkill(const Player::PlayerH
         data.curRarity = rarity;
         data.curLevel = curRow->lv;
         data.curAddLevel = b;
-        data.curDesc = SpecText(*curRow);
+        data.curDesc = LevelRowText(*curRow);
     }
     if (nextRow) {
         data.nextIcon = SkillIcon(skillId);
@@ -87,7 +88,7 @@ HeroSkillUpgradeData HeroSkillUpgradeData::CreateDataSkill(const Player::PlayerH
         // Not capped: the popup tells a level past the cap from the bonus it includes.
         data.nextLevel = b + level + 1;
         data.nextAddLevel = b;
-        data.nextDesc = SpecText(*nextRow);
+        data.nextDesc = LevelRowText(*nextRow);
         data.effect = BonusLine("info_hero_sub_skill", h);
         data.gremlin = BonusLine("info_hero_sub_grm_skill", g);
     }
@@ -119,7 +120,7 @@ HeroSkillUpgradeData HeroSkillUpgradeData::CreateDataLeaderSkill(const Player::P
         data.curIcon = icon;
         data.curRarity = rarity;
         data.curLevel = curRow->lv;
-        data.curDesc = SpecText(*curRow);
+        data.curDesc = LevelRowText(*curRow);
         data.needItemId = curRow->need_item;
         data.needItemNum = curRow->need_num;
         data.costGold = curRow->cost;
@@ -128,7 +129,7 @@ HeroSkillUpgradeData HeroSkillUpgradeData::CreateDataLeaderSkill(const Player::P
         data.nextIcon = icon;
         data.nextRarity = rarity;
         data.nextLevel = nextRow->lv;
-        data.nextDesc = SpecText(*nextRow);
+        data.nextDesc = LevelRowText(*nextRow);
     }
     return data;
 }

@@ -39,15 +39,15 @@ using Norvik::Hero::HeroSkillUpgradeKind;
 using Norvik::Hero::HeroSkillUpgradeWindow;
 using Player::PlayerHeroInfo;
 
-// Skill 1 has a spec row for every level 1 to 15: "Damage +{10 x lv}%", item 300 x lv, 100 x lv gold.
+// Skill 1 has a level row for every level 1 to 15: "Damage +{10 x lv}%", item 300 x lv, 100 x lv gold.
 std::string SkillRows() {
-    std::string specs;
+    std::string levelRows;
     for (int lv = 1; lv <= 15; ++lv) {
-        if (!specs.empty()) specs += ",";
-        specs += R"({"lv": )" + std::to_string(lv) + R"(, "need_item": 300, "need_num": )" + std::to_string(lv) + R"(, "cost": )" +
-                 std::to_string(100 * lv) + R"(, "desc1": "Damage +)" + std::to_string(10 * lv) + R"(%", "desc2": "One target"})";
+        if (!levelRows.empty()) levelRows += ",";
+        levelRows += R"({"lv": )" + std::to_string(lv) + R"(, "need_item": 300, "need_num": )" + std::to_string(lv) + R"(, "cost": )" +
+                     std::to_string(100 * lv) + R"(, "desc1": "Damage +)" + std::to_string(10 * lv) + R"(%", "desc2": "One target"})";
     }
-    return R"([{"id": 1, "name": "Broadside", "rarity": 1, "desc": "Fires every gun.", "specdatas": {"specdata": [)" + specs + "]}}]";
+    return R"([{"id": 1, "name": "Broadside", "rarity": 1, "desc": "Fires every gun.", "specdatas": {"specdata": [)" + levelRows + "]}}]";
 }
 
 class HeroSkillUpgradeWindowTest : public ::testing::Test {
