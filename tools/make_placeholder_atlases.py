@@ -35,6 +35,9 @@ LINE_SECONDS = 1.0
 SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
 # The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
 SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
+# The gremlin maker: its two backgrounds, the result's grade 1 badge and the eggs' single pictures.
+SINGLES += ["bg/bg_gacha_common_02", "bg/bg_gacha_result_02", "common/grade_01_01"]
+SINGLES += ["item/item_%04d" % i for i in (1011, 1021, 1031)]
 # Skeletal UI effects ("spine/<name>", label "Spine"): the hero detail window's frame, whose "show_text"
 # event reveals the text block, and the glow behind the hero profile's name.
 UI_SKELETONS = {
@@ -43,6 +46,24 @@ UI_SKELETONS = {
                        "animations": {"idle": {"duration": 0.8, "events": [{"time": 0.3, "name": "show_text"}]}}},
     "fx_hero_name": {"name": "fx_hero_name", "bones": [{"name": "root"}], "skins": ["default"],
                      "animations": {"idle": {"duration": 1.5}}},
+    # The gremlin maker: the incubator's four animations, the hatch effect whose "end" raises the birth
+    # events in order, the result title with its "show_name", the opening burst and the glitter.
+    "gremlin_incubator": {"name": "gremlin_incubator", "bones": [{"name": "root"}], "skins": ["default"],
+                          "animations": {"idle": {"duration": 1.0}, "start": {"duration": 0.6}, "run": {"duration": 1.2},
+                                         "end": {"duration": 0.8}}},
+    "fx_gremlin_hatch": {"name": "fx_gremlin_hatch", "bones": [{"name": "root"}], "skins": ["default"],
+                         "events": {"start": {}, "incubator_back_off": {}, "gremlin_black_start": {}, "gremlin_black_end": {}, "result": {}},
+                         "animations": {"end": {"duration": 2.0, "events": [
+                             {"time": 0.1, "name": "start"}, {"time": 0.3, "name": "incubator_back_off"},
+                             {"time": 0.6, "name": "gremlin_black_start"}, {"time": 1.0, "name": "gremlin_black_end"},
+                             {"time": 1.4, "name": "result"}]}}},
+    "fx_gremlin_result_name": {"name": "fx_gremlin_result_name", "bones": [{"name": "root"}], "skins": ["default"],
+                               "events": {"show_name": {}},
+                               "animations": {"idle": {"duration": 0.8, "events": [{"time": 0.4, "name": "show_name"}]}}},
+    "fx_gremlin_open": {"name": "fx_gremlin_open", "bones": [{"name": "root"}], "skins": ["default"],
+                        "animations": {"flore": {"duration": 0.7}}},
+    "fx_gremlin_glitter": {"name": "fx_gremlin_glitter", "bones": [{"name": "root"}], "skins": ["default"],
+                           "animations": {"idle": {"duration": 1.0}}},
 }
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
@@ -217,6 +238,7 @@ def sprite_names():
     names = {
         "common": grades + sorted(icons) + ["science_01_%04d" % i for i in ships] + BACKGROUND_SPRITES,
         "common_small": sorted(icons),
+        "effect": ["fx_tube_normal", "fx_tube_adv", "fx_tube_rare"],
         "war": sorted(source_literals(r"thm_[a-z0-9]+")),
         "hero": sorted(heroes),
         "npc": ["npc_%03d" % i for i in sorted(npc_images)],
@@ -279,6 +301,19 @@ def skeleton(image_id):
             "aniParams": [{"track0": body, "track1": seconds} for body, seconds in pairs.items()]}
 
 
+def gremlin_figure_ids():
+    return sorted({tid * 10 + grade + 1 for tid in ids("gremlin_data", "tid") for grade in range(1, 8)})
+
+
+def gremlin_skeleton(image_id):
+    name = "gremlin_%d" % image_id
+    return {"name": name, "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+            "slots": [{"name": "body", "bone": "body", "attachment": name}], "skins": ["default"],
+            "animations": {"idle": {"duration": 1.5, "bones": {"body": [{"time": 0, "x": 0, "y": 0}, {"time": 0.75, "x": 0, "y": 8},
+                                                                         {"time": 1.5, "x": 0, "y": 0}]}},
+                           "joy": {"duration": 1.0}}}
+
+
 def figure_ids():
     return sorted(set(ids("hero_name", "heroId")) | {701, 702})
 
@@ -329,6 +364,16 @@ def main():
             json.dump(skeleton(image_id), f, indent=1)
             f.write("\n")
         entries.append({"address": address, "file": address + ".json", "kind": "skeleton", "labels": ["Hero", "Spine"]})
+        print(address)
+
+    # Gremlin figures ("spine/gremlin_<image id>", labels "Gremlin" and "Spine"): every species of the
+    # sample gremlin table in grades 1 to 7, an idle loop and one emotion.
+    for image_id in gremlin_figure_ids():
+        address = "spine/gremlin_%d" % image_id
+        with open(os.path.join("content", address + ".json"), "w", encoding="utf-8") as f:
+            json.dump(gremlin_skeleton(image_id), f, indent=1)
+            f.write("\n")
+        entries.append({"address": address, "file": address + ".json", "kind": "skeleton", "labels": ["Gremlin", "Spine"]})
         print(address)
 
     for name, descriptor in UI_SKELETONS.items():

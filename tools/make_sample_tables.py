@@ -687,6 +687,25 @@ TERMS.update({
 })
 
 
+# Gremlin maker: GremlinMakerScene, GremlinMakerInfoWindow, GremlinMakerDesignWindow, the ingredient popup
+# GremlinPartsEquipWindow, GremlinPartsOwnWindow and RewardItemWindow (the other gremlin screens keep their
+# own section).
+TERMS.update({
+    "popup_title_gremlin_expect": t("Expected gremlin", "예상 그렘린"),
+    "button_hatch_complete": t("Hatch", "부화 완료"),
+    "popup_info_gremlin_type": t("Type", "종류"),
+    "popup_info_gremlin_level": t("Level", "레벨"),
+    "pack_time": t("Incubation", "부화 시간"),
+    "popup_msg_hatch_start": t("The incubation has started.", "부화를 시작했습니다."),
+    "toast_hatch_nomaterial": t("You have no ingredient of this kind.", "이 종류의 재료가 없습니다."),
+})
+# Part items of the maker's sample recipe: a rare egg, tonic and tube.
+GREMLIN_MAKER_ITEMS = [
+    {"id": 1031, "name": t("Rare egg", "희귀 알"), "desc": t("An egg of rare stock.", "희귀한 혈통의 알."), "type": 10, "level": 4},
+    {"id": 1131, "name": t("Rare tonic", "희귀 강장제"), "desc": t("A strong tonic.", "강한 강장제."), "type": 10, "level": 4},
+    {"id": 1231, "name": t("Rare tube", "희귀 튜브"), "desc": t("A tube for battle gremlins.", "전투 그렘린용 튜브."), "type": 10, "level": 4},
+]
+
 def hero_design_words():
     return [
         {"chs": chs("1021"), "ments": [ment(1, "12", "talk", "", t("Guns loaded, captain.", "포 장전 완료, 함장님."))]},
@@ -1008,7 +1027,7 @@ def tables():
         {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1},
         {"id": 4001, "name": t("Diamond", "다이아몬드"), "type": 1},
         {"id": 7101, "name": t("Red skystone", "붉은 하늘석"), "type": 1}, {"id": 7201, "name": t("Blue skystone", "푸른 하늘석"), "type": 1},
-        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1}])
+        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1}] + GREMLIN_MAKER_ITEMS)
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,
