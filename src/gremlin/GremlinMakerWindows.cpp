@@ -74,10 +74,16 @@ void GremlinMakerInfoWindowView::Start() {
     SetLabel(m_mainTitle, Term("popup_info_gremlin_primary"));
 }
 
-void GremlinMakerInfoWindowView::SetGradeDesc(const std::string& text) { SetLabel(m_gradeDesc, text); }
-void GremlinMakerInfoWindowView::SetLevelDesc(const std::string& text) { SetLabel(m_levelDesc, text); }
-void GremlinMakerInfoWindowView::SetTypeDesc(const std::string& text) { SetLabel(m_typeDesc, text); }
-void GremlinMakerInfoWindowView::SetMainDesc(const std::string& text) { SetLabel(m_mainDesc, text); }
+// An emptied prediction text takes its line off the screen with it.
+static void SetPrediction(const engine::Ref<engine::Text>& label, const std::string& text) {
+    SetLabel(label, text);
+    if (auto* t = label.Get()) t->gameObject().SetActive(!text.empty());
+}
+
+void GremlinMakerInfoWindowView::SetGradeDesc(const std::string& text) { SetPrediction(m_gradeDesc, text); }
+void GremlinMakerInfoWindowView::SetLevelDesc(const std::string& text) { SetPrediction(m_levelDesc, text); }
+void GremlinMakerInfoWindowView::SetTypeDesc(const std::string& text) { SetPrediction(m_typeDesc, text); }
+void GremlinMakerInfoWindowView::SetMainDesc(const std::string& text) { SetPrediction(m_mainDesc, text); }
 void GremlinMakerInfoWindowView::SetIsBtnStartActive(bool on) { SetVisible(m_startButtonOne, on); }
 void GremlinMakerInfoWindowView::SetIsBtnCancelActive(bool on) { SetVisible(m_cancelButtonOne, on); }
 void GremlinMakerInfoWindowView::SetIsBtnEndActive(bool on) { SetVisible(m_endButtonOne, on); }

@@ -24,6 +24,14 @@
 #include "fleet/PresetOwnWindow.h"
 #include "fleet/PresetRenameWindow.h"
 #include "fleet/PresetScene.h"
+#include "gremlin/GremlinMakerIncubator.h"
+#include "gremlin/GremlinMakerScene.h"
+#include "gremlin/GremlinMakerWindows.h"
+#include "gremlin/GremlinPartsOwnWindow.h"
+#include "gremlin/RewardItemWindow.h"
+#include "core/TermLookup.h"
+#include "engine/fs/Files.h"
+#include "engine/net/HttpService.h"
 #include "fleet/FleetHeroConfirmWindow.h"
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
@@ -1039,8 +1047,8 @@ protected:
 
     // The test's own copy of the sample world, with `replies` in place of the sample replies of those calls.
     fs::path CopyWorld(const boost::json::object& replies) {
-        const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        const std::filesystem::path world = m_dir / "world";
+        std::filesystem::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
         engine::fs::WriteAll(world / "replies" / "zz-island-walk.json", engine::json::Serialize(replies));
         return world;
     }
@@ -1117,6 +1125,7 @@ protected:
         engine::fs::WriteAll(world / "player.json", player);
         StartServer(world);
     }
+    static bool Settled() { return engine::net::Http().ActiveCount() == 0 && !Norvik::GameController::Instance()->IsChangingScene(); }
 };
 
 TEST_F(FleetWalkTest, EveryFleetScreenShowsReadableLabelsWithinTheScreen) {
@@ -1638,6 +1647,74 @@ TEST_F(HeroGremlinWalkTest, TheGremlinListShowsReadableLabelsWithinTheScreen) {
         panel->Close();
     }
     EXPECT_EQ(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+
+// The gremlin maker with a rare egg, tonic and tube in stock: the empty incubator, the ingredient popup, the
+// chosen recipe, the countdown, the finished egg, the result after the birth; then the maker's part strip
+// and the reward window, built from their prefabs since no flow opens them.
+class GremlinMakerWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        const fs::path world = m_dir / "world";
+        fs::copy(NORVIK_STANDIN_WORLD, world, std::filesystem::copy_options::recursive);
+        engine::fs::WriteAll(world / "replies" / "zz-maker-walk.json",
+                             R"({"InventoryItemList": {"item": [{"item_id": 1031, "item_cnt": 4}, {"item_id": 1131, "item_cnt": 7},
+                                 {"item_id": 1231, "item_cnt": 4}]}})");
+        server.reset();
+        StartServer(world);
+    }
+};
+
+TEST_F(GremlinMakerWalkTest, EveryMakerScreenShowsReadableLabelsWithinTheScreen) {
+    using Norvik::Gremlin::GremlinMakerScene;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+    ASSERT_TRUE(Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::GremlinMaker));
+    GremlinMakerScene* maker = nullptr;
+    ASSERT_TRUE(Pump([&] { return (maker = World().FindObjectOfType<GremlinMakerScene>()) && maker->IsShown(); }));
+    Stop("GremlinMaker assembling");
+    auto* design = maker->GetDesign();
+    auto* incubator = maker->GetIncubator();
+    for (auto* slot : {design->GetPartEgg(), design->GetPartTonic(), design->GetPartTube()}) {
+        incubator->OnClick_DesignOne(*slot);
+        if (slot == design->GetPartTube()) Stop("GremlinPartsEquipWindow");
+        incubator->GetPartsEquip()->OnClick_Deploy();
+        World().Step(30);
+    }
+    Stop("GremlinMaker recipe");
+    TapOn(maker->GetInfo()->GetView()->BtnStartOne()->Button());
+    ASSERT_TRUE(Pump([&] { return maker->GetInfo()->IsShow() && !incubator->TouchByRaycast() && engine::net::Http().ActiveCount() == 0; }));
+    Stop("GremlinMaker incubating");
+    Norvik::Player::PlayerSelect::Instance().GremlinHatch.Value()->remain_time = 0;
+    ASSERT_TRUE(Pump([&] { return maker->IsDoneHatching(); }));
+    Stop("GremlinMaker finished");
+    TapOn(maker->GetInfo()->GetView()->BtnEndOne()->Button());
+    ASSERT_TRUE(Pump([&] { return maker->IsCloseAnyTouch(); }));
+    Stop("GremlinMaker result");
+
+    auto& canvas = World().Scenes().GetActiveScene()->CreateUIObject("MakerCanvas");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(110);
+    auto* stripGo = engine::AssetSystem::Get().Instantiate(Norvik::Gremlin::GremlinPartsOwnWindow::kPrefabAddress, &canvas);
+    ASSERT_NE(stripGo, nullptr);
+    auto* strip = stripGo->GetComponent<Norvik::Gremlin::GremlinPartsOwnWindow>();
+    strip->Show();
+    Norvik::Player::PlayerSelect::Instance().GremlinMakerDesignOne.SetValueAndForceNotify(engine::Ref<Norvik::Gremlin::GremlinMakerDesignOne>(design->GetPartTonic()));
+    ASSERT_TRUE(Pump([&] { return !strip->GetOneArray(false).empty(); }));
+    EXPECT_EQ(strip->GetOneArray(false).size(), 1u);
+    Stop("GremlinPartsOwnWindow");
+    strip->Close();
+    auto* rewardGo = engine::AssetSystem::Get().Instantiate(Norvik::Gremlin::RewardItemWindow::kPrefabAddress, &canvas);
+    auto* reward = rewardGo->GetComponent<Norvik::Gremlin::RewardItemWindow>();
+    World().Step(2);
+    reward->SetTitle(Norvik::TermLookup::GetValue("info_gremlin"));
+    reward->SetItems({{1031, 2}, {1131, 1}});
+    reward->Show();
+    Stop("RewardItemWindow");
+    EXPECT_EQ(visited.size(), 8u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
