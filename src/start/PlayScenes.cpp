@@ -14,6 +14,7 @@
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
 #include "lobby/MainScene.h"
+#include "science/ScienceScene.h"
 
 namespace Norvik {
 
@@ -33,6 +34,7 @@ void RegisterPlayScenes() {
     Hero::RegisterHeroDesignPrefabs();
     Hero::RegisterHeroManagePrefabs();
     Hero::RegisterHeroGremlinPrefabs();
+    Science::ScienceScene::Register();
 }
 
 } // namespace Norvik
