@@ -687,6 +687,54 @@ TERMS.update({
 })
 
 
+# Science scene: ScienceDashBoardWindow, ReinforcePanelWindow with its lists, ReinforceUpgradeWindow and
+# the tree navigator's cells. The building title key is spelt as the term table has it.
+TERMS.update({
+    "tech_reinforce": t("Reinforcement", "강화"),
+    "tech_reinforce_desc": t("Invest action points to raise buildings, weapons and fleets.", "행동력을 투자해 건물, 무기, 함대를 강화합니다."),
+    "tech_reinforce_buildling": t("Buildings", "건물"),
+    "tech_reinforce_building_desc": t("Raises what your buildings produce.", "건물 생산량을 높입니다."),
+    "tech_reinforce_weapon": t("Weapons", "무기"),
+    "tech_reinforce_weapon_desc": t("Raises the damage and accuracy of weapons.", "무기의 피해와 명중을 높입니다."),
+    "tech_reinforce_ship": t("Fleets", "함대"),
+    "tech_reinforce_ship_desc": t("Raises the durability and evasion of ships.", "함선의 내구와 회피를 높입니다."),
+    "tech_research": t("Technology", "기술"),
+    "tech_research_desc": t("Spend technology points on the research trees.", "기술 포인트로 연구 트리를 진행합니다."),
+    "tech_research_ship": t("Ships", "함선"),
+    "tech_research_ship_desc": t("Hulls, engines, armour and devices.", "선체, 엔진, 장갑, 장치."),
+    "tech_research_hull": t("Hulls", "선체"),
+    "tech_research_hull_desc": t("New ship hulls.", "새로운 선체."),
+    "tech_research_engine": t("Engines", "엔진"),
+    "tech_research_engine_desc": t("Faster engines.", "더 빠른 엔진."),
+    "tech_research_armor": t("Armour", "장갑"),
+    "tech_research_armor_desc": t("Stronger armour.", "더 강한 장갑."),
+    "tech_research_device": t("Devices", "장치"),
+    "tech_research_device_desc": t("Ship devices.", "함선 장치."),
+    "tech_research_weapon": t("Weapons", "무기"),
+    "tech_research_weapon_desc": t("Repeaters, ballistas, beams and railguns.", "연발포, 발리스타, 빔, 레일건."),
+    "tech_weapon_repeater": t("Repeater", "연발포"),
+    "tech_weapon_repeater_desc": t("Rapid-fire guns.", "속사포."),
+    "tech_weapon_ballista": t("Ballista", "발리스타"),
+    "tech_weapon_ballista_desc": t("Heavy bolts.", "무거운 볼트."),
+    "tech_weapon_beam": t("Beam", "빔"),
+    "tech_weapon_beam_desc": t("Energy beams.", "에너지 빔."),
+    "tech_weapon_railgun": t("Railgun", "레일건"),
+    "tech_weapon_railgun_desc": t("Magnetic guns.", "자기 가속포."),
+    "tech_research_formation": t("Formations", "진형"),
+    "tech_research_formation_desc": t("Fleet formations.", "함대 진형."),
+    "tech_research_alien": t("Alien technology", "외계 기술"),
+    "tech_research_alien_desc": t("Technology found among the stars.", "별들 사이에서 발견한 기술."),
+    "tech_research_alien_weapon_desc": t("Alien weapons", "외계 무기"),
+    "tech_research_alien_device_desc": t("Alien devices", "외계 장치"),
+    "toast_new_slot_level": t("Opens at level {0}", "레벨 {0}에 열립니다"),
+    "button_reinforce_invest": t("Invest", "투자"),
+    "popup_info_rp": t("Technology points", "기술 포인트"),
+    "info_number_max": t("MAX", "최대"),
+    "toast_ap_0": t("Add action points first.", "먼저 행동력을 추가하세요."),
+    "error009": t("Not enough action points.", "행동력이 부족합니다."),
+    "toast_research_complete": t(" reinforcement complete", " 강화 완료"),
+})
+
 def hero_design_words():
     return [
         {"chs": chs("1021"), "ments": [ment(1, "12", "talk", "", t("Guns loaded, captain.", "포 장전 완료, 함장님."))]},
@@ -930,15 +978,31 @@ def tables():
          "type": 4, "lv": 1, "positiondata": {"position": [11, 20, 22, 30, 32]}},
         {"id": 6012, "name": t("Wedge II", "쐐기진 II"), "desc_spec1": t("Attack +8%", "공격 +8%"), "desc_spec2": t("Focus fire", "집중 사격"),
          "type": 2, "lv": 2, "positiondata": {"position": [10, 21, 31, 12, 22]}}])
+    # Reinforcement chains: each row one level (the chain's id + level), with its AP (`point`) and
+    # technology point (`point_required`) requirements; the stand-in world's upgrade reply mirrors `point`.
     d["tech_reinforce"] = doc("sciencedata", "scienceinfo", [
-        {"id": 2305, "name": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4, "level_required": 3, "effect_value1": 10,
-         "effect_value2": 2, "effect_icon_name": t("Accuracy", "명중"), "desc_effect": "+6"},
-        {"id": 2102, "name": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1, "level_required": 2, "effect_value1": 5},
-        {"id": 2301, "name": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4, "level_required": 1, "effect_value2": 2},
-        {"id": 2101, "name": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1, "level_required": 1, "effect_value1": 5},
-        {"id": 3102, "name": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 5, "effect_value1": 4, "effect_value2": 9},
-        {"id": 3103, "name": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 6, "effect_value1": 5, "effect_value2": 10},
-        {"id": 1101, "name": t("Gold mining", "금 채굴"), "category": 1, "sub_type": 1, "level_required": 2, "effect_value1": 3}])
+        {"id": 2305, "name": t("Ballista accuracy", "발리스타 명중"), "name_sub": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4,
+         "level_required": 3, "effect_value1": 10, "effect_value2": 2, "effect_icon_name": t("Accuracy", "명중"), "desc_effect": "+6",
+         "grade": 10, "point": 10, "point_required": 30},
+        {"id": 2102, "name": t("Repeater damage", "연발포 피해"), "name_sub": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1,
+         "level_required": 2, "effect_value1": 5, "effect_icon_name": t("Damage", "피해"), "desc_effect": "+10", "grade": 6, "point": 6,
+         "point_required": 20},
+        {"id": 2301, "name": t("Ballista accuracy", "발리스타 명중"), "name_sub": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4,
+         "level_required": 1, "effect_value2": 2, "effect_icon_name": t("Accuracy", "명중"), "desc_effect": "+0", "grade": 6, "point": 6,
+         "point_required": 10},
+        {"id": 2101, "name": t("Repeater damage", "연발포 피해"), "name_sub": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1,
+         "level_required": 1, "effect_value1": 5, "effect_icon_name": t("Damage", "피해"), "desc_effect": "+5", "grade": 6, "point": 6,
+         "point_required": 10},
+        {"id": 3102, "name": t("Cog evasion", "코그 회피"), "name_sub": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 5,
+         "effect_value1": 4, "effect_value2": 9, "effect_icon_name": t("Evasion", "회피"), "desc_effect": "+4", "grade": 7, "point": 7,
+         "point_required": 10},
+        {"id": 3103, "name": t("Cog evasion", "코그 회피"), "name_sub": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 6,
+         "effect_value1": 5, "effect_value2": 10, "effect_icon_name": t("Evasion", "회피"), "desc_effect": "+5", "grade": 7, "point": 7,
+         "point_required": 20},
+        {"id": 1101, "name": t("Gold mining", "금 채굴"), "name_sub": t("Gold mining", "금 채굴"), "category": 1, "sub_type": 1, "level_required": 2,
+         "effect_value1": 3, "effect_icon_name": t("Gold", "금"), "desc_effect": "+0%", "grade": 5, "point": 5, "point_required": 10},
+        {"id": 1102, "name": t("Gold mining", "금 채굴"), "name_sub": t("Gold mining", "금 채굴"), "category": 1, "sub_type": 1, "level_required": 3,
+         "effect_value1": 3, "effect_icon_name": t("Gold", "금"), "desc_effect": "+3%", "grade": 8, "point": 8, "point_required": 10}])
     d["tech_research"] = doc("research_data", "research_info", [
         {"id": 1001, "name": t("Cog hull", "코그 선체"), "type": 11, "show": 5, "next1": 1002, "next2": 2105, "value": 1234, "rprequired": 10,
          "compares": {"data": ["1101", "", "1102"]}, "tagdatas": {"tagdata": [{"t_name": t("Durability", "내구도"), "t_type": 1, "t_value": "120", "t_num": 120.7}]}},

@@ -7,6 +7,7 @@
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
+#include "StandinScience.h"
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
@@ -133,6 +134,7 @@ private:
     StandinFleet m_fleet{m_store};
     // The hero calls, on the same state and the island list.
     StandinHero m_hero{m_fleet, m_islandExplore};
+    StandinScience m_science{m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
