@@ -15,6 +15,7 @@
 #include "lobby/LobbyWindowPrefabs.h"
 #include "lobby/MainScene.h"
 #include "science/ScienceScene.h"
+#include "science/TechnologyPrefabs.h"
 
 namespace Norvik {
 
@@ -35,6 +36,7 @@ void RegisterPlayScenes() {
     Hero::RegisterHeroManagePrefabs();
     Hero::RegisterHeroGremlinPrefabs();
     Science::ScienceScene::Register();
+    Science::RegisterTechnologyPrefabs();
 }
 
 } // namespace Norvik

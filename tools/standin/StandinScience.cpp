@@ -73,6 +73,7 @@ std::optional<engine::json::Value> StandinScience::Answer(const StandinEmpire& e
         return m_fleet.Query(empire.idx, samples, [](const State& state) {
             return json::value(Object{{"technology", json::array(state.technology.begin(), state.technology.end())}});
         });
+    if (name == "Technology_Upgrade") return AnswerTechnologyUpgrade(empire, samples, method, status, storeFailed);
     if (name != "Research_UpgradeByNum") return std::nullopt;
     if (const auto refusal = SampleRefusal(samples, name, true)) {
         status = *refusal;

@@ -23,6 +23,10 @@ public:
                                               int& status, bool& storeFailed);
 
 private:
+    // The research of one technology: "TechID" is marked done; nothing is charged.
+    engine::json::Value AnswerTechnologyUpgrade(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
+                                                int& status, bool& storeFailed);
+
     StandinFleet& m_fleet;
 };
 
