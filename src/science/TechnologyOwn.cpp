@@ -277,10 +277,13 @@ bool TechnologyOwn::BuildGrid(engine::Scene& scene, const boost::json::value& do
             go.SetActive(false);
             auto& view = go.AddComponent<TechnologyOwnOneView>();
             view.m_matGray = gray;
-            auto& slot = go.AddComponent<engine::Image>();
-            SetFrameSprite(&slot, Common("frm_tech_slot"));
-            view.m_slotNormal = &slot;
+            // The cell's own picture only takes the touch; the slot frame is a child that hides when done.
+            go.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
             view.m_button = &go.AddComponent<engine::Button>();
+            auto& slot = MakeImage(scene, "Slot", &go, {0, 0, size, size});
+            SetFrameSprite(&slot, Common("frm_tech_slot"));
+            slot.SetRaycastTarget(false);
+            view.m_slotNormal = &slot;
             auto& doneRoot = MakeRect(scene, "DoneRoot", &go, {0, 0, size, size});
             auto& doneFrame = doneRoot.AddComponent<engine::Image>();
             SetFrameSprite(&doneFrame, Common("frm_tech_done"));
