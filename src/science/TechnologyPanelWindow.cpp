@@ -212,6 +212,8 @@ engine::GameObject& TechnologyPanelWindow::Build(engine::Scene& scene, engine::G
     auto& upgrade = TechnologyUpgradeWindow::Build(scene, &root);
     upgrade.SetActive(false);
     own.m_techUpgradeWindow = upgrade.GetComponent<TechnologyUpgradeWindow>();
+    // Hidden until the dashboard's card shows it.
+    root.SetActive(false);
     return root;
 }
 

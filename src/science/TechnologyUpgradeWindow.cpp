@@ -225,7 +225,7 @@ engine::GameObject& TechnologyUpgradeWindow::Build(engine::Scene& scene, engine:
     const struct {
         const char* term;
         TechnologyUpgradeWindowView::Point* point;
-    } needs[] = {{"tech_research_point", &view.m_researchPoint},
+    } needs[] = {{"popup_info_rp", &view.m_researchPoint},
                  {"skystone1", &view.m_elemnet_1},
                  {"skystone2", &view.m_elemnet_2},
                  {"skystone3", &view.m_elemnet_3}};

@@ -30,6 +30,7 @@ protected:
         TechnologyFixture::SetUp();
         auto& go = TechnologyPanelWindow::Build(*scene, canvas);
         panel = go.GetComponent<TechnologyPanelWindow>();
+        go.SetActive(true);
         // Frames long enough for one cell each (0.05 s of game time per cell).
         world.SetFrameTime(0.0625f);
         ASSERT_TRUE(world.RunUntil([&] { return Own().IsGridReady() && !Own().IsLayingOut() && Own().GetOneOrNull(1102); }, 200));

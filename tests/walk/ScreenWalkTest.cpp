@@ -69,6 +69,13 @@
 #include "island/IslandWorldWindow.h"
 #include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
+#include "science/ScienceScene.h"
+#include "science/TechnologyAlienUpgradeWindow.h"
+#include "science/TechnologyCompare.h"
+#include "science/TechnologyOne.h"
+#include "science/TechnologyOwn.h"
+#include "science/TechnologyPanelWindow.h"
+#include "science/TechnologyUpgradeWindow.h"
 #include "popups/LevelUpUserPanel.h"
 #include "popups/SortPopup.h"
 #include "player/PlayerHero.h"
@@ -1638,6 +1645,62 @@ TEST_F(HeroGremlinWalkTest, TheGremlinListShowsReadableLabelsWithinTheScreen) {
         panel->Close();
     }
     EXPECT_EQ(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The technology screens: the panel from the science dashboard with its fleet and weapon trees, the
+// research window of an open technology with its comparison block and drop-down, and the alien and
+// comparison windows, built from their prefabs over a tapped navigator cell (the navigator opens them).
+class TechnologyWalkTest : public ScreenWalkTest {};
+
+TEST_F(TechnologyWalkTest, TheTechnologyScreensShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Science;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(menu && menu->ScienceOne());
+    TapOn(menu->ScienceOne()->Button());
+    ASSERT_TRUE(Pump([&] {
+        auto* science = World().FindObjectOfType<ScienceScene>();
+        return science && science->IsShown() && science->GetDashBoard()->GetTechnologyOne()->gameObject().activeInHierarchy();
+    }));
+    auto* science = World().FindObjectOfType<ScienceScene>();
+    Settle();
+    TapOn(science->GetDashBoard()->GetTechnologyOne()->GetView()->m_btnSelect.Get());
+    auto* panel = dynamic_cast<TechnologyPanelWindow*>(science->GetTechnologyPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Pump([&] { return panel->IsShow() && !panel->GetOwn()->IsLayingOut() && panel->GetOwn()->GetOneOrNull(1101); }));
+    Stop("technology panel");
+    TapOn(panel->GetOneOrNull(TreeKind::Tech_Weapon)->m_view->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return !panel->GetOwn()->IsLayingOut() && panel->GetOwn()->GetOneOrNull(2136); }));
+    Stop("technology panel, repeater tree");
+    TapOn(panel->GetOwn()->GetOneOrNull(2111)->m_view->m_button.Get());
+    auto* research = panel->GetOwn()->GetUpgrade();
+    ASSERT_TRUE(Pump([&] { return research->IsShow(); }));
+    Stop("research window");
+    TapButton(research->GetView()->m_compareButton.Get());
+    Stop("research window, comparison block");
+    TapOn(research->m_compareSelect->m_view.m_button.Get());
+    Stop("research window, comparison drop-down");
+    TapOn(research->GetView()->m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return !research->IsShow(); }));
+
+    auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    auto& canvas = scene->CreateUIObject("AlienCanvas");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(110);
+    auto& cell = TechnologyOne::Build(*scene, &canvas, {-700, 300, 150, 150});
+    cell.SetData(2171);
+    TapOn(cell.m_view->m_button.Get());
+    auto* go = engine::AssetSystem::Get().Instantiate(TechnologyAlienUpgradeWindow::kPrefabAddress, &canvas);
+    ASSERT_NE(go, nullptr);
+    auto* alien = go->GetComponent<TechnologyAlienUpgradeWindow>();
+    alien->SetInfo(2171);
+    alien->Show({}, true);
+    Stop("alien window");
+    TapOn(alien->GetView()->m_compareButton.Get());
+    ASSERT_TRUE(Pump([&] { return alien->GetCompare()->IsShow(); }));
+    Stop("comparison window");
+    EXPECT_EQ(visited.size(), 7u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
