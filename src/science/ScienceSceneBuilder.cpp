@@ -87,7 +87,6 @@ ReinforceUpgradeWindow& BuildUpgradeWindow(engine::Scene& scene, engine::GameObj
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<ReinforceUpgradeWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 900, 70});
-    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 320, 900, 50});
     auto block = [&](const char* name, float x, ReinforceUpgradeWindowView::ResItem& item) {
         auto& b = MakeRect(scene, name, &panel, {x, 130, 460, 300});
         item.root = &b;
