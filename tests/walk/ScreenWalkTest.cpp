@@ -34,6 +34,8 @@
 #include "hero/HeroCollectionWindow.h"
 #include "hero/HeroDashBoardWindow.h"
 #include "hero/HeroScene.h"
+#include "science/Reinforce.h"
+#include "science/ScienceScene.h"
 #include "hero/HeroDesignAllWindow.h"
 #include "hero/HeroDesignWindow.h"
 #include "hero/HeroDetailInfoWindow.h"
@@ -69,7 +71,6 @@
 #include "island/IslandWorldWindow.h"
 #include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
-#include "science/ScienceScene.h"
 #include "science/TechnologyAlienUpgradeWindow.h"
 #include "science/TechnologyCompare.h"
 #include "science/TechnologyOne.h"
@@ -1701,6 +1702,56 @@ TEST_F(TechnologyWalkTest, TheTechnologyScreensShowReadableLabelsWithinTheScreen
     ASSERT_TRUE(Pump([&] { return alien->GetCompare()->IsShow(); }));
     Stop("comparison window");
     EXPECT_EQ(visited.size(), 7u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The science scene of an empire at level 10: the dashboard, the reinforcement panel with each category's
+// chains and the upgrade window of the building chain, reached through their own buttons.
+class ScienceWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        const fs::path world = CopyWorld({});
+        std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
+        player = std::regex_replace(player, std::regex(R"("level": 5,)"), R"("level": 10,)", std::regex_constants::format_first_only);
+        engine::fs::WriteAll(world / "player.json", player);
+        StartServer(world);
+    }
+};
+
+TEST_F(ScienceWalkTest, TheScienceDashboardReinforcementPanelAndUpgradeWindowShowReadableLabels) {
+    using namespace Norvik::Science;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->ScienceOne());
+    TapOn(mainMenu->ScienceOne()->Button());
+    auto scene = [&] { return World().FindObjectOfType<ScienceScene>(); };
+    ASSERT_TRUE(Pump([&] { return scene() && scene()->IsShown(); }, 30s)) << "the science scene never showed";
+    Stop("science dashboard");
+    auto* board = scene()->GetDashBoard();
+    EXPECT_FALSE(board->GetReinforceOne()->GetView()->m_lockRoot->activeSelf());
+    TapOn(board->GetReinforceOne()->GetView()->m_btnSelect.Get());
+    auto& panel = *scene()->GetReinforcePanel();
+    ASSERT_TRUE(Pump([&] { return panel.IsShow() && panel.GetSelectedOwn(); }, 10s));
+    Stop("reinforcement buildings");
+    for (auto kind : {TreeKind::Reinforce_Weapon, TreeKind::Reinforce_Fleet}) {
+        for (auto& card : panel.m_cards)
+            if (card->GetKind() == kind) TapOn(card->m_view->m_button.Get());
+        Settle();
+        EXPECT_EQ(panel.GetSelectedOwn()->GetKind(), kind);
+        Stop(kind == TreeKind::Reinforce_Weapon ? "reinforcement weapons" : "reinforcement fleets");
+    }
+    for (auto& card : panel.m_cards)
+        if (card->GetKind() == TreeKind::Reinforce_Building) TapOn(card->m_view->m_button.Get());
+    Settle();
+    TapOn(panel.GetOneOrNullByIndex(0)->GetButton());
+    auto& upgrade = *panel.GetOwn(TreeKind::Reinforce_Building)->GetUpgradeWindow();
+    ASSERT_TRUE(Pump([&] { return upgrade.IsShow(); }, 10s));
+    Stop("reinforcement upgrade");
+    EXPECT_EQ(upgrade.GetView()->m_title->text(), "Gold mining");
+    EXPECT_GE(visited.size(), 5u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
