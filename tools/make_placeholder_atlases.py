@@ -234,7 +234,9 @@ def sprite_names():
     npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
     heroes = {hero_res_id(i) for i in set(ids("hero_name", "heroId")) | {701, 702, 301012}}
     gremlins = ["gremlin_%02d_1" % tid for tid in ids("gremlin_data", "tid")]
-    forms = ["form_%d" % i for i in ids("ship_formation", "id")]
+    # The formations of the formation table and of the research tree.
+    forms = ["form_%d" % i for i in sorted(set(ids("ship_formation", "id"))
+                                           | {r["id"] for r in table_rows("tech_research") if isinstance(r, dict) and r.get("show") == 9})]
     names = {
         "common": grades + sorted(icons) + ["science_01_%04d" % i for i in ships] + BACKGROUND_SPRITES,
         "common_small": sorted(icons),
@@ -253,7 +255,11 @@ def sprite_names():
         + sorted({"skill_%02d" % (i % 100) for i in ids("hero_skill", "id")})
         + ["leader_%04d" % i for i in ids("hero_leaderskill", "id")],
         "tech_equipment": sorted({"eq_%d" % equipment_image(i)
-                                  for t in ("weapon_data", "ship_engine", "ship_armor", "ship_device") for i in ids(t, "id")}),
+                                  for t in ("weapon_data", "ship_engine", "ship_armor", "ship_device") for i in ids(t, "id")}
+                                 # The equipment technologies of the research trees (weapons, engines, armour,
+                                 # devices and the alien kinds).
+                                 | {"eq_%d" % equipment_image(r["id"]) for r in table_rows("tech_research")
+                                    if isinstance(r, dict) and r.get("show") in (1, 2, 3, 4, 6, 7, 8, 11, 12)}),
         "tech_formation": forms, "tech_formation_small": forms, "war_formation": forms,
         "title": ["title_%03d" % i for i in ids("title", "id")] + ["title_frame_%02d" % n for n in range(1, 11)],
     }

@@ -705,6 +705,149 @@ GREMLIN_MAKER_ITEMS = [
     {"id": 1131, "name": t("Rare tonic", "희귀 강장제"), "desc": t("A strong tonic.", "강한 강장제."), "type": 10, "level": 4},
     {"id": 1231, "name": t("Rare tube", "희귀 튜브"), "desc": t("A tube for battle gremlins.", "전투 그렘린용 튜브."), "type": 10, "level": 4},
 ]
+# Science scene: ScienceDashBoardWindow, ReinforcePanelWindow with its lists, ReinforceUpgradeWindow and
+# the tree navigator's cells. The building title key is spelt as the term table has it.
+TERMS.update({
+    "tech_reinforce": t("Reinforcement", "강화"),
+    "tech_reinforce_desc": t("Invest action points to raise buildings, weapons and fleets.", "행동력을 투자해 건물, 무기, 함대를 강화합니다."),
+    "tech_reinforce_buildling": t("Buildings", "건물"),
+    "tech_reinforce_building_desc": t("Raises what your buildings produce.", "건물 생산량을 높입니다."),
+    "tech_reinforce_weapon": t("Weapons", "무기"),
+    "tech_reinforce_weapon_desc": t("Raises the damage and accuracy of weapons.", "무기의 피해와 명중을 높입니다."),
+    "tech_reinforce_ship": t("Fleets", "함대"),
+    "tech_reinforce_ship_desc": t("Raises the durability and evasion of ships.", "함선의 내구와 회피를 높입니다."),
+    "tech_research": t("Technology", "기술"),
+    "tech_research_desc": t("Spend technology points on the research trees.", "기술 포인트로 연구 트리를 진행합니다."),
+    "tech_research_ship": t("Ships", "함선"),
+    "tech_research_ship_desc": t("Hulls, engines, armour and devices.", "선체, 엔진, 장갑, 장치."),
+    "tech_research_hull": t("Hulls", "선체"),
+    "tech_research_hull_desc": t("New ship hulls.", "새로운 선체."),
+    "tech_research_engine": t("Engines", "엔진"),
+    "tech_research_engine_desc": t("Faster engines.", "더 빠른 엔진."),
+    "tech_research_armor": t("Armour", "장갑"),
+    "tech_research_armor_desc": t("Stronger armour.", "더 강한 장갑."),
+    "tech_research_device": t("Devices", "장치"),
+    "tech_research_device_desc": t("Ship devices.", "함선 장치."),
+    "tech_research_weapon": t("Weapons", "무기"),
+    "tech_research_weapon_desc": t("Repeaters, ballistas, beams and railguns.", "연발포, 발리스타, 빔, 레일건."),
+    "tech_weapon_repeater": t("Repeater", "연발포"),
+    "tech_weapon_repeater_desc": t("Rapid-fire guns.", "속사포."),
+    "tech_weapon_ballista": t("Ballista", "발리스타"),
+    "tech_weapon_ballista_desc": t("Heavy bolts.", "무거운 볼트."),
+    "tech_weapon_beam": t("Beam", "빔"),
+    "tech_weapon_beam_desc": t("Energy beams.", "에너지 빔."),
+    "tech_weapon_railgun": t("Railgun", "레일건"),
+    "tech_weapon_railgun_desc": t("Magnetic guns.", "자기 가속포."),
+    "tech_research_formation": t("Formations", "진형"),
+    "tech_research_formation_desc": t("Fleet formations.", "함대 진형."),
+    "tech_research_alien": t("Alien technology", "외계 기술"),
+    "tech_research_alien_desc": t("Technology found among the stars.", "별들 사이에서 발견한 기술."),
+    "tech_research_alien_weapon_desc": t("Alien weapons", "외계 무기"),
+    "tech_research_alien_device_desc": t("Alien devices", "외계 장치"),
+    "toast_new_slot_level": t("Opens at level {0}", "레벨 {0}에 열립니다"),
+    "button_reinforce_invest": t("Invest", "투자"),
+    "popup_info_rp": t("Technology points", "기술 포인트"),
+    "info_number_max": t("MAX", "최대"),
+    "toast_ap_0": t("Add action points first.", "먼저 행동력을 추가하세요."),
+    "error009": t("Not enough action points.", "행동력이 부족합니다."),
+    "toast_research_complete": t(" reinforcement complete", " 강화 완료"),
+})
+
+# Technology panel: TechnologyPanelWindow with its cards, tabs and tree, TechnologyUpgradeWindow with the
+# comparison drop-down, TechnologyAlienUpgradeWindow and TechnologyCompareWindow.
+TERMS.update({
+    "button_tech_research": t("Research", "연구"),
+    "toast_tech_alien_closed": t("Alien technology cannot be researched yet.", "외계 기술은 아직 연구할 수 없습니다."),
+    "tech_essence": t("Essence", "정수"),
+})
+
+
+def technology_tree_rows():
+    """The research rows of the technology trees: every tree's start id, the repeater tree with its
+    cross link 2115 -> 2136, the formations 6001 to 6011 with theirs (6008 -> 6011), and two alien
+    technologies. Ids follow the research table's numbering (tree, line, tier)."""
+    def tags(*rows):
+        return {"tagdata": [{"t_name": n, "t_type": ty, "t_value": str(v), "t_num": v} for n, ty, v in rows]}
+
+    def row(i, name, show, typ, next1=0, next2=0, rp=0, cost=1, compares=None, tag=None):
+        r = {"id": i, "name": name, "type": typ, "show": show, "next1": next1, "next2": next2, "value": i, "rprequired": rp,
+             "element1": 5 * cost, "element2": 3 * cost, "element3": cost, "ap": 2 * cost, "gold": 500 * cost, "mineral": 300 * cost}
+        if compares is not None:
+            r["compares"] = {"data": compares}
+        if tag is not None:
+            r["tagdatas"] = tag
+        return r
+
+    dmg, acc, rng, bonus = t("Damage", "피해"), t("Accuracy", "명중"), t("Range", "사거리"), t("Damage bonus", "피해 보너스")
+    rep = lambda lv, d, b: tags((dmg, 1, d), (acc, 2, 60 + lv), (rng, 3, 3), (bonus, 4, b))
+    rows = [
+        row(2101, t("Repeater Lv 1", "연발포 Lv 1"), 1, 12, 2111, 2121, tag=rep(1, 900, 0)),
+        row(2111, t("Repeater Lv 2", "연발포 Lv 2"), 1, 12, 2112, rp=50, cost=2, compares=["", "2112", "2113"], tag=rep(2, 1500, 12)),
+        row(2112, t("Repeater Lv 3", "연발포 Lv 3"), 1, 12, 2113, rp=80, cost=3, compares=["2111"], tag=rep(3, 2100, 15)),
+        row(2113, t("Repeater Lv 4", "연발포 Lv 4"), 1, 12, 2114, rp=120, cost=4, tag=rep(4, 2800, 18)),
+        row(2114, t("Repeater Lv 5", "연발포 Lv 5"), 1, 12, 2115, rp=160, cost=5, tag=rep(5, 3600, 21)),
+        row(2115, t("Repeater Lv 6", "연발포 Lv 6"), 1, 12, 2136, rp=220, cost=6, tag=rep(6, 4500, 24)),
+        row(2121, t("Twin repeater Lv 1", "쌍연발포 Lv 1"), 1, 12, 2122, rp=60, cost=2, tag=rep(2, 1300, 10)),
+        row(2122, t("Twin repeater Lv 2", "쌍연발포 Lv 2"), 1, 12, 2123, rp=90, cost=3, tag=rep(3, 1900, 12)),
+        row(2123, t("Twin repeater Lv 3", "쌍연발포 Lv 3"), 1, 12, 2124, rp=130, cost=4, tag=rep(4, 2600, 14)),
+        row(2124, t("Twin repeater Lv 4", "쌍연발포 Lv 4"), 1, 12, 2135, rp=170, cost=5, tag=rep(5, 3300, 16)),
+        row(2135, t("Twin repeater Lv 5", "쌍연발포 Lv 5"), 1, 12, 2136, rp=230, cost=6, tag=rep(6, 4100, 18)),
+        row(2136, t("Storm repeater Lv 1", "폭풍 연발포 Lv 1"), 1, 12, rp=300, cost=8, tag=rep(7, 6000, 30)),
+        row(2201, t("Ballista Lv 1", "발리스타 Lv 1"), 2, 12, 2211, tag=rep(1, 1200, 0)),
+        row(2211, t("Ballista Lv 2", "발리스타 Lv 2"), 2, 12, rp=60, cost=2, tag=rep(2, 1800, 8)),
+        row(2301, t("Beam Lv 1", "빔 Lv 1"), 3, 12, 2311, tag=rep(1, 1000, 0)),
+        row(2311, t("Beam Lv 2", "빔 Lv 2"), 3, 12, rp=60, cost=2, tag=rep(2, 1600, 8)),
+        row(2401, t("Railgun Lv 1", "레일건 Lv 1"), 4, 12, 2411, tag=rep(1, 1400, 0)),
+        row(2411, t("Railgun Lv 2", "레일건 Lv 2"), 4, 12, rp=60, cost=2, tag=rep(2, 2000, 8)),
+        row(4001, t("Iron plate Lv 1", "철판 Lv 1"), 7, 14, 4002, tag=tags((t("Durability", "내구도"), 1, 5))),
+        row(4002, t("Steel plate Lv 1", "강철판 Lv 1"), 7, 14, rp=40, cost=2, tag=tags((t("Durability", "내구도"), 1, 10))),
+        row(5001, t("Targeting array Lv 1", "조준 장치 Lv 1"), 8, 15, 5002, 5004, tag=tags((dmg, 1, 10))),
+        row(5002, t("Jet booster Lv 1", "제트 부스터 Lv 1"), 8, 15, 5003, rp=40, cost=2, tag=tags((t("Speed", "속도"), 1, 5))),
+        row(5003, t("Cloak Lv 1", "은폐 장치 Lv 1"), 8, 15, rp=60, cost=3, tag=tags((t("Stealth", "은폐"), 1, 7))),
+        row(5004, t("Hull plating Lv 1", "선체 도금 Lv 1"), 8, 15, rp=60, cost=3, tag=tags((t("Resist", "저항"), 1, 6))),
+    ]
+    formation = [(6001, "Line", "횡진", 6002, 6005), (6002, "Wedge", "쐐기진", 6003, 0), (6003, "Column", "종진", 6004, 0),
+                 (6004, "Arrow", "화살진", 6008, 0), (6005, "Crescent", "초승달진", 6006, 0), (6006, "Ring", "원진", 6007, 6010),
+                 (6007, "Echelon", "사선진", 6009, 0), (6008, "Hammer", "망치진", 6011, 0), (6009, "Pincer", "집게진", 6011, 0),
+                 (6010, "Screen", "차단진", 0, 0), (6011, "Storm", "폭풍진", 0, 0)]
+    for n, (i, en, ko, n1, n2) in enumerate(formation):
+        rows.append(row(i, t(en + " formation", ko), 9, 16, n1, n2, rp=0 if i == 6001 else 40 * n, cost=max(1, n),
+                        compares=["6001", "6004"] if i == 6008 else None, tag=tags((t("Attack", "공격력"), 1, 2 * n), (t("Evasion", "회피"), 4, n))))
+    alien = tags(*[(t("Alien power %d" % k, "외계 출력 %d" % k), k, 10 * k) for k in range(1, 7)])
+    rows.append(row(2171, t("Void lance", "공허의 창"), 11, 12, rp=500, cost=10, compares=["2101", "", "2201"], tag=alien))
+    rows[-1]["dark"] = 60
+    rows.append(row(5701, t("Star lens", "별의 렌즈"), 12, 15, rp=500, cost=10, compares=["5001", "5002"], tag=alien))
+    rows[-1]["dark"] = 30
+    return rows
+
+
+TECHNOLOGY_GRID = "data/science/technology_own.json"
+
+
+def technology_grid():
+    """The technology tree's fixed grid: 4 rows (groups) of 10 cells. A cell's first link goes to the next
+    cell of its row, its second diagonally to the next cell of the row below; the first cell of each row
+    is a root. Positions from the scroll content's top-left corner (y down negative)."""
+    rows, cols, cell, pitch_x, gap = 4, 10, 138.16, 258.0, 101.0
+    pitch_y = cell + gap
+    diag = ((pitch_x ** 2 + pitch_y ** 2) ** 0.5) - cell
+    import math
+    angle = -math.degrees(math.atan2(pitch_y, pitch_x))
+    name = lambda r, c: "%d_%d" % (r, c) if 0 <= r < rows and 0 <= c < cols else ""
+    groups = []
+    for r in range(rows):
+        cells = []
+        for c in range(cols):
+            e = {"name": name(r, c), "x": round(90 + c * pitch_x, 2), "y": round(-(cell / 2 + 20 + r * pitch_y), 2),
+                 "out1": name(r, c + 1), "out2": name(r + 1, c + 1), "in1": name(r, c - 1), "in2": name(r - 1, c - 1)}
+            if c + 1 < cols:
+                e["line1"] = {"x": round(pitch_x / 2, 2), "y": 0, "w": round(pitch_x - cell, 2), "h": 7}
+            if c + 1 < cols and r + 1 < rows:
+                e["line2"] = {"x": round(pitch_x / 2, 2), "y": round(-pitch_y / 2, 2), "w": round(diag, 2), "h": 7, "rot": round(angle, 2)}
+            cells.append(e)
+        groups.append({"name": "Group%d" % r, "cells": cells})
+    return {"groups": groups, "roots": [name(r, 0) for r in range(rows)]}
+
 
 def hero_design_words():
     return [
@@ -949,15 +1092,31 @@ def tables():
          "type": 4, "lv": 1, "positiondata": {"position": [11, 20, 22, 30, 32]}},
         {"id": 6012, "name": t("Wedge II", "쐐기진 II"), "desc_spec1": t("Attack +8%", "공격 +8%"), "desc_spec2": t("Focus fire", "집중 사격"),
          "type": 2, "lv": 2, "positiondata": {"position": [10, 21, 31, 12, 22]}}])
+    # Reinforcement chains: each row one level (the chain's id + level), with its AP (`point`) and
+    # technology point (`point_required`) requirements; the stand-in world's upgrade reply mirrors `point`.
     d["tech_reinforce"] = doc("sciencedata", "scienceinfo", [
-        {"id": 2305, "name": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4, "level_required": 3, "effect_value1": 10,
-         "effect_value2": 2, "effect_icon_name": t("Accuracy", "명중"), "desc_effect": "+6"},
-        {"id": 2102, "name": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1, "level_required": 2, "effect_value1": 5},
-        {"id": 2301, "name": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4, "level_required": 1, "effect_value2": 2},
-        {"id": 2101, "name": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1, "level_required": 1, "effect_value1": 5},
-        {"id": 3102, "name": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 5, "effect_value1": 4, "effect_value2": 9},
-        {"id": 3103, "name": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 6, "effect_value1": 5, "effect_value2": 10},
-        {"id": 1101, "name": t("Gold mining", "금 채굴"), "category": 1, "sub_type": 1, "level_required": 2, "effect_value1": 3}])
+        {"id": 2305, "name": t("Ballista accuracy", "발리스타 명중"), "name_sub": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4,
+         "level_required": 3, "effect_value1": 10, "effect_value2": 2, "effect_icon_name": t("Accuracy", "명중"), "desc_effect": "+6",
+         "grade": 10, "point": 10, "point_required": 30},
+        {"id": 2102, "name": t("Repeater damage", "연발포 피해"), "name_sub": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1,
+         "level_required": 2, "effect_value1": 5, "effect_icon_name": t("Damage", "피해"), "desc_effect": "+10", "grade": 6, "point": 6,
+         "point_required": 20},
+        {"id": 2301, "name": t("Ballista accuracy", "발리스타 명중"), "name_sub": t("Ballista accuracy", "발리스타 명중"), "category": 2, "sub_type": 4,
+         "level_required": 1, "effect_value2": 2, "effect_icon_name": t("Accuracy", "명중"), "desc_effect": "+0", "grade": 6, "point": 6,
+         "point_required": 10},
+        {"id": 2101, "name": t("Repeater damage", "연발포 피해"), "name_sub": t("Repeater damage", "연발포 피해"), "category": 2, "sub_type": 1,
+         "level_required": 1, "effect_value1": 5, "effect_icon_name": t("Damage", "피해"), "desc_effect": "+5", "grade": 6, "point": 6,
+         "point_required": 10},
+        {"id": 3102, "name": t("Cog evasion", "코그 회피"), "name_sub": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 5,
+         "effect_value1": 4, "effect_value2": 9, "effect_icon_name": t("Evasion", "회피"), "desc_effect": "+4", "grade": 7, "point": 7,
+         "point_required": 10},
+        {"id": 3103, "name": t("Cog evasion", "코그 회피"), "name_sub": t("Cog evasion", "코그 회피"), "category": 3, "sub_type": 2, "level_required": 6,
+         "effect_value1": 5, "effect_value2": 10, "effect_icon_name": t("Evasion", "회피"), "desc_effect": "+5", "grade": 7, "point": 7,
+         "point_required": 20},
+        {"id": 1101, "name": t("Gold mining", "금 채굴"), "name_sub": t("Gold mining", "금 채굴"), "category": 1, "sub_type": 1, "level_required": 2,
+         "effect_value1": 3, "effect_icon_name": t("Gold", "금"), "desc_effect": "+0%", "grade": 5, "point": 5, "point_required": 10},
+        {"id": 1102, "name": t("Gold mining", "금 채굴"), "name_sub": t("Gold mining", "금 채굴"), "category": 1, "sub_type": 1, "level_required": 3,
+         "effect_value1": 3, "effect_icon_name": t("Gold", "금"), "desc_effect": "+3%", "grade": 8, "point": 8, "point_required": 10}])
     d["tech_research"] = doc("research_data", "research_info", [
         {"id": 1001, "name": t("Cog hull", "코그 선체"), "type": 11, "show": 5, "next1": 1002, "next2": 2105, "value": 1234, "rprequired": 10,
          "compares": {"data": ["1101", "", "1102"]}, "tagdatas": {"tagdata": [{"t_name": t("Durability", "내구도"), "t_type": 1, "t_value": "120", "t_num": 120.7}]}},
@@ -970,6 +1129,7 @@ def tables():
         {"id": 1201, "name": t("Caraval I", "카라벨 I"), "type": 11, "show": 5, "value": 1201},
         {"id": 1301, "name": t("Galleon H", "갤리온 H"), "type": 11, "show": 5, "value": 1301},
         {"id": 1401, "name": t("Armion I", "아르미온 I"), "type": 11, "show": 5, "value": 1401}])
+    d["tech_research"]["research_data"]["research_info"] += technology_tree_rows()
     names = ["City hall", "Mine", "Power plant", "Laboratory", "Shipyard", "Refinery", "Council"]
     kor = ["시청", "광산", "발전소", "연구소", "조선소", "정제소", "의회"]
     d["island_building"] = doc("building_datas", "building_data", [
@@ -1085,7 +1245,10 @@ def main():
     if os.path.exists(catalog_path):
         with open(catalog_path, encoding="utf-8") as f:
             catalog = json.load(f)
-    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith("Table/")]
+    # The technology tree's grid is a data asset of its own.
+    write(os.path.join("content", TECHNOLOGY_GRID), technology_grid())
+    entries.append({"address": TECHNOLOGY_GRID[:-len(".json")], "file": TECHNOLOGY_GRID, "kind": "json", "labels": ["Data"]})
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith("Table/") and e.get("file") != TECHNOLOGY_GRID]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

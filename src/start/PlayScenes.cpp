@@ -15,6 +15,8 @@
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
 #include "lobby/MainScene.h"
+#include "science/ScienceScene.h"
+#include "science/TechnologyPrefabs.h"
 
 namespace Norvik {
 
@@ -35,6 +37,8 @@ void RegisterPlayScenes() {
     Hero::RegisterHeroManagePrefabs();
     Hero::RegisterHeroGremlinPrefabs();
     Gremlin::GremlinMakerScene::Register();
+    Science::ScienceScene::Register();
+    Science::RegisterTechnologyPrefabs();
 }
 
 } // namespace Norvik

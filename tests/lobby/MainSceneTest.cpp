@@ -392,14 +392,14 @@ TEST_F(StandinWorldTest, AMenuButtonForASceneNotInThisClientKeepsTheLobbyUsableA
     auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
     ASSERT_TRUE(lobby);
     auto* main = lobby->GetMenuMainOwn();
-    ASSERT_TRUE(Pump([&] { return main->ScienceOne()->gameObject().activeInHierarchy() && !engine::ButtonClickLock::IsLocked(); }));
+    ASSERT_TRUE(Pump([&] { return main->BattleOne()->gameObject().activeInHierarchy() && !engine::ButtonClickLock::IsLocked(); }));
 
-    // The science scene is not part of this client: the lobby stays, with its menus and buttons working.
-    ASSERT_TRUE(engine::testing::Click(*main->ScienceOne()->Button()));
+    // The war selection scene is not part of this client yet: the lobby stays, with its menus and buttons working.
+    ASSERT_TRUE(engine::testing::Click(*main->BattleOne()->Button()));
     World().Step(30);
     EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main));
     EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
-    EXPECT_TRUE(main->ScienceOne()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(main->BattleOne()->gameObject().activeInHierarchy());
     EXPECT_FALSE(Norvik::GameController::Instance()->IsChangingScene());
 
     ASSERT_TRUE(engine::testing::Click(*main->IslandOne()->Button()));

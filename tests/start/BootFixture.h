@@ -95,7 +95,7 @@ protected:
         fs::create_directories(pack);
         fs::copy(source / "Table", pack / "Table", fs::copy_options::recursive);
         fs::copy(source / "Resources", pack / "Resources", fs::copy_options::recursive);
-        for (const char* folder : {"atlas", "single", "spine", "localization"})
+        for (const char* folder : {"atlas", "single", "spine", "localization", "data"})
             if (fs::exists(source / folder)) fs::copy(source / folder, pack / folder, fs::copy_options::recursive);
         auto catalog = engine::json::Parse(*engine::fs::ReadAll(source / "catalog.json"));
         auto& assets = catalog->as_object()["assets"].as_array();

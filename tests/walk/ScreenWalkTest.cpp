@@ -42,6 +42,8 @@
 #include "hero/HeroCollectionWindow.h"
 #include "hero/HeroDashBoardWindow.h"
 #include "hero/HeroScene.h"
+#include "science/Reinforce.h"
+#include "science/ScienceScene.h"
 #include "hero/HeroDesignAllWindow.h"
 #include "hero/HeroDesignWindow.h"
 #include "hero/HeroDetailInfoWindow.h"
@@ -77,6 +79,12 @@
 #include "island/IslandWorldWindow.h"
 #include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
+#include "science/TechnologyAlienUpgradeWindow.h"
+#include "science/TechnologyCompare.h"
+#include "science/TechnologyOne.h"
+#include "science/TechnologyOwn.h"
+#include "science/TechnologyPanelWindow.h"
+#include "science/TechnologyUpgradeWindow.h"
 #include "popups/LevelUpUserPanel.h"
 #include "popups/SortPopup.h"
 #include "player/PlayerHero.h"
@@ -1715,6 +1723,112 @@ TEST_F(GremlinMakerWalkTest, EveryMakerScreenShowsReadableLabelsWithinTheScreen)
     reward->Show();
     Stop("RewardItemWindow");
     EXPECT_EQ(visited.size(), 8u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The technology screens: the panel from the science dashboard with its fleet and weapon trees, the
+// research window of an open technology with its comparison block and drop-down, and the alien and
+// comparison windows, built from their prefabs over a tapped navigator cell (the navigator opens them).
+class TechnologyWalkTest : public ScreenWalkTest {};
+
+TEST_F(TechnologyWalkTest, TheTechnologyScreensShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Science;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(menu && menu->ScienceOne());
+    TapOn(menu->ScienceOne()->Button());
+    ASSERT_TRUE(Pump([&] {
+        auto* science = World().FindObjectOfType<ScienceScene>();
+        return science && science->IsShown() && science->GetDashBoard()->GetTechnologyOne()->gameObject().activeInHierarchy();
+    }));
+    auto* science = World().FindObjectOfType<ScienceScene>();
+    Settle();
+    TapOn(science->GetDashBoard()->GetTechnologyOne()->GetView()->m_btnSelect.Get());
+    auto* panel = dynamic_cast<TechnologyPanelWindow*>(science->GetTechnologyPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Pump([&] { return panel->IsShow() && !panel->GetOwn()->IsLayingOut() && panel->GetOwn()->GetOneOrNull(1101); }));
+    Stop("technology panel");
+    TapOn(panel->GetOneOrNull(TreeKind::Tech_Weapon)->m_view->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return !panel->GetOwn()->IsLayingOut() && panel->GetOwn()->GetOneOrNull(2136); }));
+    Stop("technology panel, repeater tree");
+    TapOn(panel->GetOwn()->GetOneOrNull(2111)->m_view->m_button.Get());
+    auto* research = panel->GetOwn()->GetUpgrade();
+    ASSERT_TRUE(Pump([&] { return research->IsShow(); }));
+    Stop("research window");
+    TapButton(research->GetView()->m_compareButton.Get());
+    Stop("research window, comparison block");
+    TapOn(research->m_compareSelect->m_view.m_button.Get());
+    Stop("research window, comparison drop-down");
+    TapOn(research->GetView()->m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return !research->IsShow(); }));
+
+    auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    auto& canvas = scene->CreateUIObject("AlienCanvas");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(110);
+    auto& cell = TechnologyOne::Build(*scene, &canvas, {-700, 300, 150, 150});
+    cell.SetData(2171);
+    TapOn(cell.m_view->m_button.Get());
+    auto* go = engine::AssetSystem::Get().Instantiate(TechnologyAlienUpgradeWindow::kPrefabAddress, &canvas);
+    ASSERT_NE(go, nullptr);
+    auto* alien = go->GetComponent<TechnologyAlienUpgradeWindow>();
+    alien->SetInfo(2171);
+    alien->Show({}, true);
+    Stop("alien window");
+    TapOn(alien->GetView()->m_compareButton.Get());
+    ASSERT_TRUE(Pump([&] { return alien->GetCompare()->IsShow(); }));
+    Stop("comparison window");
+    EXPECT_EQ(visited.size(), 7u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The science scene of an empire at level 10: the dashboard, the reinforcement panel with each category's
+// chains and the upgrade window of the building chain, reached through their own buttons.
+class ScienceWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        const fs::path world = CopyWorld({});
+        std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
+        player = std::regex_replace(player, std::regex(R"("level": 5,)"), R"("level": 10,)", std::regex_constants::format_first_only);
+        engine::fs::WriteAll(world / "player.json", player);
+        StartServer(world);
+    }
+};
+
+TEST_F(ScienceWalkTest, TheScienceDashboardReinforcementPanelAndUpgradeWindowShowReadableLabels) {
+    using namespace Norvik::Science;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->ScienceOne());
+    TapOn(mainMenu->ScienceOne()->Button());
+    auto scene = [&] { return World().FindObjectOfType<ScienceScene>(); };
+    ASSERT_TRUE(Pump([&] { return scene() && scene()->IsShown(); }, 30s)) << "the science scene never showed";
+    Stop("science dashboard");
+    auto* board = scene()->GetDashBoard();
+    EXPECT_FALSE(board->GetReinforceOne()->GetView()->m_lockRoot->activeSelf());
+    TapOn(board->GetReinforceOne()->GetView()->m_btnSelect.Get());
+    auto& panel = *scene()->GetReinforcePanel();
+    ASSERT_TRUE(Pump([&] { return panel.IsShow() && panel.GetSelectedOwn(); }, 10s));
+    Stop("reinforcement buildings");
+    for (auto kind : {TreeKind::Reinforce_Weapon, TreeKind::Reinforce_Fleet}) {
+        for (auto& card : panel.m_cards)
+            if (card->GetKind() == kind) TapOn(card->m_view->m_button.Get());
+        Settle();
+        EXPECT_EQ(panel.GetSelectedOwn()->GetKind(), kind);
+        Stop(kind == TreeKind::Reinforce_Weapon ? "reinforcement weapons" : "reinforcement fleets");
+    }
+    for (auto& card : panel.m_cards)
+        if (card->GetKind() == TreeKind::Reinforce_Building) TapOn(card->m_view->m_button.Get());
+    Settle();
+    TapOn(panel.GetOneOrNullByIndex(0)->GetButton());
+    auto& upgrade = *panel.GetOwn(TreeKind::Reinforce_Building)->GetUpgradeWindow();
+    ASSERT_TRUE(Pump([&] { return upgrade.IsShow(); }, 10s));
+    Stop("reinforcement upgrade");
+    EXPECT_EQ(upgrade.GetView()->m_title->text(), "Gold mining");
+    EXPECT_GE(visited.size(), 5u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

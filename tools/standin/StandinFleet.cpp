@@ -24,8 +24,8 @@ constexpr int64_t kEmptyPosition = -1;
 // Fleets commissioned on the stand-in are numbered from here on, clear of the sample world's.
 constexpr int64_t kFirstNewUid = 810001;
 // The empire's members this state keeps; the first five and the last are what its calls change.
-constexpr std::string_view kEmpireKeys[] = {"gold",       "mineral",    "credit",     "a_point", "fleet_slot_max",
-                                            "preset_max", "max_energy", "max_hero"};
+constexpr std::string_view kEmpireKeys[] = {"gold",       "mineral",    "credit",   "a_point",        "fleet_slot_max",
+                                            "preset_max", "max_energy", "max_hero", "research_point", "dark_matter"};
 
 int64_t IntOf(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
@@ -134,6 +134,8 @@ StandinFleet::State StandinFleet::Seed(const engine::json::Value& samples) {
     state.presets = ObjectsOf(Sample(samples, "PresetInfoList"), "preset_list");
     state.gremlins = ObjectsOf(Sample(samples, "GremlinInfoList"), "gremlin");
     state.items = ObjectsOf(Sample(samples, "InventoryItemList"), "item");
+    state.research = ObjectsOf(Sample(samples, "ResearchInfoAllList"), "research");
+    state.technology = ObjectsOf(Sample(samples, "TechnologyInfoAllList"), "technology");
     state.nextUid = kFirstNewUid;
     for (const auto& fleet : state.fleets) state.nextUid = std::max(state.nextUid, IntOf(fleet, "uid") + 1);
     return state;
@@ -154,6 +156,8 @@ std::optional<StandinFleet::State> StandinFleet::Read(const std::string& text, c
     kept("presets", state.presets);
     kept("gremlins", state.gremlins);
     kept("items", state.items);
+    kept("research", state.research);
+    kept("technology", state.technology);
     state.nextUid = std::max(kFirstNewUid, IntOf(*doc, "next_uid"));
     return state;
 }
@@ -165,6 +169,8 @@ bool StandinFleet::Save(int64_t empireIdx, const State& state) {
                            {"presets", ToArray(state.presets)},
                            {"gremlins", ToArray(state.gremlins)},
                            {"items", ToArray(state.items)},
+                           {"research", ToArray(state.research)},
+                           {"technology", ToArray(state.technology)},
                            {"next_uid", state.nextUid}};
     return m_store.SaveEmpireDocument(empireIdx, kDocumentName, engine::json::Serialize(doc)) == StoreResult::Saved;
 }

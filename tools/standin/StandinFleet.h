@@ -40,7 +40,7 @@ public:
 
     using Object = boost::json::object;
     // One empire's state. The empire keeps gold, mineral, credit, a_point, fleet_slot_max, preset_max,
-    // max_energy and max_hero; items are the inventory records ({item_id, item_cnt}).
+    // max_energy, max_hero, research_point and dark_matter; items are the inventory records ({item_id, item_cnt}).
     struct State {
         Object empire;
         std::vector<Object> fleets;
@@ -48,6 +48,9 @@ public:
         std::vector<Object> presets;
         std::vector<Object> gremlins;
         std::vector<Object> items;
+        // The science lists: reinforcement chains and researched technologies (`StandinScience`).
+        std::vector<Object> research;
+        std::vector<Object> technology;
         int64_t nextUid = 0;
     };
 

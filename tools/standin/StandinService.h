@@ -8,6 +8,7 @@
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
+#include "StandinScience.h"
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
@@ -136,6 +137,7 @@ private:
     StandinHero m_hero{m_fleet, m_islandExplore};
     // The gremlin maker calls, on the same state.
     StandinGremlinMaker m_gremlinMaker{m_fleet};
+    StandinScience m_science{m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
