@@ -7,6 +7,7 @@
 #include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroEquipPrefabs.h"
 #include "hero/HeroGremlinOwn.h"
+#include "hero/HeroRecruitScene.h"
 #include "hero/HeroScene.h"
 #include "hero/HeroManagePrefabs.h"
 #include "hero/HeroSingleBuilder.h"
@@ -30,6 +31,7 @@ void RegisterPlayScenes() {
     Hero::HeroSingleBuilder::Register();
     Hero::RegisterHeroEquipPrefabs();
     Hero::HeroScene::Register();
+    Hero::HeroRecruitScene::Register();
     Hero::RegisterHeroDesignPrefabs();
     Hero::RegisterHeroManagePrefabs();
     Hero::RegisterHeroGremlinPrefabs();
