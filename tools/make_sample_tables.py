@@ -1040,7 +1040,12 @@ def tables():
         {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1},
         {"id": 4001, "name": t("Diamond", "다이아몬드"), "type": 1},
         {"id": 7101, "name": t("Red skystone", "붉은 하늘석"), "type": 1}, {"id": 7201, "name": t("Blue skystone", "푸른 하늘석"), "type": 1},
-        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1}])
+        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1},
+        # The hire tickets of the recruitment.
+        {"id": 506, "name": t("Normal recruit ticket", "일반 모집권"), "type": 9},
+        {"id": 507, "name": t("Advanced recruit ticket", "고급 모집권"), "type": 9},
+        {"id": 508, "name": t("Special recruit ticket", "특별 모집권"), "type": 9},
+        {"id": 509, "name": t("Heart recruit ticket", "우정 모집권"), "type": 9}])
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,
