@@ -717,6 +717,7 @@ TERMS.update({
     "info_recruit_rate_3": t("Grade 5: 4.5%", "5등급: 4.5%"),
     "info_recruit_rate_4": t("Grade 6: 0.5%", "6등급: 0.5%"),
     "button_hero_again": t("Again", "다시 모집"),
+    "button_recruit_mileage": t("Use 1,000", "1,000 사용"),
 })
 
 def hero_design_words():

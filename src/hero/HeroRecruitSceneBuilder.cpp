@@ -140,6 +140,7 @@ HeroRecruitMileageView& BuildMileage(engine::Scene& scene, engine::GameObject& p
     view.m_btnQuestion = &MakeButton(scene, "BtnQuestion", &root, {-560, -25, 50, 50});
     view.m_btnQuestion->SetLabel("?");
     view.m_btnBuy = &MakeButton(scene, "BtnBuy", &root, {230, 0, 220, 90});
+    view.m_btnBuy->SetLabel(TermLookup::GetValue("button_recruit_mileage"));
     view.m_btnRecruitInfo = &MakeButton(scene, "BtnRecruitInfo", &root, {470, 0, 220, 90});
     auto& guide = MakeRect(scene, "Guide", &parent, {140, -120, 900, 360});
     guide.AddComponent<engine::Image>().SetColor({0.95f, 0.95f, 0.92f, 1});
