@@ -28,6 +28,10 @@ SPINE_OUT = os.path.join("content", "spine")
 LOCALIZATION_OUT = os.path.join("content", "localization")
 # The languages of the sample pack (src/core/LanguageUtil.cpp).
 LANGUAGES = ["en", "ko"]
+# The worded pictures of the recruitment screen, loaded one by one in the player's language.
+LOCALIZED_SINGLES = ["hero_hire/" + n for n in (
+    "deco_hire_advanced_01", "deco_hire_advanced_02", "deco_hire_special_01", "deco_hire_special_02", "hire_friendship",
+    "hire_advanced", "hire_normal", "hire_special", "hire_tab_01", "hire_tab_02", "hire_tab_03", "hire_tab_04")]
 # Seconds of each body animation of a figure; "11" is the idle loop.
 BODY_SECONDS = {"11": 2.0, "12": 1.2, "13": 1.4, "14": 1.0, "15": 1.6, "16": 1.3, "17": 1.8}
 LINE_SECONDS = 1.0
@@ -337,6 +341,20 @@ def main():
         entries.append({"address": address, "file": address, "kind": "sprite", "labels": ["Single"]})
         print(address)
 
+    # Each language's single worded pictures ("<language>/single/<name>.png", label "Localization", kept
+    # under localization/): the recruitment screen's decorations.
+    for lang in LANGUAGES:
+        for name in LOCALIZED_SINGLES:
+            page, _ = draw_atlas(lang, [name])
+            address = "%s/single/%s.png" % (lang, name)
+            file = "localization/" + address
+            path = os.path.join("content", file)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(page.png())
+            entries.append({"address": address, "file": file, "kind": "sprite", "labels": ["Localization"]})
+            print(address)
+
     for lang in LANGUAGES:
         atlas = "localization_" + lang
         page, rects = draw_atlas(atlas, [atlas])
@@ -372,7 +390,8 @@ def main():
     catalog_path = os.path.join("content", "catalog.json")
     with open(catalog_path, encoding="utf-8") as f:
         catalog = json.load(f)
-    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/", "spine/", "localization/"))]
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/", "spine/", "localization/")
+                                                                                   + tuple(lang + "/single/" for lang in LANGUAGES))]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

@@ -83,9 +83,26 @@ TicketOne& BuildTicketOne(engine::Scene& scene, engine::GameObject& parent, K ki
     return one;
 }
 
-TicketPanel& BuildPanel(engine::Scene& scene, engine::GameObject& parent, const char* name, std::array<K, 4> kinds) {
+// The worded pictures by their names in `HeroRecruitTicketLocalization::kNames`.
+struct Decorations {
+    std::array<engine::Image*, 12> images{};
+    void Set(const char* name, engine::Image& image) {
+        for (size_t i = 0; i < images.size(); ++i)
+            if (std::string_view(HeroRecruitTicketLocalization::kNames[i]) == name) images[i] = &image;
+    }
+};
+
+TicketPanel& BuildPanel(engine::Scene& scene, engine::GameObject& parent, const char* name, std::array<K, 4> kinds, Decorations& deco,
+                        const char* banner, const char* decoration) {
     auto& background = MakeImage(scene, "Background", &parent, {140, 10, 1180, 560});
     background.SetColor({0.15f, 0.2f, 0.3f, 0.6f});
+    deco.Set(banner, MakeImage(scene, "Banner", &background.gameObject(), {0, 250, 600, 60}));
+    if (decoration) {
+        const std::string first = std::string(decoration) + "_01";
+        const std::string second = std::string(decoration) + "_02";
+        deco.Set(first.c_str(), MakeImage(scene, "Deco1", &background.gameObject(), {-560, 250, 60, 60}));
+        deco.Set(second.c_str(), MakeImage(scene, "Deco2", &background.gameObject(), {560, 250, 60, 60}));
+    }
     auto& root = MakeRect(scene, name, &parent, {140, 10, 1180, 560});
     auto& panel = root.AddComponent<TicketPanel>();
     panel.m_background = &background.gameObject();
@@ -97,9 +114,11 @@ TicketPanel& BuildPanel(engine::Scene& scene, engine::GameObject& parent, const 
 }
 
 HeroRecruitTapOne& BuildTab(engine::Scene& scene, engine::GameObject& parent, const char* name, HeroRecruitTicketType type, float y,
-                            engine::ToggleGroup& group) {
+                            engine::ToggleGroup& group, Decorations& deco) {
     auto& root = MakeRect(scene, name, &parent, {-700, y, 360, 130});
     root.AddComponent<engine::Image>().SetColor({0.85f, 0.85f, 0.9f, 1});
+    const std::string picture = "hire_tab_0" + std::to_string(static_cast<int>(type));
+    deco.Set(picture.c_str(), MakeImage(scene, "Picture", &root, {-130, 0, 80, 80}));
     auto& toggle = root.AddComponent<engine::Toggle>();
     toggle.SetGraphic(&MakeImage(scene, "Check", &root, {-170, 0, 12, 120}));
     toggle.SetGroup(&group);
@@ -175,19 +194,29 @@ HeroRecruitTicketWindow& BuildTicketWindow(engine::Scene& scene, engine::GameObj
     auto& tabsGo = MakeRect(scene, "Tabs", &root, {0, 0, 0, 0});
     auto& tabGroup = tabsGo.AddComponent<engine::ToggleGroup>();
     auto& tabs = tabsGo.AddComponent<HeroRecruitTapView>();
-    tabs.m_btnHeartFriend = &BuildTab(scene, tabsGo, "TabFriend", HeroRecruitTicketType::Friend, 270, tabGroup);
-    tabs.m_btnNormalTicket = &BuildTab(scene, tabsGo, "TabNormal", HeroRecruitTicketType::Normal, 110, tabGroup);
-    tabs.m_btnAdvanceTicket = &BuildTab(scene, tabsGo, "TabAdvance", HeroRecruitTicketType::Advance, -50, tabGroup);
-    tabs.m_btnSpecialTicket = &BuildTab(scene, tabsGo, "TabSpecial", HeroRecruitTicketType::Special, -210, tabGroup);
+    Decorations deco;
+    tabs.m_btnHeartFriend = &BuildTab(scene, tabsGo, "TabFriend", HeroRecruitTicketType::Friend, 270, tabGroup, deco);
+    tabs.m_btnNormalTicket = &BuildTab(scene, tabsGo, "TabNormal", HeroRecruitTicketType::Normal, 110, tabGroup, deco);
+    tabs.m_btnAdvanceTicket = &BuildTab(scene, tabsGo, "TabAdvance", HeroRecruitTicketType::Advance, -50, tabGroup, deco);
+    tabs.m_btnSpecialTicket = &BuildTab(scene, tabsGo, "TabSpecial", HeroRecruitTicketType::Special, -210, tabGroup, deco);
     tabs.m_btnHeartFriend->m_toggle->SetIsOnWithoutNotify(true);
 
     auto& window = root.AddComponent<HeroRecruitTicketWindow>();
     window.m_canvasGroup = &group;
     window.m_tapView = &tabs;
-    window.m_friendTicketPanel = &BuildPanel(scene, root, "FriendPanel", {K::Heart_One, K::Heart_Ten, K::Heart_One_Ticket, K::Heart_Ten_Ticket});
-    window.m_normalTicketPanel = &BuildPanel(scene, root, "NormalPanel", {K::Normal_One_Ticket, K::Normal_Ten_Ticket, K::Normal_One_Diamond, K::Normal_Ten_Diamond});
-    window.m_advanceTicketPanel = &BuildPanel(scene, root, "AdvancePanel", {K::Adv_One_Ticket, K::Adv_Ten_Ticket, K::Adv_One_Diamond, K::Adv_Ten_Diamond});
-    window.m_specialTicketPanel = &BuildPanel(scene, root, "SpecialPanel", {K::Rare_One_Ticket, K::Rare_Ten_Ticket, K::Rare_One_Diamond, K::Rare_Ten_Diamond});
+    window.m_friendTicketPanel = &BuildPanel(scene, root, "FriendPanel", {K::Heart_One, K::Heart_Ten, K::Heart_One_Ticket, K::Heart_Ten_Ticket},
+                                             deco, "hire_friendship", nullptr);
+    window.m_normalTicketPanel = &BuildPanel(scene, root, "NormalPanel",
+                                             {K::Normal_One_Ticket, K::Normal_Ten_Ticket, K::Normal_One_Diamond, K::Normal_Ten_Diamond}, deco,
+                                             "hire_normal", nullptr);
+    window.m_advanceTicketPanel = &BuildPanel(scene, root, "AdvancePanel", {K::Adv_One_Ticket, K::Adv_Ten_Ticket, K::Adv_One_Diamond, K::Adv_Ten_Diamond},
+                                              deco, "hire_advanced", "deco_hire_advanced");
+    window.m_specialTicketPanel = &BuildPanel(scene, root, "SpecialPanel",
+                                              {K::Rare_One_Ticket, K::Rare_Ten_Ticket, K::Rare_One_Diamond, K::Rare_Ten_Diamond}, deco,
+                                              "hire_special", "deco_hire_special");
+    auto& localization = root.AddComponent<HeroRecruitTicketLocalization>();
+    for (size_t i = 0; i < deco.images.size(); ++i) localization.m_images[i] = deco.images[i];
+    window.m_localization = &localization;
     window.m_countView = &BuildCount(scene, root);
     window.m_mileageView = &BuildMileage(scene, root);
     // Its `Show` activates it once the scene has laid everything out.

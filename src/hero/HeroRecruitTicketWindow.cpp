@@ -207,9 +207,22 @@ void HeroRecruitInfoWindow::HeroOwnNumber(int owned, int maximum) {
     SetText(m_ownNumber.Get(), engine::text::Format("{0} / {1}", owned, maximum));
 }
 
+// ---- worded decorations ----
+
+void HeroRecruitTicketLocalization::Awake() {
+    for (auto& image : m_images)
+        if (auto* i = image.Get()) i->SetEnabled(false);
+}
+
+void HeroRecruitTicketLocalization::LoadAll() {
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (auto* image = m_images[i].Get()) LoadAsync(image, std::string("hero_hire/") + kNames[i]);
+}
+
 // ---- the window ----
 
 void HeroRecruitTicketWindow::Start() {
+    if (auto* localization = m_localization.Get()) localization->LoadAll();
     engine::Ref<HeroRecruitTicketWindow> self(this);
     if (auto* empire = Player::PlayerEmpire::Instance()) {
         empire->RxInfo().Subscribe([self](const std::shared_ptr<Player::PlayerEmpireInfo>& info) {

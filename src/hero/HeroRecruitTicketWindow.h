@@ -5,12 +5,14 @@
 // the scene's layout and owned by the scene's canvas; it ends with the scene.
 #include "hero/HeroRecruitTicketInfo.h"
 
+#include "core/LocalizationManager.h"
 #include "player/PlayerHero.h"
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +165,24 @@ protected:
     void Start() override;
 };
 
+// The screen's worded decorations, in the player's language: each image is off until its picture came.
+class HeroRecruitTicketLocalization : public LocalizationImage {
+public:
+    static constexpr std::array<const char*, 12> kNames{
+        "deco_hire_advanced_01", "deco_hire_advanced_02", "deco_hire_special_01", "deco_hire_special_02",
+        "hire_friendship",       "hire_advanced",         "hire_normal",          "hire_special",
+        "hire_tab_01",           "hire_tab_02",           "hire_tab_03",          "hire_tab_04"};
+    // In the order of `kNames`.
+    std::array<engine::Ref<engine::Image>, 12> m_images;
+
+    // Loads "hero_hire/<name>" onto each image.
+    void LoadAll();
+
+protected:
+    void Awake() override;
+    void OnDisable() override { ReleaseAssets(); }
+};
+
 class HeroRecruitTicketWindow : public engine::Behaviour {
 public:
     // The HUD's mileage scale.
@@ -212,6 +232,7 @@ public:
     engine::Ref<TicketPanel> m_friendTicketPanel, m_normalTicketPanel, m_advanceTicketPanel, m_specialTicketPanel;
     engine::Ref<HeroRecruitCardWindow> m_heroRecruitCardWindow;
     engine::Ref<HeroRecruitInfoWindow> m_recruitInfoWindow;
+    engine::Ref<HeroRecruitTicketLocalization> m_localization;
 
 protected:
     void Start() override;

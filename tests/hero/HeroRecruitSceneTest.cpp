@@ -30,6 +30,15 @@ TEST_F(HeroRecruitTest, TheLobbysRecruitMenuOpensTheFriendshipTabAndAsksForTheFr
     ASSERT_TRUE(Pump([&] { return Norvik::Hero::AideSingle::Current() != nullptr; }));
     EXPECT_EQ(Norvik::Hero::AideSingle::Current()->transform().parent(), Recruit()->m_aideRoot.Get());
 
+    // The worded decorations came in the player's language.
+    auto& worded = *Ticket().m_localization.Get();
+    ASSERT_TRUE(Pump([&] { return worded.m_images[8]->enabled(); }));
+    for (size_t i = 0; i < worded.m_images.size(); ++i) {
+        SCOPED_TRACE(Norvik::Hero::HeroRecruitTicketLocalization::kNames[i]);
+        EXPECT_TRUE(worded.m_images[i]->enabled());
+        EXPECT_NE(worded.m_images[i]->sprite(), nullptr);
+    }
+
     // The friendship tab's panel, its buttons with their counts and costs.
     auto& tabs = *Ticket().GetTapView();
     EXPECT_EQ(Ticket().GetSelectedPanel(), Ticket().GetFriendPanel());
