@@ -239,6 +239,7 @@ void HeroRecruitCardWindowView::Start() {
 }
 
 void HeroRecruitCardWindow::Start() {
+    m_wired = true;
     for (auto& ref : m_heroOneArray) {
         auto* card = ref.Get();
         if (!card || !card->m_view) continue;
@@ -268,8 +269,9 @@ void HeroRecruitCardWindow::Initialized(HeroRecruitTicketKind kind, std::vector<
         auto* card = go ? go->GetComponent<HeroRecruitCardOne>() : nullptr;
         if (!card) break;
         m_heroOneArray.emplace_back(card);
+        // Before the window's first frame its `Start` wires every card of the array.
         engine::Ref<HeroRecruitCardOne> cardRef(card);
-        if (card->m_view) OnPress(card->m_view->m_button.Get(), *this, [this, cardRef] { OnClick_CardOne(cardRef.Get()); });
+        if (m_wired && card->m_view) OnPress(card->m_view->m_button.Get(), *this, [this, cardRef] { OnClick_CardOne(cardRef.Get()); });
     }
     for (size_t i = 0; i < m_heroInfoList.size() && i < m_heroOneArray.size(); ++i) {
         auto* card = m_heroOneArray[i].Get();

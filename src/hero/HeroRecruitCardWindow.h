@@ -158,6 +158,7 @@ private:
     std::vector<Player::PlayerHero::InfoPtr> m_heroInfoList;
     HeroRecruitTicketKind m_heroRecruitTicketKind = HeroRecruitTicketKind::Event_One;
     bool m_skipping = false;
+    bool m_wired = false;
 };
 
 } // namespace Norvik::Hero
