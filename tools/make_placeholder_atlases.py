@@ -28,6 +28,10 @@ SPINE_OUT = os.path.join("content", "spine")
 LOCALIZATION_OUT = os.path.join("content", "localization")
 # The languages of the sample pack (src/core/LanguageUtil.cpp).
 LANGUAGES = ["en", "ko"]
+# The worded pictures of the recruitment screen, loaded one by one in the player's language.
+LOCALIZED_SINGLES = ["hero_hire/" + n for n in (
+    "deco_hire_advanced_01", "deco_hire_advanced_02", "deco_hire_special_01", "deco_hire_special_02", "hire_friendship",
+    "hire_advanced", "hire_normal", "hire_special", "hire_tab_01", "hire_tab_02", "hire_tab_03", "hire_tab_04")]
 # Seconds of each body animation of a figure; "11" is the idle loop.
 BODY_SECONDS = {"11": 2.0, "12": 1.2, "13": 1.4, "14": 1.0, "15": 1.6, "16": 1.3, "17": 1.8}
 LINE_SECONDS = 1.0
@@ -65,6 +69,32 @@ UI_SKELETONS = {
     "fx_gremlin_glitter": {"name": "fx_gremlin_glitter", "bones": [{"name": "root"}], "skins": ["default"],
                            "animations": {"idle": {"duration": 1.0}}},
 }
+
+
+def recruit_skeleton(name, animations):
+    """A recruitment effect: `animations` maps a name to (seconds, [(event, time), ...])."""
+    events = sorted({e for _, keys in animations.values() for e, _ in keys})
+    return {"name": name, "bones": [{"name": "root"}], "skins": ["default"], "events": {e: {} for e in events},
+            "animations": {a: {"duration": d, "events": [{"name": e, "time": at} for e, at in keys]}
+                           for a, (d, keys) in animations.items()}}
+
+
+# The recruitment's effects: the opening, the card back (its "next" lets the next card start), the card
+# effects, the reveal with its darkening, lighting and result events, the glitter, the name plate.
+REVEAL_EVENTS = [("text_on", 0.2), ("ch_black_vfx_start", 0.3), ("ch_black_end", 1.0), ("result", 1.3), ("text_off", 1.6)]
+UI_SKELETONS.update({
+    "fx_recruit_opening": recruit_skeleton("fx_recruit_opening", {"idle": (0.8, [])}),
+    "fx_recruit_card": recruit_skeleton("fx_recruit_card", {
+        "show_R": (0.4, [("next", 0.1)]), "change_SR": (0.6, [("particle", 0.3)]), "idle_R": (1.0, []), "idle_SR": (1.0, []),
+        "flip_R": (0.4, [("flip", 0.1), ("particle", 0.2)]), "flip_SR": (0.5, [("flip", 0.1), ("particle", 0.3)]), "end": (0.3, [])}),
+    "fx_recruit_card_sr": recruit_skeleton("fx_recruit_card_sr", {"change": (1.0, []), "idle": (1.0, [])}),
+    "fx_recruit_rotate": recruit_skeleton("fx_recruit_rotate", {"idle": (0.8, [])}),
+    "fx_recruit_open": recruit_skeleton("fx_recruit_open", {"idle_R": (1.8, REVEAL_EVENTS), "idle_SR": (2.2, REVEAL_EVENTS),
+                                                            "end": (0.3, [])}),
+    "fx_recruit_glitter": recruit_skeleton("fx_recruit_glitter", {"idle": (1.2, [])}),
+    "fx_recruit_name": recruit_skeleton("fx_recruit_name", {"idle": (0.6, [("show_name", 0.2)])}),
+    "fx_recruit_gacha": recruit_skeleton("fx_recruit_gacha", {"idle": (0.8, [])}),
+})
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
                       "bg_lobby_common"]
@@ -229,6 +259,8 @@ def sprite_names():
     icons |= {"icon_status_%02d" % (n + 7) for n in range(5)} | {"frm_top_%02d" % s for s in (1, 2)}
     # The hero detail window's four stat rows.
     icons |= {"icon_stat_%03d" % n for n in range(1, 5)}
+    # The recruitment's cost icons.
+    icons |= {"ticket_%03d" % n for n in range(1, 5)} | {"item_diamond"}
     ships = sorted(set(ids("ship_data", "id")) | {1108, 1208, 1308, 1408})
     fleet = ["fleet_%d" % b for b in ships]
     npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
@@ -350,6 +382,20 @@ def main():
         entries.append({"address": address, "file": address, "kind": "sprite", "labels": ["Single"]})
         print(address)
 
+    # Each language's single worded pictures ("<language>/single/<name>.png", label "Localization", kept
+    # under localization/): the recruitment screen's decorations.
+    for lang in LANGUAGES:
+        for name in LOCALIZED_SINGLES:
+            page, _ = draw_atlas(lang, [name])
+            address = "%s/single/%s.png" % (lang, name)
+            file = "localization/" + address
+            path = os.path.join("content", file)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(page.png())
+            entries.append({"address": address, "file": file, "kind": "sprite", "labels": ["Localization"]})
+            print(address)
+
     for lang in LANGUAGES:
         atlas = "localization_" + lang
         page, rects = draw_atlas(atlas, [atlas])
@@ -395,7 +441,8 @@ def main():
     catalog_path = os.path.join("content", "catalog.json")
     with open(catalog_path, encoding="utf-8") as f:
         catalog = json.load(f)
-    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/", "spine/", "localization/"))]
+    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith(("atlas/", "single/", "spine/", "localization/")
+                                                                                   + tuple(lang + "/single/" for lang in LANGUAGES))]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

@@ -849,6 +849,39 @@ def technology_grid():
     return {"groups": groups, "roots": [name(r, 0) for r in range(rows)]}
 
 
+# Recruitment: the ticket window's tabs, buttons, confirmations, stock and mileage views, the rates window,
+# and the result cards' buttons.
+TERMS.update({
+    "popup_info_hero_20": t("Friendship", "우정 모집"), "popup_info_hero_10": t("Normal", "일반 모집"),
+    "popup_info_hero_30": t("Advanced", "고급 모집"), "tab_hero_special": t("Special", "특별 모집"),
+    "msg_recruit_type1": t("Heroes of every grade", "모든 등급의 영웅"),
+    "msg_recruit_type2": t("Better odds of high grades", "높은 등급 확률 증가"),
+    "msg_recruit_type3": t("Only the finest heroes", "최고의 영웅만 등장"),
+    "info_recruit_number": t(" heroes", "명"),
+    "info_free_remain": t("{0} left", "{0}회 남음"),
+    "popup_msg_hero_item0": t("Recruit one hero for 1,000 mileage?", "마일리지 1,000으로 영웅 1명을 모집할까요?"),
+    "popup_msg_hero_item1": t("Recruit one hero with a normal recruit?", "일반 모집으로 영웅 1명을 모집할까요?"),
+    "popup_msg_hero_item1_x10": t("Recruit ten heroes with normal recruits?", "일반 모집으로 영웅 10명을 모집할까요?"),
+    "popup_msg_hero_item2": t("Recruit one hero with friendship?", "우정 모집으로 영웅 1명을 모집할까요?"),
+    "popup_msg_hero_item2_x10": t("Recruit ten heroes with friendship?", "우정 모집으로 영웅 10명을 모집할까요?"),
+    "popup_msg_hero_item3": t("Recruit one hero with an advanced recruit?", "고급 모집으로 영웅 1명을 모집할까요?"),
+    "popup_msg_hero_item3_x10": t("Recruit ten heroes with advanced recruits?", "고급 모집으로 영웅 10명을 모집할까요?"),
+    "popup_msg_hero_item4": t("Recruit one hero with a special recruit?", "특별 모집으로 영웅 1명을 모집할까요?"),
+    "popup_msg_hero_item4_x10": t("Recruit ten heroes with special recruits?", "특별 모집으로 영웅 10명을 모집할까요?"),
+    "info_ticket_remain": t("Your tickets", "보유 모집권"),
+    "info_hero_milage": t("Mileage", "마일리지"),
+    "info_milage_guide": t("About mileage", "마일리지 안내"),
+    "msg_milage_guide": t("Every recruit earns mileage. At 1,000 you may recruit one hero with it.",
+                          "모집할 때마다 마일리지가 쌓입니다. 1,000이 되면 영웅 1명을 모집할 수 있습니다."),
+    "popup_title_hero_rate": t("Recruit rates", "모집 확률"),
+    "info_recruit_rate_1": t("Grade 1 to 2: 70%", "1~2등급: 70%"),
+    "info_recruit_rate_2": t("Grade 3 to 4: 25%", "3~4등급: 25%"),
+    "info_recruit_rate_3": t("Grade 5: 4.5%", "5등급: 4.5%"),
+    "info_recruit_rate_4": t("Grade 6: 0.5%", "6등급: 0.5%"),
+    "button_hero_again": t("Again", "다시 모집"),
+    "button_recruit_mileage": t("Use 1,000", "1,000 사용"),
+})
+
 def hero_design_words():
     return [
         {"chs": chs("1021"), "ments": [ment(1, "12", "talk", "", t("Guns loaded, captain.", "포 장전 완료, 함장님."))]},
@@ -1187,7 +1220,12 @@ def tables():
         {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1},
         {"id": 4001, "name": t("Diamond", "다이아몬드"), "type": 1},
         {"id": 7101, "name": t("Red skystone", "붉은 하늘석"), "type": 1}, {"id": 7201, "name": t("Blue skystone", "푸른 하늘석"), "type": 1},
-        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1}] + GREMLIN_MAKER_ITEMS)
+        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1},
+        # The hire tickets of the recruitment.
+        {"id": 506, "name": t("Normal recruit ticket", "일반 모집권"), "type": 9},
+        {"id": 507, "name": t("Advanced recruit ticket", "고급 모집권"), "type": 9},
+        {"id": 508, "name": t("Special recruit ticket", "특별 모집권"), "type": 9},
+        {"id": 509, "name": t("Heart recruit ticket", "우정 모집권"), "type": 9}] + GREMLIN_MAKER_ITEMS)
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,

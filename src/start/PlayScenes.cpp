@@ -8,6 +8,7 @@
 #include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroEquipPrefabs.h"
 #include "hero/HeroGremlinOwn.h"
+#include "hero/HeroRecruitScene.h"
 #include "hero/HeroScene.h"
 #include "hero/HeroManagePrefabs.h"
 #include "hero/HeroSingleBuilder.h"
@@ -33,6 +34,7 @@ void RegisterPlayScenes() {
     Hero::HeroSingleBuilder::Register();
     Hero::RegisterHeroEquipPrefabs();
     Hero::HeroScene::Register();
+    Hero::HeroRecruitScene::Register();
     Hero::RegisterHeroDesignPrefabs();
     Hero::RegisterHeroManagePrefabs();
     Hero::RegisterHeroGremlinPrefabs();

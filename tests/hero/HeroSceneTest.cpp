@@ -6,6 +6,7 @@
 #include "hero/HeroDesignWindow.h"
 #include "hero/HeroInfoWindow.h"
 #include "hero/HeroOwnWindow.h"
+#include "hero/HeroRecruitScene.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerAlertStores.h"
 
@@ -194,7 +195,7 @@ TEST_F(HeroManageTest, LeavingSavesBothBadgeStoresFirstWaitsForThePanelsAndClear
     EXPECT_TRUE(collection.IsOn(1051));
 }
 
-TEST_F(HeroSceneTest, AnEmptyRowOnlyOffersTheRecruitmentSceneWhichThisClientLacks) {
+TEST_F(HeroSceneTest, AnEmptyRowOnlyOffersTheRecruitmentScene) {
     EnterHeroScene();
     engine::LogCapture log;
     auto* row = Row(9001);
@@ -216,16 +217,16 @@ TEST_F(HeroSceneTest, AnEmptyRowOnlyOffersTheRecruitmentSceneWhichThisClientLack
     EXPECT_FALSE(Manage().IsShow());
     EXPECT_FALSE(log.Contains("HeroRecruit"));
 
-    // Yes asks for the recruitment scene; without one the change is refused and the roster stays.
+    // Yes changes to the recruitment scene.
     ASSERT_TRUE(Press(row->GetButton()));
     ASSERT_NE(ConfirmDialog(), nullptr);
     ASSERT_TRUE(Press(ConfirmDialog()->GetBtnYes()));
-    ASSERT_TRUE(PumpSettled());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "HeroRecruit refused"));
-    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Hero));
-    EXPECT_TRUE(DashBoard().IsShow());
-    EXPECT_FALSE(Manage().IsShow());
-    EXPECT_EQ(SelectedUid(), -99);
+    ASSERT_TRUE(Pump([] {
+        auto* recruit = engine::World::Current()->FindObjectOfType<Norvik::Hero::HeroRecruitScene>();
+        return recruit && recruit->IsShown() && !Norvik::GameController::Instance()->IsChangingScene();
+    }));
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::HeroRecruit));
+    EXPECT_FALSE(Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Hero));
 }
 
 // The roster's whole road against the stand-in: what the player changed is what the server keeps, as the

@@ -494,4 +494,55 @@ TEST_F(StandinHeroTest, AStateSavedBeforeGremlinsAndItemsWereKeptTakesThemFromTh
     EXPECT_EQ(StatusOf("Hero_AddSlot"), StandinHero::kNotEnough);
 }
 
+
+// A recruit deals the next heroes of the sample pool in order, each with a new uid and no post, into the
+// roster the later lists answer; it charges nothing and refuses arguments outside the enumerations.
+TEST_F(StandinHeroTest, ARecruitDealsThePoolInOrderIntoTheRoster) {
+    const auto& pool = Sample("Hero_Scout").at("pool").as_array();
+    ASSERT_EQ(pool.size(), 10u);
+    const auto before = List("HeroInfoList", "hero").size();
+    const auto credit = GetInt64(Empire(), "credit");
+    auto deal = [&](const char* number) {
+        const auto reply = Call("Hero_Scout", {"eInviteType", "1", "ePaymentType", "15", "eNumType", number});
+        EXPECT_EQ(GetInt(reply, "status"), 100);
+        const auto* heroes = engine::json::FindArray(reply, "data.hero");
+        return heroes ? *heroes : json::array{};
+    };
+    const auto one = deal("21");
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(GetInt64(one[0], "img_idx"), GetInt64(pool[0], "img_idx"));
+    const auto ten = deal("30");
+    ASSERT_EQ(ten.size(), 10u);
+    std::set<int64_t> uids{GetInt64(one[0], "uid")};
+    for (size_t i = 0; i < ten.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(GetInt64(ten[i], "img_idx"), GetInt64(pool[(i + 1) % pool.size()], "img_idx"));
+        EXPECT_EQ(GetString(ten[i], "status"), "N");
+        uids.insert(GetInt64(ten[i], "uid"));
+    }
+    EXPECT_EQ(uids.size(), 11u);
+    for (int64_t uid : uids) EXPECT_FALSE(Hero(uid).is_null()) << uid;
+    EXPECT_EQ(List("HeroInfoList", "hero").size(), before + 11);
+    EXPECT_EQ(GetInt64(Empire(), "credit"), credit);
+    // The roster and the pool's place survive a restart.
+    Restart();
+    EXPECT_FALSE(Hero(*uids.begin()).is_null());
+    EXPECT_EQ(GetInt64(deal("21")[0], "img_idx"), GetInt64(pool[1], "img_idx"));
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case refused[] = {
+        {"no pool", {"eInviteType", "6", "ePaymentType", "15", "eNumType", "21"}},
+        {"no payment", {"eInviteType", "1", "ePaymentType", "19", "eNumType", "21"}},
+        {"no number", {"eInviteType", "1", "ePaymentType", "15", "eNumType", "5"}},
+        {"missing", {"eInviteType", "1"}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StatusOf("Hero_Scout", c.args), StandinHero::kWrongNumber);
+    }
+}
+
 } // namespace

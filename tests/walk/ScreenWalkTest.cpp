@@ -44,6 +44,10 @@
 #include "hero/HeroScene.h"
 #include "science/Reinforce.h"
 #include "science/ScienceScene.h"
+#include "hero/HeroRecruitCardWindow.h"
+#include "hero/HeroRecruitOpenWindow.h"
+#include "hero/HeroRecruitScene.h"
+#include "hero/HeroRecruitTicketWindow.h"
 #include "hero/HeroDesignAllWindow.h"
 #include "hero/HeroDesignWindow.h"
 #include "hero/HeroDetailInfoWindow.h"
@@ -1829,6 +1833,71 @@ TEST_F(ScienceWalkTest, TheScienceDashboardReinforcementPanelAndUpgradeWindowSho
     Stop("reinforcement upgrade");
     EXPECT_EQ(upgrade.GetView()->m_title->text(), "Gold mining");
     EXPECT_GE(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The recruitment scene from the lobby's recruit menu: the four tabs, the mileage guide, the rates window,
+// a ten-hero recruit's cards and the reveal of one of them, in both its modes.
+class RecruitWalkTest : public ScreenWalkTest {
+protected:
+    Norvik::Hero::HeroRecruitScene* Recruit() { return World().FindObjectOfType<Norvik::Hero::HeroRecruitScene>(); }
+
+    void RecruitScreens() {
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->HeroHireOne());
+        TapOn(mainMenu->HeroHireOne()->Button());
+        ASSERT_TRUE(Pump([&] { return Recruit() && Recruit()->IsShown() && !Norvik::GameController::Instance()->IsChangingScene(); }, 30s))
+            << "the recruitment scene never showed";
+        auto& ticket = *Recruit()->GetTicket();
+        auto& tabs = *ticket.GetTapView();
+        Stop("recruit friendship tab");
+        for (auto [tab, name] : {std::pair{tabs.m_btnNormalTicket.Get(), "recruit normal tab"},
+                                 std::pair{tabs.m_btnAdvanceTicket.Get(), "recruit advanced tab"},
+                                 std::pair{tabs.m_btnSpecialTicket.Get(), "recruit special tab"}}) {
+            TapOn(tab);
+            Stop(name);
+        }
+        auto& mileage = *ticket.GetMileageView();
+        TapButton(mileage.m_btnQuestion.Get());
+        Stop("recruit mileage guide");
+        TapButton(mileage.m_btnGuideClose.Get());
+        TapButton(mileage.m_btnRecruitInfo.Get());
+        ASSERT_TRUE(Pump([&] { return Recruit()->GetInfo()->IsShow(); }));
+        Stop("recruit rates");
+        TapButton(Recruit()->GetInfo()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !Recruit()->GetInfo()->IsShow(); }));
+
+        TapOn(tabs.m_btnNormalTicket.Get());
+        TapButton(ticket.GetNormalPanel()->GetOneOrNull(Norvik::Hero::HeroRecruitTicketKind::Normal_Ten_Ticket)->m_button.Get());
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+        Stop("recruit confirmation");
+        TapButton(Confirm()->GetBtnOk());
+        auto& cards = *Recruit()->GetCard();
+        ASSERT_TRUE(Pump([&] { return cards.IsShow() && !cards.IsOpening && cards.GetView()->m_btnSkip->IsVisible(); }, 30s));
+        Stop("recruit cards");
+        auto& open = *Recruit()->GetOpen();
+        TapOn(cards.GetOneByIndex(2)->m_view->m_button.Get());
+        ASSERT_TRUE(Pump([&] { return open.IsShow() && !open.IsOpening; }, 30s));
+        Stop("recruit reveal");
+        TapButton(open.m_closeButton.Get());
+        TapButton(cards.GetView()->m_btnSkip.Get());
+        ASSERT_TRUE(Pump([&] { return cards.GetView()->m_btnComplete->IsVisible(); }, 30s));
+        Stop("recruit cards turned");
+        TapOn(cards.GetOneByIndex(5)->m_view->m_button.Get());
+        ASSERT_TRUE(Pump([&] { return open.IsShow() && open.m_closeButton->IsVisible(); }, 30s));
+        Stop("recruit detail");
+        TapButton(open.m_closeButton.Get());
+        TapButton(cards.GetView()->m_btnComplete.Get());
+        ASSERT_TRUE(Pump([&] { return !cards.IsShow(); }));
+        Stop("recruit after the cards");
+    }
+};
+
+TEST_F(RecruitWalkTest, EveryRecruitmentScreenShowsReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    RecruitScreens();
+    EXPECT_GE(visited.size(), 12u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

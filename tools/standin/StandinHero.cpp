@@ -289,6 +289,46 @@ json::value ReleaseGremlin(State& state, const GraphQLMethod& method, int& statu
     return Object{{"gremlin", json::array{Object{{"uid", IntOf(*gremlin, "uid")}, {"assign_id", 0}}}}};
 }
 
+// The recruit's arguments: which pool (1 to 5), what is spent (11 to 18) and how many (21 one, 30 ten).
+std::optional<int64_t> ScoutCount(const GraphQLMethod& method) {
+    const auto invite = Arg(method, "eInviteType");
+    const auto payment = Arg(method, "ePaymentType");
+    const auto number = Arg(method, "eNumType");
+    if (!invite || *invite < 1 || *invite > 5 || !payment || *payment < 11 || *payment > 18 || !number) return std::nullopt;
+    if (*number == 21) return 1;
+    if (*number == 30) return 10;
+    return std::nullopt;
+}
+
+// Deals the next heroes of the sample's "pool", in order and round again, each with a new uid and no post,
+// into the roster; an empty pool deals none. It charges nothing: what a recruit costs is the real server's rule.
+json::value Scout(State& state, const Object& sample, const GraphQLMethod& method, int& status) {
+    const auto count = ScoutCount(method);
+    const auto* poolValue = sample.if_contains("pool");
+    const json::array* pool = poolValue ? poolValue->if_array() : nullptr;
+    if (!count || !pool) {
+        status = StandinHero::kWrongNumber;
+        return nullptr;
+    }
+    if (pool->empty()) return Object{{"hero", json::array{}}};
+    int64_t uid = state.nextUid;
+    for (const auto& hero : state.heroes) uid = std::max(uid, IntOf(hero, "uid") + 1);
+    const int64_t dealt = IntOf(state.empire, "scout_dealt");
+    json::array heroes;
+    for (int64_t i = 0; i < *count; ++i) {
+        const auto* entry = (*pool)[static_cast<size_t>((dealt + i) % static_cast<int64_t>(pool->size()))].if_object();
+        Object hero = entry ? *entry : Object{};
+        hero["uid"] = uid++;
+        hero["status"] = kNoPost;
+        hero["assign_id"] = 0;
+        state.heroes.push_back(hero);
+        heroes.push_back(std::move(hero));
+    }
+    state.nextUid = uid;
+    state.empire["scout_dealt"] = dealt + *count;
+    return Object{{"hero", std::move(heroes)}};
+}
+
 json::array ToArray(const std::vector<Object>& list) { return json::array(list.begin(), list.end()); }
 
 bool Changes(std::string_view name) {
@@ -304,7 +344,8 @@ bool Changes(std::string_view name) {
                                                   "Fleet_AssignHeroTo",
                                                   "Island_AssignHero",
                                                   "Gremlin_AssignToHero",
-                                                  "Gremlin_ReleaseAssignedFromHero"};
+                                                  "Gremlin_ReleaseAssignedFromHero",
+                                                  "Hero_Scout"};
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -342,6 +383,7 @@ std::optional<engine::json::Value> StandinHero::Answer(const StandinEmpire& empi
             if (name == "Fleet_AssignHeroTo") return AssignToFleet(state, method, result);
             if (name == "Island_AssignHero") return AssignToIsland(state, islandKnown, method, result);
             if (name == "Gremlin_AssignToHero") return AssignGremlin(state, method, result);
+            if (name == "Hero_Scout") return Scout(state, *sample, method, result);
             return ReleaseGremlin(state, method, result);
         },
         status, storeFailed);

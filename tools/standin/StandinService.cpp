@@ -166,6 +166,12 @@ std::vector<std::string> StandinService::RequestLog() const {
     return {m_requestLog.begin(), m_requestLog.end()};
 }
 
+std::vector<std::string> StandinService::LastArguments(const std::string& method) const {
+    std::lock_guard lock(m_logMutex);
+    const auto it = m_lastArguments.find(method);
+    return it == m_lastArguments.end() ? std::vector<std::string>{} : it->second;
+}
+
 std::string StandinService::BaseUrl() const { return fmt::format("http://{}:{}", m_config.host, m_config.port); }
 
 StandinReply StandinService::Handle(const StandinRequest& request) {
@@ -369,6 +375,10 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
         data[method.name] = std::move(entry);
         s_log.Info("  {} {} -> {}", doc->type, method.name, status);
         AddLogLine(fmt::format("  {} {} {}", doc->type, method.name, status));
+        std::vector<std::string> args;
+        for (const auto& [key, value] : method.args) args.push_back(key + "=" + value);
+        std::lock_guard lock(m_logMutex);
+        m_lastArguments[method.name] = std::move(args);
     }
     StandinReply reply = JsonReply(json::object{{"data", std::move(data)}});
     if (account) WithSession(reply, *account);

@@ -110,6 +110,9 @@ public:
     // "METHOD path" of the latest requests, and "  type Method status" per GraphQL method, in order; at
     // most `requestLogLimit` lines.
     std::vector<std::string> RequestLog() const;
+    // The arguments of the latest call of a GraphQL method ("name=value" in document order), empty when
+    // it was not called: what the client sent, where the stand-in's answer does not show it.
+    std::vector<std::string> LastArguments(const std::string& method) const;
     const StandinConfig& Config() const { return m_config; }
     // The port the server really listens on (when the system picked it).
     void SetListeningPort(uint16_t port) { m_config.port = port; }
@@ -146,6 +149,7 @@ private:
     std::map<std::string, int> m_loginRefusals;
     mutable std::mutex m_logMutex;
     std::deque<std::string> m_requestLog;
+    std::map<std::string, std::vector<std::string>> m_lastArguments;
 };
 
 } // namespace standin
