@@ -1,0 +1,42 @@
+#pragma once
+// Small drawing helpers the gremlin equip, pendant and part windows share: the compared value of an
+// option row and the sends that hold a window's pending mark until their reply.
+#include "network/HttpAction.h"
+
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Norvik::Gremlin {
+
+// "45" with no difference, else "45 (<color=green>+15</color>)" or "20 (<color=red>-10</color>)".
+std::string CompareText(const std::string& valueText, int difference);
+
+// Sends `call` for `owner` with `owner.*pending` set until its reply; then `succeeded` or `refused` runs
+// on the owner unless it went away meanwhile. Refused while a call of the owner is still pending.
+template <class TOwner>
+bool SendPending(TOwner& owner, bool TOwner::*pending, const std::shared_ptr<Network::HttpAction>& call,
+                 std::function<void(TOwner&)> succeeded, std::function<void(TOwner&, Network::HttpStatusCode)> refused) {
+    if (owner.*pending) return false;
+    owner.*pending = true;
+    engine::Ref<TOwner> self(&owner);
+    call->OnCompleted(
+        [self, pending, succeeded = std::move(succeeded)](const Network::HttpResponse&) {
+            if (auto* me = self.Get()) {
+                me->*pending = false;
+                succeeded(*me);
+            }
+        },
+        [self, pending, refused = std::move(refused)](Network::HttpStatusCode status) {
+            if (auto* me = self.Get()) {
+                me->*pending = false;
+                refused(*me, status);
+            }
+        });
+    call->RequestAsync();
+    return true;
+}
+
+} // namespace Norvik::Gremlin
