@@ -212,7 +212,8 @@ def sprite_names():
     fleet = ["fleet_%d" % b for b in ships]
     npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
     heroes = {hero_res_id(i) for i in set(ids("hero_name", "heroId")) | {701, 702, 301012}}
-    gremlins = ["gremlin_%02d_1" % tid for tid in ids("gremlin_data", "tid")]
+    # A gremlin's picture carries its grade plus one: "gremlin_<main option>_<1 to 7>".
+    gremlins = ["gremlin_%02d_%d" % (tid, g) for tid in ids("gremlin_data", "tid") for g in range(1, 8)]
     forms = ["form_%d" % i for i in ids("ship_formation", "id")]
     names = {
         "common": grades + sorted(icons) + ["science_01_%04d" % i for i in ships] + BACKGROUND_SPRITES,

@@ -687,6 +687,43 @@ TERMS.update({
 })
 
 
+# Gremlin scene: the dashboard's tabs, the gremlin roster and its slots, the side list of the manage view,
+# the information and design windows and the release.
+TERMS.update({
+    "tab_gremlins": t("Gremlins", "그렘린"), "tab_gremlinparts": t("Parts", "재료"),
+    "button_new_gremlin": t("Incubator", "부화기"), "button_gremlin_sort": t("Sort", "정렬"),
+    "popup_msg_hatched_slot_gremlin": t("The egg has hatched. Go to the incubator?", "알이 부화했습니다. 부화기로 갈까요?"),
+    "popup_msg_hatching_slot_gremlin": t("An egg is hatching. Go to the incubator?", "알이 부화 중입니다. 부화기로 갈까요?"),
+    "toast_hatch_ongoing": t("An egg is already hatching.", "이미 알이 부화 중입니다."),
+    "popup_msg_buy_slot_gremlin": t("Buy one more gremlin slot?", "그렘린 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_gremlin": t("A gremlin slot was added.", "그렘린 슬롯이 추가되었습니다."),
+    "info_gremlin_hatching": t("Hatching", "부화 중"),
+    "popup_title_gremlin_share": t("Share gremlin", "그렘린 공유"),
+    "popup_msg_gremlin_share": t("Show this gremlin in the chat?", "이 그렘린을 채팅에 공유할까요?"),
+    "popup_msg_gremlin_free": t("Release {0}? Its pendant goes with it.", "{0}을(를) 방생할까요? 장착한 펜던트도 함께 사라집니다."),
+    "popup_msg_gremlin_free_result": t("Released. These came back:", "방생했습니다. 돌려받은 아이템:"),
+    "popup_msg_new_gremlin": t("Go to the incubator to hatch a gremlin?", "그렘린을 부화하러 부화기로 갈까요?"),
+    "info_no_pendant_remain": t("No pendant fits this gremlin.", "이 그렘린에 맞는 펜던트가 없습니다."),
+})
+
+# The sample world's gremlins by main option (11, 13, 14, 22 to 24), and the part items its inventory and
+# releases hold: four digits, the part line, the tier and the grade; the picture is the grade-1 id.
+GREMLIN_SCENE_GREMLINS = [
+    {"tid": 11, "name": t("Medic", "의무병"), "desc": "", "effect": t("Hero leadership up", "영웅 통솔 증가")},
+    {"tid": 13, "name": t("Scholar", "학자"), "desc": "", "effect": t("Hero skill level up", "영웅 스킬 레벨 증가")},
+    {"tid": 23, "name": t("Shieldbearer", "방패병"), "desc": "", "effect": t("Hero defence up", "영웅 방어 증가")},
+    {"tid": 24, "name": t("Striker", "돌격병"), "desc": "", "effect": t("Hero ability up", "영웅 특성 증가")},
+]
+GREMLIN_SCENE_PARTS = [
+    {"id": 1031, "name": t("Rare egg", "희귀한 알"), "type": 10}, {"id": 1034, "name": t("Rare egg", "희귀한 알"), "type": 10},
+    {"id": 1131, "name": t("Rare tonic", "희귀한 강장제"), "type": 10}, {"id": 1134, "name": t("Rare tonic", "희귀한 강장제"), "type": 10},
+    {"id": 1231, "name": t("Rare tube", "희귀한 튜브"), "type": 10}, {"id": 1234, "name": t("Rare tube", "희귀한 튜브"), "type": 10},
+    {"id": 1311, "name": t("Combat tube", "전투 튜브"), "type": 10}, {"id": 1312, "name": t("Combat tube", "전투 튜브"), "type": 10},
+    {"id": 1321, "name": t("Fine combat tube", "고급 전투 튜브"), "type": 10}, {"id": 1322, "name": t("Fine combat tube", "고급 전투 튜브"), "type": 10},
+    {"id": 1421, "name": t("Fine elixir", "고급 영약"), "type": 10}, {"id": 1425, "name": t("Fine elixir", "고급 영약"), "type": 10},
+    {"id": 1431, "name": t("Rare elixir", "희귀한 영약"), "type": 10}, {"id": 1435, "name": t("Rare elixir", "희귀한 영약"), "type": 10},
+]
+
 def hero_design_words():
     return [
         {"chs": chs("1021"), "ments": [ment(1, "12", "talk", "", t("Guns loaded, captain.", "포 장전 완료, 함장님."))]},
@@ -869,7 +906,7 @@ def tables():
         {"tid": 3, "name": t("Frosty", "프로스티"), "desc": "", "effect": t("Govern +5", "통치 +5")},
         # Main options of the sample world's gremlins.
         {"tid": 14, "name": t("Steward", "집사"), "desc": "", "effect": t("Hero governing up", "영웅 통치 증가")},
-        {"tid": 22, "name": t("Gunner", "포수"), "desc": "", "effect": t("Hero attack up", "영웅 공격 증가")}])
+        {"tid": 22, "name": t("Gunner", "포수"), "desc": "", "effect": t("Hero attack up", "영웅 공격 증가")}] + GREMLIN_SCENE_GREMLINS)
     d["gremlin_option"] = doc("gremlinoptiondatas", "gremlinoptiondata", [
         {"opid": 1, "name": t("Attack up", "공격 증가")}, {"opid": 2, "name": t("Defence up", "방어 증가")},
         {"opid": 5, "name": t("Ability up", "특성 증가")}, {"opid": 7, "name": t("Skill level up", "스킬 레벨 증가")}])
@@ -1008,7 +1045,8 @@ def tables():
         {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1},
         {"id": 4001, "name": t("Diamond", "다이아몬드"), "type": 1},
         {"id": 7101, "name": t("Red skystone", "붉은 하늘석"), "type": 1}, {"id": 7201, "name": t("Blue skystone", "푸른 하늘석"), "type": 1},
-        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1}])
+        {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1}]
+        + GREMLIN_SCENE_PARTS)
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,

@@ -1367,7 +1367,7 @@ protected:
   "system_buff_list": [{"remain_time": 5400000, "buff_type": 3001, "buff_ratio": 10}]}})");
         const fs::path world = CopyWorld(replies);
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
-        const std::string level = R"("level": 5, "exp")";
+        const std::string level = R"("level": 10, "exp")";
         const auto at = player.find(level);
         ASSERT_NE(at, std::string::npos) << "the sample empire's level moved";
         player.replace(at, level.size(), R"("level": 30, "exp")");

@@ -40,7 +40,7 @@ public:
 
     using Object = boost::json::object;
     // One empire's state. The empire keeps gold, mineral, credit, a_point, fleet_slot_max, preset_max,
-    // max_energy and max_hero; items are the inventory records ({item_id, item_cnt}).
+    // max_energy, max_hero and gremlin_slot_max; items are the inventory records ({item_id, item_cnt}).
     struct State {
         Object empire;
         std::vector<Object> fleets;
@@ -48,6 +48,7 @@ public:
         std::vector<Object> presets;
         std::vector<Object> gremlins;
         std::vector<Object> items;
+        std::vector<Object> pendants;
         int64_t nextUid = 0;
     };
 
@@ -98,5 +99,11 @@ private:
     std::mutex m_mutex;
     std::map<int64_t, State> m_states;
 };
+
+// Buys one more slot of the empire's `limitKey`: at the sample's price for the current limit ("price": an
+// object from the lowest limit a price holds for to its diamonds), refused with `fullStatus` from the
+// sample's "max" on and as not enough when the credit falls short. Answers the empire's new limit and credit.
+engine::json::Value BuySlot(StandinFleet::State& state, const boost::json::object& sample, std::string_view limitKey, int fullStatus,
+                            int& status);
 
 } // namespace standin

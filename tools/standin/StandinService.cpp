@@ -425,6 +425,8 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     }
     if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
     if (auto e = selectedEmpire(); auto hero = e ? m_hero.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *hero;
+    if (auto e = selectedEmpire(); auto gremlin = e ? m_gremlin.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
+        return *gremlin;
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {

@@ -4,6 +4,7 @@
 // sample player state in the world folder and stores only what the client creates (accounts, empire name
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
 #include "StandinFleet.h"
+#include "StandinGremlin.h"
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
@@ -133,6 +134,7 @@ private:
     StandinFleet m_fleet{m_store};
     // The hero calls, on the same state and the island list.
     StandinHero m_hero{m_fleet, m_islandExplore};
+    StandinGremlin m_gremlin{m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
