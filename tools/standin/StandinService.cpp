@@ -427,6 +427,8 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     if (auto e = selectedEmpire(); auto hero = e ? m_hero.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *hero;
     if (auto e = selectedEmpire(); auto gremlin = e ? m_gremlin.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *gremlin;
+    if (auto e = selectedEmpire(); auto items = e ? m_gremlinItems.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
+        return *items;
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {

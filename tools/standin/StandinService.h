@@ -5,6 +5,7 @@
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
 #include "StandinFleet.h"
 #include "StandinGremlin.h"
+#include "StandinGremlinItems.h"
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
@@ -135,6 +136,7 @@ private:
     // The hero calls, on the same state and the island list.
     StandinHero m_hero{m_fleet, m_islandExplore};
     StandinGremlin m_gremlin{m_fleet};
+    StandinGremlinItems m_gremlinItems{m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
