@@ -706,6 +706,25 @@ TERMS.update({
     "info_no_pendant_remain": t("No pendant fits this gremlin.", "이 그렘린에 맞는 펜던트가 없습니다."),
 })
 
+# Gremlin equip window, pendant popup and its comparison, the parts and pendant tabs, the part window and
+# the part exchange.
+TERMS.update({
+    "popup_title_pendant_change": t("Change pendant", "펜던트 교체"),
+    "popup_msg_pendant_change": t("The pendant taken off is used up. Change it?", "해제되는 펜던트는 사라집니다. 교체할까요?"),
+    "popup_msg_unequip_pendant": t("Take the pendant off?", "펜던트를 해제할까요?"),
+    "info_no_pendant_equip": t("This gremlin wears no pendant.", "이 그렘린은 펜던트를 장착하지 않았습니다."),
+    "button_remove": t("Discard", "버리기"),
+    "popup_msg_remove_gremlinparts": t("Discard every part of this kind?", "이 재료를 모두 버릴까요?"),
+    "toast_item_discard": t("The parts were discarded.", "재료를 버렸습니다."),
+    "error077": t("Rare parts cannot be exchanged further.", "희귀 재료는 더 교환할 수 없습니다."),
+    "button_exchange": t("Exchange", "교환"),
+    "button_exchange_all": t("Exchange all", "모두 교환"),
+    "popup_msg_exchange_gremlinparts": t("Five parts give one of the next tier.", "재료 5개를 다음 등급 1개로 교환합니다."),
+    "popup_info_own_1": t("Owned", "보유"),
+    "error078": t("You need at least five parts.", "재료가 5개 이상 필요합니다."),
+    "toast_material_upgrade": t("The parts were exchanged.", "재료를 교환했습니다."),
+})
+
 # The sample world's gremlins by main option (11, 13, 14, 22 to 24), and the part items its inventory and
 # releases hold: four digits, the part line, the tier and the grade; the picture is the grade-1 id.
 GREMLIN_SCENE_GREMLINS = [
