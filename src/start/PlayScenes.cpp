@@ -4,6 +4,7 @@
 #include "fleet/FleetScene.h"
 #include "fleet/PresetScene.h"
 #include "fleet/ProduceAllWindow.h"
+#include "gremlin/GremlinScene.h"
 #include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroEquipPrefabs.h"
 #include "hero/HeroGremlinOwn.h"
@@ -33,6 +34,7 @@ void RegisterPlayScenes() {
     Hero::RegisterHeroDesignPrefabs();
     Hero::RegisterHeroManagePrefabs();
     Hero::RegisterHeroGremlinPrefabs();
+    Gremlin::GremlinScene::Register();
 }
 
 } // namespace Norvik
