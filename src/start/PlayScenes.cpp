@@ -5,6 +5,7 @@
 #include "fleet/PresetScene.h"
 #include "fleet/ProduceAllWindow.h"
 #include "gremlin/GremlinItemPrefabs.h"
+#include "gremlin/GremlinScene.h"
 #include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroEquipPrefabs.h"
 #include "hero/HeroGremlinOwn.h"
@@ -35,6 +36,7 @@ void RegisterPlayScenes() {
     Hero::RegisterHeroManagePrefabs();
     Hero::RegisterHeroGremlinPrefabs();
     Gremlin::RegisterGremlinItemPrefabs();
+    Gremlin::GremlinScene::Register();
 }
 
 } // namespace Norvik
