@@ -313,7 +313,11 @@ std::vector<GremlinEquipOne*> GremlinEquipWindow::GetOneArray(bool includeInacti
     auto* scroll = m_scrollView.Get();
     auto* content = scroll ? scroll->content() : nullptr;
     if (!content) return {};
-    return content->gameObject().GetComponentsInChildren<GremlinEquipOne>(includeInactive);
+    // A cell is active when it is switched on itself, whether or not the window shows yet: the selection
+    // is marked before the window appears.
+    auto cells = content->gameObject().GetComponentsInChildren<GremlinEquipOne>(true);
+    if (!includeInactive) std::erase_if(cells, [](const GremlinEquipOne* one) { return !one->gameObject().activeSelf(); });
+    return cells;
 }
 
 void GremlinEquipWindow::FillCells() {
