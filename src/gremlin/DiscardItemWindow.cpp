@@ -123,7 +123,7 @@ void DiscardItemWindow::Request_Gremlin_DumpItem() {
             if (auto* tab = me.m_partsAllList.Get()) tab->RemoveItemInfo(itemId);
             me.Close({}, true);
         },
-        [](DiscardItemWindow&, Network::HttpStatusCode status) { ToastStatus(status); });
+        [](DiscardItemWindow&, Network::HttpStatusCode status) { ToastStatus(status); }, {m_discard, m_upgrade});
 }
 
 void DiscardItemWindow::OnClick_Upgrade() {

@@ -80,7 +80,11 @@ public:
         UpdateEmpty();
     }
     void ReloadData() {
-        if (auto* group = m_recycleVerticalLayout.Get()) group->ReloadData();
+        auto* group = m_recycleVerticalLayout.Get();
+        if (!group) return;
+        // The tab is built before its list is given to it, so it becomes the list's source here.
+        if (group->DataSource() != this) group->SetDataSource(this);
+        group->ReloadData();
     }
     void OnClick_Sort() {
         SfxManager::Play(SfxKind::ui_btn_common);
@@ -100,9 +104,6 @@ protected:
     virtual typename TOne::RxInfoPtr RxInfoOf(const InfoPtr& info) const = 0;
     static std::int64_t IdOf(const TInfo& info) { return static_cast<std::int64_t>(info.GetId()); }
 
-    void Awake() override {
-        if (auto* group = m_recycleVerticalLayout.Get()) group->SetDataSource(this);
-    }
     void OnEnable() override {
         BaseBehaviour::OnEnable();
         if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);

@@ -144,7 +144,8 @@ void UpgradeItemWindow::Request_Gremlin_UpgradeItem(Network::GremlinMergeKind ch
         [closeBoth](UpgradeItemWindow& me, Network::HttpStatusCode status) {
             ToastStatus(status);
             closeBoth(me);
-        });
+        },
+        {m_ok, m_allUpgrade});
 }
 
 } // namespace Norvik::Gremlin
