@@ -725,6 +725,14 @@ TERMS.update({
     "toast_material_upgrade": t("The parts were exchanged.", "재료를 교환했습니다."),
 })
 
+# The pendants' names: item rows 1900 + main type for grade 1 and 1910 + main type for grade 2.
+GREMLIN_ITEM_PENDANTS = [
+    {"id": base + main, "name": name}
+    for base, grade in ((1900, ("Plain", "평범한")), (1910, ("Fine", "고급")))
+    for main, stat in ((1, ("command", "통솔")), (2, ("attack", "공격")), (3, ("defence", "방어")), (4, ("govern", "통치")), (5, ("ability", "특성")))
+    for name in [t(f"{grade[0]} {stat[0]} pendant", f"{grade[1]} {stat[1]} 펜던트")]
+]
+
 # The sample world's gremlins by main option (11, 13, 14, 22 to 24), and the part items its inventory and
 # releases hold: four digits, the part line, the tier and the grade; the picture is the grade-1 id.
 GREMLIN_SCENE_GREMLINS = [
@@ -1065,7 +1073,7 @@ def tables():
         {"id": 4001, "name": t("Diamond", "다이아몬드"), "type": 1},
         {"id": 7101, "name": t("Red skystone", "붉은 하늘석"), "type": 1}, {"id": 7201, "name": t("Blue skystone", "푸른 하늘석"), "type": 1},
         {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1}]
-        + GREMLIN_SCENE_PARTS)
+        + GREMLIN_SCENE_PARTS + GREMLIN_ITEM_PENDANTS)
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,

@@ -263,3 +263,30 @@ TEST_F(HeroGremlinOwnRefusedTest, RefusalsToastTheirStatusAndChangeNothing) {
 
 } // namespace
 } // namespace herotest
+
+namespace herotest {
+namespace {
+
+// "No hero" on unequipping: the gremlin is on no hero, which the player asked for.
+class HeroGremlinOwnNoHeroTest : public HeroGremlinOwnTest {
+protected:
+    std::string ExtraReplies() const override { return R"({"Gremlin_ReleaseAssignedFromHero": {"status": 122}})"; }
+};
+
+TEST_F(HeroGremlinOwnNoHeroTest, UnequipAnsweredNoHeroCountsAsDoneWithoutAToast) {
+    OpenGremlins();
+    Choose(9002, 7001);
+    int heroRedraws = 0;
+    auto sub = PlayerSelect::Instance().Hero.Subscribe([&](const auto&) { ++heroRedraws; });
+    const int before = heroRedraws;
+    ASSERT_TRUE(Press(gremlins->GetView()->BtnUnEqipOne()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(Calls("Gremlin_ReleaseAssignedFromHero"), 1);
+    EXPECT_FALSE(Toasted(StatusText(122)));
+    EXPECT_EQ(heroRedraws, before + 1);
+    EXPECT_EQ(PlayerSelect::Instance().Hero.Value()->uid, 9002);
+    EXPECT_FALSE(gremlins->IsRequestPending());
+}
+
+} // namespace
+} // namespace herotest
