@@ -21,6 +21,7 @@
 #include "core/TermLookup.h"
 #include "lobby/MainMenu.h"
 #include "network/HttpStatusCode.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerInventory.h"
 #include "player/PlayerInventoryInfoDto.h"
@@ -411,6 +412,42 @@ TEST_F(GremlinItemsTest, PartsTabExchangesFiveForOneAndDiscardsAStack) {
     EXPECT_FALSE(part->IsShow());
     EXPECT_EQ(CountOf(1134), 0);
     EXPECT_EQ(PartCells().find("1134"), std::string::npos) << PartCells();
+}
+
+TEST_F(GremlinItemsTest, TappingANewCellClearsItsBadgeAndOnlyAPartOpensAWindow) {
+    using Norvik::Player::PlayerAlertItemKind;
+    EnterGremlinScene();
+    auto& partAlerts = Norvik::Player::PlayerAlertGremlinPart::Instance();
+    auto& pendantAlerts = Norvik::Player::PlayerAlertGremlinPendant::Instance();
+    partAlerts.SetOn(1312, PlayerAlertItemKind::NewArrival, false);
+    pendantAlerts.SetOn(7503, PlayerAlertItemKind::NewArrival, false);
+
+    ASSERT_NE(OpenParts(), nullptr);
+    auto* part = Parts()->FindOne(1312);
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->IsNewShown());
+    EXPECT_EQ(Parts()->FindOne(1425)->IsNewShown(), partAlerts.IsOn(1425));
+    ASSERT_NE(OpenPart(1312), nullptr);
+    EXPECT_FALSE(part->IsNewShown());
+    EXPECT_FALSE(partAlerts.IsOn(1312));
+    ASSERT_TRUE(Press(Parts()->GetDiscardItem()->m_close.Get()));
+    PumpFor(0.6);
+
+    Scene()->GetDashBoard()->GetView()->m_pendantToggle->SetIsOn(true);
+    auto* tab = dynamic_cast<PendantAllWindow*>(Scene()->GetDashBoard()->GetPendantAll());
+    ASSERT_TRUE(Pump([&] { return tab && tab->IsShow(); }));
+    PumpFor(0.3);
+    auto* pendant = tab->FindOne(7503);
+    ASSERT_NE(pendant, nullptr);
+    EXPECT_TRUE(pendant->IsNewShown());
+    EXPECT_EQ(pendant->GetView()->m_level->text(), "Lv4");
+    EXPECT_EQ(pendant->GetView()->m_mainOptionNum->text(), "4");
+    ASSERT_TRUE(Press(pendant->ClickButton()));
+    PumpFor(0.6);
+    EXPECT_FALSE(pendant->IsNewShown());
+    EXPECT_FALSE(pendantAlerts.IsOn(7503));
+    EXPECT_FALSE(Parts()->GetDiscardItem()->IsShow());
+    EXPECT_FALSE(Scene()->GetManage()->IsShow());
 }
 
 TEST_F(GremlinItemsTest, PartsTheClientRefusesSendNothing) {
