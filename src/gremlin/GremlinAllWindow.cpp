@@ -73,6 +73,12 @@ void GoMakerScene(GremlinScene* scene) {
     if (scene && controller) controller->ChangeSceneAsync(*scene, SceneKind::GremlinMaker);
 }
 
+void SetShownText(engine::Text* label, const std::string& text) {
+    if (!label) return;
+    label->SetText(text);
+    label->gameObject().SetActive(!text.empty());
+}
+
 void GremlinSort::Start() { SetText(m_SortTitle.Get(), TermLookup::GetValue("button_gremlin_sort")); }
 
 void GremlinAllWindowView::Start() {

@@ -186,7 +186,7 @@ void GremlinInfoWindow::ClearHero() {
     SetSprite(view->m_heroThumb.Get(), std::nullopt);
     SetSprite(view->m_heroGrade.Get(), std::nullopt);
     for (auto* label : {view->m_heroLevel.Get(), view->m_assginDescName.Get(), view->m_assginDescJob.Get(), view->m_assginDescLevel.Get()})
-        SetText(label, "");
+        SetShownText(label, "");
 }
 
 void GremlinInfoWindow::UpdateGremlin(const std::shared_ptr<Player::PlayerGremlinInfo>& info) {
@@ -196,7 +196,7 @@ void GremlinInfoWindow::UpdateGremlin(const std::shared_ptr<Player::PlayerGremli
     UIButtonOne* buttons[] = {view->m_shareButton.Get(), view->m_liberlateButtonOne.Get(), view->m_gremlinMakeButtonOne.Get()};
     ClearHero();
     if (!info || !PlayerGremlin::Instance().ExistsInfoById(info->uid)) {
-        SetText(view->m_gremlinName.Get(), "");
+        SetShownText(view->m_gremlinName.Get(), "");
         for (auto* row : rows)
             if (row) row->gameObject().SetActive(false);
         for (auto* button : buttons)
@@ -208,13 +208,13 @@ void GremlinInfoWindow::UpdateGremlin(const std::shared_ptr<Player::PlayerGremli
         SetSprite(view->m_heroThumb.Get(), dto.GetSprite());
         SetSprite(view->m_heroGrade.Get(), dto.GetGradeSprite(), true);
         const std::string level = dto.GetLevel() > 0 ? engine::text::Format("Lv {0:D2}", dto.GetLevel()) : std::string();
-        SetText(view->m_heroLevel.Get(), level);
-        SetText(view->m_assginDescName.Get(), dto.GetName());
-        SetText(view->m_assginDescJob.Get(), dto.GetJobName());
-        SetText(view->m_assginDescLevel.Get(), level);
+        SetShownText(view->m_heroLevel.Get(), level);
+        SetShownText(view->m_assginDescName.Get(), dto.GetName());
+        SetShownText(view->m_assginDescJob.Get(), dto.GetJobName());
+        SetShownText(view->m_assginDescLevel.Get(), level);
     }
     const Player::PlayerGremlinInfoDto dto(info);
-    SetText(view->m_gremlinName.Get(), dto.GetName());
+    SetShownText(view->m_gremlinName.Get(), dto.GetName());
     const std::string base = TermLookup::GetValue("popup_info_gremlin_primary");
     const std::string pendant = TermLookup::GetValue("tab_pendants");
     for (int n = 1; n <= 4; ++n) {

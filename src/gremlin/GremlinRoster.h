@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -321,6 +322,8 @@ protected:
     void Start() override;
 };
 
+// The text on the label, which shows only while the text is not empty.
+void SetShownText(engine::Text* label, const std::string& text);
 // The slot offer of the gremlin rosters: the next slot's price from `gremlin_slot_max`, `Gremlin_AddSlot`.
 Hero::SlotOffer GremlinSlotOffer();
 // The confirmation before the maker scene for a hatching cell: "hatched" once its time ran out.

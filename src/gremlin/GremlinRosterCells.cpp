@@ -44,8 +44,8 @@ Countdown CountdownOf(const Player::PlayerGremlinInfo& info, const char* running
 }
 
 void DrawCountdown(const Countdown& c, engine::Text* time, engine::Text* desc, engine::GameObject* fresh) {
-    SetText(time, c.time);
-    SetText(desc, c.desc);
+    SetShownText(time, c.time);
+    SetShownText(desc, c.desc);
     SetActive(fresh, c.fresh);
 }
 

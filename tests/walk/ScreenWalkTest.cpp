@@ -27,6 +27,11 @@
 #include "fleet/FleetHeroConfirmWindow.h"
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
+#include "gremlin/GremlinDesignWindow.h"
+#include "gremlin/GremlinInfoWindow.h"
+#include "gremlin/GremlinPendantOne.h"
+#include "gremlin/GremlinRoster.h"
+#include "gremlin/GremlinScene.h"
 #include "hero/HeroGremlinOwn.h"
 #include "hero/HeroGremlinOwnOne.h"
 #include "hero/HeroAllOne.h"
@@ -1775,6 +1780,80 @@ TEST_F(HeroGremlinWalkTest, TheGremlinListShowsReadableLabelsWithinTheScreen) {
         panel->Close();
     }
     EXPECT_EQ(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The gremlin scene over the sample world's seven gremlins (an egg among them) in ten slots: the
+// dashboard, the slot purchase, the hatching question, the manage view with an option's detail, the
+// pendant slot's refusal, and the release question and result.
+class GremlinWalkTest : public ScreenWalkTest {};
+
+TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Gremlin;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->GremlinOne());
+    TapOn(mainMenu->GremlinOne()->Button());
+    GremlinScene* scene = nullptr;
+    ASSERT_TRUE(Pump([&] { return (scene = World().FindObjectOfType<GremlinScene>()) && scene->IsShown(); }, 30s)) << "no gremlin scene";
+    Settle();
+    Stop("gremlin dashboard");
+    auto& list = *scene->GetDashBoard()->GetGremlinAll();
+    EXPECT_EQ(list.GetView()->m_slotLabel->text(), "7/10");
+
+    auto* common = Norvik::GameCommon::Instance();
+    TapButton(list.GetView()->m_slotButton.Get());
+    auto* extend = common->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
+    ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+    Settle();
+    Stop("gremlin slot purchase");
+    EXPECT_EQ(extend->ItemNumber()->text(), "100");
+    extend->OnClick_Cancel();
+    Settle();
+
+    auto card = [&](std::int64_t uid) {
+        GremlinAllOne* one = nullptr;
+        list.FindGremlinOneInChildren(one, [uid](const GremlinAllOne& c) { return c.IsEqualId(uid); }, false);
+        return one;
+    };
+    ASSERT_NE(card(7007), nullptr);
+    TapOn(card(7007)->GetView()->m_button.Get());
+    auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+    ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 10s)) << "no hatching question";
+    Settle();
+    Stop("gremlin hatching question");
+    TapOn(confirm->GetBtnClose());
+    ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+    Settle();
+
+    ASSERT_NE(card(7001), nullptr);
+    TapOn(card(7001)->GetView()->m_button.Get());
+    auto& manage = *scene->GetManage();
+    ASSERT_TRUE(Pump([&] { return manage.GetGremlinOwn()->IsShow() && !scene->GetDashBoard()->IsShow(); }, 10s)) << "no manage view";
+    Settle();
+    Stop("gremlin manage");
+    auto& info = *manage.GetInfoPanel()->GetView();
+    TapOn(info.m_mainOption->View()->m_descButton.Get());
+    Settle();
+    Stop("gremlin option detail");
+    TapOn(info.m_mainOption->View()->m_closeButton.Get());
+
+    TapOn(manage.GetDesignPanel()->GetPendantOne()->m_button.Get());
+    Settle();
+    Stop("gremlin pendant slot");
+
+    TapButton(info.m_liberlateButtonOne.Get());
+    ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 10s)) << "no release question";
+    Settle();
+    Stop("gremlin release question");
+    TapButton(confirm->GetBtnOk());
+    ASSERT_TRUE(Pump([&] { return confirm->IsShow() && confirm->GetViewMode() == Norvik::ViewMode::ConfirmReclaim; }, 10s)) << "no release result";
+    Settle();
+    Stop("gremlin release result");
+    TapButton(confirm->GetBtnOk());
+    Settle();
+    EXPECT_GE(visited.size(), 8u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
