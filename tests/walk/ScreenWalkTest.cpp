@@ -1836,6 +1836,12 @@ TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
     TapOn(manage.GetDesignPanel()->GetPendantOne()->m_button.Get());
     Settle();
     Stop("gremlin pendant slot");
+    // 7001's pendant fits it, so the slot opens the pendant popup; its close button puts it away.
+    if (auto* popup = dynamic_cast<PendantEquipWindow*>(manage.GetDesignPanel()->GetPendantEquip()); popup && popup->IsShow()) {
+        TapOn(popup->GetView()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !popup->IsShow(); }, 10s));
+        Settle();
+    }
 
     TapButton(info.m_liberlateButtonOne.Get());
     ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 10s)) << "no release question";
