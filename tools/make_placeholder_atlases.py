@@ -265,7 +265,8 @@ def sprite_names():
     fleet = ["fleet_%d" % b for b in ships]
     npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
     heroes = {hero_res_id(i) for i in set(ids("hero_name", "heroId")) | {701, 702, 301012}}
-    gremlins = ["gremlin_%02d_1" % tid for tid in ids("gremlin_data", "tid")]
+    # A gremlin's picture carries its grade plus one: "gremlin_<main option>_<1 to 7>".
+    gremlins = ["gremlin_%02d_%d" % (tid, g) for tid in ids("gremlin_data", "tid") for g in range(1, 8)]
     # The formations of the formation table and of the research tree.
     forms = ["form_%d" % i for i in sorted(set(ids("ship_formation", "id"))
                                            | {r["id"] for r in table_rows("tech_research") if isinstance(r, dict) and r.get("show") == 9})]

@@ -881,6 +881,70 @@ TERMS.update({
     "button_hero_again": t("Again", "다시 모집"),
     "button_recruit_mileage": t("Use 1,000", "1,000 사용"),
 })
+# Gremlin scene: the dashboard's tabs, the gremlin roster and its slots, the side list of the manage view,
+# the information and design windows and the release.
+TERMS.update({
+    "tab_gremlins": t("Gremlins", "그렘린"), "tab_gremlinparts": t("Parts", "재료"),
+    "button_new_gremlin": t("Incubator", "부화기"), "button_gremlin_sort": t("Sort", "정렬"),
+    "popup_msg_hatched_slot_gremlin": t("The egg has hatched. Go to the incubator?", "알이 부화했습니다. 부화기로 갈까요?"),
+    "popup_msg_hatching_slot_gremlin": t("An egg is hatching. Go to the incubator?", "알이 부화 중입니다. 부화기로 갈까요?"),
+    "toast_hatch_ongoing": t("An egg is already hatching.", "이미 알이 부화 중입니다."),
+    "popup_msg_buy_slot_gremlin": t("Buy one more gremlin slot?", "그렘린 슬롯을 하나 더 구매할까요?"),
+    "toast_buy_slot_gremlin": t("A gremlin slot was added.", "그렘린 슬롯이 추가되었습니다."),
+    "info_gremlin_hatching": t("Hatching", "부화 중"),
+    "popup_title_gremlin_share": t("Share gremlin", "그렘린 공유"),
+    "popup_msg_gremlin_share": t("Show this gremlin in the chat?", "이 그렘린을 채팅에 공유할까요?"),
+    "popup_msg_gremlin_free": t("Release {0}? Its pendant goes with it.", "{0}을(를) 방생할까요? 장착한 펜던트도 함께 사라집니다."),
+    "popup_msg_gremlin_free_result": t("Released. These came back:", "방생했습니다. 돌려받은 아이템:"),
+    "popup_msg_new_gremlin": t("Go to the incubator to hatch a gremlin?", "그렘린을 부화하러 부화기로 갈까요?"),
+    "info_no_pendant_remain": t("No pendant fits this gremlin.", "이 그렘린에 맞는 펜던트가 없습니다."),
+})
+
+# Gremlin equip window, pendant popup and its comparison, the parts and pendant tabs, the part window and
+# the part exchange.
+TERMS.update({
+    "popup_title_pendant_change": t("Change pendant", "펜던트 교체"),
+    "popup_msg_pendant_change": t("The pendant taken off is used up. Change it?", "해제되는 펜던트는 사라집니다. 교체할까요?"),
+    "popup_msg_unequip_pendant": t("Take the pendant off?", "펜던트를 해제할까요?"),
+    "info_no_pendant_equip": t("This gremlin wears no pendant.", "이 그렘린은 펜던트를 장착하지 않았습니다."),
+    "button_remove": t("Discard", "버리기"),
+    "popup_msg_remove_gremlinparts": t("Discard every part of this kind?", "이 재료를 모두 버릴까요?"),
+    "toast_item_discard": t("The parts were discarded.", "재료를 버렸습니다."),
+    "error077": t("Rare parts cannot be exchanged further.", "희귀 재료는 더 교환할 수 없습니다."),
+    "button_exchange": t("Exchange", "교환"),
+    "button_exchange_all": t("Exchange all", "모두 교환"),
+    "popup_msg_exchange_gremlinparts": t("Five parts give one of the next tier.", "재료 5개를 다음 등급 1개로 교환합니다."),
+    "popup_info_own_1": t("Owned", "보유"),
+    "error078": t("You need at least five parts.", "재료가 5개 이상 필요합니다."),
+    "toast_material_upgrade": t("The parts were exchanged.", "재료를 교환했습니다."),
+})
+
+# The pendants' names: item rows 1900 + main type for grade 1 and 1910 + main type for grade 2.
+GREMLIN_ITEM_PENDANTS = [
+    {"id": base + main, "name": name}
+    for base, grade in ((1900, ("Plain", "평범한")), (1910, ("Fine", "고급")))
+    for main, stat in ((1, ("command", "통솔")), (2, ("attack", "공격")), (3, ("defence", "방어")), (4, ("govern", "통치")), (5, ("ability", "특성")))
+    for name in [t(f"{grade[0]} {stat[0]} pendant", f"{grade[1]} {stat[1]} 펜던트")]
+]
+
+# The sample world's gremlins by main option (11, 13, 14, 22 to 24), and the part items its inventory and
+# releases hold: four digits, the part line, the tier and the grade; the picture is the grade-1 id.
+GREMLIN_SCENE_GREMLINS = [
+    {"tid": 11, "name": t("Medic", "의무병"), "desc": "", "effect": t("Hero leadership up", "영웅 통솔 증가")},
+    {"tid": 13, "name": t("Scholar", "학자"), "desc": "", "effect": t("Hero skill level up", "영웅 스킬 레벨 증가")},
+    {"tid": 23, "name": t("Shieldbearer", "방패병"), "desc": "", "effect": t("Hero defence up", "영웅 방어 증가")},
+    {"tid": 24, "name": t("Striker", "돌격병"), "desc": "", "effect": t("Hero ability up", "영웅 특성 증가")},
+]
+# (1031, 1131 and 1231 are the maker's.)
+GREMLIN_SCENE_PARTS = [
+    {"id": 1034, "name": t("Rare egg", "희귀 알"), "type": 10},
+    {"id": 1134, "name": t("Rare tonic", "희귀 강장제"), "type": 10},
+    {"id": 1234, "name": t("Rare tube", "희귀 튜브"), "type": 10},
+    {"id": 1311, "name": t("Combat tube", "전투 튜브"), "type": 10}, {"id": 1312, "name": t("Combat tube", "전투 튜브"), "type": 10},
+    {"id": 1321, "name": t("Fine combat tube", "고급 전투 튜브"), "type": 10}, {"id": 1322, "name": t("Fine combat tube", "고급 전투 튜브"), "type": 10},
+    {"id": 1421, "name": t("Fine elixir", "고급 영약"), "type": 10}, {"id": 1425, "name": t("Fine elixir", "고급 영약"), "type": 10},
+    {"id": 1431, "name": t("Rare elixir", "희귀한 영약"), "type": 10}, {"id": 1435, "name": t("Rare elixir", "희귀한 영약"), "type": 10},
+]
 
 def hero_design_words():
     return [
@@ -1064,7 +1128,7 @@ def tables():
         {"tid": 3, "name": t("Frosty", "프로스티"), "desc": "", "effect": t("Govern +5", "통치 +5")},
         # Main options of the sample world's gremlins.
         {"tid": 14, "name": t("Steward", "집사"), "desc": "", "effect": t("Hero governing up", "영웅 통치 증가")},
-        {"tid": 22, "name": t("Gunner", "포수"), "desc": "", "effect": t("Hero attack up", "영웅 공격 증가")}])
+        {"tid": 22, "name": t("Gunner", "포수"), "desc": "", "effect": t("Hero attack up", "영웅 공격 증가")}] + GREMLIN_SCENE_GREMLINS)
     d["gremlin_option"] = doc("gremlinoptiondatas", "gremlinoptiondata", [
         {"opid": 1, "name": t("Attack up", "공격 증가")}, {"opid": 2, "name": t("Defence up", "방어 증가")},
         {"opid": 5, "name": t("Ability up", "특성 증가")}, {"opid": 7, "name": t("Skill level up", "스킬 레벨 증가")}])
@@ -1225,7 +1289,8 @@ def tables():
         {"id": 506, "name": t("Normal recruit ticket", "일반 모집권"), "type": 9},
         {"id": 507, "name": t("Advanced recruit ticket", "고급 모집권"), "type": 9},
         {"id": 508, "name": t("Special recruit ticket", "특별 모집권"), "type": 9},
-        {"id": 509, "name": t("Heart recruit ticket", "우정 모집권"), "type": 9}] + GREMLIN_MAKER_ITEMS)
+        {"id": 509, "name": t("Heart recruit ticket", "우정 모집권"), "type": 9}]
+        + GREMLIN_MAKER_ITEMS + GREMLIN_SCENE_PARTS + GREMLIN_ITEM_PENDANTS)
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,

@@ -5,6 +5,8 @@
 #include "fleet/PresetScene.h"
 #include "fleet/ProduceAllWindow.h"
 #include "gremlin/GremlinMakerScene.h"
+#include "gremlin/GremlinItemPrefabs.h"
+#include "gremlin/GremlinScene.h"
 #include "hero/HeroDesignPrefabs.h"
 #include "hero/HeroEquipPrefabs.h"
 #include "hero/HeroGremlinOwn.h"
@@ -41,6 +43,8 @@ void RegisterPlayScenes() {
     Gremlin::GremlinMakerScene::Register();
     Science::ScienceScene::Register();
     Science::RegisterTechnologyPrefabs();
+    Gremlin::RegisterGremlinItemPrefabs();
+    Gremlin::GremlinScene::Register();
 }
 
 } // namespace Norvik

@@ -182,11 +182,21 @@ void DialogConfirm::ClearContent() {
     std::make_shared<Network::HttpAction_Empire_InfoRaw>(engine::Ref<engine::Behaviour>(this))->RequestAsyncOnce();
 }
 
+void DialogConfirm::SetHeadColor(engine::Color color) {
+    if (auto* header = m_imgHeader.Get()) header->SetColor(color);
+}
+
+engine::Color DialogConfirm::GetHeadColor() const {
+    auto* header = m_imgHeader.Get();
+    return header ? header->color() : engine::Color{1, 1, 1, 1};
+}
+
 void DialogConfirm::Close(Action completed) {
     if (m_viewMode != ViewMode::ConfirmNote) {
         Player::PlayerAlertUtil::RefreshAndSaveRewardStores();
     }
     ClearContent();
+    SetHeadColor({1, 1, 1, 1});
     DialogBase::Close(std::move(completed));
 }
 

@@ -40,7 +40,9 @@ public:
     void OnPointerClick(const engine::PointerEventData& eventData) override;
     // The reward sound and the celebration effect.
     void RewardSfxEffect();
-    void SetHeadColor(engine::Color) {}
+    // The header's colour for this showing; every close brings back the default (white).
+    void SetHeadColor(engine::Color color);
+    engine::Color GetHeadColor() const;
 
     UIFxSpineGraphic* FxRewardEffect() const { return m_fxReward.Get(); }
     engine::RectTransform* Content() const { return m_content.Get(); }

@@ -200,6 +200,8 @@ TEST_F(HeroDesignWindowTest, SelectingAnotherHeroWhileAFigureLoadsEndsWithTheHer
 }
 
 TEST_F(HeroDesignWindowTest, ASlotWithoutAHeroOrWithoutOwnedGremlinsOfItsKindOnlyToasts) {
+    // Without an equip window at its address the slot logs and opens nothing.
+    engine::PrefabRegistry::Unregister(IGremlinEquipPopup::kAddress);
     engine::LogCapture log;
     auto& design = ShowDesign(9002);
     PlayerSelect::Instance().Hero.SetValueAndForceNotify(nullptr);

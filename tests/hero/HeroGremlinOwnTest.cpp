@@ -1,7 +1,7 @@
 // The hero gremlin list inside the hero manage view over the stand-in server: the owned-hero list chooses
 // the hero, the list's cells and buttons choose and equip the gremlin. The sample world's battle
 // gremlins are 7001 (on hero 9002) and 7004 (free); its support gremlins 7002 (on 9004), 7003 (on 9005)
-// and 7005 (free); hero 9001 wears none.
+// and 7005 (free); hero 9001 wears none. The gremlin scene's free support gremlin 7006 is left out.
 #include "HeroManageFixture.h"
 
 #include "hero/HeroGremlinOwn.h"
@@ -9,6 +9,9 @@
 
 #include "player/PlayerGremlin.h"
 #include "player/PlayerGremlinInfoDto.h"
+
+#include "engine/fs/Files.h"
+#include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,16 @@ using Norvik::Player::PlayerGremlin;
 
 class HeroGremlinOwnTest : public HeroPanelsTest {
 protected:
+    std::string ExtraReplies() const override {
+        auto gremlins = engine::json::Parse(engine::fs::ReadAll(fs::path(NORVIK_STANDIN_WORLD) / "replies" / "gremlins.json").value_or("{}"));
+        auto* list = gremlins && gremlins->is_object() ? gremlins->as_object().if_contains("GremlinInfoList") : nullptr;
+        if (!list || !list->is_object() || !list->as_object().contains("gremlin")) return "{}";
+        auto& records = list->as_object()["gremlin"].as_array();
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [](const boost::json::value& g) { return engine::json::GetInt(g, "uid") == 7006; }),
+                      records.end());
+        return engine::json::Serialize(boost::json::object{{"GremlinInfoList", *list}});
+    }
     // The manage view's panels with the gremlin list of one slot beside them, built and shown.
     void OpenGremlins(const char* address = HeroGremlinOwn::kBattleAddress) {
         OpenWindows();
@@ -259,6 +272,33 @@ TEST_F(HeroGremlinOwnRefusedTest, RefusalsToastTheirStatusAndChangeNothing) {
     EXPECT_TRUE(Toasted(StatusText(654)));
     EXPECT_EQ(AssignOf(7001), 9002);
     EXPECT_EQ(Buttons(), "U");
+}
+
+} // namespace
+} // namespace herotest
+
+namespace herotest {
+namespace {
+
+// "No hero" on unequipping: the gremlin is on no hero, which the player asked for.
+class HeroGremlinOwnNoHeroTest : public HeroGremlinOwnTest {
+protected:
+    std::string ExtraReplies() const override { return R"({"Gremlin_ReleaseAssignedFromHero": {"status": 122}})"; }
+};
+
+TEST_F(HeroGremlinOwnNoHeroTest, UnequipAnsweredNoHeroCountsAsDoneWithoutAToast) {
+    OpenGremlins();
+    Choose(9002, 7001);
+    int heroRedraws = 0;
+    auto sub = PlayerSelect::Instance().Hero.Subscribe([&](const auto&) { ++heroRedraws; });
+    const int before = heroRedraws;
+    ASSERT_TRUE(Press(gremlins->GetView()->BtnUnEqipOne()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(Calls("Gremlin_ReleaseAssignedFromHero"), 1);
+    EXPECT_FALSE(Toasted(StatusText(122)));
+    EXPECT_EQ(heroRedraws, before + 1);
+    EXPECT_EQ(PlayerSelect::Instance().Hero.Value()->uid, 9002);
+    EXPECT_FALSE(gremlins->IsRequestPending());
 }
 
 } // namespace

@@ -184,14 +184,13 @@ TEST_F(MainSceneTest, MenusCarryTheirLabelsLockAndStoreBadges) {
         EXPECT_EQ(games->activeSelf(), shown) << static_cast<int>(kind);
     }
 
-    // The sample empire is level 5: the gremlin button is locked at level 10 and never badged.
+    // The sample empire is level 10, where the gremlin button unlocks; it is badged by a new gremlin.
     auto* gremlin = main->GremlinOne();
-    EXPECT_FALSE(gremlin->Button()->interactable());
-    EXPECT_TRUE(gremlin->m_lockRoot->activeSelf());
-    EXPECT_EQ(gremlin->m_lockLevel->text(), "Lv10");
+    EXPECT_TRUE(gremlin->Button()->interactable());
+    EXPECT_FALSE(gremlin->m_lockRoot->activeSelf());
     Player::PlayerAlertGremlinOwn::Instance().SetOn(1, Player::PlayerAlertItemKind::NewArrival, false);
     main->UpdateAlert();
-    EXPECT_FALSE(gremlin->m_isNew->activeSelf());
+    EXPECT_TRUE(gremlin->m_isNew->activeSelf());
 
     // The recruit badge follows the free-recruit record as it changes.
     auto recruit = std::make_shared<Player::PlayerHeroRecruit::Info>();

@@ -484,7 +484,7 @@ TEST_F(StandinHeroTest, AStateSavedBeforeGremlinsAndItemsWereKeptTakesThemFromTh
               standin::StoreResult::Saved);
     EXPECT_EQ(List("HeroInfoList", "hero").size(), 1u);
     EXPECT_EQ(List("FleetInfoList", "fleet").size(), 0u);
-    EXPECT_EQ(List("GremlinInfoList", "gremlin").size(), 5u);
+    EXPECT_EQ(List("GremlinInfoList", "gremlin").size(), samples.as_object().at("GremlinInfoList").at("gremlin").as_array().size());
     EXPECT_EQ(Items(300), 30);
     const auto record = Empire();
     EXPECT_EQ(GetInt(record, "gold"), 900);

@@ -35,6 +35,11 @@
 #include "fleet/FleetHeroConfirmWindow.h"
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
+#include "gremlin/GremlinDesignWindow.h"
+#include "gremlin/GremlinInfoWindow.h"
+#include "gremlin/GremlinPendantOne.h"
+#include "gremlin/GremlinRoster.h"
+#include "gremlin/GremlinScene.h"
 #include "hero/HeroGremlinOwn.h"
 #include "hero/HeroGremlinOwnOne.h"
 #include "hero/HeroAllOne.h"
@@ -83,6 +88,13 @@
 #include "island/IslandWorldWindow.h"
 #include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
+#include "gremlin/DiscardItemWindow.h"
+#include "gremlin/GremlinEquipWindow.h"
+#include "gremlin/GremlinPendantConfirmWindow.h"
+#include "gremlin/PartsAllWindow.h"
+#include "gremlin/PendantAllWindow.h"
+#include "gremlin/PendantEquipWindow.h"
+#include "gremlin/UpgradeItemWindow.h"
 #include "science/TechnologyAlienUpgradeWindow.h"
 #include "science/TechnologyCompare.h"
 #include "science/TechnologyOne.h"
@@ -120,6 +132,7 @@
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/input/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/fs/Files.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -1388,7 +1401,7 @@ protected:
   "system_buff_list": [{"remain_time": 5400000, "buff_type": 3001, "buff_ratio": 10}]}})");
         const fs::path world = CopyWorld(replies);
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
-        const std::string level = R"("level": 5, "exp")";
+        const std::string level = R"("level": 10, "exp")";
         const auto at = player.find(level);
         ASSERT_NE(at, std::string::npos) << "the sample empire's level moved";
         player.replace(at, level.size(), R"("level": 30, "exp")");
@@ -1628,6 +1641,129 @@ TEST_F(HeroDesignWalkTest, TheHeroDesignDetailAndProfileWindowsShowReadableLabel
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
+
+// The gremlin item windows over the sample world with two more pendants that fit gremlin 7001: the
+// gremlin equip window from a hero design panel's battle slot (the worn gremlin, then another picked), and
+// in the gremlin scene the parts tab, a part's window and its exchange, the pendant tab, the design
+// window's pendant popup and its comparison.
+class GremlinItemsWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        const fs::path world = m_dir / "items-world";
+        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        engine::fs::WriteAll(world / "replies" / "zz-walk-pendants.json", R"({"PendantInfoList": {"pendant": [
+  {"uid": 7501, "grade": 2, "level": 3, "status": "N", "assign_id": 7001, "main_type": 2, "main_value": 30, "option_type": 21, "option_value": 2},
+  {"uid": 7506, "grade": 2, "level": 4, "status": "N", "assign_id": 0, "main_type": 2, "main_value": 45, "option_type": 21, "option_value": 5},
+  {"uid": 7507, "grade": 1, "level": 1, "status": "N", "assign_id": 0, "main_type": 2, "main_value": 20, "option_type": 22, "option_value": 1}]}})");
+        server.reset();
+        StartServer(world);
+    }
+
+    void GremlinEquipScreens() {
+        using namespace Norvik::Gremlin;
+        auto [scene, kind] = Norvik::SceneLoader::GetActive();
+        auto& canvas = scene->CreateUIObject("HeroCanvas");
+        canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+        auto* go = engine::AssetSystem::Get().Instantiate(Norvik::Hero::HeroDesignWindow::kPrefabAddress, &canvas);
+        ASSERT_NE(go, nullptr);
+        auto* design = go->GetComponent<Norvik::Hero::HeroDesignWindow>();
+        Norvik::Player::PlayerSelect::Instance().Hero.SetValue(Norvik::Player::PlayerHero::Instance().GetInfoOrNullById(9002));
+        design->Init();
+        design->Show({}, true);
+        Settle();
+        TapOn(design->GetBattleOne()->Button());
+        auto* equip = dynamic_cast<GremlinEquipWindow*>(design->GetGremlinEquip());
+        ASSERT_TRUE(Pump([&] { return equip && equip->IsShow(); }, 5s)) << "no gremlin equip window";
+        Stop("gremlin equip window");
+        EXPECT_TRUE(equip->GetView()->m_btnUnEquipOne->IsVisible());
+        EXPECT_EQ(equip->GetView()->m_cur.typeLabel->text(), Norvik::TermLookup::GetValue("gremlin_type_battle"));
+        auto cells = equip->GetOneArray(false);
+        ASSERT_GE(cells.size(), 2u);
+        TapOn(cells[1]->GetView()->m_button.Get());
+        World().Step(2);
+        EXPECT_TRUE(equip->GetView()->m_btnSwitchOne->IsVisible());
+        Stop("gremlin equip switch");
+        TapOn(equip->GetView()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !equip->IsShow(); }, 5s));
+        design->Close({}, false);
+        Settle();
+    }
+
+    void GremlinSceneItemScreens() {
+        using namespace Norvik::Gremlin;
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->GremlinOne());
+        TapOn(mainMenu->GremlinOne()->Button());
+        auto sceneShown = [&] {
+            auto* s = World().FindObjectOfType<GremlinScene>();
+            return s && s->IsShown() && !Norvik::GameController::Instance()->IsChangingScene() && engine::net::Http().ActiveCount() == 0;
+        };
+        ASSERT_TRUE(Pump(sceneShown, 20s)) << "the gremlin scene never showed";
+        auto* gremlinScene = World().FindObjectOfType<GremlinScene>();
+        auto* dash = gremlinScene->GetDashBoard();
+
+        TapOn(dash->GetView()->m_partsToggle.Get());
+        auto* parts = dynamic_cast<PartsAllWindow*>(dash->GetPartsAll());
+        ASSERT_TRUE(Pump([&] { return parts && parts->IsShow(); }, 5s)) << "no parts tab";
+        Stop("gremlin parts tab");
+        auto* part = parts->FindOne(1312);
+        ASSERT_NE(part, nullptr);
+        TapOn(part->ClickButton());
+        auto* discard = parts->GetDiscardItem();
+        ASSERT_TRUE(Pump([&] { return discard->IsShow(); }, 5s));
+        Stop("gremlin part window");
+        TapButton(discard->m_upgrade.Get());
+        auto* exchange = discard->m_upgradeitem.Get();
+        ASSERT_TRUE(Pump([&] { return exchange->IsShow() && !discard->IsShow(); }, 5s));
+        Stop("gremlin part exchange");
+        TapOn(exchange->m_view->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !exchange->IsShow(); }, 5s));
+
+        TapOn(dash->GetView()->m_pendantToggle.Get());
+        auto* pendants = dynamic_cast<PendantAllWindow*>(dash->GetPendantAll());
+        ASSERT_TRUE(Pump([&] { return pendants && pendants->IsShow() && !parts->IsShow(); }, 5s)) << "no pendant tab";
+        Stop("gremlin pendant tab");
+
+        TapOn(dash->GetView()->m_gremlinToggle.Get());
+        GremlinAllOne* card = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            for (auto* one : dash->GetGremlinAll()->GetGremlinOneArray(false))
+                if (one->GetId() == 7001) card = one;
+            return card != nullptr;
+        }, 5s));
+        TapOn(card->GetView()->m_button.Get());
+        auto* manage = gremlinScene->GetManage();
+        ASSERT_TRUE(Pump([&] { return manage->IsShow() && engine::net::Http().ActiveCount() == 0; }, 5s));
+        Settle();
+        auto* designWindow = manage->GetDesignPanel();
+        TapOn(designWindow->GetPendantOne()->m_button.Get());
+        auto* popup = dynamic_cast<PendantEquipWindow*>(designWindow->GetPendantEquip());
+        ASSERT_TRUE(Pump([&] { return popup && popup->IsShow(); }, 5s)) << "no pendant popup";
+        Stop("gremlin pendant popup");
+        auto* other = popup->FindOne(7506);
+        ASSERT_NE(other, nullptr);
+        TapOn(other->GetView()->m_button.Get());
+        World().Step(2);
+        TapButton(popup->GetView()->m_btnSwitchOne.Get());
+        auto* confirm = popup->GetConfirm();
+        ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 5s));
+        Stop("gremlin pendant comparison");
+        TapOn(confirm->GetView()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 5s));
+        TapOn(popup->GetView()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !popup->IsShow(); }, 5s));
+    }
+};
+
+TEST_F(GremlinItemsWalkTest, TheEquipPendantPartAndExchangeWindowsShowReadableLabelsWithinTheScreen) {
+    SignInToLobby();
+    PutAwayEntryWindows();
+    GremlinEquipScreens();
+    GremlinSceneItemScreens();
+    EXPECT_EQ(visited.size(), 8u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
 
 // The hero gremlin list over the manage view's panels: the battle slot of Ysolde's hero (9002, wearing
 // gremlin 7001) with that gremlin chosen, then the support slot; built from its prefab since no flow opens it.
@@ -1898,6 +2034,86 @@ TEST_F(RecruitWalkTest, EveryRecruitmentScreenShowsReadableLabelsWithinTheScreen
     PutAwayEntryWindows();
     RecruitScreens();
     EXPECT_GE(visited.size(), 12u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The gremlin scene over the sample world's seven gremlins (an egg among them) in ten slots: the
+// dashboard, the slot purchase, the hatching question, the manage view with an option's detail, the
+// pendant slot's refusal, and the release question and result.
+class GremlinWalkTest : public ScreenWalkTest {};
+
+TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Gremlin;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->GremlinOne());
+    TapOn(mainMenu->GremlinOne()->Button());
+    GremlinScene* scene = nullptr;
+    ASSERT_TRUE(Pump([&] { return (scene = World().FindObjectOfType<GremlinScene>()) && scene->IsShown(); }, 30s)) << "no gremlin scene";
+    Settle();
+    Stop("gremlin dashboard");
+    auto& list = *scene->GetDashBoard()->GetGremlinAll();
+    EXPECT_EQ(list.GetView()->m_slotLabel->text(), "7/10");
+
+    auto* common = Norvik::GameCommon::Instance();
+    TapButton(list.GetView()->m_slotButton.Get());
+    auto* extend = common->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
+    ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+    Settle();
+    Stop("gremlin slot purchase");
+    EXPECT_EQ(extend->ItemNumber()->text(), "100");
+    extend->OnClick_Cancel();
+    Settle();
+
+    auto card = [&](std::int64_t uid) {
+        GremlinAllOne* one = nullptr;
+        list.FindGremlinOneInChildren(one, [uid](const GremlinAllOne& c) { return c.IsEqualId(uid); }, false);
+        return one;
+    };
+    ASSERT_NE(card(7007), nullptr);
+    TapOn(card(7007)->GetView()->m_button.Get());
+    auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+    ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 10s)) << "no hatching question";
+    Settle();
+    Stop("gremlin hatching question");
+    TapOn(confirm->GetBtnClose());
+    ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+    Settle();
+
+    ASSERT_NE(card(7001), nullptr);
+    TapOn(card(7001)->GetView()->m_button.Get());
+    auto& manage = *scene->GetManage();
+    ASSERT_TRUE(Pump([&] { return manage.GetGremlinOwn()->IsShow() && !scene->GetDashBoard()->IsShow(); }, 10s)) << "no manage view";
+    Settle();
+    Stop("gremlin manage");
+    auto& info = *manage.GetInfoPanel()->GetView();
+    TapOn(info.m_mainOption->View()->m_descButton.Get());
+    Settle();
+    Stop("gremlin option detail");
+    TapOn(info.m_mainOption->View()->m_closeButton.Get());
+
+    TapOn(manage.GetDesignPanel()->GetPendantOne()->m_button.Get());
+    Settle();
+    Stop("gremlin pendant slot");
+    // 7001's pendant fits it, so the slot opens the pendant popup; its close button puts it away.
+    if (auto* popup = dynamic_cast<PendantEquipWindow*>(manage.GetDesignPanel()->GetPendantEquip()); popup && popup->IsShow()) {
+        TapOn(popup->GetView()->m_closeButton.Get());
+        ASSERT_TRUE(Pump([&] { return !popup->IsShow(); }, 10s));
+        Settle();
+    }
+
+    TapButton(info.m_liberlateButtonOne.Get());
+    ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 10s)) << "no release question";
+    Settle();
+    Stop("gremlin release question");
+    TapButton(confirm->GetBtnOk());
+    ASSERT_TRUE(Pump([&] { return confirm->IsShow() && confirm->GetViewMode() == Norvik::ViewMode::ConfirmReclaim; }, 10s)) << "no release result";
+    Settle();
+    Stop("gremlin release result");
+    TapButton(confirm->GetBtnOk());
+    Settle();
+    EXPECT_GE(visited.size(), 8u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

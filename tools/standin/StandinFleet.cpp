@@ -23,9 +23,11 @@ constexpr size_t kPresetPositions = 5;
 constexpr int64_t kEmptyPosition = -1;
 // Fleets commissioned on the stand-in are numbered from here on, clear of the sample world's.
 constexpr int64_t kFirstNewUid = 810001;
-// The empire's members this state keeps; the first five and the last are what its calls change.
-constexpr std::string_view kEmpireKeys[] = {"gold",       "mineral",    "credit",   "a_point",        "fleet_slot_max",
-                                            "preset_max", "max_energy", "max_hero", "research_point", "dark_matter"};
+// The empire's members this state keeps; the fleet calls change the first five and `max_hero`, the
+// science calls `research_point` and `dark_matter`, the gremlin calls `gremlin_slot_max`.
+constexpr std::string_view kEmpireKeys[] = {"gold",       "mineral",        "credit",      "a_point",         "fleet_slot_max",
+                                            "preset_max", "max_energy",     "max_hero",    "research_point",  "dark_matter",
+                                            "gremlin_slot_max"};
 
 int64_t IntOf(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
@@ -125,6 +127,33 @@ std::optional<int> SampleRefusal(const engine::json::Value& samples, std::string
     return static_cast<int>(*status);
 }
 
+json::value BuySlot(StandinFleet::State& state, const json::object& sample, std::string_view limitKey, int fullStatus, int& status) {
+    const int64_t limit = IntOf(state.empire, limitKey);
+    const int64_t top = IntOf(sample, "max");
+    if (top > 0 && limit >= top) {
+        status = fullStatus;
+        return nullptr;
+    }
+    int64_t price = 0;
+    std::optional<int64_t> from;
+    if (const json::object* prices = ObjectOf(&sample, "price"))
+        for (const auto& [key, value] : *prices) {
+            const auto at = engine::json::ParseInt64Text(key);
+            if (at && *at <= limit && (!from || *at > *from)) {
+                from = at;
+                price = engine::json::AsInt64(value, false).value_or(0);
+            }
+        }
+    const int64_t credit = IntOf(state.empire, "credit");
+    if (credit < price) {
+        status = StandinFleet::kNotEnough;
+        return nullptr;
+    }
+    state.empire["credit"] = credit - price;
+    state.empire[limitKey] = limit + 1;
+    return json::object{{"empire", json::object{{limitKey, limit + 1}, {"credit", credit - price}}}};
+}
+
 StandinFleet::State StandinFleet::Seed(const engine::json::Value& samples) {
     State state;
     const json::object* empire = ObjectOf(Sample(samples, "EmpireInfo"), "empire");
@@ -136,6 +165,7 @@ StandinFleet::State StandinFleet::Seed(const engine::json::Value& samples) {
     state.items = ObjectsOf(Sample(samples, "InventoryItemList"), "item");
     state.research = ObjectsOf(Sample(samples, "ResearchInfoAllList"), "research");
     state.technology = ObjectsOf(Sample(samples, "TechnologyInfoAllList"), "technology");
+    state.pendants = ObjectsOf(Sample(samples, "PendantInfoList"), "pendant");
     state.nextUid = kFirstNewUid;
     for (const auto& fleet : state.fleets) state.nextUid = std::max(state.nextUid, IntOf(fleet, "uid") + 1);
     return state;
@@ -158,6 +188,7 @@ std::optional<StandinFleet::State> StandinFleet::Read(const std::string& text, c
     kept("items", state.items);
     kept("research", state.research);
     kept("technology", state.technology);
+    kept("pendants", state.pendants);
     state.nextUid = std::max(kFirstNewUid, IntOf(*doc, "next_uid"));
     return state;
 }
@@ -171,6 +202,7 @@ bool StandinFleet::Save(int64_t empireIdx, const State& state) {
                            {"items", ToArray(state.items)},
                            {"research", ToArray(state.research)},
                            {"technology", ToArray(state.technology)},
+                           {"pendants", ToArray(state.pendants)},
                            {"next_uid", state.nextUid}};
     return m_store.SaveEmpireDocument(empireIdx, kDocumentName, engine::json::Serialize(doc)) == StoreResult::Saved;
 }

@@ -40,7 +40,8 @@ public:
 
     using Object = boost::json::object;
     // One empire's state. The empire keeps gold, mineral, credit, a_point, fleet_slot_max, preset_max,
-    // max_energy, max_hero, research_point and dark_matter; items are the inventory records ({item_id, item_cnt}).
+    // max_energy, max_hero, research_point, dark_matter and gremlin_slot_max; items are the inventory records
+    // ({item_id, item_cnt}).
     struct State {
         Object empire;
         std::vector<Object> fleets;
@@ -51,6 +52,7 @@ public:
         // The science lists: reinforcement chains and researched technologies (`StandinScience`).
         std::vector<Object> research;
         std::vector<Object> technology;
+        std::vector<Object> pendants;
         int64_t nextUid = 0;
     };
 
@@ -101,5 +103,11 @@ private:
     std::mutex m_mutex;
     std::map<int64_t, State> m_states;
 };
+
+// Buys one more slot of the empire's `limitKey`: at the sample's price for the current limit ("price": an
+// object from the lowest limit a price holds for to its diamonds), refused with `fullStatus` from the
+// sample's "max" on and as not enough when the credit falls short. Answers the empire's new limit and credit.
+engine::json::Value BuySlot(StandinFleet::State& state, const boost::json::object& sample, std::string_view limitKey, int fullStatus,
+                            int& status);
 
 } // namespace standin

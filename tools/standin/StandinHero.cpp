@@ -140,32 +140,6 @@ json::value Fire(State& state, const GraphQLMethod& method, int& status) {
 }
 
 // The diamonds the next slot costs: the price listed at the greatest limit not above the current one.
-json::value AddSlot(State& state, const Object& sample, int& status) {
-    const int64_t limit = IntOf(state.empire, "max_hero");
-    const int64_t top = IntOf(sample, "max");
-    if (top > 0 && limit >= top) {
-        status = StandinHero::kSlotsFull;
-        return nullptr;
-    }
-    int64_t price = 0;
-    std::optional<int64_t> from;
-    if (const Object* prices = ObjectOf(&sample, "price"))
-        for (const auto& [key, value] : *prices) {
-            const auto at = engine::json::ParseInt64Text(key);
-            if (at && *at <= limit && (!from || *at > *from)) {
-                from = at;
-                price = engine::json::AsInt64(value, false).value_or(0);
-            }
-        }
-    const int64_t credit = IntOf(state.empire, "credit");
-    if (credit < price) {
-        status = StandinHero::kNotEnough;
-        return nullptr;
-    }
-    state.empire["credit"] = credit - price;
-    state.empire["max_hero"] = limit + 1;
-    return Object{{"empire", Object{{"max_hero", limit + 1}, {"credit", credit - price}}}};
-}
 
 // The quote for leaving `level`: the entry of that level in the quote sample's "levels"; none at the top.
 const Object* QuoteOf(const engine::json::Value& samples, const Track& track, int64_t level) {
@@ -374,7 +348,7 @@ std::optional<engine::json::Value> StandinHero::Answer(const StandinEmpire& empi
         [&](State& state, int& result) -> json::value {
             if (name == "Hero_Lock") return Lock(state, method, result);
             if (name == "Hero_Fire" || name == "Hero_FireList") return Fire(state, method, result);
-            if (name == "Hero_AddSlot") return AddSlot(state, *sample, result);
+            if (name == "Hero_AddSlot") return BuySlot(state, *sample, "max_hero", StandinHero::kSlotsFull, result);
             if (name == "HeroCost_SkillUpgrade") return Quote(state, samples, kSkill, method, result);
             if (name == "HeroCost_AbilityUpgrade") return Quote(state, samples, kAbility, method, result);
             if (name == "Hero_Skill_Upgrade") return Upgrade(state, samples, kSkill, method, result);

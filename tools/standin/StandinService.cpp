@@ -437,6 +437,10 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     if (auto e = selectedEmpire(); auto hero = e ? m_hero.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *hero;
     if (auto e = selectedEmpire(); auto maker = e ? m_gremlinMaker.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *maker;
+    if (auto e = selectedEmpire(); auto gremlin = e ? m_gremlin.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
+        return *gremlin;
+    if (auto e = selectedEmpire(); auto items = e ? m_gremlinItems.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
+        return *items;
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     if (auto e = selectedEmpire(); auto science = e ? m_science.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *science;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;

@@ -5,6 +5,8 @@
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
 #include "StandinFleet.h"
 #include "StandinGremlinMaker.h"
+#include "StandinGremlin.h"
+#include "StandinGremlinItems.h"
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
@@ -141,6 +143,8 @@ private:
     // The gremlin maker calls, on the same state.
     StandinGremlinMaker m_gremlinMaker{m_fleet};
     StandinScience m_science{m_fleet};
+    StandinGremlin m_gremlin{m_fleet};
+    StandinGremlinItems m_gremlinItems{m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

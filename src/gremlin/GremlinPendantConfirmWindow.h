@@ -1,0 +1,70 @@
+#pragma once
+// The comparison shown before a pendant switch: the worn pendant and the one that replaces it side by
+// side, OK to go on. Owned by the pendant popup's layout and reused; OK runs the action it was given.
+#include "ui/BaseWindow.h"
+
+#include "player/PlayerPendant.h"
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+} // namespace engine
+
+namespace Norvik {
+class UIButtonOne;
+}
+
+namespace Norvik::Gremlin {
+
+class GremlinPendantConfirmWindowView : public engine::Behaviour {
+public:
+    struct CompareData {
+        engine::Ref<engine::Text> pendantName;
+        engine::Ref<engine::Image> pendantImage;
+        engine::Ref<engine::GameObject> mainRoot;
+        engine::Ref<engine::Image> mainSymbol;
+        engine::Ref<engine::Text> mainTitle;
+        engine::Ref<engine::Text> mainNum;
+        engine::Ref<engine::GameObject> subRoot;
+        engine::Ref<engine::Image> subSymbol;
+        engine::Ref<engine::Text> subTitle;
+        engine::Ref<engine::Text> subNum;
+    };
+    engine::Ref<engine::Text> m_title;
+    engine::Ref<engine::Text> m_subTitle;
+    CompareData m_dataCurrent;
+    CompareData m_dataNext;
+    engine::Ref<UIButtonOne> m_okButtonOne;
+    engine::Ref<engine::Button> m_closeButton;
+
+protected:
+    void Start() override;
+};
+
+class GremlinPendantConfirmWindow : public BaseWindow {
+public:
+    static constexpr const char* kPrefabAddress = "GremlinPendantConfirmWindow";
+    static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
+
+    void SetInfo(const Player::PlayerPendant::InfoPtr& pendantInfoCur, const Player::PlayerPendant::InfoPtr& pendantInfoNext);
+    void SetOnOk(Action onOk) { m_onOk = std::move(onOk); }
+    // Runs the OK action when set, then closes with animation.
+    void OnClick_Ok();
+    void OnClick_Cancel();
+    GremlinPendantConfirmWindowView* GetView() const { return m_view.Get(); }
+
+    engine::Ref<GremlinPendantConfirmWindowView> m_view;
+
+protected:
+    void Start() override;
+
+private:
+    Action m_onOk;
+};
+
+} // namespace Norvik::Gremlin

@@ -1,0 +1,357 @@
+// The cells of the gremlin rosters: the dashboard's card and the side list's cell, their faces per state,
+// the hatching countdown and the new-arrival badge they clear on a tap.
+#include "gremlin/GremlinRoster.h"
+
+#include "hero/HeroSceneWidgets.h"
+
+#include "core/HelperColor.h"
+#include "core/HelperDateTime.h"
+#include "core/HelperNumber.h"
+#include "core/SoundPlayers.h"
+#include "core/TermLookup.h"
+#include "player/PlayerAlertStores.h"
+#include "player/PlayerGremlinInfoDto.h"
+#include "player/PlayerGremlinUtil.h"
+#include "popups/PopupWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Gremlin {
+
+using namespace Hero::widgets;
+using Popups::widgets::MakeLabel;
+using Popups::widgets::MakeRect;
+using Player::PlayerGremlinInfoDto;
+
+namespace {
+
+constexpr float kRepeatSec = 1;
+
+// The countdown faces of a hatching cell: time left, its description and whether the new mark shows.
+struct Countdown {
+    std::string time;
+    std::string desc;
+    bool fresh = false;
+};
+
+Countdown CountdownOf(const Player::PlayerGremlinInfo& info, const char* runningDesc) {
+    if (info.remain_time > 0) return {HelperDateTime::MilliSecToHHMMSS(info.remain_time), runningDesc ? TermLookup::GetValue(runningDesc) : ""};
+    return {"", TermLookup::GetValue("button_gremlin_hatch_check"), true};
+}
+
+void DrawCountdown(const Countdown& c, engine::Text* time, engine::Text* desc, engine::GameObject* fresh) {
+    SetShownText(time, c.time);
+    SetShownText(desc, c.desc);
+    SetActive(fresh, c.fresh);
+}
+
+// A tap on a cell whose new mark shows clears its new-arrival badge.
+void ClearNewArrival(engine::GameObject* mark, std::int64_t uid) {
+    auto& alerts = Player::PlayerAlertGremlinOwn::Instance();
+    if (!mark || !mark->activeSelf() || !alerts.IsOn(uid, Player::PlayerAlertItemKind::NewArrival)) return;
+    alerts.SetOff(uid, Player::PlayerAlertItemKind::NewArrival);
+    alerts.Save();
+    mark->SetActive(false);
+}
+
+bool Incubating() { return Player::PlayerGremlin::Instance().FindIncubatingStatus(); }
+
+GremlinOptionRow MakeOptionRow(engine::Scene& scene, const char* name, engine::GameObject& parent, engine::Rect r) {
+    auto& root = MakeRect(scene, name, &parent, r);
+    GremlinOptionRow row;
+    row.root = &root;
+    row.symbol = &MakeImage(scene, "Symbol", &root, {-r.width / 2 + 18, 0, 30, 30});
+    row.num = &MakeLabel(scene, "Num", &root, {18, 0, r.width - 40, r.height});
+    row.num->SetColor(HelperColor::Text_Basic());
+    return row;
+}
+
+void DrawOptionRow(const GremlinOptionRow& row, const PlayerGremlinInfoDto::OptionData& option, std::optional<engine::Sprite> icon) {
+    const auto& [visible, text, iconId, total, value, bonus] = option;
+    SetActive(row.root.Get(), visible);
+    if (!visible) return;
+    SetText(row.num.Get(), HelperNumber::ToCurreny(total, false));
+    SetSprite(row.symbol.Get(), icon);
+}
+
+std::optional<engine::Sprite> StatIcon(int iconId) { return Common(engine::text::Format("icon_stat_{0:D3}", iconId)); }
+
+engine::GameObject& MakeMark(engine::Scene& scene, const char* name, engine::GameObject& parent, engine::Rect r, const char* sprite) {
+    auto& image = MakeImage(scene, name, &parent, r);
+    SetSprite(&image, Common(sprite));
+    image.gameObject().SetActive(false);
+    return image.gameObject();
+}
+
+} // namespace
+
+// ---- the dashboard's card
+
+engine::GameObject& GremlinAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& go = MakeCellRoot(scene, "GremlinAllOne", parent, {kWidth, kHeight});
+    auto& view = go.AddComponent<GremlinAllOneView>();
+    auto& one = go.AddComponent<GremlinAllOne>();
+    view.m_background = &go.AddComponent<engine::Image>();
+    view.m_background->SetColor({0.12f, 0.16f, 0.24f, 1});
+    view.m_button = &go.AddComponent<engine::Button>();
+
+    auto& normal = MakeRect(scene, "StateNormal", &go, {0, 0, kWidth, kHeight});
+    view.m_stateNormal = &normal;
+    view.m_coverDeco = &MakeImage(scene, "CoverDeco", &normal, {-110, 0, 170, 230});
+    view.m_slotDeco = &MakeImage(scene, "SlotDeco", &normal, {0, -118, kWidth - 10, 8});
+    view.m_gremlinIcon = &MakeImage(scene, "GremlinIcon", &normal, {-110, 10, 150, 150});
+    view.m_gremlinGrade = &MakeImage(scene, "GremlinGrade", &normal, {-170, 95, 40, 40});
+    view.m_gremlinLevel = &MakeLabel(scene, "GremlinLevel", &normal, {-110, -90, 150, 30});
+    view.m_assignHero = &MakeMark(scene, "AssignHero", normal, {-50, 95, 36, 36}, "icon_hero_assign");
+    view.m_assignPendant = &MakeMark(scene, "AssignPendant", normal, {-50, 55, 36, 36}, "icon_pendant_equip");
+    view.m_gremlinName = &MakeLabel(scene, "GremlinName", &normal, {95, 95, 220, 34});
+    view.m_gremlinType = &MakeLabel(scene, "GremlinType", &normal, {95, 60, 220, 30});
+    for (auto* label : {view.m_gremlinLevel.Get(), view.m_gremlinName.Get(), view.m_gremlinType.Get()}) label->SetColor(HelperColor::Text_Basic());
+    view.m_mainOption = MakeOptionRow(scene, "MainOption", normal, {95, 22, 220, 34});
+    view.m_subOption1 = MakeOptionRow(scene, "SubOption1", normal, {95, -14, 220, 32});
+    view.m_subOption2 = MakeOptionRow(scene, "SubOption2", normal, {95, -50, 220, 32});
+    view.m_subOption3 = MakeOptionRow(scene, "SubOption3", normal, {95, -86, 220, 32});
+
+    auto& hatch = MakeRect(scene, "StateHatch", &go, {0, 0, kWidth, kHeight});
+    view.m_stateHatch = &hatch;
+    SetSprite(&MakeImage(scene, "Egg", &hatch, {0, 30, 120, 120}), Common("icon_gremlin_egg"));
+    view.m_hatchTime = &MakeLabel(scene, "HatchTime", &hatch, {0, -55, 300, 40});
+    view.m_hatchDesc = &MakeLabel(scene, "HatchDesc", &hatch, {0, -95, 300, 34});
+    hatch.SetActive(false);
+
+    auto& empty = MakeRect(scene, "StateEmpty", &go, {0, 0, kWidth, kHeight});
+    view.m_stateEmpty = &empty;
+    SetSprite(&MakeImage(scene, "Add", &empty, {0, 0, 120, 120}), Common("icon_gremlin_add"));
+    empty.SetActive(false);
+
+    auto& lock = MakeRect(scene, "StateLock", &go, {0, 0, kWidth, kHeight});
+    view.m_stateLock = &lock;
+    SetSprite(&MakeImage(scene, "Lock", &lock, {0, 20, 80, 80}), Common("icon_slot_locked"));
+    view.m_cost = &MakeLabel(scene, "Cost", &lock, {0, -60, 200, 34});
+    lock.SetActive(false);
+
+    view.m_newIcon = &MakeMark(scene, "New", go, {-180, -95, 32, 32}, "icon_new");
+    go.AddComponent<RecycleCell>();
+    one.m_view = &view;
+    return go;
+}
+
+void GremlinAllOne::Start() {
+    engine::Ref<GremlinAllOne> self(this);
+    if (auto* view = m_view.Get()) OnPress(view->m_button.Get(), *this, [self] {
+            if (auto* me = self.Get()) me->OnClick_One();
+        });
+    StartRoutine(DoRepeat());
+}
+
+engine::Routine GremlinAllOne::DoRepeat() {
+    engine::Ref<GremlinAllOne> self(this);
+    while (self) {
+        co_await engine::Seconds(kRepeatSec);
+        if (auto* me = self.Get()) me->UpdateSec();
+    }
+}
+
+void GremlinAllOne::SetInfo(InfoPtr info) {
+    BaseOneInfo::SetInfo(std::move(info));
+    m_state = GremlinOneStateOf(m_info.get());
+    if (auto* view = m_view.Get()) {
+        SetActive(view->m_stateEmpty.Get(), m_state == GremlinOneStateKind::Empty);
+        SetActive(view->m_stateNormal.Get(), m_state == GremlinOneStateKind::Normal);
+        SetActive(view->m_stateHatch.Get(), m_state == GremlinOneStateKind::Hatching);
+        SetActive(view->m_stateLock.Get(), false);
+        if (auto* button = view->m_button.Get()) button->SetInteractable(m_state != GremlinOneStateKind::Empty || !Incubating());
+    }
+    UpdateInfo(m_info);
+}
+
+void GremlinAllOne::UpdateInfo(const InfoPtr& info) {
+    auto* view = m_view.Get();
+    if (!view) return;
+    if (!info) {
+        SetText(view->m_gremlinName.Get(), "");
+        SetText(view->m_gremlinType.Get(), "");
+        SetText(view->m_gremlinLevel.Get(), "");
+        SetSprite(view->m_gremlinIcon.Get(), std::nullopt);
+        SetSprite(view->m_gremlinGrade.Get(), std::nullopt);
+        for (const auto* row : {&view->m_mainOption, &view->m_subOption1, &view->m_subOption2, &view->m_subOption3}) SetActive(row->root.Get(), false);
+        for (auto* mark : {view->m_assignHero.Get(), view->m_assignPendant.Get(), view->m_newIcon.Get()}) SetActive(mark, false);
+        return;
+    }
+    if (m_state == GremlinOneStateKind::Hatching) {
+        DrawCountdown(CountdownOf(*info, nullptr), view->m_hatchTime.Get(), view->m_hatchDesc.Get(), view->m_newIcon.Get());
+        return;
+    }
+    const PlayerGremlinInfoDto dto(info);
+    SetText(view->m_gremlinName.Get(), dto.GetName());
+    SetText(view->m_gremlinType.Get(), dto.GetGremlinType());
+    SetSprite(view->m_gremlinIcon.Get(), Player::PlayerGremlinUtil::GetSprite(dto.GetImageId()), true);
+    const engine::Color grade = HelperColor::GetGrade(dto.GetGrade());
+    for (auto* deco : {view->m_coverDeco.Get(), view->m_slotDeco.Get()})
+        if (deco) deco->SetColor(grade);
+    SetSprite(view->m_gremlinGrade.Get(), dto.GetGradeSprite(), true);
+    SetText(view->m_gremlinLevel.Get(), HelperNumber::ToLevel(dto.GetLevel()));
+    // Option 1 in the main row, 2 to 4 in the sub rows; the last sub row takes the gremlin option icon.
+    const auto main = dto.GetOptionData(1);
+    DrawOptionRow(view->m_mainOption, main, StatIcon(std::get<2>(main)));
+    if (auto* symbol = view->m_mainOption.symbol.Get()) {
+        const bool attack = std::get<2>(main) == 11;
+        symbol->transform().SetLocalScale({attack ? 0.85f : 0.65f, attack ? 0.85f : 0.65f, 1});
+        if (auto* rt = symbol->gameObject().rectTransform()) rt->SetAnchoredPosition({attack ? 14.0f : 18.0f, -3});
+    }
+    const auto sub1 = dto.GetOptionData(2);
+    DrawOptionRow(view->m_subOption1, sub1, StatIcon(std::get<2>(sub1)));
+    const auto sub2 = dto.GetOptionData(3);
+    DrawOptionRow(view->m_subOption2, sub2, std::get<2>(sub2) > 0 ? StatIcon(std::get<2>(sub2)) : std::nullopt);
+    const auto sub3 = dto.GetOptionData(4);
+    DrawOptionRow(view->m_subOption3, sub3, Player::PlayerGremlinUtil::GetOptionSprite(std::get<2>(sub3)));
+    SetActive(view->m_assignHero.Get(), dto.GetHeroId() > 0);
+    SetActive(view->m_assignPendant.Get(), dto.IsEquipPendant());
+    SetActive(view->m_newIcon.Get(), dto.IsAlertNewArrival());
+}
+
+void GremlinAllOne::UpdateSec() {
+    if (m_state != GremlinOneStateKind::Hatching || !m_info || m_info->remain_time <= 0) return;
+    if (auto* view = m_view.Get())
+        DrawCountdown(CountdownOf(*m_info, nullptr), view->m_hatchTime.Get(), view->m_hatchDesc.Get(), view->m_newIcon.Get());
+}
+
+void GremlinAllOne::OnClick_One() {
+    if (auto* view = m_view.Get(); view && m_info) ClearNewArrival(view->m_newIcon.Get(), m_info->uid);
+    SfxManager::Play(SfxKind::ui_card);
+    if (auto* window = m_window.Get()) window->SetSelectedOne(this);
+}
+
+// ---- the side list's cell
+
+engine::GameObject& GremlinOwnOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& go = MakeCellRoot(scene, "GremlinOwnOne", parent, {kWidth, kHeight});
+    auto& view = go.AddComponent<GremlinOwnOneView>();
+    auto& one = go.AddComponent<GremlinOwnOne>();
+    auto& slide = MakeRect(scene, "Root", &go, {kWidth / 2, -kHeight / 2, kWidth, kHeight});
+    view.m_root = slide.rectTransform();
+    view.m_normalBackground = &MakeImage(scene, "NormalBackground", &slide, {0, 0, kWidth, kHeight});
+    view.m_normalBackground->SetColor({0.12f, 0.16f, 0.24f, 1});
+    view.m_etcBackground = &MakeImage(scene, "EtcBackground", &slide, {0, 0, kWidth, kHeight});
+    view.m_etcBackground->SetColor({0.08f, 0.08f, 0.1f, 1});
+    view.m_clickbutton = &slide.AddComponent<engine::Button>();
+    slide.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+
+    auto& normal = MakeRect(scene, "NormalState", &slide, {0, 0, kWidth, kHeight});
+    view.m_normalState = &normal;
+    view.m_gremlin = &MakeImage(scene, "Gremlin", &normal, {-60, 0, 200, 130});
+    view.m_grade = &MakeImage(scene, "Grade", &normal, {-145, 50, 40, 40});
+    view.m_gremlinLevel = &MakeLabel(scene, "GremlinLevel", &normal, {110, -45, 120, 30});
+    view.m_gremlinLevel->SetColor(HelperColor::Text_Basic());
+    view.m_assignHero = &MakeMark(scene, "AssignHero", normal, {140, 50, 36, 36}, "icon_hero_assign");
+    view.m_assignPendant = &MakeMark(scene, "AssignPendant", normal, {100, 50, 36, 36}, "icon_pendant_equip");
+
+    auto& hatching = MakeRect(scene, "HatchingState", &slide, {0, 0, kWidth, kHeight});
+    view.m_hatchingState = &hatching;
+    SetSprite(&MakeImage(scene, "Egg", &hatching, {-100, 0, 100, 100}), Common("icon_gremlin_egg"));
+    view.m_hatchTime = &MakeLabel(scene, "HatchTime", &hatching, {50, 20, 200, 36});
+    view.m_hatchDesc = &MakeLabel(scene, "HatchDesc", &hatching, {50, -25, 200, 32});
+    hatching.SetActive(false);
+
+    auto& empty = MakeRect(scene, "EmptyState", &slide, {0, 0, kWidth, kHeight});
+    view.m_emptyState = &empty;
+    SetSprite(&MakeImage(scene, "Add", &empty, {0, 0, 90, 90}), Common("icon_gremlin_add"));
+    empty.SetActive(false);
+
+    auto& lock = MakeRect(scene, "LockState", &slide, {0, 0, kWidth, kHeight});
+    view.m_lockState = &lock;
+    SetSprite(&MakeImage(scene, "Lock", &lock, {-60, 0, 70, 70}), Common("icon_slot_locked"));
+    view.m_cost = &MakeLabel(scene, "Cost", &lock, {60, 0, 160, 34});
+    lock.SetActive(false);
+
+    view.m_newIcon = &MakeMark(scene, "New", slide, {-150, -50, 32, 32}, "icon_new");
+    go.AddComponent<RecycleCell>();
+    one.m_view = &view;
+    one.SetAniTargetWhenSelect(view.m_root.Get());
+    return go;
+}
+
+void GremlinOwnOne::Start() {
+    engine::Ref<GremlinOwnOne> self(this);
+    if (auto* view = m_view.Get()) OnPress(view->m_clickbutton.Get(), *this, [self] {
+            if (auto* me = self.Get()) me->OnClick_Selected();
+        });
+    StartRoutine(DoRepeat());
+}
+
+engine::Routine GremlinOwnOne::DoRepeat() {
+    engine::Ref<GremlinOwnOne> self(this);
+    while (self) {
+        co_await engine::Seconds(kRepeatSec);
+        if (auto* me = self.Get()) me->UpdateSec();
+    }
+}
+
+void GremlinOwnOne::SetRxInfo(RxInfoPtr rxInfo) {
+    if (!rxInfo) {
+        BaseOneRxInfo::SetRxInfo(nullptr);
+        SetState(GremlinOneStateKind::Empty);
+        UpdateInfo(nullptr);
+        return;
+    }
+    BaseOneRxInfo::SetRxInfo(std::move(rxInfo));
+}
+
+void GremlinOwnOne::SetState(GremlinOneStateKind state) {
+    m_state = state;
+    auto* view = m_view.Get();
+    if (!view) return;
+    SetActive(view->m_normalState.Get(), state == GremlinOneStateKind::Normal);
+    SetActive(view->m_hatchingState.Get(), state == GremlinOneStateKind::Hatching);
+    SetActive(view->m_emptyState.Get(), state == GremlinOneStateKind::Empty);
+    SetActive(view->m_lockState.Get(), state == GremlinOneStateKind::Lock);
+    const bool filled = state == GremlinOneStateKind::Normal || state == GremlinOneStateKind::Hatching;
+    if (auto* image = view->m_normalBackground.Get()) image->SetEnabled(filled);
+    if (auto* image = view->m_etcBackground.Get()) image->SetEnabled(!filled);
+    if (auto* button = view->m_clickbutton.Get()) button->SetInteractable(state != GremlinOneStateKind::Empty || !Incubating());
+}
+
+void GremlinOwnOne::UpdateInfo(const InfoPtr& info) {
+    SetState(GremlinOneStateOf(info.get()));
+    auto* view = m_view.Get();
+    if (!view) return;
+    if (!info) {
+        SetSprite(view->m_gremlin.Get(), std::nullopt);
+        SetSprite(view->m_grade.Get(), std::nullopt);
+        SetActive(view->m_gremlinLevel ? &view->m_gremlinLevel->gameObject() : nullptr, false);
+        for (auto* mark : {view->m_assignHero.Get(), view->m_newIcon.Get()}) SetActive(mark, false);
+        return;
+    }
+    if (m_state == GremlinOneStateKind::Hatching) {
+        DrawCountdown(CountdownOf(*info, "info_gremlin_hatching"), view->m_hatchTime.Get(), view->m_hatchDesc.Get(), view->m_newIcon.Get());
+        return;
+    }
+    const PlayerGremlinInfoDto dto(info);
+    SetSprite(view->m_gremlin.Get(), dto.GetSpriteLong(), true);
+    SetSprite(view->m_grade.Get(), dto.GetGradeSprite(), true);
+    if (auto* level = view->m_gremlinLevel.Get()) {
+        level->gameObject().SetActive(dto.GetLevel() > 0);
+        level->SetText(engine::text::Format("Lv {0}", dto.GetLevel()));
+    }
+    SetActive(view->m_assignHero.Get(), dto.GetHeroId() > 0);
+    SetActive(view->m_assignPendant.Get(), dto.IsEquipPendant());
+    SetActive(view->m_newIcon.Get(), Player::PlayerAlertGremlinOwn::Instance().IsOn(info->uid));
+}
+
+void GremlinOwnOne::UpdateSec() {
+    const auto info = Info();
+    if (m_state != GremlinOneStateKind::Hatching || !info || info->remain_time <= 0) return;
+    if (auto* view = m_view.Get())
+        DrawCountdown(CountdownOf(*info, "info_gremlin_hatching"), view->m_hatchTime.Get(), view->m_hatchDesc.Get(), view->m_newIcon.Get());
+}
+
+void GremlinOwnOne::OnClick_Selected() {
+    if (auto* view = m_view.Get(); view && Info()) ClearNewArrival(view->m_newIcon.Get(), Info()->uid);
+    if (auto* window = m_window.Get()) window->SetSelectedOne(this);
+}
+
+} // namespace Norvik::Gremlin

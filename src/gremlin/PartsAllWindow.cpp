@@ -1,0 +1,144 @@
+#include "gremlin/PartsAllWindow.h"
+
+#include "gremlin/DiscardItemWindow.h"
+
+#include "core/ResourceAtlas.h"
+#include "core/SoundPlayers.h"
+#include "island/IslandWidgets.h"
+#include "lobby/LobbyWidgets.h"
+#include "player/PlayerAlertStores.h"
+#include "player/PlayerInventoryInfoDto.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+
+namespace Norvik::Gremlin {
+
+using namespace Lobby::widgets;
+using Island::SetSpriteNative;
+using Player::PlayerAlertGremlinPart;
+
+namespace {
+constexpr int kCellsPerRow = 5;
+}
+
+// ---- Cell ----
+
+engine::GameObject& PartsAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& go = scene.CreateUIObject("PartsAllOne", parent);
+    auto* rt = go.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->sizeDelta = {kCellSize, kCellSize};
+    auto& contents = MakeRect(scene, "Contents", &go, {0, 0, kCellSize, kCellSize});
+    contents.AddComponent<engine::Image>();
+    auto& view = go.AddComponent<PartsAllOneView>();
+    auto& one = go.AddComponent<PartsAllOne>();
+    one.m_view = &view;
+    one.m_contents = contents.rectTransform();
+    one.m_button = &contents.AddComponent<engine::Button>();
+    view.m_thumbnail = &MakeImage(scene, "Thumbnail", &contents, {0, 15, 110, 110});
+    view.m_grade = &MakeImage(scene, "Grade", &contents, {0, 0, kCellSize, kCellSize});
+    view.m_title = &MakeLabel(scene, "Title", &contents, {0, -62, 160, 34});
+    view.m_number = &MakeLabel(scene, "Number", &contents, {50, 55, 60, 34});
+    one.m_newIcon = &MakeImage(scene, "New", &contents, {-62, 62, 36, 36}).gameObject();
+    one.m_newIcon->SetActive(false);
+    go.AddComponent<RecycleCell>();
+    return go;
+}
+
+void PartsAllOne::Start() { OnClick(m_button.Get(), *this, [this] { OnClick_One(); }); }
+
+void PartsAllOne::SetRxInfo(RxInfoPtr rxInfo) {
+    if (rxInfo && rxInfo->Value()) m_partsKind = GremlinPartsKindUtil::GetPartKind(rxInfo->Value()->item_id);
+    GremlinItemCell::SetRxInfo(std::move(rxInfo));
+}
+
+void PartsAllOne::UpdateInfo(const InfoPtr& infoOrNull) {
+    auto* view = m_view.Get();
+    if (!view) return;
+    std::optional<engine::Sprite> thumbnail, grade;
+    auto* atlas = ResourceAtlas::Instance();
+    if (infoOrNull) {
+        thumbnail = Player::PlayerInventoryInfoGremlinPartsDto(infoOrNull).GetSprite();
+        if (atlas) grade = atlas->GetGremlinPartGrade(infoOrNull->item_id % 10);
+    }
+    SetSpriteNative(view->m_thumbnail.Get(), thumbnail);
+    SetSpriteNative(view->m_grade.Get(), grade);
+    SetText(view->m_number.Get(), engine::text::Format("{0}", infoOrNull ? infoOrNull->item_cnt : 0));
+    SetText(view->m_title.Get(), infoOrNull ? Player::PlayerInventoryInfoGremlinPartsDto(infoOrNull).GetName() : std::string());
+    if (auto* badge = m_newIcon.Get()) badge->SetActive(infoOrNull && PlayerAlertGremlinPart::Instance().IsOn(infoOrNull->item_id));
+}
+
+void PartsAllOne::OnClick_One() {
+    if (IsNewShown()) {
+        auto& alerts = PlayerAlertGremlinPart::Instance();
+        alerts.SetOff(GetId());
+        alerts.Save();
+        m_newIcon->SetActive(false);
+    }
+    SfxManager::Play(SfxKind::ui_card);
+    if (auto* tab = GetComponentInParent<PartsAllWindow>()) tab->SetSelectedOne(this);
+}
+
+// ---- Tab ----
+
+engine::GameObject& PartsAllWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = MakeRect(scene, "PartsAllWindow", parent, {0, -40, 1000, 560});
+    auto& tab = root.AddComponent<PartsAllWindow>();
+    auto& sort = MakeButton(scene, "BtnSort", &root, {380, 240, 220, 64});
+    tab.m_sortButton = &sort;
+    auto& list = MakeRect(scene, "Scroll", &root, {0, -40, kCellsPerRow * (PartsAllOne::kCellSize + 14) + 20, 460});
+    list.AddComponent<engine::Image>();
+    auto& scroll = list.AddComponent<engine::ScrollRect>();
+    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, list, PartsAllOne::kPrefabAddress);
+    group.SetCellSize({PartsAllOne::kCellSize, PartsAllOne::kCellSize});
+    group.SetSpacing({14, 14});
+    group.SetPadding({10, 10, 10, 10});
+    group.SetNumCellPerRow(kCellsPerRow);
+    tab.m_scrollView = &scroll;
+    tab.m_recycleVerticalLayout = &group;
+    tab.m_emptyIcon = &MakeImage(scene, "EmptyIcon", &root, {0, -40, 160, 160});
+    tab.m_sortPopup = &Popups::SortPopup::Create(root);
+    auto& discard = DiscardItemWindow::Build(scene, &root);
+    tab.m_discardItem = discard.GetComponent<DiscardItemWindow>();
+    tab.m_discardItem->m_partsAllList = &tab;
+    return root;
+}
+
+void PartsAllWindow::Start() {
+    if (auto* sort = m_sortButton.Get()) sort->SetLabel(Term("button_hero_sort"));
+    OnClick(m_sortButton.Get(), *this, [this] { OnClick_Sort(); });
+}
+
+PartsAllOne::RxInfoPtr PartsAllWindow::RxInfoOf(const InfoPtr& info) const {
+    return info ? Player::PlayerInventory::Instance().GetRxInfoById(info->item_id) : nullptr;
+}
+
+void PartsAllWindow::SetSelectedOne(PartsAllOne* one) {
+    auto* discard = m_discardItem.Get();
+    if (!one || !one->Info() || !discard) return;
+    discard->SetInfo(one->Info());
+    discard->Show({}, true);
+}
+
+void PartsAllWindow::UpgradeItemInfoIfExists(const std::vector<std::int64_t>& itemIds) {
+    if (!m_hasList) return;
+    auto& store = Player::PlayerInventory::Instance();
+    for (auto id : itemIds) {
+        auto held = store.GetInfoOrNull(id);
+        if (!held) continue;
+        for (auto& entry : m_infoList)
+            if (entry && entry->item_id == id) entry->item_cnt = held->item_cnt;
+    }
+}
+
+void PartsAllWindow::RefreshOnesAfterReload() {
+    // A part new to the stock must show even when the sort settings stayed as they were.
+    Reload();
+    UpdateEmpty();
+}
+
+} // namespace Norvik::Gremlin

@@ -1,0 +1,132 @@
+#include "gremlin/PendantAllWindow.h"
+
+#include "core/HelperNumber.h"
+#include "core/SoundPlayers.h"
+#include "island/IslandWidgets.h"
+#include "lobby/LobbyWidgets.h"
+#include "player/PlayerAlertStores.h"
+#include "player/PlayerPendantUtil.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace Norvik::Gremlin {
+
+using namespace Lobby::widgets;
+using Island::SetSpriteNative;
+using Player::PlayerAlertGremlinPendant;
+using Player::PlayerPendantDto;
+using Player::PlayerPendantUtil;
+
+namespace {
+
+constexpr int kCellsPerRow = 5;
+
+// A stat of a pendant cell: the number only above 0, the symbol of its icon id.
+void DrawStat(engine::Text* num, engine::Image* symbol, int iconId, int value) {
+    if (num) {
+        num->SetText(HelperNumber::ToCurreny(value, false));
+        num->gameObject().SetActive(value > 0);
+    }
+    SetSpriteNative(symbol, PlayerPendantUtil::GetOptionSprite(iconId));
+}
+
+} // namespace
+
+engine::GameObject& PendantAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& go = scene.CreateUIObject("PendantAllOne", parent);
+    auto* rt = go.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->sizeDelta = {kCellSize, kCellSize};
+    auto& contents = MakeRect(scene, "Contents", &go, {0, 0, kCellSize, kCellSize});
+    contents.AddComponent<engine::Image>();
+    auto& view = go.AddComponent<PendantAllOneView>();
+    auto& one = go.AddComponent<PendantAllOne>();
+    one.m_view = &view;
+    one.m_contents = contents.rectTransform();
+    one.m_button = &contents.AddComponent<engine::Button>();
+    view.m_thumbnail = &MakeImage(scene, "Thumbnail", &contents, {0, 30, 90, 90});
+    view.m_level = &MakeLabel(scene, "Level", &contents, {50, 65, 70, 30});
+    view.m_title = &MakeLabel(scene, "Title", &contents, {0, -25, 160, 30});
+    auto stat = [&](const char* name, float y, auto& root, auto& symbol, auto& num) {
+        auto& r = MakeRect(scene, name, &contents, {0, y, 160, 28});
+        root = &r;
+        symbol = &MakeImage(scene, "Symbol", &r, {-60, 0, 26, 26});
+        num = &MakeLabel(scene, "Num", &r, {20, 0, 110, 28});
+    };
+    stat("Main", -52, view.m_mainOption, view.m_mainOptionSymbol, view.m_mainOptionNum);
+    stat("Sub", -76, view.m_subOption, view.m_subOptionSymbol, view.m_subOptionNum);
+    one.m_newIcon = &MakeImage(scene, "New", &contents, {-62, 62, 36, 36}).gameObject();
+    one.m_newIcon->SetActive(false);
+    go.AddComponent<RecycleCell>();
+    return go;
+}
+
+void PendantAllOne::Start() { OnClick(m_button.Get(), *this, [this] { OnClick_One(); }); }
+
+void PendantAllOne::UpdateInfo(const InfoPtr& infoOrNull) {
+    auto* view = m_view.Get();
+    if (!view) return;
+    if (!infoOrNull) {
+        SetSpriteNative(view->m_thumbnail.Get(), std::nullopt);
+        SetText(view->m_title.Get(), {});
+        if (auto* level = view->m_level.Get()) level->gameObject().SetActive(false);
+        DrawStat(view->m_mainOptionNum.Get(), view->m_mainOptionSymbol.Get(), 0, 0);
+        DrawStat(view->m_subOptionNum.Get(), view->m_subOptionSymbol.Get(), 0, 0);
+        if (auto* badge = m_newIcon.Get()) badge->SetActive(false);
+        return;
+    }
+    const PlayerPendantDto dto(infoOrNull);
+    SetSpriteNative(view->m_thumbnail.Get(), dto.GetSprite());
+    if (auto* level = view->m_level.Get()) {
+        level->SetText(dto.GetLevel() > 0 ? HelperNumber::ToLevel(dto.GetLevel()) : std::string());
+        level->gameObject().SetActive(dto.GetLevel() > 0);
+    }
+    SetText(view->m_title.Get(), dto.GetTitle());
+    DrawStat(view->m_mainOptionNum.Get(), view->m_mainOptionSymbol.Get(), dto.GetMainTypeImageId(), dto.GetMainValue());
+    DrawStat(view->m_subOptionNum.Get(), view->m_subOptionSymbol.Get(), dto.GetOptionTypeImageId(), dto.GetOptionValue());
+    if (auto* badge = m_newIcon.Get()) badge->SetActive(PlayerAlertGremlinPendant::Instance().IsOn(infoOrNull->uid));
+}
+
+void PendantAllOne::OnClick_One() {
+    if (IsNewShown()) {
+        auto& alerts = PlayerAlertGremlinPendant::Instance();
+        alerts.SetOff(GetId());
+        alerts.Save();
+        m_newIcon->SetActive(false);
+    }
+    SfxManager::Play(SfxKind::ui_card);
+    if (auto* tab = GetComponentInParent<PendantAllWindow>()) tab->SetSelectedOne(this);
+}
+
+engine::GameObject& PendantAllWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = MakeRect(scene, "PendantAllWindow", parent, {0, -40, 1000, 560});
+    auto& tab = root.AddComponent<PendantAllWindow>();
+    tab.m_sortButton = &MakeButton(scene, "BtnSort", &root, {380, 240, 220, 64});
+    auto& list = MakeRect(scene, "Scroll", &root, {0, -40, kCellsPerRow * (PendantAllOne::kCellSize + 14) + 20, 460});
+    list.AddComponent<engine::Image>();
+    auto& scroll = list.AddComponent<engine::ScrollRect>();
+    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, list, PendantAllOne::kPrefabAddress);
+    group.SetCellSize({PendantAllOne::kCellSize, PendantAllOne::kCellSize});
+    group.SetSpacing({14, 14});
+    group.SetPadding({10, 10, 10, 10});
+    group.SetNumCellPerRow(kCellsPerRow);
+    tab.m_scrollView = &scroll;
+    tab.m_recycleVerticalLayout = &group;
+    tab.m_emptyIcon = &MakeImage(scene, "EmptyIcon", &root, {0, -40, 160, 160});
+    tab.m_sortPopup = &Popups::SortPopup::Create(root);
+    return root;
+}
+
+void PendantAllWindow::Start() {
+    if (auto* sort = m_sortButton.Get()) sort->SetLabel(Term("button_hero_sort"));
+    OnClick(m_sortButton.Get(), *this, [this] { OnClick_Sort(); });
+}
+
+PendantAllOne::RxInfoPtr PendantAllWindow::RxInfoOf(const InfoPtr& info) const {
+    return info ? Player::PlayerPendant::Instance().GetRxInfoById(info->uid) : nullptr;
+}
+
+} // namespace Norvik::Gremlin

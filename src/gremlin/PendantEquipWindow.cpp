@@ -1,0 +1,490 @@
+#include "gremlin/PendantEquipWindow.h"
+
+#include "gremlin/GremlinItemWidgets.h"
+#include "gremlin/GremlinPendantConfirmWindow.h"
+
+#include "core/GameCommon.h"
+#include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
+#include "core/SoundPlayers.h"
+#include "island/IslandWidgets.h"
+#include "lobby/LobbyWidgets.h"
+#include "network/actions/HttpActionGremlin.h"
+#include "player/PlayerGremlin.h"
+#include "player/PlayerPendantUtil.h"
+#include "player/PlayerSelect.h"
+#include "popups/SortPopupControls.h"
+#include "ui/DialogBase.h"
+#include "ui/ToastMessageBox.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Gremlin {
+
+using namespace Lobby::widgets;
+using Island::SetActive;
+using Island::SetSpriteNative;
+using Player::PlayerPendantDto;
+
+namespace {
+
+const engine::Log s_log("gremlin");
+constexpr int kCellsPerRow = 4;
+constexpr int kStatusWrongPost = 653;
+
+PendantEquipWindowView::OptionData BuildOption(engine::Scene& scene, engine::GameObject* parent, const char* name, float y) {
+    PendantEquipWindowView::OptionData row;
+    auto& r = MakeRect(scene, name, parent, {0, y, 340, 60});
+    row.root = &r;
+    row.icon = &MakeImage(scene, "Icon", &r, {-145, 0, 40, 40});
+    row.title = &MakeLabel(scene, "Title", &r, {-40, 0, 170, 40});
+    row.desc = &MakeLabel(scene, "Desc", &r, {105, 0, 140, 40});
+    return row;
+}
+
+std::string LevelText(int level) { return level > 0 ? HelperNumber::ToLevel(level) : std::string(); }
+
+// An option row: shown or not, its title, and its value text with the difference to the worn pendant.
+void DrawOption(const PendantEquipWindowView::OptionData& row, bool visible, const std::string& title, const std::string& value,
+                int difference) {
+    SetActive(row.root, visible);
+    SetText(row.title.Get(), title);
+    SetText(row.desc.Get(), CompareText(value, difference));
+}
+
+void DrawPendant(engine::Text* name, engine::Text* level, const PendantEquipWindowView::OptionData& main,
+                 const PendantEquipWindowView::OptionData& sub, const PendantEquipWindow::InfoPtr& pendant,
+                 const PendantEquipWindow::InfoPtr& base) {
+    const PlayerPendantDto dto(pendant);
+    SetText(name, dto.GetTitle());
+    SetText(level, LevelText(dto.GetLevel()));
+    DrawOption(main, dto.GetMainToVisible(), dto.GetMainOptionTitle(), dto.GetMainTypeDesc(), base ? pendant->main_value - base->main_value : 0);
+    DrawOption(sub, dto.GetSubToVisible(), dto.GetSubOptionTitle(), dto.GetOptionTypeDesc(), base ? pendant->option_value - base->option_value : 0);
+}
+
+} // namespace
+
+// ---- Cell ----
+
+void PendantEquipOneView::Start() { SetText(m_notice.Get(), Term("info_deployed")); }
+
+engine::GameObject& PendantEquipOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& go = scene.CreateUIObject("PendantEquipOne", parent);
+    auto* rt = go.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->sizeDelta = {kCellSize, kCellSize};
+    go.AddComponent<engine::Image>();
+    auto& view = go.AddComponent<PendantEquipOneView>();
+    view.m_button = &go.AddComponent<engine::Button>();
+    view.m_pendantIcon = &MakeImage(scene, "Icon", &go, {0, 8, 110, 110});
+    view.m_pendantLevel = &MakeLabel(scene, "Level", &go, {0, -55, 140, 34});
+    view.m_assignIcon = &MakeImage(scene, "AssignIcon", &go, {52, 52, 40, 40});
+    view.m_selectedImage = &MakeImage(scene, "Selected", &go, {0, 0, kCellSize, kCellSize}).gameObject();
+    view.m_selectedImage->SetActive(false);
+    auto& assign = MakeRect(scene, "AssignRoot", &go, {0, 0, 140, 36});
+    assign.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    view.m_assignRoot = &assign;
+    auto& notice = MakeLabel(scene, "Notice", &assign, {0, 0, 140, 36});
+    notice.SetColor(engine::Color::White());
+    view.m_notice = &notice;
+    assign.SetActive(false);
+    go.AddComponent<RecycleCell>();
+    auto& one = go.AddComponent<PendantEquipOne>();
+    one.m_view = &view;
+    return go;
+}
+
+void PendantEquipOne::Start() {
+    if (auto* view = m_view.Get())
+        OnClick(view->m_button.Get(), *this, [this] {
+            SfxManager::Play(SfxKind::ui_slot_common);
+            if (auto* window = GetComponentInParent<PendantEquipWindow>()) window->SetSelectedOne(this);
+        });
+}
+
+void PendantEquipOne::Clear() {
+    m_info = nullptr;
+    SetSelected(false);
+    SetDeployed(false);
+    UpdateInfo(nullptr);
+}
+
+void PendantEquipOne::SetInfo(InfoPtr info) {
+    BaseOneInfo::SetInfo(std::move(info));
+    UpdateInfo(m_info);
+}
+
+void PendantEquipOne::SetSelected(bool value, bool ani) {
+    BaseOneInfo::SetSelected(value, ani);
+    if (auto* view = m_view.Get()) SetActive(view->m_selectedImage, value);
+}
+
+void PendantEquipOne::SetDeployed(bool value) {
+    if (auto* view = m_view.Get()) SetActive(view->m_assignRoot, value);
+}
+
+bool PendantEquipOne::IsDeployed() const {
+    auto* view = m_view.Get();
+    return view && Island::IsActive(view->m_assignRoot);
+}
+
+void PendantEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
+    auto* view = m_view.Get();
+    if (!view) return;
+    if (!infoOrNull) {
+        SetSpriteNative(view->m_pendantIcon.Get(), std::nullopt);
+        SetText(view->m_pendantLevel.Get(), {});
+        SetSpriteNative(view->m_assignIcon.Get(), std::nullopt);
+        return;
+    }
+    const PlayerPendantDto dto(infoOrNull);
+    SetSpriteNative(view->m_pendantIcon.Get(), dto.GetSprite());
+    SetText(view->m_pendantLevel.Get(), HelperNumber::ToLevel(dto.GetLevel()));
+    std::optional<engine::Sprite> worn;
+    auto* atlas = ResourceAtlas::Instance();
+    if (atlas && Player::PlayerGremlin::Instance().ExistsInfoById(infoOrNull->assign_id)) worn = atlas->GetCommon("icon_status_02");
+    SetSpriteNative(view->m_assignIcon.Get(), worn);
+}
+
+// ---- View ----
+
+void PendantEquipWindowView::Start() {
+    const std::pair<engine::Ref<UIButtonOne>*, const char*> buttons[] = {
+        {&m_btnDeployOne, "button_deploy"}, {&m_btnSwitchOne, "button_switch"}, {&m_btnUnEquipOne, "button_unequip"}};
+    for (const auto& [button, term] : buttons)
+        if (auto* b = button->Get()) b->SetLabel(Term(term));
+    SetText(m_sortBtnLabel.Get(), Term("button_hero_sort"));
+}
+
+// ---- Window ----
+
+engine::GameObject& PendantEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = MakeFull(scene, "PendantEquipWindow", parent);
+    root.SetActive(false);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, -10, 1200, 660});
+    panel.AddComponent<engine::Image>();
+    auto& view = root.AddComponent<PendantEquipWindowView>();
+    auto& window = root.AddComponent<PendantEquipWindow>();
+    window.m_view = &view;
+
+    auto& sort = MakeButton(scene, "BtnSort", &panel, {-440, 280, 240, 70});
+    view.m_sortButton = &sort;
+    view.m_sortBtnLabel = sort.Label();
+    auto& list = MakeRect(scene, "Scroll", &panel, {-290, -40, 4 * (PendantEquipOne::kCellSize + 14) + 20, 540});
+    list.AddComponent<engine::Image>();
+    auto& scroll = list.AddComponent<engine::ScrollRect>();
+    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, list, PendantEquipOne::kPrefabAddress);
+    group.SetCellSize({PendantEquipOne::kCellSize, PendantEquipOne::kCellSize});
+    group.SetSpacing({14, 14});
+    group.SetPadding({10, 10, 10, 10});
+    group.SetNumCellPerRow(kCellsPerRow);
+    window.m_scrollRect = &scroll;
+    window.m_recycleLayoutGroup = &group;
+
+    auto& cur = MakeRect(scene, "CurRoot", &panel, {160, 0, 360, 460});
+    cur.AddComponent<engine::Image>();
+    view.m_curRoot = &cur;
+    view.m_curPendantName = &MakeLabel(scene, "Name", &cur, {0, 180, 340, 44});
+    view.m_curPendantLevel = &MakeLabel(scene, "Level", &cur, {0, 135, 340, 36});
+    view.m_curMainOption = BuildOption(scene, &cur, "Main", 40);
+    view.m_curSubOption = BuildOption(scene, &cur, "Sub", -40);
+    auto& next = MakeRect(scene, "NextRoot", &panel, {420, 0, 360, 460});
+    next.AddComponent<engine::Image>();
+    view.m_nextPendantName = &MakeLabel(scene, "Name", &next, {0, 180, 340, 44});
+    view.m_nextPendantLevel = &MakeLabel(scene, "Level", &next, {0, 135, 340, 36});
+    view.m_nextMainOption = BuildOption(scene, &next, "Main", 40);
+    view.m_nextSubOption = BuildOption(scene, &next, "Sub", -40);
+    window.m_equippedSlot = MakeRect(scene, "EquippedSlot", &panel, {420, 265, 100, 100}).rectTransform();
+    view.m_btnDeployOne = &MakeButton(scene, "BtnDeploy", &panel, {420, -280, 280, 80});
+    view.m_btnSwitchOne = &MakeButton(scene, "BtnSwitch", &panel, {420, -280, 280, 80});
+    view.m_btnUnEquipOne = &MakeButton(scene, "BtnUnEquip", &panel, {420, -280, 280, 80});
+    view.m_closeButton = MakeButton(scene, "BtnClose", &panel, {560, 290, 70, 70}, UIButtonOne::Kind::Close).Button();
+    window.m_sortPopup = &Popups::SortPopup::Create(root);
+    auto& confirm = GremlinPendantConfirmWindow::Build(scene, &root);
+    window.m_gremlinPendantConfirm = confirm.GetComponent<GremlinPendantConfirmWindow>();
+    return root;
+}
+
+PendantEquipWindow::~PendantEquipWindow() = default;
+
+void PendantEquipWindow::OnEnable() {
+    BaseWindow::OnEnable();
+    if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(false);
+    engine::Ref<PendantEquipWindow> self(this);
+    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
+        if (auto* me = self.Get()) me->OnValueChanged_SortPopup();
+    });
+}
+
+void PendantEquipWindow::OnDisable() {
+    m_sortFollower.Stop();
+    BaseWindow::OnDisable();
+}
+
+void PendantEquipWindow::Start() {
+    auto* view = m_view.Get();
+    if (!view) return;
+    OnClick(view->m_btnDeployOne.Get(), *this, [this] { OnClick_Deploy(); });
+    OnClick(view->m_btnSwitchOne.Get(), *this, [this] { OnClick_Switch(); });
+    OnClick(view->m_btnUnEquipOne.Get(), *this, [this] { OnClick_UnEquip(); });
+    OnClick(view->m_sortButton.Get(), *this, [this] { OnClick_Sort(); });
+    OnClick(view->m_closeButton.Get(), *this, [this] {
+        SfxManager::Play(SfxKind::ui_btn_back);
+        Close({}, true);
+    });
+}
+
+void PendantEquipWindow::Init(Action) {
+    if (m_sortPopupPendantEquip) return;
+    if (auto* popup = m_sortPopup.Get()) {
+        m_sortPopupPendantEquip = std::make_unique<Popups::SortPopupPendantEquip>(*popup);
+        m_sortPopupPendantEquip->Init();
+    }
+}
+
+void PendantEquipWindow::SetInfoList(InfoPtr pendantInfoCur, Player::PlayerGremlin::InfoPtr gremlinInfo) {
+    m_pendantInfoCur = std::move(pendantInfoCur);
+    if (!m_sortPopupPendantEquip) Init();
+    if (m_sortPopupPendantEquip) m_sortPopupPendantEquip->SetGremlinInfo(std::move(gremlinInfo));
+}
+
+void PendantEquipWindow::Show(Action, bool ani) {
+    m_selectedOnClicked = nullptr;
+    m_infoList = m_sortPopupPendantEquip ? m_sortPopupPendantEquip->LoadInfoList() : std::vector<InfoPtr>{};
+    m_pendantInfoNext = m_infoList.empty() ? nullptr : m_infoList.front();
+    // One selection: the picked pendant is the one the panels compare, the first listed.
+    m_selectedPendantInfoId = m_pendantInfoNext ? m_pendantInfoNext->uid : -1;
+    UpdateView();
+    UpdateButtons();
+    if (auto* group = m_recycleLayoutGroup.Get()) {
+        if (group->DataSource() != this) group->SetDataSource(this);
+        group->ReloadData();
+    }
+    engine::Ref<PendantEquipWindow> self(this);
+    BaseWindow::Show(
+        [self] {
+            auto* me = self.Get();
+            if (!me) return;
+            if (auto* scroll = me->m_scrollRect.Get()) scroll->SetEnabled(true);
+            me->MarkNext();
+        },
+        ani);
+}
+
+void PendantEquipWindow::Close(Action, bool) {
+    m_pendantInfoCur = nullptr;
+    m_pendantInfoNext = nullptr;
+    m_selectedPendantInfoId = -1;
+    m_infoList.clear();
+    if (auto* group = m_recycleLayoutGroup.Get()) group->Clear();
+    engine::Ref<PendantEquipWindow> self(this);
+    BaseWindow::Close(
+        [self] {
+            auto* me = self.Get();
+            if (!me) return;
+            if (auto* scroll = me->m_scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
+            if (me->onClosed) {
+                Action hook = std::move(me->onClosed);
+                me->onClosed = nullptr;
+                hook();
+            }
+            me->RestoreEquippedSlot();
+            if (me->m_selectedOnClicked) {
+                Action action = std::move(me->m_selectedOnClicked);
+                me->m_selectedOnClicked = nullptr;
+                action();
+            }
+        },
+        false);
+}
+
+// ---- List ----
+
+void PendantEquipWindow::SetupCell(RecycleVerticalLayoutGroup& layout, RecycleCell& cell, int cellIndex) {
+    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
+    cell.SetAnchoredPosition(layout.GetAnchoredPosition(cellIndex));
+    cell.SetCellIndex(cellIndex);
+    auto* one = cell.GetComponent<PendantEquipOne>();
+    if (!one) return;
+    const auto& record = m_infoList[static_cast<size_t>(cellIndex)];
+    one->Clear();
+    one->SetInfo(record);
+    one->SetDeployed(record && record == m_pendantInfoCur);
+    one->SetSelected(record && record->uid == m_selectedPendantInfoId);
+}
+
+std::vector<PendantEquipOne*> PendantEquipWindow::GetOneArray(bool includeInactive) const {
+    auto* group = m_recycleLayoutGroup.Get();
+    return group ? group->gameObject().GetComponentsInChildren<PendantEquipOne>(includeInactive) : std::vector<PendantEquipOne*>{};
+}
+
+PendantEquipOne* PendantEquipWindow::FindOne(std::int64_t id) const {
+    for (auto* one : GetOneArray(false))
+        if (one->IsEqualId(id)) return one;
+    return nullptr;
+}
+
+PendantEquipOne* PendantEquipWindow::FindOne(const InfoPtr& info) const { return info ? FindOne(info->uid) : nullptr; }
+
+void PendantEquipWindow::MarkNext() {
+    for (auto* one : GetOneArray(false)) one->SetSelected(one->Info() && one->GetId() == m_selectedPendantInfoId);
+}
+
+void PendantEquipWindow::SetSelectedOneByIndex(int index) {
+    for (auto* one : GetOneArray(false)) {
+        auto* cell = one->GetComponent<RecycleCell>();
+        if (cell && cell->CellIndex() == index && one->Info()) {
+            SetSelectedOne(one);
+            return;
+        }
+    }
+}
+
+void PendantEquipWindow::SetSelectedOne(PendantEquipOne* one) {
+    if (!one || one->GetId() == m_selectedPendantInfoId) return;
+    if (auto* marked = FindOne(m_pendantInfoNext)) marked->SetSelected(false);
+    if (auto* marked = FindOne(m_selectedPendantInfoId)) marked->SetSelected(false);
+    if (auto* found = FindOne(one->GetId())) {
+        found->SetSelected(true);
+        m_pendantInfoNext = found->Info();
+        m_selectedPendantInfoId = found->GetId();
+    } else {
+        m_pendantInfoNext = nullptr;
+        m_selectedPendantInfoId = -1;
+    }
+    UpdateView();
+    UpdateButtons();
+}
+
+void PendantEquipWindow::OnValueChanged_SortPopup() {
+    if (!IsShow() || !m_sortPopupPendantEquip || m_sortPopupPendantEquip->IsSkip()) return;
+    m_infoList = m_sortPopupPendantEquip->LoadInfoList();
+    if (auto* group = m_recycleLayoutGroup.Get()) group->ReloadData();
+}
+
+// ---- Drawing ----
+
+void PendantEquipWindow::UpdateView() {
+    auto* view = m_view.Get();
+    if (!view) return;
+    const auto& cur = m_pendantInfoCur;
+    const auto& next = m_pendantInfoNext;
+    SetActive(view->m_curRoot, cur != nullptr);
+    if (cur)
+        DrawPendant(view->m_curPendantName.Get(), view->m_curPendantLevel.Get(), view->m_curMainOption, view->m_curSubOption, cur, nullptr);
+    if (next || cur) {
+        // Without a pick the next side shows the worn pendant again, without differences.
+        DrawPendant(view->m_nextPendantName.Get(), view->m_nextPendantLevel.Get(), view->m_nextMainOption, view->m_nextSubOption,
+                    next ? next : cur, next ? cur : nullptr);
+        return;
+    }
+    SetText(view->m_nextPendantName.Get(), GetNoTitle());
+    SetText(view->m_nextPendantLevel.Get(), {});
+    DrawOption(view->m_nextMainOption, false, {}, {}, 0);
+    DrawOption(view->m_nextSubOption, false, {}, {}, 0);
+}
+
+void PendantEquipWindow::UpdateButtons() {
+    auto* view = m_view.Get();
+    if (!view) return;
+    const bool both = m_pendantInfoNext && m_pendantInfoCur;
+    const bool same = both && m_pendantInfoNext->uid == m_pendantInfoCur->uid;
+    const std::pair<UIButtonOne*, bool> buttons[] = {{view->m_btnDeployOne.Get(), m_pendantInfoNext && !m_pendantInfoCur},
+                                                     {view->m_btnSwitchOne.Get(), both && !same},
+                                                     {view->m_btnUnEquipOne.Get(), same}};
+    for (auto [button, visible] : buttons) {
+        if (!button) continue;
+        button->SetIsVisible(visible);
+        if (visible) button->SetInteractableButton(!m_requestPending);
+    }
+}
+
+// ---- Actions ----
+
+void PendantEquipWindow::OnClick_Deploy() {
+    if (!m_pendantInfoNext) {
+        ToastTerm("toast_not_selected");
+        return;
+    }
+    Request(std::make_shared<Network::HttpAction_Pendant_AssignToGremlin>(engine::Ref<engine::Behaviour>(this), GremlinUId,
+                                                                          m_pendantInfoNext->uid),
+            &PendantEquipWindow::onDeployed, true);
+}
+
+void PendantEquipWindow::OnClick_Switch() {
+    if (!m_pendantInfoCur || !m_pendantInfoNext) {
+        ToastTerm("toast_not_selected_c");
+        return;
+    }
+    auto* confirm = m_gremlinPendantConfirm.Get();
+    if (!confirm) return;
+    const std::int64_t pendantId = m_pendantInfoNext->uid;
+    confirm->SetInfo(m_pendantInfoCur, m_pendantInfoNext);
+    engine::Ref<PendantEquipWindow> self(this);
+    confirm->SetOnOk([self, pendantId] {
+        auto* me = self.Get();
+        if (!me) return;
+        me->Request(std::make_shared<Network::HttpAction_Pendant_AssignToGremlin>(engine::Ref<engine::Behaviour>(me), me->GremlinUId, pendantId),
+                    &PendantEquipWindow::onSwitched, true);
+    });
+    confirm->Show({}, true);
+}
+
+void PendantEquipWindow::OnClick_UnEquip() {
+    if (m_requestPending) return;
+    auto* common = GameCommon::Instance();
+    auto* dialog = common ? common->GetDlgExtendSlot().Get<DialogExtendSlot>() : nullptr;
+    if (!dialog) {
+        s_log.Warn("no slot-extension dialog to price the pendant's removal");
+        return;
+    }
+    dialog->TextClear();
+    dialog->SetNote(Term("popup_msg_unequip_pendant"));
+    dialog->SetItemNumber(kUnequipPrice);
+    engine::Ref<PendantEquipWindow> self(this);
+    dialog->onOkAfterClosed = [self] {
+        auto* me = self.Get();
+        if (!me) return;
+        if (!me->m_pendantInfoCur) {
+            ToastTerm("info_no_pendant_equip", true);
+            return;
+        }
+        me->Request(std::make_shared<Network::HttpAction_Pendant_ReleaseFromGremlin>(engine::Ref<engine::Behaviour>(me), me->GremlinUId),
+                    &PendantEquipWindow::onUnequipped, false);
+    };
+    dialog->Show(BoxButton::OK);
+}
+
+void PendantEquipWindow::OnClick_Sort() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (m_sortPopupPendantEquip) m_sortPopupPendantEquip->Show();
+}
+
+void PendantEquipWindow::Request(std::shared_ptr<Network::HttpAction> call, Action PendantEquipWindow::*onSucceeded, bool assign) {
+    SendPending<PendantEquipWindow>(
+        *this, &PendantEquipWindow::m_requestPending, call,
+        [onSucceeded](PendantEquipWindow& me) {
+            if (auto gremlin = Player::PlayerGremlin::Instance().GetInfoOrNull(me.GremlinUId))
+                Player::PlayerSelect::Instance().Gremlin.SetValueAndForceNotify(gremlin);
+            me.m_selectedOnClicked = me.*onSucceeded;
+            me.Close({}, true);
+        },
+        [assign](PendantEquipWindow& me, Network::HttpStatusCode status) {
+            if (assign && static_cast<int>(status) == kStatusWrongPost) ToastTerm("error063", true);
+            else ToastStatus(status);
+            me.Close({}, true);
+        });
+    UpdateButtons();
+}
+
+} // namespace Norvik::Gremlin

@@ -1,0 +1,78 @@
+#pragma once
+// The exchange of five parts of one tier for one of the next: the given part beside the result, one
+// button for a single exchange and one for as many as the stock allows; the server decides the counts.
+// Opened by the part window, which it sits beside.
+#include "ui/BaseWindow.h"
+
+#include "network/actions/HttpActionGremlin.h"
+#include "player/PlayerInventory.h"
+
+#include "engine/core/Object.h"
+
+#include <string_view>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+} // namespace engine
+
+namespace Norvik {
+class UIButtonOne;
+}
+
+namespace Norvik::Gremlin {
+
+class DiscardItemWindow;
+class PartsAllWindow;
+
+class UpgradeItemWindowView : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> m_title;
+    engine::Ref<engine::Text> m_desc;
+    engine::Ref<engine::Text> m_optionNum;
+    engine::Ref<engine::Text> m_num;
+    engine::Ref<engine::Text> m_itemname;
+    engine::Ref<engine::Image> m_productImage;
+    engine::Ref<engine::Image> m_grade;
+    engine::Ref<engine::Text> m_afternum;
+    engine::Ref<engine::Text> m_afteritemname;
+    engine::Ref<engine::Image> m_afterproductImage;
+    engine::Ref<engine::Image> m_aftergrade;
+    engine::Ref<engine::Button> m_closeButton;
+};
+
+class UpgradeItemWindow : public BaseWindow {
+public:
+    static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
+
+    void SetInfo(Player::PlayerInventory::InfoPtr infoCur);
+    void OnClick_Upgrade();
+    void OnClick_UpgradeAll();
+    void OnClick_OnCancel();
+    void Request_Gremlin_UpgradeItem(Network::GremlinMergeKind changeType);
+
+    // The picture's scale by its sprite name.
+    static float PictureScaleOf(std::string_view spriteName);
+
+    UpgradeItemWindowView* GetView() const { return m_view.Get(); }
+    const Player::PlayerInventory::InfoPtr& GetInfo() const { return m_infoCur; }
+    bool IsRequestPending() const { return m_requestPending; }
+
+    engine::Ref<UpgradeItemWindowView> m_view;
+    engine::Ref<UIButtonOne> m_ok;
+    engine::Ref<UIButtonOne> m_allUpgrade;
+    engine::Ref<DiscardItemWindow> m_discard;
+    engine::Ref<PartsAllWindow> m_partAllList;
+
+protected:
+    void Start() override;
+
+private:
+    Player::PlayerInventory::InfoPtr m_infoCur;
+    bool m_requestPending = false;
+};
+
+} // namespace Norvik::Gremlin

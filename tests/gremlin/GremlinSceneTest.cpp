@@ -1,0 +1,269 @@
+#include "GremlinSceneFixture.h"
+
+#include "core/HelperColor.h"
+#include "network/HttpStatusCode.h"
+#include "player/PlayerPendant.h"
+
+namespace gremlintest {
+namespace {
+
+
+// ---- slot rules
+
+TEST(GremlinSlotTest, TheNextSlotsPriceRisesEveryFiveSlotsFromThirtyAndNeverGoesBelowTheFirstTier) {
+    const std::pair<int, int> prices[] = {{10, 100}, {30, 100}, {34, 100}, {35, 150}, {49, 250}, {50, 300}, {100, 300}};
+    for (auto [slots, price] : prices) EXPECT_EQ(Norvik::Gremlin::GremlinSlot::GetCostBySlotMax(slots), price) << slots;
+}
+
+TEST(GremlinSlotTest, ARecordsStateFollowsItsIdAndStatus) {
+    Norvik::Player::PlayerGremlinInfo info;
+    EXPECT_EQ(GremlinOneStateOf(nullptr), GremlinOneStateKind::Empty);
+    info.uid = 0;
+    info.status = "N";
+    EXPECT_EQ(GremlinOneStateOf(&info), GremlinOneStateKind::Empty);
+    info.uid = 5;
+    EXPECT_EQ(GremlinOneStateOf(&info), GremlinOneStateKind::Normal);
+    info.status = "Q";
+    EXPECT_EQ(GremlinOneStateOf(&info), GremlinOneStateKind::Normal) << "an unknown status draws a gremlin";
+    info.status = "I";
+    EXPECT_EQ(GremlinOneStateOf(&info), GremlinOneStateKind::Hatching);
+}
+
+// ---- the dashboard from the lobby
+
+TEST_F(GremlinSceneTest, TheLobbysGremlinMenuOpensTheDashboardOnTheGremlinList) {
+    EnterGremlinScene();
+    ASSERT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Gremlin));
+    auto& view = *DashBoard().GetView();
+    EXPECT_EQ(view.m_allListTitle->text(), Term("tab_gremlins"));
+    EXPECT_EQ(view.m_partsTitle->text(), Term("tab_gremlinparts"));
+    EXPECT_EQ(view.m_pendantTitle->text(), Term("tab_pendants"));
+    EXPECT_TRUE(Shown(&List()));
+    // The egg comes first; every record of the store is listed.
+    const auto uids = ListedUids();
+    ASSERT_EQ(uids.size(), 7u);
+    EXPECT_EQ(uids.front(), 7007);
+    EXPECT_EQ(ListView().m_slotLabel->text(), "7/10");
+    EXPECT_TRUE(Shown(ListView().m_incubatorButton.Get()));
+    EXPECT_EQ(ListView().m_incubatorLabel->text(), Term("button_new_gremlin"));
+
+    auto* gunner = Card(7001);
+    ASSERT_NE(gunner, nullptr);
+    auto& card = *gunner->GetView();
+    EXPECT_EQ(gunner->State(), GremlinOneStateKind::Normal);
+    EXPECT_EQ(card.m_gremlinName->text(), "Gunner");
+    EXPECT_EQ(card.m_gremlinType->text(), Term("gremlin_type_battle"));
+    EXPECT_EQ(card.m_gremlinLevel->text(), "Lv10");
+    // Main option 5 plus the worn pendant's 3; two sub-options; worn by a hero and wearing a pendant.
+    EXPECT_EQ(card.m_mainOption.num->text(), "8");
+    EXPECT_TRUE(Shown(card.m_subOption2.root.Get()));
+    EXPECT_FALSE(Shown(card.m_subOption3.root.Get()));
+    EXPECT_TRUE(Shown(card.m_assignHero.Get()));
+    EXPECT_TRUE(Shown(card.m_assignPendant.Get()));
+
+    auto* egg = Card(7007);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(egg->State(), GremlinOneStateKind::Hatching);
+    EXPECT_TRUE(Shown(egg->GetView()->m_stateHatch.Get()));
+    EXPECT_FALSE(Shown(egg->GetView()->m_stateNormal.Get()));
+    EXPECT_TRUE(std::regex_match(egg->GetView()->m_hatchTime->text(), std::regex("00:01:[0-2][0-9]"))) << egg->GetView()->m_hatchTime->text();
+
+    // A hatching card asks before it leaves for the incubator; Cancel stays.
+    ASSERT_TRUE(TapCard(7007));
+    ASSERT_NE(ConfirmDialog(), nullptr);
+    EXPECT_EQ(ConfirmDialog()->GetNoteLabel()->text(), Term("popup_msg_hatching_slot_gremlin"));
+    ConfirmDialog()->OnClick_Cancel();
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Gremlin));
+
+    // While an egg incubates the incubator button stays and says so.
+    ASSERT_TRUE(Press(ListView().m_incubatorButton.Get()));
+    EXPECT_TRUE(Toasted(Term("toast_hatch_ongoing")));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Gremlin));
+}
+
+TEST_F(GremlinSceneTest, AGremlinsCardOpensTheManageViewAndBackReturnsToTheDashboard) {
+    EnterGremlinScene();
+    OpenManage(7001);
+    EXPECT_EQ(SelectedUid(), 7001);
+    auto& info = *Info().GetView();
+    EXPECT_EQ(info.m_gremlinName->text(), "Gunner");
+    EXPECT_EQ(info.m_assginDescLevel->text(), "Lv 12") << "worn by hero 9002 of level 12";
+    EXPECT_FALSE(info.m_assginDescName->text().empty());
+    auto& main = *info.m_mainOption->View();
+    EXPECT_EQ(main.m_number->text(), "8");
+    EXPECT_EQ(main.m_basicDesc->text(), "5");
+    EXPECT_EQ(main.m_pendantDesc->text(), "3");
+    EXPECT_EQ(main.m_basicTitle->text(), Term("popup_info_gremlin_primary"));
+    EXPECT_TRUE(Shown(info.m_subOption2.Get()));
+    EXPECT_FALSE(Shown(info.m_subOption3.Get()));
+    EXPECT_TRUE(Shown(info.m_liberlateButtonOne.Get()));
+    EXPECT_EQ(info.m_liberlateButtonOne->Label()->text(), Term("button_gremlin_free"));
+    EXPECT_FALSE(Shown(info.m_shareButton.Get())) << "no share-target window to share to";
+    EXPECT_TRUE(Shown(Design().GetView()->m_menuRoot.Get()));
+    ASSERT_NE(Own().FindOwnOne(7001), nullptr);
+    EXPECT_TRUE(Own().FindOwnOne(7001)->IsSelected());
+    EXPECT_EQ(Own().GetView()->m_slotNumber->text(), "7/10");
+
+    // The side list switches the gremlin both windows show; a free gremlin has no hero part.
+    ASSERT_TRUE(Press(Own().FindOwnOne(7004)->GetView()->m_clickbutton.Get()));
+    PumpFor(0.6);
+    EXPECT_EQ(SelectedUid(), 7004);
+    EXPECT_EQ(info.m_gremlinName->text(), "Shieldbearer");
+    EXPECT_EQ(info.m_assginDescName->text(), "");
+    EXPECT_EQ(info.m_assginDescLevel->text(), "");
+    EXPECT_TRUE(Own().FindOwnOne(7004)->IsSelected());
+    EXPECT_FALSE(Own().FindOwnOne(7001)->IsSelected());
+
+    PressBack();
+    ASSERT_TRUE(Pump([&] { return DashBoard().IsShow() && !Manage().gameObject().activeSelf(); }));
+    EXPECT_TRUE(Shown(&List()));
+    // Back on the dashboard leaves the scene, and nothing stays selected.
+    PumpFor(0.5);
+    PressBack();
+    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main) && !Norvik::GameController::Instance()->IsChangingScene(); }));
+    EXPECT_EQ(SelectedUid(), 0);
+}
+
+// ---- slots
+
+TEST_F(GremlinSceneTest, TheSlotButtonBuysOneSlotOnceAtTheShownPrice) {
+    EnterGremlinScene();
+    ASSERT_TRUE(Press(ListView().m_slotButton.Get()));
+    auto* dialog = ExtendSlotDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ItemNumber()->text(), "100") << "ten slots price at the first tier";
+    EXPECT_EQ(dialog->GetNoteLabel()->text(), Term("popup_msg_buy_slot_gremlin"));
+    ASSERT_TRUE(Press(dialog->GetBtnOk()));
+    World().Step();
+    EXPECT_FALSE(ListView().m_slotButton->Button()->interactable()) << "no second press while the purchase is pending";
+    List().OnClick_ExtendSlot();
+    EXPECT_EQ(ExtendSlotDialog(), nullptr);
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(CountMethod("mutation Gremlin_AddSlot 100"), 1);
+    EXPECT_TRUE(Toasted(Term("toast_buy_slot_gremlin")));
+    EXPECT_EQ(Empire().gremlin_slot_max, 11);
+    EXPECT_EQ(Empire().credit, 1400);
+    EXPECT_EQ(ListView().m_slotLabel->text(), "7/11");
+    EXPECT_TRUE(ListView().m_slotButton->Button()->interactable());
+}
+
+class GremlinSlotsFullTest : public GremlinSceneTest {
+protected:
+    int SlotMax() const override { return 7; }
+};
+
+TEST_F(GremlinSlotsFullTest, WithEverySlotTakenTheIncubatorHidesUntilASlotIsBought) {
+    EnterGremlinScene();
+    EXPECT_EQ(ListView().m_slotLabel->text(), "7/7");
+    EXPECT_FALSE(Shown(ListView().m_incubatorButton.Get())) << "the egg counts toward the slots";
+    ASSERT_TRUE(Press(ListView().m_slotButton.Get()));
+    ASSERT_TRUE(Press(ExtendSlotDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(ListView().m_slotLabel->text(), "7/8");
+    EXPECT_TRUE(Shown(ListView().m_incubatorButton.Get()));
+}
+
+class GremlinRefusedTest : public GremlinSceneTest {
+protected:
+    std::string ExtraReplies() const override { return R"({"Gremlin_AddSlot": {"status": 151}, "Gremlin_Release": {"status": 127}})"; }
+};
+
+TEST_F(GremlinRefusedTest, ARefusedPurchaseOrReleaseToastsTheStatusAndChangesNothing) {
+    EnterGremlinScene();
+    ASSERT_TRUE(Press(ListView().m_slotButton.Get()));
+    ASSERT_TRUE(Press(ExtendSlotDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(151))));
+    EXPECT_EQ(Empire().gremlin_slot_max, 10);
+    EXPECT_EQ(ListView().m_slotLabel->text(), "7/10");
+
+    OpenManage(7002);
+    ASSERT_TRUE(Press(Info().GetView()->m_liberlateButtonOne.Get()));
+    ASSERT_TRUE(Press(ConfirmDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(CountMethod("mutation Gremlin_Release 127"), 1);
+    EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(127))));
+    EXPECT_TRUE(Norvik::Player::PlayerGremlin::Instance().ExistsInfoById(7002));
+    EXPECT_EQ(SelectedUid(), 7002);
+    EXPECT_EQ(Info().GetView()->m_gremlinName->text(), "Steward");
+    EXPECT_NE(Own().FindOwnOne(7002), nullptr);
+    EXPECT_EQ(ConfirmDialog(), nullptr) << "no result dialog for a refused release";
+}
+
+// ---- release
+
+TEST_F(GremlinSceneTest, AReleaseSendsOnceSelectsTheNextHatchedGremlinAndShowsWhatCameBack) {
+    EnterGremlinScene();
+    OpenManage(7001);
+    ASSERT_TRUE(Press(Info().GetView()->m_liberlateButtonOne.Get()));
+    auto* ask = ConfirmDialog();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_gremlin_free").replace(
+                                               Norvik::TermLookup::GetValue("popup_msg_gremlin_free").find("{0}"), 3, "<color=#FFF400>Gunner</color>"));
+    ASSERT_TRUE(Press(ask->GetBtnOk()));
+    World().Step(3);
+    // A second release while the first is on its way sends nothing.
+    EXPECT_FALSE(Info().Request_Gremlin_Release(7001));
+    ASSERT_TRUE(PumpSettled());
+    EXPECT_EQ(CountMethod("mutation Gremlin_Release 100"), 1);
+    EXPECT_FALSE(Norvik::Player::PlayerGremlin::Instance().ExistsInfoById(7001));
+    EXPECT_FALSE(Norvik::Player::PlayerPendant::Instance().GetInfoByAssignId(7001));
+    EXPECT_EQ(Own().FindOwnOne(7001), nullptr);
+    // The first hatched gremlin still listed is the one shown now; the view stays.
+    const auto& listed = *Own().GetInfoList();
+    ASSERT_GE(listed.size(), 2u);
+    EXPECT_EQ(listed.front()->uid, 7007);
+    EXPECT_EQ(SelectedUid(), listed[1]->uid);
+    EXPECT_TRUE(Manage().gameObject().activeSelf());
+
+    auto* result = ConfirmDialog();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetViewMode(), Norvik::ViewMode::ConfirmReclaim);
+    EXPECT_EQ(result->GetTitleLabel()->text(), Term("popup_msg_gremlin_free_result"));
+    const auto head = result->GetHeadColor();
+    const auto blue = Norvik::HelperColor::Make("#3364AB", 1.0f);
+    EXPECT_EQ(std::make_tuple(head.r, head.g, head.b, head.a), std::make_tuple(blue.r, blue.g, blue.b, 1.0f));
+    int tiles = 0;
+    for (auto* tile : result->TilesUnder(result->Content())) tiles += tile->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(tiles, 2) << "an item the inventory lacked (1111) still has its tile";
+    ASSERT_TRUE(Press(result->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    auto* common = Norvik::GameCommon::Instance();
+    const auto after = common->GetDlgConfirm().Get<Norvik::DialogConfirm>()->GetHeadColor();
+    EXPECT_EQ(std::make_tuple(after.r, after.g, after.b), std::make_tuple(1.0f, 1.0f, 1.0f)) << "the next dialog has its own header";
+}
+
+class GremlinLastOneTest : public GremlinSceneTest {
+protected:
+    // One hatched gremlin and the egg.
+    std::string ExtraReplies() const override {
+        return R"({"GremlinInfoList": {"gremlin": [
+  {"uid": 7001, "status": "N", "assign_id": 0, "species_id": 22, "type": 2, "grade": 3, "level": 10, "option_type1": 22, "option_val1": 5,
+   "used_item": [0, 0, 0], "remain_time": 0},
+  {"uid": 7007, "status": "I", "assign_id": 0, "species_id": 24, "type": 2, "grade": 0, "level": 0, "option_type1": 24,
+   "used_item": [1034, 1134, 1234], "remain_time": 90000}]},
+  "Gremlin_Release": {"item": []}})";
+    }
+};
+
+TEST_F(GremlinLastOneTest, ReleasingTheLastHatchedGremlinReturnsToTheDashboardAndStillShowsTheResult) {
+    EnterGremlinScene();
+    OpenManage(7001);
+    ASSERT_TRUE(Press(Info().GetView()->m_liberlateButtonOne.Get()));
+    ASSERT_TRUE(Press(ConfirmDialog()->GetBtnOk()));
+    ASSERT_TRUE(PumpSettled());
+    ASSERT_TRUE(Pump([&] { return DashBoard().IsShow() && !Manage().gameObject().activeSelf(); }));
+    EXPECT_EQ(ListedUids(), (std::vector<std::int64_t>{7007}));
+    EXPECT_EQ(ListView().m_slotLabel->text(), "1/10");
+    auto* result = ConfirmDialog();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetTitleLabel()->text(), Term("popup_msg_gremlin_free_result"));
+    int tiles = 0;
+    for (auto* tile : result->TilesUnder(result->Content())) tiles += tile->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(tiles, 0);
+}
+
+} // namespace
+} // namespace gremlintest
