@@ -56,7 +56,9 @@ protected:
         replies->as_object()["PresetInfoList"] = *engine::json::Parse(Presets());
         engine::fs::WriteAll(world / "replies" / "zz-fleet-test.json", engine::json::Serialize(*replies));
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
-        player = std::regex_replace(player, std::regex(R"("level": *5,)"), "\"level\": " + std::to_string(level) + ",");
+        // The empire's level (the first "level" of the file; heroes and gremlins have their own).
+        player = std::regex_replace(player, std::regex(R"("level": *[0-9]+,)"), "\"level\": " + std::to_string(level) + ",",
+                                    std::regex_constants::format_first_only);
         player = std::regex_replace(player, std::regex(R"("credit": *[0-9]+)"), "\"credit\": 1000");
         engine::fs::WriteAll(world / "player.json", player);
         return world;

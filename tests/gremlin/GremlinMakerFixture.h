@@ -60,8 +60,12 @@ protected:
         EXPECT_TRUE(replies.has_value());
         auto& object = replies->as_object();
         object["InventoryItemList"] = {{"item", *engine::json::Parse(Parts())}};
-        auto player = engine::json::Parse(engine::fs::ReadAll(world / "player.json").value_or("{}"));
-        auto gremlins = player->as_object()["GremlinInfoList"];
+        auto sample = engine::json::Parse(engine::fs::ReadAll(world / "replies" / "gremlins.json").value_or("{}"));
+        auto gremlins = sample->as_object()["GremlinInfoList"];
+        // The sample world's egg would be the visit's hatch record: the maker starts empty here.
+        auto& list = gremlins.as_object()["gremlin"].as_array();
+        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& g) { return g.as_object().at("status").as_string() == "I"; }),
+                   list.end());
         if (!ExtraGremlin().empty()) gremlins.as_object()["gremlin"].as_array().push_back(*engine::json::Parse(ExtraGremlin()));
         object["GremlinInfoList"] = gremlins;
         engine::fs::WriteAll(world / "replies" / "zz-maker-test.json", engine::json::Serialize(*replies));

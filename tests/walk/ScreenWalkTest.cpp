@@ -1808,9 +1808,16 @@ protected:
         ScreenWalkTest::SetUp();
         const fs::path world = m_dir / "world";
         fs::copy(NORVIK_STANDIN_WORLD, world, std::filesystem::copy_options::recursive);
-        engine::fs::WriteAll(world / "replies" / "zz-maker-walk.json",
-                             R"({"InventoryItemList": {"item": [{"item_id": 1031, "item_cnt": 4}, {"item_id": 1131, "item_cnt": 7},
+        // The sample world's egg would open the maker on its countdown: the walk starts from an empty incubator.
+        auto replies = engine::json::Parse(R"({"InventoryItemList": {"item": [{"item_id": 1031, "item_cnt": 4}, {"item_id": 1131, "item_cnt": 7},
                                  {"item_id": 1231, "item_cnt": 4}]}})");
+        auto sample = engine::json::Parse(engine::fs::ReadAll(world / "replies" / "gremlins.json").value_or("{}"));
+        auto gremlins = sample->as_object()["GremlinInfoList"];
+        auto& list = gremlins.as_object()["gremlin"].as_array();
+        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& g) { return g.as_object().at("status").as_string() == "I"; }),
+                   list.end());
+        replies->as_object()["GremlinInfoList"] = gremlins;
+        engine::fs::WriteAll(world / "replies" / "zz-maker-walk.json", engine::json::Serialize(*replies));
         server.reset();
         StartServer(world);
     }
