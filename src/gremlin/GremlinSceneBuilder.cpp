@@ -6,6 +6,7 @@
 
 #include "gremlin/GremlinDesignWindow.h"
 #include "gremlin/GremlinInfoWindow.h"
+#include "gremlin/GremlinOwnBaloon.h"
 #include "gremlin/GremlinRoster.h"
 
 #include "hero/HeroSceneWidgets.h"
@@ -230,6 +231,7 @@ void GremlinScene::Register() {
     SceneLoader::RegisterScene(SceneKind::Gremlin, &GremlinScene::Build);
     engine::PrefabRegistry::Register(GremlinAllOne::kPrefabAddress, &GremlinAllOne::Build);
     engine::PrefabRegistry::Register(GremlinOwnOne::kPrefabAddress, &GremlinOwnOne::Build);
+    GremlinOwnBaloon::Register();
 }
 
 } // namespace Norvik::Gremlin
