@@ -23,7 +23,8 @@ TEST_F(ItemTables, ItemsByTypeAttributeAndTrainingGrade) {
     EXPECT_EQ(Ids(t.GetHeroTrainingBookList(2)), (std::vector<int>{3111, 3341}));
     EXPECT_EQ(Ids(t.GetHeroTrainingBookList(3)), (std::vector<int>{200, 297}));
     EXPECT_EQ(Ids(t.GetHeroTrainingBookList(0)), (std::vector<int>{200, 297}));
-    EXPECT_EQ(Ids(t.GetGremlinIncubatorMaterialList()), (std::vector<int>{1011, 1111}));
+    EXPECT_EQ(Ids(t.GetGremlinIncubatorMaterialList()),
+              (std::vector<int>{1011, 1111, 1031, 1034, 1131, 1134, 1231, 1234, 1311, 1312, 1321, 1322, 1421, 1425, 1431, 1435}));
     EXPECT_TRUE(t.ExistsIdAndType(101, 6));
     EXPECT_FALSE(t.ExistsIdAndType(101, 9));
     EXPECT_TRUE(t.ExistsIdAndAttribute(101, 2));

@@ -56,7 +56,7 @@ protected:
         replies->as_object()["PresetInfoList"] = *engine::json::Parse(Presets());
         engine::fs::WriteAll(world / "replies" / "zz-fleet-test.json", engine::json::Serialize(*replies));
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
-        player = std::regex_replace(player, std::regex(R"("level": *5,)"), "\"level\": " + std::to_string(level) + ",");
+        player = std::regex_replace(player, std::regex(R"("level": *10,)"), "\"level\": " + std::to_string(level) + ",");
         player = std::regex_replace(player, std::regex(R"("credit": *[0-9]+)"), "\"credit\": 1000");
         engine::fs::WriteAll(world / "player.json", player);
         return world;
