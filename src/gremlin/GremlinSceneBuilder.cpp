@@ -73,10 +73,7 @@ GremlinAllWindow& BuildGremlinList(engine::Scene& scene, engine::GameObject& par
     group.SetSpacing({20, 20});
     group.SetNumCellPerRow(4);
 
-    auto& empty = MakeRect(scene, "EmptyIcon", &root, {0, -40, 600, 120});
-    SetSprite(&MakeImage(scene, "Icon", &empty, {-240, 0, 80, 80}), Common("icon_list_empty"));
-    MakeLabel(scene, "Label", &empty, {60, 0, 460, 60}).SetText(TermLookup::GetValue("info_list_empty"));
-    empty.SetActive(false);
+    auto& empty = MakeEmptyIcon(scene, root);
 
     auto& window = root.AddComponent<GremlinAllWindow>();
     window.m_view = &view;
@@ -91,13 +88,7 @@ GremlinAllWindow& BuildGremlinList(engine::Scene& scene, engine::GameObject& par
 }
 
 GremlinDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject& parent, GremlinScene& gremlin) {
-    auto& root = MakeRect(scene, "GremlinDashBoardWindow", &parent, {0, -50, 1840, 940});
-    root.AddComponent<engine::Image>().SetColor({0.05f, 0.1f, 0.2f, 0.85f});
-    UIScaler::Settings pop;
-    pop.uiType = UIScaler::UIType::One;
-    pop.useInit = false;
-    root.AddComponent<UIScaler>(pop);
-    root.transform().SetLocalScale({0, 0, 0});
+    auto& root = MakeDashBoardRoot(scene, "GremlinDashBoardWindow", parent, {0, -50, 1840, 940});
 
     auto& view = root.AddComponent<GremlinDashBoardWindowView>();
     auto& tabs = MakeRect(scene, "Tabs", &root, {-500, 420, 820, 64});

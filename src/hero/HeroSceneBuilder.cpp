@@ -64,14 +64,6 @@ RecycleVerticalLayoutGroup& MakeGrid(engine::Scene& scene, engine::GameObject& r
     return group;
 }
 
-engine::GameObject& MakeEmptyIcon(engine::Scene& scene, engine::GameObject& root) {
-    auto& empty = MakeRect(scene, "EmptyIcon", &root, {0, -40, 600, 120});
-    SetSprite(&MakeImage(scene, "Icon", &empty, {-240, 0, 80, 80}), Common("icon_list_empty"));
-    MakeLabel(scene, "Label", &empty, {60, 0, 460, 60}).SetText(TermLookup::GetValue("info_list_empty"));
-    empty.SetActive(false);
-    return empty;
-}
-
 // A sort button whose label is a `HeroSort`.
 UIButtonOne& MakeSortButton(engine::Scene& scene, engine::GameObject& root, engine::Rect r) {
     auto& button = MakeButton(scene, "BtnSort", &root, r);
@@ -133,14 +125,7 @@ HeroCollectionWindow& BuildCollection(engine::Scene& scene, engine::GameObject& 
 }
 
 HeroDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject& parent, HeroScene& hero, engine::GameObject& popupRoot) {
-    auto& root = MakeRect(scene, "HeroDashBoardWindow", &parent, {0, -50, 1840, 940});
-    root.AddComponent<engine::Image>().SetColor({0.05f, 0.1f, 0.2f, 0.85f});
-    // Pops in from nothing and back: the scale stays where the last close left it.
-    UIScaler::Settings pop;
-    pop.uiType = UIScaler::UIType::One;
-    pop.useInit = false;
-    root.AddComponent<UIScaler>(pop);
-    root.transform().SetLocalScale({0, 0, 0});
+    auto& root = MakeDashBoardRoot(scene, "HeroDashBoardWindow", parent, {0, -50, 1840, 940});
 
     auto& view = root.AddComponent<HeroDashBoardWindowView>();
     auto& tabs = MakeRect(scene, "Tabs", &root, {-630, 420, 560, 64});

@@ -3,8 +3,10 @@
 // that hides without a sprite, null-safe switches and texts, a common-atlas sprite and a button press
 // that ends with its owner.
 #include "core/ResourceAtlas.h"
+#include "core/TermLookup.h"
 #include "popups/PopupWidgets.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIScaler.h"
 
 #include "ui/BaseBehaviour.h"
 
@@ -109,6 +111,28 @@ inline Tab MakeTab(engine::Scene& scene, const char* name, engine::GameObject& p
     SetSprite(&fresh, Common("icon_new"));
     fresh.gameObject().SetActive(false);
     return {&toggle, &label, &fresh.gameObject()};
+}
+
+// A dashboard's panel at `r`: it pops in from nothing and back, and the scale stays where the last close
+// left it.
+inline engine::GameObject& MakeDashBoardRoot(engine::Scene& scene, const char* name, engine::GameObject& parent, engine::Rect r) {
+    auto& root = Popups::widgets::MakeRect(scene, name, &parent, r);
+    root.AddComponent<engine::Image>().SetColor({0.05f, 0.1f, 0.2f, 0.85f});
+    UIScaler::Settings pop;
+    pop.uiType = UIScaler::UIType::One;
+    pop.useInit = false;
+    root.AddComponent<UIScaler>(pop);
+    root.transform().SetLocalScale({0, 0, 0});
+    return root;
+}
+
+// The mark a list shows while it has no entry (hidden).
+inline engine::GameObject& MakeEmptyIcon(engine::Scene& scene, engine::GameObject& root) {
+    auto& empty = Popups::widgets::MakeRect(scene, "EmptyIcon", &root, {0, -40, 600, 120});
+    SetSprite(&MakeImage(scene, "Icon", &empty, {-240, 0, 80, 80}), Common("icon_list_empty"));
+    Popups::widgets::MakeLabel(scene, "Label", &empty, {60, 0, 460, 60}).SetText(TermLookup::GetValue("info_list_empty"));
+    empty.SetActive(false);
+    return empty;
 }
 
 } // namespace Norvik::Hero::widgets
