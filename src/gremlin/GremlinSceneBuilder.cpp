@@ -6,6 +6,7 @@
 
 #include "gremlin/GremlinDesignWindow.h"
 #include "gremlin/GremlinInfoWindow.h"
+#include "gremlin/GremlinOwnBaloon.h"
 #include "gremlin/GremlinRoster.h"
 
 #include "hero/HeroSceneWidgets.h"
@@ -44,31 +45,6 @@ constexpr const char* kPendantTab = "PendantAllWindow";
 constexpr engine::Rect kTabArea{0, -40, 1800, 860};
 constexpr engine::Rect kListArea{0, -40, 1780, 760};
 
-BaseBehaviour* AttachPanel(engine::GameObject& parent, const char* address) {
-    auto& assets = engine::AssetSystem::Get();
-    if (!engine::PrefabRegistry::Has(address) && !assets.HasPrefab(address)) return nullptr;
-    auto* go = assets.Instantiate(address, &parent);
-    return go ? go->GetComponent<BaseBehaviour>() : nullptr;
-}
-
-struct Tab {
-    engine::Toggle* toggle;
-    engine::Text* label;
-    engine::GameObject* fresh;
-};
-
-Tab MakeTab(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, engine::ToggleGroup& group) {
-    auto& go = MakeRect(scene, name, &parent, {x, 0, 260, 64});
-    go.AddComponent<engine::Image>().SetColor({0.85f, 0.85f, 0.9f, 1});
-    auto& toggle = go.AddComponent<engine::Toggle>();
-    toggle.SetGraphic(&MakeImage(scene, "Check", &go, {0, -30, 240, 6}));
-    toggle.SetGroup(&group);
-    auto& label = MakeLabel(scene, "Label", &go, {0, 0, 240, 56});
-    auto& fresh = MakeImage(scene, "New", &go, {115, 22, 28, 28});
-    SetSprite(&fresh, Common("icon_new"));
-    fresh.gameObject().SetActive(false);
-    return {&toggle, &label, &fresh.gameObject()};
-}
 
 GremlinSort& MakeSort(engine::GameObject& go, engine::Text* label) {
     auto& sort = go.AddComponent<GremlinSort>();
@@ -97,10 +73,7 @@ GremlinAllWindow& BuildGremlinList(engine::Scene& scene, engine::GameObject& par
     group.SetSpacing({20, 20});
     group.SetNumCellPerRow(4);
 
-    auto& empty = MakeRect(scene, "EmptyIcon", &root, {0, -40, 600, 120});
-    SetSprite(&MakeImage(scene, "Icon", &empty, {-240, 0, 80, 80}), Common("icon_list_empty"));
-    MakeLabel(scene, "Label", &empty, {60, 0, 460, 60}).SetText(TermLookup::GetValue("info_list_empty"));
-    empty.SetActive(false);
+    auto& empty = MakeEmptyIcon(scene, root);
 
     auto& window = root.AddComponent<GremlinAllWindow>();
     window.m_view = &view;
@@ -115,13 +88,7 @@ GremlinAllWindow& BuildGremlinList(engine::Scene& scene, engine::GameObject& par
 }
 
 GremlinDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject& parent, GremlinScene& gremlin) {
-    auto& root = MakeRect(scene, "GremlinDashBoardWindow", &parent, {0, -50, 1840, 940});
-    root.AddComponent<engine::Image>().SetColor({0.05f, 0.1f, 0.2f, 0.85f});
-    UIScaler::Settings pop;
-    pop.uiType = UIScaler::UIType::One;
-    pop.useInit = false;
-    root.AddComponent<UIScaler>(pop);
-    root.transform().SetLocalScale({0, 0, 0});
+    auto& root = MakeDashBoardRoot(scene, "GremlinDashBoardWindow", parent, {0, -50, 1840, 940});
 
     auto& view = root.AddComponent<GremlinDashBoardWindowView>();
     auto& tabs = MakeRect(scene, "Tabs", &root, {-500, 420, 820, 64});
@@ -230,6 +197,7 @@ void GremlinScene::Register() {
     SceneLoader::RegisterScene(SceneKind::Gremlin, &GremlinScene::Build);
     engine::PrefabRegistry::Register(GremlinAllOne::kPrefabAddress, &GremlinAllOne::Build);
     engine::PrefabRegistry::Register(GremlinOwnOne::kPrefabAddress, &GremlinOwnOne::Build);
+    GremlinOwnBaloon::Register();
 }
 
 } // namespace Norvik::Gremlin

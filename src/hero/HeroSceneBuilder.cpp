@@ -48,31 +48,6 @@ constexpr engine::Rect kTabArea{0, -40, 1800, 860};
 constexpr engine::Rect kListArea{0, -40, 1780, 760};
 constexpr float kSpacing = 20;
 
-BaseBehaviour* AttachPanel(engine::GameObject& parent, const char* address) {
-    auto& assets = engine::AssetSystem::Get();
-    if (!engine::PrefabRegistry::Has(address) && !assets.HasPrefab(address)) return nullptr;
-    auto* go = assets.Instantiate(address, &parent);
-    return go ? go->GetComponent<BaseBehaviour>() : nullptr;
-}
-
-struct Tab {
-    engine::Toggle* toggle;
-    engine::Text* label;
-    engine::GameObject* fresh;
-};
-
-Tab MakeTab(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, engine::ToggleGroup& group) {
-    auto& go = MakeRect(scene, name, &parent, {x, 0, 260, 64});
-    go.AddComponent<engine::Image>().SetColor({0.85f, 0.85f, 0.9f, 1});
-    auto& toggle = go.AddComponent<engine::Toggle>();
-    toggle.SetGraphic(&MakeImage(scene, "Check", &go, {0, -30, 240, 6}));
-    toggle.SetGroup(&group);
-    auto& label = MakeLabel(scene, "Label", &go, {0, 0, 240, 56});
-    auto& fresh = MakeImage(scene, "New", &go, {115, 22, 28, 28});
-    SetSprite(&fresh, Common("icon_new"));
-    fresh.gameObject().SetActive(false);
-    return {&toggle, &label, &fresh.gameObject()};
-}
 
 // A scroll view over `root` with a recycled grid of `prefab` cells.
 RecycleVerticalLayoutGroup& MakeGrid(engine::Scene& scene, engine::GameObject& root, const char* prefab, engine::Vector2 cell,
@@ -87,14 +62,6 @@ RecycleVerticalLayoutGroup& MakeGrid(engine::Scene& scene, engine::GameObject& r
     group.SetNumCellPerRow(perRow);
     scrollOut = &scroll;
     return group;
-}
-
-engine::GameObject& MakeEmptyIcon(engine::Scene& scene, engine::GameObject& root) {
-    auto& empty = MakeRect(scene, "EmptyIcon", &root, {0, -40, 600, 120});
-    SetSprite(&MakeImage(scene, "Icon", &empty, {-240, 0, 80, 80}), Common("icon_list_empty"));
-    MakeLabel(scene, "Label", &empty, {60, 0, 460, 60}).SetText(TermLookup::GetValue("info_list_empty"));
-    empty.SetActive(false);
-    return empty;
 }
 
 // A sort button whose label is a `HeroSort`.
@@ -158,14 +125,7 @@ HeroCollectionWindow& BuildCollection(engine::Scene& scene, engine::GameObject& 
 }
 
 HeroDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject& parent, HeroScene& hero, engine::GameObject& popupRoot) {
-    auto& root = MakeRect(scene, "HeroDashBoardWindow", &parent, {0, -50, 1840, 940});
-    root.AddComponent<engine::Image>().SetColor({0.05f, 0.1f, 0.2f, 0.85f});
-    // Pops in from nothing and back: the scale stays where the last close left it.
-    UIScaler::Settings pop;
-    pop.uiType = UIScaler::UIType::One;
-    pop.useInit = false;
-    root.AddComponent<UIScaler>(pop);
-    root.transform().SetLocalScale({0, 0, 0});
+    auto& root = MakeDashBoardRoot(scene, "HeroDashBoardWindow", parent, {0, -50, 1840, 940});
 
     auto& view = root.AddComponent<HeroDashBoardWindowView>();
     auto& tabs = MakeRect(scene, "Tabs", &root, {-630, 420, 560, 64});

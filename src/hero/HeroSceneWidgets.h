@@ -3,9 +3,14 @@
 // that hides without a sprite, null-safe switches and texts, a common-atlas sprite and a button press
 // that ends with its owner.
 #include "core/ResourceAtlas.h"
+#include "core/TermLookup.h"
 #include "popups/PopupWidgets.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIScaler.h"
 
+#include "ui/BaseBehaviour.h"
+
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <functional>
 #include <optional>
@@ -76,6 +82,57 @@ template <class T> std::vector<T*> CellsUnder(const engine::ScrollRect* scroll) 
         if (auto* one = content->GetChild(i)->gameObject().GetComponent<T>()) out.push_back(one);
     }
     return out;
+}
+
+// The panel built from the prefab registered at `address` under `parent`, or null when nobody registered
+// it (the family that owns the panel is not built in).
+inline BaseBehaviour* AttachPanel(engine::GameObject& parent, const char* address) {
+    auto& assets = engine::AssetSystem::Get();
+    if (!engine::PrefabRegistry::Has(address) && !assets.HasPrefab(address)) return nullptr;
+    auto* go = assets.Instantiate(address, &parent);
+    return go ? go->GetComponent<BaseBehaviour>() : nullptr;
+}
+
+// One tab of a dashboard's tab row: its toggle in `group`, its title and its "new" mark (hidden).
+struct Tab {
+    engine::Toggle* toggle;
+    engine::Text* label;
+    engine::GameObject* fresh;
+};
+
+inline Tab MakeTab(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, engine::ToggleGroup& group) {
+    auto& go = Popups::widgets::MakeRect(scene, name, &parent, {x, 0, 260, 64});
+    go.AddComponent<engine::Image>().SetColor({0.85f, 0.85f, 0.9f, 1});
+    auto& toggle = go.AddComponent<engine::Toggle>();
+    toggle.SetGraphic(&MakeImage(scene, "Check", &go, {0, -30, 240, 6}));
+    toggle.SetGroup(&group);
+    auto& label = Popups::widgets::MakeLabel(scene, "Label", &go, {0, 0, 240, 56});
+    auto& fresh = MakeImage(scene, "New", &go, {115, 22, 28, 28});
+    SetSprite(&fresh, Common("icon_new"));
+    fresh.gameObject().SetActive(false);
+    return {&toggle, &label, &fresh.gameObject()};
+}
+
+// A dashboard's panel at `r`: it pops in from nothing and back, and the scale stays where the last close
+// left it.
+inline engine::GameObject& MakeDashBoardRoot(engine::Scene& scene, const char* name, engine::GameObject& parent, engine::Rect r) {
+    auto& root = Popups::widgets::MakeRect(scene, name, &parent, r);
+    root.AddComponent<engine::Image>().SetColor({0.05f, 0.1f, 0.2f, 0.85f});
+    UIScaler::Settings pop;
+    pop.uiType = UIScaler::UIType::One;
+    pop.useInit = false;
+    root.AddComponent<UIScaler>(pop);
+    root.transform().SetLocalScale({0, 0, 0});
+    return root;
+}
+
+// The mark a list shows while it has no entry (hidden).
+inline engine::GameObject& MakeEmptyIcon(engine::Scene& scene, engine::GameObject& root) {
+    auto& empty = Popups::widgets::MakeRect(scene, "EmptyIcon", &root, {0, -40, 600, 120});
+    SetSprite(&MakeImage(scene, "Icon", &empty, {-240, 0, 80, 80}), Common("icon_list_empty"));
+    Popups::widgets::MakeLabel(scene, "Label", &empty, {60, 0, 460, 60}).SetText(TermLookup::GetValue("info_list_empty"));
+    empty.SetActive(false);
+    return empty;
 }
 
 } // namespace Norvik::Hero::widgets

@@ -37,6 +37,7 @@
 #include "hero/HeroEquipWindow.h"
 #include "gremlin/GremlinDesignWindow.h"
 #include "gremlin/GremlinInfoWindow.h"
+#include "gremlin/GremlinOwnBaloon.h"
 #include "gremlin/GremlinPendantOne.h"
 #include "gremlin/GremlinRoster.h"
 #include "gremlin/GremlinScene.h"
@@ -2110,6 +2111,17 @@ TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
         Settle();
     }
 
+    // No gremlin screen places the balloon; it is built from its prefab over the side list's chosen cell.
+    auto* balloonGo = engine::AssetSystem::Get().Instantiate(GremlinOwnBaloon::kSupportAddress, &manage.gameObject());
+    ASSERT_NE(balloonGo, nullptr);
+    auto* balloon = balloonGo->GetComponent<GremlinOwnBaloon>();
+    balloon->Show({});
+    Norvik::Player::PlayerSelect::Instance().GremlinOwnOne.SetValueAndForceNotify(engine::Ref<GremlinOwnOne>(manage.GetGremlinOwn()->FindOwnOne(7001)));
+    Settle();
+    Stop("gremlin balloon");
+    EXPECT_TRUE(Shown(balloon->GetView()->m_btnDeployOne.Get()));
+    balloon->Close();
+
     TapButton(info.m_liberlateButtonOne.Get());
     ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 10s)) << "no release question";
     Settle();
@@ -2120,7 +2132,7 @@ TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
     Stop("gremlin release result");
     TapButton(confirm->GetBtnOk());
     Settle();
-    EXPECT_GE(visited.size(), 8u);
+    EXPECT_GE(visited.size(), 9u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
