@@ -100,7 +100,7 @@ TEST_F(GremlinBaloonTest, TheBalloonOffersWhatTheHerosSlotAllowsAndSendsEachChan
 // ---- pendant slot
 
 TEST_F(GremlinSceneTest, WithoutThePendantPopupThePendantSlotRefusesAndTheSideListKeepsFollowingItsSort) {
-    EnterGremlinScene();
+    EnterGremlinScene(Norvik::Gremlin::IGremlinPendantPopup::kAddress);
     OpenManage(7002);
     auto* slot = Design().GetPendantOne();
     ASSERT_NE(slot, nullptr);

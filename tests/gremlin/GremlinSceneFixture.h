@@ -69,9 +69,11 @@ protected:
     }
 
     // Signs in and taps the lobby's gremlin menu; done once the scene's show routine has shown the list.
-    void EnterGremlinScene() {
+    // `withoutPrefab`: an address to take out after the boot registered every prefab, before the scene loads.
+    void EnterGremlinScene(const char* withoutPrefab = nullptr) {
         SignInToLobby();
         ASSERT_TRUE(Pump([] { return !Norvik::GameController::Instance()->IsChangingScene(); }));
+        if (withoutPrefab) engine::PrefabRegistry::Unregister(withoutPrefab);
         auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
         auto* gremlin = menu ? menu->GremlinOne() : nullptr;
         ASSERT_TRUE(gremlin && Press(gremlin->Button()));
