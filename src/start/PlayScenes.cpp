@@ -14,6 +14,7 @@
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
 #include "lobby/MainScene.h"
+#include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
 
@@ -37,6 +38,7 @@ void RegisterPlayScenes() {
     Hero::RegisterHeroGremlinPrefabs();
     Science::ScienceScene::Register();
     Science::RegisterTechnologyPrefabs();
+    Science::ScienceInfo::Register();
 }
 
 } // namespace Norvik
