@@ -144,6 +144,9 @@ engine::GameObject& ScienceInfo::Build(engine::Scene& scene, engine::GameObject*
     if (engine::PrefabRegistry::Has(TechnologyAlienUpgradeWindow::kPrefabAddress))
         if (auto* go = assets.Instantiate(TechnologyAlienUpgradeWindow::kPrefabAddress, &popups))
             alien = go->GetComponent<TechnologyAlienUpgradeWindow>();
+    // Both stay hidden until a cell opens one.
+    if (research) research->gameObject().SetActive(false);
+    if (alien) alien->gameObject().SetActive(false);
     using TK = ScienceTechnologyKind;
     for (auto kind : {TK::Weapon_Repeater, TK::Ship, TK::Engine, TK::Armor, TK::Device, TK::Fomation, TK::Alien_Weapon, TK::Alien_Device}) {
         auto& leaf = BuildLeaf<ScienceLeafTechnology>(scene, techLeaf.gameObject(), "LeafTechnology" + std::to_string(static_cast<int>(kind)));

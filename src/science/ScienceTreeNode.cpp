@@ -8,6 +8,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -30,6 +31,12 @@ void Place(engine::GameObject* go, engine::Vector2 position, engine::Vector2 siz
     auto* rt = go->rectTransform();
     rt->SetAnchoredPosition(position);
     rt->sizeDelta = size;
+}
+
+// An item's column lays its items out again after one changed its layout.
+void Relayout(engine::GameObject& item) {
+    if (auto* parent = item.parent())
+        if (auto* group = parent->GetComponent<engine::LayoutGroup>()) group->SetDirty();
 }
 
 // The kinds whose tap lands on the first leaf below, past the columns between.
@@ -104,6 +111,7 @@ void ScienceTreeItem::OrientationToLandscape() {
         Place(&icon->gameObject(), {-372, 0}, {160, 160});
     }
     if (auto* title = view->m_portroitTitle.Get()) Place(&title->gameObject(), {0, 0}, {312, 105});
+    Relayout(gameObject());
 }
 
 void ScienceTreeItem::OrientationToPortrait() {
@@ -121,6 +129,7 @@ void ScienceTreeItem::OrientationToPortrait() {
         Place(&icon->gameObject(), {0, 70}, {356, 356});
     }
     if (auto* title = view->m_portroitTitle.Get()) Place(&title->gameObject(), {0, -180}, {312, 105});
+    Relayout(gameObject());
 }
 
 // ---- column ----
