@@ -93,15 +93,13 @@ void ReinforceUpgradeWindow::Start() {
             if (auto* me = self.Get()) me->OnSlider(v);
         }).AddTo(*this);
     }
-    if (auto* add = view->m_btnApAdd.Get()) {
-        if (auto* relay = add->gameObject().GetComponent<SciencePressRelay>()) {
-            relay->onDown.Subscribe([self] {
-                if (auto* me = self.Get()) me->OnAddPressed();
-            }).AddTo(*this);
-            relay->onUp.Subscribe([self] {
-                if (auto* me = self.Get()) me->OnAddReleased();
-            }).AddTo(*this);
-        }
+    if (auto* relay = view->m_btnApAdd.Get()) {
+        relay->onDown.Subscribe([self] {
+            if (auto* me = self.Get()) me->OnAddPressed();
+        }).AddTo(*this);
+        relay->onUp.Subscribe([self] {
+            if (auto* me = self.Get()) me->OnAddReleased();
+        }).AddTo(*this);
     }
     SetText(view->m_researchPointTitle, Term("popup_info_rp"));
     SetText(view->m_maxLevelNote, Term("info_number_max"));
@@ -340,7 +338,9 @@ void ReinforceOwnOne::Redraw() {
     const bool below = dto.GetLevelCur() < dto.GetLevelMax();
     if (button) button->SetInteractable(below);
     // A chain at (or, from a stale store, past) its last level takes the maximum look.
-    if (!below) {
+    if (below) {
+        SetText(view->m_buttonText, Term("info_ship_sub_reinforce"));
+    } else {
         SetText(view->m_buttonText, Term("info_number_max"), kGrey);
         if (auto* image = view->m_buttonImage.Get()) image->SetColor(kMaxButton);
     }

@@ -53,7 +53,9 @@ public:
     engine::Ref<engine::Text> m_maxLevelNote;
     engine::Ref<engine::Slider> m_apSlider;
     engine::Ref<engine::GameObject> m_apSliderFill;
-    engine::Ref<UIButtonOne> m_btnOkOne, m_btnCancelOne, m_btnApAdd;
+    engine::Ref<UIButtonOne> m_btnOkOne, m_btnCancelOne;
+    // The add button reports press and release for its hold-to-repeat.
+    engine::Ref<SciencePressRelay> m_btnApAdd;
 };
 
 class ReinforceUpgradeWindow : public BaseWindow {

@@ -32,13 +32,14 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 
 // ---- card view ----
 
-void ScienceDashBoardOneView::Start() {
+void ScienceDashBoardOneView::Start() { SetKind(m_kind); }
+
+void ScienceDashBoardOneView::SetKind(TreeKind kind) {
+    m_kind = kind;
     const bool tech = m_kind == TreeKind::Tech;
     SetText(m_title, Term(tech ? "tech_research" : "tech_reinforce"));
     SetText(m_desc, Term(tech ? "tech_research_desc" : "tech_reinforce_desc"));
 }
-
-void ScienceDashBoardOneView::SetKind(TreeKind kind) { m_kind = kind; }
 
 void ScienceDashBoardOneView::SetLock(bool locked, int level) {
     const engine::Color tint = locked ? kLocked : kWhite;
@@ -115,6 +116,8 @@ void ScienceDashBoardWindow::SetSelectedOne(ScienceDashBoardOne* one) {
 
 void ScienceScene::Awake() {
     if (auto* board = m_dashBoard.Get()) board->Init();
+    // Prepared before it first shows, so its first start does not hide it again.
+    if (auto* panel = m_reinforcePanel.Get()) panel->Init();
 }
 
 void ScienceScene::Start() { Show({}); }

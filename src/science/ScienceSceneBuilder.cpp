@@ -88,7 +88,6 @@ ReinforceUpgradeWindow& BuildUpgradeWindow(engine::Scene& scene, engine::GameObj
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<ReinforceUpgradeWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 900, 70});
-    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 320, 900, 50});
     auto block = [&](const char* name, float x, ReinforceUpgradeWindowView::ResItem& item) {
         auto& b = MakeRect(scene, name, &panel, {x, 130, 460, 300});
         item.root = &b;
@@ -104,10 +103,10 @@ ReinforceUpgradeWindow& BuildUpgradeWindow(engine::Scene& scene, engine::GameObj
     maxRoot.SetActive(false);
     view.m_apNumber = &MakeLabel(scene, "ApNumber", &panel, {0, -60, 400, 50});
     view.m_apSlider = &MakeGauge(scene, "ApSlider", &panel, {-60, -120, 700, 36}, true, &view.m_apSliderFill);
-    auto& add = MakeButton(scene, "BtnApAdd", &panel, {380, -120, 90, 90});
-    add.SetLabel("+");
-    add.gameObject().AddComponent<SciencePressRelay>();
-    view.m_btnApAdd = &add;
+    auto& add = MakeRect(scene, "BtnApAdd", &panel, {380, -120, 90, 90});
+    add.AddComponent<engine::Image>().SetColor({0.3f, 0.7f, 1, 1});
+    MakeLabel(scene, "Label", &add, {0, 0, 80, 80}).SetText("+");
+    view.m_btnApAdd = &add.AddComponent<SciencePressRelay>();
     view.m_researchPointTitle = &MakeLabel(scene, "RpTitle", &panel, {-300, -210, 300, 50});
     view.m_researchPointNumber = &MakeLabel(scene, "RpNumber", &panel, {0, -210, 240, 50});
     view.m_ownresearchPointNumber = &MakeLabel(scene, "RpOwn", &panel, {260, -210, 240, 50});

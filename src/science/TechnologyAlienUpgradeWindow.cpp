@@ -26,21 +26,6 @@ using namespace widgets;
 
 namespace {
 
-engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int fontSize = 24) {
-    auto& label = MakeLabel(scene, name, parent, r);
-    label.SetColor(HelperColor::Text_Basic());
-    label.SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    label.SetFontSize(fontSize);
-    return label;
-}
-
-void SetAmount(const engine::Ref<engine::Text>& label, std::int64_t value, engine::Color color) {
-    if (auto* l = label.Get()) {
-        l->SetText(HelperNumber::ToCurreny(static_cast<double>(value), false));
-        l->SetColor(color);
-    }
-}
-
 // The own amount in `current`, red while it is below the requirement in `need`.
 void SetElement(const TechnologyAlienUpgradeWindowView::Element& element, std::int64_t own, std::int64_t need) {
     SetAmount(element.current, own, std::get<0>(HelperColor::MakeCost2(own, need)));

@@ -29,14 +29,6 @@ namespace {
 
 const engine::Log s_log("science");
 
-engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int fontSize = 22) {
-    auto& label = MakeLabel(scene, name, parent, r);
-    label.SetColor(HelperColor::Text_Basic());
-    label.SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    label.SetFontSize(fontSize);
-    return label;
-}
-
 std::string NameOf(std::int64_t id) {
     auto record = Player::PlayerScienceTechnology::Instance().GetInfoOrNull(id);
     return record ? Player::PlayerScienceTechInfoDto(record).GetName() : std::string();

@@ -30,14 +30,6 @@ const engine::Color kTabTitleUnmarked = HelperColor::Make("#AEAEAE", 1.0f);
 // The viewport of the tree: the content scrolls under it.
 constexpr engine::Rect kScrollRect{180, -40, 1500, 720};
 
-engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int fontSize = 26) {
-    auto& label = MakeLabel(scene, name, parent, r);
-    label.SetColor(HelperColor::Text_Basic());
-    label.SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    label.SetFontSize(fontSize);
-    return label;
-}
-
 TechnologyPanelOne& MakeCard(engine::Scene& scene, engine::GameObject& parent, TreeKind kind, float y) {
     auto& go = MakeRect(scene, "Card", &parent, {-790, y, 300, 160});
     go.AddComponent<engine::Image>().SetColor(kCardColor);

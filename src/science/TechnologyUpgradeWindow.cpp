@@ -40,14 +40,6 @@ const engine::Color kResearchOn = HelperColor::Make("#448DF2", 1.0f);
 const engine::Color kResearchOff = HelperColor::Make("#AEAEAE", 1.0f);
 constexpr int kRows = 4;
 
-engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int fontSize = 24) {
-    auto& label = MakeLabel(scene, name, parent, r);
-    label.SetColor(HelperColor::Text_Basic());
-    label.SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    label.SetFontSize(fontSize);
-    return label;
-}
-
 // A child placed from the left middle of its parent, so it keeps its place while the parent narrows.
 engine::GameObject& MakeLeft(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& go = MakeRect(scene, name, parent, r);
@@ -66,29 +58,22 @@ int WholeNumber(const std::string& text) {
     return value;
 }
 
-void SetNumber(const engine::Ref<engine::Text>& label, std::int64_t value, engine::Color color) {
-    if (auto* l = label.Get()) {
-        l->SetText(HelperNumber::ToCurreny(static_cast<double>(value), false));
-        l->SetColor(color);
-    }
-}
-
 // Own amount and requirement: the requirement red while the amount is below it.
 void SetNeed(const TechnologyUpgradeWindowView::Point& point, std::int64_t own, std::int64_t need, bool done) {
     if (done) {
-        SetNumber(point.cur, 0, engine::Color::White());
-        SetNumber(point.need, 0, engine::Color::White());
+        SetAmount(point.cur, 0, engine::Color::White());
+        SetAmount(point.need, 0, engine::Color::White());
         return;
     }
     const auto [color, cur, goal] = HelperColor::MakeCost2(own, need);
-    SetNumber(point.cur, cur, engine::Color::White());
-    SetNumber(point.need, goal, color);
+    SetAmount(point.cur, cur, engine::Color::White());
+    SetAmount(point.need, goal, color);
 }
 
 void SetCost(const engine::Ref<engine::Text>& label, std::int64_t own, std::int64_t cost, bool done) {
-    if (done) return SetNumber(label, 0, engine::Color::White());
+    if (done) return SetAmount(label, 0, engine::Color::White());
     const auto [color, goal] = HelperColor::MakeCost1(own, cost);
-    SetNumber(label, goal, color);
+    SetAmount(label, goal, color);
 }
 
 std::optional<engine::Sprite> FleetGrade(int grade) {

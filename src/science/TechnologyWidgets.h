@@ -10,6 +10,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include "core/HelperColor.h"
+#include "core/HelperNumber.h"
+
+#include <cstdint>
 
 #include <optional>
 
@@ -34,6 +40,23 @@ inline engine::GameObject& MakeTopLeft(engine::Scene& scene, const char* name, e
 // A picture that stays drawn (and touchable) without its sprite, as the frame of a cell or card.
 inline void SetFrameSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (image) image->SetSprite(sprite ? &*sprite : nullptr);
+}
+
+// A light, centred label of the technology screens' dark panels.
+inline engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int fontSize = 24) {
+    auto& label = MakeLabel(scene, name, parent, r);
+    label.SetColor(HelperColor::Text_Basic());
+    label.SetAlignment(engine::TextAnchorKind::MiddleCenter);
+    label.SetFontSize(fontSize);
+    return label;
+}
+
+// An amount in the currency form, in `color`.
+inline void SetAmount(const engine::Ref<engine::Text>& label, std::int64_t value, engine::Color color) {
+    if (auto* l = label.Get()) {
+        l->SetText(HelperNumber::ToCurreny(static_cast<double>(value), false));
+        l->SetColor(color);
+    }
 }
 
 } // namespace Norvik::Science::widgets

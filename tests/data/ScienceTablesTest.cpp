@@ -70,7 +70,9 @@ TEST_F(ScienceTables, ResearchTreeLinksImagesAndCompletedRows) {
     EXPECT_EQ(pre->id, 1001);   // names it in next2, before the row naming it in next1
     EXPECT_FALSE(t.FindPreInfoById(1001, pre));
     EXPECT_EQ(t.GetInfoListByShow(5).size(), 7u);   // two odd rows and the sample fleets' five hulls
-    EXPECT_TRUE(t.GetInfoListByShow(12).empty());
+    EXPECT_TRUE(t.GetInfoListByShow(10).empty());   // there is no kind 10
+    ASSERT_EQ(t.GetInfoListByShow(12).size(), 1u);   // the alien device of the sample trees
+    EXPECT_EQ(t.GetInfoListByShow(12).front()->id, 5701);
     TechResearchInfoDto ship(*t.GetInfoById(1001));
     EXPECT_EQ(ship.GetImageId(), 1231);
     EXPECT_EQ(ship.GetImageTier(), 4);

@@ -88,6 +88,11 @@ protected:
 
 TEST_F(TechnologyResearchFlowTest, Researching2111MarksItDoneAndOpensTheNextWithOneRequestForADoubleTap) {
     OpenRepeaterTree();
+    // The alien card only says it is closed.
+    ASSERT_TRUE(engine::testing::Click(*Panel()->GetOneOrNull(TreeKind::Tech_Alien)->m_view->m_button.Get()));
+    EXPECT_TRUE(Toasted(Term("toast_tech_alien_closed")));
+    EXPECT_EQ(Own().GetKind(), TreeKind::Tech_Weapon_Repeater);
+    EXPECT_EQ(Panel()->GetSelectedOne()->GetKind(), TreeKind::Tech_Weapon);
     ASSERT_EQ(StateOf(2111), State::Open);
     ASSERT_EQ(StateOf(2112), State::Lock);
     OpenCell(2111);

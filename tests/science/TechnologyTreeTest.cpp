@@ -15,6 +15,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+#include <boost/json.hpp>
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -240,6 +242,62 @@ TEST_F(TechnologyTreeTest, TappingACellOpensTheResearchWindowOnItsTechnology) {
     ASSERT_NE(window->TechInfoCur, nullptr);
     EXPECT_EQ(window->TechInfoCur->item_id, 2111);
     EXPECT_EQ(window->m_nodeKind, TreeKind::Tech_Weapon_Repeater);
+}
+
+// A small grid of its own: R links to X (first) and Y (second); X and Y both lead first to Z, and Y's
+// second link also goes to Z, whose second link leads back to Y.
+class TechnologyGridWalkTest : public TechnologyFixture {
+protected:
+    void SetUp() override {
+        TechnologyFixture::SetUp();
+        Norvik::Testing::LoadRows<Norvik::TechResearchTable>(R"([
+            {"id": 2201, "name": "R", "show": 2, "next1": 2211, "next2": 2212},
+            {"id": 2211, "name": "X", "show": 2, "next1": 2213},
+            {"id": 2212, "name": "Y", "show": 2, "next1": 2214, "next2": 2215},
+            {"id": 2213, "name": "Z first", "show": 2},
+            {"id": 2215, "name": "Z second", "show": 2, "next2": 2212}])");
+        Norvik::Player::PlayerScienceTechnology::Instance().Clear();
+        auto& go = scene->CreateUIObject("Tree", canvas);
+        go.SetActive(false);
+        auto& content = scene->CreateUIObject("Content", &go);
+        own = &go.AddComponent<TechnologyOwn>();
+        own->m_content = &content;
+        const auto grid = boost::json::parse(R"({"groups": [
+            {"name": "G0", "cells": [{"name": "R", "x": 70, "y": -70, "out1": "X", "out2": "Y", "line1": {"x": 130, "y": 0, "w": 120, "h": 7}, "line2": {"x": 130, "y": -115, "w": 200, "h": 7, "rot": -42}},
+                                     {"name": "X", "x": 330, "y": -70, "out1": "Z", "in1": "R", "line1": {"x": 130, "y": 0, "w": 120, "h": 7}}]},
+            {"name": "G1", "cells": [{"name": "Y", "x": 330, "y": -300, "out1": "Z", "out2": "Z", "in2": "R", "line1": {"x": 130, "y": 0, "w": 120, "h": 7}, "line2": {"x": 130, "y": -115, "w": 200, "h": 7, "rot": -42}},
+                                     {"name": "Z", "x": 590, "y": -300, "out2": "Y", "in1": "Y", "in2": "Y", "line2": {"x": 130, "y": -115, "w": 200, "h": 7, "rot": -42}}]}],
+            "roots": ["R"]})");
+        ASSERT_TRUE(own->BuildGrid(*scene, grid));
+        go.SetActive(true);
+        world.SetFrameTime(0.0625f);
+        world.Step(4);
+    }
+    TechnologyOwnOne* Cell(const char* name) {
+        for (auto* one : own->GetAllOnes())
+            if (one->gameObject().GetName() == std::string("One_") + name) return one;
+        return nullptr;
+    }
+    TechnologyOwn* own = nullptr;
+};
+
+TEST_F(TechnologyGridWalkTest, AFilledFirstCellIsNotWalkedAgainASecondIsAndALoopEndsOnTheBranch) {
+    own->SetKind(TreeKind::Tech_Weapon, TreeKind::Tech_Weapon_Ballista);
+    std::vector<std::pair<std::string, int>> steps;
+    for (int frame = 0; frame < 200 && (frame == 0 || own->IsLayingOut()); ++frame) {
+        world.Step();
+        for (const char* name : {"R", "X", "Y", "Z"}) {
+            auto* one = Cell(name);
+            if (one->IsShow() && (steps.empty() || std::none_of(steps.begin(), steps.end(), [&](auto& s) { return s.first == name && s.second == one->TechId; })))
+                steps.emplace_back(name, one->TechId);
+        }
+    }
+    ASSERT_FALSE(own->IsLayingOut()) << "the walk never ended";
+    // Y's first link finds Z filled (2213) and leaves it; its second link walks Z again with 2215, whose
+    // link back to Y ends the branch.
+    EXPECT_EQ(steps, (std::vector<std::pair<std::string, int>>{{"R", 2201}, {"X", 2211}, {"Z", 2213}, {"Y", 2212}, {"Z", 2215}}));
+    EXPECT_TRUE(Cell("Y")->m_line1->gameObject().activeSelf()) << "the line to a filled cell still shows";
+    EXPECT_EQ(Cell("Y")->TechId, 2212);
 }
 
 } // namespace

@@ -34,6 +34,8 @@
 #include "hero/HeroCollectionWindow.h"
 #include "hero/HeroDashBoardWindow.h"
 #include "hero/HeroScene.h"
+#include "science/Reinforce.h"
+#include "science/ScienceScene.h"
 #include "hero/HeroDesignAllWindow.h"
 #include "hero/HeroDesignWindow.h"
 #include "hero/HeroDetailInfoWindow.h"
@@ -69,10 +71,8 @@
 #include "island/IslandWorldWindow.h"
 #include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
-#include "science/Reinforce.h"
 #include "science/ScienceInfo.h"
 #include "science/ScienceLeaf.h"
-#include "science/ScienceScene.h"
 #include "science/ScienceTreeNode.h"
 #include "science/TechnologyAlienUpgradeWindow.h"
 #include "science/TechnologyCompare.h"
@@ -1708,6 +1708,56 @@ TEST_F(TechnologyWalkTest, TheTechnologyScreensShowReadableLabelsWithinTheScreen
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
+// The science scene of an empire at level 10: the dashboard, the reinforcement panel with each category's
+// chains and the upgrade window of the building chain, reached through their own buttons.
+class ScienceWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        const fs::path world = CopyWorld({});
+        std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
+        player = std::regex_replace(player, std::regex(R"("level": 5,)"), R"("level": 10,)", std::regex_constants::format_first_only);
+        engine::fs::WriteAll(world / "player.json", player);
+        StartServer(world);
+    }
+};
+
+TEST_F(ScienceWalkTest, TheScienceDashboardReinforcementPanelAndUpgradeWindowShowReadableLabels) {
+    using namespace Norvik::Science;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->ScienceOne());
+    TapOn(mainMenu->ScienceOne()->Button());
+    auto scene = [&] { return World().FindObjectOfType<ScienceScene>(); };
+    ASSERT_TRUE(Pump([&] { return scene() && scene()->IsShown(); }, 30s)) << "the science scene never showed";
+    Stop("science dashboard");
+    auto* board = scene()->GetDashBoard();
+    EXPECT_FALSE(board->GetReinforceOne()->GetView()->m_lockRoot->activeSelf());
+    TapOn(board->GetReinforceOne()->GetView()->m_btnSelect.Get());
+    auto& panel = *scene()->GetReinforcePanel();
+    ASSERT_TRUE(Pump([&] { return panel.IsShow() && panel.GetSelectedOwn(); }, 10s));
+    Stop("reinforcement buildings");
+    for (auto kind : {TreeKind::Reinforce_Weapon, TreeKind::Reinforce_Fleet}) {
+        for (auto& card : panel.m_cards)
+            if (card->GetKind() == kind) TapOn(card->m_view->m_button.Get());
+        Settle();
+        EXPECT_EQ(panel.GetSelectedOwn()->GetKind(), kind);
+        Stop(kind == TreeKind::Reinforce_Weapon ? "reinforcement weapons" : "reinforcement fleets");
+    }
+    for (auto& card : panel.m_cards)
+        if (card->GetKind() == TreeKind::Reinforce_Building) TapOn(card->m_view->m_button.Get());
+    Settle();
+    TapOn(panel.GetOneOrNullByIndex(0)->GetButton());
+    auto& upgrade = *panel.GetOwn(TreeKind::Reinforce_Building)->GetUpgradeWindow();
+    ASSERT_TRUE(Pump([&] { return upgrade.IsShow(); }, 10s));
+    Stop("reinforcement upgrade");
+    EXPECT_EQ(upgrade.GetView()->m_title->text(), "Gold mining");
+    EXPECT_GE(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
 // The science tree navigator from its button on the science screen: both roots, the technology kinds
 // down to a hull leaf, the repeater leaf with its research window, the alien devices with the alien
 // window, and the reinforcement kinds down to the building chains with their upgrade window.
@@ -1720,11 +1770,19 @@ protected:
             if (item->GetKind() == kind && item->gameObject().activeInHierarchy()) return TapOn(item->GetButton());
         FAIL() << "no item " << static_cast<int>(kind);
     }
+    // Until no column of the navigator moves.
+    void Idle() {
+        ASSERT_TRUE(Pump([&] {
+            for (auto* node : World().FindObjectsOfType<Norvik::Science::ScienceTreeNode>())
+                if (node->IsMoving()) return false;
+            return true;
+        }));
+    }
     // A column slid left past a leaf shows its right part at the left edge; a tap there goes back.
     void TapEdge() {
-        Settle();
+        Idle();
         engine::testing::TapAt(World(), {100, 520});
-        Settle();
+        Idle();
     }
     template <class Leaf> static Leaf* ShownLeaf(Norvik::Science::ScienceTreeNode* node) {
         for (auto* leaf : node->gameObject().GetComponentsInChildren<Leaf>(true))
@@ -1746,7 +1804,6 @@ TEST_F(ScienceNavigatorWalkTest, TheNavigatorsColumnsLeavesAndWindowsShowReadabl
     }));
     auto* info = World().FindObjectOfType<ScienceInfo>();
     ASSERT_NE(info, nullptr);
-    Stop("science dashboard with the navigator button");
     TapButton(info->m_btnNavigator.Get());
     Stop("navigator roots");
     auto* tech = info->m_techNodeRoot.Get();
@@ -1763,7 +1820,7 @@ TEST_F(ScienceNavigatorWalkTest, TheNavigatorsColumnsLeavesAndWindowsShowReadabl
     Stop("navigator, hull leaf");
     TapEdge();
     TapItem(techList, Kind::Tech_Fleet);
-    Settle();
+    Idle();
 
     TapItem(techList, Kind::Tech_Weapon);
     Stop("navigator, weapon kinds");
@@ -1779,7 +1836,7 @@ TEST_F(ScienceNavigatorWalkTest, TheNavigatorsColumnsLeavesAndWindowsShowReadabl
     ASSERT_TRUE(Pump([&] { return !research->IsShow(); }));
     TapEdge();
     TapItem(techList, Kind::Tech_Weapon);
-    Settle();
+    Idle();
 
     TapItem(techList, Kind::Tech_Alien);
     Stop("navigator, alien kinds");
@@ -1795,7 +1852,7 @@ TEST_F(ScienceNavigatorWalkTest, TheNavigatorsColumnsLeavesAndWindowsShowReadabl
     ASSERT_TRUE(Pump([&] { return !alien->IsShow(); }));
     TapEdge();
     TapItem(techList, Kind::Tech_Alien);
-    Settle();
+    Idle();
     TapItem(tech, Kind::Tech);
     ASSERT_TRUE(Pump([&] { return reinforce->gameObject().activeSelf(); }));
 
@@ -1817,7 +1874,7 @@ TEST_F(ScienceNavigatorWalkTest, TheNavigatorsColumnsLeavesAndWindowsShowReadabl
 
     TapButton(info->m_btnNavigator.Get());
     ASSERT_TRUE(Pump([&] { return !info->m_navigator->activeSelf(); }));
-    EXPECT_EQ(visited.size(), 14u);
+    EXPECT_EQ(visited.size(), 13u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
