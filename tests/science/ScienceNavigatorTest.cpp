@@ -24,6 +24,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
+#include <boost/json.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -286,6 +288,21 @@ TEST_F(ScienceNavigatorTest, TheLeafWalkFollowsNextIdsByChildCountAndStopsAtFill
     auto& open = PlayerSelect::Instance().ScienceLeafTechnology;
     open.SetValueAndForceNotify(open.Value());
     EXPECT_FALSE(cell->m_view->m_locked->activeSelf());
+}
+
+TEST_F(ScienceNavigatorTest, AGraphThatLinksBackStopsAtTheSlotItFilledFirst) {
+    auto& go = scene->CreateUIObject("Loop", canvas);
+    auto& leaf = go.AddComponent<ScienceLeafTechnology>();
+    leaf.m_techKind = Norvik::ScienceTechnologyKind::Weapon_Repeater;
+    const auto graph = boost::json::parse(R"({"cell": {"w": 100, "h": 100}, "roots": ["s0"], "slots": [
+        {"name": "s0", "x": 60, "y": -60, "children": ["a1"]},
+        {"name": "a1", "x": 200, "y": -60, "children": ["s0"]},
+        {"name": "a1", "x": 400, "y": -60, "children": []}]})");
+    ASSERT_TRUE(leaf.BuildSlots(*scene, graph.as_object()));
+    // The second slot named "a1" is ignored.
+    EXPECT_EQ(leaf.GetSlots().size(), 2u);
+    leaf.Show(Kind::Tech_Weapon_Repeater);
+    EXPECT_EQ(ShownSlots(leaf), (std::map<std::string, int>{{"s0", 2101}, {"a1", 2111}}));
 }
 
 TEST_F(ScienceNavigatorTest, AnAlienCellOpensItsWindowAgainAfterItClosed) {
