@@ -821,6 +821,53 @@ def technology_tree_rows():
     return rows
 
 
+# Science navigator: ScienceInfo with its columns and leaf panels (the cells' texts are the science
+# scene's and the research table's), and the slot graphs of its leaves.
+TERMS.update({
+    "tech_navigator": t("Science tree", "과학 트리"),
+})
+
+NAVIGATOR_GRAPHS = "data/science/navigator_leaves.json"
+
+
+def navigator_graphs():
+    """The navigator leaves' fixed slot graphs: per leaf (its tree and leaf kind) the cell size, the
+    slots with their centres from the panel's top-left corner (y down negative) and child slots, and the
+    roots that take the start ids in order. A slot reached twice (a shared slot) keeps the first walk."""
+    pitch, x0 = 220, 120
+
+    def slot(name, col, y, *children):
+        return {"name": name, "x": x0 + col * pitch, "y": y, "children": list(children)}
+
+    def chain(prefix, first_col, y, count, last=None):
+        out = []
+        for i in range(count):
+            nxt = ["%s%d" % (prefix, i + 2)] if i + 1 < count else ([last] if last else [])
+            out.append(slot("%s%d" % (prefix, i + 1), first_col + i, y, *nxt))
+        return out
+
+    def tech(kind, slots, roots):
+        return {"tree": "technology", "kind": kind, "cell": {"w": 150, "h": 150}, "slots": slots, "roots": roots}
+
+    def straight(kind, count):
+        return tech(kind, [slot("s0", 0, -400, "a1")] + chain("a", 1, -400, count - 1), ["s0"])
+
+    weapon = [slot("s0", 0, -400, "a1", "b1")] + chain("a", 1, -250, 6) + chain("b", 1, -550, 5, "a6")
+    device = [slot("s0", 0, -400, "a1", "b1")] + chain("a", 1, -250, 3) + chain("b", 1, -550, 3)
+    formation = ([slot("s0", 0, -450, "a1", "b1")] + chain("a", 1, -180, 5) +
+                 [slot("b1", 1, -450, "b2"), slot("b2", 2, -450, "c1", "d1"), slot("c1", 3, -450, "c2"),
+                  slot("c2", 4, -450, "a5"), slot("d1", 3, -720)])
+    alien_weapon = [slot("r%d" % i, 1 + 2 * i, -400) for i in range(4)]
+    alien_device = [slot("r%d" % i, 1 + (i % 6), -250 if i < 6 else -550) for i in range(12)]
+    reinforce = [{"name": "r%d" % i, "x": 280 + 540 * (i % 3), "y": -200 if i < 3 else -450, "children": []} for i in range(6)]
+    leaves = [tech(1, weapon, ["s0"]), straight(5, 4), straight(6, 4), straight(7, 4), tech(8, device, ["s0"]),
+              tech(9, formation, ["s0"]), tech(11, alien_weapon, [s["name"] for s in alien_weapon]),
+              tech(12, alien_device, [s["name"] for s in alien_device])]
+    leaves += [{"tree": "reinforce", "kind": k, "cell": {"w": 480, "h": 200}, "slots": reinforce,
+                "roots": [s["name"] for s in reinforce]} for k in (1, 2, 3)]
+    return {"leaves": leaves}
+
+
 TECHNOLOGY_GRID = "data/science/technology_own.json"
 
 
@@ -1351,7 +1398,11 @@ def main():
     # The technology tree's grid is a data asset of its own.
     write(os.path.join("content", TECHNOLOGY_GRID), technology_grid())
     entries.append({"address": TECHNOLOGY_GRID[:-len(".json")], "file": TECHNOLOGY_GRID, "kind": "json", "labels": ["Data"]})
-    others = [e for e in catalog.get("assets", []) if not e.get("address", "").startswith("Table/") and e.get("file") != TECHNOLOGY_GRID]
+    # So are the navigator's slot graphs.
+    write(os.path.join("content", NAVIGATOR_GRAPHS), navigator_graphs())
+    entries.append({"address": NAVIGATOR_GRAPHS[:-len(".json")], "file": NAVIGATOR_GRAPHS, "kind": "json", "labels": ["Data"]})
+    others = [e for e in catalog.get("assets", [])
+              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS)]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

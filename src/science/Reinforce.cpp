@@ -518,10 +518,10 @@ void ReinforceOne::Start() {
 
 void ReinforceOne::OnClick() { Player::PlayerSelect::Instance().ReinforceOne.SetValue(engine::Ref<ReinforceOne>(this)); }
 
-const ScienceInfo* ReinforceOne::SetData(const ScienceNode& sciNode) { return SetData(sciNode.sciId); }
+const Norvik::ScienceInfo* ReinforceOne::SetData(const ScienceNode& sciNode) { return SetData(sciNode.sciId); }
 
-const ScienceInfo* ReinforceOne::SetData(int reinforceId) {
-    const ScienceInfo* row = TechReinforceTable::Instance().GetInfoById(reinforceId);
+const Norvik::ScienceInfo* ReinforceOne::SetData(int reinforceId) {
+    const Norvik::ScienceInfo* row = TechReinforceTable::Instance().GetInfoById(reinforceId);
     if (!row) return nullptr;
     ReinforceId = reinforceId;
     Refresh();

@@ -230,8 +230,8 @@ public:
     int ReinforceId = 0;
 
     // The chain's level-0 row, or none (and nothing changes) when the table has no such row.
-    const ScienceInfo* SetData(int reinforceId);
-    const ScienceInfo* SetData(const ScienceNode& sciNode);
+    const Norvik::ScienceInfo* SetData(int reinforceId);
+    const Norvik::ScienceInfo* SetData(const ScienceNode& sciNode);
     void Refresh();
     void OnClick();
 

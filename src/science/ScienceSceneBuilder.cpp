@@ -2,6 +2,7 @@
 // category cards and lists, the upgrade window, and the technology panel when its family registered it.
 // Positions and sizes are design values for the 1920 x 1080 reference screen.
 #include "science/Reinforce.h"
+#include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 
 #include "core/SceneLoader.h"
@@ -231,6 +232,12 @@ void ScienceScene::Build(engine::Scene& scene) {
     BaseWindow* technology = nullptr;
     if (engine::PrefabRegistry::Has(kTechnologyPanel)) {
         if (auto* go = engine::AssetSystem::Get().Instantiate(kTechnologyPanel, &panels)) technology = go->GetComponent<BaseWindow>();
+    }
+    // The tree navigator, a second way into the same content, over the dashboard and under the popups.
+    if (engine::PrefabRegistry::Has(ScienceInfo::kPrefabAddress)) {
+        if (auto* go = engine::AssetSystem::Get().Instantiate(ScienceInfo::kPrefabAddress, &canvasGo))
+            if (auto* navigator = go->GetComponent<ScienceInfo>()) navigator->SetReinforceUpgradeWindow(&upgrade);
+        popupRoot.transform().SetAsLastSibling();
     }
 
     auto& science = sceneRoot.AddComponent<ScienceScene>();

@@ -1,6 +1,7 @@
 #pragma once
 // The slots of a science leaf's fixed graph: each names the reinforcement row or technology it shows
 // and links to the slots before and after it.
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 #include <vector>

@@ -18,6 +18,7 @@
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
 #include "lobby/MainScene.h"
+#include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
 
@@ -45,6 +46,7 @@ void RegisterPlayScenes() {
     Science::RegisterTechnologyPrefabs();
     Gremlin::RegisterGremlinItemPrefabs();
     Gremlin::GremlinScene::Register();
+    Science::ScienceInfo::Register();
 }
 
 } // namespace Norvik

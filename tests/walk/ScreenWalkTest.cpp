@@ -96,6 +96,9 @@
 #include "gremlin/PendantAllWindow.h"
 #include "gremlin/PendantEquipWindow.h"
 #include "gremlin/UpgradeItemWindow.h"
+#include "science/ScienceInfo.h"
+#include "science/ScienceLeaf.h"
+#include "science/ScienceTreeNode.h"
 #include "science/TechnologyAlienUpgradeWindow.h"
 #include "science/TechnologyCompare.h"
 #include "science/TechnologyOne.h"
@@ -2133,6 +2136,126 @@ TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
     TapButton(confirm->GetBtnOk());
     Settle();
     EXPECT_GE(visited.size(), 9u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The science tree navigator from its button on the science screen: both roots, the technology kinds
+// down to a hull leaf, the repeater leaf with its research window, the alien devices with the alien
+// window, and the reinforcement kinds down to the building chains with their upgrade window.
+class ScienceNavigatorWalkTest : public ScreenWalkTest {
+protected:
+    using Kind = Norvik::Science::ScienceTreeNodeKind;
+    void TapItem(Norvik::Science::ScienceTreeNode* node, Kind kind) {
+        ASSERT_NE(node, nullptr);
+        for (auto* item : node->GetItems())
+            if (item->GetKind() == kind && item->gameObject().activeInHierarchy()) return TapOn(item->GetButton());
+        FAIL() << "no item " << static_cast<int>(kind);
+    }
+    // Until no column of the navigator moves.
+    void Idle() {
+        ASSERT_TRUE(Pump([&] {
+            for (auto* node : World().FindObjectsOfType<Norvik::Science::ScienceTreeNode>())
+                if (node->IsMoving()) return false;
+            return true;
+        }));
+    }
+    // A column slid left past a leaf shows its right part at the left edge; a tap there goes back.
+    void TapEdge() {
+        Idle();
+        engine::testing::TapAt(World(), {100, 520});
+        Idle();
+    }
+    template <class Leaf> static Leaf* ShownLeaf(Norvik::Science::ScienceTreeNode* node) {
+        for (auto* leaf : node->gameObject().GetComponentsInChildren<Leaf>(true))
+            if (leaf->gameObject().activeSelf()) return leaf;
+        return nullptr;
+    }
+};
+
+TEST_F(ScienceNavigatorWalkTest, TheNavigatorsColumnsLeavesAndWindowsShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Science;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(menu && menu->ScienceOne());
+    TapOn(menu->ScienceOne()->Button());
+    ASSERT_TRUE(Pump([&] {
+        auto* science = World().FindObjectOfType<ScienceScene>();
+        return science && science->IsShown() && science->GetDashBoard()->GetTechnologyOne()->gameObject().activeInHierarchy();
+    }));
+    auto* info = World().FindObjectOfType<ScienceInfo>();
+    ASSERT_NE(info, nullptr);
+    TapButton(info->m_btnNavigator.Get());
+    Stop("navigator roots");
+    auto* tech = info->m_techNodeRoot.Get();
+    auto* reinforce = info->m_reinforceNodeRoot.Get();
+    auto* techList = tech->m_child.Get();
+    auto* techSubList = techList->m_child.Get();
+    auto* techLeaf = techSubList->m_child.Get();
+
+    TapItem(tech, Kind::Tech);
+    Stop("navigator, technology kinds");
+    TapItem(techList, Kind::Tech_Fleet);
+    Stop("navigator, ship kinds");
+    TapItem(techSubList, Kind::Tech_Fleet_Body);
+    Stop("navigator, hull leaf");
+    TapEdge();
+    TapItem(techList, Kind::Tech_Fleet);
+    Idle();
+
+    TapItem(techList, Kind::Tech_Weapon);
+    Stop("navigator, weapon kinds");
+    TapItem(techSubList, Kind::Tech_Weapon_Repeater);
+    Stop("navigator, repeater leaf");
+    auto* repeater = ShownLeaf<ScienceLeafTechnology>(techLeaf);
+    ASSERT_NE(repeater, nullptr);
+    TapOn(repeater->GetOneOrNull(2111));
+    auto* research = repeater->m_techUpgradeWindow.Get();
+    ASSERT_TRUE(Pump([&] { return research->IsShow(); }));
+    Stop("navigator, research window");
+    TapOn(research->GetView()->m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return !research->IsShow(); }));
+    TapEdge();
+    TapItem(techList, Kind::Tech_Weapon);
+    Idle();
+
+    TapItem(techList, Kind::Tech_Alien);
+    Stop("navigator, alien kinds");
+    TapItem(techSubList, Kind::Tech_Alien_Device);
+    Stop("navigator, alien device leaf");
+    auto* devices = ShownLeaf<ScienceLeafTechnology>(techLeaf);
+    ASSERT_NE(devices, nullptr);
+    TapOn(devices->GetOneOrNull(5701));
+    auto* alien = devices->m_oneAlienUpgrade.Get();
+    ASSERT_TRUE(Pump([&] { return alien->IsShow(); }));
+    Stop("navigator, alien window");
+    TapOn(alien->GetView()->m_cancelButton.Get());
+    ASSERT_TRUE(Pump([&] { return !alien->IsShow(); }));
+    TapEdge();
+    TapItem(techList, Kind::Tech_Alien);
+    Idle();
+    TapItem(tech, Kind::Tech);
+    ASSERT_TRUE(Pump([&] { return reinforce->gameObject().activeSelf(); }));
+
+    TapItem(reinforce, Kind::Reinforce);
+    Stop("navigator, reinforcement kinds");
+    auto* reinforceList = reinforce->m_child.Get();
+    TapItem(reinforceList, Kind::Reinforce_Building);
+    Stop("navigator, building chains");
+    auto* buildings = ShownLeaf<ScienceLeafReinforce>(reinforceList->m_child.Get());
+    ASSERT_NE(buildings, nullptr);
+    auto* chain = buildings->GetOneOrNull(1101);
+    ASSERT_NE(chain, nullptr);
+    TapOn(chain->m_view->m_button.Get());
+    auto* upgrade = buildings->m_reinforceOneUpgrade.Get();
+    ASSERT_TRUE(Pump([&] { return upgrade->IsShow(); }));
+    Stop("navigator, reinforcement upgrade window");
+    TapButton(upgrade->GetView()->m_btnCancelOne.Get());
+    ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }));
+
+    TapButton(info->m_btnNavigator.Get());
+    ASSERT_TRUE(Pump([&] { return !info->m_navigator->activeSelf(); }));
+    EXPECT_EQ(visited.size(), 13u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
