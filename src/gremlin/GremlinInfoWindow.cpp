@@ -2,6 +2,7 @@
 
 #include "gremlin/GremlinRoster.h"
 #include "gremlin/GremlinScene.h"
+#include "gremlin/PartsAllWindow.h"
 
 #include "hero/HeroSceneWidgets.h"
 
@@ -288,8 +289,13 @@ void GremlinInfoWindow::Response_Gremlin_Release(std::int64_t gremlinId) {
         if (auto* dashBoard = m_dashBoardWindow.Get()) dashBoard->SetViewMode(static_cast<int>(GremlinScene::ViewMode::DashBoard), nullptr);
     }
     DialogConfirmItemList tiles;
-    for (const auto& item : PlayerSelect::Instance().GremlinRewardItems)
+    std::vector<std::int64_t> itemIds;
+    for (const auto& item : PlayerSelect::Instance().GremlinRewardItems) {
+        itemIds.push_back(item.item_id);
         tiles.push_back(DialogConfirmItemFactory::CreateReclaim(static_cast<int>(item.item_id), item.item_cnt));
+    }
+    if (auto* dashBoard = m_dashBoardWindow.Get())
+        if (auto* parts = dynamic_cast<PartsAllWindow*>(dashBoard->GetPartsAll())) parts->UpgradeItemInfoIfExists(itemIds);
     auto* dialog = Lobby::widgets::Confirm();
     if (!dialog) return;
     dialog->SetHeadColor(HelperColor::Make(kReclaimHead, 1.0f));
