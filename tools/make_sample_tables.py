@@ -750,7 +750,7 @@ TERMS.update({
     "info_number_max": t("MAX", "최대"),
     "toast_ap_0": t("Add action points first.", "먼저 행동력을 추가하세요."),
     "error009": t("Not enough action points.", "행동력이 부족합니다."),
-    "toast_research_complete": t(" reinforcement complete", " 강화 완료"),
+    "toast_research_complete": t(" research complete", " 연구 완료"),
 })
 
 # Technology panel: TechnologyPanelWindow with its cards, tabs and tree, TechnologyUpgradeWindow with the
