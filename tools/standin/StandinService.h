@@ -3,6 +3,7 @@
 // "/v1", the GraphQL endpoint, the terms and content files. It computes no game rule: it answers from the
 // sample player state in the world folder and stores only what the client creates (accounts, empire name
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
+#include "StandinBattle.h"
 #include "StandinFleet.h"
 #include "StandinGremlinMaker.h"
 #include "StandinGremlin.h"
@@ -145,6 +146,8 @@ private:
     StandinScience m_science{m_fleet};
     StandinGremlin m_gremlin{m_fleet};
     StandinGremlinItems m_gremlinItems{m_fleet};
+    // The battle calls: recorded battles from world/battles, else the generator over the same fleets.
+    StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
