@@ -1,5 +1,7 @@
 #include "battle/WarBattleFleet.h"
 
+#include "battle/WarBattleFleetAnimator.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -29,6 +31,8 @@ void WarBattleFleet::OnRecord(const FleetPtr& fleet) {
         m_isMoving = false;
     }
 }
+
+std::vector<WarBattleFleetAnimator*> WarBattleFleet::Ships() const { return gameObject().GetComponentsInChildren<WarBattleFleetAnimator>(true); }
 
 void WarBattleFleet::Hide() { transform().SetLocalScale({0, 0, 0}); }
 

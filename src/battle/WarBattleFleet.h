@@ -8,7 +8,11 @@
 #include "engine/core/Math.h"
 #include "engine/rx/Subscription.h"
 
+#include <vector>
+
 namespace Norvik::War {
+
+class WarBattleFleetAnimator;
 
 class WarBattleFleet : public engine::Behaviour {
 public:
@@ -28,6 +32,9 @@ public:
     engine::Vector3 MoveDir() const { return m_moveDir; }
     bool IsMoving() const { return m_isMoving; }
     bool IsDead() const { return m_isDead; }
+
+    // The fleet's ships, in hierarchy order.
+    std::vector<WarBattleFleetAnimator*> Ships() const;
 
     // Hidden until the scene's introduction shows it: scale 0.
     void Hide();

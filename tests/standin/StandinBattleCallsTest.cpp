@@ -76,11 +76,15 @@ TEST_F(StandinBattleCalls, EachBattleCallAnswersItsRecordedBattle) {
     EXPECT_EQ(Positions(battle.EnemyRxFleetList()).size(), 2u);
 }
 
-// Without recorded battles the generator answers from the ready preset (8001 and 8002 of the sample world).
+// Without a readable recorded battle the generator answers from the ready preset (8001 and 8002 of the
+// sample world) against the fixed sample opponents.
 TEST_F(StandinBattleCalls, WithoutARecordedBattleTheGeneratorAnswersFromTheReadyPreset) {
     const fs::path world = m_dir / "world";
     fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
     fs::remove_all(world / "battles");
+    // A record that does not read is answered like a missing one.
+    fs::create_directories(world / "battles");
+    engine::fs::WriteAll(world / "battles" / "1100.json", "{\"battle_type\": 1100,");
     server.reset();
     StartServer(world);
     SignInToLobby();
