@@ -17,6 +17,11 @@ engine::Vector3 WarBattleMapFormationSlot::DirNormalized() const {
     return length > 0 ? d / length : engine::Vector3{};
 }
 
+engine::SpriteRenderer* WarBattleMapFormationSlot::GetSprRenderer() {
+    if (!m_sprRenderer.Get()) m_sprRenderer = GetComponent<engine::SpriteRenderer>();
+    return m_sprRenderer.Get();
+}
+
 void WarBattleMapFormationSlot::SetRxFleet(RxFleetPtr rxFleet) {
     m_rxFleet = std::move(rxFleet);
     m_sub = {};

@@ -3,6 +3,7 @@
 // rows refer to, and the fleet record placed on it. Built with the battle map; lives with the scene.
 #include "player/PlayerWarBattle.h"
 
+#include "engine/anim/SpriteRenderer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -42,10 +43,16 @@ public:
     void Active() { IsEmpty = false; }
     void Hit() { IsEmpty = false; }
     void Empty() { IsEmpty = true; }
+    // The slot's sprite renderer, fetched again when it is missing.
+    engine::SpriteRenderer* GetSprRenderer();
 
     bool IsEmpty = true;
 
+protected:
+    void Awake() override { GetSprRenderer(); }
+
 private:
+    engine::Ref<engine::SpriteRenderer> m_sprRenderer;
     int m_number = 0;
     int m_side = 0;
     engine::Ref<engine::GameObject> m_dir;

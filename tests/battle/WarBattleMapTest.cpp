@@ -1,5 +1,9 @@
 #include "BattleFixture.h"
 
+#include "battle/WarBattleMapBackground.h"
+
+#include "engine/core/Random.h"
+
 namespace battletest {
 namespace {
 
@@ -136,6 +140,24 @@ TEST_F(BattleFixture, MovingLengthensTheTimerAndPassesOverDeadFleets) {
     map->FleetMove(true);
     EXPECT_FALSE(map->GetMyFleet(0)->IsMoving()) << "only the animation";
     EXPECT_TRUE(map->IsFleetMoving());
+}
+
+// Clouds drift in their local space and wrap from the left edge to the right with a height in range.
+TEST_F(BattleFixture, CloudsDriftAndWrapAroundWithANewHeight) {
+    auto& a = scene->CreateObject("CloudA");
+    auto& b = scene->CreateObject("CloudB");
+    a.transform().SetLocalPosition({0, 0.5f, 3});
+    b.transform().SetLocalPosition({-9.9f, 0.5f, 4});
+    engine::Random::InitState(7);
+    auto& bg = scene->CreateObject("Background").AddComponent<WarBattleMapBackground>();
+    bg.SetUp({&a, &b}, {{-1, 0, 0}, 0.25f, -10, 10});
+    world.Step(10);   // 0.2 s
+    EXPECT_NEAR(a.transform().localPosition().x, -0.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(a.transform().localPosition().y, 0.5f);
+    const auto wrapped = b.transform().localPosition();
+    EXPECT_NEAR(wrapped.x, -9.9f - 0.2f + 20, 1e-3f);
+    EXPECT_LE(std::abs(wrapped.y), 0.25f);
+    EXPECT_FLOAT_EQ(wrapped.z, 4);
 }
 
 } // namespace
