@@ -2,23 +2,14 @@
 
 #include "battle/WarBattleAction.h"
 #include "battle/WarBattleConstant.h"
+#include "battle/WarBattleLog.h"
 #include "battle/WarBattleMap.h"
 #include "core/SoundPlayers.h"
 #include "player/PlayerWarSituation.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace Norvik::War {
-
-namespace {
-
-const engine::Log& BattleLog() {
-    static const engine::Log log("battle");
-    return log;
-}
-
-} // namespace
 
 engine::Routine WarBattle::DoRun() {
     co_await DoFieldBuff();

@@ -1,9 +1,9 @@
 #include "battle/WarBattleMap.h"
 
+#include "battle/WarBattleLog.h"
 #include "data/ShipFormationTable.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
@@ -14,11 +14,6 @@
 namespace Norvik::War {
 
 namespace {
-
-const engine::Log& BattleLog() {
-    static const engine::Log log("battle");
-    return log;
-}
 
 engine::Vector3 Towards(const engine::GameObject* from, const engine::GameObject* to) {
     if (!from || !to) return {};

@@ -160,5 +160,18 @@ TEST_F(BattleFixture, CloudsDriftAndWrapAroundWithANewHeight) {
     EXPECT_FLOAT_EQ(wrapped.z, 4);
 }
 
+TEST_F(BattleFixture, WithoutFormationRowsNoFleetIsPlaced) {
+    SingletonRegistry::ResetAllForTests();
+    world.Service<engine::Screen>().SetSize(1920, 1080);
+    MakeMap();
+    ApplyRecord("[" + FleetJson(1, 1101, 5) + "]", "[" + FleetJson(11, 1101, 5) + "]", "[]");
+    PlaceRecord();
+    EXPECT_TRUE(map->MyFleetList().empty());
+    EXPECT_TRUE(map->EnemyFleetList().empty());
+    EXPECT_EQ(map->GetFleetOrNull(3, 1), nullptr);
+    map->FleetMove(false);
+    EXPECT_TRUE(map->IsFleetMoving());
+}
+
 } // namespace
 } // namespace battletest

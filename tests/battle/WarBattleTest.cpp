@@ -193,5 +193,23 @@ TEST_F(WarBattleTest, ARaceMoveOnlyLoopsTheMoveSoundAndNoTurnsEndAtOnce) {
     EXPECT_TRUE(done);
 }
 
+// Actions naming a side other than 1 to 3 or a fleet that is not on the field play without a reload.
+TEST_F(WarBattleTest, ActionsOfUnknownFleetsOrSidesReloadNothing) {
+    scene->CreateObject("Bus").AddComponent<WarBattleEvent>();
+    ReloadListener listener;
+    WarBattleEvent::AddListener(&listener);
+    ApplyRecord("[" + FleetJson(1, 1101, 5, 2, 3) + "]", "[" + FleetJson(11, 1201, 4, 0, 2) + "]",
+                std::string(R"([{"turnCur":1,"distance":1100,"actions":[{"side":5,"fleetId":1,"sub_actions":[)") + kSub +
+                    R"(]},{"side":1,"fleetId":99,"sub_actions":[)" + kSub + "]}]}]");
+    PlaceRecord();
+    Run();
+    ASSERT_TRUE(world.RunUntil([&] { return turnsAt.size() == 1; }));
+    world.Advance(4);
+    EXPECT_EQ(Record(1, 0).reloadCur, 1) << "only the turn's countdown";
+    EXPECT_TRUE(listener.reloads.empty());
+    EXPECT_FALSE(map->GetMyFleet(0)->IsMoving());
+    WarBattleEvent::RemoveListener(&listener);
+}
+
 } // namespace
 } // namespace battletest
