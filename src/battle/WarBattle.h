@@ -4,7 +4,9 @@
 // scene, started by the scene (`DoRun`, `DoEnd`) and by the opening battle (`DoFieldBuff`, `DoTurning`).
 // The HUD, the cut-ins, the skill data and the result window join it with their own classes; without
 // them their steps go on at once.
+#include "battle/IWarBattleCaster.h"
 #include "battle/WarBattleProcess.h"
+#include "battle/WarBattleSkillData.h"
 
 #include "player/PlayerWarBattle.h"
 
@@ -12,12 +14,14 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace Norvik::War {
 
 class WarBattleCamera;
+class WarBattleFleet;
 class WarBattleMap;
 
 class WarBattle : public engine::Behaviour {
@@ -47,6 +51,57 @@ public:
     const WarBattleProcess& Process() const { return m_process; }
     bool IsEnded() const { return m_ended; }
 
+    // Cut-ins and skill presentation (WarBattleCast.cpp) ----------------------------------------------
+    using Action = Player::PlayerWarBattleTurnAction;
+    using SubAction = Player::PlayerWarBattleTurnSubAction;
+    using Target = Player::PlayerWarBattleTurnTarget;
+    using Buff = Player::PlayerWarBattleTurnBuff;
+    using Callback = std::function<void()>;
+
+    static constexpr float SPLASH_WAIT_SEC = 0.2f;
+
+    // The scene's cut-ins (each may be missing) and the skills' presentation assets.
+    void SetCasters(IWarBattleCaster* mySmall, std::vector<IWarBattleCasterLarge*> myLarges, IWarBattleCaster* enemy) {
+        m_myCasterSmall = mySmall;
+        m_myCasterLarges = std::move(myLarges);
+        m_enemyCaster = enemy;
+    }
+    void SetSkillDatas(std::vector<WarBattleSkillData> skillDatas) { m_skillDatas = std::move(skillDatas); }
+    IWarBattleCaster* MyCasterSmall() const { return m_myCasterSmall; }
+    const std::vector<IWarBattleCasterLarge*>& MyCasterLarges() const { return m_myCasterLarges; }
+    IWarBattleCaster* EnemyCaster() const { return m_enemyCaster; }
+
+    // The hero's skill cut-in before an action; `fieldBuff` is accepted and not used. A raid boss casts
+    // without one. `onTriggerCasting` runs after a large cut-in has played.
+    engine::Routine DoHeroCastSkill(int turnSide, WarBattleFleet* caster, int skillId, int skillLevel, bool fieldBuff,
+                                    Callback onTriggerCasting, Callback completed);
+    // The first large cut-in whose list holds the skill.
+    bool FindCastarLarge(int skillId, IWarBattleCasterLarge*& caster) const;
+    // The enemy's cut-in for the enemy; else the large one of the skill, else the small one.
+    IWarBattleCaster* GetWarBattleCaster(int turnSide, int skillId, bool skillRarity, bool fieldBuff) const;
+    const WarBattleSkillData* GetSkillDataOrNull(int skillId) const;
+    // The map fleets of the sub-actions, in list order; absent fleets are left out.
+    std::vector<WarBattleFleet*> GetFleetsInSubActions(const std::vector<SubAction>* subActions) const;
+
+    // Hits or heals the targets all at once or one by one, then plays their buffs.
+    engine::Routine DoSubActionTarget(bool sametime, WarBattleFleet* attacker, const std::vector<Target>& targets, int buffProp,
+                                      WarBattleSkillVfxData vfxData, Callback completed);
+    // The splash of an area hit around `target` and the losses of every splashed fleet; `splashs` is not empty.
+    engine::Routine DoSubActionSplash(WarBattleFleet* target, const std::vector<Target>& splashs, WarBattleSkillVfxData vfxData);
+    // Starts and ends buffs; a buff already showing is not started twice, one not showing is not ended.
+    engine::Routine DoSubActionBuff(WarBattleFleet* caster, std::vector<Buff> buffs, int buffProp, WarBattleSkillVfxData vfxData,
+                                    Callback completed);
+
+    // The acting-fleet marker of the sub-actions' own fleets, of an action's fleet or of one fleet.
+    void SetFxTurn(bool value, const std::vector<SubAction>& subActions);
+    void SetFxTurn(bool value, const Action& action);
+    void SetFxTurn(bool value, int side, std::int64_t fleetId);
+    // The target marker of the sub-actions' targets, of targets, of one target or of fleets of a side.
+    void SetFxTarget(bool value, const std::vector<SubAction>& subActions);
+    void SetFxTarget(bool value, const std::vector<Target>& targets);
+    void SetFxTarget(bool value, const Target& target);
+    void SetFxTarget(bool value, int side, const std::vector<std::int64_t>& fleetIds);
+
 private:
     engine::Routine DoStart();
     engine::Routine DoTurnEnter(const Player::PlayerWarBattleTurn& turnData);
@@ -55,6 +110,24 @@ private:
     void TurnToFleetIdle();
     static void DecreaseReload(const std::vector<Player::PlayerWarBattle::RxFleetPtr>& rxFleetList);
     static void StopMoveSounds();
+
+    WarBattleFleet* FindFleet(int side, std::int64_t fleetId) const;
+    static bool IsHealTurns(const std::vector<Target>& targets);
+    engine::Routine DoSubActionTargetSametime(WarBattleFleet* attacker, const std::vector<Target>& targets, int buffProp,
+                                              const WarBattleSkillVfxData& vfxData);
+    engine::Routine DoSubActionTargetSequence(WarBattleFleet* attacker, const std::vector<Target>& targets, int buffProp,
+                                              const WarBattleSkillVfxData& vfxData);
+    engine::Routine DoSubActionTargetBuff(WarBattleFleet* caster, const std::vector<Buff>& buffs, int buffProp,
+                                          const WarBattleSkillVfxData& vfxData);
+    engine::Routine DoFleetToFireSametime(WarBattleFleet* attacker, const std::vector<Target>& targets);
+    engine::Routine DoFleetToFireSequence(WarBattleFleet* attacker, WarBattleFleet* fleet, const Target& target);
+    // The HUD's health bars follow the fleets' losses; without a HUD nothing is refreshed.
+    void RefreshHealthBars() {}
+
+    IWarBattleCaster* m_myCasterSmall = nullptr;
+    std::vector<IWarBattleCasterLarge*> m_myCasterLarges;
+    IWarBattleCaster* m_enemyCaster = nullptr;
+    std::vector<WarBattleSkillData> m_skillDatas;
 
     engine::Ref<WarBattleMap> m_map;
     engine::Ref<WarBattleCamera> m_battleCamera;

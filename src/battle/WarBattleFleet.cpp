@@ -3,6 +3,7 @@
 #include "battle/WarBattleBuff.h"
 #include "battle/WarBattleFleetAnimator.h"
 #include "battle/WarBattleFx.h"
+#include "battle/WarBattleLog.h"
 #include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
 #include "player/PlayerSetting.h"
@@ -337,9 +338,17 @@ void WarBattleFleet::ShowDamagePoint(engine::Vector3 position, std::int64_t poin
 
 void WarBattleFleet::ShowHealPoint(engine::Vector3 position, int points) { WarBattleFx::Current().Point(position, points, false); }
 
+// A negative count in the record counts as none.
+int WarBattleFleet::CountOrZero(int count, const char* what) const {
+    if (count >= 0) return count;
+    BattleLog().Warn("fleet {}: {} count {} counts as 0", FleetId(), what, count);
+    return 0;
+}
+
 void WarBattleFleet::DestoryShip(int shipCount, bool allDestroyed) {
     auto record = m_rxFleet ? m_rxFleet->Value() : nullptr;
     if (!record) return;
+    shipCount = CountOrZero(shipCount, "destroy");
     record->shipNumber = ClampShips(static_cast<long long>(record->shipNumber) - shipCount);
     if (shipCount > 0) record->local_trigger_destory = true;
     if (allDestroyed) {
@@ -353,6 +362,7 @@ void WarBattleFleet::DestoryShip(int shipCount, bool allDestroyed) {
 void WarBattleFleet::ReviveShip(int shipCount) {
     auto record = m_rxFleet ? m_rxFleet->Value() : nullptr;
     if (!record) return;
+    shipCount = CountOrZero(shipCount, "revive");
     record->shipNumber = ClampShips(static_cast<long long>(record->shipNumber) + shipCount);
     record->local_trigger_revive = true;
     Publish();

@@ -134,6 +134,7 @@ protected:
 private:
     void OnRecord(const FleetPtr& fleet);
     void Publish();
+    int CountOrZero(int count, const char* what) const;
     void ApplyBuffActive(int type, bool active);
     void BuffOn(int buffType, int buffProp, const WarBattleSkillVfxData& data, Callback completed);
     void BuffOff(int buffType, Callback completed);
