@@ -105,8 +105,9 @@ TEST_F(WarBattleTest, TurnsMoveOrPlayTheirActionsOnTheirTimesAndCountReloadsDown
     world.Step(30);
     EXPECT_TRUE(map->GetMyFleet(0)->IsMoving()) << "the last turn moves and is not idled";
 
-    // Moving turns take 0.3 s, the turn of two actions 1 s + 2 x (its playback + 1 s).
-    const std::vector<double> expected = {0.02, 0.36, 0.70, 3.78};
+    // Moving turns take 0.3 s, the turn of two actions 1 s + 2 x (its playback + 1 s); the action with a
+    // sub-action plays through the no-skill player: 0.3 s after its sub-action and 0.3 s at its end.
+    const std::vector<double> expected = {0.02, 0.36, 0.70, 4.54};
     ASSERT_EQ(turnsAt.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -130,7 +131,7 @@ TEST_F(WarBattleTest, DoubleSpeedHalvesTheWaitsAndPauseFreezesTheReplay) {
     Run();
     ASSERT_TRUE(world.RunUntil([&] { return turnsAt.size() == 4; }, 400));
     const double fast = engine::Time::unscaledTime() - start;
-    EXPECT_NEAR(fast, 1.98, 0.15);
+    EXPECT_NEAR(fast, 2.38, 0.15);
 
     turnsAt.clear();
     engine::Time::SetTimeScale(1);
@@ -204,7 +205,7 @@ TEST_F(WarBattleTest, ActionsOfUnknownFleetsOrSidesReloadNothing) {
     PlaceRecord();
     Run();
     ASSERT_TRUE(world.RunUntil([&] { return turnsAt.size() == 1; }));
-    world.Advance(4);
+    world.Advance(6);
     EXPECT_EQ(Record(1, 0).reloadCur, 1) << "only the turn's countdown";
     EXPECT_TRUE(listener.reloads.empty());
     EXPECT_FALSE(map->GetMyFleet(0)->IsMoving());
