@@ -1,0 +1,76 @@
+#pragma once
+// Test doubles of the battle's scene parts: an effects controller that writes down what it was asked to
+// show and when (unscaled time), and cut-ins that log their calls and play for a few frames.
+#include "battle/IWarBattleCaster.h"
+#include "battle/WarBattleFx.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace battletest {
+
+using namespace Norvik::War;
+
+struct RecordingFx : IWarBattleFx {
+    struct Entry {
+        std::string what;
+        double at = 0;
+        std::int64_t value = 0;
+    };
+    std::vector<Entry> entries;
+
+    RecordingFx() { WarBattleFx::Install(this); }
+    ~RecordingFx() override { WarBattleFx::Install(nullptr); }
+
+    void Add(std::string what, std::int64_t value = 0) { entries.push_back({std::move(what), engine::Time::unscaledTime(), value}); }
+    void Explosion(engine::Vector3) override { Add("explosion"); }
+    void ShockBomb(engine::Vector3) override { Add("shockbomb"); }
+    void Point(engine::Vector3, std::int64_t points, bool damage) override { Add(damage ? "damage" : "heal", points); }
+    void CastSkill(engine::Vector3, int skillId) override { Add("icon", skillId); }
+    void ShowShield(engine::GameObject&) override { Add("shield"); }
+
+    std::vector<double> TimesOf(const std::string& what) const {
+        std::vector<double> out;
+        for (const auto& e : entries)
+            if (e.what == what) out.push_back(e.at);
+        return out;
+    }
+    std::vector<std::int64_t> ValuesOf(const std::string& what) const {
+        std::vector<std::int64_t> out;
+        for (const auto& e : entries)
+            if (e.what == what) out.push_back(e.value);
+        return out;
+    }
+};
+
+// A cut-in that is prepared at once and plays for `frames` polls.
+struct FakeCaster : IWarBattleCasterLarge {
+    std::string name;
+    std::vector<int> skillIds;
+    std::vector<std::string>* log = nullptr;
+    int frames = 3;
+    int left = 0;
+    bool prepared = false;
+
+    FakeCaster(std::string n, std::vector<int> ids, std::vector<std::string>* l) : name(std::move(n)), skillIds(std::move(ids)), log(l) {}
+    void Prepare(bool rarity, int heroImageId, int skillId, int) override {
+        prepared = true;
+        log->push_back(name + ".prepare " + std::to_string(skillId) + (rarity ? " rare" : ""));
+    }
+    bool IsPrepared() override { return prepared; }
+    void Play() override {
+        left = frames;
+        log->push_back(name + ".play");
+    }
+    bool IsPlaying() override {
+        if (left == 0) return false;
+        if (--left == 0) log->push_back(name + ".end");
+        return true;
+    }
+    bool ExitsSkillIds(int skillId) override { return std::find(skillIds.begin(), skillIds.end(), skillId) != skillIds.end(); }
+};
+
+} // namespace battletest
