@@ -108,13 +108,15 @@ engine::Routine WarBattleAction::DoCastWithEffect(WarBattleFleet* actingFleet, C
     auto casting = std::make_shared<int>(0);
     const auto vfx = GetSkillVfxAttack(actingFleet, -1);
     engine::Ref<WarBattleFleet> fleet(actingFleet);
-    co_await DoHeroCastSkill(actingFleet, *m_action, [casting, vfx, fleet, onCast] {
+    // Built before the await: GCC 12 destroys a lambda written inside a co_await expression twice.
+    Callback cast = [casting, vfx, fleet, onCast] {
         if (onCast) onCast();
         auto* f = fleet.Get();
         if (!f) return;
         ++*casting;
         f->Cast(vfx, [casting] { --*casting; });
-    });
+    };
+    co_await DoHeroCastSkill(actingFleet, *m_action, std::move(cast));
     auto wait = engine::While([casting] { return *casting > 0; });
     co_await wait;
 }

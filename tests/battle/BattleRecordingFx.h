@@ -31,6 +31,14 @@ struct RecordingFx : IWarBattleFx {
     void Point(engine::Vector3, std::int64_t points, bool damage) override { Add(damage ? "damage" : "heal", points); }
     void CastSkill(engine::Vector3, int skillId) override { Add("icon", skillId); }
     void ShowShield(engine::GameObject&) override { Add("shield"); }
+    // Spawns hand out `spawnObject` (when set) with a despawn timer of `despawnDelay`.
+    engine::GameObject* spawnObject = nullptr;
+    float despawnDelay = -1;
+    WarBattleFxSpawn Spawn(const WarBattleSkillVfxData& data, engine::Vector3, float, engine::Transform*) override {
+        Add(data.loop ? "spawn-loop" : "spawn", data.skillId);
+        return {spawnObject, despawnDelay};
+    }
+    void Despawn(engine::GameObject&) override { Add("despawn"); }
 
     std::vector<double> TimesOf(const std::string& what) const {
         std::vector<double> out;
