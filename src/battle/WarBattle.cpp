@@ -114,6 +114,8 @@ engine::Routine WarBattle::DoEnd() {
     if (m_ended) co_return;
     m_ended = true;
     StopMoveSounds();
+    // The raid boss's attack loop ends with the battle too.
+    SfxManager::Stop(SfxKind::raid_attack);
     engine::Time::SetTimeScale(1);
     co_return;
 }

@@ -296,3 +296,38 @@ TEST_F(WarBattleActionTest, TheRecordedRaceBattlePlaysItsFieldBuffSplashAndShiel
 
 } // namespace
 } // namespace battletest
+
+namespace battletest {
+namespace {
+
+// Every recorded battle plays to its end with the skill players; ship numbers stay within 0 and the
+// markers end off.
+TEST_F(WarBattleActionTest, EveryRecordedBattlePlaysToItsEnd) {
+    for (int type : {1100, 1200, 1300, 1400, 1500, 1600}) {
+        SCOPED_TRACE(type);
+        std::ifstream in(std::string(NORVIK_BATTLE_RECORDS) + "/" + std::to_string(type) + ".json");
+        ASSERT_TRUE(in);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = engine::json::Parse(text.str());
+        ASSERT_TRUE(parsed);
+        ASSERT_TRUE(Player::PlayerWarBattle::Instance().ApplyBattleReply(*parsed));
+        PlaceRecord();
+        MakeBattle();
+        bool done = false;
+        battle->StartRoutine([](WarBattle* b, bool* flag) -> engine::Routine {
+            co_await b->DoFieldBuff();
+            co_await b->DoTurning(nullptr);
+            *flag = true;
+        }(battle, &done));
+        ASSERT_TRUE(world.RunUntil([&] { return done; }, 20000));
+        auto& record = Player::PlayerWarBattle::Instance();
+        for (const auto* list : {&record.MyRxFleetList(), &record.EnemyRxFleetList()})
+            for (const auto& rx : *list)
+                if (rx && rx->Value()) EXPECT_GE(rx->Value()->shipNumber, 0);
+        EXPECT_FALSE(AnyMarkerOn());
+    }
+}
+
+} // namespace
+} // namespace battletest

@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
 #include "battle/WarBattleEvent.h"
+#include "battle/WarBattleFleetAnimator.h"
 #include "core/SoundPlayers.h"
 #include "player/PlayerWarSituation.h"
 
@@ -64,7 +65,10 @@ struct WarBattleTest : BattleFixture {
     }
 
     void Sounds() {
-        SfxManager::Instance()->Setup({engine::AudioClip::Create("move_fleet", 1), engine::AudioClip::Create("raid_move", 1)}, 4);
+        SfxManager::Instance()->Setup({engine::AudioClip::Create("move_fleet", 1), engine::AudioClip::Create("raid_move", 1),
+                                       engine::AudioClip::Create("raid_attack", 1), engine::AudioClip::Create("raid_to_attack", 1),
+                                       engine::AudioClip::Create("raid_to_normal", 1)},
+                                      4);
     }
     void Run() {
         battle->StartRoutine([](WarBattle* b, std::vector<std::pair<int, double>>* out) -> engine::Routine {
@@ -158,7 +162,16 @@ TEST_F(WarBattleTest, RaidMovesAddTheRaidSoundAndIdleOrTheEndStopsBoth) {
     world.Step(2);
     EXPECT_TRUE(SfxManager::IsPlaying(SfxKind::raid_move));
 
-    // The scene's skip idles moving fleets; the end stops the sounds and sets the normal speed, once.
+    // The raid boss's attack loop runs from its attack stance to its end.
+    auto& raid = scene->CreateObject("Raid").AddComponent<WarBattleFleetRaidAnimator>();
+    raid.AttackBegin(nullptr);
+    EXPECT_TRUE(SfxManager::IsPlaying(SfxKind::raid_attack));
+    raid.AttackEnd(nullptr);
+    EXPECT_FALSE(SfxManager::IsPlaying(SfxKind::raid_attack));
+    raid.AttackBegin(nullptr);
+
+    // The scene's skip idles moving fleets; the end stops the sounds (the raid's attack loop too) and sets
+    // the normal speed, once.
     battle->Stop();
     EXPECT_FALSE(map->GetMyFleet(0)->IsMoving());
     SfxManager::Play(SfxKind::move_fleet, true, true);
@@ -166,6 +179,7 @@ TEST_F(WarBattleTest, RaidMovesAddTheRaidSoundAndIdleOrTheEndStopsBoth) {
     battle->StartRoutine(battle->DoEnd());
     world.Step();
     EXPECT_FALSE(SfxManager::IsPlaying(SfxKind::move_fleet));
+    EXPECT_FALSE(SfxManager::IsPlaying(SfxKind::raid_attack));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(battle->IsEnded());
     engine::Time::SetTimeScale(2);
