@@ -1,12 +1,15 @@
 #pragma once
 // Test doubles of the battle's scene parts: an effects controller that writes down what it was asked to
-// show and when (unscaled time), and cut-ins that log their calls and play for a few frames.
+// show and when (unscaled time), a listener of the bus, and cut-ins that log their calls and play for a few frames.
 #include "battle/IWarBattleCaster.h"
+#include "battle/WarBattleEvent.h"
+#include "battle/WarBattleFleet.h"
 #include "battle/WarBattleFx.h"
 
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,8 +37,10 @@ struct RecordingFx : IWarBattleFx {
     // Spawns hand out `spawnObject` (when set) with a despawn timer of `despawnDelay`.
     engine::GameObject* spawnObject = nullptr;
     float despawnDelay = -1;
+    std::vector<std::int64_t> spawnOwners;   // the fleet id each spawn's effect data was made for
     WarBattleFxSpawn Spawn(const WarBattleSkillVfxData& data, engine::Vector3, float, engine::Transform*) override {
         Add(data.loop ? "spawn-loop" : "spawn", data.skillId);
+        spawnOwners.push_back(data.own ? data.own->FleetId() : 0);
         return {spawnObject, despawnDelay};
     }
     void Despawn(engine::GameObject&) override { Add("despawn"); }
@@ -52,6 +57,24 @@ struct RecordingFx : IWarBattleFx {
             if (e.what == what) out.push_back(e.value);
         return out;
     }
+};
+
+// A raid boss record: fleet 95 with the raid's hero image.
+inline std::string RaidBossJson() { return R"({"fleetId":95,"fleetGrade":9001,"shipNumber":1,"heroImageId":1301,"reloadMax":2})"; }
+
+// A listener of the battle's bus that notes the fleets of skill casts and reloads.
+struct CastReloadListener : IWarBattleEvent {
+    std::vector<std::int64_t> casts;
+    std::vector<std::int64_t> reloads;
+    void OnBattleEvent_DestroyShips(std::int64_t, int) override {}
+    void OnBattleEvent_DestroyAllShips(std::int64_t) override {}
+    void OnBattleEvent_ReviveShips(std::int64_t, int) override {}
+    void OnBattleEvent_Damage(std::int64_t, std::int64_t) override {}
+    void OnBattleEvent_Miss(std::int64_t) override {}
+    void OnBattleEvent_Buff(std::int64_t, std::int64_t, int) override {}
+    void OnBattleEvent_Debuff(std::int64_t, std::int64_t, int) override {}
+    void OnBattleEvent_CastSkill(std::int64_t fleetId, int, int) override { casts.push_back(fleetId); }
+    void OnBattleEvent_Reload(std::int64_t fleetId) override { reloads.push_back(fleetId); }
 };
 
 // A cut-in that is prepared at once and plays for `frames` polls.

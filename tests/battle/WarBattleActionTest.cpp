@@ -15,19 +15,6 @@
 namespace battletest {
 namespace {
 
-struct ReloadListener : IWarBattleEvent {
-    std::vector<std::int64_t> reloads;
-    void OnBattleEvent_DestroyShips(std::int64_t, int) override {}
-    void OnBattleEvent_DestroyAllShips(std::int64_t) override {}
-    void OnBattleEvent_ReviveShips(std::int64_t, int) override {}
-    void OnBattleEvent_Damage(std::int64_t, std::int64_t) override {}
-    void OnBattleEvent_Miss(std::int64_t) override {}
-    void OnBattleEvent_Buff(std::int64_t, std::int64_t, int) override {}
-    void OnBattleEvent_Debuff(std::int64_t, std::int64_t, int) override {}
-    void OnBattleEvent_CastSkill(std::int64_t, int, int) override {}
-    void OnBattleEvent_Reload(std::int64_t id) override { reloads.push_back(id); }
-};
-
 // A ship figure that notes the time of its attack start and end.
 struct TimedShip : WarBattleFleetAnimator {
     std::vector<std::pair<std::string, double>>* log = nullptr;
@@ -53,12 +40,10 @@ WarBattleSkillData Asset(int skillId, bool actorSolo, bool actorsSametime, bool 
     return d;
 }
 
-std::string RaidBossJson() { return R"({"fleetId":95,"fleetGrade":9001,"shipNumber":1,"heroImageId":1301,"reloadMax":2})"; }
-
 struct WarBattleActionTest : BattleFixture {
     RecordingFx fx;
     WarBattle* battle = nullptr;
-    ReloadListener listener;
+    CastReloadListener listener;
     std::vector<std::string> casts;
     FakeCaster small{"small", {}, &casts}, large{"large", {10}, &casts}, enemy{"enemy", {}, &casts};
 
@@ -250,6 +235,24 @@ TEST_F(WarBattleActionTest, OneOnOneCastsBeforeItAttacksAndCleansUpAfter) {
     // A buff skill shows no icon over its caster.
     Play(ActionOf(R"({"side":1,"fleetId":1,"skillId":20,"sub_actions":[{"side":1,"fleetId":1}]})"));
     EXPECT_EQ(fx.ValuesOf("icon"), std::vector<std::int64_t>{10});
+}
+
+// The one-to-many-at-once player plays every sub-action as the action's own fleet, whichever fleet the
+// sub-action names; the one-after-another player as the sub-action's fleet.
+TEST_F(WarBattleActionTest, OneToManyAtOnceActsWithTheActionsFleet) {
+    auto& effect = scene->CreateObject("Effect");
+    fx.spawnObject = &effect;
+    std::vector<WarBattleSkillData> assets = {Asset(11, true, false, false, true), Asset(12, true, false, false, false)};
+    for (auto& a : assets) a.m_target.vfxTemplate = &effect;
+    battle->SetSkillDatas(assets);
+    const std::string subs = R"("sub_actions":[{"side":1,"fleetId":2,"target":[{"side":2,"fleetId":11,"heal":1},{"side":1,"fleetId":2,"heal":1}]}]})";
+    Play(ActionOf(R"({"side":1,"fleetId":1,"skillId":11,)" + subs));
+    EXPECT_EQ(fx.spawnOwners, (std::vector<std::int64_t>{1, 1})) << "both heals at once, as fleet 1";
+    EXPECT_EQ(Record(2, 11).shipNumber, 5);
+    fx.spawnOwners.clear();
+    Play(ActionOf(R"({"side":1,"fleetId":1,"skillId":12,)" + subs));
+    EXPECT_EQ(fx.spawnOwners, (std::vector<std::int64_t>{2, 2}));
+    EXPECT_EQ(Record(1, 2).shipNumber, 5);
 }
 
 // The recorded battle 1100: the field buff of skill 71 shields two fleets; in turn 3 skill 44 splashes a

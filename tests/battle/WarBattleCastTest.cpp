@@ -10,22 +10,6 @@
 namespace battletest {
 namespace {
 
-struct CastListener : IWarBattleEvent {
-    std::vector<std::int64_t> casts;
-    void OnBattleEvent_DestroyShips(std::int64_t, int) override {}
-    void OnBattleEvent_DestroyAllShips(std::int64_t) override {}
-    void OnBattleEvent_ReviveShips(std::int64_t, int) override {}
-    void OnBattleEvent_Damage(std::int64_t, std::int64_t) override {}
-    void OnBattleEvent_Miss(std::int64_t) override {}
-    void OnBattleEvent_Buff(std::int64_t, std::int64_t, int) override {}
-    void OnBattleEvent_Debuff(std::int64_t, std::int64_t, int) override {}
-    void OnBattleEvent_CastSkill(std::int64_t fleetId, int, int) override { casts.push_back(fleetId); }
-    void OnBattleEvent_Reload(std::int64_t) override {}
-};
-
-// Fleets 1 and 2 on the player's side, 11 and the raid boss 95 on the enemy's.
-std::string RaidBossJson() { return R"({"fleetId":95,"fleetGrade":9001,"shipNumber":1,"heroImageId":1301,"reloadMax":2})"; }
-
 struct WarBattleCastTest : BattleFixture {
     RecordingFx fx;
     WarBattle* battle = nullptr;
@@ -33,7 +17,7 @@ struct WarBattleCastTest : BattleFixture {
     WarBattleCamera* battleCamera = nullptr;
     std::vector<std::string> log;
     FakeCaster small{"small", {}, &log}, largeA{"largeA", {44}, &log}, largeB{"largeB", {44, 71}, &log}, enemy{"enemy", {}, &log};
-    CastListener listener;
+    CastReloadListener listener;
 
     WarBattleCastTest() {
         JsonDocumentResult doc;
