@@ -13,16 +13,6 @@
 #include <algorithm>
 
 namespace Norvik::War {
-namespace {
-
-std::vector<std::int64_t> TargetIds(const WarBattleAction::SubAction& sub) {
-    std::vector<std::int64_t> ids;
-    for (const auto& t : sub.target) ids.push_back(t.fleetId);
-    return ids;
-}
-
-} // namespace
-
 // --- base --------------------------------------------------------------------------------------------
 
 WarBattleMap* WarBattleAction::Map() const { return m_battle.Map(); }

@@ -94,12 +94,8 @@ engine::Routine WarBattle::DoHeroCastSkill(int turnSide, WarBattleFleet* caster,
     const bool mySide = turnSide == WarBattleMap::SIDE_MY;
     const int heroImageId = caster->Fleet() ? caster->Fleet()->heroImageId : 0;
     IWarBattleCasterLarge* large = nullptr;
-    IWarBattleCaster* cutIn = nullptr;
-    if (mySide && FindCastarLarge(skillId, large)) {
-        cutIn = large;
-    } else {
-        cutIn = GetWarBattleCaster(turnSide, skillId, skillRarity, fieldBuff);
-    }
+    if (mySide) FindCastarLarge(skillId, large);
+    IWarBattleCaster* cutIn = large ? large : GetWarBattleCaster(turnSide, skillId, skillRarity, fieldBuff);
     if (large) {
         large->Prepare(skillRarity, heroImageId, skillId, skillLevel);
         auto prepared = engine::Until([large] { return large->IsPrepared(); });
