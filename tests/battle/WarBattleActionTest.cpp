@@ -6,6 +6,7 @@
 #include "battle/WarBattleFleetAnimator.h"
 #include "player/PlayerSetting.h"
 
+#include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
 
 #include <fstream>
@@ -188,8 +189,16 @@ TEST_F(WarBattleActionTest, PlayersPauseAfterSubActionsAndReloadTheirFleet) {
     EXPECT_TRUE(listener.reloads.empty());
     EXPECT_EQ(Record(1, 1).reloadCur, 0);
 
+    // Splash entries of skills other than 44 are logged and not shown.
+    engine::LogCapture logs;
+    Play(ActionOf(R"({"side":1,"fleetId":1,"skillId":10,"sub_actions":[{"side":1,"fleetId":1,"target":[{"side":2,"fleetId":11}],
+                     "splash":[{"side":2,"fleetId":95,"destroy_count":1}]}]})"));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warn, "skill 10: 1 splash entries of fleet 1 are not shown"));
+    EXPECT_EQ(Record(2, 95).shipNumber, 1);
+
     Player::PlayerSetting::IsTestMode = true;
     fx.entries.clear();
+    listener.reloads.clear();
     Play(ActionOf(R"({"side":1,"fleetId":1,"skillId":10,"sub_actions":[{"side":1,"fleetId":1}]})"));
     EXPECT_TRUE(listener.reloads.empty()) << "the test mode reloads nothing";
     EXPECT_TRUE(fx.ValuesOf("icon").empty()) << "and shows no skill icon";
@@ -269,6 +278,7 @@ TEST_F(WarBattleActionTest, TheRecordedRaceBattlePlaysItsFieldBuffSplashAndShiel
     MakeBattle();
     Markers();
 
+    engine::LogCapture logs;
     auto fieldBuff = battle->StartRoutine(battle->DoFieldBuff());
     ASSERT_TRUE(world.RunUntil([&] { return !fieldBuff.IsRunning(); }));
     EXPECT_EQ(Record(1, 8001).local_buff_type_list, std::vector<int>{71});
@@ -289,6 +299,7 @@ TEST_F(WarBattleActionTest, TheRecordedRaceBattlePlaysItsFieldBuffSplashAndShiel
     EXPECT_EQ(fx.ValuesOf("damage").front(), 40);
     EXPECT_EQ(Record(1, 8002).shipNumber, 8) << "skill 71's heal aimed at its own fleet is passed over";
     EXPECT_EQ(Record(1, 8001).shipNumber, 12);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warn, "skill 71: the sub-action of fleet 8002 aimed at the acting fleet itself is not shown"));
     EXPECT_TRUE(Record(1, 8001).local_buff_type_list.empty()) << "turn 5 ends both shields";
     EXPECT_TRUE(Record(1, 8002).local_buff_type_list.empty());
     EXPECT_FALSE(AnyMarkerOn());
@@ -327,7 +338,9 @@ TEST_F(WarBattleActionTest, EveryRecordedBattlePlaysToItsEnd) {
         auto& record = Player::PlayerWarBattle::Instance();
         for (const auto* list : {&record.MyRxFleetList(), &record.EnemyRxFleetList()})
             for (const auto& rx : *list)
-                if (rx && rx->Value()) EXPECT_GE(rx->Value()->shipNumber, 0);
+                if (rx && rx->Value()) {
+                    EXPECT_GE(rx->Value()->shipNumber, 0);
+                }
         EXPECT_FALSE(AnyMarkerOn());
     }
 }

@@ -106,8 +106,11 @@ TEST_F(WarBattleCastTest, TheCasterChoosesTheCutInAndOnlyALargeOneZoomsAndTrigge
         EXPECT_NEAR(cam->orthographicSize(), 5.0f, 0.01f) << "zoomed out again";
         EXPECT_EQ(listener.casts, c.announced ? std::vector<std::int64_t>{c.fleetId} : std::vector<std::int64_t>{});
         EXPECT_EQ(fleet->RxFleet()->Value()->local_trigger_skill, c.announced);
-        if (!c.announced) EXPECT_LE(engine::Time::frameCount() - frameBefore, 2) << "a raid boss casts within a frame";
-        if (c.announced) EXPECT_EQ(fleet->RxFleet()->Value()->local_skill_id, c.skillId);
+        if (!c.announced) {
+            EXPECT_LE(engine::Time::frameCount() - frameBefore, 2) << "a raid boss casts within a frame";
+        } else {
+            EXPECT_EQ(fleet->RxFleet()->Value()->local_skill_id, c.skillId);
+        }
         fleet->RxFleet()->Value()->local_trigger_skill = false;
     }
 }
