@@ -36,6 +36,13 @@ std::vector<WarBattleFleetAnimator*> WarBattleFleet::Ships() const { return game
 
 void WarBattleFleet::Hide() { transform().SetLocalScale({0, 0, 0}); }
 
+void WarBattleFleet::Intro() { StartRoutine(DoIntro()); }
+
+engine::Routine WarBattleFleet::DoIntro() {
+    co_await engine::Seconds(INTRO_DELAY_SEC);
+    transform().SetLocalScale({1, 1, 1});
+}
+
 void WarBattleFleet::Idle() { m_isMoving = false; }
 
 void WarBattleFleet::Move(bool onlyAni) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
 #include "engine/rx/Subscription.h"
 
 #include <vector>
@@ -38,6 +39,9 @@ public:
 
     // Hidden until the scene's introduction shows it: scale 0.
     void Hide();
+    // The entrance: `INTRO_DELAY_SEC` later the fleet shows at full scale.
+    void Intro();
+    static constexpr float INTRO_DELAY_SEC = 0.2f;
     // Stops moving.
     void Idle();
     // Plays the move and, unless `onlyAni`, starts moving.
@@ -47,6 +51,7 @@ protected:
     void Update() override;
 
 private:
+    engine::Routine DoIntro();
     void OnRecord(const FleetPtr& fleet);
 
     RxFleetPtr m_rxFleet;
