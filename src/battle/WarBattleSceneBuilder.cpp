@@ -105,14 +105,17 @@ WarBattleMap::Side BuildSide(engine::Scene& scene, engine::GameObject& map, int 
     root.transform().SetLocalPosition({dir * kSideX, 0, 0});
     out.fleetsRoot = &root;
     static const char* kinds[] = {"illumion", "galleon", "caravel", "cog", "raid"};
+    static const char* sprites[] = {"img_battle_fleet_illumion", "img_battle_fleet_galleon", "img_battle_fleet_caravel", "img_battle_fleet_cog",
+                                    "img_battle_fleet_raid"};
     for (int k = 0; k < 5; ++k) {
         const std::string kind = kinds[k];
-        out.templates[k] = [&scene, kind](engine::GameObject& parent) {
+        const std::string sprite = sprites[k];
+        out.templates[k] = [&scene, kind, sprite](engine::GameObject& parent) {
             auto& go = scene.CreateObject("Fleet_" + kind, &parent);
             auto& fleet = go.AddComponent<WarBattleFleet>();
             // Three ships of the fleet's hull, the player's facing right.
             for (int s = 0; s < 3; ++s) {
-                auto& ship = MakeSprite(scene, "Ship" + std::to_string(s), &go, "img_battle_fleet_" + kind, {1.0f, 0.6f}, 2);
+                auto& ship = MakeSprite(scene, "Ship" + std::to_string(s), &go, sprite, {1.0f, 0.6f}, 2);
                 ship.gameObject().transform().SetLocalPosition({0.25f * s, 0.35f * (s - 1), 0});
                 ship.gameObject().AddComponent<WarBattleFleetAnimator>();
             }
