@@ -132,6 +132,7 @@ void WarBattlePrologue::FadeBackground(float alpha, float duration, bool hideAtE
                        if (auto* b = ref.Get()) b->SetColor(c);
                    },
                    alpha, duration)
+        .SetEase(engine::Ease::Linear)
         .SetTarget(bg)
         .OnComplete([ref, hideAtEnd] {
             if (auto* b = ref.Get(); b && hideAtEnd) b->gameObject().SetActive(false);
