@@ -5,6 +5,8 @@
 // a war screen does. Tests go on through the scene's own buttons and the back key.
 #include "support/StandinWorld.h"
 
+#include "BattleEntry.h"
+
 #include "battle/PrologueTalkBox.h"
 #include "battle/WarBattle.h"
 #include "battle/WarBattleFleetOwn.h"
@@ -97,17 +99,8 @@ protected:
 
     // Asks the stand-in for the race battle of tile 7 and changes from the lobby to the battle scene.
     void EnterBattle() {
-        Player::PlayerWarSituation::Instance().SetHeader(Player::PlayerWarSituationHeader::CreateForRace(Player::PlayerWarKind::RaceTile, 0, 7));
-        auto* lobby = World().FindObjectOfType<Lobby::MainScene>();
-        ASSERT_NE(lobby, nullptr);
-        int status = -1;
-        std::make_shared<Network::HttpAction_WarBattle_Enemy>(engine::Ref<engine::Behaviour>(lobby))
-            ->OnCompleted([&status](const Network::HttpResponse&) { status = 100; }, [&status](Network::HttpStatusCode code) { status = static_cast<int>(code); })
-            ->RequestAsync();
-        ASSERT_TRUE(Pump([&] { return status != -1; }));
-        ASSERT_EQ(status, 100);
         ASSERT_TRUE(Pump([&] { return !ChangingScene(); }));
-        ASSERT_TRUE(GameController::Instance()->ChangeSceneAsync(*lobby, SceneKind::WarBattle));
+        ASSERT_TRUE(StartRaceBattle(World()));
         ASSERT_TRUE(Pump([&] { return Scene() && !ChangingScene() && SceneLoader::IsActiveScene(SceneKind::WarBattle); }))
             << "the battle scene never became active";
     }
