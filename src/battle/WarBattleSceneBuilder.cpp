@@ -220,7 +220,7 @@ void WarBattleScene::Build(engine::Scene& scene) {
 
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
     engine::Behaviour* resultWindow = nullptr;
-    if (engine::PrefabRegistry::Has(IWarBattleResultWindow::kPrefabAddress)) {
+    if (engine::AssetSystem::Get().HasPrefab(IWarBattleResultWindow::kPrefabAddress)) {
         if (auto* go = engine::AssetSystem::Get().Instantiate(IWarBattleResultWindow::kPrefabAddress, &popupRoot))
             for (auto* b : go->GetComponents<engine::Behaviour>())
                 if (dynamic_cast<IWarBattleResultWindow*>(b)) resultWindow = b;
@@ -270,6 +270,7 @@ void WarBattleScene::Build(engine::Scene& scene) {
     prologue.m_warBattle = &battle;
     prologue.m_dlgTalk = &talk;
     warScene.m_prologue = &prologue;
+    if (auto* window = dynamic_cast<IWarBattleResultWindow*>(resultWindow)) window->SetScene(&warScene);
     sceneRoot.SetActive(true);
 }
 

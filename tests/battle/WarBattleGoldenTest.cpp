@@ -8,6 +8,7 @@
 // Regenerate every golden file after a deliberate change of the replay with
 //     NORVIK_UPDATE_GOLDEN=1 build/dev/tests/battle_tests --gtest_filter='WarBattleGolden*'
 // and review the diff.
+#include "battle/IWarBattleResultWindow.h"
 #include "battle/PrologueTalkBox.h"
 #include "battle/WarBattleEvent.h"
 #include "battle/WarBattleMap.h"
@@ -251,6 +252,48 @@ TEST_P(WarBattleGolden, ReplaysAsRecorded) {
     const auto expected = engine::fs::ReadAll(golden);
     ASSERT_TRUE(expected) << "no golden file " << golden << "; write it with NORVIK_UPDATE_GOLDEN=1";
     EXPECT_EQ(trace, *expected) << "the replay of " << c.name << " changed; regenerate with NORVIK_UPDATE_GOLDEN=1 after review";
+}
+
+// The war modes' result window as the battle sees it: shown with the outcome, closed by the player two
+// seconds later, and (as the raid's does after its list reply) naming the scene to go to.
+class TestResultWindow : public engine::Behaviour, public IWarBattleResultWindow {
+public:
+    static inline std::vector<std::string> calls;
+    void Init() override { calls.push_back(fmt::format("{:.3f} init", engine::Time::time())); }
+    void Show(bool isWin) override {
+        calls.push_back(fmt::format("{:.3f} show {}", engine::Time::time(), isWin ? "win" : "loss"));
+        m_shownAt = engine::Time::time();
+    }
+    bool IsShow() const override { return m_shownAt >= 0; }
+    void SetScene(WarBattleScene* scene) override { m_scene = scene; }
+
+protected:
+    void Update() override {
+        if (m_shownAt < 0 || engine::Time::time() - m_shownAt < 2) return;
+        m_shownAt = -1;
+        calls.push_back(fmt::format("{:.3f} closed", engine::Time::time()));
+        if (auto* scene = m_scene.Get()) scene->NextSceneKind = SceneKind::WarRaid;
+    }
+
+private:
+    engine::Ref<WarBattleScene> m_scene;
+    double m_shownAt = -1;
+};
+
+TEST(WarBattleResult, TheEndWaitsForTheResultWindowAndTheSceneItNamesWins) {
+    engine::PrefabRegistry::Register(IWarBattleResultWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        auto& go = scene.CreateUIObject("WarBattleResultWindow", parent);
+        go.AddComponent<TestResultWindow>();
+        return go;
+    });
+    TestResultWindow::calls.clear();
+    const std::string trace = Replay({"battle_1100", fs::path(NORVIK_STANDIN_WORLD) / "battles" / "1100.json"});
+    engine::PrefabRegistry::Unregister(IWarBattleResultWindow::kPrefabAddress);
+    // The record's last turn ends at 15.017 s; the window opens a frame later and the change waits for
+    // its close, then goes to the scene the window named rather than the race's.
+    EXPECT_EQ(TestResultWindow::calls, (std::vector<std::string>{"15.033 init", "15.033 show win", "17.033 closed"}));
+    EXPECT_NE(trace.find("end next WarRaid"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("  17.1"), std::string::npos) << "the battle closed before the window did:\n" << trace;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, WarBattleGolden, ::testing::ValuesIn(Cases()),
