@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace Norvik::War {
@@ -105,8 +106,10 @@ engine::Routine WarBattlePrologue::DoPlay() {
     co_await DoTalkBeforeBattle();
     if (auto* battle = m_warBattle.Get()) co_await battle->DoFieldBuff();
     if (auto* battle = m_warBattle.Get()) {
+        // A named hook, not a temporary, across the await.
         WarBattlePrologue* me = this;
-        co_await battle->DoTurning([me](int turnCur) { me->OnTurnCount(turnCur); });
+        std::function<void(int)> onTurnCount = [me](int turnCur) { me->OnTurnCount(turnCur); };
+        co_await battle->DoTurning(onTurnCount);
     }
     if (!self) co_return;
     co_await DoNarrationExit();
@@ -201,7 +204,8 @@ engine::Routine WarBattlePrologue::DoTalkBeforeBattle() {
     std::vector<CampaignDialogueLine> lines = Player::PlayerCampaignRoundUtil::GetDialogueList(*round, static_cast<int>(side));
     std::vector<int> heroes = Player::PlayerNpcDtoUtil::GetHeroIdsInDialogue(&lines);
     IDialogTalk* box = talk;
-    co_await box->DoPlayPrologue(side, std::move(heroes), std::move(lines), {});
+    std::function<void()> completed;
+    co_await box->DoPlayPrologue(side, std::move(heroes), std::move(lines), completed);
 }
 
 void WarBattlePrologue::OnClick_Skip() {
