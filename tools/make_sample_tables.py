@@ -1030,6 +1030,55 @@ def dialogue(base, names):
              "dialogue_text": t("Line %d" % (i + 1), "대사 %d" % (i + 1))} for i, n in enumerate(names)]
 
 
+# The battle scene: the control bar, the pause panel and the two skip questions.
+TERMS.update({
+    "button_war_pause": t("Pause", "일시정지"), "button_war_skip": t("Skip", "건너뛰기"),
+    "button_war_resume": t("Resume", "계속하기"), "info_war_pause": t("Paused", "일시정지됨"),
+    "msg_war_skipwarshowresult": t("Skip the battle and see the result?", "전투를 건너뛰고 결과를 볼까요?"),
+    "popup_skipscene": t("Skip this scene?", "이 장면을 건너뛸까요?"),
+})
+
+# The opening battle of a new player: a text asset in the battle-reply format inside a GraphQL envelope.
+PROLOGUE_BATTLE = "data/battle/Tutorial_Prologue.json"
+
+
+def prologue_battle():
+    def fleet(fid, grade, ships, hero, skill, weapon, rng, reload_max):
+        return {"fleetId": fid, "fleetGrade": grade, "shipNumber": ships, "heroId": fid + 9000, "heroName": "", "heroImageId": hero,
+                "heroSkillIds": [0, skill, 0], "weaponKind": weapon, "hitRatio": 80, "damage": 40, "range": rng, "reloadCur": 0,
+                "reloadMax": reload_max, "reloadFactor": 0, "heal": 0, "resistRepeater": 0, "resistBallista": 0, "resistBeam": 0,
+                "resistRailgun": 0, "shield": 0, "dodge": 0, "dodgeRepeater": 0, "dodgeBallista": 0, "dodgeBeam": 0, "dodgeRailgun": 0,
+                "selected": False}
+
+    def hit(side, fid, target_side, target, lost, all_destroy=False):
+        return {"action": 1, "side": side, "fleetId": fid, "skillId": 0, "skill_lvl": 0, "same_time": False,
+                "sub_actions": [{"side": side, "fleetId": fid, "total_damage": 100 * lost, "target": [
+                    {"side": target_side, "fleetId": target, "damage": 100 * lost, "destroy_count": lost, "all_destroy": all_destroy,
+                     "heal": 0, "buff": []}], "splash": [], "buff": []}]}
+
+    # Six turns closing in 25 at a time, then the fight from turn 7 until the raiders are gone.
+    turns = [{"turnCur": n, "distance": 1200 - 25 * (n - 1), "actions": []} for n in range(1, 7)]
+    fight = [
+        [hit(1, 101, 2, 201, 3), hit(2, 201, 1, 103, 1)],
+        [hit(1, 103, 2, 202, 4), hit(2, 202, 1, 101, 2)],
+        [hit(1, 101, 2, 201, 5, True), hit(2, 202, 1, 103, 1)],
+        [hit(1, 103, 2, 202, 4, True)],
+    ]
+    for i, actions in enumerate(fight):
+        turns.append({"turnCur": 7 + i, "distance": 1075, "actions": actions})
+    battle = {
+        "my_empire_name": "First Fleet", "enemy_empire_name": "Raiders", "my_formation": 6001, "enemy_formation": 6001,
+        "my_empire_hero": 701, "enemy_empire_hero": 801,
+        # The second place stays empty.
+        "my_fleets": [fleet(101, 1101, 10, 1011, 44, 1, 600, 2), None, fleet(103, 1201, 8, 1021, 0, 1, 700, 1)],
+        "enemy_fleets": [fleet(201, 1101, 8, 0, 0, 1, 550, 1), fleet(202, 1301, 8, 0, 0, 1, 500, 2)],
+        "turn_info": {"distance": 1200, "max": len(turns), "current": 0},
+        "field_buff": [],
+        "turn_datas": turns,
+    }
+    return {"data": {"Tutorial_Prologue": {"data": battle}}}
+
+
 def chapter_dialogue(cid, inout, base):
     return {"chapters": {"chapter": {"id": cid, "inout": inout, "dialogue": dialogue(base, [t("Aide", "보좌관"), t("Captain", "함장")])}}}
 
@@ -1401,8 +1450,11 @@ def main():
     # So are the navigator's slot graphs.
     write(os.path.join("content", NAVIGATOR_GRAPHS), navigator_graphs())
     entries.append({"address": NAVIGATOR_GRAPHS[:-len(".json")], "file": NAVIGATOR_GRAPHS, "kind": "json", "labels": ["Data"]})
+    # The opening battle is a text asset the battle scene reads itself.
+    write(os.path.join("content", PROLOGUE_BATTLE), prologue_battle())
+    entries.append({"address": PROLOGUE_BATTLE[:-len(".json")], "file": PROLOGUE_BATTLE, "kind": "text", "labels": ["Data"]})
     others = [e for e in catalog.get("assets", [])
-              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS)]
+              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE)]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

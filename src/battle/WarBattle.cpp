@@ -1,6 +1,7 @@
 #include "battle/WarBattle.h"
 
 #include "battle/WarBattleAction.h"
+#include "battle/IWarBattleResultWindow.h"
 #include "battle/WarBattleConstant.h"
 #include "battle/WarBattleLog.h"
 #include "battle/WarBattleMap.h"
@@ -109,7 +110,9 @@ void WarBattle::DecreaseReload(const std::vector<Player::PlayerWarBattle::RxFlee
     }
 }
 
-// The HUD's control panel, the cut-ins' figures and the result window join these steps with their classes.
+IWarBattleResultWindow* WarBattle::ResultWindow() const { return dynamic_cast<IWarBattleResultWindow*>(m_result.Get()); }
+
+// The HUD's control panel and the cut-ins' figures join these steps with their classes.
 engine::Routine WarBattle::DoEnd() {
     if (m_ended) co_return;
     m_ended = true;
@@ -117,7 +120,13 @@ engine::Routine WarBattle::DoEnd() {
     // The raid boss's attack loop ends with the battle too.
     SfxManager::Stop(SfxKind::raid_attack);
     engine::Time::SetTimeScale(1);
-    co_return;
+    auto* result = ResultWindow();
+    if (!result) co_return;
+    result->Init();
+    result->Show(Player::PlayerWarBattle::Instance().ResultReport().win > 0);
+    // A window destroyed while it shows ends the wait as well.
+    engine::Ref<engine::Behaviour> window = m_result;
+    while (window.Get() && ResultWindow() && ResultWindow()->IsShow()) co_await engine::NextFrame();
 }
 
 } // namespace Norvik::War

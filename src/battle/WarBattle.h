@@ -20,6 +20,7 @@
 
 namespace Norvik::War {
 
+class IWarBattleResultWindow;
 class WarBattleCamera;
 class WarBattleFleet;
 class WarBattleMap;
@@ -35,6 +36,11 @@ public:
         m_battleCamera = std::move(camera);
     }
 
+    // The result window (a behaviour that implements `IWarBattleResultWindow`); without one the end goes on
+    // at once.
+    void SetResultWindow(engine::Ref<engine::Behaviour> result) { m_result = std::move(result); }
+    IWarBattleResultWindow* ResultWindow() const;
+
     WarBattleMap* Map() const { return m_map.Get(); }
     WarBattleCamera* Cam() const { return m_battleCamera.Get(); }
 
@@ -43,7 +49,8 @@ public:
     engine::Routine DoFieldBuff();
     // `onTurnCount` (may be empty) hears each turn's number as the turn begins.
     engine::Routine DoTurning(std::function<void(int)> onTurnCount);
-    // Stops the replay's sounds and sets the normal speed; runs once, a second call ends at once.
+    // Stops the replay's sounds, sets the normal speed, shows the result window and waits until it is
+    // closed; runs once, a second call ends at once.
     engine::Routine DoEnd();
     // Idles the fleets when they are moving (the scene's skip).
     void Stop();
@@ -131,6 +138,7 @@ private:
 
     engine::Ref<WarBattleMap> m_map;
     engine::Ref<WarBattleCamera> m_battleCamera;
+    engine::Ref<engine::Behaviour> m_result;
     WarBattleProcess m_process;
     bool m_ended = false;
 };

@@ -1,5 +1,7 @@
 #include "start/LoginScene.h"
 
+#include "battle/WarBattlePrologue.h"
+
 #include "core/BackButtonStack.h"
 #include "core/FakeScene.h"
 #include "core/GameCommon.h"
@@ -365,6 +367,12 @@ void LoginAutoPlay::Update() {
     }
     if (auto* login = scene->m_loginOwn.Get(); login && login->OwnRoot() && login->OwnRoot()->activeInHierarchy()) {
         if (auto* guest = login->Entry(LoginKind::Guest)) Press(guest->m_button.Get());
+        return;
+    }
+    // The opening battle plays over the login scene; without a player it is skipped (the confirm dialog
+    // that follows is answered above).
+    if (auto* prologue = engine::World::Current()->FindObjectOfType<War::WarBattlePrologue>(); prologue && !prologue->IsEnding()) {
+        if (auto* skip = prologue->m_btnSkip.Get(); skip && Press(skip)) s_log.Info("opening battle skipped without a player");
         return;
     }
     auto* race = scene->m_raceOwn.Get();

@@ -1,5 +1,6 @@
 #include "start/PlayScenes.h"
 
+#include "battle/WarBattleScene.h"
 #include "fleet/FleetManagePrefabs.h"
 #include "fleet/FleetScene.h"
 #include "fleet/PresetScene.h"
@@ -47,6 +48,8 @@ void RegisterPlayScenes() {
     Gremlin::RegisterGremlinItemPrefabs();
     Gremlin::GremlinScene::Register();
     Science::ScienceInfo::Register();
+    // Registering the battle scene also turns on the opening battle of a new player's first side choice.
+    War::WarBattleScene::Register();
 }
 
 } // namespace Norvik

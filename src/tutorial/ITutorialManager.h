@@ -41,6 +41,17 @@ public:
     // The aide's greeting, then (once it is complete) the first sequence.
     virtual engine::Routine DoPlayWelcome() { co_return; }
     virtual void PlayFirstSeq() {}
+
+    // What the battle scene tells the manager and reads back: a battle runs (`IsBattle`), how the last one
+    // ended (`IsBattleWin`) and whether the full-screen touch blocker shows (`IsTouchblock`). A manager
+    // that keeps no battle state answers false.
+    virtual bool IsBattle() const { return false; }
+    virtual void SetBattle(bool value) { (void)value; }
+    virtual bool IsBattleWin() const { return false; }
+    virtual void SetBattleWin(bool value) { (void)value; }
+    virtual void SetTouchblock(bool value) { (void)value; }
+    // The step the running sequence plays after a bounty battle; nothing for other sequences.
+    virtual engine::Routine DoCustomWarBounty() { co_return; }
 };
 
 using TutorialManagerLink = SubsystemLink<ITutorialManager>;

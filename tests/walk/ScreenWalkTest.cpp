@@ -1,14 +1,21 @@
 // Walks the built screens as a new player reaches them, through their own buttons, against the stand-in
 // server: the start-up prompt, the terms, tap-to-start and the server list, the sign-in entries and their
-// dialog, the side cards and the side introduction, the commander name, the lobby with the windows it
-// opens on entry, and the lobby's side-menu windows. At every stop each visible label must show a text
+// dialog, the side cards and the side introduction, the opening battle, the commander name, the lobby with
+// the windows it opens on entry, and the lobby's side-menu windows. At every stop each visible label must show a text
 // (not the missing-term fallback, not nothing) and every shown window must lie within the screen.
 #include "walk/ScreenWalk.h"
+
+#include "battle/BattleEntry.h"
 
 #include "fleet/FleetFixture.h"
 #include "island/IslandFixture.h"
 #include "support/StandinWorld.h"
 
+#include "battle/PrologueTalkBox.h"
+#include "battle/WarBattleFleetOwn.h"
+#include "battle/WarBattleInfo.h"
+#include "battle/WarBattlePrologue.h"
+#include "battle/WarBattleScene.h"
 #include "data/InfoTermTable.h"
 #include "fleet/FleetBaloons.h"
 #include "fleet/FleetBodyUpgradeWindow.h"
@@ -173,6 +180,32 @@ protected:
         visited.push_back(screen);
     }
     void Settle() { Pump([] { return false; }, 600ms); }
+    // A stop without settling, for screens whose game clock must not run on (the opening battle).
+    void Look(const std::string& screen) {
+        int labels = 0;
+        World().ForEachLiveObject([&](engine::GameObject& go) {
+            if (go.transform().parent() || !go.activeInHierarchy()) return;
+            labels += audit.Labels(screen, go);
+        });
+        EXPECT_GT(labels, 0) << screen << ": no visible label at all";
+        visited.push_back(screen);
+    }
+
+    // The opening battle after the side choice: its narration, the talk and the skip question, then
+    // skipped through its own button.
+    void OpeningBattle() {
+        using Norvik::War::WarBattlePrologue;
+        auto prologue = [&] { return World().FindObjectOfType<WarBattlePrologue>(); };
+        ASSERT_TRUE(Pump([&] { return prologue() && prologue()->IsPlaying() && !prologue()->m_narrationLabel->text().empty(); }, 30s));
+        Look("opening battle narration");
+        auto* talk = prologue()->m_dlgTalk.Get();
+        ASSERT_TRUE(Pump([&] { return talk->IsShow(); }));
+        Look("opening battle talk");
+        TapOn(prologue()->m_btnSkip.Get());
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+        Look("opening battle skip question");
+        TapButton(Confirm()->GetBtnOk());
+    }
 
     void TapOn(engine::Component* c) {
         ASSERT_NE(c, nullptr);
@@ -1097,6 +1130,7 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     NewAccountDialog();
     SignInEntries();
     SideChoice();
+    OpeningBattle();
     CommanderName();
     Lobby();
     Backdrop();
@@ -2045,6 +2079,33 @@ TEST_F(RecruitWalkTest, EveryRecruitmentScreenShowsReadableLabelsWithinTheScreen
     PutAwayEntryWindows();
     RecruitScreens();
     EXPECT_GE(visited.size(), 12u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The battle scene of a race battle entered from the lobby: the field with both sides' cards, the pause
+// panel and the skip question, then back to the lobby.
+class BattleWalkTest : public ScreenWalkTest {};
+
+TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLabels) {
+    SignInToLobby();
+    ASSERT_TRUE(Pump([] { return !Norvik::GameController::Instance()->IsChangingScene(); }));
+    ASSERT_TRUE(battletest::StartRaceBattle(World()));
+    auto scene = [&] { return World().FindObjectOfType<Norvik::War::WarBattleScene>(); };
+    ASSERT_TRUE(Pump([&] { return scene() && scene()->m_control->activeInHierarchy(); }, 30s));
+    Look("battle field");
+    EXPECT_EQ(scene()->m_info->m_myNameLabel->text(), "Norvik");
+    EXPECT_EQ(scene()->m_myHeroOwn->GetOne(0)->m_shipNumber->text(), "12/12");
+    TapOn(scene()->m_btnPause.Get());
+    Stop("battle pause panel");
+    EXPECT_EQ(scene()->m_pause->GetComponentInChildren<engine::Text>()->text(), Norvik::TermLookup::GetValue("info_war_pause"));
+    TapOn(scene()->m_btnStart.Get());
+    TapOn(scene()->m_btnSkip.Get());
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }));
+    Stop("battle skip question");
+    EXPECT_EQ(Confirm()->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("msg_war_skipwarshowresult"));
+    TapButton(Confirm()->GetBtnOk());
+    ASSERT_TRUE(Pump([&] { return LobbyActive(); }, 30s)) << "the battle never returned to the lobby";
+    EXPECT_GE(visited.size(), 3u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -1,12 +1,13 @@
 // A first run in a real window on a private Xvfb display, against the in-process stand-in server, reached
 // through clicks in the window: the start-up prompt, the terms, tap-to-start, the server list, the sign-in
-// panel with its new-account and guest dialogs, the side cards and the side introduction, the commander
-// name, the lobby with the notice board it opens on entry, and the bare lobby with its menus once the
+// panel with its new-account and guest dialogs, the side cards and the side introduction, the opening
+// battle (skipped through its own button), the commander name, the lobby with the notice board it opens on entry, and the bare lobby with its menus once the
 // entry popups are closed through their own buttons. At every stop each visible label that lies on the screen shows its text with letters
 // drawn inside its rectangle: some pixels there differ from the colour the rectangle mostly has.
 #include "walk/ScreenWalk.h"
 #include "window/WindowFixture.h"
 
+#include "battle/WarBattlePrologue.h"
 #include "core/GameCommon.h"
 #include "core/GameController.h"
 #include "core/GameStatus.h"
@@ -322,6 +323,14 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     ClickButton(intro->m_btnDone.Get());
     Stop("side introduction");
     ClickButton(intro->m_btnConfirm.Get());
+
+    // The opening battle follows the first side choice; a player may skip it with its own button.
+    auto prologue = [&] { return World().FindObjectOfType<Norvik::War::WarBattlePrologue>(); };
+    ASSERT_TRUE(WindowPump([&] { return prologue() && prologue()->IsPlaying() && !engine::ButtonClickLock::IsLocked(); }, 10s))
+        << "the opening battle never played";
+    Click(prologue()->m_btnSkip.Get());
+    ASSERT_TRUE(WindowPump([&] { return Confirm() != nullptr; }, 5s)) << "the opening battle's skip asked nothing";
+    ClickButton(Confirm()->GetBtnOk());
 
     auto* empire = race->Empire();
     ASSERT_TRUE(WindowPump([&] { return Shown(empire); }, 10s)) << "the commander name never showed";

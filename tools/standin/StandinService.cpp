@@ -450,6 +450,12 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         status = kUnknownMethodStatus;
         return nullptr;
     }
+    // A sample that is only a status other than success refuses the call with it (tests script refusals so).
+    if (const auto* o = sample->if_object(); o && o->size() == 1 && o->contains("status") && o->at("status").is_int64() &&
+                                              o->at("status").as_int64() != kSuccess) {
+        status = static_cast<int>(o->at("status").as_int64());
+        return nullptr;
+    }
     if (auto island = m_islandManage.Answer(selectedEmpire(), method, m_player, *sample, status)) {
         if (auto e = selectedEmpire()) m_hero.AfterIslandCall(*e, m_player, method, status, storeFailed);
         return *island;

@@ -1,0 +1,279 @@
+// The battle scene's layout: the camera and the field with both sides' formation grids and fleet roots in
+// the world, and on the canvas the info bar, the two card columns, the control bar, the banner, the pause
+// panel, the result window when the war modes registered it, and the opening battle's own parts (cover,
+// narration, talk box, skip). Positions and sizes are design values for the 1920 x 1080 reference screen.
+#include "battle/IWarBattleResultWindow.h"
+#include "battle/PrologueTalkBox.h"
+#include "battle/WarBattle.h"
+#include "battle/WarBattleCamera.h"
+#include "battle/WarBattleEvent.h"
+#include "battle/WarBattleFleetAnimator.h"
+#include "battle/WarBattleFleetOwn.h"
+#include "battle/WarBattleInfo.h"
+#include "battle/WarBattleMap.h"
+#include "battle/WarBattlePrologue.h"
+#include "battle/WarBattleScene.h"
+#include "core/FakeScene.h"
+#include "core/ResourceAtlas.h"
+#include "core/SceneLoader.h"
+#include "core/TermLookup.h"
+#include "popups/PopupWidgets.h"
+#include "tutorial/TutorialLinkFromScene.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/anim/SpriteRenderer.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace Norvik::War {
+
+using namespace Popups::widgets;
+
+namespace {
+
+// The field: each side's formation is a 5 x 5 grid of slots numbered row * 10 + column, the player's on
+// the left facing right; the fleet roots stand between the grids.
+constexpr float kSideX = 5.5f;
+constexpr float kSlotStep = 1.4f;
+constexpr int kGrid = 5;
+
+std::optional<engine::Sprite> CommonSprite(const char* name) {
+    auto* atlas = ResourceAtlas::Instance();
+    return atlas ? atlas->GetCommon(name) : std::nullopt;
+}
+
+engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color colour) {
+    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
+    image.SetColor(colour);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Image& MakeIcon(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, const char* sprite) {
+    auto& image = MakeImage(scene, name, parent, r, engine::Color::White());
+    if (auto s = CommonSprite(sprite)) image.SetSprite(&*s);
+    return image;
+}
+
+// A button whose caption is a term, set as the scene opens.
+engine::Button& MakeTermButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, const char* term) {
+    auto& button = MakeButton(scene, name, parent, r);
+    if (auto* label = button.Label()) label->SetText(TermLookup::GetValue(term));
+    return *button.Button();
+}
+
+engine::SpriteRenderer& MakeSprite(engine::Scene& scene, const std::string& name, engine::GameObject* parent, const std::string& sprite,
+                                   engine::Vector2 size, int order) {
+    auto& renderer = scene.CreateObject(name, parent).AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.size = size;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+WarBattleMap::Side BuildSide(engine::Scene& scene, engine::GameObject& map, int side) {
+    const bool my = side == WarBattleMap::SIDE_MY;
+    const float dir = my ? -1.0f : 1.0f;
+    auto& formationGo = scene.CreateObject(my ? "MyFormation" : "EnemyFormation", &map);
+    std::vector<engine::Ref<WarBattleMapFormationSlot>> slots;
+    for (int row = 0; row < kGrid; ++row) {
+        for (int column = 0; column < kGrid; ++column) {
+            const std::string name = "Slot" + std::to_string(row * 10 + column);
+            auto& slotGo = MakeSprite(scene, name, &formationGo, "img_battle_slot", {1.1f, 1.1f}, 1).gameObject();
+            // Column 0 is the front row, nearest the other side.
+            slotGo.transform().SetLocalPosition({dir * (kSideX + column * kSlotStep), (2 - row) * kSlotStep, 0});
+            auto& slot = slotGo.AddComponent<WarBattleMapFormationSlot>();
+            slot.SetUp(row * 10 + column, nullptr);
+            slots.emplace_back(&slot);
+        }
+    }
+    auto& formation = formationGo.AddComponent<WarBattleMapFormation>();
+    formation.SetUp(side, std::move(slots));
+
+    WarBattleMap::Side out;
+    out.formation = &formation;
+    auto& root = scene.CreateObject(my ? "MyFleets" : "EnemyFleets", &map);
+    root.transform().SetLocalPosition({dir * kSideX, 0, 0});
+    out.fleetsRoot = &root;
+    static const char* kinds[] = {"illumion", "galleon", "caravel", "cog", "raid"};
+    static const char* sprites[] = {"img_battle_fleet_illumion", "img_battle_fleet_galleon", "img_battle_fleet_caravel", "img_battle_fleet_cog",
+                                    "img_battle_fleet_raid"};
+    for (int k = 0; k < 5; ++k) {
+        const std::string kind = kinds[k];
+        const std::string sprite = sprites[k];
+        out.templates[k] = [&scene, kind, sprite](engine::GameObject& parent) {
+            auto& go = scene.CreateObject("Fleet_" + kind, &parent);
+            auto& fleet = go.AddComponent<WarBattleFleet>();
+            // Three ships of the fleet's hull, the player's facing right.
+            for (int s = 0; s < 3; ++s) {
+                auto& ship = MakeSprite(scene, "Ship" + std::to_string(s), &go, sprite, {1.0f, 0.6f}, 2);
+                ship.gameObject().transform().SetLocalPosition({0.25f * s, 0.35f * (s - 1), 0});
+                ship.gameObject().AddComponent<WarBattleFleetAnimator>();
+            }
+            return &fleet;
+        };
+    }
+    return out;
+}
+
+WarBattleFleetOwn& BuildColumn(engine::Scene& scene, engine::GameObject* parent, const char* name, float x) {
+    auto& column = MakeRect(scene, name, parent, {x, 60, 200, 700});
+    auto& own = column.AddComponent<WarBattleFleetOwn>();
+    for (int i = 0; i < WarBattleFleetOwn::FLEET_MAX; ++i) {
+        auto& cardGo = MakeRect(scene, ("Card" + std::to_string(i)).c_str(), &column, {0, 280 - 140.0f * i, 190, 130});
+        auto& card = cardGo.AddComponent<WarBattleFleetOne>();
+        card.m_background = &cardGo.AddComponent<engine::Image>();
+        card.m_background->SetRaycastTarget(false);
+        MakeIcon(scene, "HeroIcon", &cardGo, {-50, 0, 80, 110}, "img_battle_card_hero");
+        card.m_slotNumber = &MakeLabel(scene, "SlotNumber", &cardGo, {40, 35, 90, 40});
+        card.m_shipNumber = &MakeLabel(scene, "ShipNumber", &cardGo, {40, -25, 110, 40});
+        own.m_oneArray[static_cast<std::size_t>(i)] = &card;
+    }
+    return own;
+}
+
+void BuildTalkBox(engine::Scene& scene, engine::GameObject* parent, PrologueTalkBox& talk) {
+    auto& root = MakeRect(scene, "TalkBox", parent, {0, -360, 1500, 280});
+    root.AddComponent<engine::Image>().SetColor({0.05f, 0.07f, 0.12f, 0.92f});
+    // A tap anywhere on the box moves to the next line.
+    talk.m_btnNext = &root.AddComponent<engine::Button>();
+    talk.m_root = &root;
+    MakeIcon(scene, "Portrait", &root, {-600, 60, 220, 300}, "img_battle_talk_portrait");
+    talk.m_nameLabel = &MakeLabel(scene, "Name", &root, {-150, 90, 700, 60});
+    talk.m_lineLabel = &MakeLabel(scene, "Line", &root, {100, -20, 1200, 160});
+    for (auto* label : {talk.m_nameLabel.Get(), talk.m_lineLabel.Get()}) label->SetColor(engine::Color::White());
+}
+
+} // namespace
+
+void WarBattleScene::Build(engine::Scene& scene) {
+    auto& sceneRoot = scene.CreateObject("WarBattleScene");
+    // Woken once its parts are in place.
+    sceneRoot.SetActive(false);
+    auto& fake = sceneRoot.AddComponent<FakeScene>(SceneKind::None);
+    fake.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
+    sceneRoot.AddComponent<WarBattleEvent>();
+
+    // The world: camera and field.
+    auto& cameraGo = scene.CreateObject("BattleCamera", &sceneRoot);
+    auto& camera = cameraGo.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(6);
+    fake.m_camera = &camera;
+    auto& battleCamera = cameraGo.AddComponent<WarBattleCamera>();
+    battleCamera.SetUp(&camera, nullptr);
+
+    auto& mapGo = scene.CreateObject("Map", &sceneRoot);
+    auto& background = MakeSprite(scene, "Background", &mapGo, "img_battle_background", {17.78f, 10.0f}, 0);
+    auto my = BuildSide(scene, mapGo, WarBattleMap::SIDE_MY);
+    auto enemy = BuildSide(scene, mapGo, WarBattleMap::SIDE_ENEMY);
+    auto& map = mapGo.AddComponent<WarBattleMap>();
+    map.SetUp(std::move(my), std::move(enemy), &background.gameObject());
+
+    auto& battle = sceneRoot.AddComponent<WarBattle>();
+    battle.SetUp(&map, &battleCamera);
+
+    // The canvas.
+    auto& canvasGo = scene.CreateUIObject("Canvas", &sceneRoot);
+    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-5);
+    auto& hud = MakeFull(scene, "HudRoot", &canvasGo);
+
+    auto& infoGo = MakeRect(scene, "Info", &hud, {0, 480, 1400, 100});
+    auto& info = infoGo.AddComponent<WarBattleInfo>();
+    info.m_mySideIcon = &MakeImage(scene, "MySideIcon", &infoGo, {-640, 0, 80, 80}, engine::Color::White());
+    info.m_myNameLabel = &MakeLabel(scene, "MyName", &infoGo, {-380, 0, 420, 60});
+    info.m_enemySideIcon = &MakeImage(scene, "EnemySideIcon", &infoGo, {640, 0, 80, 80}, engine::Color::White());
+    info.m_enemyNameLabel = &MakeLabel(scene, "EnemyName", &infoGo, {380, 0, 420, 60});
+    for (auto* label : {info.m_myNameLabel.Get(), info.m_enemyNameLabel.Get()}) label->SetColor(engine::Color::White());
+
+    auto& myOwn = BuildColumn(scene, &hud, "MyHeroOwn", -840);
+    auto& enemyOwn = BuildColumn(scene, &hud, "EnemyHeroOwn", 840);
+
+    auto& bannerGo = MakeRect(scene, "BattleStart", &hud, {0, 100, 900, 200});
+    auto& bannerText = MakeLabel(scene, "Caption", &bannerGo, {0, 0, 880, 120});
+    // The HUD's banner animation turns the caption on with its text.
+    bannerText.SetEnabled(false);
+
+    auto& control = MakeRect(scene, "Control", &hud, {700, -470, 480, 110});
+    auto& speed = MakeRect(scene, "BtnSpeed", &control, {-160, 0, 140, 100});
+    auto& speedButton = speed.AddComponent<engine::Button>();
+    auto& speedIcon = speed.AddComponent<engine::Image>();
+    auto& pauseButton = MakeTermButton(scene, "BtnPause", &control, {0, 0, 150, 100}, "button_war_pause");
+    auto& skipButton = MakeTermButton(scene, "BtnSkip", &control, {165, 0, 150, 100}, "button_war_skip");
+
+    auto& pause = MakeFull(scene, "Pause", &hud);
+    pause.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& pauseTitle = MakeLabel(scene, "Title", &pause, {0, 80, 800, 100});
+    pauseTitle.SetText(TermLookup::GetValue("info_war_pause"));
+    pauseTitle.SetColor(engine::Color::White());
+    auto& startButton = MakeTermButton(scene, "BtnStart", &pause, {0, -80, 300, 110}, "button_war_resume");
+    pause.SetActive(false);
+
+    auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    engine::Behaviour* resultWindow = nullptr;
+    if (engine::AssetSystem::Get().HasPrefab(IWarBattleResultWindow::kPrefabAddress)) {
+        if (auto* go = engine::AssetSystem::Get().Instantiate(IWarBattleResultWindow::kPrefabAddress, &popupRoot))
+            for (auto* b : go->GetComponents<engine::Behaviour>())
+                if (dynamic_cast<IWarBattleResultWindow*>(b)) resultWindow = b;
+    }
+    battle.SetResultWindow(resultWindow);
+
+    // The opening battle's own parts, over everything else.
+    auto& cover = MakeImage(scene, "Background", &canvasGo, {0, 0, 1920, 1080}, {0, 0, 0, 1});
+    cover.gameObject().SetActive(false);
+    auto& narration = MakeFull(scene, "Narration", &canvasGo);
+    auto& narrationLabel = MakeLabel(scene, "Label", &narration, {0, 0, 1400, 400});
+    narrationLabel.SetColor(engine::Color::White());
+    auto& talk = sceneRoot.AddComponent<PrologueTalkBox>();
+    BuildTalkBox(scene, &canvasGo, talk);
+    auto& prologueHud = MakeFull(scene, "PrologueHudRoot", &canvasGo);
+    auto& prologueSkip = MakeTermButton(scene, "BtnSkip", &prologueHud, {800, 460, 220, 100}, "button_war_skip");
+
+    auto& warScene = sceneRoot.AddComponent<WarBattleScene>();
+    warScene.m_fakeScene = &fake;
+    warScene.m_battle = &battle;
+    warScene.m_battleCamera = &battleCamera;
+    warScene.m_btnPause = &pauseButton;
+    warScene.m_btnSkip = &skipButton;
+    warScene.m_btnSpeed = &speedButton;
+    warScene.m_btnStart = &startButton;
+    warScene.m_imgSpeed = &speedIcon;
+    warScene.m_sprSpeed_x1 = CommonSprite("btn_battle_speed_x1");
+    warScene.m_sprSpeed_x2 = CommonSprite("btn_battle_speed_x2");
+    if (warScene.m_sprSpeed_x1) speedIcon.SetSprite(&*warScene.m_sprSpeed_x1);
+    warScene.m_info = &info;
+    warScene.m_myHeroOwn = &myOwn;
+    warScene.m_enemyHeroOwn = &enemyOwn;
+    warScene.m_map = &map;
+    warScene.m_battleStart = &bannerGo;
+    warScene.m_battleStartText = &bannerText;
+    warScene.m_control = &control;
+    warScene.m_pause = &pause;
+
+    auto& prologue = sceneRoot.AddComponent<WarBattlePrologue>();
+    prologue.m_hudRoot = &hud;
+    prologue.m_prologueHudRoot = &prologueHud;
+    prologue.m_narrationRoot = &narration;
+    prologue.m_background = &cover;
+    prologue.m_narrationLabel = &narrationLabel;
+    prologue.m_btnSkip = &prologueSkip;
+    prologue.m_scene = &warScene;
+    prologue.m_warBattle = &battle;
+    prologue.m_dlgTalk = &talk;
+    warScene.m_prologue = &prologue;
+    if (auto* window = dynamic_cast<IWarBattleResultWindow*>(resultWindow)) window->SetScene(&warScene);
+    sceneRoot.SetActive(true);
+}
+
+void WarBattleScene::Register() { SceneLoader::RegisterScene(SceneKind::WarBattle, &WarBattleScene::Build); }
+
+} // namespace Norvik::War
