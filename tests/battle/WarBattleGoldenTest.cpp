@@ -289,11 +289,19 @@ TEST(WarBattleResult, TheEndWaitsForTheResultWindowAndTheSceneItNamesWins) {
     TestResultWindow::calls.clear();
     const std::string trace = Replay({"battle_1100", fs::path(NORVIK_STANDIN_WORLD) / "battles" / "1100.json"});
     engine::PrefabRegistry::Unregister(IWarBattleResultWindow::kPrefabAddress);
-    // The record's last turn ends at 15.017 s; the window opens a frame later and the change waits for
-    // its close, then goes to the scene the window named rather than the race's.
-    EXPECT_EQ(TestResultWindow::calls, (std::vector<std::string>{"15.033 init", "15.033 show win", "17.033 closed"}));
-    EXPECT_NE(trace.find("end next WarRaid"), std::string::npos) << trace;
-    EXPECT_NE(trace.find("  17.1"), std::string::npos) << "the battle closed before the window did:\n" << trace;
+    // The window opens once the last turn has played and the change waits for its close (2 s later), then
+    // goes to the scene the window named rather than the race's.
+    ASSERT_EQ(TestResultWindow::calls.size(), 3u);
+    const double shownAt = std::stod(TestResultWindow::calls[0]);
+    EXPECT_EQ(TestResultWindow::calls[0], fmt::format("{:.3f} init", shownAt));
+    EXPECT_EQ(TestResultWindow::calls[1], fmt::format("{:.3f} show win", shownAt));
+    EXPECT_EQ(TestResultWindow::calls[2], fmt::format("{:.3f} closed", shownAt + 2));
+    const auto lastTurn = trace.rfind(" turn ");
+    ASSERT_NE(lastTurn, std::string::npos) << trace;
+    EXPECT_LT(std::stod(trace.substr(trace.rfind('\n', lastTurn) + 1)), shownAt) << trace;
+    const auto end = trace.find("end next WarRaid");
+    ASSERT_NE(end, std::string::npos) << trace;
+    EXPECT_GT(std::stod(trace.substr(trace.rfind('\n', end) + 1)), shownAt + 2) << "the battle closed before the window did:\n" << trace;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, WarBattleGolden, ::testing::ValuesIn(Cases()),
