@@ -100,8 +100,8 @@ engine::Routine GremlinMakerScene::DoStart() {
                                                                           {m_resultGraphicName.Get(), kResultNameSkeleton},
                                                                           {m_gremlinOpen.Get(), kOpenSkeleton},
                                                                           {m_gliter.Get(), kGlitterSkeleton}};
-    for (const auto& [graphic, address] : graphics) {
-        engine::Routine load = DoLoadSkeleton(engine::Ref<engine::SkeletonComponent>(graphic), address);
+    for (const auto& entry : graphics) {
+        engine::Routine load = DoLoadSkeleton(engine::Ref<engine::SkeletonComponent>(entry.first), entry.second);
         co_await std::move(load);
         if (!self) co_return;
     }
@@ -242,6 +242,23 @@ void GremlinMakerScene::MakeBorn(std::int64_t gremlinId) {
     StartRoutine(DoMakeBorn(gremlinId));
 }
 
+namespace {
+
+// The result panel's name and four option rows. Kept out of the birth routine: GCC 12 corrupts a loop's
+// locals (the setter table and the index) kept in a coroutine's frame.
+void ShowBornGremlin(GremlinMakerDesignWindow& design, const Player::PlayerGremlinInfoDto& dto) {
+    design.GremlinInfo(dto.GetGrade(), static_cast<int>(dto.GetTypeToEnum()), dto.GetName());
+    using Setter = void (GremlinMakerDesignWindow::*)(bool, int, const std::string&, int);
+    const Setter setters[] = {&GremlinMakerDesignWindow::SetMainOption, &GremlinMakerDesignWindow::SetSubOption1,
+                              &GremlinMakerDesignWindow::SetSubOption2, &GremlinMakerDesignWindow::SetSubOption3};
+    for (int n = 1; n <= 4; ++n) {
+        const auto [visible, text, iconId, total, value, bonus] = dto.GetOptionData(n);
+        (design.*setters[n - 1])(visible, iconId, text, total);
+    }
+}
+
+} // namespace
+
 engine::Routine GremlinMakerScene::DoMakeBorn(std::int64_t gremlinId) {
     engine::Ref<GremlinMakerScene> self(this);
     m_birthDone = 0;
@@ -253,18 +270,7 @@ engine::Routine GremlinMakerScene::DoMakeBorn(std::int64_t gremlinId) {
 
     if (auto gremlin = PlayerGremlin::Instance().GetInfoOrNull(gremlinId)) {
         Player::PlayerGremlinInfoDto dto(gremlin);
-        if (auto* design = m_makerDesign.Get()) {
-            design->GremlinInfo(dto.GetGrade(), static_cast<int>(dto.GetTypeToEnum()), dto.GetName());
-            using Setter = void (GremlinMakerDesignWindow::*)(bool, int, const std::string&, int);
-            const Setter setters[] = {&GremlinMakerDesignWindow::SetMainOption, &GremlinMakerDesignWindow::SetSubOption1,
-                                      &GremlinMakerDesignWindow::SetSubOption2, &GremlinMakerDesignWindow::SetSubOption3};
-            for (int n = 1; n <= 4; ++n) {
-                const auto [visible, text, iconId, total, value, bonus] = dto.GetOptionData(n);
-                (void)value;
-                (void)bonus;
-                (design->*setters[n - 1])(visible, iconId, text, total);
-            }
-        }
+        if (auto* design = m_makerDesign.Get()) ShowBornGremlin(*design, dto);
         engine::GameObject* spawned = nullptr;
         if (SinglePool* pool = SinglePoolManager::GetPool(SinglePoolKind::Gremlin)) {
             engine::GameObject** out = &spawned;
