@@ -244,16 +244,18 @@ void GremlinMakerScene::MakeBorn(std::int64_t gremlinId) {
 
 namespace {
 
-// The result panel's name and four option rows. Kept out of the birth routine: GCC 12 corrupts a loop's
-// locals (the setter table and the index) kept in a coroutine's frame.
+// The result panel's name and four option rows. (A table of member-function pointers here tripped GCC 12's
+// bounds instrumentation, so each row has its own call.)
 void ShowBornGremlin(GremlinMakerDesignWindow& design, const Player::PlayerGremlinInfoDto& dto) {
     design.GremlinInfo(dto.GetGrade(), static_cast<int>(dto.GetTypeToEnum()), dto.GetName());
-    using Setter = void (GremlinMakerDesignWindow::*)(bool, int, const std::string&, int);
-    const Setter setters[] = {&GremlinMakerDesignWindow::SetMainOption, &GremlinMakerDesignWindow::SetSubOption1,
-                              &GremlinMakerDesignWindow::SetSubOption2, &GremlinMakerDesignWindow::SetSubOption3};
     for (int n = 1; n <= 4; ++n) {
         const auto [visible, text, iconId, total, value, bonus] = dto.GetOptionData(n);
-        (design.*setters[n - 1])(visible, iconId, text, total);
+        switch (n) {
+        case 1: design.SetMainOption(visible, iconId, text, total); break;
+        case 2: design.SetSubOption1(visible, iconId, text, total); break;
+        case 3: design.SetSubOption2(visible, iconId, text, total); break;
+        default: design.SetSubOption3(visible, iconId, text, total); break;
+        }
     }
 }
 
