@@ -238,6 +238,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
         main.m_selectedLook = &MakeImage(scene, "Selected", &go, {0, -45, 460, 10}).gameObject();
         main.m_unselectedLook = &MakeRect(scene, "Unselected", &go, {0, 0, 460, 100});
         main.m_label = &MakeLabel(scene, "Label", &go, {0, 0, 440, 80});
+        main.m_label->SetColor(engine::Color::Black());
         main.m_new = &MakeImage(scene, "New", &go, {200, 35, 30, 30}).gameObject();
         main.m_new->SetActive(false);
         auto& bar = MakeRect(scene, m == 0 ? "NormalBar" : "BookBar", &panel, {0, 650, 960, 90});
@@ -253,6 +254,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
             one.m_selectedLook = &MakeImage(scene, "Selected", &cell, {0, -35, 230, 8}).gameObject();
             one.m_unselectedLook = &MakeRect(scene, "Unselected", &cell, {0, 0, 230, 80});
             one.m_label = &MakeLabel(scene, "Label", &cell, {0, 0, 220, 70});
+            one.m_label->SetColor(engine::Color::Black());
             one.m_new = &MakeImage(scene, "New", &cell, {100, 30, 26, 26}).gameObject();
             one.m_new->SetActive(false);
             sub.m_ones.emplace_back(&one);

@@ -305,6 +305,7 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
         toggle.SetGroup(&group);
         view.m_toggles[i] = &toggle;
         view.m_tabLabels[i] = toggle.gameObject().GetComponentInChildren<engine::Text>(true);
+        view.m_tabLabels[i]->SetColor(engine::Color::White());
         auto& tabRoot = MakeRect(scene, listNames[i], &panel, {0, -60, 960, 1300});
         tabRoot.SetActive(i == 0);
         auto& scroll = MakeScroll(scene, "Scroll", &tabRoot, {0, 0, 960, 1280});
@@ -325,7 +326,6 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
 }
 
 void MailWindow::Start() {
-    m_started = true;
     engine::Ref<MailWindow> self(this);
     Player::PlayerAlertMail::Instance().evtStatusChanged.Subscribe([self] {
         if (auto* me = self.Get()) me->RefreshAlerts();
@@ -384,7 +384,7 @@ void MailWindow::Fill(ViewMode mode, std::vector<PlayerGiftBox::InfoPtr> records
     if (!list) return;
     if (records.empty()) {
         if (auto* empty = tab.empty.Get()) empty->SetActive(true);
-        m_filled = true;
+        m_filled = m_filling == 0;
         return;
     }
     if (auto* empty = tab.empty.Get()) empty->SetActive(false);
@@ -395,7 +395,7 @@ void MailWindow::Fill(ViewMode mode, std::vector<PlayerGiftBox::InfoPtr> records
         cells[i]->Show(false);
     }
     if (records.size() <= cells.size()) {
-        m_filled = true;
+        m_filled = m_filling == 0;
         return;
     }
     auto* pool = AssetPool::Instance();
@@ -403,6 +403,7 @@ void MailWindow::Fill(ViewMode mode, std::vector<PlayerGiftBox::InfoPtr> records
     EnsurePool(MailOne::kPrefabAddress);
     const std::vector<PlayerGiftBox::InfoPtr> rest(records.begin() + static_cast<std::ptrdiff_t>(cells.size()), records.end());
     engine::Ref<MailWindow> self(this);
+    ++m_filling;
     pool->GetOneAysnc(MailOne::kPrefabAddress, static_cast<int>(rest.size()), [self, mode, rest](AssetPool::Instances made) {
         auto* me = self.Get();
         auto* list = me ? me->TabOf(mode).list.Get() : nullptr;
@@ -414,7 +415,7 @@ void MailWindow::Fill(ViewMode mode, std::vector<PlayerGiftBox::InfoPtr> records
             one->SetInfo(rest[i]);
             one->Show(false);
         }
-        me->m_filled = true;
+        me->m_filled = --me->m_filling == 0;
     });
 }
 

@@ -169,7 +169,7 @@ private:
     ViewMode m_viewMode = ViewMode::Manage;
     bool m_pending = false;
     bool m_filled = false;
-    bool m_started = false;
+    int m_filling = 0;   // tabs whose pooled cells have not come yet
 };
 
 // Registers the mailbox window and its cell under their addresses.

@@ -185,7 +185,7 @@ engine::json::Value StandinMail::Join(const StandinEmpire& empire, const engine:
         status = kRaidOver;
         return nullptr;
     }
-    return Object{{"raid_join", json::array{*raid}}};
+    return Object{{"raid_join", *raid}};
 }
 
 engine::json::Value StandinMail::Use(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
@@ -206,7 +206,17 @@ engine::json::Value StandinMail::Use(const StandinEmpire& empire, const engine::
             }
             const int64_t left = IntOf(*at, "item_cnt") - count;
             (*at)["item_cnt"] = left;
-            return Object{{"item", json::array{Object{{"item_id", itemId}, {"item_cnt", left}}}}, {"reward_list", reward}};
+            json::array counts{Object{{"item_id", itemId}, {"item_cnt", left}}};
+            // Items the use gives join the stock; the reply names their new counts too.
+            const auto* gained = reward.is_object() ? ArrayOf(&reward.as_object(), "item") : nullptr;
+            for (const auto& item : gained ? *gained : json::array{}) {
+                if (!item.is_object()) continue;
+                const int64_t id = IntOf(item.as_object(), "item_id");
+                Credit(state, id, IntOf(item.as_object(), "item_cnt"));
+                for (const auto& held : state.items)
+                    if (IntOf(held, "item_id") == id) counts.push_back(Object{{"item_id", id}, {"item_cnt", IntOf(held, "item_cnt")}});
+            }
+            return Object{{"item", std::move(counts)}, {"reward_list", reward}};
         },
         status, storeFailed);
 }
