@@ -230,7 +230,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
     auto& w = root.AddComponent<InventoryWindow>();
     const char* mainNames[] = {"MainNormal", "MainBook"};
     for (size_t m = 0; m < 2; ++m) {
-        auto& go = MakeRect(scene, mainNames[m], &panel, {-240.0f + 480.0f * static_cast<float>(m), 760, 460, 100});
+        auto& go = MakeRect(scene, mainNames[m], &panel, {-240.0f + 480.0f * static_cast<float>(m), 660, 460, 100});
         go.AddComponent<engine::Image>();
         auto& main = go.AddComponent<InventoryMainCategory>();
         main.m_kind = static_cast<InventoryMainCategory::Categorykind>(m);
@@ -241,7 +241,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
         main.m_label->SetColor(engine::Color::Black());
         main.m_new = &MakeImage(scene, "New", &go, {200, 35, 30, 30}).gameObject();
         main.m_new->SetActive(false);
-        auto& bar = MakeRect(scene, m == 0 ? "NormalBar" : "BookBar", &panel, {0, 650, 960, 90});
+        auto& bar = MakeRect(scene, m == 0 ? "NormalBar" : "BookBar", &panel, {0, 550, 960, 90});
         auto& sub = bar.AddComponent<InventorySubCategory>();
         const InventoryCategoryKind* kinds = m == 0 ? kNormalBar : kBookBar;
         const size_t count = m == 0 ? std::size(kNormalBar) : std::size(kBookBar);
@@ -263,7 +263,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
         main.m_sub = &sub;
         w.m_mains[m] = &main;
     }
-    auto& scroll = MakeScroll(scene, "List", &panel, {0, -80, 960, 1360});
+    auto& scroll = MakeScroll(scene, "List", &panel, {0, -150, 960, 1240});
     auto& grid = scroll.content()->gameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {InventoryItemOne::kWidth * 0.8f, InventoryItemOne::kHeight * 0.8f};
     grid.spacing = {20, 20};

@@ -295,8 +295,8 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
     auto& view = root.AddComponent<MailWindowView>();
     auto& w = root.AddComponent<MailWindow>();
     w.m_view = &view;
-    view.m_info = &MakeLabel(scene, "Info", &panel, {0, 790, 900, 70});
-    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 680, 960, 100});
+    view.m_info = &MakeLabel(scene, "Info", &panel, {0, 700, 900, 60});
+    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 600, 960, 100});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     const char* tabNames[] = {"TabManage", "TabPurchase", "TabContent"};
     const char* listNames[] = {"ManageList", "PurchaseList", "ContentList"};
@@ -306,9 +306,9 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
         view.m_toggles[i] = &toggle;
         view.m_tabLabels[i] = toggle.gameObject().GetComponentInChildren<engine::Text>(true);
         view.m_tabLabels[i]->SetColor(engine::Color::White());
-        auto& tabRoot = MakeRect(scene, listNames[i], &panel, {0, -60, 960, 1300});
+        auto& tabRoot = MakeRect(scene, listNames[i], &panel, {0, -110, 960, 1220});
         tabRoot.SetActive(i == 0);
-        auto& scroll = MakeScroll(scene, "Scroll", &tabRoot, {0, 0, 960, 1280});
+        auto& scroll = MakeScroll(scene, "Scroll", &tabRoot, {0, 0, 960, 1200});
         auto& column = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
         column.spacing = 10;
         auto& empty = MakeRect(scene, "Empty", &tabRoot, {0, 0, 800, 100});

@@ -207,7 +207,10 @@ TEST_F(MainSceneTest, MenusCarryTheirLabelsLockAndStoreBadges) {
     mail.SetOn(77, Player::PlayerAlertItemKind::Mail_NewManage, false);
     mail.evtStatusChanged.Invoke();
     EXPECT_TRUE(sub->m_mail->m_alert->activeSelf());
+    // The sample world's mails carry both kinds of badge.
     mail.SetOff(Player::PlayerAlertItemKind::Mail_NewManage);
+    EXPECT_TRUE(sub->m_mail->m_alert->activeSelf());
+    mail.SetOff(Player::PlayerAlertItemKind::Mail_NewPurchase);
     EXPECT_FALSE(sub->m_mail->m_alert->activeSelf());
     auto& friends = Player::PlayerAlertFriend::Instance();
     friends.SetOn(5, Player::PlayerAlertItemKind::Friend_NewRecieve, false);
