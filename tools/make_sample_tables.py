@@ -995,7 +995,7 @@ GREMLIN_SCENE_PARTS = [
 
 # Mailbox and inventory: MailWindow with its cells and tiles, the mail bodies of the sample world's mails,
 # InventoryWindow with its bars and cells, InventoryDetailWindow, and the items the sample mails and
-# inventory hold (consumables 121 to 125, boosters 601 to 608, the festival token 701).
+# inventory hold (consumables 131 to 135, boosters 601 to 608, the festival token 701).
 TERMS.update({
     "info_mail_admin": t("Notices", "운영"), "info_mail_market": t("Purchases", "구매"), "info_mail_contents": t("Content", "콘텐츠"),
     "popup_desc_mailbox_1": t("Mails are kept for 30 days.", "우편은 30일간 보관됩니다."),
@@ -1020,11 +1020,11 @@ TERMS.update({
     "toast_exchange_complete": t("Exchange complete", "교환 완료"),
 })
 MAIL_ITEMS = [
-    {"id": 121, "name": t("Gold pouch", "골드 주머니"), "desc": t("Gives 1,000 gold.", "골드 1,000을 얻습니다."), "type": 4, "attribute": 1},
-    {"id": 122, "name": t("Mineral crate", "광물 상자"), "desc": t("Gives 800 mineral.", "광물 800을 얻습니다."), "type": 4, "attribute": 1},
-    {"id": 123, "name": t("Small coin bag", "작은 동전 주머니"), "desc": t("Gives 100 gold.", "골드 100을 얻습니다."), "type": 4, "attribute": 1},
-    {"id": 124, "name": t("AP flask", "행동력 물약"), "desc": t("Restores action points.", "행동력을 회복합니다."), "type": 4, "attribute": 1},
-    {"id": 125, "name": t("Supply chest", "보급 상자"), "desc": t("Holds seven kinds of supplies.", "일곱 가지 보급품이 들어 있습니다."), "type": 4, "attribute": 1},
+    {"id": 131, "name": t("Gold pouch", "골드 주머니"), "desc": t("Gives 1,000 gold.", "골드 1,000을 얻습니다."), "type": 4, "attribute": 1},
+    {"id": 132, "name": t("Mineral crate", "광물 상자"), "desc": t("Gives 800 mineral.", "광물 800을 얻습니다."), "type": 4, "attribute": 1},
+    {"id": 133, "name": t("Small coin bag", "작은 동전 주머니"), "desc": t("Gives 100 gold.", "골드 100을 얻습니다."), "type": 4, "attribute": 1},
+    {"id": 134, "name": t("AP flask", "행동력 물약"), "desc": t("Restores action points.", "행동력을 회복합니다."), "type": 4, "attribute": 1},
+    {"id": 135, "name": t("Supply chest", "보급 상자"), "desc": t("Holds seven kinds of supplies.", "일곱 가지 보급품이 들어 있습니다."), "type": 4, "attribute": 1},
     {"id": 601, "name": t("Attack booster", "공격 부스터"), "desc": t("Attack +10% for an hour.", "1시간 동안 공격 +10%"), "type": 6, "attribute": 1},
     {"id": 603, "name": t("Accuracy booster", "명중 부스터"), "desc": t("Accuracy +10% for an hour.", "1시간 동안 명중 +10%"), "type": 6, "attribute": 1},
     {"id": 605, "name": t("Contribution booster", "기여 부스터"), "desc": t("Contribution +20% for an hour.", "1시간 동안 기여 +20%"), "type": 6, "attribute": 1},

@@ -28,8 +28,8 @@ TEST(InventoryRules, DetailButtonsTestTheBoosterIdsBeforeTheCategory) {
         {"hire ticket", 506, K::HireTicket, 12, {false, "button_item_use", ""}},
         {"book", 97, K::BookAbiliby, 3, {false, "button_confirm", ""}},
         {"leader book", 3111, K::BookLeader, 3, {false, "button_confirm", ""}},
-        {"consumable, one", 121, K::Consumable, 1, {false, "button_item_use", "button_item_use_all"}},
-        {"consumable, seven", 123, K::Consumable, 7, {true, "button_item_use", "button_item_use_all"}},
+        {"consumable, one", 131, K::Consumable, 1, {false, "button_item_use", "button_item_use_all"}},
+        {"consumable, seven", 133, K::Consumable, 7, {true, "button_item_use", "button_item_use_all"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,15 +81,15 @@ TEST_F(InventoryTest, UsesOneAndAllAndHandsTheRewardsOutInPages) {
     EXPECT_EQ(w->m_mains[0]->m_label->color(), Norvik::HelperColor::Make("#F5A924", 1.0f));
     EXPECT_EQ(w->m_mains[1]->m_label->color(), engine::Color::Black());
     EXPECT_EQ(w->m_grid->constraintCount, 5) << "960 / (160 + 20)";
-    // Consumables held: 121 (3), 123 (7), 125 (1); 122 and 124 are held none of and show no cell.
+    // Consumables held: 131 (3), 133 (7), 135 (1); 132 and 134 are held none of and show no cell.
     std::vector<int> shown;
     for (auto* one : w->Cells(false)) shown.push_back(one->Info()->item_id);
-    EXPECT_EQ(shown, (std::vector<int>{121, 123, 125}));
-    EXPECT_EQ(Cell(*w, 123)->m_normalNumber->text(), "7");
-    EXPECT_EQ(Cell(*w, 123)->m_normalTitle->text(), "Small coin bag");
+    EXPECT_EQ(shown, (std::vector<int>{131, 133, 135}));
+    EXPECT_EQ(Cell(*w, 133)->m_normalNumber->text(), "7");
+    EXPECT_EQ(Cell(*w, 133)->m_normalTitle->text(), "Small coin bag");
 
     // Use all of seven: one request with the count kept at opening; the window stays for the reward.
-    auto* detail = OpenDetail(*w, 123);
+    auto* detail = OpenDetail(*w, 133);
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->m_title->text(), "Small coin bag");
     EXPECT_EQ(detail->m_ok->Label()->text(), Term("button_item_use"));
@@ -101,7 +101,7 @@ TEST_F(InventoryTest, UsesOneAndAllAndHandsTheRewardsOutInPages) {
     ASSERT_TRUE(AwaitCall("mutation Inventory_UseItem 100", 0));
     Frames(5);
     EXPECT_EQ(CountOf("mutation Inventory_UseItem 100"), 1u);
-    EXPECT_EQ(ArgsOf("Inventory_UseItem"), (std::vector<std::string>{"ItemID=123", "ItemCnt=7"}));
+    EXPECT_EQ(ArgsOf("Inventory_UseItem"), (std::vector<std::string>{"ItemID=133", "ItemCnt=7"}));
     EXPECT_TRUE(Toasted(Term("toast_item_use")));
     auto* dialog = Dialog();
     ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 2s));
@@ -111,11 +111,11 @@ TEST_F(InventoryTest, UsesOneAndAllAndHandsTheRewardsOutInPages) {
     ASSERT_TRUE(TapButton(dialog->GetBtnOk()));
     ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<InventoryDetailWindow>() == nullptr; }, 3s)) << "the last OK closes the detail";
     Frames(3);
-    EXPECT_EQ(Cell(*w, 123), nullptr) << "all seven used";
-    EXPECT_EQ(Norvik::Player::PlayerInventory::Instance().GetNumberById(123), 0);
+    EXPECT_EQ(Cell(*w, 133), nullptr) << "all seven used";
+    EXPECT_EQ(Norvik::Player::PlayerInventory::Instance().GetNumberById(133), 0);
 
     // One of a single chest: OK only, its seven rewards in pages of 5 and 2.
-    detail = OpenDetail(*w, 125);
+    detail = OpenDetail(*w, 135);
     ASSERT_TRUE(detail);
     EXPECT_FALSE(Visible(detail->m_okAll.Get()));
     ASSERT_TRUE(TapButton(detail->m_ok.Get()));
@@ -132,8 +132,8 @@ TEST_F(InventoryTest, UsesOneAndAllAndHandsTheRewardsOutInPages) {
     ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<InventoryDetailWindow>() == nullptr; }, 3s));
     Frames(3);
     // The chest gave one more gold pouch; the chest's own cell is redrawn and goes.
-    EXPECT_EQ(Norvik::Player::PlayerInventory::Instance().GetNumberById(121), 4);
-    EXPECT_EQ(Cell(*w, 125), nullptr);
+    EXPECT_EQ(Norvik::Player::PlayerInventory::Instance().GetNumberById(131), 4);
+    EXPECT_EQ(Cell(*w, 135), nullptr);
 }
 
 TEST_F(InventoryTest, ATicketLeadsToTheRecruitmentWithoutACall) {

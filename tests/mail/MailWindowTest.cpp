@@ -73,7 +73,7 @@ TEST_F(MailTest, EachTabListsByItsRuleAndClaimsOneMailWithOneRequest) {
     EXPECT_EQ(shown(festival).front()->Kind(), 1);
     auto gift = shown(w->GetOne(1001));
     ASSERT_EQ(gift.size(), 2u);
-    EXPECT_EQ(gift[0]->Id(), 122);
+    EXPECT_EQ(gift[0]->Id(), 132);
     EXPECT_EQ(gift[0]->m_number->text(), "3");
     EXPECT_EQ(w->GetOne(1001)->View()->m_name->text(), Term("popup_msg_admin"));
     EXPECT_EQ(w->GetOne(1001)->View()->m_receive->Label()->text(), Term("button_confirm"));
@@ -168,7 +168,7 @@ TEST_F(MailTest, ClaimAllSendsEachTabsIdsAndLeavesRaidInvitations) {
     EXPECT_EQ(ArgsOf("Gift_OpenList"), (std::vector<std::string>{"GiftIDList=[1010,1011,1012,1013]"}));
     EXPECT_EQ(Ids(w->Cells(Mode::Content, false)), (std::vector<std::int64_t>{1009, 1008}));
     EXPECT_FALSE(w->TabOf(Mode::Content).empty->activeSelf());
-    TakeRewards(3);   // 123 (1 + 2) grouped, 125, gold
+    TakeRewards(3);   // 133 (1 + 2) grouped, 135, gold
 
     SelectTab(*w, Mode::Purchase);
     ASSERT_TRUE(TapButton(w->m_takeAll.Get()));
