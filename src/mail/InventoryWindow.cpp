@@ -1,6 +1,7 @@
 #include "mail/InventoryWindow.h"
 
 #include "mail/MailRewardHandOut.h"
+#include "mail/MailWidgets.h"
 
 #include "lobby/LobbyWidgets.h"
 
@@ -33,6 +34,9 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::MakeEmptyMarker;
+using widgets::MakeWindowFrame;
+using widgets::SetSprite;
 using Player::InventoryCategoryKind;
 using Player::PlayerInventory;
 
@@ -60,12 +64,6 @@ bool IsBoosterId(int itemId) { return itemId >= 601 && itemId <= 629; }
 bool IsSceneCategory(InventoryCategoryKind c) {
     return c == InventoryCategoryKind::HireTicket || c == InventoryCategoryKind::BookAbiliby || c == InventoryCategoryKind::BookSkill ||
            c == InventoryCategoryKind::BookLeader;
-}
-
-void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
 }
 
 void SetLook(engine::GameObject* selected, engine::GameObject* unselected, bool on) {
@@ -221,13 +219,9 @@ void InventoryMainCategory::SetSelected(bool selected) {
 // ---- Window ----
 
 InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1700});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
-    auto& w = root.AddComponent<InventoryWindow>();
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1700});
+    auto& panel = *frame.panel;
+    auto& w = frame.root->AddComponent<InventoryWindow>();
     const char* mainNames[] = {"MainNormal", "MainBook"};
     for (size_t m = 0; m < 2; ++m) {
         auto& go = MakeRect(scene, mainNames[m], &panel, {-240.0f + 480.0f * static_cast<float>(m), 660, 460, 100});
@@ -270,10 +264,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
     grid.constraint = engine::GridConstraintKind::FixedColumnCount;
     w.m_scroll = &scroll;
     w.m_grid = &grid;
-    auto& empty = MakeRect(scene, "Empty", &panel, {0, 0, 800, 100});
-    SetText(&MakeLabel(scene, "EmptyMessage", &empty, {0, 0, 800, 100}), GetEmptyMsg());
-    empty.SetActive(false);
-    w.m_empty = &empty;
+    w.m_empty = &MakeEmptyMarker(scene, &panel);
     return w;
 }
 
@@ -500,12 +491,9 @@ SceneKind InventoryDetailWindow::GetSceneKind(InventoryCategoryKind category) {
 }
 
 InventoryDetailWindow& InventoryDetailWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 860, 900});
-    panel.AddComponent<engine::Image>();
-    auto& w = root.AddComponent<InventoryDetailWindow>();
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {860, 900});
+    auto& panel = *frame.panel;
+    auto& w = frame.root->AddComponent<InventoryDetailWindow>();
     w.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 700, 60});
     w.m_note = &MakeLabel(scene, "Note", &panel, {0, -100, 760, 200});
     w.m_close = &MakePlainButton(scene, "BtnClose", &panel, {380, 390, 70, 70});

@@ -2,6 +2,7 @@
 
 #include "mail/MailMessage.h"
 #include "mail/MailRewardHandOut.h"
+#include "mail/MailWidgets.h"
 
 #include "lobby/LobbyWidgets.h"
 
@@ -45,6 +46,9 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::MakeEmptyMarker;
+using widgets::MakeWindowFrame;
+using widgets::SetSprite;
 using Player::PlayerGiftBox;
 
 namespace {
@@ -52,12 +56,6 @@ namespace {
 constexpr int kHeroNeedSlot = 602;
 constexpr int kGremlinNeedSlot = 1110;
 constexpr const char* kTabLabelTerms[] = {"info_mail_admin", "info_mail_market", "info_mail_contents"};
-
-void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
-}
 
 std::vector<PlayerGiftBox::InfoPtr> ListOf(MailWindow::ViewMode mode) {
     auto& box = PlayerGiftBox::Instance();
@@ -286,12 +284,9 @@ void MailWindowView::Start() {
 }
 
 MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1700});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1700});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& view = root.AddComponent<MailWindowView>();
     auto& w = root.AddComponent<MailWindow>();
     w.m_view = &view;
@@ -311,9 +306,7 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
         auto& scroll = MakeScroll(scene, "Scroll", &tabRoot, {0, 0, 960, 1200});
         auto& column = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
         column.spacing = 10;
-        auto& empty = MakeRect(scene, "Empty", &tabRoot, {0, 0, 800, 100});
-        SetText(&MakeLabel(scene, "EmptyMessage", &empty, {0, 0, 800, 100}), GetEmptyMsg());
-        empty.SetActive(false);
+        auto& empty = MakeEmptyMarker(scene, &tabRoot);
         w.m_tabs[i] = {&scroll, &empty, &tabRoot};
     }
     view.m_badgeManage = &MakeImage(scene, "Badge", &view.m_toggles[0]->gameObject(), {130, 35, 30, 30}).gameObject();
