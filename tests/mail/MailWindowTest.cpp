@@ -122,6 +122,31 @@ TEST_F(MailTest, EachTabListsByItsRuleAndClaimsOneMailWithOneRequest) {
     EXPECT_EQ(Ids(again->Cells(Mode::Manage, false)), (std::vector<std::int64_t>{1005, 1004, 1003, 1001}));
 }
 
+TEST_F(MailTest, ACellWithUnknownSpecialsAndEmptyCountsShowsNoIconAndNoTile) {
+    Enter();
+    auto* go = Open(MailOne::kPrefabAddress);
+    ASSERT_TRUE(go);
+    auto* cell = go->GetComponent<MailOne>();
+    auto info = std::make_shared<Norvik::Player::PlayerGiftBoxInfo>();
+    info->uid = 77;
+    info->title = "Plain";
+    info->message = "mail_msg_gift";   // a format asking for arguments, given none: its text as it stands
+    info->reward_list.hero = {{999, 1}};
+    info->reward_list.item = {{131, 0}, {131, -2}, {132, 4}};
+    info->reward_list.resource = {{1, 0}};
+    cell->SetInfo(info);
+    std::vector<Norvik::Mail::MailOneReward*> shown;
+    for (auto* tile : cell->Tiles())
+        if (tile->Visible()) shown.push_back(tile);
+    ASSERT_EQ(shown.size(), 2u) << "a summed count of 0 or less gives no tile";
+    EXPECT_EQ(shown[0]->Kind(), 1);
+    EXPECT_FALSE(shown[0]->m_icon->enabled()) << "no specials row, no portrait";
+    EXPECT_EQ(shown[0]->m_gradeColor->color(), engine::Color::White());
+    EXPECT_EQ(shown[1]->Id(), 132);
+    EXPECT_EQ(shown[1]->m_number->text(), "4");
+    EXPECT_EQ(cell->View()->m_desc->text(), Term("mail_msg_gift"));
+}
+
 TEST_F(MailTest, ARaidInvitationJoinsItsRaidAndAFailedJoinDropsTheMailWithANote) {
     Enter();
     auto* w = OpenMail();
