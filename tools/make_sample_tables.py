@@ -993,6 +993,46 @@ GREMLIN_SCENE_PARTS = [
     {"id": 1431, "name": t("Rare elixir", "희귀한 영약"), "type": 10}, {"id": 1435, "name": t("Rare elixir", "희귀한 영약"), "type": 10},
 ]
 
+# Mailbox and inventory: MailWindow with its cells and tiles, the mail bodies of the sample world's mails,
+# InventoryWindow with its bars and cells, InventoryDetailWindow, and the items the sample mails and
+# inventory hold (consumables 131 to 135, boosters 601 to 608, the festival token 701).
+TERMS.update({
+    "info_mail_admin": t("Notices", "운영"), "info_mail_market": t("Purchases", "구매"), "info_mail_contents": t("Content", "콘텐츠"),
+    "popup_desc_mailbox_1": t("Mails are kept for 30 days.", "우편은 30일간 보관됩니다."),
+    "button_receive_all": t("Receive all", "모두 받기"), "button_receive": t("Receive", "받기"),
+    "popup_msg_admin": t("Admiralty", "사령부"), "button_raid_join": t("Join raid", "레이드 참가"),
+    "info_received": t("Received.", "수령했습니다."), "info_mailbox_empty": t("There is nothing to receive.", "받을 우편이 없습니다."),
+    "info_list_empty": t("Nothing here yet.", "아직 아무것도 없습니다."),
+    "mail_msg_gift": t("{0} sent you {1} gifts.", "{0}님이 선물 {1}개를 보냈습니다."),
+    "mail_msg_welcome": t("Welcome aboard, commander.", "환영합니다, 사령관님."),
+    "mail_msg_festival": t("The harbour festival brings gifts.", "항구 축제 선물입니다."),
+    "mail_msg_purchase": t("Your purchase {0} has arrived.", "구매하신 {0}이(가) 도착했습니다."),
+    "mail_msg_contract": t("Contract reward, day {0}.", "계약 보상 {0}일차."),
+    "mail_msg_raid_request": t("{0} asks for help against a raid boss.", "{0}님이 레이드 지원을 요청했습니다."),
+    "mail_msg_raid_fail": t("The raid was lost.", "레이드에 실패했습니다."),
+    "mail_msg_raid_success": t("The raid was won.", "레이드에 성공했습니다."),
+    "mail_msg_raid_top": t("You dealt the most damage in the raid.", "레이드 최고 피해를 기록했습니다."),
+    "mail_msg_raid_owner": t("The raid you found was defeated.", "발견한 레이드가 격파되었습니다."),
+    "button_normalitem": t("Items", "일반 아이템"), "button_manualitem": t("Books", "교본"),
+    "button_consume": t("Consumables", "소모품"), "myitem_recruit": t("Recruit", "모집권"),
+    "myitem_manual": t("Manuals", "교본"), "myitem_skillmanual": t("Skill books", "스킬 교본"), "myitem_leadermanual": t("Leader books", "지휘 교본"),
+    "toast_item_error": t("This item cannot be shown.", "표시할 수 없는 아이템입니다."),
+    "toast_exchange_complete": t("Exchange complete", "교환 완료"),
+})
+MAIL_ITEMS = [
+    {"id": 131, "name": t("Gold pouch", "골드 주머니"), "desc": t("Gives 1,000 gold.", "골드 1,000을 얻습니다."), "type": 4, "attribute": 1},
+    {"id": 132, "name": t("Mineral crate", "광물 상자"), "desc": t("Gives 800 mineral.", "광물 800을 얻습니다."), "type": 4, "attribute": 1},
+    {"id": 133, "name": t("Small coin bag", "작은 동전 주머니"), "desc": t("Gives 100 gold.", "골드 100을 얻습니다."), "type": 4, "attribute": 1},
+    {"id": 134, "name": t("AP flask", "행동력 물약"), "desc": t("Restores action points.", "행동력을 회복합니다."), "type": 4, "attribute": 1},
+    {"id": 135, "name": t("Supply chest", "보급 상자"), "desc": t("Holds seven kinds of supplies.", "일곱 가지 보급품이 들어 있습니다."), "type": 4, "attribute": 1},
+    {"id": 601, "name": t("Attack booster", "공격 부스터"), "desc": t("Attack +10% for an hour.", "1시간 동안 공격 +10%"), "type": 6, "attribute": 1},
+    {"id": 603, "name": t("Accuracy booster", "명중 부스터"), "desc": t("Accuracy +10% for an hour.", "1시간 동안 명중 +10%"), "type": 6, "attribute": 1},
+    {"id": 605, "name": t("Contribution booster", "기여 부스터"), "desc": t("Contribution +20% for an hour.", "1시간 동안 기여 +20%"), "type": 6, "attribute": 1},
+    {"id": 608, "name": t("Long booster", "장기 부스터"), "desc": t("Experience up for a day.", "하루 동안 경험치 증가"), "type": 6, "attribute": 1},
+    {"id": 701, "name": t("Festival token", "축제 토큰"), "desc": t("Traded at the festival.", "축제에서 교환합니다."), "type": 15, "attribute": 0},
+]
+
+
 def hero_design_words():
     return [
         {"chs": chs("1021"), "ments": [ment(1, "12", "talk", "", t("Guns loaded, captain.", "포 장전 완료, 함장님."))]},
@@ -1382,11 +1422,11 @@ def tables():
         {"id": 7101, "name": t("Red skystone", "붉은 하늘석"), "type": 1}, {"id": 7201, "name": t("Blue skystone", "푸른 하늘석"), "type": 1},
         {"id": 7301, "name": t("Green skystone", "초록 하늘석"), "type": 1}, {"id": 7401, "name": t("Rainbow ore", "무지개 광석"), "type": 1},
         # The hire tickets of the recruitment.
-        {"id": 506, "name": t("Normal recruit ticket", "일반 모집권"), "type": 9},
-        {"id": 507, "name": t("Advanced recruit ticket", "고급 모집권"), "type": 9},
-        {"id": 508, "name": t("Special recruit ticket", "특별 모집권"), "type": 9},
-        {"id": 509, "name": t("Heart recruit ticket", "우정 모집권"), "type": 9}]
-        + GREMLIN_MAKER_ITEMS + GREMLIN_SCENE_PARTS + GREMLIN_ITEM_PENDANTS)
+        {"id": 506, "name": t("Normal recruit ticket", "일반 모집권"), "type": 5, "attribute": 1},
+        {"id": 507, "name": t("Advanced recruit ticket", "고급 모집권"), "type": 5, "attribute": 1},
+        {"id": 508, "name": t("Special recruit ticket", "특별 모집권"), "type": 5, "attribute": 1},
+        {"id": 509, "name": t("Heart recruit ticket", "우정 모집권"), "type": 5, "attribute": 1}]
+        + GREMLIN_MAKER_ITEMS + GREMLIN_SCENE_PARTS + GREMLIN_ITEM_PENDANTS + MAIL_ITEMS)
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,

@@ -100,8 +100,8 @@ engine::Routine GremlinMakerScene::DoStart() {
                                                                           {m_resultGraphicName.Get(), kResultNameSkeleton},
                                                                           {m_gremlinOpen.Get(), kOpenSkeleton},
                                                                           {m_gliter.Get(), kGlitterSkeleton}};
-    for (const auto& [graphic, address] : graphics) {
-        engine::Routine load = DoLoadSkeleton(engine::Ref<engine::SkeletonComponent>(graphic), address);
+    for (const auto& entry : graphics) {
+        engine::Routine load = DoLoadSkeleton(engine::Ref<engine::SkeletonComponent>(entry.first), entry.second);
         co_await std::move(load);
         if (!self) co_return;
     }
@@ -242,6 +242,25 @@ void GremlinMakerScene::MakeBorn(std::int64_t gremlinId) {
     StartRoutine(DoMakeBorn(gremlinId));
 }
 
+namespace {
+
+// The result panel's name and four option rows. (A table of member-function pointers here tripped GCC 12's
+// bounds instrumentation, so each row has its own call.)
+void ShowBornGremlin(GremlinMakerDesignWindow& design, const Player::PlayerGremlinInfoDto& dto) {
+    design.GremlinInfo(dto.GetGrade(), static_cast<int>(dto.GetTypeToEnum()), dto.GetName());
+    for (int n = 1; n <= 4; ++n) {
+        const auto [visible, text, iconId, total, value, bonus] = dto.GetOptionData(n);
+        switch (n) {
+        case 1: design.SetMainOption(visible, iconId, text, total); break;
+        case 2: design.SetSubOption1(visible, iconId, text, total); break;
+        case 3: design.SetSubOption2(visible, iconId, text, total); break;
+        default: design.SetSubOption3(visible, iconId, text, total); break;
+        }
+    }
+}
+
+} // namespace
+
 engine::Routine GremlinMakerScene::DoMakeBorn(std::int64_t gremlinId) {
     engine::Ref<GremlinMakerScene> self(this);
     m_birthDone = 0;
@@ -253,18 +272,7 @@ engine::Routine GremlinMakerScene::DoMakeBorn(std::int64_t gremlinId) {
 
     if (auto gremlin = PlayerGremlin::Instance().GetInfoOrNull(gremlinId)) {
         Player::PlayerGremlinInfoDto dto(gremlin);
-        if (auto* design = m_makerDesign.Get()) {
-            design->GremlinInfo(dto.GetGrade(), static_cast<int>(dto.GetTypeToEnum()), dto.GetName());
-            using Setter = void (GremlinMakerDesignWindow::*)(bool, int, const std::string&, int);
-            const Setter setters[] = {&GremlinMakerDesignWindow::SetMainOption, &GremlinMakerDesignWindow::SetSubOption1,
-                                      &GremlinMakerDesignWindow::SetSubOption2, &GremlinMakerDesignWindow::SetSubOption3};
-            for (int n = 1; n <= 4; ++n) {
-                const auto [visible, text, iconId, total, value, bonus] = dto.GetOptionData(n);
-                (void)value;
-                (void)bonus;
-                (design->*setters[n - 1])(visible, iconId, text, total);
-            }
-        }
+        if (auto* design = m_makerDesign.Get()) ShowBornGremlin(*design, dto);
         engine::GameObject* spawned = nullptr;
         if (SinglePool* pool = SinglePoolManager::GetPool(SinglePoolKind::Gremlin)) {
             engine::GameObject** out = &spawned;

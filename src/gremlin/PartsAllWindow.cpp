@@ -73,12 +73,7 @@ void PartsAllOne::UpdateInfo(const InfoPtr& infoOrNull) {
 }
 
 void PartsAllOne::OnClick_One() {
-    if (IsNewShown()) {
-        auto& alerts = PlayerAlertGremlinPart::Instance();
-        alerts.SetOff(GetId());
-        alerts.Save();
-        m_newIcon->SetActive(false);
-    }
+    ClearNewBadge(PlayerAlertGremlinPart::Instance(), GetId());
     SfxManager::Play(SfxKind::ui_card);
     if (auto* tab = GetComponentInParent<PartsAllWindow>()) tab->SetSelectedOne(this);
 }

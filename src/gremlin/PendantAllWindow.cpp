@@ -91,12 +91,7 @@ void PendantAllOne::UpdateInfo(const InfoPtr& infoOrNull) {
 }
 
 void PendantAllOne::OnClick_One() {
-    if (IsNewShown()) {
-        auto& alerts = PlayerAlertGremlinPendant::Instance();
-        alerts.SetOff(GetId());
-        alerts.Save();
-        m_newIcon->SetActive(false);
-    }
+    ClearNewBadge(PlayerAlertGremlinPendant::Instance(), GetId());
     SfxManager::Play(SfxKind::ui_card);
     if (auto* tab = GetComponentInParent<PendantAllWindow>()) tab->SetSelectedOne(this);
 }

@@ -536,7 +536,10 @@ engine::Routine TechnologyOwn::DoSetupNodeRecursive(TechnologyOwnOne* cell, int 
     cell->Show();
     co_await engine::Seconds(kCellWalkSeconds);
 
-    const auto [first, second] = TechnologyOwnOne::GetNextTechhIds(techId);
+    // Plain locals, not a structured binding: GCC 12 misplaces a binding's hidden object in a coroutine frame.
+    const std::pair<int, int> next = TechnologyOwnOne::GetNextTechhIds(techId);
+    const int first = next.first;
+    const int second = next.second;
     if (first > 0) {
         const auto cross = GetCrossLink(m_nodeKind);
         if (cross.first == techId && cross.second == first) {

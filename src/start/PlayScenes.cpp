@@ -18,6 +18,8 @@
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
+#include "mail/InventoryWindow.h"
+#include "mail/MailWindow.h"
 #include "lobby/MainScene.h"
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
@@ -28,6 +30,8 @@ namespace Norvik {
 void RegisterPlayScenes() {
     // One line per scene or window family; a scene kind nobody registered fails to load with a log line.
     Lobby::RegisterLobbyWindowPrefabs();
+    Mail::RegisterMailPrefabs();
+    Mail::RegisterInventoryPrefabs();
     Lobby::MainScene::Register();
     Island::IslandScene::Register();
     Island::RegisterIslandPrefabs();

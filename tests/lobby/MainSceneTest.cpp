@@ -5,6 +5,7 @@
 #include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
+#include "mail/InventoryWindow.h"
 #include "lobby/NoticeWindow.h"
 #include "lobby/WarRaceInfoBoardSimple.h"
 
@@ -206,7 +207,10 @@ TEST_F(MainSceneTest, MenusCarryTheirLabelsLockAndStoreBadges) {
     mail.SetOn(77, Player::PlayerAlertItemKind::Mail_NewManage, false);
     mail.evtStatusChanged.Invoke();
     EXPECT_TRUE(sub->m_mail->m_alert->activeSelf());
+    // The sample world's mails carry both kinds of badge.
     mail.SetOff(Player::PlayerAlertItemKind::Mail_NewManage);
+    EXPECT_TRUE(sub->m_mail->m_alert->activeSelf());
+    mail.SetOff(Player::PlayerAlertItemKind::Mail_NewPurchase);
     EXPECT_FALSE(sub->m_mail->m_alert->activeSelf());
     auto& friends = Player::PlayerAlertFriend::Instance();
     friends.SetOn(5, Player::PlayerAlertItemKind::Friend_NewRecieve, false);
@@ -346,9 +350,10 @@ TEST_F(MainSceneTest, AWindowNotBuiltYetShowsNothingAndTheWaitingCheckGoesOn) {
     ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; })) << "the check after the missing window ran";
     EXPECT_EQ(Player::PlayerWarRaceResult::Instance().RxInfoElement().Value()->round, 2);
 
-    // The side menu's mail window belongs to a later subsystem: its button opens nothing and breaks nothing.
+    // A side-menu window whose address gives nothing: its button opens nothing and breaks nothing.
     auto* popupRoot = Lobby()->m_popupRoot.Get();
     const size_t before = popupRoot->childCount();
+    Lobby()->m_refMailWindow = "NoSuchWindow";
     ASSERT_TRUE(engine::testing::Click(*Lobby()->GetMenuSubOwn()->m_mail->Button()));
     World().Step(3);
     EXPECT_EQ(popupRoot->childCount(), before);
@@ -358,26 +363,19 @@ TEST_F(MainSceneTest, AWindowNotBuiltYetShowsNothingAndTheWaitingCheckGoesOn) {
 }
 
 TEST_F(MainSceneTest, ClosingTheInventoryAfterItAskedForASceneChangesToItOnce) {
-    // The inventory window as its subsystem will register it: a plain window under its address.
-    engine::PrefabRegistry::Register("InvenWindow", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        auto& go = scene.CreateUIObject("InvenWindow", parent);
-        go.AddComponent<BaseWindow>();
-        return go;
-    });
     SignInToLobby();
     Lobby()->OpenInventoryWindow();
     ASSERT_TRUE(Pump([&] {
-        auto* go = engine::testing::FindByName(World(), "InvenWindow");
-        return go && go->activeInHierarchy();
+        auto* w = World().FindObjectOfType<Mail::InventoryWindow>();
+        return w && w->gameObject().activeInHierarchy();
     }));
-    engine::Ref<engine::GameObject> window(engine::testing::FindByName(World(), "InvenWindow"));
+    engine::Ref<Mail::InventoryWindow> window(World().FindObjectOfType<Mail::InventoryWindow>());
     Player::PlayerSelect::Instance().Inven_GotoScene = SceneKind::Island;
-    window->GetComponent<BaseWindow>()->Close({}, false);
+    window->Close({}, false);
     EXPECT_EQ(Player::PlayerSelect::Instance().Inven_GotoScene, SceneKind::None);
     EXPECT_TRUE(GameController::Instance()->IsChangingScene());
     World().Step();
     EXPECT_EQ(window.Get(), nullptr) << "the instance is released on close";
-    engine::PrefabRegistry::Unregister("InvenWindow");
 }
 
 } // namespace

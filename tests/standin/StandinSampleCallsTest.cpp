@@ -83,7 +83,7 @@ TEST_F(StandinSampleCalls, EachIsAnsweredAndTheClientTakesTheReply) {
     EXPECT_TRUE(Answered("mutation Shop_BuyProductByDiamond 100"));
     EXPECT_EQ(empire.credit, 1480);
 
-    EXPECT_EQ(Send(std::make_shared<HttpAction_Inven_UseItem>(owner, 121, 1)).status, success);
+    EXPECT_EQ(Send(std::make_shared<HttpAction_Inven_UseItem>(owner, 131, 1)).status, success);
     EXPECT_TRUE(Answered("mutation Inventory_UseItem 100"));
 }
 

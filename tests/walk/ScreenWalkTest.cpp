@@ -126,6 +126,8 @@
 #include "core/GameStatus.h"
 #include "player/PlayerEmpire.h"
 #include "lobby/MainScene.h"
+#include "mail/InventoryWindow.h"
+#include "mail/MailWindow.h"
 #include "lobby/NoticeWindow.h"
 #include "lobby/WarRaceInfoBoardSimple.h"
 #include "start/AgreementPanel.h"
@@ -2317,6 +2319,74 @@ TEST_F(ScienceNavigatorWalkTest, TheNavigatorsColumnsLeavesAndWindowsShowReadabl
     TapButton(info->m_btnNavigator.Get());
     ASSERT_TRUE(Pump([&] { return !info->m_navigator->activeSelf(); }));
     EXPECT_EQ(visited.size(), 13u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+} // namespace
+} // namespace boottest
+
+namespace boottest {
+namespace {
+
+// The mailbox over the sample world's mails (every type, every body form) and the inventory over its
+// items, both opened from the lobby's side menu: each tab of the mailbox, a claim and its reward dialog,
+// both main categories of the inventory, an item's detail and the reward of its use.
+class MailWalkTest : public ScreenWalkTest {};
+
+TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen) {
+    using Norvik::Mail::InventoryDetailWindow;
+    using Norvik::Mail::InventoryWindow;
+    using Norvik::Mail::MailWindow;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>();
+    ASSERT_NE(menu, nullptr);
+    TapOn(menu->m_mail->Button());
+    ASSERT_TRUE(Pump([&] {
+        auto* w = World().FindObjectOfType<MailWindow>();
+        return w && w->IsFilled() && engine::net::Http().ActiveCount() == 0;
+    }, 10s)) << "the mailbox never filled";
+    engine::Ref<MailWindow> mail(World().FindObjectOfType<MailWindow>());
+    Stop("mailbox, notices");
+    TapOn(mail->View()->m_toggles[1].Get());
+    Stop("mailbox, purchases");
+    TapOn(mail->View()->m_toggles[2].Get());
+    Stop("mailbox, content");
+    TapOn(mail->View()->m_toggles[0].Get());
+    TapButton(mail->GetOne(1002)->View()->m_receive.Get());
+    auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 10s)) << "no reward dialog";
+    Stop("mailbox reward");
+    TapButton(dialog->GetBtnOk());
+    ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }, 10s));
+    mail->Close({}, false);
+    Settle();
+
+    TapOn(menu->m_inventory->Button());
+    ASSERT_TRUE(Pump([&] {
+        auto* w = World().FindObjectOfType<InventoryWindow>();
+        return w && w->IsFilled() && Shown(w);
+    }, 10s)) << "the inventory never filled";
+    engine::Ref<InventoryWindow> inventory(World().FindObjectOfType<InventoryWindow>());
+    Stop("inventory, consumables");
+    TapOn(inventory->m_mains[0]->m_sub->m_ones[3].Get());
+    Stop("inventory, boosters");
+    TapOn(inventory->m_mains[1].Get());
+    Stop("inventory, books");
+    TapOn(inventory->m_mains[0].Get());
+    ASSERT_TRUE(Pump([&] { return inventory->IsFilled() && !inventory->Cells(false).empty(); }, 10s));
+    TapOn(inventory->Cells(false).front());
+    ASSERT_TRUE(Pump([&] {
+        auto* d = World().FindObjectOfType<InventoryDetailWindow>();
+        return d && d->IsShow();
+    }, 10s));
+    Stop("item detail");
+    TapButton(World().FindObjectOfType<InventoryDetailWindow>()->m_ok.Get());
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 10s)) << "no use reward";
+    Stop("item use reward");
+    TapButton(dialog->GetBtnOk());
+    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<InventoryDetailWindow>() == nullptr; }, 10s));
+    EXPECT_GE(visited.size(), 9u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

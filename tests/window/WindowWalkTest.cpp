@@ -114,6 +114,14 @@ protected:
         });
     }
 
+    // A toast slides in and out through its mask on its own clock, so a frame can catch its letters
+    // outside the mask; its texts are read by the headless walks instead.
+    static bool InToast(const engine::Text& label) {
+        for (const auto* t = &label.gameObject().transform(); t; t = t->parent())
+            if (t->gameObject().GetName() == "ToastMessageBox") return true;
+        return false;
+    }
+
     // Settles, then checks the letters of every visible label on the screen in one captured frame.
     void Stop(const std::string& screen, std::chrono::milliseconds settle = 1s) {
         WindowPump([] { return false; }, settle);
@@ -125,7 +133,7 @@ protected:
             for (auto* label : walk::ScreenAudit::VisibleLabels(go)) {
                 const Rect r = label->gameObject().rectTransform()->WorldRect();
                 const bool onScreen = r.x >= shown.x && r.y >= shown.y && r.xMax() <= shown.xMax() && r.yMax() <= shown.yMax();
-                if (label->text().empty() || label->color().a <= 0 || !onScreen || Covered(*label)) continue;
+                if (label->text().empty() || label->color().a <= 0 || !onScreen || Covered(*label) || InToast(*label)) continue;
                 ++checked;
                 const float share = LetteredShare(*window, frame, r);
                 EXPECT_GT(share, 0.002f) << screen << ": " << walk::PathOf(label->gameObject()) << " (\"" << label->text()

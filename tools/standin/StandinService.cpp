@@ -441,6 +441,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         return *gremlin;
     if (auto e = selectedEmpire(); auto items = e ? m_gremlinItems.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *items;
+    if (auto e = selectedEmpire(); auto mail = e ? m_mail.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *mail;
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     if (auto e = selectedEmpire(); auto science = e ? m_science.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *science;
     if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) return *battle;

@@ -11,6 +11,7 @@
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
+#include "StandinMail.h"
 #include "StandinScience.h"
 #include "StandinStore.h"
 
@@ -148,6 +149,7 @@ private:
     StandinGremlinItems m_gremlinItems{m_fleet};
     // The battle calls: recorded battles from world/battles, else the generator over the same fleets.
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
+    StandinMail m_mail{m_store, m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
