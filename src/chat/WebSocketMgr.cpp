@@ -24,6 +24,8 @@ void WebSocketMgr::OnDestroy() {
     m_running = false;
     if (m_globalService) m_globalService->Close();
     m_globalService.reset();
+    // Nothing drains the queue any more; the events it holds keep their connections alive.
+    m_queues->Take();
 }
 
 void WebSocketMgr::Init() {

@@ -4,7 +4,10 @@
 #include "player/PlayerAccount.h"
 #include "support/TestServer.h"
 
+#include "engine/core/Log.h"
+
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 using namespace chattest;
@@ -156,6 +159,21 @@ TEST_F(WebSocketMgrTest, AnEventQueuedBeforeInitStillRunsOnTheMainThread) {
     ASSERT_TRUE(Pump([&] { return WhisperTexts().size() == 1; }));
     EXPECT_EQ(WhisperTexts(), (std::vector<std::string>{"Bo:late"}));
     EXPECT_FALSE(mgr->IsRunning());
+}
+
+TEST_F(WebSocketMgrTest, AFailingEventIsLoggedAndTheRestOfTheBatchRuns) {
+    engine::LogCapture log;
+    std::vector<int> ran;
+    std::thread worker([&] {
+        mgr->RunOnGameThread([&] { ran.push_back(1); });
+        mgr->RunOnGameThread([] { throw std::runtime_error("store fault"); });
+        mgr->RunOnGameThread([&] { ran.push_back(3); });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());   // nothing runs on the socket's thread
+    world.Step();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(log.Contains("store fault"));
 }
 
 TEST_F(WebSocketMgrTest, AFrameOverTheLimitClosesTheSocketAndTheLoopReconnects) {
