@@ -223,6 +223,17 @@ TEST_F(FileChatManagerTest, TheStoreAppendsOnlyWhileTheFileIsOpen) {
     EXPECT_EQ(IdsOf(manager->Read()), (std::vector<std::int64_t>{1, 2}));
 }
 
+TEST_F(FileChatManagerTest, AnUnsafeEmpireNameStaysInsideTheChatFolder) {
+    manager->Open("../../evil");
+    ASSERT_TRUE(manager->Append(*Whisper(1)));
+    const auto file = manager->GetFullFileName();
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->parent_path(), m_dir / "chat");
+    EXPECT_EQ(file->filename().string(), FileChatManager::SafeBaseName("../../evil") + "_whipser.bin");
+    EXPECT_TRUE(fs::exists(*file));
+    EXPECT_EQ(IdsOf(manager->Read()), (std::vector<std::int64_t>{1}));
+}
+
 TEST(FileChatManagerName, UnsafeEmpireNamesAreEncoded) {
     EXPECT_EQ(FileChatManager::SafeBaseName("Asta_9-x"), "Asta_9-x");
     EXPECT_EQ(FileChatManager::SafeBaseName("한글이름"), "한글이름");
