@@ -88,6 +88,7 @@ bool ParseSettings(int argc, char** argv, AppSettings& out, std::string& error, 
         ->check(CLI::IsMember({"http", "https"}));
     cli.add_option("--game-scheme", out.gameScheme, "login and game server scheme (http, https)")->check(CLI::IsMember({"http", "https"}));
     cli.add_option("--chat-scheme", out.chatScheme, "chat server scheme (ws, wss)")->check(CLI::IsMember({"ws", "wss"}));
+    cli.add_option("--chat-file-key", out.chatFileKey, "pass phrase of the whisper history file's cipher (default: the built-in one)");
     cli.add_option("--ca-file", out.caFile, "certificate bundle trusted for https and wss (default: the system's)")
         ->check(CLI::ExistingFile);
     cli.add_option("--sns-token-field", out.snsTokenField, "form field of the sign-in provider's credential on social logins")

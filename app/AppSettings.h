@@ -18,6 +18,7 @@ struct AppSettings {
     std::string gameScheme = "http";       // login and game servers (and content): http or https
     std::string chatScheme = "ws";         // chat server: ws or wss
     std::string snsTokenField = "sns_token"; // form field of the sign-in provider's credential
+    std::string chatFileKey;               // pass phrase of the whisper history file; empty: the built-in one
     std::string caFile;                    // certificate bundle for https and wss; empty: the system's
     std::string contentUrl;      // where remote content files are fetched from; empty: none
     std::string storeUrl;        // the store page of the version check; empty: no check

@@ -1,6 +1,7 @@
 #include "AppFolders.h"
 #include "AppSettings.h"
 
+#include "chat/FileChatManager.h"
 #include "core/GameScene.h"
 #include "core/SceneKind.h"
 #include "network/HttpRequest.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     Norvik::Network::HttpServerInfo::WsScheme = settings.chatScheme;
     Norvik::Network::HttpRequestLogin::SnsTokenField = settings.snsTokenField;
     engine::net::SetDefaultCaFile(settings.caFile);
+    Norvik::Chat::FileChatManager::SetKey(settings.chatFileKey);
     Norvik::Network::ReplyLimits::GameReplyBytes = settings.gameReplyLimit;
     Norvik::Network::ReplyLimits::LoginReplyBytes = settings.loginReplyLimit;
     Norvik::Network::ReplyLimits::ServerInfoBytes = settings.serverInfoLimit;

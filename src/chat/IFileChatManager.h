@@ -1,6 +1,7 @@
 #pragma once
 // What the game needs of the local whisper history file: the intro opens it for the signed-in empire and
-// reads its records; the game controller closes it when the game quits or returns to the login scene. The file manager registers itself here while it lives.
+// reads its records; the game controller closes it when the game quits or returns to the login scene.
+// `FileChatManager` registers itself here while it lives.
 #include "core/SubsystemLink.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 // What the game needs of the chat socket client: the intro prepares and starts it after the state load;
-// the game controller stops it when the game returns to the login scene. The client registers itself here while it lives.
+// the game controller stops it when the game returns to the login scene.
+// `WebSocketMgr` registers itself here while it lives.
 #include "core/SubsystemLink.h"
 
 namespace Norvik::Chat {

@@ -10,6 +10,10 @@ struct GameConstant {
     static constexpr long long TUTORIAL_ID_HeroInvite = 1031;
     static constexpr long long TUTORIAL_ID_Hero_Ability_Upgrade = 1121;
 
+    // The whisper history file keeps this many records of at most this many whole days.
+    static constexpr int CHAT_FILE_CAPACITY = 200;
+    static constexpr int CHAT_WHISPER_STORAGE_DAYS = 30;
+
     // Items.
     static constexpr int ITEM_ID_MISSION_DAY_POINT = 103;
     static constexpr int ITEM_ID_MISSION_WEEKLY_POINT = 104;

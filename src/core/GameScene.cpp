@@ -1,5 +1,7 @@
 #include "core/GameScene.h"
 
+#include "chat/FileChatManager.h"
+#include "chat/WebSocketMgr.h"
 #include "core/BackButtonStack.h"
 #include "core/BackgroundController.h"
 #include "core/GameCommon.h"
@@ -71,6 +73,9 @@ void BuildGameScene(engine::Scene& scene) {
     AddManager<BgmManager>(scene, "BgmManager");
     AddManager<VoiceManager>(scene, "VoiceManager");
     AddManager<GameTimer>(scene, "GameTimer");
+    // The chat socket and the whisper history file, which the intro starts and the controller stops.
+    AddManager<Chat::WebSocketMgr>(scene, "WebSocketMgr");
+    AddManager<Chat::FileChatManager>(scene, "FileChatManager");
     scene.CreateObject("AudioMixerController").AddComponent<AudioMixerController>();
     // The C key saves a picture of the screen for the whole run (through the capture the window wires).
     scene.CreateObject("SaveScreenshot").AddComponent<SaveScreenshot>();

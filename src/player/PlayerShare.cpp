@@ -19,9 +19,12 @@ namespace {
 
 template <class T> std::string ToChatText(const T& record) { return std::string(kSharePrefix) + engine::json::ToJsonText(record); }
 
-// "[<color="#rrggbb">name</color>]" in the grade's colour.
+// "[<color="#rrggbb">name</color>]" in the grade's colour; a grade without a colour gives "[name]". The
+// name is escaped so that a table text never becomes markup inside the colour tag.
 std::string GradeTitle(const std::string& name, int grade) {
-    return "[<color=\"" + HelperColor::GetGradeStr(grade) + "\">" + name + "</color>]";
+    const std::string escaped = engine::ui::EscapeRichText(name);
+    if (grade < 1 || grade > 6) return "[" + escaped + "]";
+    return "[<color=\"" + HelperColor::GetGradeStr(grade) + "\">" + escaped + "</color>]";
 }
 
 } // namespace

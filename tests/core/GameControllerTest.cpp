@@ -146,8 +146,6 @@ struct GameControllerTest : ::testing::Test {
         socket.name = "socket";
         downloads.name = "downloads";
         Hero::AideSingleLink::Set(&rec);
-        Chat::FileChatManagerLink::Set(&rec);
-        Chat::WebSocketMgrLink::Set(&socket);
         TutorialManagerLink::Set(&rec);
         FileDownManagerLink::Set(&downloads);
 
@@ -162,6 +160,10 @@ struct GameControllerTest : ::testing::Test {
         // As the boot leaves it: the start scene, the persistent scene beside it.
         world.Scenes().LoadScene("Start");
         world.Scenes().LoadScene("Game", engine::LoadSceneMode::Additive);
+        // The persistent scene brings the real chat socket and whisper file, which register themselves;
+        // the recorders take their place.
+        Chat::FileChatManagerLink::Set(&rec);
+        Chat::WebSocketMgrLink::Set(&socket);
         controller = GameController::Instance();
         world.Step();
     }

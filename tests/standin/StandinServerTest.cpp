@@ -3,6 +3,7 @@
 #include "StandinServer.h"
 
 #include "engine/net/WebSocketClient.h"
+#include "support/StandinChatClient.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,9 @@ protected:
         events.onClose = [&chat](const engine::net::WebSocketCloseInfo&) { chat.closed = true; };
         chat.client.SetEvents(events);
         chat.client.SetMessageLimit(32 * 1024 * 1024);
-        EXPECT_TRUE(chat.client.Connect("ws://127.0.0.1:" + std::to_string(server->Port()) + "/GlobalChatService"));
+        // A chat socket belongs to a signed-in empire.
+        const std::string token = testsupport::MakeChatEmpire(*server, "Limit" + std::to_string(clients.size()));
+        EXPECT_TRUE(chat.client.Connect("ws://127.0.0.1:" + std::to_string(server->Port()) + "/GlobalChatService", {}, {{"access_token", token}}));
         return chat;
     }
 

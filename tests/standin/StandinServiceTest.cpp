@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebSocketClient.h"
+#include "support/StandinChatClient.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -277,11 +278,12 @@ TEST(StandinServer, HoldsTheChatSocketOpenAndAnswersOverHttp) {
         engine::net::WebSocketEvents events;
         events.onOpen = [&] { open = true; };
         client.SetEvents(events);
-        ASSERT_TRUE(client.Connect("ws://127.0.0.1:" + std::to_string(server.Port()) + "/GlobalChatService"));
+        const std::string token = testsupport::MakeChatEmpire(server, "Holder");
+        ASSERT_TRUE(client.Connect("ws://127.0.0.1:" + std::to_string(server.Port()) + "/GlobalChatService", {}, {{"access_token", token}}));
         ASSERT_TRUE(testsupport::WaitFor([&] { return open.load() && server.ChatSessionCount() == 1; }));
         client.Send(R"({"flag":1})");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_EQ(server.ChatSessionCount(), 1u);   // a frame it does not answer leaves the socket open
+        EXPECT_EQ(server.ChatSessionCount(), 1u);   // a frame of no kind leaves the socket open
 
         engine::net::HttpClient http;
         auto transfer = http.Send(engine::net::HttpRequest::PostForm("http://127.0.0.1:" + std::to_string(server.Port()) + "/info", {}));

@@ -1,5 +1,7 @@
 #include "StandinServer.h"
 
+#include "StandinChat.h"
+
 #include "engine/core/Log.h"
 
 #include <boost/asio/io_context.hpp>
@@ -12,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <thread>
 
@@ -37,9 +40,19 @@ constexpr auto kLastAcceptBackoff = std::chrono::milliseconds(500);
 
 // Everything runs on the server's one thread; the counters are atomic for the accessors.
 struct StandinServer::Impl {
-    explicit Impl(StandinConfig config) : service(config), acceptor(io), acceptTimer(io) {}
+    explicit Impl(StandinConfig config)
+        : service(config),
+          relay([this](std::string_view name) { return service.Store().EmpireNameExists(name); },
+                [this] {
+                    const auto& player = service.PlayerWorld();
+                    return std::pair<int, int>{engine::json::GetInt(player, "EmpireInfo.empire.level"),
+                                               engine::json::GetInt(player, "EmpireInfo.empire.hero_img_id")};
+                }),
+          acceptor(io), acceptTimer(io) {}
 
     StandinService service;
+    // Used on the server's thread only.
+    StandinChatRelay relay;
     // Declared before `io`: sessions still in its queues count down while it is destroyed.
     std::atomic<size_t> connections{0};
     std::atomic<size_t> chatSessions{0};
@@ -78,12 +91,15 @@ private:
     StandinServer::Impl& m_server;
 };
 
-class ChatSession : public std::enable_shared_from_this<ChatSession> {
+// One chat socket: its frames go to the relay, the relay's frames go out one write at a time.
+class ChatSession : public std::enable_shared_from_this<ChatSession>, public StandinChatPeer {
 public:
-    ChatSession(tcp::socket socket, StandinServer::Impl& server) : m_ws(std::move(socket)), m_server(server), m_slot(server) {
+    ChatSession(tcp::socket socket, StandinServer::Impl& server, StandinEmpire empire)
+        : StandinChatPeer(std::move(empire)), m_ws(std::move(socket)), m_server(server), m_slot(server) {
         ++m_server.chatSessions;
     }
-    ~ChatSession() {
+    ~ChatSession() override {
+        LeaveRelay();
         --m_server.chatSessions;
         m_server.chatBufferBytes -= m_counted;
     }
@@ -91,17 +107,44 @@ public:
     void Run(http::request<http::string_body> request) {
         m_ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         m_ws.read_message_max(m_server.service.Config().chatMessageLimit);
+        m_ws.text(true);
         m_ws.async_accept(request, [self = shared_from_this()](error_code ec) {
             if (ec) {
                 s_log.Warn("chat handshake failed: {}", ec.message());
                 return;
             }
             s_log.Info("chat socket open");
+            self->m_joined = true;
+            self->m_server.relay.Join(*self);
             self->Read();
         });
     }
 
+    void Send(std::string frame) override {
+        if (m_broken) return;
+        m_out.push_back(std::move(frame));
+        if (m_out.size() == 1) Write();
+    }
+
 private:
+    void LeaveRelay() {
+        if (!m_joined) return;
+        m_joined = false;
+        m_server.relay.Leave(*this);
+    }
+
+    void Write() {
+        m_ws.async_write(asio::buffer(m_out.front()), [self = shared_from_this()](error_code ec, size_t) {
+            if (ec) {
+                self->m_broken = true;
+                self->m_out.clear();
+                return;
+            }
+            self->m_out.pop_front();
+            if (!self->m_out.empty()) self->Write();
+        });
+    }
+
     void Read() {
         m_ws.async_read(m_buffer, [self = shared_from_this()](error_code ec, size_t) {
             self->CountBuffer();
@@ -109,10 +152,12 @@ private:
                 if (ec == websocket::error::message_too_big)
                     s_log.Warn("chat message over {} bytes; socket closed", self->m_server.service.Config().chatMessageLimit);
                 else s_log.Info("chat socket closed ({})", ec.message());
+                self->LeaveRelay();
                 return;
             }
-            s_log.Debug("chat frame of {} bytes left unanswered", self->m_buffer.size());
             ++self->m_server.chatMessages;
+            const auto data = self->m_buffer.cdata();
+            self->m_server.relay.Receive(*self, std::string_view(static_cast<const char*>(data.data()), data.size()));
             self->m_buffer.consume(self->m_buffer.size());
             // A large message leaves a large buffer behind: it is given back rather than held for the
             // life of the socket.
@@ -133,8 +178,24 @@ private:
     beast::flat_buffer m_buffer;
     StandinServer::Impl& m_server;
     ConnectionSlot m_slot;
+    std::deque<std::string> m_out;
+    bool m_joined = false;
+    bool m_broken = false;
     size_t m_counted = 0;
 };
+
+// The value of one cookie of a "Cookie" header, or empty.
+std::string CookieValue(std::string_view header, std::string_view name) {
+    while (!header.empty()) {
+        const size_t semi = header.find(';');
+        std::string_view pair = header.substr(0, semi);
+        header = semi == std::string_view::npos ? std::string_view{} : header.substr(semi + 1);
+        while (!pair.empty() && pair.front() == ' ') pair.remove_prefix(1);
+        const size_t eq = pair.find('=');
+        if (eq != std::string_view::npos && pair.substr(0, eq) == name) return std::string(pair.substr(eq + 1));
+    }
+    return {};
+}
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
@@ -174,10 +235,17 @@ private:
                     Write(StandinReply{503, "text/plain", {}, "too many chat sockets\n"}, request.version(), false);
                     return;
                 }
+                // The access token names the empire; without one there is no chat.
+                const auto empire = m_server.service.EmpireByAccessToken(CookieValue(request[http::field::cookie], "access_token"));
+                if (!empire) {
+                    s_log.Warn("GET {} -> 401: no signed-in empire", kChatPath);
+                    Write(StandinReply{401, "text/plain", {}, "chat needs a signed-in empire\n"}, request.version(), false);
+                    return;
+                }
                 s_log.Info("GET {} -> 101", kChatPath);
                 m_stream.expires_never();
                 // The chat session takes the connection's place in the count.
-                auto chat = std::make_shared<ChatSession>(m_stream.release_socket(), m_server);
+                auto chat = std::make_shared<ChatSession>(m_stream.release_socket(), m_server, *empire);
                 m_slot.reset();
                 chat->Run(std::move(request));
                 return;

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in server's sockets: HTTP/1.1 with keep-alive and the chat WebSocket, on one address, run by
-// one thread of its own. The chat socket is accepted and held open; frames are read and left unanswered
-// (the chat service itself is not simulated). Connections, chat sockets, idle time and message sizes are
+// one thread of its own. A chat socket of a signed-in empire (its "access_token" cookie) is handed to the
+// chat relay (StandinChat.h); one without is refused. Connections, chat sockets, idle time and message sizes are
 // capped by the settings. Ends when destroyed or stopped.
 #include "StandinService.h"
 

@@ -385,19 +385,27 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
     return reply;
 }
 
+std::optional<StandinEmpire> StandinService::SelectedEmpire(const StandinAccount& account) {
+    std::lock_guard lock(m_mutex);
+    auto it = m_selectedChannel.find(account.userIdx);
+    for (const auto& e : account.empires)
+        if (it == m_selectedChannel.end() || e.channel == it->second) return e;
+    return std::nullopt;
+}
+
+std::optional<StandinEmpire> StandinService::EmpireByAccessToken(std::string_view accessToken) {
+    if (accessToken.empty()) return std::nullopt;
+    const auto account = m_store.FindByAccessToken(accessToken);
+    return account ? SelectedEmpire(*account) : std::nullopt;
+}
+
 json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& account, const std::string& type,
                                          const GraphQLMethod& method, int& status, bool& storeFailed) {
     if (!account) {
         status = kInvalidAccessToken;
         return nullptr;
     }
-    auto selectedEmpire = [&]() -> std::optional<StandinEmpire> {
-        std::lock_guard lock(m_mutex);
-        auto it = m_selectedChannel.find(account->userIdx);
-        for (const auto& e : account->empires)
-            if (it == m_selectedChannel.end() || e.channel == it->second) return e;
-        return std::nullopt;
-    };
+    auto selectedEmpire = [&]() { return SelectedEmpire(*account); };
     if (method.name == "Empire_Create") {
         const std::string* name = method.Find("UserName");
         const auto side = ToInt(method.Find("SideID"));

@@ -108,6 +108,11 @@ public:
     StandinReply Handle(const StandinRequest& request);
 
     StandinStore& Store() { return m_store; }
+    // The empire the account of `accessToken` plays (the one on its selected channel, or its first when none was selected); none for an
+    // unknown token or an account without an empire.
+    std::optional<StandinEmpire> EmpireByAccessToken(std::string_view accessToken);
+    // The sample player state (its empire's level and portrait stand for every chat sender).
+    const engine::json::Value& PlayerWorld() const { return m_player; }
     // Answers the next "/v1/<call>" with the login server's `status` instead of handling it, once: how
     // a player sees the refusals the sample world never gives.
     void RefuseNextLogin(const std::string& call, int status);
@@ -132,6 +137,7 @@ private:
     engine::json::Value AnswerMethod(const std::optional<StandinAccount>& account, const std::string& type,
                                      const struct GraphQLMethod& method, int& status, bool& storeFailed);
     void AddLogLine(std::string line);
+    std::optional<StandinEmpire> SelectedEmpire(const StandinAccount& account);
 
     StandinConfig m_config;
     StandinStore m_store;

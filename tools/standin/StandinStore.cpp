@@ -568,6 +568,11 @@ StoreResult StandinStore::SaveEmpireDocument(int64_t empireIdx, std::string_view
                                                                                                                       : StoreResult::Failed;
 }
 
+bool StandinStore::EmpireNameExists(std::string_view name) const {
+    std::lock_guard lock(m_mutex);
+    return m_db && m_db->Number("SELECT idx FROM empires WHERE name = ?1 LIMIT 1", name).has_value();
+}
+
 size_t StandinStore::AccountCount() const {
     std::lock_guard lock(m_mutex);
     return m_db ? static_cast<size_t>(m_db->Number("SELECT count(*) FROM accounts").value_or(0)) : 0;

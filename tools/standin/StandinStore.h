@@ -95,6 +95,8 @@ public:
     std::optional<std::string> EmpireDocument(int64_t empireIdx, std::string_view name) const;
     StoreResult SaveEmpireDocument(int64_t empireIdx, std::string_view name, std::string_view text);
     size_t AccountCount() const;
+    // Whether some account has an empire of exactly this name.
+    bool EmpireNameExists(std::string_view name) const;
 
     const std::filesystem::path& FilePath() const { return m_file; }
 

@@ -1,6 +1,6 @@
 // norvik-standin: a stand-in game server for trying the client on one machine. It answers the server
 // information, the login calls, the GraphQL endpoint (from the sample player state in the world folder),
-// the terms and content files, and holds the chat socket open. Listens on 127.0.0.1 unless told otherwise.
+// the terms and content files, and relays the chat of signed-in empires. Listens on 127.0.0.1 unless told otherwise.
 #include "StandinServer.h"
 
 #include "engine/core/Log.h"

@@ -1,0 +1,132 @@
+// The chat's two hot paths against their bare floors: 1,000 race frames dispatched into the chat stores
+// beside a bare JSON parse of the same texts (goal: at most 2x), and `Read` of a 200-line whisper history
+// file beside bare Base64 decoding, deciphering and JSON parsing of the same lines (goal: at most 1.3x).
+// Each run prints its ratio and goal.
+#include "chat/FileChatManager.h"
+#include "chat/GlobalChatDispatcher.h"
+#include "core/HelperDateTime.h"
+#include "core/SingletonRegistry.h"
+#include "network/HttpServerInfo.h"
+#include "player/PlayerChatChannel.h"
+#include "player/PlayerChatRace.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/fs/Files.h"
+#include "engine/json/Json.h"
+#include "engine/testing/TestWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Norvik;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+std::vector<std::string> RaceFrames(int count) {
+    std::vector<std::string> frames;
+    for (int i = 0; i < count; ++i)
+        frames.push_back(fmt::format(R"({{"flag":9,"chat_idx":{},"name":"Commander{}","text":"race line number {} with some words in it",)"
+                                     R"("language_code":"en","create_date":"2026-01-01 12:{:02}:00","hero_img_id":{},"level":{}}})",
+                                     i + 1, i % 40, i, i % 60, 301000 + i % 50, 1 + i % 60));
+    return frames;
+}
+
+void BM_RaceFramesIntoStoresAgainstBareParse(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    SingletonRegistry::ResetAllForTests();
+    engine::testing::TestWorld world;
+    engine::SceneRegistry::Register("ChatBench", [](engine::Scene&) {});
+    world.Scenes().LoadScene("ChatBench");
+    const auto frames = RaceFrames(static_cast<int>(state.range(0)));
+    double dispatchNs = 0, bareNs = 0;
+    for (auto _ : state) {
+        Player::PlayerChatRace::Instance().Clear();
+        Player::PlayerChatChannel::Instance().Clear();
+        const auto t0 = Clock::now();
+        for (const auto& frame : frames) benchmark::DoNotOptimize(Chat::GlobalChatDispatcher::OnMessage(frame));
+        const auto t1 = Clock::now();
+        for (const auto& frame : frames) benchmark::DoNotOptimize(engine::json::Parse(frame));
+        const auto t2 = Clock::now();
+        dispatchNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double ratio = bareNs > 0 ? dispatchNs / bareNs : 0;
+    state.counters["ratio"] = ratio;
+    std::printf("race frames %d: dispatch into stores / bare parse = %.2f (goal <= 2.00)\n", static_cast<int>(state.range(0)), ratio);
+    SingletonRegistry::ResetAllForTests();
+}
+BENCHMARK(BM_RaceFramesIntoStoresAgainstBareParse)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadHistoryAgainstBareDecipherAndParse(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    SingletonRegistry::ResetAllForTests();
+    const fs::path dir = fs::temp_directory_path() / ("norvik_chat_bench_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    Network::HttpServerInfo::SetDownloadFolder(dir);
+    {
+        engine::testing::TestWorld world;
+        engine::SceneRegistry::Register("ChatBench", [](engine::Scene&) {});
+        auto* scene = world.Scenes().LoadScene("ChatBench");
+        auto& manager = scene->CreateObject("FileChatManager").AddComponent<Chat::FileChatManager>();
+        manager.Open("Bench");
+        const auto date = fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(
+                                                                 std::chrono::sys_seconds(std::chrono::floor<std::chrono::seconds>(HelperDateTime::StdNow()).time_since_epoch())));
+        std::vector<std::shared_ptr<Player::PlayerChatInfo>> list;
+        for (int i = 0; i < state.range(0); ++i) {
+            auto info = std::make_shared<Player::PlayerChatInfo>();
+            info->flag = 13;
+            info->status = Player::PlayerChatStatus::GLOBAL_WHISPER;
+            info->id = i + 1;
+            info->channelName = info->senderName = "Commander" + std::to_string(i % 10);
+            info->targetName = "Bench";
+            info->msg = "a whisper of ordinary length, number " + std::to_string(i);
+            info->language_code = "en";
+            info->create_date = date;
+            list.push_back(info);
+        }
+        manager.Close(list);
+        const auto lines = *engine::fs::ReadLines(*manager.GetFullFileName());
+        const auto key = engine::crypto::Md5(Chat::FileChatManager::Key());
+        const engine::crypto::Bytes iv(key.begin(), key.begin() + 8);
+        double readNs = 0, bareNs = 0;
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            benchmark::DoNotOptimize(manager.Read());
+            const auto t1 = Clock::now();
+            for (const auto& line : lines) {
+                const auto plain = engine::crypto::TripleDesDecrypt(key, iv, *engine::crypto::Base64Decode(line));
+                const std::string xml = engine::crypto::ToString(*plain);
+                const auto open = xml.find("<string>") + 8;
+                benchmark::DoNotOptimize(engine::json::Parse(std::string_view(xml).substr(open, xml.rfind("</string>") - open)));
+            }
+            const auto t2 = Clock::now();
+            readNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+            bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        }
+        const double ratio = bareNs > 0 ? readNs / bareNs : 0;
+        state.counters["ratio"] = ratio;
+        std::printf("history lines %d: Read / bare decode, decipher and parse = %.2f (goal <= 1.30)\n", static_cast<int>(state.range(0)), ratio);
+    }
+    SingletonRegistry::ResetAllForTests();
+    Network::HttpServerInfo::SetDownloadFolder({});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_ReadHistoryAgainstBareDecipherAndParse)->Arg(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
