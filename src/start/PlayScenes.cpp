@@ -18,6 +18,7 @@
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
 #include "lobby/MainScene.h"
+#include "mail/MissionPrefabs.h"
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
@@ -28,6 +29,7 @@ void RegisterPlayScenes() {
     // One line per scene or window family; a scene kind nobody registered fails to load with a log line.
     Lobby::RegisterLobbyWindowPrefabs();
     Lobby::MainScene::Register();
+    Mail::RegisterMissionPrefabs();
     Island::IslandScene::Register();
     Island::RegisterIslandPrefabs();
     Fleet::FleetScene::Register();

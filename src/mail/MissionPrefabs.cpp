@@ -1,0 +1,17 @@
+#include "mail/MissionPrefabs.h"
+
+#include "mail/MissionWindow.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+
+namespace Norvik::Mail {
+
+void RegisterMissionPrefabs() {
+    engine::PrefabRegistry::Register(MissionWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        return MissionWindow::Build(scene, parent).gameObject();
+    });
+    engine::PrefabRegistry::Register(MissionOne::kPrefabAddress, &MissionOne::Build);
+}
+
+} // namespace Norvik::Mail
