@@ -436,6 +436,22 @@ void MissionCommanderWindow::SetupOnesAndPoint() {
     for (std::size_t i = list.size(); i < ones.size(); ++i) ones[i]->Close(false);
 }
 
+void MissionCommanderWindow::AddOneAysnc(const std::string& tagOfAssetPool, const RxInfoPtr& rxInfo) {
+    auto* pool = AssetPool::Instance();
+    if (!pool) return;
+    engine::Ref<MissionCommanderWindow> self(this);
+    pool->GetOneAysnc(tagOfAssetPool, [self, rxInfo](engine::GameObject* go) {
+        auto* me = self.Get();
+        if (!me || !go) return;
+        auto* one = me->AdoptPooled(go, false);
+        if (!one) return;
+        one->SetRxInfo(rxInfo);
+        const auto info = rxInfo ? rxInfo->Value() : nullptr;
+        if (info && info->status == Player::PlayerMissionStatus::Rewarded) one->Close(false);
+        else one->Show(false);
+    });
+}
+
 void MissionCommanderWindow::Request_InfoList(std::function<void(bool)> completed) {
     std::make_shared<Network::HttpAction_MissionCommander_InfoList>(this)
         ->OnCompleted([completed](const Network::HttpResponse&) { if (completed) completed(true); },

@@ -138,6 +138,8 @@ public:
 
 protected:
     void OnRewardFailed(int status) override;
+    // A pooled cell arriving for a rewarded record stays hidden.
+    void AddOneAysnc(const std::string& tagOfAssetPool, const RxInfoPtr& rxInfo) override;
 };
 
 class MissionWindowView {

@@ -10,6 +10,7 @@
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
+#include "StandinMission.h"
 #include "StandinScience.h"
 #include "StandinStore.h"
 
@@ -145,6 +146,7 @@ private:
     StandinScience m_science{m_fleet};
     StandinGremlin m_gremlin{m_fleet};
     StandinGremlinItems m_gremlinItems{m_fleet};
+    StandinMission m_mission{m_store};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
