@@ -1,5 +1,6 @@
 #include "mail/MissionPrefabs.h"
 
+#include "mail/DropEventWindow.h"
 #include "mail/MissionWindow.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -12,6 +13,10 @@ void RegisterMissionPrefabs() {
         return MissionWindow::Build(scene, parent).gameObject();
     });
     engine::PrefabRegistry::Register(MissionOne::kPrefabAddress, &MissionOne::Build);
+    engine::PrefabRegistry::Register(DropEventWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        return DropEventWindow::Build(scene, parent).gameObject();
+    });
+    engine::PrefabRegistry::Register(DropEventItemOne::kPrefabAddress, &DropEventItemOne::Build);
 }
 
 } // namespace Norvik::Mail
