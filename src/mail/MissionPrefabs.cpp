@@ -1,5 +1,6 @@
 #include "mail/MissionPrefabs.h"
 
+#include "mail/DailyComplexWindow.h"
 #include "mail/DropEventWindow.h"
 #include "mail/MissionWindow.h"
 
@@ -17,6 +18,9 @@ void RegisterMissionPrefabs() {
         return DropEventWindow::Build(scene, parent).gameObject();
     });
     engine::PrefabRegistry::Register(DropEventItemOne::kPrefabAddress, &DropEventItemOne::Build);
+    engine::PrefabRegistry::Register(DailyComplexWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        return DailyComplexWindow::Build(scene, parent).gameObject();
+    });
 }
 
 } // namespace Norvik::Mail
