@@ -25,6 +25,8 @@ void MissionPointRewardOne::UpdateInfo(const InfoPtr& infoOrNull) {
     if (!infoOrNull) return;
     const PlayerMissionInfoDto dto(*infoOrNull);
     SetText(m_pointText.Get(), std::to_string(dto.RequireMissionPoint()));
+    // The box picture is a placeholder: it carries the row's title.
+    if (auto* b = m_button.Get()) b->SetLabel(Outside(dto.GetTitle()));
     if (dto.IsRunning()) ApplyNone();
     else if (dto.IsCompleted()) ApplyCompleted();
     else if (dto.IsRewarded()) ApplyRewarded();
@@ -123,6 +125,7 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
         box.m_pointText = &MakeLabel(scene, "Point", &boxGo, {0, -45, 110, 34});
         box.m_panel = &panel;
         panel.m_boxes[static_cast<std::size_t>(i)] = &box;
+        boxGo.SetActive(false);   // shown once a point mission is given to it
         engine::Ref<MissionPointRewardOne> ref(&box);
         OnClick(box.m_button.Get(), box, [ref] {
             if (auto* b = ref.Get()) b->OnClicked_Slected();
@@ -169,7 +172,10 @@ bool MissionPointPanel::IsSegmentFillShown(int index) const {
 
 void MissionPointPanel::SetupOnes(const std::vector<std::shared_ptr<engine::ReactiveProperty<std::shared_ptr<Player::PlayerMissionInfo>>>>& pointMissions) {
     for (std::size_t i = 0; i < m_boxes.size() && i < pointMissions.size(); ++i)
-        if (auto* box = m_boxes[i].Get()) box->SetRxInfo(pointMissions[i]);
+        if (auto* box = m_boxes[i].Get()) {
+            box->SetRxInfo(pointMissions[i]);
+            box->gameObject().SetActive(true);
+        }
 }
 
 void MissionPointPanel::SetTotalPoint(int points) {

@@ -72,6 +72,11 @@ MissionOneReward BuildTile(engine::Scene& scene, const char* name, engine::GameO
     return tile;
 }
 
+bool HasResources(const Network::HttpResponse& response) {
+    const auto& payload = response.payload;
+    return payload && payload->is_object() && payload->as_object().contains("resources");
+}
+
 const DialogConfirmItemList* TilesOf(const Network::HttpResponse& response) {
     return std::any_cast<DialogConfirmItemList>(&response.extra);
 }
@@ -242,11 +247,16 @@ void MissionOne::UpdateInteract(const InfoPtr& info) {
     set(true, dto.IsCompleted() && !pending);
 }
 
-void MissionOne::ApplyRewarded() {
+void MissionOne::ApplyRewarded(bool addRowAmounts) {
     const auto info = Info();
     if (!info) return;
     info->status = Player::PlayerMissionStatus::Rewarded;
     const PlayerMissionInfoDto dto(*info);
+    if (!addRowAmounts) {
+        UpdateInfo(info);
+        SetAsLastSibling();
+        return;
+    }
     // The reply had no resources of its own, so the row's amounts are what the empire was given.
     if (auto* empire = Player::PlayerEmpire::Instance(); empire && empire->GetInfo()) {
         const auto& record = empire->GetInfo();
@@ -301,7 +311,7 @@ void MissionOneWindow::FillStandard(const RxInfoList& list) {
 void MissionOneWindow::OnRewardFailed(int status) { ToastStatus(static_cast<Network::HttpStatusCode>(status)); }
 
 template <class Call>
-void MissionOneWindow::SendReward(std::int64_t missionId, std::function<void(const DialogConfirmItemList*)> onSuccess) {
+void MissionOneWindow::SendReward(std::int64_t missionId, std::function<void(const DialogConfirmItemList*, bool)> onSuccess) {
     if (m_pendingMissionId != 0 || missionId <= 0) return;
     m_pendingMissionId = missionId;
     RefreshAllOnes();
@@ -316,7 +326,7 @@ void MissionOneWindow::SendReward(std::int64_t missionId, std::function<void(con
         ->OnCompleted(
             [release, onSuccess = std::move(onSuccess)](const Network::HttpResponse& response) {
                 release();
-                if (onSuccess) onSuccess(TilesOf(response));
+                if (onSuccess) onSuccess(TilesOf(response), HasResources(response));
             },
             [self, release](Network::HttpStatusCode status) {
                 release();
@@ -326,10 +336,10 @@ void MissionOneWindow::SendReward(std::int64_t missionId, std::function<void(con
         ->RequestAsync();
 }
 
-void MissionOneWindow::ApplyRewards(std::int64_t mission_id, const DialogConfirmItemList* extra) {
+void MissionOneWindow::ApplyRewards(std::int64_t mission_id, const DialogConfirmItemList* extra, bool replyHadResources) {
     RemoveAlertReward(mission_id);
     if (auto* one = FindOne(mission_id, false)) {
-        one->ApplyRewarded();
+        one->ApplyRewarded(!replyHadResources);
     }
     if (extra && !extra->empty()) HelperCoroutine::Start(DoHandOutRewards(*extra, Term("popup_mission_reward")));
     else ToastTerm("popup_mission_reward");
@@ -359,11 +369,11 @@ void MissionDayWindow::Request_InfoList(std::function<void(bool)> completed) {
 
 void MissionDayWindow::Request_GetReward(std::int64_t mission_id) {
     engine::Ref<MissionDayWindow> self(this);
-    SendReward<Network::HttpAction_MissionDaily_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles) {
+    SendReward<Network::HttpAction_MissionDaily_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles, bool hadResources) {
         auto* me = self.Get();
         if (!me) return;
         if (auto* panel = me->m_pointPanel.Get()) panel->SetTotalPoint(Player::PlayerMissionDay::Instance().TakeTotalPointInStdRxInfoList());
-        me->ApplyRewards(mission_id, tiles);
+        me->ApplyRewards(mission_id, tiles, hadResources);
     });
 }
 
@@ -385,11 +395,11 @@ void MissionWeeklyWindow::Request_InfoList(std::function<void(bool)> completed) 
 
 void MissionWeeklyWindow::Request_GetReward(std::int64_t mission_id) {
     engine::Ref<MissionWeeklyWindow> self(this);
-    SendReward<Network::HttpAction_MissionWeekly_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles) {
+    SendReward<Network::HttpAction_MissionWeekly_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles, bool hadResources) {
         auto* me = self.Get();
         if (!me) return;
         if (auto* panel = me->m_pointPanel.Get()) panel->SetTotalPoint(Player::PlayerMissionWeekly::Instance().TakeTotalPointInStdRxInfoList());
-        me->ApplyRewards(mission_id, tiles);
+        me->ApplyRewards(mission_id, tiles, hadResources);
     });
 }
 
@@ -407,10 +417,10 @@ void MissionMainWindow::Request_InfoList(std::function<void(bool)> completed) {
 
 void MissionMainWindow::Request_GetReward(std::int64_t mission_id) {
     engine::Ref<MissionMainWindow> self(this);
-    SendReward<Network::HttpAction_MissionMain_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles) {
+    SendReward<Network::HttpAction_MissionMain_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles, bool hadResources) {
         auto* me = self.Get();
         if (!me) return;
-        me->ApplyRewards(mission_id, tiles);
+        me->ApplyRewards(mission_id, tiles, hadResources);
         // Claiming a main mission may open its follow-ups: the list is asked for again.
         me->Request_InfoList([self](bool ok) {
             if (auto* tab = self.Get(); tab && ok) tab->SetupOnesAndPoint();
@@ -461,8 +471,8 @@ void MissionCommanderWindow::Request_InfoList(std::function<void(bool)> complete
 
 void MissionCommanderWindow::Request_GetReward(std::int64_t mission_id) {
     engine::Ref<MissionCommanderWindow> self(this);
-    SendReward<Network::HttpAction_MissionCommander_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles) {
-        if (auto* me = self.Get()) me->ApplyRewards(mission_id, tiles);
+    SendReward<Network::HttpAction_MissionCommander_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles, bool hadResources) {
+        if (auto* me = self.Get()) me->ApplyRewards(mission_id, tiles, hadResources);
     });
 }
 

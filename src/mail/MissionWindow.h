@@ -67,7 +67,9 @@ public:
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     void UpdateInfo(const InfoPtr& infoOrNull) override;
-    void ApplyRewarded();
+    // Marks the record rewarded; `addRowAmounts` (a reply without resources of its own) also credits the
+    // row's gold, mineral, diamonds and items already owned.
+    void ApplyRewarded(bool addRowAmounts);
     void OnClick_GetReward();
 
     MissionOneView m_view;
@@ -93,7 +95,8 @@ public:
     virtual void Request_InfoList(std::function<void(bool)> completed) = 0;
     // Sends the tab's claim for the mission; a second claim while one is pending sends nothing.
     virtual void Request_GetReward(std::int64_t mission_id) = 0;
-    void ApplyRewards(std::int64_t mission_id, const DialogConfirmItemList* extra);
+    // `replyHadResources`: the reply credited its own resources, so the row's amounts are not added.
+    void ApplyRewards(std::int64_t mission_id, const DialogConfirmItemList* extra, bool replyHadResources);
     void RemoveAlertReward(std::int64_t mission_id);
     bool IsRewardPending() const { return m_pendingMissionId != 0; }
     std::int64_t PendingMissionId() const { return m_pendingMissionId; }
@@ -102,7 +105,7 @@ public:
 
 protected:
     // Sends `call` as this tab's claim with the standard failure toast; `onSuccess` runs after the reply.
-    template <class Call> void SendReward(std::int64_t missionId, std::function<void(const DialogConfirmItemList*)> onSuccess);
+    template <class Call> void SendReward(std::int64_t missionId, std::function<void(const DialogConfirmItemList*, bool)> onSuccess);
     virtual void OnRewardFailed(int status);
     void FillStandard(const std::vector<std::shared_ptr<engine::ReactiveProperty<std::shared_ptr<Player::PlayerMissionInfo>>>>& list);
 

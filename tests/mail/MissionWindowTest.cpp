@@ -36,11 +36,12 @@ protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
         // A claimable daily with points, a claimable point box and a claimable main mission.
-        const Obj replies{
+        Obj replies{
             {"MissionDailyInfoList", Obj{{"daily", Arr{Mission(30, 1, "N", 0, 1), Mission(31, 5, "C", 3, 3), Mission(32, 6, "R", 2, 2),
                                                       Mission(91, 8001, "C", 25, 20), Mission(92, 8001, "N", 25, 40)}}}},
             {"MissionInfoList", Obj{{"mission", Arr{Mission(501, 7, "C", 1, 1), Mission(502, 3, "N", 0, 1), Mission(503, 7, "N", 0, 2)}}}},
         };
+        for (auto& [key, value] : ExtraReplies()) replies[key] = value;
         const fs::path world = m_dir / "world";
         fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
         ASSERT_TRUE(engine::fs::WriteAll(world / "replies" / "zz-test.json", engine::json::Serialize(engine::json::Value(replies))));
@@ -49,6 +50,8 @@ protected:
         fs::remove_all(m_dir / "pack");
         MakePack({}, server->Service().BaseUrl() + "/content");
     }
+
+    virtual Obj ExtraReplies() const { return {}; }
 
     MissionWindow* OpenMissions() {
         SignInToLobby();
@@ -171,6 +174,26 @@ TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) 
     auto& commander = *window->m_commanderWindow;
     ASSERT_TRUE(Pump([&] { return Cell(commander, 701) != nullptr; }));
     EXPECT_EQ(Cell(commander, 702), nullptr);
+}
+
+// A daily reply that carries its own resources: only those are credited, not the row's amounts again.
+class MissionWindowResourcesTest : public MissionWindowTest {
+protected:
+    Obj ExtraReplies() const override { return Obj{{"Mission_GetDailyReward", Obj{{"resources", Obj{{"gold", 50}, {"mineral", 0}, {"credit", 0}}}}}}; }
+};
+
+TEST_F(MissionWindowResourcesTest, ADailyReplyWithResourcesCreditsOnlyThose) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto* patrol = Cell(*window->m_dayWindow, 31);
+    ASSERT_NE(patrol, nullptr);
+    auto& empire = *Player::PlayerEmpire::Instance()->GetInfo();
+    const int gold = empire.gold;
+    const int mineral = empire.mineral;
+    ASSERT_TRUE(engine::testing::Click(*patrol->m_button->Button()));
+    ASSERT_TRUE(Pump([&] { return Text(patrol->m_view.m_buttonTitle) == "Received"; }));
+    EXPECT_EQ(empire.gold, gold + 50);
+    EXPECT_EQ(empire.mineral, mineral);
 }
 
 } // namespace
