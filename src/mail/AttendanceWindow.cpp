@@ -39,18 +39,38 @@ engine::GameObject& DayCell(engine::Scene& scene, engine::GameObject* parent, in
     return MakeRect(scene, ("Day" + std::to_string(index + 1)).c_str(), parent, {x, y, 96, 124});
 }
 
-// The marks of day `day` against today `today`: past days taken and covered, today marked.
+// The marks of day `day` against today `today`: past days taken and covered,
+// today marked.
 void SetStatus(AttendanceOneView& view, int day, int today, bool already) {
     Activate(view.m_checkRoot, day < today || (day == today && already));
     Activate(view.m_daysPassRoot, day < today);
     Activate(view.m_todayRoot, day == today);
 }
 
-} // namespace
+// Sends `Call`, one calendar's list; on success the panel reads its store
+// again, on failure the status text is toasted; `completed` runs either way.
+template <class Call, class Panel> void RequestCalendar(Panel& panel, std::function<void()> completed) {
+    engine::Ref<Panel> self(&panel);
+    std::make_shared<Call>(&panel)
+        ->OnCompleted(
+            [self, completed](const Network::HttpResponse&) {
+                if (auto* me = self.Get()) me->Init({});
+                if (completed) completed();
+            },
+            [completed](Network::HttpStatusCode status) {
+                ToastStatus(status);
+                if (completed) completed();
+            })
+        ->RequestAsync();
+}
+
+}   // namespace
 
 void PutTodayRewardToast(int status) {
-    if (status == Player::kTodayRewardToMailbox) ToastTerm("toast_reward_mail");
-    else if (status == Player::kTodayRewardGranted) ToastTerm("info_received");
+    if (status == Player::kTodayRewardToMailbox)
+        ToastTerm("toast_reward_mail");
+    else if (status == Player::kTodayRewardGranted)
+        ToastTerm("info_received");
 }
 
 void DailyTakeEffect::PlayOn(engine::Transform& target, std::function<void()> atKeyMoment) {
@@ -169,41 +189,19 @@ AttendanceWindow& AttendanceWindow::Build(engine::Scene& scene, engine::GameObje
 }
 
 void AttendanceWindow::Init(std::function<void()> completed) {
-    auto& store = Player::PlayerMonthlyAttendance::Instance();
-    m_infoList = &store.GetInfoList();
-    m_lastAttendance = &store.LastAttendance;
-    m_todayReward = &store.TodayReward;
-    if (completed) completed();
-}
-
-void AttendanceWindow::Show(std::function<void()> completed, bool) {
-    UpdateInfo();
-    gameObject().SetActive(true);
-    if (completed) completed();
-}
-
-void AttendanceWindow::Close(std::function<void()> completed, bool) {
-    for (auto& one : m_oneArray)
-        if (auto* o = one.Get()) o->Clear();
-    gameObject().SetActive(false);
+    Bind(Player::PlayerMonthlyAttendance::Instance());
     if (completed) completed();
 }
 
 void AttendanceWindow::UpdateInfo() {
-    if (!m_infoList || !m_lastAttendance) return;
-    const std::size_t n = std::min(m_infoList->size(), m_oneArray.size());
-    for (std::size_t k = 0; k < n; ++k)
-        if (auto* one = m_oneArray[k].Get()) one->SetAttendance((*m_infoList)[k], *m_lastAttendance);
+    AttendancePanel::UpdateInfo();
+    if (!m_lastAttendance) return;
     const bool taken = m_lastAttendance->already;
     if (auto* b = m_btnOk.Get()) {
         b->SetInteractableButton(!taken);
         b->SetLabel(Term(taken ? "info_receive_mail" : "button_receive"));
         b->SetLabelColor(taken ? HelperColor::Make("#AEAEAE", 1.0f) : engine::Color::White());
     }
-}
-
-void AttendanceWindow::SetAlready() {
-    if (m_lastAttendance) m_lastAttendance->already = true;
 }
 
 void AttendanceWindow::MarkTaken() {
@@ -215,8 +213,7 @@ void AttendanceWindow::MarkTaken() {
 }
 
 void AttendanceWindow::TakeReward() {
-    if (!m_lastAttendance || m_lastAttendance->already) return;
-    SetAlready();
+    if (!TakeToday()) return;
     const int today = m_lastAttendance->count_day;
     for (auto& ref : m_oneArray) {
         auto* one = ref.Get();
@@ -230,22 +227,11 @@ void AttendanceWindow::TakeReward() {
             });
         break;
     }
-    PutTodayRewardToast(m_todayReward ? m_todayReward->status : 0);
+    PutTodayRewardToast(TodayStatus());
 }
 
 void AttendanceWindow::Request_Event_MonthlyAttendanceList(std::function<void()> completed) {
-    engine::Ref<AttendanceWindow> self(this);
-    std::make_shared<Network::HttpAction_Event_MonthlyAttendanceList>(this)
-        ->OnCompleted(
-            [self, completed](const Network::HttpResponse&) {
-                if (auto* me = self.Get()) me->Init({});
-                if (completed) completed();
-            },
-            [completed](Network::HttpStatusCode status) {
-                ToastStatus(status);
-                if (completed) completed();
-            })
-        ->RequestAsync();
+    RequestCalendar<Network::HttpAction_Event_MonthlyAttendanceList>(*this, std::move(completed));
 }
 
 // ---- New-player calendar ----
@@ -279,40 +265,12 @@ NewAttendanceWindow& NewAttendanceWindow::Build(engine::Scene& scene, engine::Ga
 }
 
 void NewAttendanceWindow::Init(std::function<void()> completed) {
-    auto& store = Player::PlayerWeeklyAttendance::Instance();
-    m_infoList = &store.GetInfoList();
-    m_lastAttendance = &store.LastAttendance;
-    m_todayReward = &store.TodayReward;
+    Bind(Player::PlayerWeeklyAttendance::Instance());
     if (completed) completed();
-}
-
-void NewAttendanceWindow::Show(std::function<void()> completed, bool) {
-    UpdateInfo();
-    gameObject().SetActive(true);
-    if (completed) completed();
-}
-
-void NewAttendanceWindow::Close(std::function<void()> completed, bool) {
-    for (auto& one : m_oneArray)
-        if (auto* o = one.Get()) o->Clear();
-    gameObject().SetActive(false);
-    if (completed) completed();
-}
-
-void NewAttendanceWindow::UpdateInfo() {
-    if (!m_infoList || !m_lastAttendance) return;
-    const std::size_t n = std::min(m_infoList->size(), m_oneArray.size());
-    for (std::size_t k = 0; k < n; ++k)
-        if (auto* one = m_oneArray[k].Get()) one->SetAttendance((*m_infoList)[k], *m_lastAttendance);
-}
-
-void NewAttendanceWindow::SetAlready() {
-    if (m_lastAttendance) m_lastAttendance->already = true;
 }
 
 void NewAttendanceWindow::SetSelected(NewAttendanceOne& cell) {
-    if (!m_lastAttendance || m_lastAttendance->already) return;
-    SetAlready();
+    if (!TakeToday()) return;
     if (cell.Day() == m_lastAttendance->count_day) {
         engine::Ref<NewAttendanceOne> ref(&cell);
         if (auto* fx = m_fx.Get())
@@ -320,22 +278,11 @@ void NewAttendanceWindow::SetSelected(NewAttendanceOne& cell) {
                 if (auto* c = ref.Get()) c->SetRewardCheckVisible(true);
             });
     }
-    PutTodayRewardToast(m_todayReward ? m_todayReward->status : 0);
+    PutTodayRewardToast(TodayStatus());
 }
 
 void NewAttendanceWindow::Request_Event_WeeklyAttendanceList(std::function<void()> completed) {
-    engine::Ref<NewAttendanceWindow> self(this);
-    std::make_shared<Network::HttpAction_Event_WeeklyAttendanceList>(this)
-        ->OnCompleted(
-            [self, completed](const Network::HttpResponse&) {
-                if (auto* me = self.Get()) me->Init({});
-                if (completed) completed();
-            },
-            [completed](Network::HttpStatusCode status) {
-                ToastStatus(status);
-                if (completed) completed();
-            })
-        ->RequestAsync();
+    RequestCalendar<Network::HttpAction_Event_WeeklyAttendanceList>(*this, std::move(completed));
 }
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

@@ -17,7 +17,7 @@ namespace {
 void Activate(const engine::Ref<engine::GameObject>& go, bool value) {
     if (auto* g = go.Get()) g->SetActive(value);
 }
-} // namespace
+}   // namespace
 
 void SubscribeOne::SetInfo(const std::shared_ptr<Player::PlayerSubscribeMonthInfo>& day, Player::PlayerSubscribeSubscription* subscription) {
     if (!day || !subscription) return;
@@ -162,4 +162,4 @@ void SubscribeWindow::Clear() {
     m_todayReward = nullptr;
 }
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

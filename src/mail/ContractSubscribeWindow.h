@@ -1,8 +1,9 @@
 #pragma once
-// The contract reward calendar of the daily rewards hub, one panel per contract (normal and premium):
-// one cell per contract day with its resource reward, the days received or missed, today's cell and a
-// take button. The panel reads the store's own list and records the hub hands it; taking today's reward
-// only marks it here.
+// The contract reward calendar of the daily rewards hub, one panel per contract
+// (normal and premium): one cell per contract day with its resource reward, the
+// days received or missed, today's cell and a take button. The panel reads the
+// store's own list and records the hub hands it; taking today's reward only
+// marks it here.
 #include "mail/AttendanceWindow.h"
 
 #include "player/PlayerSubscribe.h"
@@ -47,7 +48,8 @@ public:
     void RefreshButton();
     void OnClick_Take();
     void SetAlready();
-    // Forgets the records and empties the store's month list (the hub's next load fills it again).
+    // Forgets the records and empties the store's month list (the hub's next load
+    // fills it again).
     void Clear();
     bool IsShow() const { return gameObject().activeSelf(); }
 
@@ -63,4 +65,4 @@ private:
     Player::PlayerSubscribeMonthlyReward* m_todayReward = nullptr;
 };
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

@@ -89,7 +89,8 @@ DailyComplexWindow& DailyComplexWindow::Build(engine::Scene& scene, engine::Game
     w.m_advSubscribeWindow = &SubscribeWindow::Build(scene, &area, "AdvSubscribeWindow");
     w.m_view.m_title->SetText(TitleOf(EventKind::AdvancedSubscribe));
     w.m_view.m_btnClose->SetLabel("X");
-    // Wired here: a hub opened from the menu fills its tabs before its first frame.
+    // Wired here: a hub opened from the menu fills its tabs before its first
+    // frame.
     w.Wire();
     return w;
 }
@@ -102,10 +103,12 @@ void DailyComplexWindow::Wire() {
     for (auto* tab : Tabs()) {
         engine::Ref<DailyComplexOne> ref(tab);
         if (auto* toggle = tab->Toggle())
-            toggle->onValueChanged.Subscribe([self, ref](bool on) {
-                auto* me = self.Get();
-                if (me && ref.Get()) me->OnToggle(*ref.Get(), on);
-            }).AddTo(*this);
+            toggle->onValueChanged
+                .Subscribe([self, ref](bool on) {
+                    auto* me = self.Get();
+                    if (me && ref.Get()) me->OnToggle(*ref.Get(), on);
+                })
+                .AddTo(*this);
     }
 }
 
@@ -126,8 +129,10 @@ void DailyComplexWindow::Show(bool skipRequest, std::function<void()> completed,
     Request_Event_MultiQuery([self, completed = std::move(completed), ani](bool ok) {
         auto* me = self.Get();
         if (!me) return;
-        if (ok) me->ShowNow(completed, ani);
-        else me->Close({}, true);
+        if (ok)
+            me->ShowNow(completed, ani);
+        else
+            me->Close({}, true);
     });
 }
 
@@ -144,12 +149,17 @@ void DailyComplexWindow::ShowNow(std::function<void()> completed, bool ani) {
 
 void DailyComplexWindow::Request_Event_MultiQuery(std::function<void(bool)> completed) {
     std::make_shared<Network::HttpAction_Event_MultiQuery>(this)
-        ->OnCompleted([completed](const Network::HttpResponse&) { if (completed) completed(true); },
-                      [completed](Network::HttpStatusCode status) {
-                          ToastStatus(status);
-                          if (completed) completed(false);
-                      },
-                      [completed](int) { if (completed) completed(false); })
+        ->OnCompleted(
+            [completed](const Network::HttpResponse&) {
+                if (completed) completed(true);
+            },
+            [completed](Network::HttpStatusCode status) {
+                ToastStatus(status);
+                if (completed) completed(false);
+            },
+            [completed](int) {
+                if (completed) completed(false);
+            })
         ->RequestAsync();
 }
 
@@ -197,15 +207,12 @@ std::vector<int> DailyComplexWindow::GetActiveDailyComplexKind(const std::vector
 
 std::vector<int> DailyComplexWindow::GetActiveDailyComplexKind() {
     return GetActiveDailyComplexKind(Player::PlayerEvent::Instance().GetCatergoyList(), Player::PlayerNormalSubscribe::Instance().IsVisible,
-                                     Player::PlayerAdvancedSubscribe::Instance().IsVisible,
-                                     !Player::PlayerWeeklyAttendance::Instance().IsEmpty());
+                                     Player::PlayerAdvancedSubscribe::Instance().IsVisible, !Player::PlayerWeeklyAttendance::Instance().IsEmpty());
 }
 
 void DailyComplexWindow::SetDailyNavi() {
     const auto kinds = GetActiveDailyComplexKind();
-    auto active = [&](const DailyComplexOne& tab) {
-        return std::find(kinds.begin(), kinds.end(), static_cast<int>(tab.Kind())) != kinds.end();
-    };
+    auto active = [&](const DailyComplexOne& tab) { return std::find(kinds.begin(), kinds.end(), static_cast<int>(tab.Kind())) != kinds.end(); };
     DailyComplexOne* first = nullptr;
     for (auto* tab : Tabs()) {
         if (active(*tab)) {
@@ -217,8 +224,10 @@ void DailyComplexWindow::SetDailyNavi() {
     }
     auto* toggle = first ? first->Toggle() : nullptr;
     if (!toggle) return;
-    if (!toggle->isOn()) toggle->SetIsOn(true);
-    else toggle->onValueChanged.Invoke(true);
+    if (!toggle->isOn())
+        toggle->SetIsOn(true);
+    else
+        toggle->onValueChanged.Invoke(true);
 }
 
 void DailyComplexWindow::OnToggle(DailyComplexOne& tab, bool on) {
@@ -254,4 +263,4 @@ void DailyComplexWindow::Close(Action completed, bool ani) {
     BaseWindow::Close(std::move(completed), ani);
 }
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

@@ -1,8 +1,9 @@
 #pragma once
-// The daily rewards hub: a column of tabs (monthly attendance, new-player attendance, the normal and the
-// premium contract) and one calendar panel at a time. Which tabs show follows the server's event list and
-// the stores. The lobby opens it from its side menu (with a fresh request) or from its entry check
-// (without one), and releases it when it closes.
+// The daily rewards hub: a column of tabs (monthly attendance, new-player
+// attendance, the normal and the premium contract) and one calendar panel at a
+// time. Which tabs show follows the server's event list and the stores. The
+// lobby opens it from its side menu (with a fresh request) or from its entry
+// check (without one), and releases it when it closes.
 #include "lobby/ILobbyWindows.h"
 #include "ui/BaseWindow.h"
 
@@ -23,7 +24,7 @@ class Scene;
 class ScrollRect;
 class Text;
 class Toggle;
-} // namespace engine
+}   // namespace engine
 
 namespace Norvik {
 class UIButtonOne;
@@ -69,8 +70,9 @@ public:
     void Init();
     void SetInfo();
     void SetDailyNavi();
-    // The tabs to show, in this order: the store's event categories above 0 (less the contracts that are
-    // not visible and the new-player calendar without days), then the monthly attendance.
+    // The tabs to show, in this order: the store's event categories above 0 (less
+    // the contracts that are not visible and the new-player calendar without
+    // days), then the monthly attendance.
     static std::vector<int> GetActiveDailyComplexKind(const std::vector<int>& categories, bool normalVisible, bool advancedVisible,
                                                       bool newAttendanceHasDays);
     static std::vector<int> GetActiveDailyComplexKind();
@@ -94,4 +96,4 @@ private:
     void ShowPanel(Player::EventKind kind, bool on);
 };
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

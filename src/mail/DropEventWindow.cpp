@@ -44,7 +44,7 @@ void ShowIcon(engine::Image* image, const std::optional<engine::Sprite>& sprite)
     image->gameObject().SetActive(sprite.has_value());
 }
 
-} // namespace
+}   // namespace
 
 // ---- Product cell ----
 
@@ -229,7 +229,8 @@ void DropEventWindow::Show(Action completed, bool ani) {
     if (auto* b = m_arrowLeft.Get()) b->SetIsVisible(arrows);
     if (auto* b = m_arrowRight.Get()) b->SetIsVisible(arrows);
     CancelInvoke("UpdateSec");
-    InvokeRepeating("UpdateSec", [this] { UpdateSec(); }, 0, 1);
+    InvokeRepeating(
+        "UpdateSec", [this] { UpdateSec(); }, 0, 1);
 }
 
 void DropEventWindow::Redraw() {
@@ -275,9 +276,11 @@ void DropEventWindow::SetupOne(const Player::PlayerDropEvent::Info& event) {
             cell->transform().SetLocalScale({1, 1, 1});
             engine::Ref<DropEventItemOne> ref(cell);
             if (auto* button = cell->m_view.m_button.Get())
-                button->onClick.Subscribe([ref] {
-                    if (auto* c = ref.Get()) c->OnClick_Select();
-                }).AddTo(*cell);
+                button->onClick
+                    .Subscribe([ref] {
+                        if (auto* c = ref.Get()) c->OnClick_Select();
+                    })
+                    .AddTo(*cell);
         }
         cell->SetInfo(&event.product_list[i]);
         cell->gameObject().SetActive(true);
@@ -359,8 +362,10 @@ void DropEventWindow::Request_Drop_ExchangeProduct(int buyType, std::function<vo
     auto finish = [self, completed](bool ok) {
         if (auto* me = self.Get()) {
             me->m_pending = false;
-            if (ok) me->Redraw();
-            else me->SetProductsInteractable(true);
+            if (ok)
+                me->Redraw();
+            else
+                me->SetProductsInteractable(true);
         }
         if (completed) completed(ok);
     };
@@ -378,4 +383,4 @@ void DropEventWindow::Request_Drop_ExchangeProduct(int buyType, std::function<vo
         ->RequestAsync();
 }
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

@@ -1,7 +1,8 @@
 #pragma once
-// The drop-event exchange: the first running drop event's remaining time, the event items the player
-// owns and the event's products with their price and stock; touching a product asks for confirmation
-// and sends one exchange. The lobby hands it the event list, shows it and releases it when it closes.
+// The drop-event exchange: the first running drop event's remaining time, the
+// event items the player owns and the event's products with their price and
+// stock; touching a product asks for confirmation and sends one exchange. The
+// lobby hands it the event list, shows it and releases it when it closes.
 #include "lobby/ILobbyWindows.h"
 #include "ui/BaseWindow.h"
 
@@ -21,7 +22,7 @@ class Image;
 class Scene;
 class ScrollRect;
 class Text;
-} // namespace engine
+}   // namespace engine
 
 namespace Norvik {
 class UIButtonOne;
@@ -46,8 +47,9 @@ public:
 
     // Draws `product` (nothing for none).
     void SetInfo(const Player::PlayerDropEventProduct* product);
-    // The shown record: the first entry of the first non-empty reward list (gremlin, hero, item,
-    // resource), its count only while the product is not sold out.
+    // The shown record: the first entry of the first non-empty reward list
+    // (gremlin, hero, item, resource), its count only while the product is not
+    // sold out.
     static DropEventItemInfo CreateDropEventTableItemInfo(const Player::PlayerDropEventProduct& product);
     struct ViewData {
         std::optional<engine::Sprite> icon;
@@ -115,4 +117,4 @@ private:
     bool m_pending = false;
 };
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -27,9 +28,12 @@ void MissionPointRewardOne::UpdateInfo(const InfoPtr& infoOrNull) {
     SetText(m_pointText.Get(), std::to_string(dto.RequireMissionPoint()));
     // The box picture is a placeholder: it carries the row's title.
     if (auto* b = m_button.Get()) b->SetLabel(Outside(dto.GetTitle()));
-    if (dto.IsRunning()) ApplyNone();
-    else if (dto.IsCompleted()) ApplyCompleted();
-    else if (dto.IsRewarded()) ApplyRewarded();
+    if (dto.IsRunning())
+        ApplyNone();
+    else if (dto.IsCompleted())
+        ApplyCompleted();
+    else if (dto.IsRewarded())
+        ApplyRewarded();
 }
 
 void MissionPointRewardOne::PlayAnimation(const char* name, bool loop) {
@@ -65,8 +69,10 @@ void MissionPointRewardOne::OnClicked_Slected() {
     auto* panel = m_panel.Get();
     if (!info || !panel) return;
     const PlayerMissionInfoDto dto(*info);
-    if (dto.IsRunning()) panel->ShowExpand(*this);
-    else if (dto.IsCompleted()) panel->GetRewarded(*this);
+    if (dto.IsRunning())
+        panel->ShowExpand(*this);
+    else if (dto.IsCompleted())
+        panel->GetRewarded(*this);
 }
 
 // ---- Popup ----
@@ -94,8 +100,10 @@ void MissionPointExpand::SetInfo(const std::shared_ptr<Player::PlayerMissionInfo
         rect->sizeDelta.x = static_cast<float>(rewards.size()) * kEntryWidth;
     }
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (i < rewards.size()) m_entries[i].Show(rewards[i].kind, rewards[i].id, rewards[i].amount);
-        else m_entries[i].Close();
+        if (i < rewards.size())
+            m_entries[i].Show(rewards[i].kind, rewards[i].id, rewards[i].amount);
+        else
+            m_entries[i].Close();
     }
 }
 
@@ -134,6 +142,12 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
     auto& expandGo = MakeRect(scene, "MissionPointExpand", &root, {0, -160, 110, 100});
     expandGo.AddComponent<engine::Image>();
     auto& expand = expandGo.AddComponent<MissionPointExpand>();
+    // A touch on the popup puts it away.
+    auto& dismiss = expandGo.AddComponent<engine::Button>();
+    engine::Ref<MissionPointExpand> expandRef(&expand);
+    OnClick(&dismiss, expand, [expandRef] {
+        if (auto* e = expandRef.Get()) e->Cloes();
+    });
     for (int i = 0; i < MissionPointExpand::kEntries; ++i) {
         auto& entry = expand.m_entries[static_cast<std::size_t>(i)];
         auto& go = MakeRect(scene, ("Entry" + std::to_string(i)).c_str(), &expandGo, {-275.0f + 110.0f * static_cast<float>(i), 0, 100, 100});
@@ -148,9 +162,12 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
 }
 
 void MissionPointPanel::SetSlidePoint(float maximum) {
-    if (maximum == 100) m_step = 20;
-    else if (maximum == 200) m_step = 40;
-    else return;
+    if (maximum == 100)
+        m_step = 20;
+    else if (maximum == 200)
+        m_step = 40;
+    else
+        return;
     m_pointMax = maximum;
     for (int i = 0; i < kSegments; ++i) {
         auto* segment = m_segments[static_cast<std::size_t>(i)].Get();
@@ -170,7 +187,8 @@ bool MissionPointPanel::IsSegmentFillShown(int index) const {
     return fill && fill->gameObject().activeSelf();
 }
 
-void MissionPointPanel::SetupOnes(const std::vector<std::shared_ptr<engine::ReactiveProperty<std::shared_ptr<Player::PlayerMissionInfo>>>>& pointMissions) {
+void MissionPointPanel::SetupOnes(
+    const std::vector<std::shared_ptr<engine::ReactiveProperty<std::shared_ptr<Player::PlayerMissionInfo>>>>& pointMissions) {
     for (std::size_t i = 0; i < m_boxes.size() && i < pointMissions.size(); ++i)
         if (auto* box = m_boxes[i].Get()) {
             box->SetRxInfo(pointMissions[i]);
@@ -219,4 +237,4 @@ void MissionPointPanel::Clear() {
         if (auto* box = ref.Get()) box->Clear();
 }
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

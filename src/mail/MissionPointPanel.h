@@ -1,7 +1,8 @@
 #pragma once
-// The mission point bar of the daily and weekly mission tabs: the points earned this period as a
-// segmented gauge, a row of reward boxes (one per point mission) and the small popup that lists what a
-// box holds. It lives inside its tab window.
+// The mission point bar of the daily and weekly mission tabs: the points earned
+// this period as a segmented gauge, a row of reward boxes (one per point
+// mission) and the small popup that lists what a box holds. It lives inside its
+// tab window.
 #include "ui/BaseOne.h"
 
 #include "player/PlayerMissionInfo.h"
@@ -21,7 +22,7 @@ class Image;
 class Scene;
 class Slider;
 class Text;
-} // namespace engine
+}   // namespace engine
 
 namespace Norvik {
 class UIButtonOne;
@@ -43,7 +44,8 @@ public:
     void ApplyCompleted();
     void ApplyRewarded();
     void OnClicked_Slected();
-    // The box animation playing on track 0 and whether it loops (the box picture stands in for it).
+    // The box animation playing on track 0 and whether it loops (the box picture
+    // stands in for it).
     const std::string& Animation() const { return m_animation; }
     bool IsAnimationLooping() const { return m_loop; }
 
@@ -90,8 +92,8 @@ public:
 
     static MissionPointPanel& Build(engine::Scene& scene, engine::GameObject* parent);
 
-    // Sets up the segments for a maximum of 100 (steps of 20) or 200 (steps of 40); other values change
-    // nothing.
+    // Sets up the segments for a maximum of 100 (steps of 20) or 200 (steps of
+    // 40); other values change nothing.
     void SetSlidePoint(float maximum);
     void SetupOnes(const std::vector<std::shared_ptr<engine::ReactiveProperty<std::shared_ptr<Player::PlayerMissionInfo>>>>& pointMissions);
     void SetTotalPoint(int points);
@@ -115,4 +117,4 @@ private:
     float m_step = 0;
 };
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

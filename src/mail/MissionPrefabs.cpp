@@ -23,4 +23,4 @@ void RegisterMissionPrefabs() {
     });
 }
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

@@ -1,10 +1,10 @@
 #include "mail/MissionWidgets.h"
 
 #include "core/GameCommon.h"
+#include "core/ResourceAtlas.h"
 #include "data/InfoTermTable.h"
 #include "player/PlayerShare.h"
 #include "popups/ShareWindows.h"
-#include "core/ResourceAtlas.h"
 #include "ui/DialogConfirm.h"
 
 #include "engine/text/Format.h"
@@ -26,7 +26,7 @@ engine::Routine DoWhileShown(GameCommon::PopupKind kind) {
     co_await shown;
 }
 
-} // namespace
+}   // namespace
 
 std::shared_ptr<const engine::Material> GreyMaterial() {
     static const auto grey = std::make_shared<const engine::Material>(engine::Material{"GrayScale"});
@@ -104,4 +104,4 @@ std::optional<engine::Sprite> CalendarResourceSprite(int resId) {
     }
 }
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

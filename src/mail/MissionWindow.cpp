@@ -8,8 +8,8 @@
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
-#include "data/HeroSpecialTables.h"
 #include "data/GremlinTables.h"
+#include "data/HeroSpecialTables.h"
 #include "lobby/LobbyWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionMission.h"
@@ -26,9 +26,9 @@
 #include "ui/UIButtonOne.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -77,11 +77,24 @@ bool HasResources(const Network::HttpResponse& response) {
     return payload && payload->is_object() && payload->as_object().contains("resources");
 }
 
-const DialogConfirmItemList* TilesOf(const Network::HttpResponse& response) {
-    return std::any_cast<DialogConfirmItemList>(&response.extra);
+const DialogConfirmItemList* TilesOf(const Network::HttpResponse& response) { return std::any_cast<DialogConfirmItemList>(&response.extra); }
+
+// Sends the list query `Call` for `owner`; `completed` hears whether it
+// succeeded, after the failure toast when `toastFailure`.
+template <class Call> void RequestList(engine::Behaviour& owner, std::function<void(bool)> completed, bool toastFailure) {
+    std::make_shared<Call>(&owner)
+        ->OnCompleted(
+            [completed](const Network::HttpResponse&) {
+                if (completed) completed(true);
+            },
+            [completed, toastFailure](Network::HttpStatusCode status) {
+                if (toastFailure) ToastStatus(status);
+                if (completed) completed(false);
+            })
+        ->RequestAsync();
 }
 
-} // namespace
+}   // namespace
 
 // ---- Reward kinds ----
 
@@ -147,7 +160,8 @@ engine::GameObject& MissionOne::Build(engine::Scene& scene, engine::GameObject* 
     view.m_gauge = &MakeSlider(scene, "Gauge", &go, {-170, 20, 560, 20});
     if (auto* fill = view.m_gauge->fillRect()) view.m_gaugeFill = &fill->gameObject();
     for (int i = 0; i < MissionOneView::kRewardTiles; ++i)
-        view.m_rewards[static_cast<std::size_t>(i)] = BuildTile(scene, ("Reward" + std::to_string(i)).c_str(), &go, -400.0f + 90.0f * static_cast<float>(i));
+        view.m_rewards[static_cast<std::size_t>(i)] =
+            BuildTile(scene, ("Reward" + std::to_string(i)).c_str(), &go, -400.0f + 90.0f * static_cast<float>(i));
     view.m_hero = BuildTile(scene, "RewardHero", &go, 140);
     view.m_gremlin = BuildTile(scene, "RewardGremlin", &go, 230);
     one.m_button = &MakeButton(scene, "BtnReceive", &go, {360, -30, 180, 90});
@@ -182,15 +196,21 @@ void MissionOne::UpdateViewInfo(const InfoPtr& info) {
     SetActive(view.m_gaugeFill, factor > 0);
     const auto rewards = dto.GetRewardItemArray();
     for (std::size_t i = 0; i < view.m_rewards.size(); ++i) {
-        if (i < rewards.size()) view.SetReward(view.m_rewards[i], rewards[i].kind, rewards[i].id, rewards[i].amount);
-        else SetActive(view.m_rewards[i].m_root, false);
+        if (i < rewards.size())
+            view.SetReward(view.m_rewards[i], rewards[i].kind, rewards[i].id, rewards[i].amount);
+        else
+            SetActive(view.m_rewards[i].m_root, false);
     }
     const auto hero = dto.GetRewardHero();
-    if (hero.id > 0) view.SetReward(view.m_hero, hero.kind, hero.id, hero.amount);
-    else SetActive(view.m_hero.m_root, false);
+    if (hero.id > 0)
+        view.SetReward(view.m_hero, hero.kind, hero.id, hero.amount);
+    else
+        SetActive(view.m_hero.m_root, false);
     const auto gremlin = dto.GetRewardGremlin();
-    if (gremlin.id > 0) view.SetReward(view.m_gremlin, gremlin.kind, gremlin.id, gremlin.amount);
-    else SetActive(view.m_gremlin.m_root, false);
+    if (gremlin.id > 0)
+        view.SetReward(view.m_gremlin, gremlin.kind, gremlin.id, gremlin.amount);
+    else
+        SetActive(view.m_gremlin.m_root, false);
 }
 
 void MissionOne::UpdateViewButton(const InfoPtr& info) {
@@ -257,7 +277,8 @@ void MissionOne::ApplyRewarded(bool addRowAmounts) {
         SetAsLastSibling();
         return;
     }
-    // The reply had no resources of its own, so the row's amounts are what the empire was given.
+    // The reply had no resources of its own, so the row's amounts are what the
+    // empire was given.
     if (auto* empire = Player::PlayerEmpire::Instance(); empire && empire->GetInfo()) {
         const auto& record = empire->GetInfo();
         record->gold += dto.GetGold();
@@ -286,11 +307,13 @@ void MissionOne::OnClick_GetReward() {
 
 void MissionOneWindow::Show(Action completed, bool ani) {
     engine::Ref<MissionOneWindow> self(this);
-    BaseWindow::Show([self, completed = std::move(completed)] {
-        if (auto* me = self.Get())
-            if (auto* scroll = me->ScrollView()) scroll->SetVerticalNormalizedPosition(1);
-        if (completed) completed();
-    }, ani);
+    BaseWindow::Show(
+        [self, completed = std::move(completed)] {
+            if (auto* me = self.Get())
+                if (auto* scroll = me->ScrollView()) scroll->SetVerticalNormalizedPosition(1);
+            if (completed) completed();
+        },
+        ani);
 }
 
 void MissionOneWindow::Clear() {
@@ -310,8 +333,7 @@ void MissionOneWindow::FillStandard(const RxInfoList& list) {
 
 void MissionOneWindow::OnRewardFailed(int status) { ToastStatus(static_cast<Network::HttpStatusCode>(status)); }
 
-template <class Call>
-void MissionOneWindow::SendReward(std::int64_t missionId, std::function<void(const DialogConfirmItemList*, bool)> onSuccess) {
+template <class Call> void MissionOneWindow::SendReward(std::int64_t missionId, std::function<void(const DialogConfirmItemList*, bool)> onSuccess) {
     if (m_pendingMissionId != 0 || missionId <= 0) return;
     m_pendingMissionId = missionId;
     RefreshAllOnes();
@@ -336,13 +358,25 @@ void MissionOneWindow::SendReward(std::int64_t missionId, std::function<void(con
         ->RequestAsync();
 }
 
+template <class Call, class Store> void MissionOneWindow::SendPointedReward(std::int64_t missionId) {
+    engine::Ref<MissionOneWindow> self(this);
+    SendReward<Call>(missionId, [self, missionId](const DialogConfirmItemList* tiles, bool hadResources) {
+        auto* me = self.Get();
+        if (!me) return;
+        if (auto* panel = me->m_pointPanel.Get()) panel->SetTotalPoint(Store::Instance().TakeTotalPointInStdRxInfoList());
+        me->ApplyRewards(missionId, tiles, hadResources);
+    });
+}
+
 void MissionOneWindow::ApplyRewards(std::int64_t mission_id, const DialogConfirmItemList* extra, bool replyHadResources) {
     RemoveAlertReward(mission_id);
     if (auto* one = FindOne(mission_id, false)) {
         one->ApplyRewarded(!replyHadResources);
     }
-    if (extra && !extra->empty()) HelperCoroutine::Start(DoHandOutRewards(*extra, Term("popup_mission_reward")));
-    else ToastTerm("popup_mission_reward");
+    if (extra && !extra->empty())
+        HelperCoroutine::Start(DoHandOutRewards(*extra, Term("popup_mission_reward")));
+    else
+        ToastTerm("popup_mission_reward");
 }
 
 void MissionOneWindow::RemoveAlertReward(std::int64_t mission_id) {
@@ -361,20 +395,11 @@ void MissionDayWindow::SetupOnesAndPoint() {
 }
 
 void MissionDayWindow::Request_InfoList(std::function<void(bool)> completed) {
-    std::make_shared<Network::HttpAction_MissionDaily_InfoList>(this)
-        ->OnCompleted([completed](const Network::HttpResponse&) { if (completed) completed(true); },
-                      [completed](Network::HttpStatusCode) { if (completed) completed(false); })
-        ->RequestAsync();
+    RequestList<Network::HttpAction_MissionDaily_InfoList>(*this, std::move(completed), false);
 }
 
 void MissionDayWindow::Request_GetReward(std::int64_t mission_id) {
-    engine::Ref<MissionDayWindow> self(this);
-    SendReward<Network::HttpAction_MissionDaily_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles, bool hadResources) {
-        auto* me = self.Get();
-        if (!me) return;
-        if (auto* panel = me->m_pointPanel.Get()) panel->SetTotalPoint(Player::PlayerMissionDay::Instance().TakeTotalPointInStdRxInfoList());
-        me->ApplyRewards(mission_id, tiles, hadResources);
-    });
+    SendPointedReward<Network::HttpAction_MissionDaily_GetReward, Player::PlayerMissionDay>(mission_id);
 }
 
 void MissionWeeklyWindow::SetupOnesAndPoint() {
@@ -387,32 +412,17 @@ void MissionWeeklyWindow::SetupOnesAndPoint() {
 }
 
 void MissionWeeklyWindow::Request_InfoList(std::function<void(bool)> completed) {
-    std::make_shared<Network::HttpAction_MissionWeekly_InfoList>(this)
-        ->OnCompleted([completed](const Network::HttpResponse&) { if (completed) completed(true); },
-                      [completed](Network::HttpStatusCode) { if (completed) completed(false); })
-        ->RequestAsync();
+    RequestList<Network::HttpAction_MissionWeekly_InfoList>(*this, std::move(completed), false);
 }
 
 void MissionWeeklyWindow::Request_GetReward(std::int64_t mission_id) {
-    engine::Ref<MissionWeeklyWindow> self(this);
-    SendReward<Network::HttpAction_MissionWeekly_GetReward>(mission_id, [self, mission_id](const DialogConfirmItemList* tiles, bool hadResources) {
-        auto* me = self.Get();
-        if (!me) return;
-        if (auto* panel = me->m_pointPanel.Get()) panel->SetTotalPoint(Player::PlayerMissionWeekly::Instance().TakeTotalPointInStdRxInfoList());
-        me->ApplyRewards(mission_id, tiles, hadResources);
-    });
+    SendPointedReward<Network::HttpAction_MissionWeekly_GetReward, Player::PlayerMissionWeekly>(mission_id);
 }
 
 void MissionMainWindow::SetupOnesAndPoint() { FillStandard(Player::PlayerMissionMain::Instance().GetRxInfoList()); }
 
 void MissionMainWindow::Request_InfoList(std::function<void(bool)> completed) {
-    std::make_shared<Network::HttpAction_MissionMain_InfoList>(this)
-        ->OnCompleted([completed](const Network::HttpResponse&) { if (completed) completed(true); },
-                      [completed](Network::HttpStatusCode status) {
-                          ToastStatus(status);
-                          if (completed) completed(false);
-                      })
-        ->RequestAsync();
+    RequestList<Network::HttpAction_MissionMain_InfoList>(*this, std::move(completed), true);
 }
 
 void MissionMainWindow::Request_GetReward(std::int64_t mission_id) {
@@ -421,7 +431,8 @@ void MissionMainWindow::Request_GetReward(std::int64_t mission_id) {
         auto* me = self.Get();
         if (!me) return;
         me->ApplyRewards(mission_id, tiles, hadResources);
-        // Claiming a main mission may open its follow-ups: the list is asked for again.
+        // Claiming a main mission may open its follow-ups: the list is asked
+        // for again.
         me->Request_InfoList([self](bool ok) {
             if (auto* tab = self.Get(); tab && ok) tab->SetupOnesAndPoint();
         });
@@ -440,8 +451,10 @@ void MissionCommanderWindow::SetupOnesAndPoint() {
         }
         ones[i]->SetRxInfo(list[i]);
         const auto info = list[i]->Value();
-        if (info && info->status == Player::PlayerMissionStatus::Rewarded) ones[i]->Close(false);
-        else ones[i]->Show(false);
+        if (info && info->status == Player::PlayerMissionStatus::Rewarded)
+            ones[i]->Close(false);
+        else
+            ones[i]->Show(false);
     }
     for (std::size_t i = list.size(); i < ones.size(); ++i) ones[i]->Close(false);
 }
@@ -457,16 +470,15 @@ void MissionCommanderWindow::AddOneAysnc(const std::string& tagOfAssetPool, cons
         if (!one) return;
         one->SetRxInfo(rxInfo);
         const auto info = rxInfo ? rxInfo->Value() : nullptr;
-        if (info && info->status == Player::PlayerMissionStatus::Rewarded) one->Close(false);
-        else one->Show(false);
+        if (info && info->status == Player::PlayerMissionStatus::Rewarded)
+            one->Close(false);
+        else
+            one->Show(false);
     });
 }
 
 void MissionCommanderWindow::Request_InfoList(std::function<void(bool)> completed) {
-    std::make_shared<Network::HttpAction_MissionCommander_InfoList>(this)
-        ->OnCompleted([completed](const Network::HttpResponse&) { if (completed) completed(true); },
-                      [completed](Network::HttpStatusCode) { if (completed) completed(false); })
-        ->RequestAsync();
+    RequestList<Network::HttpAction_MissionCommander_InfoList>(*this, std::move(completed), false);
 }
 
 void MissionCommanderWindow::Request_GetReward(std::int64_t mission_id) {
@@ -477,9 +489,12 @@ void MissionCommanderWindow::Request_GetReward(std::int64_t mission_id) {
 }
 
 void MissionCommanderWindow::OnRewardFailed(int status) {
-    if (status == kStatusGremlinSlots) ToastTerm("toast_gremlin_needslot", true);
-    else if (status == kStatusHeroSlots) ToastTerm("toast_hero_needslot", true);
-    else MissionOneWindow::OnRewardFailed(status);
+    if (status == kStatusGremlinSlots)
+        ToastTerm("toast_gremlin_needslot", true);
+    else if (status == kStatusHeroSlots)
+        ToastTerm("toast_hero_needslot", true);
+    else
+        MissionOneWindow::OnRewardFailed(status);
 }
 
 // ---- Window ----
@@ -506,7 +521,7 @@ W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, 
     return tab;
 }
 
-} // namespace
+}   // namespace
 
 MissionWindow& MissionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, kPrefabAddress, parent);
@@ -546,15 +561,20 @@ void MissionWindow::Start() {
     if (auto* close = m_view.m_closeButton.Get()) close->SetLabel("X");
     OnClick(m_view.m_closeButton.Get(), *this, [this] { Close({}, true); });
     engine::Ref<MissionWindow> self(this);
-    Player::PlayerAlertMission::Instance().evtStatusChanged.Subscribe([self] {
-        if (auto* me = self.Get()) me->RefreshVisibleAlertAtTaps();
-    }).AddTo(*this);
+    Player::PlayerAlertMission::Instance()
+        .evtStatusChanged
+        .Subscribe([self] {
+            if (auto* me = self.Get()) me->RefreshVisibleAlertAtTaps();
+        })
+        .AddTo(*this);
     m_wired = true;
     for (int i = 0; i < MissionWindowView::kTabs; ++i)
         if (auto* toggle = m_view.m_toggles[static_cast<std::size_t>(i)].Get())
-            toggle->onValueChanged.Subscribe([self, i](bool on) {
-                if (auto* me = self.Get()) me->OnToggle(i, on);
-            }).AddTo(*this);
+            toggle->onValueChanged
+                .Subscribe([self, i](bool on) {
+                    if (auto* me = self.Get()) me->OnToggle(i, on);
+                })
+                .AddTo(*this);
 }
 
 MissionOneWindow* MissionWindow::Tab(int tab) const {
@@ -581,10 +601,12 @@ void MissionWindow::OnToggle(int tab, bool on) {
     }
     SfxManager::Play(SfxKind::ui_btn_tab);
     engine::Ref<MissionOneWindow> ref(window);
-    window->Show([ref] {
-        if (auto* w = ref.Get())
-            if (auto* panel = w->m_pointPanel.Get()) panel->Show();
-    }, false);
+    window->Show(
+        [ref] {
+            if (auto* w = ref.Get())
+                if (auto* panel = w->m_pointPanel.Get()) panel->Show();
+        },
+        false);
     for (int i = 0; i < MissionWindowView::kTabs; ++i)
         if (auto* label = m_view.m_labels[static_cast<std::size_t>(i)].Get())
             label->SetColor(i == tab ? HelperColor::Make(245, 169, 36, 255) : engine::Color{0, 0, 0, 1});
@@ -605,9 +627,11 @@ void MissionWindow::Show(Action completed, bool ani) {
         if (auto* panel = weekly->m_pointPanel.Get()) panel->SetSlidePoint(200);
     engine::Ref<MissionWindow> self(this);
     auto shared = std::make_shared<Action>(std::move(completed));
-    BaseNaviWindow::Show([self, shared] {
-        if (auto* me = self.Get()) me->StartRoutine(me->DoShow(std::move(*shared)));
-    }, ani);
+    BaseNaviWindow::Show(
+        [self, shared] {
+            if (auto* me = self.Get()) me->StartRoutine(me->DoShow(std::move(*shared)));
+        },
+        ani);
 }
 
 engine::Routine MissionWindow::DoShow(Action completed) {
@@ -630,8 +654,10 @@ engine::Routine MissionWindow::DoShow(Action completed) {
     RefreshVisibleAlertAtTaps();
     m_filled = true;
     if (auto* day = m_view.m_toggles[0].Get()) {
-        if (day->isOn()) OnToggle(0, true);
-        else day->SetIsOn(true);
+        if (day->isOn())
+            OnToggle(0, true);
+        else
+            day->SetIsOn(true);
     }
     if (completed) completed();
 }
@@ -640,18 +666,20 @@ void MissionWindow::Close(Action completed, bool ani) {
     SfxManager::Play(SfxKind::ui_btn_back);
     if (auto* background = BackgroundController::Instance()) background->SetIsBlur(false);
     engine::Ref<MissionWindow> self(this);
-    BaseNaviWindow::Close([self, completed = std::move(completed)] {
-        if (auto* me = self.Get()) {
-            for (int i = 0; i < MissionWindowView::kTabs; ++i) {
-                auto* tab = me->Tab(i);
-                if (!tab) continue;
-                if (auto* panel = tab->m_pointPanel.Get()) panel->Clear();
-                tab->Clear();
-                tab->Close({}, false);
+    BaseNaviWindow::Close(
+        [self, completed = std::move(completed)] {
+            if (auto* me = self.Get()) {
+                for (int i = 0; i < MissionWindowView::kTabs; ++i) {
+                    auto* tab = me->Tab(i);
+                    if (!tab) continue;
+                    if (auto* panel = tab->m_pointPanel.Get()) panel->Clear();
+                    tab->Clear();
+                    tab->Close({}, false);
+                }
             }
-        }
-        if (completed) completed();
-    }, ani);
+            if (completed) completed();
+        },
+        ani);
 }
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

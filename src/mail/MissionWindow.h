@@ -1,13 +1,14 @@
 #pragma once
-// The mission window: daily, weekly, main and commander tabs over the four mission stores, one cell per
-// mission with its progress, rewards and claim button, and the point bar of the daily and weekly tabs.
-// The lobby instantiates it by address from its side menu and releases it when it closes.
+// The mission window: daily, weekly, main and commander tabs over the four
+// mission stores, one cell per mission with its progress, rewards and claim
+// button, and the point bar of the daily and weekly tabs. The lobby
+// instantiates it by address from its side menu and releases it when it closes.
 #include "mail/MissionPointPanel.h"
 
 #include "ui/BaseOne.h"
-#include "ui/DialogConfirmItem.h"
 #include "ui/BaseOneWindow.h"
 #include "ui/BaseWindow.h"
+#include "ui/DialogConfirmItem.h"
 
 #include "player/PlayerMissionInfo.h"
 
@@ -27,7 +28,7 @@ class Scene;
 class Slider;
 class Text;
 class Toggle;
-} // namespace engine
+}   // namespace engine
 
 namespace Norvik {
 class UIButtonOne;
@@ -67,8 +68,9 @@ public:
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     void UpdateInfo(const InfoPtr& infoOrNull) override;
-    // Marks the record rewarded; `addRowAmounts` (a reply without resources of its own) also credits the
-    // row's gold, mineral, diamonds and items already owned.
+    // Marks the record rewarded; `addRowAmounts` (a reply without resources of
+    // its own) also credits the row's gold, mineral, diamonds and items already
+    // owned.
     void ApplyRewarded(bool addRowAmounts);
     void OnClick_GetReward();
 
@@ -93,9 +95,11 @@ public:
     virtual void GetReward(MissionOne& one);
     virtual void SetupOnesAndPoint() = 0;
     virtual void Request_InfoList(std::function<void(bool)> completed) = 0;
-    // Sends the tab's claim for the mission; a second claim while one is pending sends nothing.
+    // Sends the tab's claim for the mission; a second claim while one is pending
+    // sends nothing.
     virtual void Request_GetReward(std::int64_t mission_id) = 0;
-    // `replyHadResources`: the reply credited its own resources, so the row's amounts are not added.
+    // `replyHadResources`: the reply credited its own resources, so the row's
+    // amounts are not added.
     void ApplyRewards(std::int64_t mission_id, const DialogConfirmItemList* extra, bool replyHadResources);
     void RemoveAlertReward(std::int64_t mission_id);
     bool IsRewardPending() const { return m_pendingMissionId != 0; }
@@ -104,8 +108,12 @@ public:
     engine::Ref<MissionPointPanel> m_pointPanel;
 
 protected:
-    // Sends `call` as this tab's claim with the standard failure toast; `onSuccess` runs after the reply.
+    // Sends `call` as this tab's claim with the standard failure toast;
+    // `onSuccess` runs after the reply.
     template <class Call> void SendReward(std::int64_t missionId, std::function<void(const DialogConfirmItemList*, bool)> onSuccess);
+    // The daily and weekly claim: the point total is shown again before the
+    // rewards.
+    template <class Call, class Store> void SendPointedReward(std::int64_t missionId);
     virtual void OnRewardFailed(int status);
     void FillStandard(const std::vector<std::shared_ptr<engine::ReactiveProperty<std::shared_ptr<Player::PlayerMissionInfo>>>>& list);
 
@@ -188,4 +196,4 @@ private:
     bool m_wired = false;
 };
 
-} // namespace Norvik::Mail
+}   // namespace Norvik::Mail

@@ -1,7 +1,8 @@
-// The daily rewards hub: which tabs show, and the hub through the lobby against the stand-in server,
-// opened by the entry check (no second request) with each calendar taken once, and from the side menu
-// (a fresh request that fills the calendars again).
-#include "support/StandinWorld.h"
+// The daily rewards hub: which tabs show, and the hub through the lobby against
+// the stand-in server, opened by the entry check (no second request) with each
+// calendar taken once, and from the side menu (a fresh request that fills the
+// calendars again).
+#include "mail/MailWorld.h"
 
 #include "mail/AttendanceWindow.h"
 #include "mail/ContractSubscribeWindow.h"
@@ -51,26 +52,20 @@ TEST(DailyComplexKinds, EventCategoriesInStoreOrderLessHiddenCalendarsThenTheMon
     }
 }
 
-class DailyComplexWindowTest : public StandinWorldTest {
+class DailyComplexWindowTest : public MailWorldTest {
 protected:
     void SetUp() override {
-        StandinWorldTest::SetUp();
-        // Today's reward of every calendar is not taken yet: the lobby's entry check opens the hub.
-        const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
-        auto samples = *engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "missions.json"));
-        auto& o = samples.as_object();
+        MailWorldTest::SetUp();
+        // Today's reward of every calendar is not taken yet: the lobby's entry
+        // check opens the hub.
+        auto o = SampleReplies("missions.json");
         o["Event_MonthlyAttendanceList"].as_object()["monthly_attendance"].as_object()["already"] = false;
         o["NewAttendance_InfoList"].as_object()["new_attendance"].as_object()["already"] = false;
         for (const char* key : {"sub_normal", "sub_adv"})
             o["SubscriptionInfoList"].as_object()[key].as_object()["subscription"].as_object()["already"] = false;
         Obj replies;
         for (const char* key : {"Event_MonthlyAttendanceList", "NewAttendance_InfoList", "SubscriptionInfoList"}) replies[key] = o[key];
-        ASSERT_TRUE(engine::fs::WriteAll(world / "replies" / "zz-test.json", engine::json::Serialize(engine::json::Value(replies))));
-        server.reset();
-        StartServer(world);
-        fs::remove_all(m_dir / "pack");
-        MakePack({}, server->Service().BaseUrl() + "/content");
+        UseWorld(replies);
     }
 
     template <class T> T* Shown() {
@@ -137,7 +132,8 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCal
     monthly.TakeReward();
     EXPECT_EQ(Toasts().size(), toasts) << "a second take does nothing";
 
-    // The new-player calendar: a tap on yesterday marks today taken without its effect.
+    // The new-player calendar: a tap on yesterday marks today taken without its
+    // effect.
     ASSERT_TRUE(TapToggle(view.m_newAttendanceOne.Get()));
     auto& newcomer = *hub->m_newAttendanceWindow;
     ASSERT_TRUE(newcomer.IsShow());
@@ -182,5 +178,5 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCal
     EXPECT_TRUE(Shown<DailyComplexWindow>()->m_attendanceWindow->IsShow());
 }
 
-} // namespace
-} // namespace boottest
+}   // namespace
+}   // namespace boottest

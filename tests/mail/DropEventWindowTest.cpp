@@ -1,7 +1,8 @@
-// The drop-event exchange through the lobby's side menu against the stand-in server: a product bought
-// down to sold out (one request per confirmed exchange, however often it is asked for), and the empty
-// event list, which closes the window again.
-#include "support/StandinWorld.h"
+// The drop-event exchange through the lobby's side menu against the stand-in
+// server: a product bought down to sold out (one request per confirmed
+// exchange, however often it is asked for), and the empty event list, which
+// closes the window again.
+#include "mail/MailWorld.h"
 
 #include "mail/DropEventWindow.h"
 
@@ -25,24 +26,22 @@ using Obj = engine::json::Object;
 using Arr = engine::json::Array;
 
 Obj Product(int buyType, int number, int needValue, int itemId) {
-    return Obj{{"buy_type", buyType}, {"number", number}, {"need_id", 7}, {"need_value", needValue},
-               {"reward_list", Obj{{"resource", Arr{}}, {"item", Arr{Obj{{"item_id", itemId}, {"item_cnt", 1}}}}, {"hero", Arr{}}, {"gremlin", Arr{}}}}};
+    return Obj{
+        {"buy_type", buyType},
+        {"number", number},
+        {"need_id", 7},
+        {"need_value", needValue},
+        {"reward_list", Obj{{"resource", Arr{}}, {"item", Arr{Obj{{"item_id", itemId}, {"item_cnt", 1}}}}, {"hero", Arr{}}, {"gremlin", Arr{}}}}};
 }
 
-class DropEventWindowTest : public StandinWorldTest {
+class DropEventWindowTest : public MailWorldTest {
 protected:
     void UseEvents(const Arr& drops) {
         const Obj replies{
             {"Event_List", Obj{{"event", Arr{Obj{{"uid", 1}, {"name", "drop"}, {"category", 10000000}, {"remain_time", 86400000}}}}}},
             {"Event_Drop_Switchboard", Obj{{"event_drop", drops}}},
         };
-        const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
-        ASSERT_TRUE(engine::fs::WriteAll(world / "replies" / "zz-test.json", engine::json::Serialize(engine::json::Value(replies))));
-        server.reset();
-        StartServer(world);
-        fs::remove_all(m_dir / "pack");
-        MakePack({}, server->Service().BaseUrl() + "/content");
+        UseWorld(replies);
         SignInToLobby();
         CloseEntryPopups();
     }
@@ -57,7 +56,10 @@ protected:
 };
 
 TEST_F(DropEventWindowTest, AProductIsExchangedDownToSoldOutWithOneRequestPerConfirmation) {
-    UseEvents(Arr{Obj{{"uid", 301}, {"event_id", "winter_drop"}, {"remain_time", 7200000}, {"category", 4},
+    UseEvents(Arr{Obj{{"uid", 301},
+                      {"event_id", "winter_drop"},
+                      {"remain_time", 7200000},
+                      {"category", 4},
                       {"product_list", Arr{Product(4, 2, 10, 101), Product(5, 0, 5, 101)}}}});
     OpenFromMenu();
     DropEventWindow* window = nullptr;
@@ -116,5 +118,5 @@ TEST_F(DropEventWindowTest, AnEmptyEventListClosesTheWindow) {
     EXPECT_TRUE(window == nullptr || !window->gameObject().activeInHierarchy()) << "nothing to exchange, nothing shown";
 }
 
-} // namespace
-} // namespace boottest
+}   // namespace
+}   // namespace boottest

@@ -1,16 +1,17 @@
-// The mission window through the lobby's side menu against the stand-in server: a daily claim (with the
-// row's amounts added, since its reply carries no resources), the point bar and a point box, and a main
-// claim that reloads the main list.
-#include "support/StandinWorld.h"
+// The mission window through the lobby's side menu against the stand-in server:
+// a daily claim (with the row's amounts added, since its reply carries no
+// resources), the point bar and a point box, and a main claim that reloads the
+// main list.
+#include "mail/MailWorld.h"
 
 #include "mail/MissionWidgets.h"
 #include "mail/MissionWindow.h"
 
-#include "lobby/MainMenu.h"
 #include "core/GameCommon.h"
-#include "ui/DialogConfirm.h"
+#include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
 #include "player/PlayerEmpire.h"
+#include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/fs/Files.h"
@@ -31,24 +32,19 @@ Obj Mission(int id, int type, const char* status, int cur, int goal) {
     return Obj{{"mission_id", id}, {"type", type}, {"status", status}, {"cur", cur}, {"goal", goal}};
 }
 
-class MissionWindowTest : public StandinWorldTest {
+class MissionWindowTest : public MailWorldTest {
 protected:
     void SetUp() override {
-        StandinWorldTest::SetUp();
-        // A claimable daily with points, a claimable point box and a claimable main mission.
+        MailWorldTest::SetUp();
+        // A claimable daily with points, a claimable point box and a claimable main
+        // mission.
         Obj replies{
             {"MissionDailyInfoList", Obj{{"daily", Arr{Mission(30, 1, "N", 0, 1), Mission(31, 5, "C", 3, 3), Mission(32, 6, "R", 2, 2),
-                                                      Mission(91, 8001, "C", 25, 20), Mission(92, 8001, "N", 25, 40)}}}},
+                                                       Mission(91, 8001, "C", 25, 20), Mission(92, 8001, "N", 25, 40)}}}},
             {"MissionInfoList", Obj{{"mission", Arr{Mission(501, 7, "C", 1, 1), Mission(502, 3, "N", 0, 1), Mission(503, 7, "N", 0, 2)}}}},
         };
         for (auto& [key, value] : ExtraReplies()) replies[key] = value;
-        const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
-        ASSERT_TRUE(engine::fs::WriteAll(world / "replies" / "zz-test.json", engine::json::Serialize(engine::json::Value(replies))));
-        server.reset();
-        StartServer(world);
-        fs::remove_all(m_dir / "pack");
-        MakePack({}, server->Service().BaseUrl() + "/content");
+        UseWorld(replies);
     }
 
     virtual Obj ExtraReplies() const { return {}; }
@@ -130,7 +126,8 @@ TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSent
         EXPECT_EQ(bar.IsSegmentFillShown(i), i < 3);
     }
 
-    // The first box (20 points) is claimable; claiming it greys it and disables its button.
+    // The first box (20 points) is claimable; claiming it greys it and disables
+    // its button.
     auto* box = bar.m_boxes[0].Get();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Text(box->m_pointText), "20");
@@ -141,11 +138,14 @@ TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSent
     EXPECT_FALSE(box->m_button->Button()->interactable());
     EXPECT_TRUE(Norvik::Mail::IsGrey(box->m_background.Get()));
     EXPECT_EQ(CountMethod("mutation Mission_GetDailyReward 100"), 2);
-    // The second box is running: it shows what it holds (gold and one item: two entries, 220 wide).
+    // The second box is running: it shows what it holds (gold and one item: two
+    // entries, 220 wide).
     ASSERT_TRUE(engine::testing::Click(*bar.m_boxes[1]->m_button->Button()));
     EXPECT_TRUE(bar.m_expand->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(bar.m_expand->gameObject().rectTransform()->sizeDelta.x, 220);
     EXPECT_EQ(Text(bar.m_expand->m_entries[0].m_number), "400");
+    ASSERT_TRUE(engine::testing::Click(*bar.m_expand->gameObject().GetComponent<engine::Button>()));
+    EXPECT_FALSE(bar.m_expand->gameObject().activeSelf()) << "a touch puts the popup away";
 }
 
 TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) {
@@ -162,7 +162,8 @@ TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) 
     EXPECT_EQ(CountMethod("mutation Mission_GetReward 100"), 1);
     EXPECT_EQ(CountMethod("query MissionInfoList 100"), lists + 1);
     EXPECT_EQ(Text(Cell(main, 503)->m_view.m_title), "Build two fleets.");
-    // The reply's resources (gold 1,000 and 5 diamonds) are handed out in the reward dialog.
+    // The reply's resources (gold 1,000 and 5 diamonds) are handed out in the
+    // reward dialog.
     auto* dialog = GameCommon::Instance()->GetDlgConfirm().Get<DialogConfirm>();
     ASSERT_TRUE(Pump([&] { return dialog && dialog->IsShow(); }));
     EXPECT_EQ(dialog->GetTitleLabel()->text(), "Reward");
@@ -176,10 +177,13 @@ TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) 
     EXPECT_EQ(Cell(commander, 702), nullptr);
 }
 
-// A daily reply that carries its own resources: only those are credited, not the row's amounts again.
+// A daily reply that carries its own resources: only those are credited, not
+// the row's amounts again.
 class MissionWindowResourcesTest : public MissionWindowTest {
 protected:
-    Obj ExtraReplies() const override { return Obj{{"Mission_GetDailyReward", Obj{{"resources", Obj{{"gold", 50}, {"mineral", 0}, {"credit", 0}}}}}}; }
+    Obj ExtraReplies() const override {
+        return Obj{{"Mission_GetDailyReward", Obj{{"resources", Obj{{"gold", 50}, {"mineral", 0}, {"credit", 0}}}}}};
+    }
 };
 
 TEST_F(MissionWindowResourcesTest, ADailyReplyWithResourcesCreditsOnlyThose) {
@@ -196,5 +200,5 @@ TEST_F(MissionWindowResourcesTest, ADailyReplyWithResourcesCreditsOnlyThose) {
     EXPECT_EQ(empire.mineral, mineral);
 }
 
-} // namespace
-} // namespace boottest
+}   // namespace
+}   // namespace boottest

@@ -63,7 +63,7 @@ json::object* FindProduct(json::object& state, int64_t buyType, json::object*& e
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 json::object& StandinMission::StateOf(int64_t empireIdx, const engine::json::Value& samples) {
     auto it = m_states.find(empireIdx);
@@ -133,8 +133,8 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
         storeFailed = true;
         return json::value(nullptr);
     }
-    json::object reply = {{"event_drop", json::array{json::object{{"category", IntOf(*event, "category")},
-                                                                   {"product_list", json::array{*product}}}}}};
+    json::object reply = {
+        {"event_drop", json::array{json::object{{"category", IntOf(*event, "category")}, {"product_list", json::array{*product}}}}}};
     if (const auto* sample = Sample(samples, name))
         for (const auto& [key, value] : *sample)
             if (key != "event_drop") reply[key] = value;
@@ -142,4 +142,4 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
     return json::value(std::move(reply));
 }
 
-} // namespace standin
+}   // namespace standin
