@@ -299,6 +299,11 @@ def sprite_names():
     for side in ("arvon", "tessal"):
         for size in ("long", "ship", "small"):
             names["fleet_%s_%s" % (size, side)] = fleet
+    # The mission rewards' resource icons and the calendars' action and war point icons; the drop
+    # events' own items, named "item_<id>" without padding.
+    names["common"] = sorted(set(names["common"]) | {"item_gold", "item_mineral", "item_AP", "item_warpoint"})
+    names["item"] = names["item"] + sorted({"item_%d" % r["needitem"] for r in table_rows("drop_event")
+                                            if isinstance(r, dict) and r.get("needitem")})
     return names
 
 

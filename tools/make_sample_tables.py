@@ -548,6 +548,29 @@ TERMS.update({
     "tab_hero_adv": t("Advanced", "고급"),
 })
 
+# Missions, drop-event exchange and daily rewards hub: MissionWindow with its tabs, cells and point bar,
+# DropEventWindow with its product cells and the daily rewards hub's tabs and calendars.
+TERMS.update({
+    "sub_mission_daily": t("Daily", "일일"),
+    "sub_mission_weekly": t("Weekly", "주간"),
+    "sub_mission_main": t("Main", "메인"),
+    "sub_mission_user": t("Commander", "사령관"),
+    "info_received": t("Received", "수령 완료"),
+    "button_receive": t("Receive", "받기"),
+    "popup_title_eventinfo": t("Event exchange", "이벤트 교환"),
+    "info_time_package": t("Ends in", "남은 시간"),
+    "info_bounty_level": t("Step {0}", "{0}단계"),
+    "popup_msg_exchange": t("Exchange for this?", "교환하시겠습니까?"),
+    "info_trade_complete": t("Exchanged.", "교환했습니다."),
+    "info_trade_fail": t("The exchange failed.", "교환하지 못했습니다."),
+    "info_soldout": t("Sold out", "매진"),
+    "button_market_contract": t("Contract", "계약"),
+    "info_contract_premium": t("Premium", "프리미엄"),
+    "info_event_newlogin": t("New player", "신규 출석"),
+    "info_receive_mail": t("Taken", "수령함"),
+    "toast_reward_mail": t("The reward was sent to your mail.", "보상을 우편으로 보냈습니다."),
+})
+
 # Fleet scene: the dashboard's roster, its slot purchase and the manage view's captions.
 TERMS.update({
     "info_fleet_list": t("Fleet list", "함대 목록"),
@@ -1445,14 +1468,26 @@ def tables():
     d["shop"]["ko"]["shop"]["shopdata"].append({"id": 2999, "category": 9, "amount2": 1, "price_type": 1, "price": 1, "name": "한국 전용"})
     d["mission_data"] = doc("mission_list", "mission_data", [
         {"id": 30, "title": t("Daily login", "매일 접속"), "desc": t("Log in today.", "오늘 접속하세요."), "use": 1, "category": 3, "type": 1, "num": 1, "gold": 100},
-        {"id": 10, "title": t("Daily battle", "매일 전투"), "desc": "", "use": 1, "category": 3, "type": 2, "num": 3},
-        {"id": 20, "title": t("Daily harvest", "매일 수확"), "use": 1, "category": 3, "type": 3, "num": 5},
+        {"id": 10, "title": t("Daily battle", "매일 전투"), "desc": t("Fight three battles.", "전투를 세 번 하세요."), "use": 1, "category": 3, "type": 2, "num": 3},
+        {"id": 20, "title": t("Daily harvest", "매일 수확"), "desc": t("Harvest five times.", "다섯 번 수확하세요."), "use": 1, "category": 3, "type": 3, "num": 5},
         {"id": 40, "title": t("Retired daily", "종료된 일일"), "use": 0, "category": 3, "type": 4},
-        {"id": 501, "title": t("Main A", "메인 A"), "use": 1, "category": 2, "type": 7, "num": 1, "next_mission1": 503},
-        {"id": 502, "title": t("Main B", "메인 B"), "use": 1, "category": 2, "type": 3, "num": 1},
-        {"id": 503, "title": t("Main C", "메인 C"), "use": 1, "category": 2, "type": 7, "num": 2, "prev_mission": 501},
+        # The mission window's sample lists: a daily that hands out points, one already rewarded, the
+        # daily point boxes, a weekly standard mission and a second commander mission.
+        {"id": 31, "title": t("Daily patrol", "매일 순찰"), "desc": t("Win three battles.", "전투에서 세 번 승리하세요."), "use": 1, "category": 3,
+         "type": 5, "num": 3, "gold": 500, "mineral": 200, "item1_id": 103, "item1_num": 20},
+        {"id": 32, "title": t("Daily supply", "매일 보급"), "desc": t("Harvest twice.", "두 번 수확하세요."), "use": 1, "category": 3, "type": 6,
+         "num": 2, "item1_id": 103, "item1_num": 25},
+        {"id": 91, "title": t("20 points", "20 포인트"), "use": 1, "category": 3, "type": 8001, "num": 20, "gold": 200},
+        {"id": 92, "title": t("40 points", "40 포인트"), "use": 1, "category": 3, "type": 8001, "num": 40, "gold": 400, "item1_id": 101, "item1_num": 1},
+        {"id": 93, "title": t("60 points", "60 포인트"), "use": 1, "category": 3, "type": 8001, "num": 60, "cash": 10},
+        {"id": 611, "title": t("Weekly raids", "주간 레이드"), "desc": t("Join ten raids.", "레이드에 열 번 참여하세요."), "use": 1, "category": 4,
+         "type": 5, "num": 10, "item1_id": 104, "item1_num": 40},
+        {"id": 702, "title": t("Commander II", "사령관 II"), "desc": t("Reach level five.", "5레벨에 도달하세요."), "use": 1, "category": 5, "type": 9, "num": 1},
+        {"id": 501, "title": t("Main A", "메인 A"), "desc": t("Build a fleet.", "함대를 만드세요."), "use": 1, "gold": 300, "category": 2, "type": 7, "num": 1, "next_mission1": 503},
+        {"id": 502, "title": t("Main B", "메인 B"), "desc": t("Upgrade the city hall.", "시청을 업그레이드하세요."), "use": 1, "category": 2, "type": 3, "num": 1},
+        {"id": 503, "title": t("Main C", "메인 C"), "desc": t("Build two fleets.", "함대를 두 개 만드세요."), "use": 1, "category": 2, "type": 7, "num": 2, "prev_mission": 501},
         {"id": 601, "title": t("Weekly points", "주간 포인트"), "use": 1, "category": 4, "type": 8002, "num": 100, "item1_id": 104, "item1_num": 10},
-        {"id": 701, "title": t("Commander", "사령관"), "use": 1, "category": 5, "type": 9, "num": 1},
+        {"id": 701, "title": t("Commander", "사령관"), "desc": t("Name your commander.", "사령관 이름을 정하세요."), "use": 1, "cash": 20, "category": 5, "type": 9, "num": 1},
         {"id": 801, "title": t("Odd category", "기타 분류"), "use": 1, "category": 6, "type": 9}])
     d["mission_dailybonus"] = doc("bonusdatas", "bonusdata", [
         {"day": 1, "item": 101, "image": 1, "desc": t("Day one", "첫째 날"), "crystal": 0},

@@ -21,6 +21,7 @@
 #include "mail/InventoryWindow.h"
 #include "mail/MailWindow.h"
 #include "lobby/MainScene.h"
+#include "mail/MissionPrefabs.h"
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
@@ -33,6 +34,7 @@ void RegisterPlayScenes() {
     Mail::RegisterMailPrefabs();
     Mail::RegisterInventoryPrefabs();
     Lobby::MainScene::Register();
+    Mail::RegisterMissionPrefabs();
     Island::IslandScene::Register();
     Island::RegisterIslandPrefabs();
     Fleet::FleetScene::Register();

@@ -86,10 +86,10 @@ TEST_F(ItemTables, MissionIndexesKeepFirstAppearanceOrder) {
     Load(MissionDataTable::Instance());
     Load(MissionDailyBounsTable::Instance());
     auto& m = MissionDataTable::Instance();
-    EXPECT_EQ(m.GetDayIds(), (std::vector<long long>{30, 10, 20}));
+    EXPECT_EQ(m.GetDayIds(), (std::vector<long long>{30, 10, 20, 31, 32, 91, 92, 93}));
     EXPECT_NE(m.GetInfoOrNullById(40), nullptr);   // not in use, still found by id
-    EXPECT_EQ(m.GetWeeklyIds(), (std::vector<long long>{601}));
-    EXPECT_EQ(m.GetCommanderIds(), (std::vector<long long>{701}));
+    EXPECT_EQ(m.GetWeeklyIds(), (std::vector<long long>{611, 601}));
+    EXPECT_EQ(m.GetCommanderIds(), (std::vector<long long>{702, 701}));
     EXPECT_EQ(m.GetMainTypes(), (std::vector<long long>{7, 3}));
     const auto* seven = m.GetMainListByType(7);
     ASSERT_NE(seven, nullptr);

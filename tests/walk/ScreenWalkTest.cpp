@@ -128,6 +128,11 @@
 #include "lobby/MainScene.h"
 #include "mail/InventoryWindow.h"
 #include "mail/MailWindow.h"
+#include "mail/AttendanceWindow.h"
+#include "mail/ContractSubscribeWindow.h"
+#include "mail/DailyComplexWindow.h"
+#include "mail/DropEventWindow.h"
+#include "mail/MissionWindow.h"
 #include "lobby/NoticeWindow.h"
 #include "lobby/WarRaceInfoBoardSimple.h"
 #include "start/AgreementPanel.h"
@@ -2319,6 +2324,71 @@ TEST_F(ScienceNavigatorWalkTest, TheNavigatorsColumnsLeavesAndWindowsShowReadabl
     TapButton(info->m_btnNavigator.Get());
     ASSERT_TRUE(Pump([&] { return !info->m_navigator->activeSelf(); }));
     EXPECT_EQ(visited.size(), 13u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The mission window with each tab, the drop-event exchange with its confirmation, and the daily rewards
+// hub with each calendar, all from the lobby's side menu of the sample world.
+class MissionWalkTest : public ScreenWalkTest {};
+
+TEST_F(MissionWalkTest, TheMissionDropEventAndDailyHubWindowsShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Mail;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>();
+    ASSERT_NE(menu, nullptr);
+
+    TapOn(menu->m_mission->Button());
+    MissionWindow* missions = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        missions = World().FindObjectOfType<MissionWindow>();
+        return missions && missions->IsFilled();
+    }, 10s));
+    static const char* kTabs[] = {"missions daily", "missions weekly", "missions main", "missions commander"};
+    for (int i = 0; i < MissionWindowView::kTabs; ++i) {
+        auto* toggle = missions->m_view.m_toggles[static_cast<std::size_t>(i)].Get();
+        if (!toggle->gameObject().activeSelf()) continue;
+        if (i > 0) TapOn(toggle);
+        Stop(kTabs[i]);
+    }
+    EXPECT_GE(std::count(visited.begin(), visited.end(), std::string("missions daily")), 1);
+    TapButton(missions->m_view.m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<MissionWindow>() == nullptr; }, 10s));
+
+    TapOn(menu->m_event->Button());
+    DropEventWindow* drop = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        drop = World().FindObjectOfType<DropEventWindow>();
+        return drop && drop->IsShow() && !drop->Products(false).empty();
+    }, 10s));
+    Stop("drop-event exchange");
+    TapOn(drop->Products(false).front()->m_view.m_button.Get());
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 10s));
+    Stop("drop-event confirmation");
+    TapOn(Confirm()->GetBtnClose());
+    ASSERT_TRUE(Pump([&] { return Confirm() == nullptr; }, 10s));
+    TapButton(drop->m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<DropEventWindow>() == nullptr; }, 10s));
+
+    TapOn(menu->m_attendance->Button());
+    DailyComplexWindow* hub = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        hub = World().FindObjectOfType<DailyComplexWindow>();
+        return hub && hub->IsShow() && hub->m_view.m_attedanceOne->gameObject().activeSelf();
+    }, 10s));
+    Stop("daily hub monthly attendance");
+    const std::pair<DailyComplexOne*, const char*> tabs[] = {{hub->m_view.m_newAttendanceOne.Get(), "daily hub new-player attendance"},
+                                                             {hub->m_view.m_normalSubscribeOne.Get(), "daily hub contract"},
+                                                             {hub->m_view.m_advSubscribeOne.Get(), "daily hub premium contract"}};
+    for (const auto& [tab, screen] : tabs) {
+        ASSERT_TRUE(tab->gameObject().activeSelf()) << screen;
+        TapOn(tab->Toggle());
+        Stop(screen);
+    }
+    TapButton(hub->m_view.m_btnClose.Get());
+    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<DailyComplexWindow>() == nullptr; }, 10s));
+
+    EXPECT_GE(visited.size(), 9u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

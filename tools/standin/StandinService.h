@@ -12,6 +12,7 @@
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
 #include "StandinMail.h"
+#include "StandinMission.h"
 #include "StandinScience.h"
 #include "StandinStore.h"
 
@@ -156,6 +157,7 @@ private:
     // The battle calls: recorded battles from world/battles, else the generator over the same fleets.
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
+    StandinMission m_mission{m_store};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

@@ -1,0 +1,288 @@
+#include "mail/AttendanceWindow.h"
+
+#include "mail/MissionWidgets.h"
+
+#include "core/HelperColor.h"
+#include "core/HelperNumber.h"
+#include "core/SoundPlayers.h"
+#include "data/GremlinTables.h"
+#include "data/HeroSpecialTables.h"
+#include "data/ItemTables.h"
+#include "lobby/LobbyWidgets.h"
+#include "network/actions/HttpActionEvent.h"
+#include "player/PlayerGremlinUtil.h"
+#include "player/PlayerImageUtil.h"
+#include "player/PlayerRewardUtil.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Mail {
+
+using namespace Lobby::widgets;
+using Kind = RewardKindOfSubscribeAttendance;
+
+namespace {
+
+void Activate(const engine::Ref<engine::GameObject>& go, bool value) {
+    if (auto* g = go.Get()) g->SetActive(value);
+}
+
+// A day cell under `parent` at grid place `index` of `columns` columns.
+engine::GameObject& DayCell(engine::Scene& scene, engine::GameObject* parent, int index, int columns) {
+    const float x = -300.0f + 100.0f * static_cast<float>(index % columns);
+    const float y = 380.0f - 130.0f * static_cast<float>(index / columns);
+    return MakeRect(scene, ("Day" + std::to_string(index + 1)).c_str(), parent, {x, y, 96, 124});
+}
+
+// The marks of day `day` against today `today`: past days taken and covered,
+// today marked.
+void SetStatus(AttendanceOneView& view, int day, int today, bool already) {
+    Activate(view.m_checkRoot, day < today || (day == today && already));
+    Activate(view.m_daysPassRoot, day < today);
+    Activate(view.m_todayRoot, day == today);
+}
+
+// Sends `Call`, one calendar's list; on success the panel reads its store
+// again, on failure the status text is toasted; `completed` runs either way.
+template <class Call, class Panel> void RequestCalendar(Panel& panel, std::function<void()> completed) {
+    engine::Ref<Panel> self(&panel);
+    std::make_shared<Call>(&panel)
+        ->OnCompleted(
+            [self, completed](const Network::HttpResponse&) {
+                if (auto* me = self.Get()) me->Init({});
+                if (completed) completed();
+            },
+            [completed](Network::HttpStatusCode status) {
+                ToastStatus(status);
+                if (completed) completed();
+            })
+        ->RequestAsync();
+}
+
+}   // namespace
+
+void PutTodayRewardToast(int status) {
+    if (status == Player::kTodayRewardToMailbox)
+        ToastTerm("toast_reward_mail");
+    else if (status == Player::kTodayRewardGranted)
+        ToastTerm("info_received");
+}
+
+void DailyTakeEffect::PlayOn(engine::Transform& target, std::function<void()> atKeyMoment) {
+    transform().SetPosition(target.position());
+    gameObject().SetActive(true);
+    m_played = true;
+    SfxManager::Play(SfxKind::msg_toast_success);
+    if (atKeyMoment) atKeyMoment();
+}
+
+// ---- Day cells ----
+
+void AttendanceOneView::Build(engine::Scene& scene, engine::GameObject& go, AttendanceOneView& view) {
+    view.m_frame = &go.AddComponent<engine::Image>();
+    view.m_dayDeco = &MakeImage(scene, "DayDeco", &go, {-30, 45, 30, 30});
+    view.m_dayNumber = &MakeLabel(scene, "DayNumber", &go, {0, 45, 90, 30});
+    view.m_rewardIcon = &MakeImage(scene, "RewardIcon", &go, {0, 0, 60, 60});
+    view.m_rewardCount = &MakeLabel(scene, "RewardCount", &go, {0, -45, 90, 28});
+    auto mark = [&](const char* name) {
+        auto& m = MakeImage(scene, name, &go, {0, 0, 90, 110}).gameObject();
+        m.SetActive(false);
+        return &m;
+    };
+    view.m_daysPassRoot = mark("DaysPass");
+    view.m_checkRoot = mark("Check");
+    view.m_todayRoot = mark("Today");
+}
+
+void AttendanceOneView::SetReward(Kind kind, int id, int count) {
+    std::optional<engine::Sprite> sprite;
+    engine::Vector3 at{0, 0, 0};
+    bool countShown = true;
+    switch (kind) {
+    case Kind::hero:
+        if (const auto* row = HeroSpecialsTable::Instance().GetInfoById(id)) sprite = Player::PlayerHeroImageUtil::GetSprite(row->image);
+        at = {-20, -40, 0};
+        countShown = false;
+        break;
+    case Kind::gremlin:
+        if (const auto* row = GremlinSpecialsTable::Instance().GetInfoById(id))
+            sprite = Player::PlayerGremlinUtil::GetSprite(Player::PlayerGremlinUtil::GetImageId(row->type, row->grade));
+        at = {0, -10, 0};
+        countShown = false;
+        break;
+    case Kind::item: sprite = ItemSprite(id); break;
+    case Kind::resource: sprite = CalendarResourceSprite(id); break;
+    }
+    if (auto* icon = m_rewardIcon.Get()) {
+        icon->SetSprite(sprite ? &*sprite : nullptr);
+        if (sprite) icon->SetNativeSize();
+        icon->gameObject().SetActive(sprite.has_value());
+        icon->transform().SetLocalPosition(at);
+    }
+    if (auto* label = m_rewardCount.Get()) {
+        label->SetEnabled(countShown);
+        label->SetText(HelperNumber::ToCurreny(count, false));
+    }
+}
+
+void AttendanceOne::SetAttendance(const std::shared_ptr<Player::PlayerMonthInfo>& day, const Player::PlayerMonthAttendance& last) {
+    m_info = day;
+    if (!day) return;
+    const auto& rewards = day->reward_list;
+    if (!rewards.hero.empty()) m_view.SetReward(Kind::hero, rewards.hero.front().specialhero_id, rewards.hero.front().specialhero_cnt);
+    if (!rewards.gremlin.empty())
+        m_view.SetReward(Kind::gremlin, rewards.gremlin.front().specialgremlin_id, rewards.gremlin.front().specialgremlin_cnt);
+    if (!rewards.item.empty()) m_view.SetReward(Kind::item, rewards.item.front().item_id, rewards.item.front().item_cnt);
+    if (!rewards.resource.empty()) m_view.SetReward(Kind::resource, rewards.resource.front().res_id, rewards.resource.front().res_cnt);
+    SetText(m_view.m_dayNumber.Get(), std::to_string(day->day));
+    SetStatus(m_view, day->day, last.count_day, last.already);
+}
+
+void AttendanceOne::SetRewardCheckVisible(bool visible) { Activate(m_view.m_checkRoot, visible); }
+
+void NewAttendanceOne::SetAttendance(const std::shared_ptr<Player::PlayerWeekInfo>& day, const Player::PlayerNewAttendance& last) {
+    m_info = day;
+    if (!day) return;
+    const auto& rewards = day->reward_list;
+    std::string name;
+    if (!rewards.item.empty()) {
+        m_view.SetReward(Kind::item, rewards.item.front().item_id, rewards.item.front().item_cnt);
+        if (const auto* row = ItemTable::Instance().GetInfoById(rewards.item.front().item_id)) name = row->name;
+    }
+    if (!rewards.resource.empty()) {
+        m_view.SetReward(Kind::resource, rewards.resource.front().res_id, rewards.resource.front().res_cnt);
+        name = Player::PlayerRewardUtil::GetNameByReward(rewards.resource.front().res_id);
+    }
+    SetText(m_view.m_rewardName.Get(), name);
+    SetText(m_view.m_dayNumber.Get(), std::to_string(day->day));
+    SetStatus(m_view, day->day, last.count_day, last.already);
+}
+
+void NewAttendanceOne::SetRewardCheckVisible(bool visible) { Activate(m_view.m_checkRoot, visible); }
+
+// ---- Monthly calendar ----
+
+AttendanceWindow& AttendanceWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = MakeRect(scene, "AttendanceWindow", parent, {0, 0, 740, 1100});
+    auto& w = root.AddComponent<AttendanceWindow>();
+    for (int i = 0; i < kDays; ++i) {
+        auto& go = DayCell(scene, &root, i, 7);
+        auto& one = go.AddComponent<AttendanceOne>();
+        AttendanceOneView::Build(scene, go, one.m_view);
+        w.m_oneArray.emplace_back(&one);
+    }
+    w.m_btnOk = &MakeButton(scene, "BtnTake", &root, {0, -420, 300, 100});
+    auto& fx = MakeImage(scene, "TakeEffect", &root, {0, 0, 110, 130}).gameObject();
+    w.m_fx = &fx.AddComponent<DailyTakeEffect>();
+    fx.SetActive(false);
+    engine::Ref<AttendanceWindow> self(&w);
+    OnClick(w.m_btnOk.Get(), w, [self] {
+        if (auto* me = self.Get()) me->TakeReward();
+    });
+    root.SetActive(false);
+    return w;
+}
+
+void AttendanceWindow::Init(std::function<void()> completed) {
+    Bind(Player::PlayerMonthlyAttendance::Instance());
+    if (completed) completed();
+}
+
+void AttendanceWindow::UpdateInfo() {
+    AttendancePanel::UpdateInfo();
+    if (!m_lastAttendance) return;
+    const bool taken = m_lastAttendance->already;
+    if (auto* b = m_btnOk.Get()) {
+        b->SetInteractableButton(!taken);
+        b->SetLabel(Term(taken ? "info_receive_mail" : "button_receive"));
+        b->SetLabelColor(taken ? HelperColor::Make("#AEAEAE", 1.0f) : engine::Color::White());
+    }
+}
+
+void AttendanceWindow::MarkTaken() {
+    if (auto* b = m_btnOk.Get()) {
+        b->SetInteractableButton(false);
+        b->SetLabel(Term("info_receive_mail"));
+        b->SetLabelColor(HelperColor::Make("#AEAEAE", 1.0f));
+    }
+}
+
+void AttendanceWindow::TakeReward() {
+    if (!TakeToday()) return;
+    const int today = m_lastAttendance->count_day;
+    for (auto& ref : m_oneArray) {
+        auto* one = ref.Get();
+        if (!one || one->Day() != today) continue;
+        engine::Ref<AttendanceWindow> self(this);
+        engine::Ref<AttendanceOne> cell(one);
+        if (auto* fx = m_fx.Get())
+            fx->PlayOn(one->transform(), [self, cell] {
+                if (auto* c = cell.Get()) c->SetRewardCheckVisible(true);
+                if (auto* me = self.Get()) me->MarkTaken();
+            });
+        break;
+    }
+    PutTodayRewardToast(TodayStatus());
+}
+
+void AttendanceWindow::Request_Event_MonthlyAttendanceList(std::function<void()> completed) {
+    RequestCalendar<Network::HttpAction_Event_MonthlyAttendanceList>(*this, std::move(completed));
+}
+
+// ---- New-player calendar ----
+
+NewAttendanceWindow& NewAttendanceWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = MakeRect(scene, "NewAttendanceWindow", parent, {0, 0, 740, 1100});
+    auto& w = root.AddComponent<NewAttendanceWindow>();
+    for (int i = 0; i < kDays; ++i) {
+        auto& go = DayCell(scene, &root, i, 4);
+        go.rectTransform()->sizeDelta = {150, 124};
+        auto& one = go.AddComponent<NewAttendanceOne>();
+        AttendanceOneView::Build(scene, go, one.m_view);
+        one.m_view.m_rewardName = &MakeLabel(scene, "RewardName", &go, {0, -75, 150, 26});
+        one.m_button = &go.AddComponent<engine::Button>();
+        engine::Ref<NewAttendanceWindow> self(&w);
+        engine::Ref<NewAttendanceOne> cell(&one);
+        OnClick(one.m_button.Get(), w, [self, cell] {
+            if (auto* me = self.Get(); me && cell.Get()) me->SetSelected(*cell.Get());
+        });
+        w.m_oneArray.emplace_back(&one);
+    }
+    for (int i = 0; i < kDays; ++i) {
+        auto* cell = w.m_oneArray[static_cast<std::size_t>(i)].Get();
+        cell->transform().SetLocalPosition({-270.0f + 180.0f * static_cast<float>(i % 4), 380.0f - 200.0f * static_cast<float>(i / 4), 0});
+    }
+    auto& fx = MakeImage(scene, "TakeEffect", &root, {0, 0, 160, 130}).gameObject();
+    w.m_fx = &fx.AddComponent<DailyTakeEffect>();
+    fx.SetActive(false);
+    root.SetActive(false);
+    return w;
+}
+
+void NewAttendanceWindow::Init(std::function<void()> completed) {
+    Bind(Player::PlayerWeeklyAttendance::Instance());
+    if (completed) completed();
+}
+
+void NewAttendanceWindow::SetSelected(NewAttendanceOne& cell) {
+    if (!TakeToday()) return;
+    if (cell.Day() == m_lastAttendance->count_day) {
+        engine::Ref<NewAttendanceOne> ref(&cell);
+        if (auto* fx = m_fx.Get())
+            fx->PlayOn(cell.transform(), [ref] {
+                if (auto* c = ref.Get()) c->SetRewardCheckVisible(true);
+            });
+    }
+    PutTodayRewardToast(TodayStatus());
+}
+
+void NewAttendanceWindow::Request_Event_WeeklyAttendanceList(std::function<void()> completed) {
+    RequestCalendar<Network::HttpAction_Event_WeeklyAttendanceList>(*this, std::move(completed));
+}
+
+}   // namespace Norvik::Mail

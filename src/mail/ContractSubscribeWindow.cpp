@@ -1,0 +1,165 @@
+#include "mail/ContractSubscribeWindow.h"
+
+#include "core/HelperColor.h"
+#include "lobby/LobbyWidgets.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Mail {
+
+using namespace Lobby::widgets;
+
+namespace {
+void Activate(const engine::Ref<engine::GameObject>& go, bool value) {
+    if (auto* g = go.Get()) g->SetActive(value);
+}
+}   // namespace
+
+void SubscribeOne::SetInfo(const std::shared_ptr<Player::PlayerSubscribeMonthInfo>& day, Player::PlayerSubscribeSubscription* subscription) {
+    if (!day || !subscription) return;
+    m_info = day;
+    m_subscription = subscription;
+    if (!day->reward_list.resource.empty()) {
+        const auto& first = day->reward_list.resource.front();
+        m_view.SetReward(RewardKindOfSubscribeAttendance::resource, first.res_id, first.res_cnt);
+    }
+    SetText(m_view.m_dayNumber.Get(), std::to_string(day->day));
+    const int d = day->day;
+    const int r = subscription->recent_day;
+    Activate(m_view.m_checkRoot, (d < r && day->check) || (d == r && subscription->already));
+    Activate(m_unreceivedRoot, d < r && !day->check);
+    Activate(m_view.m_daysPassRoot, d < r);
+    Activate(m_view.m_todayRoot, d == r);
+}
+
+void SubscribeOne::SetRewardCheckVisible(bool visible) { Activate(m_view.m_checkRoot, visible); }
+
+void SubscribeOne::Clear() {
+    m_info.reset();
+    m_subscription = nullptr;
+}
+
+SubscribeWindow& SubscribeWindow::Build(engine::Scene& scene, engine::GameObject* parent, const char* name) {
+    auto& root = MakeRect(scene, name, parent, {0, 0, 740, 1100});
+    auto& w = root.AddComponent<SubscribeWindow>();
+    auto& contents = MakeRect(scene, "Contents", &root, {0, 0, 740, 1100});
+    w.m_contensRoot = &contents;
+    for (int i = 0; i < kDays; ++i) {
+        const float x = -300.0f + 100.0f * static_cast<float>(i % 7);
+        const float y = 380.0f - 130.0f * static_cast<float>(i / 7);
+        auto& go = MakeRect(scene, ("Day" + std::to_string(i + 1)).c_str(), &contents, {x, y, 96, 124});
+        auto& one = go.AddComponent<SubscribeOne>();
+        AttendanceOneView::Build(scene, go, one.m_view);
+        auto& missed = MakeImage(scene, "Unreceived", &go, {0, 0, 90, 110}).gameObject();
+        missed.SetActive(false);
+        one.m_unreceivedRoot = &missed;
+        w.m_oneArray.emplace_back(&one);
+    }
+    auto& advertise = MakeImage(scene, "Advertise", &root, {0, 0, 700, 900}).gameObject();
+    MakeLabel(scene, "Label", &advertise, {0, 0, 600, 80}).SetText(Term("button_market_contract"));
+    advertise.SetActive(false);
+    w.m_advertise = &advertise;
+    auto& buttons = MakeRect(scene, "Buttons", &root, {0, -420, 740, 120});
+    w.m_btnRoot = &buttons;
+    w.m_btnOk = &MakeButton(scene, "BtnTake", &buttons, {0, 0, 300, 100});
+    auto& fx = MakeImage(scene, "TakeEffect", &root, {0, 0, 110, 130}).gameObject();
+    w.m_fx = &fx.AddComponent<DailyTakeEffect>();
+    fx.SetActive(false);
+    engine::Ref<SubscribeWindow> self(&w);
+    OnClick(w.m_btnOk.Get(), w, [self] {
+        if (auto* me = self.Get()) me->OnClick_Take();
+    });
+    root.SetActive(false);
+    return w;
+}
+
+void SubscribeWindow::Init(std::function<void()> completed) {
+    if (completed) completed();
+}
+
+void SubscribeWindow::SetInfo(MonthList* monthInfos, Player::PlayerSubscribeSubscription* subscription,
+                              Player::PlayerSubscribeMonthlyReward* todayReward) {
+    m_monthInfos = monthInfos;
+    m_subscription = subscription;
+    m_todayReward = todayReward;
+}
+
+void SubscribeWindow::Show(std::function<void()> completed) {
+    UpdateInfo();
+    gameObject().SetActive(true);
+    if (completed) completed();
+}
+
+void SubscribeWindow::Close(std::function<void()> completed) {
+    for (auto& one : m_oneArray)
+        if (auto* o = one.Get()) o->Clear();
+    gameObject().SetActive(false);
+    if (completed) completed();
+}
+
+void SubscribeWindow::UpdateInfo() {
+    const bool has = m_monthInfos && !m_monthInfos->empty();
+    Activate(m_btnRoot, has);
+    Activate(m_contensRoot, has);
+    Activate(m_advertise, !has);
+    if (!has) return;
+    const std::size_t n = std::min(m_monthInfos->size(), m_oneArray.size());
+    for (std::size_t k = 0; k < n; ++k)
+        if (auto* one = m_oneArray[k].Get()) one->SetInfo((*m_monthInfos)[k], m_subscription);
+    RefreshButton();
+}
+
+void SubscribeWindow::RefreshButton() {
+    auto* b = m_btnOk.Get();
+    if (!b) return;
+    if (m_todayReward && !m_todayReward->reward_list.resource.empty() && m_subscription) {
+        const bool taken = m_subscription->already;
+        b->SetIsVisible(true);
+        b->SetInteractableButton(!taken);
+        b->SetLabel(Term(taken ? "info_receive_mail" : "button_receive"));
+        b->SetLabelColor(taken ? HelperColor::Make("#AEAEAE", 1.0f) : engine::Color::White());
+        return;
+    }
+    b->SetInteractableButton(false);
+    b->SetLabel(std::string());
+    b->SetIsVisible(false);
+}
+
+void SubscribeWindow::OnClick_Take() {
+    if (!m_subscription || m_subscription->already) return;
+    m_subscription->already = true;
+    if (onAlreay) onAlreay();
+    for (auto& ref : m_oneArray) {
+        auto* one = ref.Get();
+        if (!one || one->Day() != m_subscription->recent_day) continue;
+        engine::Ref<SubscribeWindow> self(this);
+        engine::Ref<SubscribeOne> cell(one);
+        if (auto* fx = m_fx.Get())
+            fx->PlayOn(one->transform(), [self, cell] {
+                if (auto* c = cell.Get()) c->SetRewardCheckVisible(true);
+                if (auto* me = self.Get()) me->RefreshButton();
+            });
+        break;
+    }
+    RefreshButton();
+    PutTodayRewardToast(m_todayReward ? m_todayReward->status : 0);
+}
+
+void SubscribeWindow::SetAlready() {
+    if (!m_subscription) return;
+    m_subscription->already = true;
+    if (onAlreay) onAlreay();
+}
+
+void SubscribeWindow::Clear() {
+    onAlreay = nullptr;
+    if (m_monthInfos) m_monthInfos->clear();
+    m_subscription = nullptr;
+    m_todayReward = nullptr;
+}
+
+}   // namespace Norvik::Mail

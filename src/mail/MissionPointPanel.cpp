@@ -1,0 +1,240 @@
+#include "mail/MissionPointPanel.h"
+
+#include "mail/MissionWidgets.h"
+#include "mail/MissionWindow.h"
+
+#include "core/HelperNumber.h"
+#include "core/SoundPlayers.h"
+#include "lobby/LobbyWidgets.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::Mail {
+
+using namespace Lobby::widgets;
+using Player::PlayerMissionInfoDto;
+
+// ---- Box ----
+
+void MissionPointRewardOne::UpdateInfo(const InfoPtr& infoOrNull) {
+    if (!infoOrNull) return;
+    const PlayerMissionInfoDto dto(*infoOrNull);
+    SetText(m_pointText.Get(), std::to_string(dto.RequireMissionPoint()));
+    // The box picture is a placeholder: it carries the row's title.
+    if (auto* b = m_button.Get()) b->SetLabel(Outside(dto.GetTitle()));
+    if (dto.IsRunning())
+        ApplyNone();
+    else if (dto.IsCompleted())
+        ApplyCompleted();
+    else if (dto.IsRewarded())
+        ApplyRewarded();
+}
+
+void MissionPointRewardOne::PlayAnimation(const char* name, bool loop) {
+    m_animation = name;
+    m_loop = loop;
+}
+
+void MissionPointRewardOne::ApplyNone() {
+    PlayAnimation(kAniOn, false);
+    SetGrey(m_background.Get(), false);
+    SetGrey(m_pointText.Get(), false);
+    if (auto* b = m_button.Get()) b->SetInteractableButton(true);
+}
+
+void MissionPointRewardOne::ApplyCompleted() {
+    m_aniInit = true;
+    PlayAnimation(kAniReady, true);
+    SetGrey(m_background.Get(), false);
+    SetGrey(m_pointText.Get(), false);
+    if (auto* b = m_button.Get()) b->SetInteractableButton(true);
+}
+
+void MissionPointRewardOne::ApplyRewarded() {
+    PlayAnimation(kAniOff, false);
+    SetGrey(m_background.Get(), true);
+    SetGrey(m_pointText.Get(), true);
+    if (auto* b = m_button.Get()) b->SetInteractableButton(false);
+}
+
+void MissionPointRewardOne::OnClicked_Slected() {
+    SfxManager::Play(SfxKind::ui_popup_tip);
+    const auto info = Info();
+    auto* panel = m_panel.Get();
+    if (!info || !panel) return;
+    const PlayerMissionInfoDto dto(*info);
+    if (dto.IsRunning())
+        panel->ShowExpand(*this);
+    else if (dto.IsCompleted())
+        panel->GetRewarded(*this);
+}
+
+// ---- Popup ----
+
+void MissionPointExpandOneView::Show(Player::MissionRewardKind kind, int id, int count) {
+    if (auto* icon = m_icon.Get()) {
+        const auto sprite = MissionRewardKindUtil::GetSprite(kind, id);
+        icon->SetSprite(sprite ? &*sprite : nullptr);
+    }
+    SetText(m_number.Get(), HelperNumber::ToCurreny(count, false));
+    if (auto* root = m_root.Get()) root->SetActive(true);
+}
+
+void MissionPointExpandOneView::Close() {
+    if (auto* root = m_root.Get()) root->SetActive(false);
+}
+
+void MissionPointExpand::SetInfo(const std::shared_ptr<Player::PlayerMissionInfo>& info) {
+    if (!info) {
+        for (auto& entry : m_entries) entry.Close();
+        return;
+    }
+    const auto rewards = PlayerMissionInfoDto(*info).GetRewardItemArray();
+    if (auto* rect = gameObject().rectTransform()) {
+        rect->sizeDelta.x = static_cast<float>(rewards.size()) * kEntryWidth;
+    }
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (i < rewards.size())
+            m_entries[i].Show(rewards[i].kind, rewards[i].id, rewards[i].amount);
+        else
+            m_entries[i].Close();
+    }
+}
+
+void MissionPointExpand::Show(engine::Vector3 worldPosition) {
+    transform().SetPosition(worldPosition + kOffset);
+    gameObject().SetActive(true);
+}
+
+void MissionPointExpand::Cloes() { gameObject().SetActive(false); }
+
+// ---- Panel ----
+
+MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = MakeRect(scene, "MissionPointPanel", parent, {0, 0, 940, 240});
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.3f});
+    auto& panel = root.AddComponent<MissionPointPanel>();
+    panel.m_pointText = &MakeLabel(scene, "Point", &root, {-420, 60, 90, 60});
+    for (int i = 0; i < kSegments; ++i) {
+        panel.m_segments[static_cast<std::size_t>(i)] =
+            &MakeSlider(scene, ("Segment" + std::to_string(i)).c_str(), &root, {-280.0f + 160.0f * static_cast<float>(i), 60, 150, 24});
+    }
+    for (int i = 0; i < kBoxes; ++i) {
+        auto& boxGo = MakeRect(scene, ("Box" + std::to_string(i)).c_str(), &root, {-280.0f + 160.0f * static_cast<float>(i), -50, 120, 120});
+        auto& box = boxGo.AddComponent<MissionPointRewardOne>();
+        box.m_background = &boxGo.AddComponent<engine::Image>();
+        box.m_button = &MakeButton(scene, "Button", &boxGo, {0, 10, 110, 90});
+        box.m_pointText = &MakeLabel(scene, "Point", &boxGo, {0, -45, 110, 34});
+        box.m_panel = &panel;
+        panel.m_boxes[static_cast<std::size_t>(i)] = &box;
+        boxGo.SetActive(false);   // shown once a point mission is given to it
+        engine::Ref<MissionPointRewardOne> ref(&box);
+        OnClick(box.m_button.Get(), box, [ref] {
+            if (auto* b = ref.Get()) b->OnClicked_Slected();
+        });
+    }
+    auto& expandGo = MakeRect(scene, "MissionPointExpand", &root, {0, -160, 110, 100});
+    expandGo.AddComponent<engine::Image>();
+    auto& expand = expandGo.AddComponent<MissionPointExpand>();
+    // A touch on the popup puts it away.
+    auto& dismiss = expandGo.AddComponent<engine::Button>();
+    engine::Ref<MissionPointExpand> expandRef(&expand);
+    OnClick(&dismiss, expand, [expandRef] {
+        if (auto* e = expandRef.Get()) e->Cloes();
+    });
+    for (int i = 0; i < MissionPointExpand::kEntries; ++i) {
+        auto& entry = expand.m_entries[static_cast<std::size_t>(i)];
+        auto& go = MakeRect(scene, ("Entry" + std::to_string(i)).c_str(), &expandGo, {-275.0f + 110.0f * static_cast<float>(i), 0, 100, 100});
+        entry.m_root = &go;
+        entry.m_icon = &MakeImage(scene, "Icon", &go, {0, 10, 70, 70});
+        entry.m_number = &MakeLabel(scene, "Number", &go, {0, -35, 100, 30});
+        go.SetActive(false);
+    }
+    expandGo.SetActive(false);
+    panel.m_expand = &expand;
+    return panel;
+}
+
+void MissionPointPanel::SetSlidePoint(float maximum) {
+    if (maximum == 100)
+        m_step = 20;
+    else if (maximum == 200)
+        m_step = 40;
+    else
+        return;
+    m_pointMax = maximum;
+    for (int i = 0; i < kSegments; ++i) {
+        auto* segment = m_segments[static_cast<std::size_t>(i)].Get();
+        if (!segment) continue;
+        segment->SetMinValue(static_cast<float>(i) * m_step);
+        segment->SetMaxValue(static_cast<float>(i + 1) * m_step);
+    }
+}
+
+std::pair<float, float> MissionPointPanel::SegmentRange(int index) const {
+    return {static_cast<float>(index) * m_step, static_cast<float>(index + 1) * m_step};
+}
+
+bool MissionPointPanel::IsSegmentFillShown(int index) const {
+    const auto* segment = m_segments[static_cast<std::size_t>(index)].Get();
+    const auto* fill = segment ? segment->fillRect() : nullptr;
+    return fill && fill->gameObject().activeSelf();
+}
+
+void MissionPointPanel::SetupOnes(
+    const std::vector<std::shared_ptr<engine::ReactiveProperty<std::shared_ptr<Player::PlayerMissionInfo>>>>& pointMissions) {
+    for (std::size_t i = 0; i < m_boxes.size() && i < pointMissions.size(); ++i)
+        if (auto* box = m_boxes[i].Get()) {
+            box->SetRxInfo(pointMissions[i]);
+            box->gameObject().SetActive(true);
+        }
+}
+
+void MissionPointPanel::SetTotalPoint(int points) {
+    SetText(m_pointText.Get(), std::to_string(points));
+    for (int i = 0; i < kSegments; ++i) {
+        auto* segment = m_segments[static_cast<std::size_t>(i)].Get();
+        if (!segment) continue;
+        segment->SetValueWithoutNotify(static_cast<float>(points));
+        if (auto* fill = segment->fillRect()) fill->gameObject().SetActive(static_cast<float>(points) > SegmentRange(i).first);
+    }
+}
+
+void MissionPointPanel::Show() {
+    for (auto& ref : m_boxes) {
+        auto* box = ref.Get();
+        const auto info = box ? box->Info() : nullptr;
+        if (!info) continue;
+        const PlayerMissionInfoDto dto(*info);
+        if (dto.IsCompleted() || dto.IsRunning()) {
+            ShowExpand(*box);
+            return;
+        }
+    }
+}
+
+void MissionPointPanel::ShowExpand(MissionPointRewardOne& box) {
+    auto* expand = m_expand.Get();
+    if (!expand) return;
+    expand->SetInfo(box.Info());
+    expand->Show(box.transform().position());
+}
+
+void MissionPointPanel::GetRewarded(MissionPointRewardOne& box) {
+    const auto info = box.Info();
+    auto* tab = gameObject().GetComponentInParent<MissionOneWindow>();
+    if (info && tab) tab->Request_GetReward(info->mission_id);
+}
+
+void MissionPointPanel::Clear() {
+    for (auto& ref : m_boxes)
+        if (auto* box = ref.Get()) box->Clear();
+}
+
+}   // namespace Norvik::Mail

@@ -1,0 +1,182 @@
+// The daily rewards hub: which tabs show, and the hub through the lobby against
+// the stand-in server, opened by the entry check (no second request) with each
+// calendar taken once, and from the side menu (a fresh request that fills the
+// calendars again).
+#include "mail/MailWorld.h"
+
+#include "mail/AttendanceWindow.h"
+#include "mail/ContractSubscribeWindow.h"
+#include "mail/DailyComplexWindow.h"
+
+#include "data/InfoTermTable.h"
+#include "lobby/AdvertisementPopupWindow.h"
+#include "lobby/BattleReportPopup.h"
+#include "lobby/MainMenu.h"
+#include "lobby/MainScene.h"
+#include "lobby/NoticeWindow.h"
+#include "player/PlayerSubscribe.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/fs/Files.h"
+#include "engine/json/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace boottest {
+namespace {
+
+using namespace Norvik;
+using namespace Norvik::Mail;
+using Obj = engine::json::Object;
+
+TEST(DailyComplexKinds, EventCategoriesInStoreOrderLessHiddenCalendarsThenTheMonthlyAttendance) {
+    struct Case {
+        const char* name;
+        std::vector<int> categories;
+        bool normal, advanced, newDays;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"no events", {}, true, true, true, {0}},
+        {"all visible", {12000000, 3101, 3102}, true, true, true, {12000000, 3101, 3102, 0}},
+        {"normal contract not visible", {3101, 3102}, false, true, true, {3102, 0}},
+        {"premium not visible", {3102, 3101}, true, false, true, {3101, 0}},
+        {"new-player calendar without days", {12000000, 3101}, true, true, false, {3101, 0}},
+        {"categories of 0 or less and unknown ones", {0, -5, 777, 3101}, true, true, true, {777, 3101, 0}},
+        {"one occurrence removed", {3101, 3101}, false, true, true, {3101, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DailyComplexWindow::GetActiveDailyComplexKind(c.categories, c.normal, c.advanced, c.newDays), c.expected);
+    }
+}
+
+class DailyComplexWindowTest : public MailWorldTest {
+protected:
+    void SetUp() override {
+        MailWorldTest::SetUp();
+        // Today's reward of every calendar is not taken yet: the lobby's entry
+        // check opens the hub.
+        auto o = SampleReplies("missions.json");
+        o["Event_MonthlyAttendanceList"].as_object()["monthly_attendance"].as_object()["already"] = false;
+        o["NewAttendance_InfoList"].as_object()["new_attendance"].as_object()["already"] = false;
+        for (const char* key : {"sub_normal", "sub_adv"})
+            o["SubscriptionInfoList"].as_object()[key].as_object()["subscription"].as_object()["already"] = false;
+        Obj replies;
+        for (const char* key : {"Event_MonthlyAttendanceList", "NewAttendance_InfoList", "SubscriptionInfoList"}) replies[key] = o[key];
+        UseWorld(replies);
+    }
+
+    template <class T> T* Shown() {
+        for (auto* found : World().FindObjectsOfType<T>())
+            if (found->gameObject().activeInHierarchy()) return found;
+        return nullptr;
+    }
+    DailyComplexWindow* HubAfterNotices() {
+        SignInToLobby();
+        EXPECT_TRUE(Pump([&] { return Shown<Lobby::NoticeWindow>() && Shown<Lobby::NoticeWindow>()->IsFilled(); }));
+        EXPECT_TRUE(engine::testing::Click(*Shown<Lobby::NoticeWindow>()->m_closeButton.Get()));
+        EXPECT_TRUE(Pump([&] { return Filled(Shown<DailyComplexWindow>()); }));
+        return Shown<DailyComplexWindow>();
+    }
+    // Shown, with its tabs set up (the entry check's hub waits a moment first).
+    static bool Filled(DailyComplexWindow* hub) { return hub && hub->IsShow() && hub->m_view.m_attedanceOne->gameObject().activeSelf(); }
+    // The entry windows after the hub, closed as a player does.
+    void FinishEntry() {
+        ASSERT_TRUE(Pump([&] { return Shown<Lobby::BattleReportPopup>() != nullptr; }));
+        ASSERT_TRUE(engine::testing::Click(*Shown<Lobby::BattleReportPopup>()->View()->BtnClose()));
+        ASSERT_TRUE(Pump([&] { return Shown<Lobby::AdvertisementPopupWindow>() != nullptr; }));
+        for (auto& card : Shown<Lobby::AdvertisementPopupWindow>()->UseOneList()) {
+            World().Step(2);
+            ASSERT_TRUE(engine::testing::Click(*card->m_btnClose.Get()));
+        }
+        ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<Lobby::MainScene>()->IsEntryDone(); }));
+    }
+    bool TapToggle(DailyComplexOne* tab) { return tab && engine::testing::Tap(World(), tab->Toggle()->gameObject()); }
+    static std::string Label(UIButtonOne* b) { return b && b->Label() ? b->Label()->text() : std::string(); }
+    static bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+};
+
+TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCalendarIsTakenOnce) {
+    auto* hub = HubAfterNotices();
+    ASSERT_NE(hub, nullptr);
+    const int loads = CountMethod("query Event_List 100");
+    Pump([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(CountMethod("query Event_List 100"), loads) << "the hub shows the calendars the entry check loaded";
+    auto& view = hub->m_view;
+    for (auto* tab : {view.m_attedanceOne.Get(), view.m_newAttendanceOne.Get(), view.m_normalSubscribeOne.Get(), view.m_advSubscribeOne.Get()})
+        EXPECT_TRUE(tab->gameObject().activeSelf()) << tab->gameObject().GetName();
+    EXPECT_EQ(view.m_advSubscribeOne->m_label->text(), "Premium Contract");
+
+    // The monthly calendar opens first: today is day 5.
+    auto& monthly = *hub->m_attendanceWindow;
+    ASSERT_TRUE(monthly.IsShow());
+    EXPECT_TRUE(view.m_attedanceOne->Toggle()->isOn());
+    EXPECT_EQ(view.m_title->text(), InfoTermTable::GetValue("button_dailycheck"));
+    auto* today = monthly.m_oneArray[4].Get();
+    EXPECT_EQ(today->m_view.m_dayNumber->text(), "5");
+    EXPECT_EQ(today->m_view.m_rewardCount->text(), "5,000");
+    EXPECT_TRUE(Active(today->m_view.m_todayRoot));
+    EXPECT_FALSE(Active(today->m_view.m_checkRoot));
+    EXPECT_TRUE(Active(monthly.m_oneArray[3]->m_view.m_checkRoot)) << "past days are taken";
+    EXPECT_TRUE(Active(monthly.m_oneArray[3]->m_view.m_daysPassRoot));
+    EXPECT_FALSE(Active(monthly.m_oneArray[5]->m_view.m_checkRoot));
+    EXPECT_EQ(Label(monthly.m_btnOk.Get()), "Receive");
+    ASSERT_TRUE(engine::testing::Click(*monthly.m_btnOk->Button()));
+    EXPECT_TRUE(Toasted("Received")) << "status 5001: the reward was given";
+    EXPECT_TRUE(Active(today->m_view.m_checkRoot));
+    EXPECT_EQ(Label(monthly.m_btnOk.Get()), "Taken");
+    EXPECT_FALSE(monthly.m_btnOk->Button()->interactable());
+    const auto toasts = Toasts().size();
+    monthly.TakeReward();
+    EXPECT_EQ(Toasts().size(), toasts) << "a second take does nothing";
+
+    // The new-player calendar: a tap on yesterday marks today taken without its
+    // effect.
+    ASSERT_TRUE(TapToggle(view.m_newAttendanceOne.Get()));
+    auto& newcomer = *hub->m_newAttendanceWindow;
+    ASSERT_TRUE(newcomer.IsShow());
+    EXPECT_FALSE(monthly.IsShow());
+    EXPECT_EQ(view.m_title->text(), "New player");
+    auto* day3 = newcomer.m_oneArray[2].Get();
+    EXPECT_TRUE(Active(day3->m_view.m_todayRoot));
+    EXPECT_EQ(day3->m_view.m_rewardName->text(), "Mineral");
+    newcomer.SetSelected(*newcomer.m_oneArray[1].Get());
+    EXPECT_TRUE(Toasted("The reward was sent to your mail.")) << "status 5002";
+    EXPECT_TRUE(Player::PlayerWeeklyAttendance::Instance().LastAttendance.already);
+    EXPECT_FALSE(Active(day3->m_view.m_checkRoot));
+    EXPECT_FALSE(newcomer.m_fx->IsPlayed());
+
+    // Both contracts: day 2 was missed, today (day 4) is taken once.
+    for (auto* tab : {view.m_normalSubscribeOne.Get(), view.m_advSubscribeOne.Get()}) {
+        SCOPED_TRACE(tab->gameObject().GetName());
+        ASSERT_TRUE(TapToggle(tab));
+        auto* panel = tab == view.m_normalSubscribeOne.Get() ? hub->m_normalSubscribeWindow.Get() : hub->m_advSubscribeWindow.Get();
+        ASSERT_TRUE(panel->IsShow());
+        EXPECT_TRUE(Active(panel->m_oneArray[1]->m_unreceivedRoot));
+        EXPECT_TRUE(Active(panel->m_oneArray[0]->m_view.m_checkRoot));
+        EXPECT_EQ(Label(panel->m_btnOk.Get()), "Receive");
+        ASSERT_TRUE(engine::testing::Click(*panel->m_btnOk->Button()));
+        EXPECT_TRUE(Active(panel->m_oneArray[3]->m_view.m_checkRoot));
+        EXPECT_EQ(Label(panel->m_btnOk.Get()), "Taken");
+        EXPECT_FALSE(panel->m_btnOk->Button()->interactable());
+    }
+    EXPECT_TRUE(Player::PlayerNormalSubscribe::Instance().LatestDate.already);
+    EXPECT_TRUE(Player::PlayerAdvancedSubscribe::Instance().LatestDate.already);
+
+    // Closing empties the contract calendars; the side menu asks for them again.
+    ASSERT_TRUE(engine::testing::Click(*view.m_btnClose->Button()));
+    ASSERT_TRUE(Pump([&] { return Shown<DailyComplexWindow>() == nullptr; }));
+    EXPECT_TRUE(Player::PlayerNormalSubscribe::Instance().InfoList.empty());
+    FinishEntry();
+    auto* lobby = World().FindObjectOfType<Lobby::MainScene>();
+    ASSERT_TRUE(engine::testing::Click(*lobby->GetMenuSubOwn()->m_attendance->Button()));
+    ASSERT_TRUE(Pump([&] { return Filled(Shown<DailyComplexWindow>()); }));
+    EXPECT_EQ(CountMethod("query Event_List 100"), loads + 1);
+    EXPECT_EQ(Player::PlayerNormalSubscribe::Instance().InfoList.size(), 14u);
+    EXPECT_TRUE(Shown<DailyComplexWindow>()->m_attendanceWindow->IsShow());
+}
+
+}   // namespace
+}   // namespace boottest

@@ -1,0 +1,122 @@
+// The drop-event exchange through the lobby's side menu against the stand-in
+// server: a product bought down to sold out (one request per confirmed
+// exchange, however often it is asked for), and the empty event list, which
+// closes the window again.
+#include "mail/MailWorld.h"
+
+#include "mail/DropEventWindow.h"
+
+#include "core/GameCommon.h"
+#include "lobby/MainMenu.h"
+#include "lobby/MainScene.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/fs/Files.h"
+#include "engine/json/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace boottest {
+namespace {
+
+using namespace Norvik;
+using namespace Norvik::Mail;
+using Obj = engine::json::Object;
+using Arr = engine::json::Array;
+
+Obj Product(int buyType, int number, int needValue, int itemId) {
+    return Obj{
+        {"buy_type", buyType},
+        {"number", number},
+        {"need_id", 7},
+        {"need_value", needValue},
+        {"reward_list", Obj{{"resource", Arr{}}, {"item", Arr{Obj{{"item_id", itemId}, {"item_cnt", 1}}}}, {"hero", Arr{}}, {"gremlin", Arr{}}}}};
+}
+
+class DropEventWindowTest : public MailWorldTest {
+protected:
+    void UseEvents(const Arr& drops) {
+        const Obj replies{
+            {"Event_List", Obj{{"event", Arr{Obj{{"uid", 1}, {"name", "drop"}, {"category", 10000000}, {"remain_time", 86400000}}}}}},
+            {"Event_Drop_Switchboard", Obj{{"event_drop", drops}}},
+        };
+        UseWorld(replies);
+        SignInToLobby();
+        CloseEntryPopups();
+    }
+    void OpenFromMenu() {
+        auto* lobby = World().FindObjectOfType<Lobby::MainScene>();
+        auto* entry = lobby->GetMenuSubOwn()->m_event.Get();
+        ASSERT_TRUE(entry->gameObject().activeInHierarchy()) << "the entry shows while a drop event runs";
+        ASSERT_TRUE(engine::testing::Click(*entry->Button()));
+    }
+    DialogConfirm* Dialog() { return GameCommon::Instance()->GetDlgConfirm().Get<DialogConfirm>(); }
+    static std::string Text(const engine::Ref<engine::Text>& label) { return label ? label->text() : std::string(); }
+};
+
+TEST_F(DropEventWindowTest, AProductIsExchangedDownToSoldOutWithOneRequestPerConfirmation) {
+    UseEvents(Arr{Obj{{"uid", 301},
+                      {"event_id", "winter_drop"},
+                      {"remain_time", 7200000},
+                      {"category", 4},
+                      {"product_list", Arr{Product(4, 2, 10, 101), Product(5, 0, 5, 101)}}}});
+    OpenFromMenu();
+    DropEventWindow* window = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        window = World().FindObjectOfType<DropEventWindow>();
+        return window && window->IsShow() && window->Products(false).size() == 2;
+    }));
+    EXPECT_EQ(Text(window->m_title), "Event exchange");
+    EXPECT_EQ(Text(window->m_timeLabel), "Ends in");
+    EXPECT_FALSE(Text(window->m_timeText).empty());
+    EXPECT_FALSE(window->m_arrowLeft->gameObject().activeSelf()) << "one event: no arrows";
+    auto* first = window->Products(false)[0];
+    auto* soldOut = window->Products(false)[1];
+    EXPECT_EQ(Text(first->m_view.m_step), "Step 1");
+    EXPECT_EQ(Text(first->m_view.m_itemLabel), "Gold booster (1)");
+    EXPECT_EQ(Text(first->m_view.m_needCost), "10");
+    EXPECT_TRUE(first->m_view.m_button->interactable());
+    EXPECT_FALSE(first->m_view.m_soldOut->activeSelf());
+    EXPECT_TRUE(soldOut->IsSoldOut());
+    EXPECT_TRUE(soldOut->m_view.m_soldOut->activeSelf());
+    EXPECT_FALSE(soldOut->m_view.m_itemLabel->gameObject().activeSelf());
+    EXPECT_FALSE(soldOut->m_view.m_button->interactable());
+    // Both products cost the same event item, listed once.
+    EXPECT_EQ(window->Owned(false).size(), 1u);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(engine::testing::Click(*first->m_view.m_button));
+        auto* dialog = Dialog();
+        ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }));
+        EXPECT_EQ(dialog->GetTitleLabel()->text(), "Exchange for this?");
+        int clones = 0;
+        dialog->Content()->gameObject().ForEachInHierarchy([&](engine::GameObject& go) {
+            if (go.GetName().find("Clone") != std::string::npos && go.GetComponent<DropEventItemOne>()) ++clones;
+        });
+        EXPECT_EQ(clones, 1) << "the dialog shows one copy of the product";
+        ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
+        ASSERT_TRUE(window->IsExchangePending());
+        EXPECT_FALSE(first->m_view.m_button->interactable()) << "no second exchange while one is pending";
+        window->Request_Drop_ExchangeProduct(4, {});
+        ASSERT_TRUE(Pump([&] { return !window->IsExchangePending(); }));
+        EXPECT_EQ(CountMethod("mutation Event_Drop_ExchangeProduct 100"), round + 1);
+        EXPECT_TRUE(Toasted("Exchanged."));
+    }
+    EXPECT_TRUE(first->IsSoldOut()) << "the stock reached 0";
+    EXPECT_TRUE(first->m_view.m_soldOut->activeSelf());
+    EXPECT_FALSE(first->m_view.m_button->interactable());
+}
+
+TEST_F(DropEventWindowTest, AnEmptyEventListClosesTheWindow) {
+    UseEvents(Arr{});
+    OpenFromMenu();
+    ASSERT_TRUE(Pump([&] { return CountMethod("query Event_Drop_Switchboard 100") == 1; }));
+    Pump([] { return false; }, std::chrono::milliseconds(300));
+    auto* window = World().FindObjectOfType<DropEventWindow>();
+    EXPECT_TRUE(window == nullptr || !window->gameObject().activeInHierarchy()) << "nothing to exchange, nothing shown";
+}
+
+}   // namespace
+}   // namespace boottest

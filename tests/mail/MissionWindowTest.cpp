@@ -1,0 +1,204 @@
+// The mission window through the lobby's side menu against the stand-in server:
+// a daily claim (with the row's amounts added, since its reply carries no
+// resources), the point bar and a point box, and a main claim that reloads the
+// main list.
+#include "mail/MailWorld.h"
+
+#include "mail/MissionWidgets.h"
+#include "mail/MissionWindow.h"
+
+#include "core/GameCommon.h"
+#include "lobby/MainMenu.h"
+#include "lobby/MainScene.h"
+#include "player/PlayerEmpire.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/fs/Files.h"
+#include "engine/json/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace boottest {
+namespace {
+
+using namespace Norvik;
+using namespace Norvik::Mail;
+using Obj = engine::json::Object;
+using Arr = engine::json::Array;
+
+Obj Mission(int id, int type, const char* status, int cur, int goal) {
+    return Obj{{"mission_id", id}, {"type", type}, {"status", status}, {"cur", cur}, {"goal", goal}};
+}
+
+class MissionWindowTest : public MailWorldTest {
+protected:
+    void SetUp() override {
+        MailWorldTest::SetUp();
+        // A claimable daily with points, a claimable point box and a claimable main
+        // mission.
+        Obj replies{
+            {"MissionDailyInfoList", Obj{{"daily", Arr{Mission(30, 1, "N", 0, 1), Mission(31, 5, "C", 3, 3), Mission(32, 6, "R", 2, 2),
+                                                       Mission(91, 8001, "C", 25, 20), Mission(92, 8001, "N", 25, 40)}}}},
+            {"MissionInfoList", Obj{{"mission", Arr{Mission(501, 7, "C", 1, 1), Mission(502, 3, "N", 0, 1), Mission(503, 7, "N", 0, 2)}}}},
+        };
+        for (auto& [key, value] : ExtraReplies()) replies[key] = value;
+        UseWorld(replies);
+    }
+
+    virtual Obj ExtraReplies() const { return {}; }
+
+    MissionWindow* OpenMissions() {
+        SignInToLobby();
+        CloseEntryPopups();
+        auto* lobby = World().FindObjectOfType<Lobby::MainScene>();
+        EXPECT_TRUE(engine::testing::Click(*lobby->GetMenuSubOwn()->m_mission->Button()));
+        MissionWindow* window = nullptr;
+        EXPECT_TRUE(Pump([&] {
+            window = World().FindObjectOfType<MissionWindow>();
+            return window && window->IsFilled() && !Cells(*window->m_dayWindow).empty();
+        }));
+        return window;
+    }
+    static std::vector<MissionOne*> Cells(MissionOneWindow& tab) {
+        auto all = tab.gameObject().GetComponentsInChildren<MissionOne>(false);
+        return {all.begin(), all.end()};
+    }
+    static MissionOne* Cell(MissionOneWindow& tab, std::int64_t id) {
+        for (auto* one : Cells(tab))
+            if (one->GetId() == id) return one;
+        return nullptr;
+    }
+    static std::string Text(const engine::Ref<engine::Text>& label) { return label ? label->text() : std::string(); }
+};
+
+TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSentOnce) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto& day = *window->m_dayWindow;
+    EXPECT_EQ(Text(window->m_view.m_labels[0]), "Daily");
+    ASSERT_TRUE(window->m_view.m_toggles[0]->isOn()) << "the daily tab opens first";
+    EXPECT_TRUE(day.gameObject().activeInHierarchy());
+
+    // The claimable mission comes first (status order), drawn from its row.
+    auto cells = Cells(day);
+    ASSERT_FALSE(cells.empty());
+    auto* patrol = Cell(day, 31);
+    ASSERT_NE(patrol, nullptr);
+    EXPECT_EQ(cells.front(), patrol);
+    EXPECT_EQ(Text(patrol->m_view.m_title), "Win three battles.");
+    EXPECT_EQ(Text(patrol->m_view.m_progress), "3/3");
+    EXPECT_EQ(Text(patrol->m_view.m_buttonTitle), "Receive");
+    EXPECT_TRUE(patrol->m_button->Button()->interactable());
+    // Gold 500, mineral 200 and 20 points: three tiles, each with its number.
+    EXPECT_TRUE(patrol->m_view.m_rewards[0].m_root->activeSelf());
+    EXPECT_EQ(Text(patrol->m_view.m_rewards[0].m_number), "500");
+    EXPECT_EQ(Text(patrol->m_view.m_rewards[1].m_number), "200");
+    EXPECT_EQ(Text(patrol->m_view.m_rewards[2].m_number), "20");
+    EXPECT_FALSE(patrol->m_view.m_rewards[3].m_root->activeSelf());
+    auto* running = Cell(day, 30);
+    ASSERT_NE(running, nullptr);
+    EXPECT_FALSE(running->m_button->Button()->interactable()) << "a running mission cannot be claimed";
+    auto* rewarded = Cell(day, 32);
+    ASSERT_NE(rewarded, nullptr);
+    EXPECT_EQ(Text(rewarded->m_view.m_buttonTitle), "Received");
+
+    // 25 points from the rewarded mission.
+    auto& bar = *day.m_pointPanel;
+    EXPECT_EQ(Text(bar.m_pointText), "25");
+
+    auto& empire = *Player::PlayerEmpire::Instance()->GetInfo();
+    const int gold = empire.gold;
+    const int mineral = empire.mineral;
+    ASSERT_TRUE(engine::testing::Click(*patrol->m_button->Button()));
+    EXPECT_FALSE(patrol->m_button->Button()->interactable()) << "disabled while the claim is pending";
+    patrol->OnClick_GetReward();   // a second tap while pending sends nothing
+    ASSERT_TRUE(Pump([&] { return Text(patrol->m_view.m_buttonTitle) == "Received"; }));
+    EXPECT_EQ(CountMethod("mutation Mission_GetDailyReward 100"), 1);
+    EXPECT_EQ(empire.gold, gold + 500);
+    EXPECT_EQ(empire.mineral, mineral + 200);
+    EXPECT_FALSE(patrol->m_button->Button()->interactable());
+    EXPECT_EQ(Cells(day).back(), patrol) << "a claimed daily moves to the end";
+    EXPECT_EQ(Text(bar.m_pointText), "45");
+    for (int i = 0; i < MissionPointPanel::kSegments; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bar.IsSegmentFillShown(i), i < 3);
+    }
+
+    // The first box (20 points) is claimable; claiming it greys it and disables
+    // its button.
+    auto* box = bar.m_boxes[0].Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Text(box->m_pointText), "20");
+    EXPECT_EQ(box->Animation(), MissionPointRewardOne::kAniReady);
+    EXPECT_TRUE(box->IsAnimationLooping());
+    ASSERT_TRUE(engine::testing::Click(*box->m_button->Button()));
+    ASSERT_TRUE(Pump([&] { return box->Animation() == std::string(MissionPointRewardOne::kAniOff); }));
+    EXPECT_FALSE(box->m_button->Button()->interactable());
+    EXPECT_TRUE(Norvik::Mail::IsGrey(box->m_background.Get()));
+    EXPECT_EQ(CountMethod("mutation Mission_GetDailyReward 100"), 2);
+    // The second box is running: it shows what it holds (gold and one item: two
+    // entries, 220 wide).
+    ASSERT_TRUE(engine::testing::Click(*bar.m_boxes[1]->m_button->Button()));
+    EXPECT_TRUE(bar.m_expand->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(bar.m_expand->gameObject().rectTransform()->sizeDelta.x, 220);
+    EXPECT_EQ(Text(bar.m_expand->m_entries[0].m_number), "400");
+    ASSERT_TRUE(engine::testing::Click(*bar.m_expand->gameObject().GetComponent<engine::Button>()));
+    EXPECT_FALSE(bar.m_expand->gameObject().activeSelf()) << "a touch puts the popup away";
+}
+
+TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[2]->gameObject()));
+    auto& main = *window->m_mainWindow;
+    ASSERT_TRUE(Pump([&] { return main.gameObject().activeInHierarchy() && Cell(main, 501) != nullptr; }));
+    EXPECT_EQ(Cell(main, 503), nullptr) << "the follow-up waits for its predecessor";
+    EXPECT_EQ(Text(window->m_view.m_labels[2]), "Main");
+    const int lists = CountMethod("query MissionInfoList 100");
+    ASSERT_TRUE(engine::testing::Click(*Cell(main, 501)->m_button->Button()));
+    ASSERT_TRUE(Pump([&] { return Cell(main, 503) != nullptr; }));
+    EXPECT_EQ(CountMethod("mutation Mission_GetReward 100"), 1);
+    EXPECT_EQ(CountMethod("query MissionInfoList 100"), lists + 1);
+    EXPECT_EQ(Text(Cell(main, 503)->m_view.m_title), "Build two fleets.");
+    // The reply's resources (gold 1,000 and 5 diamonds) are handed out in the
+    // reward dialog.
+    auto* dialog = GameCommon::Instance()->GetDlgConfirm().Get<DialogConfirm>();
+    ASSERT_TRUE(Pump([&] { return dialog && dialog->IsShow(); }));
+    EXPECT_EQ(dialog->GetTitleLabel()->text(), "Reward");
+    EXPECT_EQ(dialog->TilesUnder(dialog->Content()).size(), 2u);
+    ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }));
+    // The commander tab hides its rewarded mission.
+    ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[3]->gameObject()));
+    auto& commander = *window->m_commanderWindow;
+    ASSERT_TRUE(Pump([&] { return Cell(commander, 701) != nullptr; }));
+    EXPECT_EQ(Cell(commander, 702), nullptr);
+}
+
+// A daily reply that carries its own resources: only those are credited, not
+// the row's amounts again.
+class MissionWindowResourcesTest : public MissionWindowTest {
+protected:
+    Obj ExtraReplies() const override {
+        return Obj{{"Mission_GetDailyReward", Obj{{"resources", Obj{{"gold", 50}, {"mineral", 0}, {"credit", 0}}}}}};
+    }
+};
+
+TEST_F(MissionWindowResourcesTest, ADailyReplyWithResourcesCreditsOnlyThose) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto* patrol = Cell(*window->m_dayWindow, 31);
+    ASSERT_NE(patrol, nullptr);
+    auto& empire = *Player::PlayerEmpire::Instance()->GetInfo();
+    const int gold = empire.gold;
+    const int mineral = empire.mineral;
+    ASSERT_TRUE(engine::testing::Click(*patrol->m_button->Button()));
+    ASSERT_TRUE(Pump([&] { return Text(patrol->m_view.m_buttonTitle) == "Received"; }));
+    EXPECT_EQ(empire.gold, gold + 50);
+    EXPECT_EQ(empire.mineral, mineral);
+}
+
+}   // namespace
+}   // namespace boottest

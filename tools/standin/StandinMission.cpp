@@ -1,0 +1,145 @@
+#include "StandinMission.h"
+
+#include <boost/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr const char* kDocument = "missions";
+
+struct ListOf {
+    const char* method;   // the list query
+    const char* claim;    // its reward claim
+    const char* member;   // the member both answer and the state keeps
+};
+constexpr ListOf kLists[] = {
+    {"MissionDailyInfoList", "Mission_GetDailyReward", "daily"},
+    {"MissionWeeklyInfoList", "Mission_GetWeeklyReward", "weekly"},
+    {"MissionInfoList", "Mission_GetReward", "mission"},
+    {"MissionCommanderInfoList", "Mission_GetCommanderReward", "commander"},
+};
+
+int64_t IntOf(const json::object& o, std::string_view key) {
+    const auto* v = o.if_contains(key);
+    return v ? engine::json::AsInt64(*v, false).value_or(0) : 0;
+}
+
+const json::object* Sample(const engine::json::Value& samples, std::string_view name) {
+    const auto* v = samples.is_object() ? samples.as_object().if_contains(name) : nullptr;
+    return v ? v->if_object() : nullptr;
+}
+
+json::array ArrayOf(const json::object* o, std::string_view key) {
+    const auto* v = o ? o->if_contains(key) : nullptr;
+    return v && v->is_array() ? v->as_array() : json::array();
+}
+
+json::object Seed(const engine::json::Value& samples) {
+    json::object state;
+    for (const auto& list : kLists) state[list.member] = ArrayOf(Sample(samples, list.method), list.member);
+    state["event_drop"] = ArrayOf(Sample(samples, "Event_Drop_Switchboard"), "event_drop");
+    return state;
+}
+
+// The product of `buyType` among the events; null when none sells it.
+json::object* FindProduct(json::object& state, int64_t buyType, json::object*& event) {
+    auto* events = state["event_drop"].if_array();
+    if (!events) return nullptr;
+    for (auto& e : *events) {
+        auto* products = e.is_object() ? e.as_object()["product_list"].if_array() : nullptr;
+        if (!products) continue;
+        for (auto& p : *products)
+            if (p.is_object() && IntOf(p.as_object(), "buy_type") == buyType) {
+                event = &e.as_object();
+                return &p.as_object();
+            }
+    }
+    return nullptr;
+}
+
+}   // namespace
+
+json::object& StandinMission::StateOf(int64_t empireIdx, const engine::json::Value& samples) {
+    auto it = m_states.find(empireIdx);
+    if (it != m_states.end()) return it->second;
+    json::object state;
+    if (const auto text = m_store.EmpireDocument(empireIdx, kDocument)) {
+        if (auto parsed = engine::json::Parse(*text); parsed && parsed->is_object()) state = parsed->as_object();
+    }
+    if (state.empty()) state = Seed(samples);
+    return m_states.emplace(empireIdx, std::move(state)).first->second;
+}
+
+std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
+                                                          const GraphQLMethod& method, int& status, bool& storeFailed) {
+    const std::string& name = method.name;
+    std::lock_guard lock(m_mutex);
+    for (const auto& list : kLists) {
+        if (name == list.method) {
+            const json::object& state = StateOf(empire.idx, samples);
+            return json::object{{list.member, state.contains(list.member) ? state.at(list.member) : json::array()}};
+        }
+        if (name != list.claim) continue;
+        if (const auto refusal = SampleRefusal(samples, name, true)) {
+            status = *refusal;
+            return json::value(nullptr);
+        }
+        const std::string* text = method.Find("MissionID");
+        const auto id = text ? engine::json::ParseInt64Text(*text) : std::nullopt;
+        json::object copy = StateOf(empire.idx, samples);
+        auto* missions = copy[list.member].if_array();
+        json::object* mission = nullptr;
+        if (missions)
+            for (auto& m : *missions)
+                if (m.is_object() && id && IntOf(m.as_object(), "mission_id") == *id) mission = &m.as_object();
+        if (!mission || (*mission)["status"] != "C") {
+            status = mission && (*mission)["status"] == "R" ? kAlreadyRewarded : kNotComplete;
+            return json::value(nullptr);
+        }
+        (*mission)["status"] = "R";
+        if (m_store.SaveEmpireDocument(empire.idx, kDocument, json::serialize(copy)) != StoreResult::Saved) {
+            storeFailed = true;
+            return json::value(nullptr);
+        }
+        m_states[empire.idx] = std::move(copy);
+        return *Sample(samples, name);
+    }
+    if (name == "Event_Drop_Switchboard") {
+        const json::object& state = StateOf(empire.idx, samples);
+        return json::object{{"event_drop", state.contains("event_drop") ? state.at("event_drop") : json::array()}};
+    }
+    if (name != "Event_Drop_ExchangeProduct") return std::nullopt;
+    if (const auto refusal = SampleRefusal(samples, name, false)) {
+        status = *refusal;
+        return json::value(nullptr);
+    }
+    const std::string* text = method.Find("BuyType");
+    const auto buyType = text ? engine::json::ParseInt64Text(*text) : std::nullopt;
+    json::object copy = StateOf(empire.idx, samples);
+    json::object* event = nullptr;
+    json::object* product = buyType ? FindProduct(copy, *buyType, event) : nullptr;
+    if (!product || IntOf(*product, "number") <= 0) {
+        status = kSoldOut;
+        return json::value(nullptr);
+    }
+    (*product)["number"] = IntOf(*product, "number") - 1;
+    if (m_store.SaveEmpireDocument(empire.idx, kDocument, json::serialize(copy)) != StoreResult::Saved) {
+        storeFailed = true;
+        return json::value(nullptr);
+    }
+    json::object reply = {
+        {"event_drop", json::array{json::object{{"category", IntOf(*event, "category")}, {"product_list", json::array{*product}}}}}};
+    if (const auto* sample = Sample(samples, name))
+        for (const auto& [key, value] : *sample)
+            if (key != "event_drop") reply[key] = value;
+    m_states[empire.idx] = std::move(copy);
+    return json::value(std::move(reply));
+}
+
+}   // namespace standin

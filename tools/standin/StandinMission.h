@@ -1,0 +1,46 @@
+#pragma once
+// The mission and drop-event calls of the stand-in server: the four mission
+// lists and their reward claims (a claim turns a completed mission to "R" and
+// answers the sample reward), and the drop-event list with its exchange (each
+// exchange counts the product's stock down to sold out). Each empire's missions
+// and events start from the sample world and are kept in the store's database
+// as one document. The event calendars (the daily rewards hub) are answered
+// from the samples as they stand. It computes no game rule: rewards, prices and
+// lists come from the sample replies.
+#include "GraphQLText.h"
+#include "StandinFleet.h"
+#include "StandinStore.h"
+
+#include "engine/json/Json.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace standin {
+
+class StandinMission {
+public:
+    // The numbers the client knows for these refusals.
+    static constexpr int kAlreadyRewarded = 1302;
+    static constexpr int kNotComplete = 1303;
+    static constexpr int kSoldOut = 1351;
+
+    explicit StandinMission(StandinStore& store) : m_store(store) {}
+
+    // The payload of a mission or drop-event call (null with `status` set on a
+    // refusal), none for any other method. `storeFailed` is set when a change
+    // could not be saved, and nothing changed then.
+    std::optional<engine::json::Value> Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
+                                              int& status, bool& storeFailed);
+
+private:
+    boost::json::object& StateOf(int64_t empireIdx, const engine::json::Value& samples);
+
+    StandinStore& m_store;
+    std::mutex m_mutex;
+    std::map<int64_t, boost::json::object> m_states;
+};
+
+}   // namespace standin
