@@ -1,6 +1,7 @@
 #include "mail/DropEventWindow.h"
 
 #include "mail/MissionWidgets.h"
+#include "mail/RewardToolTip.h"
 
 #include "core/GameCommon.h"
 #include "core/HelperColor.h"
@@ -16,6 +17,7 @@
 #include "player/PlayerInventory.h"
 #include "player/PlayerRewardUtil.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ToolTip.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -64,6 +66,7 @@ engine::GameObject& DropEventItemOne::Build(engine::Scene& scene, engine::GameOb
     MakeLabel(scene, "Label", &soldOut, {0, 0, 240, 80});
     soldOut.SetActive(false);
     view.m_soldOut = &soldOut;
+    view.m_tooltip = &BuildRewardToolTip(scene, &go, {0, 340, 520, 240}, true);
     return go;
 }
 
@@ -148,6 +151,30 @@ void DropEventItemOne::SetInfo(const Player::PlayerDropEventProduct* product) {
     SetText(view.m_itemLabel.Get(), Outside(data.label));
     ShowIcon(view.m_needIcon.Get(), DropEventNeedItemUtil::GetSprite(product->need_id));
     SetText(view.m_needCost.Get(), HelperNumber::ToCurreny(product->need_value, false));
+    SetToolTip();
+}
+
+void DropEventItemOne::SetToolTip() {
+    auto* tip = m_view.m_tooltip.Get();
+    if (!tip) return;
+    if (m_soldOut) {
+        ClearToolTip(tip);
+        return;
+    }
+    if (m_tbInfo.gremlin_id != 0)
+        tip->SetPopup(false, static_cast<int>(m_tbInfo.gremlin_id));
+    else if (m_tbInfo.hero_id != 0)
+        tip->SetPopup(true, static_cast<int>(m_tbInfo.hero_id));
+    else if (m_tbInfo.item_id != 0)
+        SetItemToolTip(tip, PlayerUtil::FindTypeKind::Item, m_tbInfo.item_id);
+    else if (m_tbInfo.res_id != 0)
+        SetItemToolTip(tip, PlayerUtil::FindTypeKind::Resourse, m_tbInfo.res_id);
+    else
+        ClearToolTip(tip);
+}
+
+void DropEventItemOne::OnClick_ToolTip() {
+    if (auto* tip = m_view.m_tooltip.Get()) tip->Show();
 }
 
 void DropEventItemOne::OnClick_Select() {
@@ -327,7 +354,9 @@ void DropEventWindow::SetSelected(DropEventItemOne& cell) {
         if (go.GetName().find("Clone") != std::string::npos) clones.push_back(&go);
     });
     for (auto* go : clones) engine::DestroyImmediate(go);
-    // A copy of the product shows in the dialog; its button does nothing there.
+    // A copy of the product shows in the dialog; its button only shows its
+    // tooltip, with the card of the cell it was copied from, closing on a touch
+    // outside it.
     engine::Ref<engine::GameObject> copy(engine::AssetSystem::Get().Instantiate(DropEventItemOne::kPrefabAddress, &content->gameObject()));
     if (auto* go = copy.Get()) {
         go->SetName(std::string(DropEventItemOne::kPrefabAddress) + "(Clone)");
@@ -336,7 +365,20 @@ void DropEventWindow::SetSelected(DropEventItemOne& cell) {
                 if (event)
                     for (const auto& product : event->product_list)
                         if (product.buy_type == cell.BuyType()) one->SetInfo(&product);
-            if (auto* button = one->m_view.m_button.Get()) button->SetInteractable(false);
+            auto* tip = one->m_view.m_tooltip.Get();
+            if (const auto* from = cell.m_view.m_tooltip.Get(); tip && from) {
+                tip->SetPopupGrmlin(from->PopupGrmlin());
+                tip->SetPopupHero(from->PopupHero());
+                tip->SetId(from->Id());
+                tip->SetCloseEvent();
+            }
+            engine::Ref<DropEventItemOne> ref(one);
+            if (auto* button = one->m_view.m_button.Get())
+                button->onClick
+                    .Subscribe([ref] {
+                        if (auto* c = ref.Get()) c->OnClick_ToolTip();
+                    })
+                    .AddTo(*one);
         }
     }
     const int buyType = cell.BuyType();

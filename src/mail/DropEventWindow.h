@@ -25,6 +25,7 @@ class Text;
 }   // namespace engine
 
 namespace Norvik {
+class ToolTip;
 class UIButtonOne;
 }
 
@@ -38,6 +39,7 @@ struct DropEventItemOneView {
     engine::Ref<engine::Image> m_itemIcon, m_needIcon, m_background;
     engine::Ref<engine::GameObject> m_soldOut;
     engine::Ref<engine::Button> m_button;
+    engine::Ref<ToolTip> m_tooltip;
 };
 
 class DropEventItemOne : public engine::Behaviour {
@@ -45,7 +47,9 @@ public:
     static constexpr const char* kPrefabAddress = "DropEventItemOne";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
-    // Draws `product` (nothing for none).
+    // Draws `product` (nothing for none). While it is not sold out the tooltip
+    // opens the hero or gremlin card of the reward, or shows the strings of the
+    // item or resource; a sold-out product has none.
     void SetInfo(const Player::PlayerDropEventProduct* product);
     // The shown record: the first entry of the first non-empty reward list
     // (gremlin, hero, item, resource), its count only while the product is not
@@ -59,6 +63,8 @@ public:
     };
     ViewData GetViewData() const;
     void OnClick_Select();
+    // Shows the tooltip: the copy in the confirm dialog does only this.
+    void OnClick_ToolTip();
 
     int BuyType() const { return m_buyType; }
     bool IsSoldOut() const { return m_soldOut; }
@@ -67,6 +73,8 @@ public:
     DropEventItemOneView m_view;
 
 private:
+    void SetToolTip();
+
     DropEventItemInfo m_tbInfo;
     Player::PlayerDropEventProduct m_product;
     int m_buyType = 0;

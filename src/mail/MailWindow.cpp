@@ -3,6 +3,7 @@
 #include "mail/MailMessage.h"
 #include "mail/MailRewardHandOut.h"
 #include "mail/MailWidgets.h"
+#include "mail/RewardToolTip.h"
 
 #include "lobby/LobbyWidgets.h"
 
@@ -26,7 +27,6 @@
 #include "ui/AssetPool.h"
 #include "ui/DialogConfirm.h"
 #include "ui/ToolTip.h"
-#include "ui/UIAutoClose.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -91,12 +91,7 @@ MailOneReward& MailOneReward::Build(engine::Scene& scene, engine::GameObject* pa
     tile.m_icon = &MakeImage(scene, "Icon", &go, {0, 0, 90, 90});
     tile.m_grade = &MakeImage(scene, "Grade", &go, {-35, 35, 36, 36});
     tile.m_number = &MakeLabel(scene, "Number", &go, {0, -40, 110, 34});
-    auto& tipGo = MakeRect(scene, "ToolTip", &go, {0, 200, 520, 240});
-    tipGo.AddComponent<engine::Image>();
-    auto& title = MakeLabel(scene, "Title", &tipGo, {0, 80, 480, 50});
-    auto& desc = MakeLabel(scene, "Desc", &tipGo, {0, -20, 480, 140});
-    auto& autoClose = tipGo.AddComponent<UIAutoClose>();
-    tile.m_tooltip = &tipGo.AddComponent<ToolTip>(&title, &desc, &autoClose);
+    tile.m_tooltip = &BuildRewardToolTip(scene, &go, {0, 200, 520, 240});
     return tile;
 }
 

@@ -1,6 +1,7 @@
 #include "mail/MissionWindow.h"
 
 #include "mail/MissionWidgets.h"
+#include "mail/RewardToolTip.h"
 
 #include "core/BackgroundController.h"
 #include "core/HelperColor.h"
@@ -23,12 +24,14 @@
 #include "player/PlayerMissionDay.h"
 #include "player/PlayerMissionMain.h"
 #include "ui/AssetPool.h"
+#include "ui/ToolTip.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -68,8 +71,25 @@ MissionOneReward BuildTile(engine::Scene& scene, const char* name, engine::GameO
     tile.m_icon = &MakeImage(scene, "Icon", &go, {0, 0, 70, 70});
     tile.m_gradeIcon = &MakeImage(scene, "Grade", &go, {-28, 28, 24, 24});
     tile.m_number = &MakeLabel(scene, "Number", &go, {0, -30, 80, 26});
+    tile.m_button = &go.AddComponent<engine::Button>();
+    tile.m_tooltip = &BuildRewardToolTip(scene, &go, {0, 190, 520, 240}, true);
     go.SetActive(false);
     return tile;
+}
+
+// The item whose strings a reward's tooltip shows: gold, mineral and diamonds
+// use their resource items.
+int RewardItemId(MissionRewardKind kind, int id) {
+    switch (kind) {
+    case MissionRewardKind::Gold: return 5001;
+    case MissionRewardKind::Mineral: return 6001;
+    case MissionRewardKind::Diamond: return 4001;
+    default: return id;
+    }
+}
+
+void ShowToolTip(const MissionOneReward& tile) {
+    if (auto* tip = tile.m_tooltip.Get()) tip->Show();
 }
 
 bool HasResources(const Network::HttpResponse& response) {
@@ -134,6 +154,7 @@ void MissionOneView::SetReward(MissionOneReward& tile, MissionRewardKind kind, i
         }
         ShowSprite(tile.m_icon.Get(), icon);
         ShowSprite(tile.m_gradeIcon.Get(), Player::PlayerHeroImageUtil::GetGradeSprite(grade));
+        if (auto* tip = tile.m_tooltip.Get()) tip->SetPopup(kind == MissionRewardKind::Hero, id);
         if (auto* c = tile.m_gradeColor.Get()) c->SetColor(HelperColor::GetGrade(grade));
         number();
         SetActive(tile.m_root, true);
@@ -147,6 +168,10 @@ void MissionOneView::SetReward(MissionOneReward& tile, MissionRewardKind kind, i
     ShowSprite(tile.m_gradeIcon.Get(), std::nullopt);
     if (auto* c = tile.m_gradeColor.Get()) c->SetColor(engine::Color::White());
     number();
+    if (auto* tip = tile.m_tooltip.Get()) {
+        SetItemToolTip(tip, PlayerUtil::FindTypeKind::Item, RewardItemId(kind, id));
+        if (tip->GetComponent<engine::Canvas>()) tip->AddCanvasAndSortingOder("Dialog", 1);
+    }
     SetActive(tile.m_root, true);
 }
 
@@ -172,6 +197,10 @@ engine::GameObject& MissionOne::Build(engine::Scene& scene, engine::GameObject* 
 
 void MissionOne::Start() {
     OnClick(m_button.Get(), *this, [this] { OnClick_GetReward(); });
+    for (std::size_t i = 0; i < m_view.m_rewards.size(); ++i)
+        OnClick(m_view.m_rewards[i].m_button.Get(), *this, [this, i] { ShowToolTip(m_view.m_rewards[i]); });
+    OnClick(m_view.m_hero.m_button.Get(), *this, [this] { ShowToolTip(m_view.m_hero); });
+    OnClick(m_view.m_gremlin.m_button.Get(), *this, [this] { ShowToolTip(m_view.m_gremlin); });
 }
 
 void MissionOne::UpdateInfo(const InfoPtr& infoOrNull) {

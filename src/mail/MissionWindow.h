@@ -25,12 +25,14 @@ namespace engine {
 class GameObject;
 class Image;
 class Scene;
+class Button;
 class Slider;
 class Text;
 class Toggle;
 }   // namespace engine
 
 namespace Norvik {
+class ToolTip;
 class UIButtonOne;
 }
 
@@ -41,11 +43,14 @@ public:
     static std::optional<engine::Sprite> GetSprite(Player::MissionRewardKind kind, int id);
 };
 
-// One reward tile of a mission cell.
+// One reward tile of a mission cell; touching it opens the hero or gremlin
+// card, or the tooltip with the item's strings.
 struct MissionOneReward {
     engine::Ref<engine::GameObject> m_root;
     engine::Ref<engine::Image> m_icon, m_gradeColor, m_gradeIcon;
     engine::Ref<engine::Text> m_number;
+    engine::Ref<ToolTip> m_tooltip;
+    engine::Ref<engine::Button> m_button;
 };
 
 class MissionOneView {

@@ -9,7 +9,9 @@
 #include "core/GameCommon.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
+#include "popups/ShareWindows.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ToolTip.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/fs/Files.h"
@@ -32,6 +34,19 @@ Obj Product(int buyType, int number, int needValue, int itemId) {
         {"need_id", 7},
         {"need_value", needValue},
         {"reward_list", Obj{{"resource", Arr{}}, {"item", Arr{Obj{{"item_id", itemId}, {"item_cnt", 1}}}}, {"hero", Arr{}}, {"gremlin", Arr{}}}}};
+}
+
+// A product rewarding one entry of `list` ("resource", "hero" or "gremlin").
+Obj ProductOf(int buyType, int number, const char* list, const char* idKey, const char* countKey, int id) {
+    Obj rewards{{"resource", Arr{}}, {"item", Arr{}}, {"hero", Arr{}}, {"gremlin", Arr{}}};
+    rewards[list] = Arr{Obj{{idKey, id}, {countKey, 1}}};
+    return Obj{{"buy_type", buyType}, {"number", number}, {"need_id", 7}, {"need_value", 10}, {"reward_list", rewards}};
+}
+
+std::string TipText(const ToolTip& tip, const char* name) {
+    for (auto* text : tip.gameObject().GetComponentsInChildren<engine::Text>(true))
+        if (text->gameObject().GetName() == name) return text->text();
+    return std::string();
 }
 
 class DropEventWindowTest : public MailWorldTest {
@@ -107,6 +122,81 @@ TEST_F(DropEventWindowTest, AProductIsExchangedDownToSoldOutWithOneRequestPerCon
     EXPECT_TRUE(first->IsSoldOut()) << "the stock reached 0";
     EXPECT_TRUE(first->m_view.m_soldOut->activeSelf());
     EXPECT_FALSE(first->m_view.m_button->interactable());
+    EXPECT_EQ(TipText(*first->m_view.m_tooltip, "Title"), "") << "a sold-out product has no tooltip";
+}
+
+// Each product's copy in the confirm dialog shows only its tooltip: the item's
+// or resource's strings, or the card of the hero or gremlin the product it was
+// copied from rewards. A sold-out product has none.
+TEST_F(DropEventWindowTest, TheCopyInTheDialogShowsTheTooltipOfTheProductItWasCopiedFrom) {
+    UseEvents(Arr{Obj{{"uid", 301},
+                      {"event_id", "winter_drop"},
+                      {"remain_time", 7200000},
+                      {"category", 4},
+                      {"product_list", Arr{Product(4, 2, 10, 101), ProductOf(5, 1, "resource", "res_id", "res_cnt", 1),
+                                           ProductOf(6, 1, "hero", "specialhero_id", "specialhero_cnt", 2),
+                                           ProductOf(7, 1, "gremlin", "specialgremlin_id", "specialgremlin_cnt", 12), Product(8, 0, 5, 101)}}}});
+    OpenFromMenu();
+    DropEventWindow* window = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        window = World().FindObjectOfType<DropEventWindow>();
+        return window && window->IsShow() && window->Products(false).size() == 5;
+    }));
+    auto* common = GameCommon::Instance();
+    auto* heroCard = common->GetShareHeroWindow().Get<Popups::ShareHeroWindow>();
+    auto* gremlinCard = common->GetShareGremlinWindow().Get<Popups::ShareGremlinWindow>();
+    ASSERT_TRUE(heroCard && gremlinCard);
+    struct Case {
+        const char* title;  // the tooltip's strings, or the card's name for a card
+        const char* desc;
+        Popups::ShareWindowBase* card;
+    };
+    const Case cases[] = {{"Gold booster", "Gold +10%", nullptr},
+                          {"Gold", "Shiny coins.", nullptr},
+                          {"Brann", "", heroCard},
+                          {"Lv5", "", gremlinCard}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = cases[i];
+        auto* cell = window->Products(false)[i];
+        ASSERT_TRUE(engine::testing::Click(*cell->m_view.m_button));
+        auto* dialog = Dialog();
+        ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }));
+        DropEventItemOne* copy = nullptr;
+        dialog->Content()->gameObject().ForEachInHierarchy([&](engine::GameObject& go) {
+            if (go.GetName().find("Clone") != std::string::npos)
+                if (auto* one = go.GetComponent<DropEventItemOne>()) copy = one;
+        });
+        ASSERT_NE(copy, nullptr);
+        auto& tip = *copy->m_view.m_tooltip;
+        EXPECT_EQ(tip.PopupHero(), c.card == heroCard);
+        EXPECT_EQ(tip.PopupGrmlin(), c.card == gremlinCard);
+        EXPECT_FALSE(tip.IsShown());
+        ASSERT_TRUE(engine::testing::Click(*copy->m_view.m_button));
+        if (c.card) {
+            ASSERT_TRUE(Pump([&] { return c.card->IsShow(); }));
+            EXPECT_EQ(c.card == heroCard ? Text(heroCard->m_name) : Text(gremlinCard->m_level), c.title);
+            EXPECT_FALSE(tip.IsShown()) << "the card shows, not the tooltip";
+            c.card->Close({}, false);
+            ASSERT_TRUE(Pump([&] { return !c.card->IsShow(); }));
+        } else {
+            EXPECT_TRUE(tip.IsShown());
+            EXPECT_EQ(TipText(tip, "Title"), c.title);
+            EXPECT_EQ(TipText(tip, "Desc"), c.desc);
+        }
+        EXPECT_FALSE(window->IsExchangePending()) << "touching the copy exchanges nothing";
+        ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnCancel()->Button()));
+        ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }));
+    }
+    EXPECT_EQ(CountMethod("mutation Event_Drop_ExchangeProduct 100"), 0);
+
+    auto* soldOut = window->Products(false)[4];
+    ASSERT_TRUE(soldOut->IsSoldOut());
+    const auto& tip = *soldOut->m_view.m_tooltip;
+    EXPECT_FALSE(tip.PopupHero() || tip.PopupGrmlin());
+    EXPECT_EQ(TipText(tip, "Title"), "");
+    EXPECT_EQ(TipText(tip, "Desc"), "");
+    EXPECT_FALSE(soldOut->m_view.m_button->interactable());
 }
 
 TEST_F(DropEventWindowTest, AnEmptyEventListClosesTheWindow) {

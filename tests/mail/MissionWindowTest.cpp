@@ -7,6 +7,9 @@
 #include "mail/MissionWidgets.h"
 #include "mail/MissionWindow.h"
 
+#include "popups/ShareWindows.h"
+#include "ui/ToolTip.h"
+
 #include "core/GameCommon.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
@@ -17,6 +20,7 @@
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -175,6 +179,71 @@ TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) 
     auto& commander = *window->m_commanderWindow;
     ASSERT_TRUE(Pump([&] { return Cell(commander, 701) != nullptr; }));
     EXPECT_EQ(Cell(commander, 702), nullptr);
+}
+
+// The reward tiles: gold and an item show the item's strings in their tooltip
+// (gold as item 5001), the hero and gremlin tiles open the shared cards of
+// their ids instead.
+TEST_F(MissionWindowTest, ARewardTileTouchShowsItsItemStringsOrOpensTheHeroOrGremlinCard) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto touch = [](const MissionOneReward& tile) {
+        EXPECT_TRUE(tile.m_root->activeSelf());
+        EXPECT_FALSE(tile.m_tooltip->IsShown()) << "hidden until touched";
+        return engine::testing::Click(*tile.m_button);
+    };
+    auto tipText = [](const MissionOneReward& tile, const char* name) {
+        for (auto* text : tile.m_tooltip->gameObject().GetComponentsInChildren<engine::Text>(true))
+            if (text->gameObject().GetName() == name) return text->text();
+        return std::string();
+    };
+    // Daily patrol: gold 500, mineral 200 and 20 points.
+    auto* patrol = Cell(*window->m_dayWindow, 31);
+    ASSERT_NE(patrol, nullptr);
+    const std::pair<const char*, const char*> daily[] = {{"Gold", "Shiny coins."}, {"Mineral", "Raw ore."}};
+    for (std::size_t i = 0; i < std::size(daily); ++i) {
+        SCOPED_TRACE(i);
+        const auto& tile = patrol->m_view.m_rewards[i];
+        ASSERT_TRUE(touch(tile));
+        EXPECT_TRUE(tile.m_tooltip->IsShown());
+        EXPECT_EQ(tipText(tile, "Title"), daily[i].first);
+        EXPECT_EQ(tipText(tile, "Desc"), daily[i].second);
+        const auto* canvas = tile.m_tooltip->GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_TRUE(canvas->overrideSorting()) << "drawn above the neighbouring cells";
+        tile.m_tooltip->Close();
+    }
+
+    // Main B: two gold boosters, special hero 2 (Brann) and special gremlin 12.
+    ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[2]->gameObject()));
+    auto& main = *window->m_mainWindow;
+    ASSERT_TRUE(Pump([&] { return main.gameObject().activeInHierarchy() && Cell(main, 502) != nullptr; }));
+    auto& view = Cell(main, 502)->m_view;
+    ASSERT_TRUE(touch(view.m_rewards[0]));
+    EXPECT_EQ(Text(view.m_rewards[0].m_number), "2");
+    EXPECT_EQ(tipText(view.m_rewards[0], "Title"), "Gold booster");
+    EXPECT_EQ(tipText(view.m_rewards[0], "Desc"), "Gold +10%");
+    EXPECT_FALSE(view.m_rewards[1].m_root->activeSelf());
+    view.m_rewards[0].m_tooltip->Close();
+
+    auto* common = GameCommon::Instance();
+    auto* heroCard = common->GetShareHeroWindow().Get<Popups::ShareHeroWindow>();
+    auto* gremlinCard = common->GetShareGremlinWindow().Get<Popups::ShareGremlinWindow>();
+    ASSERT_TRUE(heroCard && gremlinCard);
+    ASSERT_TRUE(touch(view.m_hero));
+    ASSERT_TRUE(Pump([&] { return heroCard->IsShow(); }));
+    EXPECT_EQ(heroCard->Title()->text(), "Hero");
+    EXPECT_EQ(Text(heroCard->m_name), "Brann");
+    EXPECT_FALSE(view.m_hero.m_tooltip->IsShown()) << "the card shows, not the tooltip";
+    EXPECT_FALSE(gremlinCard->IsShow());
+    heroCard->Close({}, false);
+    ASSERT_TRUE(Pump([&] { return !heroCard->IsShow(); }));
+
+    ASSERT_TRUE(touch(view.m_gremlin));
+    ASSERT_TRUE(Pump([&] { return gremlinCard->IsShow(); }));
+    EXPECT_EQ(gremlinCard->Title()->text(), "Gremlin");
+    EXPECT_EQ(Text(gremlinCard->m_level), "Lv5");
+    EXPECT_FALSE(heroCard->IsShow());
 }
 
 // A daily reply that carries its own resources: only those are credited, not
