@@ -1,10 +1,10 @@
 #include "mail/MissionWindow.h"
 
-#include "mail/MissionWidgets.h"
+#include "mail/MailRewardHandOut.h"
+#include "mail/MailWidgets.h"
 
 #include "core/BackgroundController.h"
 #include "core/HelperColor.h"
-#include "core/HelperCoroutine.h"
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
@@ -41,6 +41,9 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::MakeWindowFrame;
+using widgets::SetGrey;
+using widgets::SetSprite;
 using Player::MissionRewardKind;
 using Player::PlayerMissionInfoDto;
 
@@ -50,11 +53,6 @@ constexpr int kStatusGremlinSlots = 1110;
 constexpr int kStatusHeroSlots = 602;
 
 engine::Color Hex(const char* hex, float alpha = 1.0f) { return HelperColor::Make(hex, alpha); }
-
-void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
     if (auto* g = go.Get()) g->SetActive(value);
@@ -132,8 +130,8 @@ void MissionOneView::SetReward(MissionOneReward& tile, MissionRewardKind kind, i
             grade = row->grade + 1;
             icon = Player::PlayerHeroImageUtil::GetSprite(row->image);
         }
-        ShowSprite(tile.m_icon.Get(), icon);
-        ShowSprite(tile.m_gradeIcon.Get(), Player::PlayerHeroImageUtil::GetGradeSprite(grade));
+        SetSprite(tile.m_icon.Get(), icon);
+        SetSprite(tile.m_gradeIcon.Get(), Player::PlayerHeroImageUtil::GetGradeSprite(grade));
         if (auto* c = tile.m_gradeColor.Get()) c->SetColor(HelperColor::GetGrade(grade));
         number();
         SetActive(tile.m_root, true);
@@ -143,8 +141,8 @@ void MissionOneView::SetReward(MissionOneReward& tile, MissionRewardKind kind, i
         SetActive(tile.m_root, false);
         return;
     }
-    ShowSprite(tile.m_icon.Get(), MissionRewardKindUtil::GetSprite(kind, id));
-    ShowSprite(tile.m_gradeIcon.Get(), std::nullopt);
+    SetSprite(tile.m_icon.Get(), MissionRewardKindUtil::GetSprite(kind, id));
+    SetSprite(tile.m_gradeIcon.Get(), std::nullopt);
     if (auto* c = tile.m_gradeColor.Get()) c->SetColor(engine::Color::White());
     number();
     SetActive(tile.m_root, true);
@@ -373,10 +371,13 @@ void MissionOneWindow::ApplyRewards(std::int64_t mission_id, const DialogConfirm
     if (auto* one = FindOne(mission_id, false)) {
         one->ApplyRewarded(!replyHadResources);
     }
-    if (extra && !extra->empty())
-        HelperCoroutine::Start(DoHandOutRewards(*extra, Term("popup_mission_reward")));
-    else
+    if (!extra || extra->empty()) {
         ToastTerm("popup_mission_reward");
+        return;
+    }
+    // The hand-out belongs to the mission window, so switching tabs does not cut it short.
+    auto* window = GetComponentInParent<MissionWindow>();
+    if (window && window->gameObject().activeInHierarchy()) window->StartRoutine(MailRewardHandOut::DoGetReward(*extra));
 }
 
 void MissionOneWindow::RemoveAlertReward(std::int64_t mission_id) {
@@ -524,12 +525,9 @@ W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, 
 }   // namespace
 
 MissionWindow& MissionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1700});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1700});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& w = root.AddComponent<MissionWindow>();
     auto& view = w.m_view;
     view.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 790, 600, 70});
