@@ -49,9 +49,6 @@ using Player::PlayerMissionInfoDto;
 
 namespace {
 
-constexpr int kStatusGremlinSlots = 1110;
-constexpr int kStatusHeroSlots = 602;
-
 engine::Color Hex(const char* hex, float alpha = 1.0f) { return HelperColor::Make(hex, alpha); }
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
@@ -490,12 +487,7 @@ void MissionCommanderWindow::Request_GetReward(std::int64_t mission_id) {
 }
 
 void MissionCommanderWindow::OnRewardFailed(int status) {
-    if (status == kStatusGremlinSlots)
-        ToastTerm("toast_gremlin_needslot", true);
-    else if (status == kStatusHeroSlots)
-        ToastTerm("toast_hero_needslot", true);
-    else
-        MissionOneWindow::OnRewardFailed(status);
+    if (!MailRewardHandOut::ToastNoSlot(status)) MissionOneWindow::OnRewardFailed(status);
 }
 
 // ---- Window ----

@@ -64,6 +64,11 @@ protected:
         }));
         return window;
     }
+    // Switches to tab `index` and waits for its cell of mission `id`.
+    bool OpenTab(MissionWindow& window, int index, MissionOneWindow& tab, std::int64_t id) {
+        return engine::testing::Tap(World(), window.m_view.m_toggles[index]->gameObject()) &&
+               Pump([&] { return tab.gameObject().activeInHierarchy() && Cell(tab, id) != nullptr; });
+    }
     static std::vector<MissionOne*> Cells(MissionOneWindow& tab) {
         auto all = tab.gameObject().GetComponentsInChildren<MissionOne>(false);
         return {all.begin(), all.end()};
@@ -154,9 +159,8 @@ TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSent
 TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) {
     auto* window = OpenMissions();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[2]->gameObject()));
     auto& main = *window->m_mainWindow;
-    ASSERT_TRUE(Pump([&] { return main.gameObject().activeInHierarchy() && Cell(main, 501) != nullptr; }));
+    ASSERT_TRUE(OpenTab(*window, 2, main, 501));
     EXPECT_EQ(Cell(main, 503), nullptr) << "the follow-up waits for its predecessor";
     EXPECT_EQ(Text(window->m_view.m_labels[2]), "Main");
     const int lists = CountMethod("query MissionInfoList 100");
@@ -174,9 +178,8 @@ TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) 
     ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
     ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }));
     // The commander tab hides its rewarded mission.
-    ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[3]->gameObject()));
     auto& commander = *window->m_commanderWindow;
-    ASSERT_TRUE(Pump([&] { return Cell(commander, 701) != nullptr; }));
+    ASSERT_TRUE(OpenTab(*window, 3, commander, 701));
     EXPECT_EQ(Cell(commander, 702), nullptr);
 }
 
@@ -219,9 +222,8 @@ protected:
 TEST_F(MissionWindowHeroTest, AHeroRewardShowsItsCardJoinsTheRosterAndThenTheDialogOpens) {
     auto* window = OpenMissions();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[2]->gameObject()));
     auto& main = *window->m_mainWindow;
-    ASSERT_TRUE(Pump([&] { return main.gameObject().activeInHierarchy() && Cell(main, 501) != nullptr; }));
+    ASSERT_TRUE(OpenTab(*window, 2, main, 501));
     auto& heroes = Player::PlayerHero::Instance();
     const int count = heroes.Count();
     ASSERT_TRUE(engine::testing::Click(*Cell(main, 501)->m_button->Button()));
@@ -242,6 +244,27 @@ TEST_F(MissionWindowHeroTest, AHeroRewardShowsItsCardJoinsTheRosterAndThenTheDia
     EXPECT_EQ(dialog->GetTitleLabel()->text(), "Reward");
     EXPECT_EQ(dialog->GetViewMode(), ViewMode::ConfirmReward);
     EXPECT_EQ(dialog->TilesUnder(dialog->Content()).size(), 1u) << "the gold";
+}
+
+// A commander claim refused because the hero slots are full shows the slot
+// toast, not the status text.
+class MissionWindowNoSlotTest : public MissionWindowTest {
+protected:
+    Obj ExtraReplies() const override {
+        return Obj{{"MissionCommanderInfoList", Obj{{"commander", Arr{Mission(701, 9, "C", 1, 1)}}}},
+                   {"Mission_GetCommanderReward", Obj{{"status", 602}}}};
+    }
+};
+
+TEST_F(MissionWindowNoSlotTest, ARefusalForFullHeroSlotsShowsTheSlotToast) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto& commander = *window->m_commanderWindow;
+    ASSERT_TRUE(OpenTab(*window, 3, commander, 701));
+    ASSERT_TRUE(engine::testing::Click(*Cell(commander, 701)->m_button->Button()));
+    EXPECT_TRUE(Pump([&] { return Toasted("You need a free hero slot."); }));
+    EXPECT_EQ(CountMethod("mutation Mission_GetCommanderReward 602"), 1);
+    EXPECT_NE(Text(Cell(commander, 701)->m_view.m_buttonTitle), "Received");
 }
 
 }   // namespace
