@@ -71,12 +71,15 @@ struct WarBattleTest : BattleFixture {
                                       4);
     }
     void Run() {
-        battle->StartRoutine([](WarBattle* b, std::vector<std::pair<int, double>>* out) -> engine::Routine {
+        replayDone = false;
+        battle->StartRoutine([](WarBattle* b, std::vector<std::pair<int, double>>* out, bool* done) -> engine::Routine {
             std::function<void(int)> onTurn = [out](int turn) { out->emplace_back(turn, engine::Time::time()); };
             co_await b->DoFieldBuff();
             co_await b->DoTurning(onTurn);
-        }(battle, &turnsAt));
+            *done = true;
+        }(battle, &turnsAt, &replayDone));
     }
+    bool replayDone = false;
     Player::PlayerWarBattleFleet& Record(int side, int index) {
         auto& b = Player::PlayerWarBattle::Instance();
         return *(side == 1 ? b.MyRxFleetList() : b.EnemyRxFleetList())[index]->Value();
@@ -136,6 +139,8 @@ TEST_F(WarBattleTest, DoubleSpeedHalvesTheWaitsAndPauseFreezesTheReplay) {
     ASSERT_TRUE(world.RunUntil([&] { return turnsAt.size() == 4; }, 400));
     const double fast = engine::Time::unscaledTime() - start;
     EXPECT_NEAR(fast, 2.38, 0.15);
+    // The driver replays one record at a time: the second run starts once the first has ended.
+    ASSERT_TRUE(world.RunUntil([&] { return replayDone; }, 400));
 
     turnsAt.clear();
     engine::Time::SetTimeScale(1);
