@@ -1,6 +1,6 @@
 #include "mail/AttendanceWindow.h"
 
-#include "mail/MissionWidgets.h"
+#include "mail/MailWidgets.h"
 
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
@@ -24,6 +24,8 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::CalendarResourceSprite;
+using widgets::ItemSprite;
 using Kind = RewardKindOfSubscribeAttendance;
 
 namespace {

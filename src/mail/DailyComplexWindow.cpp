@@ -2,6 +2,7 @@
 
 #include "mail/AttendanceWindow.h"
 #include "mail/ContractSubscribeWindow.h"
+#include "mail/MailWidgets.h"
 
 #include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
@@ -24,6 +25,7 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::MakeWindowFrame;
 using Player::EventKind;
 
 // ---- Tab ----
@@ -50,12 +52,9 @@ std::string DailyComplexWindow::TitleOf(EventKind kind) {
 }
 
 DailyComplexWindow& DailyComplexWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1400});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1400});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& w = root.AddComponent<DailyComplexWindow>();
     w.m_view.m_title = &MakeLabel(scene, "Title", &panel, {0, 640, 700, 70});
     w.m_view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {440, 640, 90, 90});

@@ -1,6 +1,6 @@
 #include "mail/DropEventWindow.h"
 
-#include "mail/MissionWidgets.h"
+#include "mail/MailWidgets.h"
 #include "mail/RewardToolTip.h"
 
 #include "core/GameCommon.h"
@@ -35,6 +35,9 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::ItemSprite;
+using widgets::MakeWindowFrame;
+using widgets::SetGrey;
 
 namespace {
 
@@ -199,12 +202,9 @@ void DropEventOwnOne::SetInfo(const std::optional<engine::Sprite>& icon, int cou
 // ---- Window ----
 
 DropEventWindow& DropEventWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1200});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1200});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& w = root.AddComponent<DropEventWindow>();
     w.m_title = &MakeLabel(scene, "Title", &panel, {0, 540, 600, 70});
     w.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {440, 540, 90, 90});

@@ -3,6 +3,8 @@
 #include "core/GameCommon.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "lobby/LobbyWidgets.h"
+#include "network/HttpStatusCode.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerShare.h"
@@ -61,6 +63,14 @@ engine::Routine MailRewardHandOut::DoGetReward(DialogConfirmItemList rewardList)
 engine::Routine MailRewardHandOut::DoGetRewardReclaim(DialogConfirmItemList rewardList, std::function<void()> onLastOk) {
     engine::Routine pages = DoPages(DialogConfirmItem::GetExceptHeroOrGremlins(rewardList), true, std::move(onLastOk));
     co_await std::move(pages);
+}
+
+bool MailRewardHandOut::ToastNoSlot(int status) {
+    switch (static_cast<Network::HttpStatusCode>(status)) {
+    case Network::HttpStatusCode::_602: Lobby::widgets::ToastTerm("toast_hero_needslot", true); return true;
+    case Network::HttpStatusCode::_1110: Lobby::widgets::ToastTerm("toast_gremlin_needslot", true); return true;
+    default: return false;
+    }
 }
 
 engine::Routine MailRewardHandOut::DoPages(DialogConfirmItemList rest, bool reclaim, std::function<void()> onLastOk) {

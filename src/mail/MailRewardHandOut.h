@@ -21,6 +21,9 @@ public:
     // Only the rewards other than heroes and gremlins, in the reclaim view; `onLastOk` runs when the last
     // page's OK has closed the dialog. A list without such rewards shows nothing.
     static engine::Routine DoGetRewardReclaim(DialogConfirmItemList rewardList, std::function<void()> onLastOk);
+    // The failure toast of a claim refused because the hero (602) or gremlin (1110) slots are full; false,
+    // and no toast, for any other status.
+    static bool ToastNoSlot(int status);
 
 private:
     static engine::Routine DoPages(DialogConfirmItemList rest, bool reclaim, std::function<void()> onLastOk);

@@ -1,9 +1,11 @@
 #include "mail/MailWidgets.h"
 
+#include "core/ResourceAtlas.h"
 #include "lobby/LobbyWidgets.h"
 #include "ui/BaseWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 
 namespace Norvik::Mail::widgets {
@@ -31,6 +33,42 @@ void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite
     if (!image) return;
     image->SetSprite(sprite ? &*sprite : nullptr);
     image->SetEnabled(sprite.has_value());
+}
+
+std::shared_ptr<const engine::Material> GreyMaterial() {
+    static const auto grey = std::make_shared<const engine::Material>(engine::Material{"GrayScale"});
+    return grey;
+}
+
+void SetGrey(engine::Graphic* graphic, bool grey) {
+    if (graphic) graphic->SetMaterial(grey ? GreyMaterial() : nullptr);
+}
+
+bool IsGrey(const engine::Graphic* graphic) { return graphic && graphic->material() == GreyMaterial(); }
+
+std::optional<engine::Sprite> ItemSprite(int itemId) {
+    auto* atlas = ResourceAtlas::Instance();
+    if (!atlas || itemId <= 0) return std::nullopt;
+    return atlas->GetItem(engine::text::Format("item_{0:D4}", itemId));
+}
+
+std::optional<engine::Sprite> CalendarResourceSprite(int resId) {
+    auto* atlas = ResourceAtlas::Instance();
+    if (!atlas) return std::nullopt;
+    switch (resId) {
+    case 1: return atlas->GetItem("item_5001");
+    case 2: return atlas->GetItem("item_6001");
+    case 3: return atlas->GetItem("item_4001");
+    case 4: return atlas->GetItem("item_7101");
+    case 5: return atlas->GetItem("item_7201");
+    case 6: return atlas->GetItem("item_7301");
+    case 7: return atlas->GetItem("item_7401");
+    case 11: return atlas->GetCommon("item_AP");
+    case 12: return atlas->GetCommon("item_warpoint");
+    case 13: return atlas->GetCommon("deco_mileage");
+    case 14: return atlas->GetCommon("icon_friendship");
+    default: return ItemSprite(resId);
+    }
 }
 
 } // namespace Norvik::Mail::widgets

@@ -1,13 +1,16 @@
 #pragma once
-// The small layout pieces the mailbox and the inventory share: the dimmed full-screen window frame with
-// its panel, a list's empty marker, and a picture that hides when it has no sprite.
+// The small pieces the windows of this folder share: the dimmed full-screen window frame with its panel, a
+// list's empty marker, a picture that hides when it has no sprite, the grey material of greyed icons and
+// buttons, and the icons of item and calendar reward ids.
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
 class GameObject;
+class Graphic;
 class Image;
 class Scene;
 } // namespace engine
@@ -24,5 +27,16 @@ Frame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject
 engine::GameObject& MakeEmptyMarker(engine::Scene& scene, engine::GameObject* parent);
 // Shows `sprite` in `image`, or switches the image off without one.
 void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite);
+
+// The grey-scale material of greyed icons and buttons.
+std::shared_ptr<const engine::Material> GreyMaterial();
+void SetGrey(engine::Graphic* graphic, bool grey);
+bool IsGrey(const engine::Graphic* graphic);
+
+// The sprite of a resource reward id of the calendars and products (1 gold ... 7 rainbow ore, 11 action
+// points, 12 war points, 13 mileage, 14 friendship; other ids as items).
+std::optional<engine::Sprite> CalendarResourceSprite(int resId);
+// The item-atlas sprite "item_{0:D4}" of an item id.
+std::optional<engine::Sprite> ItemSprite(int itemId);
 
 } // namespace Norvik::Mail::widgets

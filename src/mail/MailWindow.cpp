@@ -53,8 +53,6 @@ using Player::PlayerGiftBox;
 
 namespace {
 
-constexpr int kHeroNeedSlot = 602;
-constexpr int kGremlinNeedSlot = 1110;
 constexpr const char* kTabLabelTerms[] = {"info_mail_admin", "info_mail_market", "info_mail_contents"};
 
 std::vector<PlayerGiftBox::InfoPtr> ListOf(MailWindow::ViewMode mode) {
@@ -459,10 +457,7 @@ void MailWindow::SetSelectedOne(MailOne& one) {
             },
             [self, cell](Network::HttpStatusCode status) {
                 if (auto* me = self.Get()) me->SetPending(false, cell.Get());
-                const int code = static_cast<int>(status);
-                if (code == kGremlinNeedSlot) ToastTerm("toast_gremlin_needslot", true);
-                else if (code == kHeroNeedSlot) ToastTerm("toast_hero_needslot", true);
-                else ToastStatus(status);
+                if (!MailRewardHandOut::ToastNoSlot(static_cast<int>(status))) ToastStatus(status);
             })
         ->RequestAsync();
 }

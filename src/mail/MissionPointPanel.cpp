@@ -1,6 +1,6 @@
 #include "mail/MissionPointPanel.h"
 
-#include "mail/MissionWidgets.h"
+#include "mail/MailWidgets.h"
 #include "mail/MissionWindow.h"
 
 #include "core/HelperNumber.h"
@@ -18,6 +18,7 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::SetGrey;
 using Player::PlayerMissionInfoDto;
 
 // ---- Box ----

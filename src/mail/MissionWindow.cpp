@@ -1,11 +1,11 @@
 #include "mail/MissionWindow.h"
 
-#include "mail/MissionWidgets.h"
+#include "mail/MailRewardHandOut.h"
+#include "mail/MailWidgets.h"
 #include "mail/RewardToolTip.h"
 
 #include "core/BackgroundController.h"
 #include "core/HelperColor.h"
-#include "core/HelperCoroutine.h"
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
@@ -44,20 +44,15 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::MakeWindowFrame;
+using widgets::SetGrey;
+using widgets::SetSprite;
 using Player::MissionRewardKind;
 using Player::PlayerMissionInfoDto;
 
 namespace {
 
-constexpr int kStatusGremlinSlots = 1110;
-constexpr int kStatusHeroSlots = 602;
-
 engine::Color Hex(const char* hex, float alpha = 1.0f) { return HelperColor::Make(hex, alpha); }
-
-void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
     if (auto* g = go.Get()) g->SetActive(value);
@@ -152,8 +147,8 @@ void MissionOneView::SetReward(MissionOneReward& tile, MissionRewardKind kind, i
             grade = row->grade + 1;
             icon = Player::PlayerHeroImageUtil::GetSprite(row->image);
         }
-        ShowSprite(tile.m_icon.Get(), icon);
-        ShowSprite(tile.m_gradeIcon.Get(), Player::PlayerHeroImageUtil::GetGradeSprite(grade));
+        SetSprite(tile.m_icon.Get(), icon);
+        SetSprite(tile.m_gradeIcon.Get(), Player::PlayerHeroImageUtil::GetGradeSprite(grade));
         if (auto* tip = tile.m_tooltip.Get()) tip->SetPopup(kind == MissionRewardKind::Hero, id);
         if (auto* c = tile.m_gradeColor.Get()) c->SetColor(HelperColor::GetGrade(grade));
         number();
@@ -164,8 +159,8 @@ void MissionOneView::SetReward(MissionOneReward& tile, MissionRewardKind kind, i
         SetActive(tile.m_root, false);
         return;
     }
-    ShowSprite(tile.m_icon.Get(), MissionRewardKindUtil::GetSprite(kind, id));
-    ShowSprite(tile.m_gradeIcon.Get(), std::nullopt);
+    SetSprite(tile.m_icon.Get(), MissionRewardKindUtil::GetSprite(kind, id));
+    SetSprite(tile.m_gradeIcon.Get(), std::nullopt);
     if (auto* c = tile.m_gradeColor.Get()) c->SetColor(engine::Color::White());
     number();
     if (auto* tip = tile.m_tooltip.Get()) {
@@ -402,10 +397,13 @@ void MissionOneWindow::ApplyRewards(std::int64_t mission_id, const DialogConfirm
     if (auto* one = FindOne(mission_id, false)) {
         one->ApplyRewarded(!replyHadResources);
     }
-    if (extra && !extra->empty())
-        HelperCoroutine::Start(DoHandOutRewards(*extra, Term("popup_mission_reward")));
-    else
+    if (!extra || extra->empty()) {
         ToastTerm("popup_mission_reward");
+        return;
+    }
+    // The hand-out belongs to the mission window, so switching tabs does not cut it short.
+    auto* window = GetComponentInParent<MissionWindow>();
+    if (window && window->gameObject().activeInHierarchy()) window->StartRoutine(MailRewardHandOut::DoGetReward(*extra));
 }
 
 void MissionOneWindow::RemoveAlertReward(std::int64_t mission_id) {
@@ -518,12 +516,7 @@ void MissionCommanderWindow::Request_GetReward(std::int64_t mission_id) {
 }
 
 void MissionCommanderWindow::OnRewardFailed(int status) {
-    if (status == kStatusGremlinSlots)
-        ToastTerm("toast_gremlin_needslot", true);
-    else if (status == kStatusHeroSlots)
-        ToastTerm("toast_hero_needslot", true);
-    else
-        MissionOneWindow::OnRewardFailed(status);
+    if (!MailRewardHandOut::ToastNoSlot(status)) MissionOneWindow::OnRewardFailed(status);
 }
 
 // ---- Window ----
@@ -553,12 +546,9 @@ W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, 
 }   // namespace
 
 MissionWindow& MissionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1700});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1700});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& w = root.AddComponent<MissionWindow>();
     auto& view = w.m_view;
     view.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 790, 600, 70});

@@ -4,16 +4,19 @@
 // main list.
 #include "mail/MailWorld.h"
 
-#include "mail/MissionWidgets.h"
+#include "mail/MailWidgets.h"
 #include "mail/MissionWindow.h"
 
 #include "popups/ShareWindows.h"
 #include "ui/ToolTip.h"
 
 #include "core/GameCommon.h"
+#include "core/TermLookup.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerHero.h"
+#include "popups/ShareWindows.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
@@ -64,6 +67,11 @@ protected:
             return window && window->IsFilled() && !Cells(*window->m_dayWindow).empty();
         }));
         return window;
+    }
+    // Switches to tab `index` and waits for its cell of mission `id`.
+    bool OpenTab(MissionWindow& window, int index, MissionOneWindow& tab, std::int64_t id) {
+        return engine::testing::Tap(World(), window.m_view.m_toggles[index]->gameObject()) &&
+               Pump([&] { return tab.gameObject().activeInHierarchy() && Cell(tab, id) != nullptr; });
     }
     static std::vector<MissionOne*> Cells(MissionOneWindow& tab) {
         auto all = tab.gameObject().GetComponentsInChildren<MissionOne>(false);
@@ -140,7 +148,7 @@ TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSent
     ASSERT_TRUE(engine::testing::Click(*box->m_button->Button()));
     ASSERT_TRUE(Pump([&] { return box->Animation() == std::string(MissionPointRewardOne::kAniOff); }));
     EXPECT_FALSE(box->m_button->Button()->interactable());
-    EXPECT_TRUE(Norvik::Mail::IsGrey(box->m_background.Get()));
+    EXPECT_TRUE(Norvik::Mail::widgets::IsGrey(box->m_background.Get()));
     EXPECT_EQ(CountMethod("mutation Mission_GetDailyReward 100"), 2);
     // The second box is running: it shows what it holds (gold and one item: two
     // entries, 220 wide).
@@ -155,9 +163,8 @@ TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSent
 TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) {
     auto* window = OpenMissions();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[2]->gameObject()));
     auto& main = *window->m_mainWindow;
-    ASSERT_TRUE(Pump([&] { return main.gameObject().activeInHierarchy() && Cell(main, 501) != nullptr; }));
+    ASSERT_TRUE(OpenTab(*window, 2, main, 501));
     EXPECT_EQ(Cell(main, 503), nullptr) << "the follow-up waits for its predecessor";
     EXPECT_EQ(Text(window->m_view.m_labels[2]), "Main");
     const int lists = CountMethod("query MissionInfoList 100");
@@ -175,9 +182,8 @@ TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) 
     ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
     ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }));
     // The commander tab hides its rewarded mission.
-    ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[3]->gameObject()));
     auto& commander = *window->m_commanderWindow;
-    ASSERT_TRUE(Pump([&] { return Cell(commander, 701) != nullptr; }));
+    ASSERT_TRUE(OpenTab(*window, 3, commander, 701));
     EXPECT_EQ(Cell(commander, 702), nullptr);
 }
 
@@ -267,6 +273,67 @@ TEST_F(MissionWindowResourcesTest, ADailyReplyWithResourcesCreditsOnlyThose) {
     ASSERT_TRUE(Pump([&] { return Text(patrol->m_view.m_buttonTitle) == "Received"; }));
     EXPECT_EQ(empire.gold, gold + 50);
     EXPECT_EQ(empire.mineral, mineral);
+}
+
+// A main reply that carries a hero: the mailbox's hand-out shows the hero card
+// first, adds the hero once the card has closed, then opens the dialog.
+class MissionWindowHeroTest : public MissionWindowTest {
+protected:
+    Obj ExtraReplies() const override {
+        Obj hero{{"uid", 9201}, {"img_idx", 1021}, {"name", ""}, {"status", "N"}, {"assign_id", 0}, {"level", 1}, {"exp", 0},
+                 {"job", 101}, {"effect", 1}, {"effect_val", 2}, {"grade", 2}, {"attack", 20}, {"defence", 18}, {"govern", 10},
+                 {"leadership", 60}, {"ability", 101}, {"ability_lvl", 1}, {"ability_val", 5}, {"skill", 2}, {"skill_lvl", 1},
+                 {"locked_sell", 0}};
+        return Obj{{"Mission_GetReward", Obj{{"resources", Obj{{"gold", 1000}, {"mineral", 0}, {"credit", 0}}}, {"hero", Arr{hero}}}}};
+    }
+};
+
+TEST_F(MissionWindowHeroTest, AHeroRewardShowsItsCardJoinsTheRosterAndThenTheDialogOpens) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto& main = *window->m_mainWindow;
+    ASSERT_TRUE(OpenTab(*window, 2, main, 501));
+    auto& heroes = Player::PlayerHero::Instance();
+    const int count = heroes.Count();
+    ASSERT_TRUE(engine::testing::Click(*Cell(main, 501)->m_button->Button()));
+    auto* common = GameCommon::Instance();
+    auto* card = common->GetShareHeroWindow().Get<Popups::ShareHeroWindow>();
+    auto* dialog = common->GetDlgConfirm().Get<DialogConfirm>();
+    ASSERT_TRUE(card && dialog);
+    ASSERT_TRUE(Pump([&] { return card->IsShow(); })) << "the hero card comes first";
+    EXPECT_EQ(card->Title()->text(), TermLookup::GetValue("popup_mission_reward"));
+    EXPECT_FALSE(dialog->IsShow()) << "the dialog waits for the card";
+    EXPECT_EQ(heroes.Count(), count);
+    auto* close = engine::testing::FindByName(card->gameObject(), "BtnClose");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(engine::testing::Tap(World(), *close));
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }));
+    EXPECT_EQ(heroes.Count(), count + 1);
+    EXPECT_NE(heroes.GetInfoOrNull(9201), nullptr) << "the card's hero joins the roster";
+    EXPECT_EQ(dialog->GetTitleLabel()->text(), "Reward");
+    EXPECT_EQ(dialog->GetViewMode(), ViewMode::ConfirmReward);
+    EXPECT_EQ(dialog->TilesUnder(dialog->Content()).size(), 1u) << "the gold";
+}
+
+// A commander claim refused because the hero slots are full shows the slot
+// toast, not the status text.
+class MissionWindowNoSlotTest : public MissionWindowTest {
+protected:
+    Obj ExtraReplies() const override {
+        return Obj{{"MissionCommanderInfoList", Obj{{"commander", Arr{Mission(701, 9, "C", 1, 1)}}}},
+                   {"Mission_GetCommanderReward", Obj{{"status", 602}}}};
+    }
+};
+
+TEST_F(MissionWindowNoSlotTest, ARefusalForFullHeroSlotsShowsTheSlotToast) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto& commander = *window->m_commanderWindow;
+    ASSERT_TRUE(OpenTab(*window, 3, commander, 701));
+    ASSERT_TRUE(engine::testing::Click(*Cell(commander, 701)->m_button->Button()));
+    EXPECT_TRUE(Pump([&] { return Toasted("You need a free hero slot."); }));
+    EXPECT_EQ(CountMethod("mutation Mission_GetCommanderReward 602"), 1);
+    EXPECT_NE(Text(Cell(commander, 701)->m_view.m_buttonTitle), "Received");
 }
 
 }   // namespace
