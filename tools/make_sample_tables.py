@@ -1377,6 +1377,31 @@ def write(path, value):
         f.write("\n")
 
 
+
+# Battle replay: the skill-data list, how each hero skill of the sample battles looks (first entry of an
+# id wins). 44 is a single strike with a splash, 71 the shield buff on the own fleets; 144 and 171 are
+# their advanced forms. Effect templates are the battle's placeholder effects (src/battle/WarBattleEffects).
+SKILL_DATAS = "data/battle/skill_datas.json"
+
+
+def skill_datas():
+    def entry(skill_id, rarity, buff, actor, target, actor_vfx, target_vfx, target_loop=False, delay=0.0):
+        return {"m_skillId": skill_id, "m_skillRarity": rarity, "m_buffProp": buff, "m_casterId": 0,
+                "m_actorSolo": actor[0], "m_actorsSametime": actor[1],
+                "m_actorVfxTemplate": actor_vfx, "m_actorVfxPosKind": 0, "m_actorVfxPosLength": 0.0,
+                "m_actorVfxDirKind": 0, "m_actorVfxDelay": 0.0, "m_actorVfxLoop": False,
+                "m_targetSolo": target[0], "m_targetsSametime": target[1],
+                "m_targetVfxTemplate": target_vfx, "m_targetVfxPosKind": 1, "m_targetVfxPosLength": 0.0,
+                "m_targetVfxDirKind": 5, "m_targetVfxDelay": delay, "m_targetVfxLoop": target_loop}
+    cast, hit, shield = "Battle/Fx/Skill/Cast", "Battle/Fx/Skill/Hit", "Battle/Fx/Skill/Shield"
+    return {"skill_datas": [
+        entry(44, 0, 0, (True, False), (True, False), cast, hit),
+        entry(144, 1, 0, (True, False), (True, False), cast, hit),
+        entry(71, 0, 1, (True, False), (False, True), cast, shield),
+        entry(171, 1, 1, (True, False), (False, True), cast, shield),
+    ]}
+
+
 def main():
     entries = []
     for label, value in sorted(tables().items()):
@@ -1401,8 +1426,11 @@ def main():
     # So are the navigator's slot graphs.
     write(os.path.join("content", NAVIGATOR_GRAPHS), navigator_graphs())
     entries.append({"address": NAVIGATOR_GRAPHS[:-len(".json")], "file": NAVIGATOR_GRAPHS, "kind": "json", "labels": ["Data"]})
+    # And the battle's skill-data list.
+    write(os.path.join("content", SKILL_DATAS), skill_datas())
+    entries.append({"address": SKILL_DATAS[:-len(".json")], "file": SKILL_DATAS, "kind": "json", "labels": ["Data"]})
     others = [e for e in catalog.get("assets", [])
-              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS)]
+              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, SKILL_DATAS)]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

@@ -118,6 +118,11 @@ bool SpawnPool::IsSpawned(const Transform& transform) const {
     return item && item->object && item->spawned;
 }
 
+bool SpawnPool::Owns(const Transform& transform) const {
+    const Item* item = ItemOf(transform);
+    return item && item->object;
+}
+
 size_t SpawnPool::SpawnedCount() const {
     return static_cast<size_t>(std::count_if(m_items.begin(), m_items.end(), [](const Item& i) { return i.object && i.spawned; }));
 }

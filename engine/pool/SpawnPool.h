@@ -48,6 +48,8 @@ public:
     bool Despawn(Transform& transform);
 
     bool IsSpawned(const Transform& transform) const;
+    // Whether this pool made the object (handed out or held).
+    bool Owns(const Transform& transform) const;
     size_t SpawnedCount() const;
     // Objects of `prefab` held and ready to be handed out again.
     size_t HeldCount(std::string_view prefab) const;

@@ -34,7 +34,10 @@ engine::SpawnPool* F2DPool::Get() {
 
 void F2DPool::Despawn(engine::Transform& transform) {
     auto* pool = Get();
-    if (pool && pool->Despawn(transform)) return;
+    if (pool && pool->Owns(transform)) {
+        pool->Despawn(transform);  // an object held already stays held
+        return;
+    }
     engine::Destroy(&transform.gameObject());
 }
 

@@ -24,8 +24,8 @@ struct F2DPool {
     static constexpr std::string_view NAME = "GeneratedPool";
     // The live pool, or null (logged) when the scene has none.
     static engine::SpawnPool* Get();
-    // Returns the object to the pool; an object the pool did not hand out is destroyed instead, so it
-    // never stays on the field.
+    // Returns the object to the pool (one held already stays held); an object the pool did not make is
+    // destroyed instead, so it never stays on the field.
     static void Despawn(engine::Transform& transform);
 };
 

@@ -91,6 +91,7 @@ TEST_F(SpawnPoolTest, UnknownPrefabsForeignObjectsAndLookUpByName) {
     EXPECT_EQ(pool->Spawn("fx/none", {}, {}, nullptr), nullptr);
     auto& foreign = scene->CreateObject("foreign");
     EXPECT_FALSE(pool->Despawn(foreign.transform()));
+    EXPECT_FALSE(pool->Owns(foreign.transform()));
     EXPECT_TRUE(foreign.activeSelf());
 
     EXPECT_EQ(SpawnPool::Find("GeneratedPool"), pool);
