@@ -32,8 +32,13 @@ TEST_F(F2DEffectsTest, SpawnedEffectsGoBackOnTheirTimerAndAnExplicitReturnCancel
     auto* first = Vfx().Spawn(std::string(WarBattleEffects::SHOCK_BOMB), nullptr, {}, {});
     ASSERT_NE(first, nullptr);
     world.Advance(1.5);
-    first->gameObject().GetComponent<F2DDespawn>()->Despawn();
+    auto* despawn = first->gameObject().GetComponent<F2DDespawn>();
+    const int armed = despawn->TimerId();
+    ASSERT_NE(Timer().FindTimer(armed), nullptr);
+    despawn->Despawn();
     EXPECT_FALSE(Pool().IsSpawned(*first));
+    world.Step();
+    EXPECT_EQ(Timer().FindTimer(armed), nullptr) << "returning cancels the armed timer";
     auto* again = Vfx().Spawn(std::string(WarBattleEffects::SHOCK_BOMB), nullptr, {}, {});
     EXPECT_EQ(again, first);
     world.Advance(1.0);  // past the first use's return time
