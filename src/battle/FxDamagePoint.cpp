@@ -12,7 +12,7 @@
 
 namespace Norvik::War {
 
-engine::Camera* FxFloatingText::FindCamera(engine::Ref<engine::Camera>& cache) { return FxFacing::FindBattleCamera(cache); }
+engine::Camera* FxFloatingText::GetCamera() { return FxFacing::FindBattleCamera(m_battleCamera); }
 
 void FxFloatingText::Dress(engine::TextMesh* text, const engine::ColorGradientPreset& gradient, std::string value) {
     if (!text) return;

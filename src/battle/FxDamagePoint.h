@@ -29,15 +29,13 @@ public:
     void ShakePosition();
     // To scale 1.5 in 0.1 s (out-quartic), then back to 1 in 0.3 s (in-quartic).
     void PlayScale();
-    engine::Camera* GetCamera() { return FindCamera(m_battleCamera); }
+    // The configured camera, else the one tagged "BattleCamera" (then kept); null for a scene without one.
+    engine::Camera* GetCamera();
 
 protected:
     void Update() override;
     void LateUpdate() override;
     static void Dress(engine::TextMesh* text, const engine::ColorGradientPreset& gradient, std::string value);
-
-private:
-    static engine::Camera* FindCamera(engine::Ref<engine::Camera>& cache);
 };
 
 class FxDamagePoint : public FxFloatingText {
