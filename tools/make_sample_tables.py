@@ -1260,7 +1260,12 @@ def tables():
         {"id": 2, "name": t("Ram", "충각"), "type": 1, "rarity": 1, "desc": "", "adv_skill": 3, "specdatas": spec_rows([1, 2])},
         {"id": 3, "name": "", "type": 2, "rarity": 0, "desc": t("Nameless.", "이름 없음."), "adv_skill": 0},
         {"id": 2, "name": t("Ram copy", "충각 복제"), "type": 1, "adv_skill": 0},
-        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])}])
+        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])},
+        # The skills of the sample battles (their replay look is in the battle's skill-data list).
+        {"id": 44, "name": t("Piercing strike", "관통 일격"), "type": 1, "rarity": 0,
+         "desc": t("Strikes one fleet and its neighbours.", "한 함대와 주변 함대를 공격한다."), "adv_skill": 0, "specdatas": spec_rows([1, 2])},
+        {"id": 71, "name": t("Aegis", "이지스"), "type": 2, "rarity": 1,
+         "desc": t("Shields and repairs own fleets.", "아군 함대에 보호막을 치고 수리한다."), "adv_skill": 0, "specdatas": spec_rows([1, 2])}])
     d["hero_leaderskill"] = doc("heroleaderdatas", "heroleaderdata", [
         {"id": 3001, "name": t("Fleet command", "함대 지휘"), "category": 1, "lead_item": 301, "lead_item_num": 1,
          "lead_effect": "dmg", "leveldatas": {"leveldata": [{"lv": 1, "data1": 5, "cost": 100, "desc": t("Damage +5%", "피해 +5%")}]}}])
@@ -1503,6 +1508,31 @@ def write(path, value):
         f.write("\n")
 
 
+
+# Battle replay: the skill-data list, how each hero skill of the sample battles looks (first entry of an
+# id wins). 44 is a single strike with a splash, 71 the shield buff on the own fleets; 144 and 171 are
+# their advanced forms. Effect templates are the battle's placeholder effects (src/battle/WarBattleEffects).
+SKILL_DATAS = "data/battle/skill_datas.json"
+
+
+def skill_datas():
+    def entry(skill_id, rarity, buff, actor, target, actor_vfx, target_vfx, target_loop=False, delay=0.0):
+        return {"m_skillId": skill_id, "m_skillRarity": rarity, "m_buffProp": buff, "m_casterId": 0,
+                "m_actorSolo": actor[0], "m_actorsSametime": actor[1],
+                "m_actorVfxTemplate": actor_vfx, "m_actorVfxPosKind": 0, "m_actorVfxPosLength": 0.0,
+                "m_actorVfxDirKind": 0, "m_actorVfxDelay": 0.0, "m_actorVfxLoop": False,
+                "m_targetSolo": target[0], "m_targetsSametime": target[1],
+                "m_targetVfxTemplate": target_vfx, "m_targetVfxPosKind": 1, "m_targetVfxPosLength": 0.0,
+                "m_targetVfxDirKind": 5, "m_targetVfxDelay": delay, "m_targetVfxLoop": target_loop}
+    cast, hit, shield = "Battle/Fx/Skill/Cast", "Battle/Fx/Skill/Hit", "Battle/Fx/Skill/Shield"
+    return {"skill_datas": [
+        entry(44, 0, 0, (True, False), (True, False), cast, hit),
+        entry(144, 1, 0, (True, False), (True, False), cast, hit),
+        entry(71, 0, 1, (True, False), (False, True), cast, shield),
+        entry(171, 1, 1, (True, False), (False, True), cast, shield),
+    ]}
+
+
 def main():
     entries = []
     for label, value in sorted(tables().items()):
@@ -1530,8 +1560,11 @@ def main():
     # The opening battle is a text asset the battle scene reads itself.
     write(os.path.join("content", PROLOGUE_BATTLE), prologue_battle())
     entries.append({"address": PROLOGUE_BATTLE[:-len(".json")], "file": PROLOGUE_BATTLE, "kind": "text", "labels": ["Data"]})
+    # And the battle's skill-data list.
+    write(os.path.join("content", SKILL_DATAS), skill_datas())
+    entries.append({"address": SKILL_DATAS[:-len(".json")], "file": SKILL_DATAS, "kind": "json", "labels": ["Data"]})
     others = [e for e in catalog.get("assets", [])
-              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE)]
+              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE, SKILL_DATAS)]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:
