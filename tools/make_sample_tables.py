@@ -896,6 +896,30 @@ def technology_grid():
     return {"groups": groups, "roots": [name(r, 0) for r in range(rows)]}
 
 
+# Battle replay: the skill cut-ins. Each side's small cut-in (three layers played once: hero in, icon in
+# and out on the lower layer's events) and the ordered large cut-ins with their script member, event
+# names, fade times and skill ids; the first large cut-in that lists an own skill plays it (44 and 144
+# the first, 244 the second), every other skill the small cut-in of its side.
+WAR_BATTLE_CASTERS = "data/battle/war_battle_casters.json"
+
+
+def war_battle_casters():
+    def small():
+        return {"light": "spine/fx_battle_skill_small_light", "upper": "spine/fx_battle_skill_small_upper",
+                "lower": "spine/fx_battle_skill_small_lower", "aniName": "skill_small",
+                "ch_in": "ch_in", "skill_in_start": "skill_in_start", "skill_in_end": "skill_in_end",
+                "skill_out_start": "skill_out_start", "skill_out_end": "skill_out_end",
+                "skill_in_duration": 0.3, "skill_out_duration": 0.3}
+
+    def large(number, skill_ids):
+        return {"id": number, "trackEvent": number, "aniNone": "spine/fx_battle_skill_large_none",
+                "aniEvent": "spine/fx_battle_skill_large_event", "aniName": "skill_large_%02d" % number,
+                "ani_start": "Ani_Start", "ani_end": "Ani_End", "ch_in": "Ch_In", "ch_out": "Ch_Out",
+                "skill_in": "Skill_In", "skill_out": "Skill_Out", "skillIds": skill_ids,
+                "ch_in_duration": 0.4, "skill_in_duration": 0.3, "skill_out_duration": 0.3, "ch_out_duration": 0.4}
+    return {"my": small(), "enemy": small(), "larges": [large(1, [44, 144]), large(2, [144, 244]), large(3, [344])]}
+
+
 # Recruitment: the ticket window's tabs, buttons, confirmations, stock and mileage views, the rates window,
 # and the result cards' buttons.
 TERMS.update({
@@ -1401,8 +1425,11 @@ def main():
     # So are the navigator's slot graphs.
     write(os.path.join("content", NAVIGATOR_GRAPHS), navigator_graphs())
     entries.append({"address": NAVIGATOR_GRAPHS[:-len(".json")], "file": NAVIGATOR_GRAPHS, "kind": "json", "labels": ["Data"]})
+    # And the battle's cut-in settings.
+    write(os.path.join("content", WAR_BATTLE_CASTERS), war_battle_casters())
+    entries.append({"address": WAR_BATTLE_CASTERS[:-len(".json")], "file": WAR_BATTLE_CASTERS, "kind": "json", "labels": ["Data"]})
     others = [e for e in catalog.get("assets", [])
-              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS)]
+              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, WAR_BATTLE_CASTERS)]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

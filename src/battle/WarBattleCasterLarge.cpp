@@ -26,6 +26,8 @@ bool WarBattleCasterLarge::ExitsSkillIds(int skillId) const {
     return ids && std::find(ids->begin(), ids->end(), skillId) != ids->end();
 }
 
+void WarBattleCasterLarge::SetHeroSingle(Hero::HeroSingle* figure) { m_heroSingle = figure; }
+
 void WarBattleCasterLarge::SetHeroVisible(bool visible) { SetVisible(m_parts.heroRoot.Get(), visible); }
 
 engine::Color WarBattleCasterLarge::SkillColor() const {

@@ -99,7 +99,7 @@ public:
 
     // What the scripts use.
     Hero::HeroSingle* HeroSingle() const { return m_heroSingle.Get(); }
-    void SetHeroSingle(Hero::HeroSingle* figure) { m_heroSingle = figure; }
+    void SetHeroSingle(Hero::HeroSingle* figure);
     void SetHeroVisible(bool visible);
     void SetSkillVisible(bool visible) { (void)visible; }   // has no effect
     engine::Color SkillColor() const;
