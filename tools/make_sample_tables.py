@@ -1170,7 +1170,12 @@ def tables():
         {"id": 2, "name": t("Ram", "충각"), "type": 1, "rarity": 1, "desc": "", "adv_skill": 3, "specdatas": spec_rows([1, 2])},
         {"id": 3, "name": "", "type": 2, "rarity": 0, "desc": t("Nameless.", "이름 없음."), "adv_skill": 0},
         {"id": 2, "name": t("Ram copy", "충각 복제"), "type": 1, "adv_skill": 0},
-        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])}])
+        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])},
+        # The skills the sample battles cast, named in their cut-ins.
+        {"id": 44, "name": t("Piercing salvo", "관통 일제 사격"), "type": 1, "rarity": 0, "desc": t("Strikes one fleet and its neighbours.", "한 함대와 주변 함대를 공격한다."),
+         "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])},
+        {"id": 71, "name": t("Shield wall", "방패 진형"), "type": 2, "rarity": 1, "desc": t("Shields the own fleets.", "아군 함대에 방어막을 친다."),
+         "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])}])
     d["hero_leaderskill"] = doc("heroleaderdatas", "heroleaderdata", [
         {"id": 3001, "name": t("Fleet command", "함대 지휘"), "category": 1, "lead_item": 301, "lead_item_num": 1,
          "lead_effect": "dmg", "leveldatas": {"leveldata": [{"lv": 1, "data1": 5, "cost": 100, "desc": t("Damage +5%", "피해 +5%")}]}}])

@@ -18,4 +18,12 @@ public:
     virtual bool IsPlaying() = 0;
 };
 
+// A large cut-in: it serves only the skills of its own list and holds a borrowed hero figure from the end
+// of `Prepare` to the end of its play; the battle hands back a figure still held when it ends.
+class IWarBattleCasterLarge : public IWarBattleCaster {
+public:
+    virtual bool ExitsSkillIds(int skillId) = 0;
+    virtual void ReleaseHeroSingle() {}
+};
+
 } // namespace Norvik::War

@@ -21,7 +21,7 @@ namespace Norvik::War {
 void WarBattleCasterLarge::OnEnable() { SetHeroVisible(false); }
 void WarBattleCasterLarge::OnDisable() { SetHeroVisible(false); }
 
-bool WarBattleCasterLarge::ExitsSkillIds(int skillId) const {
+bool WarBattleCasterLarge::ExitsSkillIds(int skillId) {
     const auto& ids = m_parts.skillIds;
     return ids && std::find(ids->begin(), ids->end(), skillId) != ids->end();
 }

@@ -77,7 +77,7 @@ struct WarBattleCasterLargeParts {
     HeroTemplate heroSingleTemplate;
 };
 
-class WarBattleCasterLarge : public WarBattleCaster, public IWarBattleCaster {
+class WarBattleCasterLarge : public WarBattleCaster, public IWarBattleCasterLarge {
 public:
     void SetUp(WarBattleCasterLargeParts parts) { m_parts = std::move(parts); }
     const WarBattleCasterLargeParts& Parts() const { return m_parts; }
@@ -91,10 +91,10 @@ public:
     bool IsPlaying() override { return m_isPlaying; }
 
     // True when the cut-in has a skill-id list that holds `skillId`.
-    bool ExitsSkillIds(int skillId) const;
+    bool ExitsSkillIds(int skillId) override;
     // Hands the held figure back, white: the aide through `AideSingle::Return(false)`, any other figure to
     // its pool. Nothing without one.
-    void ReleaseHeroSingle();
+    void ReleaseHeroSingle() override;
     void PlayVoice() { WarBattleCaster::PlayVoice(m_heroImageId); }
 
     // What the scripts use.

@@ -2,12 +2,16 @@
 #include "battle/WarBattleCasterLargeTrackEvent.h"
 #include "core/SingletonRegistry.h"
 #include "core/SoundPlayers.h"
+#include "data/HeroSkillTables.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/fs/Files.h"
+#include "engine/json/Json.h"
+#include "engine/ui/Text.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 
@@ -38,6 +42,14 @@ struct WarBattleCasterContentTest : ::testing::Test {
         std::random_device rd;
         cache = fs::temp_directory_path() / ("norvik_caster_cache_" + std::to_string(rd()));
         ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure({fs::path(NORVIK_SOURCE_DIR) / "content", cache}));
+        // The English skill table, for the names the cut-ins show.
+        JsonDocumentResult doc;
+        auto text = engine::fs::ReadAll(fs::path(NORVIK_SOURCE_DIR) / "content/Table/en/hero_skill.json");
+        ASSERT_TRUE(text);
+        auto parsed = engine::json::Parse(*text);
+        ASSERT_TRUE(parsed);
+        doc.value = std::move(*parsed);
+        ASSERT_TRUE(HeroSkillTable::Instance().ApplyDocument(doc));
         SfxManager::Instance()->Setup({engine::AudioClip::Create("skill_small", 5), engine::AudioClip::Create("skill_large_01", 5)}, 4);
     }
     void TearDown() override {
@@ -84,7 +96,9 @@ TEST_F(WarBattleCasterContentTest, TheSamplePackGivesBothSmallCutInsAndTheOrdere
     for (auto* layer : {small.Parts().sgLight.Get(), small.Parts().sgUpper.Get(), small.Parts().sgLower.Get()}) EXPECT_TRUE(layer->IsValid());
 
     // The own small cut-in plays its 2 s banner with the content's events.
-    small.Prepare(false, 1011, 71, 1);
+    small.Prepare(true, 1011, 71, 1);
+    EXPECT_EQ(small.Parts().skillName->text(), "Shield wall");
+    EXPECT_TRUE(small.Parts().skillRarity->activeSelf());
     const double smallStart = world.Time().time;
     small.Play();
     world.Advance(0.5);
@@ -95,7 +109,9 @@ TEST_F(WarBattleCasterContentTest, TheSamplePackGivesBothSmallCutInsAndTheOrdere
 
     // The first large cut-in, without a figure (no pool in this world): its sound and one 3 s pass.
     auto& large = *casters.larges[0];
-    large.Prepare(true, 1011, 44, 1);
+    large.Prepare(false, 1011, 44, 1);
+    EXPECT_EQ(large.Parts().skillName->text(), "Piercing salvo");
+    EXPECT_FALSE(large.Parts().skillRarity->activeSelf());
     ASSERT_TRUE(world.RunUntil([&] { return large.IsPrepared(); }, 30));
     const double start = world.Time().time;
     large.Play();
