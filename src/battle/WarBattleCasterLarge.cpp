@@ -161,6 +161,8 @@ void WarBattleCasterLarge::End() {
 }
 
 void WarBattleCasterLarge::ReleaseHeroSingle() {
+    // A spawn still on its way (the battle ended while preparing) sends its figure back to the pool.
+    if (!m_isPrepared) ++m_prepareCount;
     Hero::HeroSingle* figure = m_heroSingle.Get();
     m_heroSingle = nullptr;
     if (!figure) return;

@@ -182,6 +182,18 @@ TEST_F(CasterTest, WithoutFigureOrAideTheLargeCutInPlaysWithoutOne) {
     EXPECT_FALSE(large.IsPlaying());
 }
 
+TEST_F(CasterTest, AFigureThatArrivesAfterTheBattleReleasedTheCutInGoesBackToThePool) {
+    auto& large = MakeLarge(1, 1, std::vector<int>{kSkill});
+    large.Prepare(false, 1016, kSkill, 1);
+    large.ReleaseHeroSingle();   // the battle ends while the figure is on its way
+    world.Step(30);
+    EXPECT_FALSE(large.IsPrepared());
+    EXPECT_EQ(large.HeroSingle(), nullptr);
+    ASSERT_EQ(pool->GetUnusedList().size(), 1u);
+    EXPECT_EQ(pool->GetUnusedList()[0]->GetName(), "1016");
+    EXPECT_TRUE(pool->GetSpawnedList().empty());
+}
+
 TEST_F(CasterTest, InTestModeTheFigureComesFromTheTemplateAndIsDestroyed) {
     auto& large = MakeLarge(1, 0, std::nullopt);
     auto parts = large.Parts();
