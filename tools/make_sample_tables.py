@@ -921,6 +921,30 @@ def technology_grid():
     return {"groups": groups, "roots": [name(r, 0) for r in range(rows)]}
 
 
+# Battle replay: the skill cut-ins. Each side's small cut-in (three layers played once: hero in, icon in
+# and out on the lower layer's events) and the ordered large cut-ins with their script member, event
+# names, fade times and skill ids; the first large cut-in that lists an own skill plays it (44 and 144
+# the first, 244 the second), every other skill the small cut-in of its side.
+WAR_BATTLE_CASTERS = "data/battle/war_battle_casters.json"
+
+
+def war_battle_casters():
+    def small():
+        return {"light": "spine/fx_battle_skill_small_light", "upper": "spine/fx_battle_skill_small_upper",
+                "lower": "spine/fx_battle_skill_small_lower", "aniName": "skill_small",
+                "ch_in": "ch_in", "skill_in_start": "skill_in_start", "skill_in_end": "skill_in_end",
+                "skill_out_start": "skill_out_start", "skill_out_end": "skill_out_end",
+                "skill_in_duration": 0.3, "skill_out_duration": 0.3}
+
+    def large(number, skill_ids):
+        return {"id": number, "trackEvent": number, "aniNone": "spine/fx_battle_skill_large_none",
+                "aniEvent": "spine/fx_battle_skill_large_event", "aniName": "skill_large_%02d" % number,
+                "ani_start": "Ani_Start", "ani_end": "Ani_End", "ch_in": "Ch_In", "ch_out": "Ch_Out",
+                "skill_in": "Skill_In", "skill_out": "Skill_Out", "skillIds": skill_ids,
+                "ch_in_duration": 0.4, "skill_in_duration": 0.3, "skill_out_duration": 0.3, "ch_out_duration": 0.4}
+    return {"my": small(), "enemy": small(), "larges": [large(1, [44, 144]), large(2, [144, 244]), large(3, [344])]}
+
+
 # Recruitment: the ticket window's tabs, buttons, confirmations, stock and mileage views, the rates window,
 # and the result cards' buttons.
 TERMS.update({
@@ -1261,11 +1285,11 @@ def tables():
         {"id": 3, "name": "", "type": 2, "rarity": 0, "desc": t("Nameless.", "이름 없음."), "adv_skill": 0},
         {"id": 2, "name": t("Ram copy", "충각 복제"), "type": 1, "adv_skill": 0},
         {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])},
-        # The skills of the sample battles (their replay look is in the battle's skill-data list).
-        {"id": 44, "name": t("Piercing strike", "관통 일격"), "type": 1, "rarity": 0,
-         "desc": t("Strikes one fleet and its neighbours.", "한 함대와 주변 함대를 공격한다."), "adv_skill": 0, "specdatas": spec_rows([1, 2])},
-        {"id": 71, "name": t("Aegis", "이지스"), "type": 2, "rarity": 1,
-         "desc": t("Shields and repairs own fleets.", "아군 함대에 보호막을 치고 수리한다."), "adv_skill": 0, "specdatas": spec_rows([1, 2])}])
+        # The skills the sample battles cast, named in their cut-ins.
+        {"id": 44, "name": t("Piercing salvo", "관통 일제 사격"), "type": 1, "rarity": 0, "desc": t("Strikes one fleet and its neighbours.", "한 함대와 주변 함대를 공격한다."),
+         "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])},
+        {"id": 71, "name": t("Shield wall", "방패 진형"), "type": 2, "rarity": 1, "desc": t("Shields the own fleets.", "아군 함대에 방어막을 친다."),
+         "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])}])
     d["hero_leaderskill"] = doc("heroleaderdatas", "heroleaderdata", [
         {"id": 3001, "name": t("Fleet command", "함대 지휘"), "category": 1, "lead_item": 301, "lead_item_num": 1,
          "lead_effect": "dmg", "leveldatas": {"leveldata": [{"lv": 1, "data1": 5, "cost": 100, "desc": t("Damage +5%", "피해 +5%")}]}}])
@@ -1560,11 +1584,14 @@ def main():
     # The opening battle is a text asset the battle scene reads itself.
     write(os.path.join("content", PROLOGUE_BATTLE), prologue_battle())
     entries.append({"address": PROLOGUE_BATTLE[:-len(".json")], "file": PROLOGUE_BATTLE, "kind": "text", "labels": ["Data"]})
-    # And the battle's skill-data list.
+    # And the battle's skill-data list and its cut-in settings.
     write(os.path.join("content", SKILL_DATAS), skill_datas())
     entries.append({"address": SKILL_DATAS[:-len(".json")], "file": SKILL_DATAS, "kind": "json", "labels": ["Data"]})
+    write(os.path.join("content", WAR_BATTLE_CASTERS), war_battle_casters())
+    entries.append({"address": WAR_BATTLE_CASTERS[:-len(".json")], "file": WAR_BATTLE_CASTERS, "kind": "json", "labels": ["Data"]})
     others = [e for e in catalog.get("assets", [])
-              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE, SKILL_DATAS)]
+              if not e.get("address", "").startswith("Table/")
+              and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE, SKILL_DATAS, WAR_BATTLE_CASTERS)]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:
