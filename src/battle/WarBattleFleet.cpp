@@ -3,6 +3,7 @@
 #include "battle/WarBattleFleetAnimator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -33,6 +34,13 @@ void WarBattleFleet::OnRecord(const FleetPtr& fleet) {
 }
 
 std::vector<WarBattleFleetAnimator*> WarBattleFleet::Ships() const { return gameObject().GetComponentsInChildren<WarBattleFleetAnimator>(true); }
+
+engine::Vector3 WarBattleFleet::GetRandomHitPosition() const {
+    const auto ships = Ships();
+    const engine::Vector3 lift{0, 0.3f, 0};
+    if (ships.empty()) return transform().position() + lift;
+    return ships[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ships.size())))]->transform().position() + lift;
+}
 
 void WarBattleFleet::Hide() { transform().SetLocalScale({0, 0, 0}); }
 

@@ -33,6 +33,9 @@ public:
     bool IsMoving() const { return m_isMoving; }
     bool IsDead() const { return m_isDead; }
 
+    // Where a weapon aims: a uniformly chosen ship figure, or the fleet itself without one, 0.3 above.
+    engine::Vector3 GetRandomHitPosition() const;
+
     // The fleet's ships, in hierarchy order.
     std::vector<WarBattleFleetAnimator*> Ships() const;
 
