@@ -4,11 +4,17 @@
 
 #include "battle/F2DEffects.h"
 #include "battle/FleetWeapon.h"
+#include "battle/WarBattleHud.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 
+#include "engine/anim/SkeletonData.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <limits>
 #include <numeric>
 
@@ -368,6 +374,53 @@ TEST_F(FleetWeaponTest, TheFactoryGivesNothingForOtherKindsAndTakesWeaponsBack) 
     factory->Despawn(t);
     EXPECT_FALSE(t->gameObject().activeSelf());
     EXPECT_EQ(factory->Get(FleetWeaponFlag::Beam), t);   // the pool hands the same object out again
+}
+
+std::string ReadContent(const std::string& file) {
+    std::ifstream in(std::filesystem::path(NORVIK_SOURCE_DIR) / "content" / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The sample pack: every weapon kind mounts its effects for the sample weapons, a raid entry exists for
+// each, the banner skeleton carries its events and the banner's caption is in both languages.
+TEST_F(FleetWeaponTest, TheSampleContentEquipsEveryWeaponKindAndTheBanner) {
+    const auto settings = engine::json::Parse(ReadContent("data/battle/fleet_weapons.json"));
+    ASSERT_TRUE(settings);
+    FleetWeaponFactory::ApplySettings(*settings);
+    struct Case {
+        FleetWeaponFlag kind;
+        int weaponId;
+        bool beam;
+    };
+    for (const Case& c : {Case{FleetWeaponFlag::Repeater, 2101, false}, Case{FleetWeaponFlag::Ballista, 2201, false},
+                          Case{FleetWeaponFlag::Beam, 2301, true}, Case{FleetWeaponFlag::Railgun, 2402, false}}) {
+        SCOPED_TRACE(c.weaponId);
+        auto& weapon = Weapon(c.kind, c.weaponId);
+        EXPECT_FALSE(weapon.IsRaid());
+        EXPECT_EQ(c.beam ? weapon.LaserTemplate().empty() : weapon.ProjectileTemplate().empty(), false);
+        auto& raid = Weapon(c.kind, 9000 + static_cast<int>(c.kind));
+        EXPECT_TRUE(raid.IsRaid());
+    }
+    auto& a = Target("A", 10);
+    auto& beam = Weapon(FleetWeaponFlag::Beam, 2301);
+    FireRecorded(beam, {Fire(a, 12)});
+    world.Advance(1.5f);
+    EXPECT_EQ(Of("impact").size(), 6u);
+    EXPECT_EQ(Sources("sfx_beam_close"), 1);
+
+    const auto banner = engine::SkeletonData::FromJson(ReadContent("spine/fx_battle_start.json"));
+    ASSERT_TRUE(banner);
+    const auto* msgOn = banner->FindAnimation(WarBattleHUD::kBannerAnimation);
+    ASSERT_NE(msgOn, nullptr);
+    EXPECT_NE(banner->FindEvent("text_on"), nullptr);
+    EXPECT_NE(banner->FindEvent("text_off"), nullptr);
+    for (const char* lang : {"en", "ko"}) {
+        const auto terms = engine::json::Parse(ReadContent(std::string("Table/") + lang + "/info_term.json"));
+        ASSERT_TRUE(terms);
+        EXPECT_FALSE(engine::json::GetString(*terms, "term.msg_battle_start").empty()) << lang;
+    }
 }
 
 } // namespace
