@@ -384,4 +384,27 @@ void WarBattleFleetOwn::Distance(int d) {
         if (auto* one = ref.Get(); one && one->Fleet() && !one->IsDestoryed()) one->Distance(d);
 }
 
+// ---- skill icons ----
+
+void WarBattleFleetSkillOwn::AddSkill(int) {
+    engine::GameObject* icon = nullptr;
+    while (!icon && !m_unusedList.empty()) {
+        icon = m_unusedList.front().Get();
+        m_unusedList.erase(m_unusedList.begin());
+    }
+    auto* panel = m_panel.Get();
+    if (!icon && panel && m_template) {
+        icon = &m_template(*panel);
+        icon->transform().SetLocalScale({1, 1, 1});
+        icon->transform().SetLocalPosition({0, 0, 0});
+    }
+    if (icon) icon->SetActive(true);
+}
+
+void WarBattleFleetSkillOwn::Clear() {
+    if (auto* panel = m_panel.Get())
+        for (size_t i = panel->transform().childCount(); i-- > 0;) engine::Destroy(&panel->transform().GetChild(i)->gameObject());
+    m_unusedList.clear();
+}
+
 } // namespace Norvik::War

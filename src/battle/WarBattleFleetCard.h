@@ -148,4 +148,20 @@ private:
     EmpireSideKind m_empireSide = EmpireSideKind::Arvon;
 };
 
+// The recycled skill icons of a card, kept with the layout; nothing in the battle calls it yet.
+class WarBattleFleetSkillOwn : public engine::Behaviour {
+public:
+    // Makes one icon under the panel.
+    std::function<engine::GameObject&(engine::GameObject& panel)> m_template;
+    engine::Ref<engine::GameObject> m_panel;
+
+    // Re-activates a recycled icon or makes a new one; the id is not shown.
+    void AddSkill(int skillId);
+    void RemoveSkill(int) {}
+    void Clear();
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> m_unusedList;
+};
+
 } // namespace Norvik::War

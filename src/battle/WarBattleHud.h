@@ -87,7 +87,7 @@ protected:
     void OnDisable() override { WarBattleEvent::RemoveListener(this); }
 
 private:
-    bool m_isDistance = true;   // the read-out starts shown, so `Init` hides it
+    bool m_isDistance = false;   // the read-out is built hidden
     engine::Subscription m_turnSub;
 };
 

@@ -174,6 +174,8 @@ WarBattleHUD& WarBattleHUD::Build(engine::Scene& scene, engine::GameObject& canv
     hud.m_distance = &MakeText(scene, "Distance", &root, {0, 390, 240, 50}, 30);
     hud.m_leftDistance = &MakeSkeleton(scene, "LeftDistance", &root, {-170, 390, 60, 40}, kDistanceSkeleton);
     hud.m_rightDistance = &MakeSkeleton(scene, "RightDistance", &root, {170, 390, 60, 40}, kDistanceSkeleton);
+    for (auto* go : {&hud.m_distance.Get()->gameObject(), &hud.m_leftDistance.Get()->gameObject(), &hud.m_rightDistance.Get()->gameObject()})
+        go->SetActive(false);
 
     auto& banner = MakeSkeleton(scene, "BattleStart", &root, {0, 80, 900, 220}, kBannerSkeleton);
     hud.m_battleStart = &banner;

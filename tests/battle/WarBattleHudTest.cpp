@@ -276,6 +276,18 @@ TEST_F(WarBattleHudTest, TotalsFollowTheRecordWithTheEffectGaugeHalfASecondBehin
     EXPECT_GT(view->m_myGageFx.Get()->fillAmount(), 0.6f);
     world.Advance(0.85);
     EXPECT_FLOAT_EQ(view->m_myGageFx.Get()->fillAmount(), 0.6f);
+
+    // Two updates half a second apart: both counts run, the later ends last on the newer sum.
+    Rx(0)->Value()->shipNumber = 2;   // 9 -> 7
+    info->UpdateHealBar();
+    world.Advance(0.5);
+    Rx(2)->Value()->shipNumber = 1;   // 7 -> 3
+    info->UpdateHealBar();
+    world.Advance(0.6);
+    EXPECT_NE(info->MyFillBar(), 3);
+    world.Advance(0.5);
+    EXPECT_EQ(info->MyFillBar(), 3);
+    EXPECT_EQ(view->m_myFleetAmount.Get()->text(), "3");
 }
 
 TEST_F(WarBattleHudTest, ASideThatStartsWithoutShipsShowsEmptyGauges) {
@@ -292,7 +304,12 @@ TEST_F(WarBattleHudTest, TurnInformationRedrawsTheCounterAndTheDistance) {
     hud->Init();
     EXPECT_FALSE(hud->m_distance.Get()->gameObject().activeSelf());
     hud->SetDistanceActive(true);
+    EXPECT_TRUE(hud->DistanceActive());
+    EXPECT_TRUE(hud->m_distance.Get()->gameObject().activeSelf());
     EXPECT_TRUE(hud->m_leftDistance.Get()->gameObject().activeSelf());
+    EXPECT_TRUE(hud->m_rightDistance.Get()->gameObject().activeSelf());
+    hud->Init();
+    EXPECT_FALSE(hud->m_rightDistance.Get()->gameObject().activeSelf());
     auto& rx = Player::PlayerWarBattle::Instance().RxTurnInfo();
     auto turn = std::make_shared<Player::PlayerWarBattleTurnInfo>(Player::PlayerWarBattleTurnInfo{800, 50, 7});
     rx.SetValueAndForceNotify(turn);
