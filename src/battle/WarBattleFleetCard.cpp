@@ -30,18 +30,6 @@ namespace {
 constexpr float kGaugeDelay = 0.5f;
 constexpr float kGaugeDuration = 0.3f;
 
-// Moves an image's fill; the tween targets the image so the next one stops it first.
-engine::Tween& DOFill(engine::Image& image, float to, float duration) {
-    engine::Ref<engine::Image> ref(&image);
-    auto& tween = engine::DOFloat([ref] { auto* i = ref.Get(); return i ? i->fillAmount() : 0.0f; },
-                                  [ref](float v) {
-                                      if (auto* i = ref.Get()) i->SetFillAmount(v);
-                                  },
-                                  to, duration);
-    tween.SetTarget(&image).SetLink(image);
-    return tween;
-}
-
 void SetImage(engine::Image* image, const std::optional<engine::Sprite>& sprite, bool nativeSize) {
     if (!image) return;
     image->SetSprite(sprite ? &*sprite : nullptr);
@@ -97,7 +85,7 @@ void WarBattleFleetOneView::SetShipNumber(int cur, int max, bool animate, std::f
         follower = gageCur;
     }
     engine::KillTweensOf(follower);
-    auto& tween = DOFill(*follower, t, kGaugeDuration);
+    auto& tween = engine::DOFillAmount(*follower, t, kGaugeDuration);
     tween.SetDelay(kGaugeDelay);
     if (completed) tween.OnComplete(std::move(completed));
 }
@@ -288,7 +276,7 @@ void WarBattleFleetOne::FxReload(const Record& record) {
     engine::KillTweensOf(reload);
     engine::Ref<WarBattleFleetOneView> ref(view);
     const bool keep = record.reloadCur > 0;
-    DOFill(*reload, record.GetReloadFactor(), WarBattleConstant::FX_RELOAD_ANI_DURATION).OnComplete([ref, keep] {
+    engine::DOFillAmount(*reload, record.GetReloadFactor(), WarBattleConstant::FX_RELOAD_ANI_DURATION).OnComplete([ref, keep] {
         if (auto* v = ref.Get()) v->ReloadVisible(keep);
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 
 #include <cmath>
 
@@ -43,15 +44,7 @@ void ShowAmount(engine::Text* text, engine::Image* cur, engine::Image* fx, int a
     if (cur) cur->SetFillAmount(fill);
     if (!fx) return;
     engine::KillTweensOf(fx);
-    engine::Ref<engine::Image> ref(fx);
-    engine::DOFloat([ref] { auto* i = ref.Get(); return i ? i->fillAmount() : 0.0f; },
-                    [ref](float v) {
-                        if (auto* i = ref.Get()) i->SetFillAmount(v);
-                    },
-                    fill, 0.3f)
-        .SetDelay(0.5f)
-        .SetTarget(fx)
-        .SetLink(*fx);
+    engine::DOFillAmount(*fx, fill, 0.3f).SetDelay(0.5f);
 }
 
 // Counts an int from `from` to `to` over `seconds` with the default ease, reporting each step.
@@ -125,34 +118,9 @@ void WarBattleInfo::Show() {
     m_enemyStartAmount = ShipSum(battle.EnemyRxFleetList());
     m_enemyFillBar = m_enemyStartAmount;
 
-    engine::Ref<WarBattleInfo> self(this);
+    CountSide(false, 0, m_myStartAmount, true);
+    CountSide(true, 0, m_enemyStartAmount, true);
     engine::Ref<WarBattleInfoView> v(view);
-    const float myStart = static_cast<float>(m_myStartAmount);
-    const float enemyStart = static_cast<float>(m_enemyStartAmount);
-    Count(0, m_myStartAmount, kCountSeconds, [v, myStart](int a) {
-        if (auto* vv = v.Get()) vv->MyFleetAmount(a, myStart);
-    })
-        .SetLink(*this)
-        .OnComplete([self, v] {
-            auto* me = self.Get();
-            auto* vv = v.Get();
-            if (!me || !vv || !vv->m_mySideIcon.Get()) return;
-            me->PlayFxScale(vv->m_mySideIcon.Get()->transform(), [v] {
-                if (auto* l = v.Get() ? v.Get()->m_myNameLabel.Get() : nullptr) l->SetEnabled(true);
-            });
-        });
-    Count(0, m_enemyStartAmount, kCountSeconds, [v, enemyStart](int a) {
-        if (auto* vv = v.Get()) vv->EnemyFleetAmount(a, enemyStart);
-    })
-        .SetLink(*this)
-        .OnComplete([self, v] {
-            auto* me = self.Get();
-            auto* vv = v.Get();
-            if (!me || !vv || !vv->m_enemySideIcon.Get()) return;
-            me->PlayFxScale(vv->m_enemySideIcon.Get()->transform(), [v] {
-                if (auto* l = v.Get() ? v.Get()->m_enemyNameLabel.Get() : nullptr) l->SetEnabled(true);
-            });
-        });
     Count(0, WarBattleConstant::TURN_MAX, kCountSeconds, [v](int n) {
         if (auto* vv = v.Get()) vv->TurnCount(n, WarBattleConstant::TURN_MAX);
     }).SetLink(*this);
@@ -164,30 +132,35 @@ void WarBattleInfo::UpdateHealBar() {
     auto* view = m_view.Get();
     if (!view) return;
     auto& battle = Player::PlayerWarBattle::Instance();
+    CountSide(true, m_enemyFillBar, ShipSum(battle.EnemyRxFleetList()), false);
+    CountSide(false, m_myFillBar, ShipSum(battle.MyRxFleetList()), false);
+}
+
+// One side's count: the opening (`opening`) pops the emblem before the name shows and leaves the
+// filled total as it is; an update moves the filled total with each step.
+void WarBattleInfo::CountSide(bool enemy, int from, int to, bool opening) {
     engine::Ref<WarBattleInfo> self(this);
-    Count(m_enemyFillBar, ShipSum(battle.EnemyRxFleetList()), kCountSeconds, [self](int a) {
+    Count(from, to, kCountSeconds, [self, enemy, opening](int a) {
         auto* me = self.Get();
-        if (!me) return;
-        me->m_enemyFillBar = a;
-        if (auto* v = me->m_view.Get()) v->EnemyFleetAmount(a, static_cast<float>(me->m_enemyStartAmount));
+        auto* v = me ? me->m_view.Get() : nullptr;
+        if (!v) return;
+        if (!opening) (enemy ? me->m_enemyFillBar : me->m_myFillBar) = a;
+        const float start = static_cast<float>(enemy ? me->m_enemyStartAmount : me->m_myStartAmount);
+        if (enemy) v->EnemyFleetAmount(a, start);
+        else v->MyFleetAmount(a, start);
     })
         .SetLink(*this)
-        .OnComplete([self] {
+        .OnComplete([self, enemy, opening] {
             auto* me = self.Get();
             auto* v = me ? me->m_view.Get() : nullptr;
-            if (auto* l = v ? v->m_enemyNameLabel.Get() : nullptr) l->SetEnabled(true);
-        });
-    Count(m_myFillBar, ShipSum(battle.MyRxFleetList()), kCountSeconds, [self](int a) {
-        auto* me = self.Get();
-        if (!me) return;
-        me->m_myFillBar = a;
-        if (auto* v = me->m_view.Get()) v->MyFleetAmount(a, static_cast<float>(me->m_myStartAmount));
-    })
-        .SetLink(*this)
-        .OnComplete([self] {
-            auto* me = self.Get();
-            auto* v = me ? me->m_view.Get() : nullptr;
-            if (auto* l = v ? v->m_myNameLabel.Get() : nullptr) l->SetEnabled(true);
+            if (!v) return;
+            engine::Ref<engine::Text> label = enemy ? v->m_enemyNameLabel : v->m_myNameLabel;
+            auto showName = [label] {
+                if (auto* l = label.Get()) l->SetEnabled(true);
+            };
+            auto* icon = (enemy ? v->m_enemySideIcon : v->m_mySideIcon).Get();
+            if (opening && icon) me->PlayFxScale(icon->transform(), showName);
+            else if (!opening) showName();
         });
 }
 

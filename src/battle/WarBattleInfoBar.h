@@ -62,6 +62,8 @@ public:
     int EnemyFillBar() const { return m_enemyFillBar; }
 
 private:
+    void CountSide(bool enemy, int from, int to, bool opening);
+
     int m_myStartAmount = 0, m_enemyStartAmount = 0;
     int m_myFillBar = 0, m_enemyFillBar = 0;
 };
