@@ -92,6 +92,18 @@ void Configure(T& weapon, FleetWeaponFlag kind) {
     }
 }
 
+// Settings that arrive after weapons were mounted reach those weapons too.
+void Reconfigure(FleetWeaponBase& weapon) {
+    switch (weapon.m_weaponFlag) {
+    case FleetWeaponFlag::Repeater: Configure(static_cast<FleetWeaponRepeater&>(weapon), weapon.m_weaponFlag); break;
+    case FleetWeaponFlag::Ballista: Configure(static_cast<FleetWeaponBallista&>(weapon), weapon.m_weaponFlag); break;
+    case FleetWeaponFlag::Beam: Configure(static_cast<FleetWeaponBeam&>(weapon), weapon.m_weaponFlag); break;
+    case FleetWeaponFlag::Railgun: Configure(static_cast<FleetWeaponRailgun&>(weapon), weapon.m_weaponFlag); break;
+    default: return;
+    }
+    weapon.SetWeaponId(weapon.WeaponId());
+}
+
 template <class T>
 void RegisterWeapon(const char* address, FleetWeaponFlag kind) {
     engine::PrefabRegistry::Register(address, [kind](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
@@ -182,6 +194,7 @@ const FleetWeaponBase::VfxTemplateItem* FleetWeaponBase::GetVfxTemplate(int id) 
 }
 
 void FleetWeaponBase::SetWeaponId(int id) {
+    m_weaponId = id;
     const auto* item = GetVfxTemplate(id);
     m_vfxMuzzleTemplateActive = item ? item->muzzle : std::string();
     m_vfxImpactTemplateActive = item ? item->impact : std::string();
@@ -445,6 +458,8 @@ void FleetWeaponFactory::ApplySettings(const engine::json::Value& document) {
         if (const auto* c = obj->as_object().if_contains("raidHits")) s.raidHits = Strings(*c);
         Settings()[k] = std::move(s);
     }
+    if (auto* world = engine::World::Current())
+        for (auto* weapon : world->FindObjectsOfType<FleetWeaponBase>(true)) Reconfigure(*weapon);
 }
 
 void FleetWeaponFactory::RegisterPrefabs() {

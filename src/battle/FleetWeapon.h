@@ -61,6 +61,7 @@ public:
     std::vector<VfxTemplateItem> m_vfxTemplateList;
 
     void SetWeaponId(int id);
+    int WeaponId() const { return m_weaponId; }
     void AttachTo(engine::Transform* parent);
     void Detach();
     void SetShootingSign(engine::Transform* transform) { m_shootingSign = engine::Ref<engine::Transform>(transform); }
@@ -118,6 +119,7 @@ protected:
     bool m_isRaid = false;
 
 private:
+    int m_weaponId = 0;
     const VfxTemplateItem* GetVfxTemplate(int id) const;
     void Impact(const WarBattleShotData& shot, const std::string& impact, const Volley& volley);
 };
@@ -201,7 +203,7 @@ public:
 
     // The weapon and effect prefabs, built from the settings document (or plain ones without it).
     static void RegisterPrefabs();
-    // Reads the settings document; entries missing from it keep the built-in values.
+    // Reads the settings document (kinds it lacks keep theirs) and applies it to the weapons already out.
     static void ApplySettings(const engine::json::Value& document);
 
 protected:

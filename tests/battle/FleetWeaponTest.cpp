@@ -294,6 +294,16 @@ TEST_F(FleetWeaponTest, AnUnknownWeaponIdUsesTheFirstEntryAndAnEmptyListHasNoEff
     EXPECT_EQ(Of("completed").size(), 1u);
 }
 
+TEST_F(FleetWeaponTest, SettingsThatArriveLateReachTheMountedWeapons) {
+    FleetWeaponFactory::ApplySettings(engine::json::Parse(R"({"repeater": {"vfx": []}})").value());
+    auto& weapon = Weapon(FleetWeaponFlag::Repeater, 1002);
+    EXPECT_EQ(weapon.MuzzleTemplate(), "");
+    FleetWeaponFactory::ApplySettings(engine::json::Parse(kSettings).value());
+    EXPECT_EQ(weapon.MuzzleTemplate(), "fx/weapon/muzzle_test");
+    EXPECT_EQ(weapon.ProjectileTemplate(), "");   // still the entry of weapon 1002
+    EXPECT_FLOAT_EQ(static_cast<FleetWeaponRepeater&>(weapon).m_projectileDuration, 0.4f);
+}
+
 TEST_F(FleetWeaponTest, AnEmptyVolleyOnlyCompletes) {
     auto& weapon = Weapon(FleetWeaponFlag::Ballista, 2001);
     FireRecorded(weapon, {});
