@@ -10,11 +10,15 @@
 #include "engine/core/Random.h"
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/AssetTypes.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 #include <limits>
 #include <numeric>
 
@@ -393,12 +397,21 @@ std::string ReadContent(const std::string& file) {
     return text.str();
 }
 
-// The sample pack: every weapon kind mounts its effects for the sample weapons, a raid entry exists for
-// each, the banner skeleton carries its events and the banner's caption is in both languages.
+// The sample pack as the client loads it: every weapon kind mounts its effects for the sample weapons, a
+// raid entry exists for each, the banner skeleton carries its events and its caption is in both languages.
 TEST_F(FleetWeaponTest, TheSampleContentEquipsEveryWeaponKindAndTheBanner) {
-    const auto settings = engine::json::Parse(ReadContent("data/battle/fleet_weapons.json"));
-    ASSERT_TRUE(settings);
-    FleetWeaponFactory::ApplySettings(*settings);
+    namespace fs = std::filesystem;
+    const fs::path cache = fs::temp_directory_path() / ("norvik_weapon_cache_" + std::to_string(::getpid()));
+    auto& assets = world.Service<engine::AssetSystem>();
+    engine::AssetSettings settings;
+    settings.contentFolder = fs::path(NORVIK_SOURCE_DIR) / "content";
+    settings.cacheFolder = cache;
+    ASSERT_TRUE(assets.Configure(settings));
+    FleetWeaponFactory::ApplySettings(engine::json::Parse(R"({"repeater": {"vfx": []}})").value());
+    factory = &scene->CreateObject("SampleFactory").AddComponent<FleetWeaponFactory>();
+    ASSERT_EQ(FleetWeaponFactory::Instance(), factory);
+    auto& probe = Weapon(FleetWeaponFlag::Repeater, 2101);
+    ASSERT_TRUE(world.RunUntil([&] { return !probe.ProjectileTemplate().empty(); }, 10));
     struct Case {
         FleetWeaponFlag kind;
         int weaponId;
@@ -420,7 +433,10 @@ TEST_F(FleetWeaponTest, TheSampleContentEquipsEveryWeaponKindAndTheBanner) {
     EXPECT_EQ(Of("impact").size(), 6u);
     EXPECT_EQ(Sources("sfx_beam_close"), 1);
 
-    const auto banner = engine::SkeletonData::FromJson(ReadContent("spine/fx_battle_start.json"));
+    auto descriptor = assets.LoadAssetAsync<engine::SkeletonDescriptor>(WarBattleHUD::kBannerSkeleton);
+    ASSERT_TRUE(world.RunUntil([&] { return descriptor.IsDone(); }, 10));
+    ASSERT_TRUE(descriptor.Succeeded());
+    const auto banner = engine::SkeletonData::FromJson(descriptor.Result()->json);
     ASSERT_TRUE(banner);
     const auto* msgOn = banner->FindAnimation(WarBattleHUD::kBannerAnimation);
     ASSERT_NE(msgOn, nullptr);
@@ -431,6 +447,9 @@ TEST_F(FleetWeaponTest, TheSampleContentEquipsEveryWeaponKindAndTheBanner) {
         ASSERT_TRUE(terms);
         EXPECT_FALSE(engine::json::GetString(*terms, "term.msg_battle_start").empty()) << lang;
     }
+    assets.Release(descriptor);
+    std::error_code ec;
+    fs::remove_all(cache, ec);
 }
 
 } // namespace
