@@ -1,6 +1,10 @@
 #include "battle/FleetWeapon.h"
 
 #include "battle/F2DEffects.h"
+#include "battle/F2DLaser.h"
+#include "battle/F2DProjectile.h"
+#include "battle/F2DSFXController.h"
+#include "battle/F2DVFXController.h"
 #include "core/Helper.h"
 
 #include "engine/anim/LineRenderer.h"
@@ -17,12 +21,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Norvik::War {
 
 namespace {
 
-engine::Log s_log("battle");
+const engine::Log s_log("battle");
+
+// Turns a pooled effect about z toward a point of the battle plane.
+void LookAtPoint(engine::Transform& transform, engine::Vector3 position) {
+    const auto from = transform.position();
+    const float dx = position.x - from.x, dy = position.y - from.y;
+    if (dx != 0 || dy != 0) transform.SetLocalEulerAngles({0, 0, std::atan2(dy, dx) * 57.29578f});
+}
 
 // What the settings document gives one weapon kind.
 struct KindSettings {
@@ -478,9 +490,12 @@ engine::Transform* FleetWeaponFactory::Get(FleetWeaponFlag kind) {
     case FleetWeaponFlag::Railgun: address = &m_railGun; break;
     default: return nullptr;
     }
-    return GeneratedPool::Spawn(*address, {0, 0, 0}, {0, 0, 0}, nullptr);
+    auto* pool = F2DPool::Get();
+    return pool ? pool->Spawn(*address, {0, 0, 0}, {0, 0, 0}, nullptr) : nullptr;
 }
 
-void FleetWeaponFactory::Despawn(engine::Transform* transform) { GeneratedPool::Despawn(transform); }
+void FleetWeaponFactory::Despawn(engine::Transform* transform) {
+    if (transform) F2DPool::Despawn(*transform);
+}
 
 } // namespace Norvik::War

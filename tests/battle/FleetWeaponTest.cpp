@@ -3,6 +3,9 @@
 #include "BattleFixture.h"
 
 #include "battle/F2DEffects.h"
+#include "battle/F2DProjectile.h"
+#include "battle/F2DSFXController.h"
+#include "battle/F2DVFXController.h"
 #include "battle/FleetWeapon.h"
 #include "battle/WarBattleHud.h"
 
@@ -46,6 +49,7 @@ struct Report {
 };
 
 struct FleetWeaponTest : BattleFixture {
+    static constexpr const char* kAudio = "test/weapon_sound";
     FleetWeaponFactory* factory = nullptr;
     std::vector<Report> reports;
 
@@ -53,12 +57,20 @@ struct FleetWeaponTest : BattleFixture {
         FleetWeaponRepeater::s_sfxShotDelay = FleetWeaponRepeater::s_sfxHitDelay = 0;
         FleetWeaponBeam::s_playingSfxOpen = FleetWeaponBeam::s_playingSfxClose = false;
         FleetWeaponFactory::ApplySettings(engine::json::Parse(kSettings).value());
+        engine::PrefabRegistry::Register(kAudio, [](engine::Scene& s, engine::GameObject* parent) -> engine::GameObject& {
+            auto& go = s.CreateObject("Sound", parent);
+            go.AddComponent<engine::AudioSource>();
+            go.AddComponent<F2DDespawn>().m_despawnDelay = 3;
+            return go;
+        });
+        scene->CreateObject("Pool").AddComponent<engine::SpawnPool>(std::string(F2DPool::NAME));
         auto& fx = scene->CreateObject("Fx");
         fx.AddComponent<F2DVFXController>();
-        fx.AddComponent<F2DSFXController>();
+        fx.AddComponent<F2DSFXController>().m_audioSource = kAudio;
         factory = &fx.AddComponent<FleetWeaponFactory>();
         world.Step();
     }
+    ~FleetWeaponTest() override { engine::PrefabRegistry::Unregister(kAudio); }
 
     WarBattleFleet& Target(const std::string& name, float x) {
         auto& go = scene->CreateObject(name);
