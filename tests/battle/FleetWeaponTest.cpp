@@ -6,7 +6,7 @@
 #include "battle/F2DProjectile.h"
 #include "battle/F2DSFXController.h"
 #include "battle/F2DVFXController.h"
-#include "battle/FleetWeapon.h"
+#include "battle/FleetWeaponBase.h"
 #include "battle/WarBattleHud.h"
 
 #include "engine/audio/AudioSource.h"

@@ -28,6 +28,10 @@ class Transform;
 
 namespace Norvik::War {
 
+// The reports a fleet passes to its weapons.
+using WarBattleOnImpact = std::function<void(WarBattleFleet* target, engine::Vector3 position, std::int64_t damage)>;
+using WarBattleOnDestroy = std::function<void(WarBattleFleet* target, int destroyCount, bool allDestroy)>;
+
 // One target of an attack: the fleet hit and its recorded outcome.
 struct WarBattleFireData {
     engine::Ref<WarBattleFleet> target;
@@ -45,8 +49,8 @@ struct WarBattleShotData {
 
 class FleetWeaponBase : public engine::Behaviour {
 public:
-    using OnImpact = std::function<void(WarBattleFleet* target, engine::Vector3 position, std::int64_t damage)>;
-    using OnDestroy = std::function<void(WarBattleFleet* target, int destroyCount, bool allDestroy)>;
+    using OnImpact = WarBattleOnImpact;
+    using OnDestroy = WarBattleOnDestroy;
     using OnCompleted = std::function<void()>;
 
     // The effect templates (prefab addresses; empty for none) of the weapon ids one entry lists.

@@ -1,4 +1,4 @@
-#include "battle/FleetWeapon.h"
+#include "battle/FleetWeaponBase.h"
 
 #include "battle/F2DEffects.h"
 #include "battle/F2DLaser.h"
