@@ -1,7 +1,7 @@
 #include "battle/WarBattleHud.h"
 
-#include "battle/WarBattleFleetCard.h"
-#include "battle/WarBattleInfoBar.h"
+#include "battle/WarBattleFleetOwn.h"
+#include "battle/WarBattleInfo.h"
 #include "core/SfxKind.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"

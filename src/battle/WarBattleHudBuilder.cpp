@@ -2,9 +2,9 @@
 // opponent's on the right, the distance read-out under the bar and the start banner in the middle.
 // Positions and sizes are design values for the 1920 x 1080 reference screen; the banner and the
 // distance markers are skeletons of the content pack.
-#include "battle/WarBattleFleetCard.h"
+#include "battle/WarBattleFleetOwn.h"
 #include "battle/WarBattleHud.h"
-#include "battle/WarBattleInfoBar.h"
+#include "battle/WarBattleInfo.h"
 #include "hero/HeroDetailInfoWindow.h"
 #include "popups/PopupWidgets.h"
 

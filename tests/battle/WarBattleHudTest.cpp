@@ -2,9 +2,9 @@
 // information, and the fleet cards' reactions to their records' triggers.
 #include "BattleFixture.h"
 
-#include "battle/WarBattleFleetCard.h"
+#include "battle/WarBattleFleetOwn.h"
 #include "battle/WarBattleHud.h"
-#include "battle/WarBattleInfoBar.h"
+#include "battle/WarBattleInfo.h"
 #include "data/InfoTermTable.h"
 
 #include "engine/anim/SkeletonAnimation.h"

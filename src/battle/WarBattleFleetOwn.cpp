@@ -1,4 +1,4 @@
-#include "battle/WarBattleFleetCard.h"
+#include "battle/WarBattleFleetOwn.h"
 
 #include "battle/WarBattleConstant.h"
 #include "core/GameKindUtil.h"

@@ -1,4 +1,4 @@
-#include "battle/WarBattleInfoBar.h"
+#include "battle/WarBattleInfo.h"
 
 #include "battle/WarBattleConstant.h"
 #include "core/EmpireSideKind.h"
