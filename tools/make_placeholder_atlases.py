@@ -48,6 +48,14 @@ UI_SKELETONS = {
     "fx_hero_detail": {"name": "fx_hero_detail", "bones": [{"name": "root"}], "skins": ["default"],
                        "events": {"show_text": {}},
                        "animations": {"idle": {"duration": 0.8, "events": [{"time": 0.3, "name": "show_text"}]}}},
+    # The battle HUD: the start banner, whose "text_on" shows its caption and opens the info bar and
+    # "text_off" clears the caption, and the two markers of the distance read-out.
+    "fx_battle_start": {"name": "fx_battle_start", "bones": [{"name": "root"}], "skins": ["default"],
+                        "events": {"text_on": {}, "text_off": {}},
+                        "animations": {"msg_on": {"duration": 1.6, "events": [{"time": 0.3, "name": "text_on"},
+                                                                             {"time": 1.3, "name": "text_off"}]}}},
+    "fx_battle_distance": {"name": "fx_battle_distance", "bones": [{"name": "root"}], "skins": ["default"],
+                           "animations": {"idle": {"duration": 1.0}}},
     "fx_hero_name": {"name": "fx_hero_name", "bones": [{"name": "root"}], "skins": ["default"],
                      "animations": {"idle": {"duration": 1.5}}},
     # The gremlin maker: the incubator's four animations, the hatch effect whose "end" raises the birth

@@ -1090,6 +1090,37 @@ def hero_design_words():
                                        ment(1, "12", "talk", "", t("Ready when you are.", "언제든 준비됐습니다."))]}]
 
 
+# ---- battle HUD and fleet weapons ----
+TERMS.update({
+    "msg_battle_start": t("Battle start!", "전투 개시!"),
+})
+
+# The fleet weapons' effect entries, clips and timings, one block per weapon kind. Effect addresses are
+# prefabs the client builds ("fx/weapon/muzzle_*", "impact_*", "projectile_*", "laser_*"); clips are
+# named silent placeholders. The first entry of a kind is also used for weapon ids no entry lists.
+FLEET_WEAPONS = "data/battle/fleet_weapons.json"
+
+
+def fleet_weapons():
+    def projectile(kind, ids, raid_ids, duration, delay):
+        return {"projectileDuration": duration, "playFireDelay": delay,
+                "clips": ["sfx_%s_shot" % kind, "sfx_raid_shot"],
+                "hits": ["sfx_%s_hit_01" % kind, "sfx_%s_hit_02" % kind], "raidHits": ["sfx_raid_hit_01"],
+                "vfx": [{"weaponIds": ids, "muzzle": "fx/weapon/muzzle_%s" % kind, "impact": "fx/weapon/impact_%s" % kind,
+                         "projectile": "fx/weapon/projectile_%s" % kind, "isRaid": False},
+                        {"weaponIds": raid_ids, "muzzle": "fx/weapon/muzzle_raid", "impact": "fx/weapon/impact_raid",
+                         "projectile": "fx/weapon/projectile_%s_raid" % kind, "isRaid": True}]}
+    return {
+        "repeater": projectile("repeater", [1, 2101, 2102, 2103], [9001], 0.2, 0.2),
+        "ballista": projectile("ballista", [2, 2201, 2202, 2203], [9002], 0.8, 0.2),
+        "railgun": projectile("railgun", [8, 2401, 2402, 2403], [9008], 0.3, 0.2),
+        "beam": {"clips": ["sfx_beam_open", "sfx_beam_loop", "sfx_beam_close", "sfx_raid_beam_open", "sfx_raid_beam_loop",
+                           "sfx_raid_beam_close"],
+                 "vfx": [{"weaponIds": [4, 2301, 2302, 2303], "laser": "fx/weapon/laser_beam", "isRaid": False},
+                         {"weaponIds": [9004], "laser": "fx/weapon/laser_raid", "isRaid": True}]},
+    }
+
+
 BASIC = {
     "desc_internet_error": t("Check your internet connection.", "인터넷 연결을 확인하세요."),
     "msg_button_cancel": t("Cancel", "취소"), "msg_button_ok": t("OK", "확인"),
@@ -1589,9 +1620,12 @@ def main():
     entries.append({"address": SKILL_DATAS[:-len(".json")], "file": SKILL_DATAS, "kind": "json", "labels": ["Data"]})
     write(os.path.join("content", WAR_BATTLE_CASTERS), war_battle_casters())
     entries.append({"address": WAR_BATTLE_CASTERS[:-len(".json")], "file": WAR_BATTLE_CASTERS, "kind": "json", "labels": ["Data"]})
+    # And the fleet weapons' settings.
+    write(os.path.join("content", FLEET_WEAPONS), fleet_weapons())
+    entries.append({"address": FLEET_WEAPONS[:-len(".json")], "file": FLEET_WEAPONS, "kind": "json", "labels": ["Data"]})
     others = [e for e in catalog.get("assets", [])
               if not e.get("address", "").startswith("Table/")
-              and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE, SKILL_DATAS, WAR_BATTLE_CASTERS)]
+              and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE, SKILL_DATAS, WAR_BATTLE_CASTERS, FLEET_WEAPONS)]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:
