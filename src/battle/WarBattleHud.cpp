@@ -49,7 +49,11 @@ void WarBattleHUD::SideTurnNote(const std::string& text) {
 }
 
 void WarBattleHUD::BattleStartText(const std::string& text) {
-    if (auto* t = m_battleStartText.Get()) t->SetText(text);
+    // The caption shows only with a text: the banner stands empty (scale 0) until its "text_on".
+    if (auto* t = m_battleStartText.Get()) {
+        t->SetText(text);
+        t->SetEnabled(!text.empty());
+    }
 }
 
 void WarBattleHUD::ControlActive(bool value) {

@@ -180,6 +180,7 @@ WarBattleHUD& WarBattleHUD::Build(engine::Scene& scene, engine::GameObject& canv
     auto& banner = MakeSkeleton(scene, "BattleStart", &root, {0, 80, 900, 220}, kBannerSkeleton);
     hud.m_battleStart = &banner;
     hud.m_battleStartText = &MakeText(scene, "Text", &banner.gameObject(), {0, 0, 860, 120}, 64);
+    hud.m_battleStartText->SetEnabled(false);
     banner.gameObject().SetActive(false);
     return hud;
 }

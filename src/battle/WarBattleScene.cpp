@@ -138,7 +138,10 @@ void WarBattleScene::Show() {
         controller->EnableButtonClicksByForce();
         controller->EnableBackButton();
     }
-    if (auto* text = m_battleStartText.Get()) text->SetText({});
+    if (auto* text = m_battleStartText.Get()) {
+        text->SetText({});
+        text->SetEnabled(false);
+    }
     if (auto* banner = m_battleStart.Get()) {
         banner->transform().SetLocalScale({0, 0, 0});
         banner->SetActive(true);

@@ -130,7 +130,7 @@ public:
         }
         if (scene) Hud(*scene);
         // Every damage or heal number as it comes out of the pool.
-        for (auto* number : engine::World::Current()->FindObjectsOfType<FxDamagePoint>()) {
+        for (auto* number : engine::World::Current()->FindObjectsOfType<FxDamagePoint>(true)) {
             auto* text = number->m_point.Get();
             const bool out = number->gameObject().activeInHierarchy();
             auto& was = m_numbers[number];
