@@ -44,7 +44,8 @@ constexpr double kGoal = 4.0;
 struct Replayed {
     long frames = 0;
     int turns = 0;
-    double seconds = 0;
+    double seconds = 0;       // from the scene load to the end
+    double loadSeconds = 0;   // the scene load and its first frame
 };
 Replayed g_replay;
 
@@ -98,14 +99,16 @@ void BM_BattleReplay(benchmark::State& state) {
         const auto start = Clock::now();
         world.Scenes().LoadScene(sceneName);
         auto* scene = world.FindObjectOfType<War::WarBattleScene>();
-        long frames = 0;
+        world.Step();
+        long frames = 1;
+        const double loadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         while (scene && !scene->ChangedTo() && engine::Time::time() < kMaxSeconds) {
             world.Step();
             ++frames;
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         engine::SceneRegistry::Unregister(sceneName);
-        g_replay = {frames, turns, seconds};
+        g_replay = {frames, turns, seconds, loadSeconds};
         SingletonRegistry::ResetAllForTests();
     }
     state.counters["turns_per_second"] = g_replay.turns / g_replay.seconds;
@@ -157,6 +160,11 @@ void BM_BareEventLoop(benchmark::State& state) {
     state.counters["ratio"] = ratio;
     std::printf("bare loop: %d turns in %ld empty frames, %.4f s: %.1f turns per second\n", turns, g_replay.frames, seconds, turns / seconds);
     std::printf("replay / bare time: %.2f (goal: at most %.0f) %s\n", ratio, kGoal, ratio <= kGoal ? "met" : "NOT met");
+    // The scene's load (building the field, HUD, effects and cut-ins, reading the content) is a large
+    // share of a five-turn replay; the frames after it alone:
+    const double framesOnly = g_replay.seconds - g_replay.loadSeconds;
+    std::printf("replay without its load: %.4f s (load %.4f s): %.2f times the bare time\n", framesOnly, g_replay.loadSeconds,
+                seconds > 0 ? framesOnly / seconds : 0.0);
 }
 
 void BM_EmptyWorldFrame(benchmark::State& state) {
