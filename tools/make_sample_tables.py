@@ -1050,7 +1050,7 @@ TERMS.update({
     "popup_desc_mailbox_1": t("Mails are kept for 30 days.", "우편은 30일간 보관됩니다."),
     "button_receive_all": t("Receive all", "모두 받기"), "button_receive": t("Receive", "받기"),
     "popup_msg_admin": t("Admiralty", "사령부"), "button_raid_join": t("Join raid", "레이드 참가"),
-    "info_received": t("Received.", "수령했습니다."), "info_mailbox_empty": t("There is nothing to receive.", "받을 우편이 없습니다."),
+    "info_mailbox_empty": t("There is nothing to receive.", "받을 우편이 없습니다."),
     "info_list_empty": t("Nothing here yet.", "아직 아무것도 없습니다."),
     "mail_msg_gift": t("{0} sent you {1} gifts.", "{0}님이 선물 {1}개를 보냈습니다."),
     "mail_msg_welcome": t("Welcome aboard, commander.", "환영합니다, 사령관님."),
