@@ -48,6 +48,14 @@ UI_SKELETONS = {
     "fx_hero_detail": {"name": "fx_hero_detail", "bones": [{"name": "root"}], "skins": ["default"],
                        "events": {"show_text": {}},
                        "animations": {"idle": {"duration": 0.8, "events": [{"time": 0.3, "name": "show_text"}]}}},
+    # The battle HUD: the start banner, whose "text_on" shows its caption and opens the info bar and
+    # "text_off" clears the caption, and the two markers of the distance read-out.
+    "fx_battle_start": {"name": "fx_battle_start", "bones": [{"name": "root"}], "skins": ["default"],
+                        "events": {"text_on": {}, "text_off": {}},
+                        "animations": {"msg_on": {"duration": 1.6, "events": [{"time": 0.3, "name": "text_on"},
+                                                                             {"time": 1.3, "name": "text_off"}]}}},
+    "fx_battle_distance": {"name": "fx_battle_distance", "bones": [{"name": "root"}], "skins": ["default"],
+                           "animations": {"idle": {"duration": 1.0}}},
     "fx_hero_name": {"name": "fx_hero_name", "bones": [{"name": "root"}], "skins": ["default"],
                      "animations": {"idle": {"duration": 1.5}}},
     # The gremlin maker: the incubator's four animations, the hatch effect whose "end" raises the birth
@@ -94,6 +102,22 @@ UI_SKELETONS.update({
     "fx_recruit_glitter": recruit_skeleton("fx_recruit_glitter", {"idle": (1.2, [])}),
     "fx_recruit_name": recruit_skeleton("fx_recruit_name", {"idle": (0.6, [("show_name", 0.2)])}),
     "fx_recruit_gacha": recruit_skeleton("fx_recruit_gacha", {"idle": (0.8, [])}),
+})
+# The battle's skill cut-ins: the small cut-in's light, upper and lower layers ("skill_small", 2 s; the
+# lower layer's events bring the hero and the skill icon in and out), the large cut-ins' plain and event
+# layers (one looping animation per large cut-in, 3 s, with the character and skill events), and the
+# start banner's "msg_on" with its text events.
+SMALL_CUTIN_EVENTS = [("ch_in", 0.2), ("skill_in_start", 0.4), ("skill_in_end", 0.7), ("skill_out_start", 1.4), ("skill_out_end", 1.7)]
+LARGE_CUTIN_EVENTS = [("Ani_Start", 0.0), ("Ch_In", 0.3), ("Skill_In", 0.6), ("Skill_Out", 2.0), ("Ch_Out", 2.3), ("Ani_End", 2.9)]
+UI_SKELETONS.update({
+    "fx_battle_skill_small_light": recruit_skeleton("fx_battle_skill_small_light", {"skill_small": (2.0, [])}),
+    "fx_battle_skill_small_upper": recruit_skeleton("fx_battle_skill_small_upper", {"skill_small": (2.0, [])}),
+    "fx_battle_skill_small_lower": recruit_skeleton("fx_battle_skill_small_lower", {"skill_small": (2.0, SMALL_CUTIN_EVENTS)}),
+    "fx_battle_skill_large_none": recruit_skeleton("fx_battle_skill_large_none",
+                                                   {"skill_large_%02d" % n: (3.0, []) for n in range(1, 10)}),
+    "fx_battle_skill_large_event": recruit_skeleton("fx_battle_skill_large_event",
+                                                    {"skill_large_%02d" % n: (3.0, LARGE_CUTIN_EVENTS) for n in range(1, 10)}),
+    "fx_battle_msg": recruit_skeleton("fx_battle_msg", {"msg_on": (1.6, [("text_on", 0.3), ("text_off", 1.3)])}),
 })
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",

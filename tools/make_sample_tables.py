@@ -921,6 +921,30 @@ def technology_grid():
     return {"groups": groups, "roots": [name(r, 0) for r in range(rows)]}
 
 
+# Battle replay: the skill cut-ins. Each side's small cut-in (three layers played once: hero in, icon in
+# and out on the lower layer's events) and the ordered large cut-ins with their script member, event
+# names, fade times and skill ids; the first large cut-in that lists an own skill plays it (44 and 144
+# the first, 244 the second), every other skill the small cut-in of its side.
+WAR_BATTLE_CASTERS = "data/battle/war_battle_casters.json"
+
+
+def war_battle_casters():
+    def small():
+        return {"light": "spine/fx_battle_skill_small_light", "upper": "spine/fx_battle_skill_small_upper",
+                "lower": "spine/fx_battle_skill_small_lower", "aniName": "skill_small",
+                "ch_in": "ch_in", "skill_in_start": "skill_in_start", "skill_in_end": "skill_in_end",
+                "skill_out_start": "skill_out_start", "skill_out_end": "skill_out_end",
+                "skill_in_duration": 0.3, "skill_out_duration": 0.3}
+
+    def large(number, skill_ids):
+        return {"id": number, "trackEvent": number, "aniNone": "spine/fx_battle_skill_large_none",
+                "aniEvent": "spine/fx_battle_skill_large_event", "aniName": "skill_large_%02d" % number,
+                "ani_start": "Ani_Start", "ani_end": "Ani_End", "ch_in": "Ch_In", "ch_out": "Ch_Out",
+                "skill_in": "Skill_In", "skill_out": "Skill_Out", "skillIds": skill_ids,
+                "ch_in_duration": 0.4, "skill_in_duration": 0.3, "skill_out_duration": 0.3, "ch_out_duration": 0.4}
+    return {"my": small(), "enemy": small(), "larges": [large(1, [44, 144]), large(2, [144, 244]), large(3, [344])]}
+
+
 # Recruitment: the ticket window's tabs, buttons, confirmations, stock and mileage views, the rates window,
 # and the result cards' buttons.
 TERMS.update({
@@ -1063,6 +1087,37 @@ def hero_design_words():
         {"chs": chs("1051"), "ments": [ment(1, "12", "talk", "", t("The books balance today.", "오늘도 장부가 맞습니다."))]},
         {"chs": chs("1061"), "ments": [ment(1, "13", "talk", "", t("Point me at the enemy.", "적을 가리키기만 하세요.")),
                                        ment(1, "12", "talk", "", t("Ready when you are.", "언제든 준비됐습니다."))]}]
+
+
+# ---- battle HUD and fleet weapons ----
+TERMS.update({
+    "msg_battle_start": t("Battle start!", "전투 개시!"),
+})
+
+# The fleet weapons' effect entries, clips and timings, one block per weapon kind. Effect addresses are
+# prefabs the client builds ("fx/weapon/muzzle_*", "impact_*", "projectile_*", "laser_*"); clips are
+# named silent placeholders. The first entry of a kind is also used for weapon ids no entry lists.
+FLEET_WEAPONS = "data/battle/fleet_weapons.json"
+
+
+def fleet_weapons():
+    def projectile(kind, ids, raid_ids, duration, delay):
+        return {"projectileDuration": duration, "playFireDelay": delay,
+                "clips": ["sfx_%s_shot" % kind, "sfx_raid_shot"],
+                "hits": ["sfx_%s_hit_01" % kind, "sfx_%s_hit_02" % kind], "raidHits": ["sfx_raid_hit_01"],
+                "vfx": [{"weaponIds": ids, "muzzle": "fx/weapon/muzzle_%s" % kind, "impact": "fx/weapon/impact_%s" % kind,
+                         "projectile": "fx/weapon/projectile_%s" % kind, "isRaid": False},
+                        {"weaponIds": raid_ids, "muzzle": "fx/weapon/muzzle_raid", "impact": "fx/weapon/impact_raid",
+                         "projectile": "fx/weapon/projectile_%s_raid" % kind, "isRaid": True}]}
+    return {
+        "repeater": projectile("repeater", [1, 2101, 2102, 2103], [9001], 0.2, 0.2),
+        "ballista": projectile("ballista", [2, 2201, 2202, 2203], [9002], 0.8, 0.2),
+        "railgun": projectile("railgun", [8, 2401, 2402, 2403], [9008], 0.3, 0.2),
+        "beam": {"clips": ["sfx_beam_open", "sfx_beam_loop", "sfx_beam_close", "sfx_raid_beam_open", "sfx_raid_beam_loop",
+                           "sfx_raid_beam_close"],
+                 "vfx": [{"weaponIds": [4, 2301, 2302, 2303], "laser": "fx/weapon/laser_beam", "isRaid": False},
+                         {"weaponIds": [9004], "laser": "fx/weapon/laser_raid", "isRaid": True}]},
+    }
 
 
 BASIC = {
@@ -1259,7 +1314,12 @@ def tables():
         {"id": 2, "name": t("Ram", "충각"), "type": 1, "rarity": 1, "desc": "", "adv_skill": 3, "specdatas": spec_rows([1, 2])},
         {"id": 3, "name": "", "type": 2, "rarity": 0, "desc": t("Nameless.", "이름 없음."), "adv_skill": 0},
         {"id": 2, "name": t("Ram copy", "충각 복제"), "type": 1, "adv_skill": 0},
-        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])}])
+        {"id": 3001, "name": t("Fleet command", "함대 지휘"), "type": 4, "specdatas": spec_rows([1])},
+        # The skills the sample battles cast, named in their cut-ins.
+        {"id": 44, "name": t("Piercing salvo", "관통 일제 사격"), "type": 1, "rarity": 0, "desc": t("Strikes one fleet and its neighbours.", "한 함대와 주변 함대를 공격한다."),
+         "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])},
+        {"id": 71, "name": t("Shield wall", "방패 진형"), "type": 2, "rarity": 1, "desc": t("Shields the own fleets.", "아군 함대에 방어막을 친다."),
+         "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])}])
     d["hero_leaderskill"] = doc("heroleaderdatas", "heroleaderdata", [
         {"id": 3001, "name": t("Fleet command", "함대 지휘"), "category": 1, "lead_item": 301, "lead_item_num": 1,
          "lead_effect": "dmg", "leveldatas": {"leveldata": [{"lv": 1, "data1": 5, "cost": 100, "desc": t("Damage +5%", "피해 +5%")}]}}])
@@ -1503,6 +1563,31 @@ def write(path, value):
         f.write("\n")
 
 
+
+# Battle replay: the skill-data list, how each hero skill of the sample battles looks (first entry of an
+# id wins). 44 is a single strike with a splash, 71 the shield buff on the own fleets; 144 and 171 are
+# their advanced forms. Effect templates are the battle's placeholder effects (src/battle/WarBattleEffects).
+SKILL_DATAS = "data/battle/skill_datas.json"
+
+
+def skill_datas():
+    def entry(skill_id, rarity, buff, actor, target, actor_vfx, target_vfx, target_loop=False, delay=0.0):
+        return {"m_skillId": skill_id, "m_skillRarity": rarity, "m_buffProp": buff, "m_casterId": 0,
+                "m_actorSolo": actor[0], "m_actorsSametime": actor[1],
+                "m_actorVfxTemplate": actor_vfx, "m_actorVfxPosKind": 0, "m_actorVfxPosLength": 0.0,
+                "m_actorVfxDirKind": 0, "m_actorVfxDelay": 0.0, "m_actorVfxLoop": False,
+                "m_targetSolo": target[0], "m_targetsSametime": target[1],
+                "m_targetVfxTemplate": target_vfx, "m_targetVfxPosKind": 1, "m_targetVfxPosLength": 0.0,
+                "m_targetVfxDirKind": 5, "m_targetVfxDelay": delay, "m_targetVfxLoop": target_loop}
+    cast, hit, shield = "Battle/Fx/Skill/Cast", "Battle/Fx/Skill/Hit", "Battle/Fx/Skill/Shield"
+    return {"skill_datas": [
+        entry(44, 0, 0, (True, False), (True, False), cast, hit),
+        entry(144, 1, 0, (True, False), (True, False), cast, hit),
+        entry(71, 0, 1, (True, False), (False, True), cast, shield),
+        entry(171, 1, 1, (True, False), (False, True), cast, shield),
+    ]}
+
+
 def main():
     entries = []
     for label, value in sorted(tables().items()):
@@ -1530,8 +1615,17 @@ def main():
     # The opening battle is a text asset the battle scene reads itself.
     write(os.path.join("content", PROLOGUE_BATTLE), prologue_battle())
     entries.append({"address": PROLOGUE_BATTLE[:-len(".json")], "file": PROLOGUE_BATTLE, "kind": "text", "labels": ["Data"]})
+    # And the battle's skill-data list and its cut-in settings.
+    write(os.path.join("content", SKILL_DATAS), skill_datas())
+    entries.append({"address": SKILL_DATAS[:-len(".json")], "file": SKILL_DATAS, "kind": "json", "labels": ["Data"]})
+    write(os.path.join("content", WAR_BATTLE_CASTERS), war_battle_casters())
+    entries.append({"address": WAR_BATTLE_CASTERS[:-len(".json")], "file": WAR_BATTLE_CASTERS, "kind": "json", "labels": ["Data"]})
+    # And the fleet weapons' settings.
+    write(os.path.join("content", FLEET_WEAPONS), fleet_weapons())
+    entries.append({"address": FLEET_WEAPONS[:-len(".json")], "file": FLEET_WEAPONS, "kind": "json", "labels": ["Data"]})
     others = [e for e in catalog.get("assets", [])
-              if not e.get("address", "").startswith("Table/") and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE)]
+              if not e.get("address", "").startswith("Table/")
+              and e.get("file") not in (TECHNOLOGY_GRID, NAVIGATOR_GRAPHS, PROLOGUE_BATTLE, SKILL_DATAS, WAR_BATTLE_CASTERS, FLEET_WEAPONS)]
     # Sorted by address, so either generator leaves the same file.
     catalog["assets"] = sorted(others + entries, key=lambda e: e.get("address", ""))
     with open(catalog_path, "w", encoding="utf-8") as f:

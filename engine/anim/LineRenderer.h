@@ -1,6 +1,7 @@
 #pragma once
 // A polyline through points, with widths and colours along it. State for logic; a window front end may
 // draw it.
+#include "engine/anim/MeshRenderer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -27,6 +28,7 @@ public:
     Color endColor = Color::White();
     bool useWorldSpace = true;
     int sortingOrder = 0;
+    RendererMaterial material;
 
 private:
     std::vector<Vector3> m_positions;

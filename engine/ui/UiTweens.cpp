@@ -25,6 +25,14 @@ ColorTween& DOColor(Graphic& graphic, Color to, float duration) {
     return t;
 }
 
+FloatTween& DOFillAmount(Image& image, float to, float duration) {
+    Ref<Image> ref(image);
+    auto& t = DOFloat([ref] { return ref ? ref->fillAmount() : 0.0f; }, [ref](float v) { if (auto* i = ref.Get()) i->SetFillAmount(v); },
+                      to, duration);
+    t.SetTarget(&image).SetLink(image);
+    return t;
+}
+
 Tween& DOText(Text& label, std::string to, float duration, bool richText) {
     Ref<Text> ref(label);
     auto& t = DOText([ref] { return ref ? ref->text() : std::string(); },

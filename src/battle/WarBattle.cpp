@@ -3,6 +3,8 @@
 #include "battle/WarBattleAction.h"
 #include "battle/IWarBattleResultWindow.h"
 #include "battle/WarBattleConstant.h"
+#include "battle/WarBattleHud.h"
+#include "battle/WarBattleInfo.h"
 #include "battle/WarBattleLog.h"
 #include "battle/WarBattleMap.h"
 #include "core/SoundPlayers.h"
@@ -11,6 +13,24 @@
 #include "engine/core/World.h"
 
 namespace Norvik::War {
+
+void WarBattle::Awake() {
+    engine::Ref<WarBattle> self(this);
+    WarBattleSkillData::LoadList([self](std::vector<WarBattleSkillData> list) {
+        auto* me = self.Get();
+        if (!me || me->m_skillDatasSet) return;
+        me->m_skillDatas = std::move(list);
+    });
+}
+
+void WarBattle::RefreshHealthBars() {
+    if (auto* hud = m_hud.Get(); hud && hud->Info()) hud->Info()->UpdateHealBar();
+}
+
+void WarBattle::DespawnCasters() {
+    for (auto* large : m_myCasterLarges)
+        if (large) large->ReleaseHeroSingle();
+}
 
 engine::Routine WarBattle::DoRun() {
     co_await DoFieldBuff();
@@ -29,7 +49,12 @@ engine::Routine WarBattle::DoFieldBuff() {
 }
 
 // The battle-start banner is the HUD's; without one the turns start at once.
-engine::Routine WarBattle::DoStart() { co_return; }
+engine::Routine WarBattle::DoStart() {
+    engine::Ref<WarBattleHUD> hud = m_hud;
+    if (!hud.Get()) co_return;
+    hud.Get()->Init();
+    co_await hud.Get()->DoBattleStart();
+}
 
 engine::Routine WarBattle::DoTurning(std::function<void(int)> onTurnCount) {
     auto& battle = Player::PlayerWarBattle::Instance();
@@ -84,10 +109,12 @@ void WarBattle::TurnToFleetMove(int turnCur) {
     SfxManager::Play(SfxKind::move_fleet, true, true);
     if (Player::PlayerWarSituation::Instance().GetWarKind() == Player::PlayerWarKind::Raid) SfxManager::Play(SfxKind::raid_move, true, true);
     if (auto* map = m_map.Get()) map->FleetMove(turnCur > WarBattleConstant::TURN_MIN);
+    if (auto* hud = m_hud.Get()) hud->SetDistanceActive(true);
 }
 
 void WarBattle::TurnToFleetIdle() {
     if (auto* map = m_map.Get()) map->FleetIdle();
+    if (auto* hud = m_hud.Get()) hud->SetDistanceActive(false);
     StopMoveSounds();
 }
 
@@ -120,6 +147,8 @@ engine::Routine WarBattle::DoEnd() {
     // The raid boss's attack loop ends with the battle too.
     SfxManager::Stop(SfxKind::raid_attack);
     engine::Time::SetTimeScale(1);
+    if (auto* hud = m_hud.Get()) hud->ControlActive(false);
+    DespawnCasters();
     auto* result = ResultWindow();
     if (!result) co_return;
     result->Init();

@@ -22,6 +22,7 @@ namespace Norvik::War {
 
 class IWarBattleResultWindow;
 class WarBattleCamera;
+class WarBattleHUD;
 class WarBattleFleet;
 class WarBattleMap;
 
@@ -39,6 +40,9 @@ public:
     // The result window (a behaviour that implements `IWarBattleResultWindow`); without one the end goes on
     // at once.
     void SetResultWindow(engine::Ref<engine::Behaviour> result) { m_result = std::move(result); }
+    // The scene's HUD: start banner, distance read-out, control panel and health bars.
+    void SetHud(engine::Ref<WarBattleHUD> hud) { m_hud = std::move(hud); }
+    WarBattleHUD* Hud() const { return m_hud.Get(); }
     IWarBattleResultWindow* ResultWindow() const;
 
     WarBattleMap* Map() const { return m_map.Get(); }
@@ -73,7 +77,14 @@ public:
         m_myCasterLarges = std::move(myLarges);
         m_enemyCaster = enemy;
     }
-    void SetSkillDatas(std::vector<WarBattleSkillData> skillDatas) { m_skillDatas = std::move(skillDatas); }
+    // A list set here before the content's list has loaded stays.
+    void SetSkillDatas(std::vector<WarBattleSkillData> skillDatas) {
+        m_skillDatas = std::move(skillDatas);
+        m_skillDatasSet = true;
+    }
+    const std::vector<WarBattleSkillData>& SkillDatas() const { return m_skillDatas; }
+    // Hands back the hero figures the large cut-ins still hold.
+    void DespawnCasters();
     IWarBattleCaster* MyCasterSmall() const { return m_myCasterSmall; }
     const std::vector<IWarBattleCasterLarge*>& MyCasterLarges() const { return m_myCasterLarges; }
     IWarBattleCaster* EnemyCaster() const { return m_enemyCaster; }
@@ -109,6 +120,10 @@ public:
     void SetFxTarget(bool value, const Target& target);
     void SetFxTarget(bool value, int side, const std::vector<std::int64_t>& fleetIds);
 
+protected:
+    // Loads the content's skill-data list.
+    void Awake() override;
+
 private:
     engine::Routine DoStart();
     engine::Routine DoTurnEnter(const Player::PlayerWarBattleTurn& turnData);
@@ -129,12 +144,14 @@ private:
     engine::Routine DoFleetToFireSametime(WarBattleFleet* attacker, const std::vector<Target>& targets);
     engine::Routine DoFleetToFireSequence(WarBattleFleet* attacker, WarBattleFleet* fleet, const Target& target);
     // The HUD's health bars follow the fleets' losses; without a HUD nothing is refreshed.
-    void RefreshHealthBars() {}
+    void RefreshHealthBars();
 
     IWarBattleCaster* m_myCasterSmall = nullptr;
     std::vector<IWarBattleCasterLarge*> m_myCasterLarges;
     IWarBattleCaster* m_enemyCaster = nullptr;
     std::vector<WarBattleSkillData> m_skillDatas;
+    bool m_skillDatasSet = false;
+    engine::Ref<WarBattleHUD> m_hud;
 
     engine::Ref<WarBattleMap> m_map;
     engine::Ref<WarBattleCamera> m_battleCamera;

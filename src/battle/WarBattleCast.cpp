@@ -58,9 +58,7 @@ IWarBattleCaster* WarBattle::GetWarBattleCaster(int turnSide, int skillId, bool,
 }
 
 const WarBattleSkillData* WarBattle::GetSkillDataOrNull(int skillId) const {
-    for (const auto& data : m_skillDatas)
-        if (data.m_skillId == skillId) return &data;
-    return nullptr;
+    return WarBattleSkillData::FindOrNull(m_skillDatas, skillId);
 }
 
 std::vector<WarBattleFleet*> WarBattle::GetFleetsInSubActions(const std::vector<SubAction>* subActions) const {

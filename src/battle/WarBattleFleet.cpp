@@ -227,7 +227,7 @@ void WarBattleFleet::PlayEffect(const WarBattleSkillVfxData& data, SfxKind sfx, 
     StartRoutine([](WarBattleFleet* self, WarBattleSkillVfxData data, engine::Vector3 position, engine::Transform* parent, float rotation,
                     Callback completed) -> engine::Routine {
         double wait = -1;
-        if (!data.vfxTemplate.Get()) {
+        if (data.vfxTemplate.empty()) {
             co_await engine::NextFrame();
         } else if (auto spawn = WarBattleFx::Current().Spawn(data, position + data.GetPosOffset(), rotation, parent); !spawn.object) {
         } else if (data.loop) {
@@ -242,7 +242,7 @@ void WarBattleFleet::PlayEffect(const WarBattleSkillVfxData& data, SfxKind sfx, 
 }
 
 void WarBattleFleet::Cast(const WarBattleSkillVfxData& data, Callback completed) {
-    PlayEffect(data, SfxKindUtil::ToReady(data.skillId), transform().position(), nullptr, data.GetRot(), std::move(completed));
+    PlayEffect(data, SfxKindUtil::ToReady(data.skillId), transform().position(), nullptr, data.GetRot().z, std::move(completed));
 }
 
 void WarBattleFleet::Heal(int shipCount, const WarBattleSkillVfxData& data, Callback completed) {

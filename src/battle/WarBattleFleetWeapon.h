@@ -1,9 +1,8 @@
 #pragma once
 // The weapon mount of a battle fleet: one gun per gun bone, all of the fleet's weapon kind, taken from the
-// weapon pool. A fire goes to every gun in order; only the first reports impacts, losses and its end. A
-// mount without guns completes a fire at once.
+// scene's weapon factory. A fire goes to every gun in order; only the first reports impacts, losses and
+// its end. A mount without guns (no factory, an unknown kind) completes a fire at once.
 #include "battle/FleetWeaponBase.h"
-#include "player/PlayerWarBattle.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -12,14 +11,6 @@
 #include <vector>
 
 namespace Norvik::War {
-
-class WarBattleFleet;
-
-// One target of a fire: the fleet hit and its recorded hit.
-struct WarBattleFireData {
-    WarBattleFleet* target = nullptr;
-    Player::PlayerWarBattleTurnTarget turn;
-};
 
 class WarBattleFleetWeapon : public engine::Behaviour {
 public:
@@ -42,7 +33,9 @@ protected:
 private:
     engine::Ref<engine::Transform> m_shootingSign;
     std::vector<engine::Ref<engine::Transform>> m_weaponBoneArray;
-    std::vector<FleetWeaponBase*> m_weaponList;
+    void DespawnAll();
+
+    std::vector<engine::Ref<FleetWeaponBase>> m_weaponList;
     FleetWeaponFlag m_weaponKind = FleetWeaponFlag::None;
     int m_weaponId = 0;
 };

@@ -1,27 +1,71 @@
 #pragma once
-// The top bar of the battle scene: both sides' emblems and empire names. The scene fills it when it opens;
-// the HUD shows it with the battle-start banner. A scene component that lives with the battle scene.
+// The battle HUD's info bar: both sides' empire names and emblems, each side's ship total with its
+// gauge, and the turn counter. Opened by the start banner; the hit playback moves its totals.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
-} // namespace engine
+class Transform;
+struct Sprite;
+}
 
 namespace Norvik::War {
 
+class WarBattleInfoView : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> m_turnCount;
+    engine::Ref<engine::Image> m_mySideIcon;
+    engine::Ref<engine::Text> m_myNameLabel, m_myFleetAmount;
+    engine::Ref<engine::Image> m_myGageFx, m_myGageCur;
+    engine::Ref<engine::Image> m_enemySideIcon;
+    engine::Ref<engine::Text> m_enemyNameLabel, m_enemyFleetAmount;
+    engine::Ref<engine::Image> m_enemyGageFx, m_enemyGageCur;
+
+    void TurnCount(int current, int max);
+    // The name is another player's: it is shown as plain text.
+    void MySide(int side, const std::string& name);
+    void EnemySide(int side, const std::string& name);
+    void MyFleetAmount(int amount, float startAmount);
+    void EnemyFleetAmount(int amount, float startAmount);
+    void Distance(int) {}
+    static std::optional<engine::Sprite> GetSideSprite(int side);
+    engine::RectTransform* MySideRectTrans() const;
+    engine::RectTransform* EnemySideRectTrans() const;
+    engine::Text* MySideNameLabel() const { return m_myNameLabel.Get(); }
+    engine::Text* EnemySideNameLabel() const { return m_enemyNameLabel.Get(); }
+};
+
 class WarBattleInfo : public engine::Behaviour {
 public:
-    // Names come from other players and go on the labels escaped.
+    static constexpr float kCountSeconds = 1.0f;
+
+    engine::Ref<WarBattleInfoView> m_view;
+
     void SetData(int mySide, const std::string& myName, int enemySide, const std::string& enemyName);
     void Show();
     void Close();
+    void UpdateHealBar();
+    void PlayFxScale(engine::Transform& target, std::function<void()> completed);
+    void TurnCount(int current, int max);
+    void Distance(int) {}
 
-    engine::Ref<engine::Image> m_mySideIcon, m_enemySideIcon;
-    engine::Ref<engine::Text> m_myNameLabel, m_enemyNameLabel;
+    int MyStartAmount() const { return m_myStartAmount; }
+    int EnemyStartAmount() const { return m_enemyStartAmount; }
+    int MyFillBar() const { return m_myFillBar; }
+    int EnemyFillBar() const { return m_enemyFillBar; }
+
+private:
+    void CountSide(bool enemy, int from, int to, bool opening);
+
+    int m_myStartAmount = 0, m_enemyStartAmount = 0;
+    int m_myFillBar = 0, m_enemyFillBar = 0;
 };
 
 } // namespace Norvik::War

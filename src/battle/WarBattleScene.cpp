@@ -108,12 +108,12 @@ void WarBattleScene::SetUpField() {
     const int enemySide = static_cast<int>(battle.GetOtherEmpireSide(mySide));
     if (auto* own = m_myHeroOwn.Get()) {
         own->Clear();
-        own->SetData(mySide, battle.MyRxFleetList());
+        own->SetData(static_cast<EmpireSideKind>(mySide), battle.MyRxFleetList());
         own->Close();
     }
     if (auto* own = m_enemyHeroOwn.Get()) {
         own->Clear();
-        own->SetData(enemySide, battle.EnemyRxFleetList());
+        own->SetData(static_cast<EmpireSideKind>(enemySide), battle.EnemyRxFleetList());
         own->Close();
     }
     if (auto* map = m_map.Get()) {
@@ -138,7 +138,10 @@ void WarBattleScene::Show() {
         controller->EnableButtonClicksByForce();
         controller->EnableBackButton();
     }
-    if (auto* text = m_battleStartText.Get()) text->SetText({});
+    if (auto* text = m_battleStartText.Get()) {
+        text->SetText({});
+        text->SetEnabled(false);
+    }
     if (auto* banner = m_battleStart.Get()) {
         banner->transform().SetLocalScale({0, 0, 0});
         banner->SetActive(true);

@@ -8,7 +8,13 @@
 #include "battle/WarBattleCamera.h"
 #include "battle/WarBattleEvent.h"
 #include "battle/WarBattleFleetAnimator.h"
+#include "battle/FleetWeaponBase.h"
+#include "battle/FxIntro.h"
+#include "battle/WarBattleFxLive.h"
+#include "battle/WarBattleCasterBuilder.h"
+#include "battle/WarBattleEffects.h"
 #include "battle/WarBattleFleetOwn.h"
+#include "battle/WarBattleHud.h"
 #include "battle/WarBattleInfo.h"
 #include "battle/WarBattleMap.h"
 #include "battle/WarBattlePrologue.h"
@@ -21,6 +27,8 @@
 #include "tutorial/TutorialLinkFromScene.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/anim/ShieldEffect.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -113,32 +121,36 @@ WarBattleMap::Side BuildSide(engine::Scene& scene, engine::GameObject& map, int 
         out.templates[k] = [&scene, kind, sprite](engine::GameObject& parent) {
             auto& go = scene.CreateObject("Fleet_" + kind, &parent);
             auto& fleet = go.AddComponent<WarBattleFleet>();
-            // Three ships of the fleet's hull, the player's facing right.
+            // Three ships of the fleet's hull, the player's facing right; each carries one gun.
+            std::vector<engine::Ref<engine::Transform>> guns;
             for (int s = 0; s < 3; ++s) {
                 auto& ship = MakeSprite(scene, "Ship" + std::to_string(s), &go, sprite, {1.0f, 0.6f}, 2);
                 ship.gameObject().transform().SetLocalPosition({0.25f * s, 0.35f * (s - 1), 0});
                 ship.gameObject().AddComponent<WarBattleFleetAnimator>();
+                guns.emplace_back(&ship.gameObject().transform());
             }
+            WarBattleFleet::Parts parts;
+            auto& weapon = go.AddComponent<WarBattleFleetWeapon>();
+            weapon.SetUp(&go.transform(), std::move(guns));
+            parts.weapon = &weapon;
+            parts.fxTurnAni = &MakeSprite(scene, "FxTurn", &go, "img_battle_marker_turn", {1.4f, 1.4f}, 3).gameObject().AddComponent<engine::SkeletonAnimation>();
+            parts.fxTargetAni = &MakeSprite(scene, "FxTarget", &go, "img_battle_marker_target", {1.4f, 1.4f}, 3).gameObject().AddComponent<engine::SkeletonAnimation>();
+            auto& intro = scene.CreateObject("FxIntro", &go);
+            auto& introFx = intro.AddComponent<FxIntro>();
+            auto& glow = MakeSprite(scene, "Glow", &intro, "img_battle_fleet_intro", {1.6f, 1.2f}, 3).gameObject();
+            glow.SetActive(false);
+            introFx.m_child = &glow;
+            introFx.m_isRaid = kind == "raid";
+            parts.fxIntro = &intro;
+            auto& shield = MakeSprite(scene, "FxShield", &go, "img_battle_shield", {1.8f, 1.4f}, 4).gameObject();
+            shield.AddComponent<engine::ShieldEffect>();
+            parts.fxShield = &shield;
+            parts.dirTransform = &go.transform();
+            fleet.SetUp(std::move(parts));
             return &fleet;
         };
     }
     return out;
-}
-
-WarBattleFleetOwn& BuildColumn(engine::Scene& scene, engine::GameObject* parent, const char* name, float x) {
-    auto& column = MakeRect(scene, name, parent, {x, 60, 200, 700});
-    auto& own = column.AddComponent<WarBattleFleetOwn>();
-    for (int i = 0; i < WarBattleFleetOwn::FLEET_MAX; ++i) {
-        auto& cardGo = MakeRect(scene, ("Card" + std::to_string(i)).c_str(), &column, {0, 280 - 140.0f * i, 190, 130});
-        auto& card = cardGo.AddComponent<WarBattleFleetOne>();
-        card.m_background = &cardGo.AddComponent<engine::Image>();
-        card.m_background->SetRaycastTarget(false);
-        MakeIcon(scene, "HeroIcon", &cardGo, {-50, 0, 80, 110}, "img_battle_card_hero");
-        card.m_slotNumber = &MakeLabel(scene, "SlotNumber", &cardGo, {40, 35, 90, 40});
-        card.m_shipNumber = &MakeLabel(scene, "ShipNumber", &cardGo, {40, -25, 110, 40});
-        own.m_oneArray[static_cast<std::size_t>(i)] = &card;
-    }
-    return own;
 }
 
 void BuildTalkBox(engine::Scene& scene, engine::GameObject* parent, PrologueTalkBox& talk) {
@@ -181,27 +193,17 @@ void WarBattleScene::Build(engine::Scene& scene) {
 
     auto& battle = sceneRoot.AddComponent<WarBattle>();
     battle.SetUp(&map, &battleCamera);
+    // The effects pool and controllers, and the weapons the fleets mount from it.
+    WarBattleEffects::Build(scene, &sceneRoot).AddComponent<WarBattleFxLive>();
+    sceneRoot.AddComponent<FleetWeaponFactory>();
 
     // The canvas.
     auto& canvasGo = scene.CreateUIObject("Canvas", &sceneRoot);
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-5);
     auto& hud = MakeFull(scene, "HudRoot", &canvasGo);
 
-    auto& infoGo = MakeRect(scene, "Info", &hud, {0, 480, 1400, 100});
-    auto& info = infoGo.AddComponent<WarBattleInfo>();
-    info.m_mySideIcon = &MakeImage(scene, "MySideIcon", &infoGo, {-640, 0, 80, 80}, engine::Color::White());
-    info.m_myNameLabel = &MakeLabel(scene, "MyName", &infoGo, {-380, 0, 420, 60});
-    info.m_enemySideIcon = &MakeImage(scene, "EnemySideIcon", &infoGo, {640, 0, 80, 80}, engine::Color::White());
-    info.m_enemyNameLabel = &MakeLabel(scene, "EnemyName", &infoGo, {380, 0, 420, 60});
-    for (auto* label : {info.m_myNameLabel.Get(), info.m_enemyNameLabel.Get()}) label->SetColor(engine::Color::White());
-
-    auto& myOwn = BuildColumn(scene, &hud, "MyHeroOwn", -840);
-    auto& enemyOwn = BuildColumn(scene, &hud, "EnemyHeroOwn", 840);
-
-    auto& bannerGo = MakeRect(scene, "BattleStart", &hud, {0, 100, 900, 200});
-    auto& bannerText = MakeLabel(scene, "Caption", &bannerGo, {0, 0, 880, 120});
-    // The HUD's banner animation turns the caption on with its text.
-    bannerText.SetEnabled(false);
+    // The info bar, both card columns, the distance read-out and the start banner.
+    auto& battleHud = WarBattleHUD::Build(scene, hud);
 
     auto& control = MakeRect(scene, "Control", &hud, {700, -470, 480, 110});
     auto& speed = MakeRect(scene, "BtnSpeed", &control, {-160, 0, 140, 100});
@@ -209,6 +211,9 @@ void WarBattleScene::Build(engine::Scene& scene) {
     auto& speedIcon = speed.AddComponent<engine::Image>();
     auto& pauseButton = MakeTermButton(scene, "BtnPause", &control, {0, 0, 150, 100}, "button_war_pause");
     auto& skipButton = MakeTermButton(scene, "BtnSkip", &control, {165, 0, 150, 100}, "button_war_skip");
+
+    battleHud.m_control = &control;
+    battle.SetHud(&battleHud);
 
     auto& pause = MakeFull(scene, "Pause", &hud);
     pause.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
@@ -250,12 +255,12 @@ void WarBattleScene::Build(engine::Scene& scene) {
     warScene.m_sprSpeed_x1 = CommonSprite("btn_battle_speed_x1");
     warScene.m_sprSpeed_x2 = CommonSprite("btn_battle_speed_x2");
     if (warScene.m_sprSpeed_x1) speedIcon.SetSprite(&*warScene.m_sprSpeed_x1);
-    warScene.m_info = &info;
-    warScene.m_myHeroOwn = &myOwn;
-    warScene.m_enemyHeroOwn = &enemyOwn;
+    warScene.m_info = battleHud.Info();
+    warScene.m_myHeroOwn = battleHud.MyHeroOwn();
+    warScene.m_enemyHeroOwn = battleHud.EnemyHeroOwn();
     warScene.m_map = &map;
-    warScene.m_battleStart = &bannerGo;
-    warScene.m_battleStartText = &bannerText;
+    warScene.m_battleStart = &battleHud.BattleStart()->gameObject();
+    warScene.m_battleStartText = battleHud.m_battleStartText;
     warScene.m_control = &control;
     warScene.m_pause = &pause;
 
@@ -271,6 +276,17 @@ void WarBattleScene::Build(engine::Scene& scene) {
     prologue.m_dlgTalk = &talk;
     warScene.m_prologue = &prologue;
     if (auto* window = dynamic_cast<IWarBattleResultWindow*>(resultWindow)) window->SetScene(&warScene);
+    // The cut-ins come from the content's settings; until they are in, skills play without cut-ins.
+    auto& casterRoot = MakeFull(scene, "CasterRoot", &canvasGo);
+    engine::Ref<WarBattle> battleRef(&battle);
+    WarBattleCasterBuilder::Load(scene, casterRoot, [battleRef](WarBattleCasters casters) {
+        auto* b = battleRef.Get();
+        if (!b) return;
+        std::vector<IWarBattleCasterLarge*> larges;
+        for (const auto& large : casters.larges)
+            if (auto* l = large.Get()) larges.push_back(l);
+        b->SetCasters(casters.mySmall.Get(), std::move(larges), casters.enemySmall.Get());
+    });
     sceneRoot.SetActive(true);
 }
 

@@ -40,7 +40,7 @@ struct RecordingFx : IWarBattleFx {
     std::vector<std::int64_t> spawnOwners;   // the fleet id each spawn's effect data was made for
     WarBattleFxSpawn Spawn(const WarBattleSkillVfxData& data, engine::Vector3, float, engine::Transform*) override {
         Add(data.loop ? "spawn-loop" : "spawn", data.skillId);
-        spawnOwners.push_back(data.own ? data.own->FleetId() : 0);
+        spawnOwners.push_back(data.own ? data.own.Get()->FleetId() : 0);
         return {spawnObject, despawnDelay};
     }
     void Despawn(engine::GameObject&) override { Add("despawn"); }

@@ -30,15 +30,19 @@ struct TimedShip : WarBattleFleetAnimator {
 };
 
 WarBattleSkillData Asset(int skillId, bool actorSolo, bool actorsSametime, bool targetSolo, bool targetsSametime,
-                         WarBattleBuffProperty buffProp = WarBattleBuffProperty::None) {
-    WarBattleSkillData d;
+                         WarBattleBuffProperty buffProp = WarBattleBuffProperty::None, std::string actorVfx = {},
+                         std::string targetVfx = {}, bool targetLoop = false) {
+    WarBattleSkillDataRow d;
     d.m_skillId = skillId;
     d.m_actorSolo = actorSolo;
     d.m_actorsSametime = actorsSametime;
     d.m_targetSolo = targetSolo;
     d.m_targetsSametime = targetsSametime;
     d.m_buffProp = buffProp;
-    return d;
+    d.m_actorVfxTemplate = std::move(actorVfx);
+    d.m_targetVfxTemplate = std::move(targetVfx);
+    d.m_targetVfxLoop = targetLoop;
+    return WarBattleSkillData(std::move(d));
 }
 
 struct WarBattleActionTest : BattleFixture {
@@ -214,10 +218,7 @@ TEST_F(WarBattleActionTest, OneOnOneCastsBeforeItAttacksAndCleansUpAfter) {
     auto& effect = scene->CreateObject("Effect");
     fx.spawnObject = &effect;
     fx.despawnDelay = 0.5f;
-    auto asset = Asset(10, true, false, true, false);
-    asset.m_actor.vfxTemplate = &effect;
-    asset.m_target.vfxTemplate = &effect;
-    asset.m_target.loop = true;
+    auto asset = Asset(10, true, false, true, false, WarBattleBuffProperty::None, "Effect", "Effect", true);
     battle->SetSkillDatas({asset});
 
     bool targetMarked = false;
@@ -251,8 +252,8 @@ TEST_F(WarBattleActionTest, OneOnOneCastsBeforeItAttacksAndCleansUpAfter) {
 TEST_F(WarBattleActionTest, OneToManyAtOnceActsWithTheActionsFleet) {
     auto& effect = scene->CreateObject("Effect");
     fx.spawnObject = &effect;
-    std::vector<WarBattleSkillData> assets = {Asset(11, true, false, false, true), Asset(12, true, false, false, false)};
-    for (auto& a : assets) a.m_target.vfxTemplate = &effect;
+    std::vector<WarBattleSkillData> assets = {Asset(11, true, false, false, true, WarBattleBuffProperty::None, {}, "Effect"),
+                                              Asset(12, true, false, false, false, WarBattleBuffProperty::None, {}, "Effect")};
     battle->SetSkillDatas(assets);
     const std::string subs = R"("sub_actions":[{"side":1,"fleetId":2,"target":[{"side":2,"fleetId":11,"heal":1},{"side":1,"fleetId":2,"heal":1}]}]})";
     Play(ActionOf(R"({"side":1,"fleetId":1,"skillId":11,)" + subs));

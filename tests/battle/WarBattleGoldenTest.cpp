@@ -8,7 +8,12 @@
 // Regenerate every golden file after a deliberate change of the replay with
 //     NORVIK_UPDATE_GOLDEN=1 build/dev/tests/battle_tests --gtest_filter='WarBattleGolden*'
 // and review the diff.
+#include "battle/FxDamagePoint.h"
 #include "battle/IWarBattleResultWindow.h"
+#include "battle/WarBattle.h"
+#include "battle/WarBattleFleetOwn.h"
+#include "battle/WarBattleHud.h"
+#include "battle/WarBattleInfo.h"
 #include "battle/PrologueTalkBox.h"
 #include "battle/WarBattleEvent.h"
 #include "battle/WarBattleMap.h"
@@ -28,6 +33,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/fs/Files.h"
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
@@ -121,10 +128,57 @@ public:
             if (moving != m_moving) Add(fmt::format("fleets moving {}", moving));
             m_moving = moving;
         }
+        if (scene) Hud(*scene);
+        // Every damage or heal number as it comes out of the pool.
+        for (auto* number : engine::World::Current()->FindObjectsOfType<FxDamagePoint>(true)) {
+            auto* text = number->m_point.Get();
+            const bool out = number->gameObject().activeInHierarchy();
+            auto& was = m_numbers[number];
+            if (out && !was && text) Add("number " + text->text);
+            was = out;
+        }
         const auto all = log.Lines();
-        for (std::size_t i = m_logSeen; i < all.size(); ++i)
-            if (all[i].area == "battle") Add("log " + all[i].message);
+        for (std::size_t i = m_logSeen; i < all.size(); ++i) {
+            const auto& m = all[i].message;
+            // The effects pool's timed returns are left out: one line per pooled object says nothing here.
+            if (all[i].area == "battle" && m.rfind("Timer[", 0) != 0 && m.rfind("F2DDespawn.", 0) != 0) Add("log " + m);
+        }
         m_logSeen = all.size();
+    }
+
+    // The HUD as the player sees it: the banner, the info bar's totals and each card's ship gauge and
+    // loss marker.
+    void Hud(const WarBattleScene& scene) {
+        auto* battle = scene.m_battle.Get();
+        auto* hud = battle ? battle->Hud() : nullptr;
+        if (!hud) return;
+        auto state = [this](const std::string& key, const std::string& value) {
+            auto& last = m_hud[key];
+            if (value != last) Add(key + " " + value);
+            last = value;
+        };
+        const auto* banner = hud->BattleStart();
+        state("banner", banner && banner->gameObject().activeInHierarchy() ? "shown" : "hidden");
+        if (auto* view = hud->InfoView()) {
+            auto text = [](const engine::Text* t) { return t ? t->text() : std::string(); };
+            // The totals count over a second: written once they have held for half a second.
+            const std::string info = text(view->m_myFleetAmount.Get()) + " : " + text(view->m_enemyFleetAmount.Get());
+            m_infoHeld = info == m_infoPending ? m_infoHeld + 1 : 0;
+            m_infoPending = info;
+            if (m_infoHeld == 30) state("info", info);
+        }
+        for (auto* own : {hud->MyHeroOwn(), hud->EnemyHeroOwn()}) {
+            if (!own) continue;
+            for (int i = 0; i < 5; ++i) {
+                auto* one = own->GetOne(i);
+                auto* view = one ? one->View() : nullptr;
+                if (!view || !one->Fleet()) continue;
+                const auto* gauge = view->m_shipGageCur.Get();
+                const auto* dead = view->m_heroIconDead.Get();
+                state(fmt::format("card {}", one->Fleet()->fleetId),
+                      fmt::format("gauge {:.2f}{}", gauge ? gauge->fillAmount() : 0.f, dead && dead->gameObject().activeSelf() ? " dead" : ""));
+            }
+        }
     }
 
     void OnBattleEvent_DestroyShips(std::int64_t id, int value) override { Add(fmt::format("bus destroy {} {}", id, value)); }
@@ -169,6 +223,10 @@ private:
     int m_moving = 0;
     bool m_parts[3] = {false, false, false};
     std::size_t m_logSeen = 0;
+    std::map<const void*, bool> m_numbers;
+    std::map<std::string, std::string> m_hud;
+    std::string m_infoPending;
+    int m_infoHeld = 0;
 };
 
 struct GoldenCase {
@@ -197,10 +255,11 @@ std::string Replay(const GoldenCase& c) {
     LoadTable<ShipFormationTable>("ship_formation");
     Recorder recorder;
     const bool prologue = c.record.empty();
+    // The sample pack: skill data, cut-ins, weapon settings and effect templates.
+    EXPECT_TRUE(engine::AssetSystem::Get().Configure({kSource / "content", fs::temp_directory_path() / "norvik-golden-cache", "", {}}));
     if (prologue) {
         LoadTable<CampaignChapterTable>("campaign_chapter");
         LoadTable<CampaignTable>("campaign");
-        EXPECT_TRUE(engine::AssetSystem::Get().Configure({kSource / "content", fs::temp_directory_path() / "norvik-golden-cache", "", {}}));
         Player::PlayerSelect::Instance().SetPrologueActive(true);
         Player::PlayerSelect::Instance().SetPrologueEmpire(EmpireSideKind::Arvon);
     } else {

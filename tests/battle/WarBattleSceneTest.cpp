@@ -17,16 +17,16 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     EnterBattle();
     auto* scene = Scene();
     EXPECT_EQ(scene->GetFakeScene()->GetSceneKind(), SceneKind::WarBattle);
-    EXPECT_EQ(scene->m_info->m_myNameLabel->text(), "Norvik");
-    EXPECT_EQ(scene->m_info->m_enemyNameLabel->text(), "Tessal Watch");
+    EXPECT_EQ(scene->m_info->m_view->m_myNameLabel->text(), "Norvik");
+    EXPECT_EQ(scene->m_info->m_view->m_enemyNameLabel->text(), "Tessal Watch");
     // Both fleets of the player (the record keeps a gap at the second place), the enemy's two; the fifth
     // card stays empty and hidden.
     auto& mine = *scene->m_myHeroOwn.Get();
     ASSERT_NE(mine.GetOne(1)->Fleet(), nullptr);
     EXPECT_EQ(mine.GetOne(0)->Fleet()->fleetId, 8001);
     EXPECT_EQ(mine.GetOne(1)->Fleet()->fleetId, 8002);
-    EXPECT_EQ(mine.GetOne(1)->m_slotNumber->text(), "3");
-    EXPECT_EQ(mine.GetOne(0)->m_shipNumber->text(), "12/12");
+    EXPECT_EQ(mine.GetOne(1)->View()->m_slotNumber->text(), "3");
+    EXPECT_FLOAT_EQ(mine.GetOne(0)->View()->m_shipGageCur->fillAmount(), 1) << "12 of 12 ships";
     EXPECT_EQ(mine.GetOne(2)->Fleet(), nullptr);
     EXPECT_FALSE(scene->m_control->activeSelf());
     EXPECT_FALSE(scene->m_prologue->m_prologueHudRoot->activeSelf());
@@ -43,6 +43,10 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     EXPECT_EQ(SpriteName(scene->m_imgSpeed.Get()), "btn_battle_speed_x1");
     EXPECT_EQ(scene->m_btnPause->GetComponentInChildren<engine::Text>()->text(), Term("button_war_pause"));
     EXPECT_EQ(scene->m_btnSkip->GetComponentInChildren<engine::Text>()->text(), Term("button_war_skip"));
+
+    // The banner opens the info bar, which counts both sides' ships up to their totals (12 + 8 and 6 + 5).
+    ASSERT_TRUE(Pump([&] { return scene->m_info->m_view->m_myFleetAmount->text() == "20"; }));
+    ASSERT_TRUE(Pump([&] { return scene->m_info->m_view->m_enemyFleetAmount->text() == "11"; }));
 
     // The last turn, then the end: the battle cannot go on to the race screen this client lacks, so it
     // returns to the lobby.

@@ -1,6 +1,8 @@
 #include "BattleFixture.h"
+#include "BattleRecordingFx.h"
 
 #include "battle/WarBattleEvent.h"
+#include "battle/WarBattleHud.h"
 #include "battle/WarBattleFleetAnimator.h"
 #include "core/SoundPlayers.h"
 #include "player/PlayerWarSituation.h"
@@ -229,6 +231,35 @@ TEST_F(WarBattleTest, ActionsOfUnknownFleetsOrSidesReloadNothing) {
     EXPECT_TRUE(listener.reloads.empty());
     EXPECT_FALSE(map->GetMyFleet(0)->IsMoving());
     WarBattleEvent::RemoveListener(&listener);
+}
+
+} // namespace
+} // namespace battletest
+
+namespace battletest {
+namespace {
+
+struct ReleasingCaster : FakeCaster {
+    using FakeCaster::FakeCaster;
+    int released = 0;
+    void ReleaseHeroSingle() override { ++released; }
+};
+
+// The end turns the HUD's control panel off and has every large cut-in hand back the figure it holds.
+TEST_F(WarBattleTest, TheEndClosesTheControlsAndReleasesTheLargeCutIns) {
+    std::vector<std::string> casts;
+    ReleasingCaster first{"first", {44}, &casts}, second{"second", {71}, &casts};
+    FakeCaster small{"small", {}, &casts};
+    battle->SetCasters(&small, {&first, &second}, &small);
+    auto& hud = scene->CreateObject("Hud").AddComponent<WarBattleHUD>();
+    auto& control = scene->CreateObject("Control");
+    hud.m_control = &control;
+    battle->SetHud(&hud);
+    battle->StartRoutine(battle->DoEnd());
+    world.Step();
+    EXPECT_FALSE(control.activeSelf());
+    EXPECT_EQ(first.released, 1);
+    EXPECT_EQ(second.released, 1);
 }
 
 } // namespace
