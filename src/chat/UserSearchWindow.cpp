@@ -25,6 +25,10 @@ using namespace Lobby::widgets;
 using Player::PlayerFriend;
 using Player::PlayerFriendListKind;
 
+namespace {
+constexpr int kUserNotFound = 121;
+}
+
 void SearchUserWindowView::Start() {
     SetText(m_placeholder.Get(), Term("info_enter_text"));
     SetText(m_title.Get(), Term("popup_msg_personal"));
@@ -121,9 +125,10 @@ void SearchUserWindow::Requeset_SearchUser(const std::string& name, std::functio
                 me->Close({}, true);
             },
             // A refused search gives the button back too, so that the player can try again.
-            [done](Network::HttpStatusCode status) {
+            [done, name](Network::HttpStatusCode status) {
                 if (*done) (*done)();
-                ToastStatus(status);
+                if (static_cast<int>(status) == kUserNotFound) ToastTermWith("toast_user_cannot_find", name, true);
+                else ToastStatus(status);
             })
         ->RequestAsync();
 }
