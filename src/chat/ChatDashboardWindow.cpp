@@ -85,7 +85,11 @@ void ChatOneView::SetData(const std::string& text, const std::string& time) {
         if (auto* root = hero->root.Get()) root->SetActive(false);
         if (auto* cover = hero->msgCover.Get()) cover->SetActive(false);
     }
-    SetText(m_headerLeftLabel.Get(), "");
+    // A system line has no sender: its left header stays empty and is not shown.
+    if (auto* left = m_headerLeftLabel.Get()) {
+        left->SetText("");
+        left->gameObject().SetActive(false);
+    }
     SetText(m_headerRightLabel.Get(), time);
     if (auto* body = m_msgBody.Get()) body->childAlignment = engine::TextAnchorKind::MiddleCenter;
     if (auto* root = m_msgRoot.Get()) root->SetActive(true);
@@ -101,6 +105,7 @@ void ChatOneView::SetLine(bool my, const std::string& text, const std::string& t
     SetText(shown.levelLabel.Get(), level);
     auto* left = m_headerLeftLabel.Get();
     auto* right = m_headerRightLabel.Get();
+    if (left) left->gameObject().SetActive(true);
     const engine::Color grey = Hex(COLOR_RECENT_TIME);
     SetText(left, my ? time : sender);
     SetText(right, my ? sender : time);

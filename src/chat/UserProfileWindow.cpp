@@ -99,7 +99,7 @@ UserProfileWindow& UserProfileWindow::Create(engine::GameObject& parent) {
         one.m_heroLevel = &MakeLabel(scene, "Level", &cell, {0, -80, 150, 36});
         view.m_oneViews.emplace_back(&one);
     }
-    w.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {390, 540, 90, 90});
+    w.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {390, 540, 90, 90}, UIButtonOne::Kind::Close);
     w.m_btnTalk = &MakeButton(scene, "BtnTalk", &panel, {-220, -250, 380, 100});
     w.m_btnAddFriend = &MakeButton(scene, "BtnAddFriend", &panel, {220, -250, 380, 100});
     w.m_btnBanUser = &MakeButton(scene, "BtnBan", &panel, {-220, -380, 380, 100});

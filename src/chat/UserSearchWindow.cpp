@@ -52,7 +52,7 @@ SearchUserWindow& SearchUserWindow::Create(engine::GameObject& parent) {
     view.m_note = &MakeLabel(scene, "Note", &panel, {0, 160, 760, 60});
     view.m_inputMsg = &MakeInput(scene, "InputName", &panel, {0, 50, 700, 90});
     view.m_placeholder = &MakeLabel(scene, "Placeholder", &view.m_inputMsg->gameObject(), {0, 0, 680, 80});
-    view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {370, 260, 90, 90});
+    view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {370, 260, 90, 90}, UIButtonOne::Kind::Close);
     view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-270, -180, 250, 90});
     view.m_btnFriends = &MakeButton(scene, "BtnFriends", &panel, {0, -180, 250, 90});
     view.m_btnSearch = &MakeButton(scene, "BtnSearch", &panel, {270, -180, 250, 90});
