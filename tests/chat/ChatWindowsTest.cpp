@@ -240,11 +240,32 @@ TEST_F(ChatWindowsTest, AProfileTalksAndBlocks) {
     EXPECT_EQ(CellOf("you cannot hear me"), nullptr);
 }
 
-TEST_F(ChatWindowsTest, AProfileOfADeletedNameToastsThatTheUserLeft) {
+TEST_F(ChatWindowsTest, AFriendRequestGoesOnceAndADeletedNameToastsThatTheUserLeft) {
     ASSERT_NO_FATAL_FAILURE(OpenWithPeer());
+    auto* profile = GameCommon::Instance()->GetUserProfileWindow().Get<UserProfileWindow>();
     Chat().Requeset_EmpireProfile("Ghost");
     ASSERT_TRUE(Toasted("Ghost has left the game."));
-    EXPECT_FALSE(GameCommon::Instance()->GetUserProfileWindow().IsShow());
+    EXPECT_FALSE(profile->IsShow());
+
+    // A stranger: the request goes once however often tapped, and the next profile says it was sent.
+    Player::PlayerFriend::Instance().Clear(Player::PlayerFriendListKind::Own);
+    Chat().Requeset_EmpireProfile("Peer");
+    ASSERT_TRUE(Pump([&] { return profile->IsShow(); }));
+    Frames();
+    auto* label = profile->m_btnAddFriend->gameObject().GetComponentInChildren<engine::Text>(true);
+    EXPECT_EQ(label->text(), "Add friend");
+    ASSERT_TRUE(engine::testing::Click(*profile->m_btnAddFriend->Button()));
+    EXPECT_FALSE(engine::testing::Click(*profile->m_btnAddFriend->Button()));
+    ASSERT_TRUE(Toasted("Friend request sent to Peer"));
+    ASSERT_TRUE(Pump([&] { return Player::PlayerFriend::Instance().ExistsName(Player::PlayerFriendListKind::Send, "Peer"); }));
+    EXPECT_EQ(CountMethod("mutation Friend_Request 100"), 1);
+    EXPECT_FALSE(profile->m_btnBanUser->Button()->interactable());
+    profile->Close({}, false);
+    Chat().Requeset_EmpireProfile("Peer");
+    ASSERT_TRUE(Pump([&] { return profile->IsShow(); }));
+    EXPECT_EQ(label->text(), "Requested");
+    EXPECT_FALSE(profile->m_btnAddFriend->Button()->interactable());
+    EXPECT_FALSE(profile->m_btnBanUser->Button()->interactable());
 }
 
 TEST_F(ChatWindowsTest, TheUserSearchChecksTheNameAndOpensAFoundPlayer) {
