@@ -152,7 +152,7 @@ void ChatChannelWindowView::ArrowDown(bool value) {
 
 void ChatChannelWindow::Start() {
     auto& store = PlayerChatChannel::Instance();
-    if (auto race = store.RxRaceInfo()) m_subs.push_back(race->Subscribe([this](const InfoPtr& channel) { UpdateRaceInfo(channel); }));
+    WatchRace(store.RxRaceInfo());
     m_subs.push_back(store.RxInfoList->ObserveAdd([this](const auto& e) { UpdateAddRxInfo(e.value); }));
     m_subs.push_back(store.RxInfoList->ObserveRemove([this](const auto& e) { UpdateRemoveRxInfo(e.value); }));
     if (auto* view = m_view.Get()) {
@@ -168,8 +168,18 @@ void ChatChannelWindow::UpdateRaceInfo(const InfoPtr& channel) {
     view->RaceUnreadCount(view->RaceSelected() ? 0 : channel->unreadCount);
 }
 
+void ChatChannelWindow::WatchRace(const RxInfoPtr& race) {
+    m_raceSub.Dispose();
+    if (race) m_raceSub = race->Subscribe([this](const InfoPtr& channel) { UpdateRaceInfo(channel); });
+}
+
 void ChatChannelWindow::UpdateAddRxInfo(const RxInfoPtr& rxChannel) {
-    if (!rxChannel || !rxChannel->Value() || rxChannel->Value()->kind == PlayerChatChannelKind::RACE) return;
+    if (!rxChannel || !rxChannel->Value()) return;
+    // The store makes a fresh race channel each time the socket opens or closes; the header follows it.
+    if (rxChannel->Value()->kind == PlayerChatChannelKind::RACE) {
+        WatchRace(rxChannel);
+        return;
+    }
     AppendChannel(rxChannel);
 }
 

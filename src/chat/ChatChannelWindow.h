@@ -107,7 +107,10 @@ protected:
     void Start() override;
 
 private:
+    void WatchRace(const RxInfoPtr& race);
+
     std::vector<engine::Subscription> m_subs;
+    engine::Subscription m_raceSub;
 };
 
 } // namespace Norvik::Chat

@@ -375,6 +375,9 @@ ChatDashboardWindow& ChatDashboardWindow::Create(engine::GameObject& parent) {
 
     dashboard.m_channelWindow = &channels;
     dashboard.m_chatWindow = &chat;
+    // The back button closes the dashboard, never one half of it.
+    channels.SetUseBackButtonStack(false);
+    chat.SetUseBackButtonStack(false);
     auto& search = SearchUserWindow::Create(root);
     search.m_dashboardWindow = &dashboard;
     channels.m_searchUserWindow = PopupHandle(search);
