@@ -418,8 +418,10 @@ void ChatDashboardWindow::Show(Action completed, bool ani) {
             }
             me->BaseWindow::Show(std::move(*shared), false);
         },
-                     [self](Network::HttpStatusCode) {
+                     // A refusal leaves the dashboard closed and the chat button usable again.
+                     [self](Network::HttpStatusCode status) {
                          if (auto* me = self.Get()) me->m_opening = false;
+                         ToastStatus(status);
                      })
         ->RequestAsync();
 }
