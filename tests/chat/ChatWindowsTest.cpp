@@ -12,6 +12,7 @@
 #include "core/GameStatus.h"
 #include "core/HelperColor.h"
 #include "core/VerifyFormat.h"
+#include "popups/ShareWindows.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerChatChannel.h"
 #include "player/PlayerFriend.h"
@@ -141,6 +142,22 @@ TEST_F(ChatWindowsTest, RaceLinesComeAndGoThroughTheChatWindow) {
     PeerSays("<color=red>loud</color>");
     ASSERT_TRUE(Pump([&] { return Lines().size() >= 4; }));
     EXPECT_TRUE(LineShown(engine::ui::EscapeRichText("<color=red>loud</color>")));
+
+    // A shared battle shows its display text and opens its card when tapped.
+    const std::string share = R"(#share {"kind":2,"isWin":true,"attackEmpire":{"nickName":"Ann"},"defenseEmpire":{"nickName":"Bea"}})";
+    peer->Send(engine::json::Serialize(boost::json::object{{"flag", 5}, {"text", share}, {"language_code", "en"}}));
+    ChatOne* shared = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const auto all = Chat().GetAllOnes(false);
+        shared = all.empty() ? nullptr : all.back();
+        return shared && shared->Info() && shared->Info()->msg == share;
+    }));
+    Frames();
+    EXPECT_NE(shared->View()->m_msgLabel->text(), share);
+    auto* card = GameCommon::Instance()->GetShareBattleWindow().Get<Popups::ShareBattleWindow>();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(engine::testing::Click(*shared->View()->GetBtnBody()));
+    ASSERT_TRUE(Pump([&] { return card->IsShow(); }));
 }
 
 TEST_F(ChatWindowsTest, AWhisperFromANewPartnerAddsACellThatClearsWhenSelected) {
