@@ -1102,6 +1102,22 @@ TERMS.update({
     "popup_skipscene": t("Skip this scene?", "이 장면을 건너뛸까요?"),
 })
 
+# Chat windows: ChatDashboardWindow (ChatWindow, ChatOne), ChatChannelWindow, UserProfileWindow and
+# SearchUserWindow.
+TERMS.update({
+    "info_chatlimit": t("Up to 60 characters", "최대 60자까지 입력"),
+    "button_type": t("Send", "전송"), "button_chatexit": t("Leave", "나가기"),
+    "button_new_whisper": t("New whisper", "새 귓속말"), "button_blacklist_open": t("Block list", "차단 목록"),
+    "info_chatstart": t("Whisper", "대화하기"), "button_blacklist_add": t("Block", "차단하기"),
+    "button_report_user": t("Report", "신고하기"),
+    "toast_blacklist_add": t("{0} is blocked.", "{0} 님을 차단했습니다."),
+    "toast_blacklist_add_fail": t("{0} could not be blocked.", "{0} 님을 차단하지 못했습니다."),
+    "toast_user_accountout": t("{0} has left the game.", "{0} 님은 탈퇴한 사령관입니다."),
+    "info_enter_text": t("Enter a name", "이름을 입력하세요"),
+    "popup_msg_personal": t("Whisper", "귓속말"),
+    "button_find_user": t("Find", "찾기"),
+})
+
 # The opening battle of a new player: a text asset in the battle-reply format inside a GraphQL envelope.
 PROLOGUE_BATTLE = "data/battle/Tutorial_Prologue.json"
 

@@ -2462,3 +2462,69 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
 
 } // namespace
 } // namespace boottest
+
+#include "chat/ChatChannelWindow.h"
+#include "chat/ChatDashboardWindow.h"
+#include "chat/UserProfileWindow.h"
+#include "chat/UserSearchWindow.h"
+#include "chat/WebSocketMgr.h"
+#include "player/PlayerAccount.h"
+#include "support/StandinChatClient.h"
+
+namespace boottest {
+namespace {
+
+// The chat dashboard from the HUD's chat button with a peer's race line, a whisper channel, the peer's
+// profile from the line's portrait and the user search from the new-whisper button.
+class ChatWalkTest : public ScreenWalkTest {};
+
+TEST_F(ChatWalkTest, TheChatDashboardProfileAndSearchShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Chat;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    ASSERT_TRUE(Pump([&] { return WebSocketMgr::Instance() && WebSocketMgr::Instance()->IsOpen(); }, 10s));
+    const auto own = *server->Service().EmpireByAccessToken(Norvik::Player::PlayerAccount::Instance().AccessToken);
+    testsupport::RawChatClient peer(*server, testsupport::MakeChatEmpire(*server, "Peer", own.side, own.channel));
+    ASSERT_TRUE(peer.Frame(0).has_value());
+
+    TapOn(Norvik::GameCommon::Instance()->GetGameStatus()->m_view->ChatButton());
+    auto* dashboard = World().FindObjectOfType<ChatDashboardWindow>(true);
+    ASSERT_TRUE(Pump([&] { return dashboard->IsShow(); }, 10s));
+    peer.Send(R"({"flag":5,"text":"hello","language_code":"en"})");
+    ChatOne* line = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* one : dashboard->GetChatWindow()->GetAllOnes(false))
+            if (one->View()->m_msgLabel->text() == "hello") line = one;
+        return line != nullptr;
+    }, 10s));
+    Stop("chat dashboard, race");
+
+    peer.Send(R"({"flag":9,"target_name":")" + own.name + R"(","text":"psst"})");
+    ChatChannelOne* cell = nullptr;
+    ASSERT_TRUE(Pump([&] { return (cell = dashboard->ChannelWindow()->FindOne(Norvik::Player::PlayerChatChannelKind::WHISPER, "Peer")); }, 10s));
+    Stop("chat dashboard, new whisper");
+    TapOn(cell->View()->m_button.Get());
+    Stop("chat dashboard, whisper");
+    TapOn(dashboard->ChannelWindow()->m_view->m_raceButton.Get());
+    Stop("chat dashboard, back to race");
+
+    auto* profile = Norvik::GameCommon::Instance()->GetUserProfileWindow().Get<UserProfileWindow>();
+    TapOn(line->View()->GetBtnOther());
+    ASSERT_TRUE(Pump([&] { return profile->IsShow(); }, 10s));
+    Stop("user profile");
+    TapButton(profile->m_btnClose.Get());
+    ASSERT_TRUE(Pump([&] { return !profile->IsShow(); }, 10s));
+
+    TapButton(dashboard->ChannelWindow()->m_view->m_btnPrivate.Get());
+    auto* search = World().FindObjectOfType<SearchUserWindow>(true);
+    ASSERT_TRUE(Pump([&] { return search->IsShow(); }, 10s));
+    Stop("user search");
+    TapButton(search->View()->m_btnCancel.Get());
+    ASSERT_TRUE(Pump([&] { return !search->IsShow(); }, 10s));
+
+    EXPECT_EQ(visited.size(), 6u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+} // namespace
+} // namespace boottest

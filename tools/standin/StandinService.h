@@ -11,6 +11,7 @@
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
+#include "StandinFriends.h"
 #include "StandinMail.h"
 #include "StandinMission.h"
 #include "StandinScience.h"
@@ -158,6 +159,7 @@ private:
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
     StandinMission m_mission{m_store};
+    StandinFriends m_friends{m_store};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
