@@ -1,6 +1,8 @@
 #include "core/GameScene.h"
 
 #include "chat/FileChatManager.h"
+#include "chat/ShareTargetWindow.h"
+#include "chat/UserReportWindow.h"
 #include "chat/WebSocketMgr.h"
 #include "core/BackButtonStack.h"
 #include "core/BackgroundController.h"
@@ -99,6 +101,8 @@ void BuildGameScene(engine::Scene& scene) {
     // The top bar's amounts open the quick purchase for their resource.
     bar.SetInstantPurchase(instantPurchase);
     auto& levelUp = Popups::LevelUpUserPanel::Create(popups);
+    auto& shareTarget = Chat::ShareTargetWindow::Create(popups);
+    auto& userReport = Chat::UserReportWindow::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     auto& extendSlot = DialogExtendSlot::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
@@ -126,6 +130,8 @@ void BuildGameScene(engine::Scene& scene) {
     common.SetPopup(GameCommon::PopupKind::ShareHeroWindow, shareHero);
     common.SetPopup(GameCommon::PopupKind::ShareGremlinWindow, shareGremlin);
     common.SetPopup(GameCommon::PopupKind::ShareBattleWindow, shareBattle);
+    common.SetPopup(GameCommon::PopupKind::ShareTargetWindow, shareTarget);
+    common.SetPopup(GameCommon::PopupKind::UserReportWindow, userReport);
 }
 
 } // namespace
