@@ -141,8 +141,12 @@ public:
         m_emptyLabel = frame.emptyLabel;
         this->SetScrollView(frame.scroll);
     }
-    // True when no cell is shown.
-    bool IsEmptyOneInContent() const { return this->GetAllOnes(false).empty(); }
+    // True when no cell is shown (whether the window itself is shown or not).
+    bool IsEmptyOneInContent() const {
+        for (auto* one : this->GetAllOnes(true))
+            if (one->IsShow()) return false;
+        return true;
+    }
     bool IsEmptyShown() const { return m_empty && m_empty->activeSelf(); }
     UOne* SelectedOne() const { return m_selectedOne.Get(); }
     // The shown cells in list order.
