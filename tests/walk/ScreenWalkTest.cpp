@@ -2470,6 +2470,12 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
 #include "chat/WebSocketMgr.h"
 #include "player/PlayerAccount.h"
 #include "support/StandinChatClient.h"
+#include "chat/BlockListWindow.h"
+#include "chat/FriendChoiceWindow.h"
+#include "chat/ShareFriendsWindow.h"
+#include "chat/ShareTargetWindow.h"
+#include "chat/UserReportWindow.h"
+#include "player/PlayerFriend.h"
 
 namespace boottest {
 namespace {
@@ -2523,6 +2529,72 @@ TEST_F(ChatWalkTest, TheChatDashboardProfileAndSearchShowReadableLabelsWithinThe
     ASSERT_TRUE(Pump([&] { return !search->IsShow(); }, 10s));
 
     EXPECT_EQ(visited.size(), 6u);
+}
+
+// The chat's small windows: the share window from the hero design panel's share button and its friend
+// picker, the block list over the sample world's blocked players, the friend choice over the own friends,
+// and the user report as the profile opens it.
+class ChatWindowsWalkTest : public HeroDesignWalkTest {};
+
+TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Chat;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    auto& canvas = scene->CreateUIObject("ChatCanvas");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+
+    auto* design = BuildWindow<Norvik::Hero::HeroDesignWindow>(canvas, Norvik::Hero::HeroDesignWindow::kPrefabAddress);
+    ASSERT_NE(design, nullptr);
+    Norvik::Player::PlayerSelect::Instance().Hero.SetValue(Norvik::Player::PlayerHero::Instance().GetInfoOrNullById(9005));
+    design->Init();
+    design->Show({}, true);
+    PumpFigure(*design->GetView()->m_heroSingle.Get());
+    TapButton(design->GetView()->m_shareButton.Get());
+    auto* share = Norvik::GameCommon::Instance()->GetShareTargetWindow().Get<ShareTargetWindow>();
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(Pump([&] { return share->IsShow(); }, 5s)) << "the hero's share button opened no share window";
+    EXPECT_FALSE(share->Payload().empty());
+    Stop("share window");
+    // The test's canvas lies above the persistent popups; the design panel goes so the taps reach them.
+    design->Close({}, false);
+    Settle();
+    TapButton(share->View().m_btnFriends.Get());
+    auto* picker = share->FriendsWindow();
+    ASSERT_TRUE(Pump([&] { return Shown(picker); }, 10s));
+    Stop("share friend picker");
+    TapButton(picker->SubmitButton());
+    ASSERT_TRUE(Pump([&] { return !Shown(picker); }, 5s));
+    TapButton(share->View().m_btnCancel.Get());
+    ASSERT_TRUE(Pump([&] { return !share->IsShow(); }, 5s));
+
+    auto& bans = BanUsersWindow::Build(*canvas.scene(), &canvas);
+    bans.Show({}, true);
+    ASSERT_TRUE(Pump([&] { return Shown(&bans) && !bans.Ones().empty(); }, 10s));
+    Stop("block list");
+    TapOn(bans.Ones().front()->Button());
+    Stop("block list, one picked");
+    TapButton(bans.CloseButton());
+    ASSERT_TRUE(Pump([&] { return !Shown(&bans); }, 5s));
+
+    auto& choice = ChoiceUsersWindow::Build(*canvas.scene(), &canvas);
+    choice.SetInfos(Norvik::Player::PlayerFriend::Instance().GetInfoList(Norvik::Player::PlayerFriendListKind::Own));
+    choice.Show({}, true);
+    ASSERT_TRUE(Pump([&] { return Shown(&choice); }, 5s));
+    Stop("friend choice");
+    TapButton(choice.CloseButton());
+    ASSERT_TRUE(Pump([&] { return !Shown(&choice); }, 5s));
+
+    auto* report = Norvik::GameCommon::Instance()->GetUserReportWindow().Get<UserReportWindow>();
+    ASSERT_NE(report, nullptr);
+    report->SetUserName("Halvard");
+    report->Show({}, true);
+    ASSERT_TRUE(Pump([&] { return report->IsShow(); }, 5s));
+    Stop("user report");
+    TapButton(report->CloseButton());
+    ASSERT_TRUE(Pump([&] { return !report->IsShow(); }, 5s));
+
+    EXPECT_GE(visited.size(), 6u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
