@@ -1,6 +1,9 @@
 #include "chat/ChatDashboardWindow.h"
 
+#include "chat/BlockListWindow.h"
 #include "chat/ChatChannelWindow.h"
+#include "chat/ChatSubmit.h"
+#include "chat/FriendChoiceWindow.h"
 #include "chat/ChatMessages.h"
 #include "chat/PlayerChatParser.h"
 #include "chat/UserProfileWindow.h"
@@ -53,8 +56,6 @@ void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& sprit
     image->gameObject().SetActive(sprite.has_value());
 }
 
-// The player's language as the chat server records it with each line.
-std::string LanguageCode() { return Player::PlayerAccount::StrSystemLang(); }
 
 ChatOneView::Hero BuildHero(engine::Scene& scene, const char* name, engine::GameObject* parent) {
     ChatOneView::Hero hero;
@@ -243,26 +244,9 @@ void ChatWindow::OnEndEdit_Msg(const std::string& text) {
 bool ChatWindow::SubmitMessage(const std::string& text) {
     const auto checked = VerifyFormat::CheckChat(text);
     if (!checked.valid) return false;
-    SubmitMessage(ChannelKind, ChannelName, checked.text);
+    Chat::SubmitMessage(ChannelKind, ChannelName, checked.text);
     if (auto* scroll = ScrollView()) scroll->SetVerticalNormalizedPosition(0);
     return true;
-}
-
-void ChatWindow::SubmitMessage(PlayerChatChannelKind kind, const std::string& name, const std::string& text) {
-    auto server = GlobalChatServer::Instance();
-    if (!server) return;
-    if (kind == PlayerChatChannelKind::WHISPER) {
-        Global::ReqWhisperMsg msg;
-        msg.target_name = name;
-        msg.text = text;
-        msg.language_code = LanguageCode();
-        server->Send(ToFrameText(msg));
-    } else if (kind == PlayerChatChannelKind::RACE) {
-        Global::ReqChatMsg msg;
-        msg.text = text;
-        msg.language_code = LanguageCode();
-        server->Send(ToFrameText(msg));
-    }
 }
 
 void ChatWindow::OnClick_Exit() {
@@ -381,6 +365,14 @@ ChatDashboardWindow& ChatDashboardWindow::Create(engine::GameObject& parent) {
     auto& search = SearchUserWindow::Create(root);
     search.m_dashboardWindow = &dashboard;
     channels.m_searchUserWindow = PopupHandle(search);
+    // The search window's friend button picks a friend to whisper to; the confirmed one opens its channel.
+    auto& choice = ChoiceUsersWindow::Build(scene, &root);
+    engine::Ref<ChatDashboardWindow> opener(&dashboard);
+    choice.SetDashboard([opener](PlayerChatChannelKind kind, const std::string& name, int heroImageId) {
+        if (auto* me = opener.Get()) me->SetChannel(kind, name, heroImageId);
+    });
+    search.m_whisperUsersWindow = PopupHandle(choice);
+    channels.m_banUsersWindow = PopupHandle(BanUsersWindow::Build(scene, &root));
     left.SetActive(false);
     right.SetActive(false);
     root.SetActive(false);

@@ -104,8 +104,6 @@ public:
     void OnClick_Submit();
     void OnEndEdit_Msg(const std::string& text);
     bool SubmitMessage(const std::string& text);
-    // Sends a line to a channel: a whisper to `name`, a race line; nothing for other kinds.
-    static void SubmitMessage(Player::PlayerChatChannelKind kind, const std::string& name, const std::string& text);
     void OnClick_Exit();
     void ShowProfile(ChatOne& cell);
     void Requeset_EmpireProfile(const std::string& userName);

@@ -2,6 +2,7 @@
 // The user report: the player picks a reason and describes what happened, and the window hands a
 // "mailto:" link addressed to the support address to the device's mail composer. Nothing goes to the
 // game server. One instance lives in the persistent scene, held by `GameCommon`.
+#include "chat/UserProfileWindow.h"
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
@@ -30,7 +31,7 @@ struct UserReportWindowView {
     std::array<engine::Ref<engine::Text>, 5> m_reasonLabels;
 };
 
-class UserReportWindow : public BaseWindow {
+class UserReportWindow : public BaseWindow, public IUserReportTarget {
 public:
     // Where reports are mailed; a setting of the client.
     static inline std::string s_supportAddress = "support@norvik.example";
@@ -43,7 +44,7 @@ public:
     static std::string MakeMailLink(const std::string& address, const std::string& title, const std::string& reason, const std::string& userName,
                                     const std::string& memo, const std::string& deviceModel, const std::string& deviceOs);
 
-    void SetUserName(const std::string& name);
+    void SetUserName(const std::string& name) override;
     void UpdateMemo(const std::string& text);
     // Submit is usable only with a name, a description and a reason.
     void UpdateButton();

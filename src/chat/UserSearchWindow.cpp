@@ -1,6 +1,7 @@
 #include "chat/UserSearchWindow.h"
 
 #include "chat/ChatDashboardWindow.h"
+#include "chat/FriendChoiceWindow.h"
 
 #include "lobby/LobbyWidgets.h"
 
@@ -138,7 +139,11 @@ void SearchUserWindow::OnClick_Friends() {
     engine::Ref<SearchUserWindow> self(this);
     Close(
         [self] {
-            if (auto* me = self.Get()) me->m_whisperUsersWindow.Show({}, true);
+            auto* me = self.Get();
+            if (!me) return;
+            if (auto* choice = me->m_whisperUsersWindow.Get<ChoiceUsersWindow>())
+                choice->SetInfos(Player::PlayerFriend::Instance().GetInfoList(Player::PlayerFriendListKind::Own));
+            me->m_whisperUsersWindow.Show({}, true);
         },
         true);
 }

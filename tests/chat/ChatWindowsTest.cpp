@@ -3,9 +3,12 @@
 #include "support/StandinChatClient.h"
 #include "support/StandinWorld.h"
 
+#include "chat/BlockListWindow.h"
 #include "chat/ChatChannelWindow.h"
 #include "chat/ChatDashboardWindow.h"
+#include "chat/FriendChoiceWindow.h"
 #include "chat/UserProfileWindow.h"
+#include "chat/UserReportWindow.h"
 #include "chat/UserSearchWindow.h"
 #include "chat/WebSocketMgr.h"
 #include "core/GameCommon.h"
@@ -26,7 +29,6 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,6 @@ namespace {
 using namespace Norvik;
 using namespace Norvik::Chat;
 using Player::PlayerChatChannelKind;
-namespace fs = std::filesystem;
 
 class ChatWindowsTest : public boottest::StandinWorldTest {
 protected:
@@ -200,14 +201,6 @@ TEST_F(ChatWindowsTest, AWhisperFromANewPartnerAddsACellThatClearsWhenSelected) 
 }
 
 TEST_F(ChatWindowsTest, AProfileTalksAndBlocks) {
-    // The block call answers as the sample world's refusal-free reply.
-    const fs::path world = m_dir / "world";
-    fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
-    std::ofstream(world / "replies" / "chatban.json") << R"({"Ban_Registration": {"ban": [{"name": "Peer", "hero_img_id": 0}]}})";
-    server.reset();
-    StartServer(world);
-    fs::remove_all(m_dir / "pack");
-    MakePack({}, server->Service().BaseUrl() + "/content");
     ASSERT_NO_FATAL_FAILURE(OpenWithPeer());
     PeerSays("look at me");
     ASSERT_TRUE(LineShown("look at me"));
@@ -255,6 +248,55 @@ TEST_F(ChatWindowsTest, AProfileTalksAndBlocks) {
     other.Send(R"({"flag":5,"text":"but me","language_code":"en"})");
     ASSERT_TRUE(LineShown("but me"));
     EXPECT_EQ(CellOf("you cannot hear me"), nullptr);
+}
+
+// The channel list's block-list button, the search window's friend button and the profile's report button
+// open their windows: the block list over the stand-in's list, the own friends for a whisper whose confirm
+// opens the channel, and the report with the reported name filled in.
+TEST_F(ChatWindowsTest, TheChannelListSearchAndProfileOpenTheBlockListFriendChoiceAndReport) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithPeer());
+    auto* bans = World().FindObjectOfType<BanUsersWindow>(true);
+    ASSERT_TRUE(bans);
+    EXPECT_FALSE(bans->IsShow());
+    ASSERT_TRUE(engine::testing::Click(*Channels().m_view->m_btnBanList->Button()));
+    ASSERT_TRUE(Pump([&] { return bans->IsShow(); }));
+    Frames();
+    EXPECT_EQ(bans->TitleLabel()->text(), "Blocked players");
+    EXPECT_NE(bans->FindOneByName("Grimnir"), nullptr);
+    ASSERT_TRUE(engine::testing::Click(*bans->CloseButton()->Button()));
+    ASSERT_TRUE(Pump([&] { return !bans->IsShow(); }));
+
+    // New whisper, then a friend from the own friends list.
+    ASSERT_TRUE(engine::testing::Click(*Channels().m_view->m_btnPrivate->Button()));
+    auto* search = World().FindObjectOfType<SearchUserWindow>(true);
+    ASSERT_TRUE(Pump([&] { return search->IsShow(); }));
+    Frames();
+    auto* choice = World().FindObjectOfType<ChoiceUsersWindow>(true);
+    ASSERT_TRUE(choice);
+    ASSERT_TRUE(engine::testing::Click(*search->View()->m_btnFriends->Button()));
+    ASSERT_TRUE(Pump([&] { return !search->IsShow() && choice->IsShow(); }));
+    Frames();
+    EXPECT_EQ(choice->TitleLabel()->text(), "Whisper to a friend");
+    auto* sigrun = choice->FindOneByName("Sigrun");
+    ASSERT_TRUE(sigrun);
+    EXPECT_NE(choice->FindOneByName("Halvard"), nullptr);
+    ASSERT_TRUE(engine::testing::Click(*sigrun->Button()));
+    ASSERT_TRUE(engine::testing::Click(*choice->SubmitButton()->Button()));
+    ASSERT_TRUE(Pump([&] { return !choice->IsShow() && Chat().ChannelKind == PlayerChatChannelKind::WHISPER; }));
+    EXPECT_EQ(Chat().ChannelName, "Sigrun");
+    EXPECT_TRUE(Channels().FindOne(PlayerChatChannelKind::WHISPER, "Sigrun"));
+
+    // The peer's profile reports the peer.
+    auto* profile = GameCommon::Instance()->GetUserProfileWindow().Get<UserProfileWindow>();
+    auto* report = GameCommon::Instance()->GetUserReportWindow().Get<UserReportWindow>();
+    ASSERT_TRUE(profile && report);
+    Chat().Requeset_EmpireProfile("Peer");
+    ASSERT_TRUE(Pump([&] { return profile->IsShow(); }));
+    Frames();
+    ASSERT_TRUE(engine::testing::Click(*profile->m_btnReport->Button()));
+    ASSERT_TRUE(Pump([&] { return !profile->IsShow() && report->IsShow(); }));
+    EXPECT_EQ(report->View().m_userNameLabel->text(), "Peer");
+    EXPECT_EQ(report->View().m_title->text(), "Report a player");
 }
 
 TEST_F(ChatWindowsTest, AFriendRequestGoesOnceAndADeletedNameToastsThatTheUserLeft) {
