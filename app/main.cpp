@@ -16,6 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/fs/Paths.h"
 #include "engine/net/TlsSettings.h"
+#include "engine/platform/DesktopServices.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
 #ifdef NORVIK_WINDOW
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
         ~LogShutdown() { engine::Log::Shutdown(); }
     } logShutdown;
     engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(engine::Prefs::DefaultPath()));
+    // Links (notices, support pages, user reports) open in the desktop's own programs.
+    engine::platform::Platform::SetUrls(std::make_shared<engine::platform::SystemUrlOpener>());
     engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(dataFolder));
     Norvik::Network::HttpUrlInfo::SetHost(settings.serverInfoHost);
     Norvik::Network::HttpUrlInfo::SetPort(settings.serverInfoPort);

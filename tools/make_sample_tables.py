@@ -1157,6 +1157,47 @@ TERMS.update({
     "popup_skipscene": t("Skip this scene?", "이 장면을 건너뛸까요?"),
 })
 
+# Chat windows: ChatDashboardWindow (ChatWindow, ChatOne), ChatChannelWindow, UserProfileWindow and
+# SearchUserWindow.
+TERMS.update({
+    "info_chatlimit": t("Up to 60 characters", "최대 60자까지 입력"),
+    "button_type": t("Send", "전송"), "button_chatexit": t("Leave", "나가기"),
+    "info_chatstart": t("Whisper", "대화하기"), "button_blacklist_add": t("Block", "차단하기"),
+    "button_report_user": t("Report", "신고하기"),
+    "toast_blacklist_add": t("{0} is blocked.", "{0} 님을 차단했습니다."),
+    "toast_blacklist_add_fail": t("{0} could not be blocked.", "{0} 님을 차단하지 못했습니다."),
+    "toast_user_accountout": t("{0} has left the game.", "{0} 님은 탈퇴한 사령관입니다."),
+    "info_enter_text": t("Enter a name", "이름을 입력하세요"),
+    "popup_msg_personal": t("Whisper", "귓속말"),
+    "button_find_user": t("Find", "찾기"),
+})
+
+# Chat block list, friend choice, share window with its friend picker, and the user report.
+TERMS.update({
+    "button_blacklist_open": t("Blocked players", "차단 목록"),
+    "button_blacklist_remove": t("Unblock", "차단 해제"),
+    "toast_blacklist_load_fail": t("The block list could not be loaded.", "차단 목록을 불러오지 못했습니다."),
+    "toast_blacklist_remove": t("{0} is no longer blocked.", "{0}님의 차단을 해제했습니다."),
+    "toast_blacklist_remove_fail": t("{0} could not be unblocked.", "{0}님의 차단을 해제하지 못했습니다."),
+    "popup_msg_friend": t("Whisper to a friend", "친구에게 귓속말"),
+    "popup_title_friend_share": t("Share with a friend", "친구에게 공유"),
+    "info_chat_region": t("Race chat", "진영 채팅"),
+    "button_new_whisper": t("Whisper", "귓속말"),
+    "button_hero_share": t("Share", "공유"),
+    "toast_share_error": t("Share only with a name from your friend list.", "친구 목록에 있는 이름에게만 공유할 수 있습니다."),
+    "popup_msg_battle_share": t("Show this battle in the chat?", "이 전투를 채팅에 공유할까요?"),
+    "popup_title_report": t("Report a player", "유저 신고"),
+    "info_username": t("Player", "유저 이름"),
+    "info_report_screenshot": t("Screenshot", "스크린샷"),
+    "info_report_selectreason": t("Choose a reason", "신고 사유를 선택하세요"),
+    "info_report_aubse": t("Abusive language", "욕설"),
+    "info_report_spam": t("Spam", "도배"),
+    "info_report_ad": t("Advertising", "광고"),
+    "info_report_obs": t("Obscene content", "음란물"),
+    "info_report_etc": t("Other", "기타"),
+    "info_report_detail": t("What happened?", "신고 내용"),
+})
+
 # The opening battle of a new player: a text asset in the battle-reply format inside a GraphQL envelope.
 PROLOGUE_BATTLE = "data/battle/Tutorial_Prologue.json"
 

@@ -52,6 +52,23 @@ std::string PercentDecode(std::string_view text, bool plusIsSpace) {
     return out;
 }
 
+std::string FormEscape(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' || c == '.' || c == '_';
+        if (plain) out.push_back(static_cast<char>(c));
+        else if (c == ' ') out.push_back('+');
+        else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0xF]);
+        }
+    }
+    return out;
+}
+
 std::optional<MailtoParts> ParseMailto(std::string_view url) {
     if (UrlScheme(url) != "mailto") return std::nullopt;
     std::string_view rest = url.substr(7);

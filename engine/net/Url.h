@@ -14,6 +14,10 @@ std::string UrlForLog(std::string_view url);
 // `plusIsSpace` (form queries) '+' reads as a space.
 std::string PercentDecode(std::string_view text, bool plusIsSpace = false);
 
+// `text` escaped as form data: its UTF-8 bytes other than letters, digits and "*-._" as %XX (upper-case
+// hex), spaces as '+'.
+std::string FormEscape(std::string_view text);
+
 // A "mailto:" address taken apart: the recipients before '?', and the "subject" and "body" fields of
 // its query, each decoded.
 struct MailtoParts {

@@ -4,12 +4,15 @@
 #include "engine/net/Url.h"
 
 #include <openssl/evp.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <thread>
 
 namespace engine::platform {
 
@@ -301,6 +304,26 @@ void DesktopVideoPlayer::Play(const std::string& address, bool skippable, std::f
 
 bool DesktopUrlOpener::DoOpen(const std::string& url) {
     s_log.Info("would open {}", net::UrlForLog(url));
+    return true;
+}
+
+extern "C" char** environ;
+
+bool SystemUrlOpener::DoOpen(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string address = url;
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        s_log.Warn("could not start the desktop's opener for {}", net::UrlForLog(url));
+        return false;
+    }
+    // Reaped on the side so the opener leaves no zombie behind.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    s_log.Info("opened {}", net::UrlForLog(url));
     return true;
 }
 

@@ -194,6 +194,13 @@ protected:
     bool DoOpen(const std::string& url) override;
 };
 
+// The desktop's own opener: the address goes as one argument to "xdg-open", started without a shell;
+// nothing waits for it. The windowed client installs it; tests keep the logging stand-in.
+class SystemUrlOpener : public UrlOpener {
+protected:
+    bool DoOpen(const std::string& url) override;
+};
+
 class DesktopMailComposer : public IMailComposer {
 public:
     bool Compose(const std::string& to, const std::string& subject, const std::string& body) override;

@@ -1,6 +1,10 @@
 #include "core/GameScene.h"
 
+#include "chat/ChatDashboardWindow.h"
 #include "chat/FileChatManager.h"
+#include "chat/UserProfileWindow.h"
+#include "chat/ShareTargetWindow.h"
+#include "chat/UserReportWindow.h"
 #include "chat/WebSocketMgr.h"
 #include "core/BackButtonStack.h"
 #include "core/BackgroundController.h"
@@ -99,8 +103,14 @@ void BuildGameScene(engine::Scene& scene) {
     // The top bar's amounts open the quick purchase for their resource.
     bar.SetInstantPurchase(instantPurchase);
     auto& levelUp = Popups::LevelUpUserPanel::Create(popups);
+    auto& shareTarget = Chat::ShareTargetWindow::Create(popups);
+    auto& userReport = Chat::UserReportWindow::Create(popups);
     DialogConfirm& confirm = DialogConfirm::Create(popups);
     auto& extendSlot = DialogExtendSlot::Create(popups);
+    // The HUD's chat button opens the chat dashboard; the profile window opens from its lines.
+    auto& chatDashboard = Chat::ChatDashboardWindow::Create(popups);
+    bar.SetChatDashboard(chatDashboard);
+    auto& userProfile = Chat::UserProfileWindow::Create(popups);
     FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
     ToastMessageBox::Create(FullScreen(scene, "ToastMessageBox", &canvasGo));
     ToastSimpleBox::Create(FullScreen(scene, "ToastSimpleBox", &canvasGo));
@@ -126,6 +136,9 @@ void BuildGameScene(engine::Scene& scene) {
     common.SetPopup(GameCommon::PopupKind::ShareHeroWindow, shareHero);
     common.SetPopup(GameCommon::PopupKind::ShareGremlinWindow, shareGremlin);
     common.SetPopup(GameCommon::PopupKind::ShareBattleWindow, shareBattle);
+    common.SetPopup(GameCommon::PopupKind::UserProfileWindow, userProfile);
+    common.SetPopup(GameCommon::PopupKind::ShareTargetWindow, shareTarget);
+    common.SetPopup(GameCommon::PopupKind::UserReportWindow, userReport);
 }
 
 } // namespace

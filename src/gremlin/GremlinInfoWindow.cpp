@@ -27,6 +27,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
+#include "chat/ShareTargetWindow.h"
+#include "core/GameCommon.h"
+#include "player/PlayerShare.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -45,7 +49,10 @@ const engine::Log s_log("gremlin");
 
 std::string Grouped(int value) { return HelperNumber::ToCurreny(value, false); }
 
-bool ShareTargetRegistered() { return engine::PrefabRegistry::Has(GremlinInfoWindow::kShareTargetAddress); }
+bool ShareTargetRegistered() {
+    auto* common = GameCommon::Instance();
+    return common && common->GetShareTargetWindow().IsValid();
+}
 
 } // namespace
 
@@ -237,7 +244,9 @@ void GremlinInfoWindow::OnClick_Share() {
     SfxManager::Play(SfxKind::ui_btn_common);
     const auto selected = PlayerSelect::Instance().Gremlin.Value();
     if (!selected) return;
-    s_log.Warn("the share-target window is not available; gremlin {} is not shared", selected->uid);
+    if (!Chat::ShareTargetWindow::Offer(Player::PlayerShareGremlinInfo::Create(*selected).ToChat(), "popup_title_gremlin_share",
+                                        "popup_msg_gremlin_share"))
+        s_log.Warn("the share-target window is not available; gremlin {} is not shared", selected->uid);
 }
 
 void GremlinInfoWindow::OnClick_Liberlate() {

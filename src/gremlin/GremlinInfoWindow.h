@@ -95,7 +95,6 @@ public:
     static constexpr const char* kReclaimHead = "#3364AB";
     // The address of the share-target window that a share opens; the share button shows only when it is
     // registered.
-    static constexpr const char* kShareTargetAddress = "ShareTargetWindow";
 
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 

@@ -5,6 +5,7 @@
 #include "hero/HeroSingle.h"
 #include "hero/HeroSingleHolder.h"
 
+#include "chat/ShareTargetWindow.h"
 #include "core/GameCommon.h"
 #include "core/SfxKind.h"
 #include "core/SoundPlayers.h"
@@ -13,6 +14,7 @@
 #include "player/PlayerGremlinUtil.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerSelect.h"
+#include "player/PlayerShare.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIEquipSlot.h"
 #include "ui/UIFader.h"
@@ -257,10 +259,8 @@ void HeroDesignWindow::OnClick_Gremlin(Player::GremlinTypeKind type) {
 void HeroDesignWindow::OnClick_Share() {
     if (!m_heroInfo) return;
     SfxManager::Play(SfxKind::ui_btn_common);
-    // The share target window of the chat screens takes the hero's share text with the title of
-    // "popup_title_hero_share" and the description of "popup_msg_hero_share"; until the chat screens
-    // build it, nothing is shared.
-    s_log.Info("no share target window; the hero share is skipped");
+    if (!Chat::ShareTargetWindow::Offer(Player::PlayerShareHeroInfo::Create(*m_heroInfo).ToChat(), "popup_title_hero_share", "popup_msg_hero_share"))
+        s_log.Info("no share target window; the hero share is skipped");
 }
 
 void HeroDesignWindow::OnClick_Rotate() {

@@ -18,6 +18,7 @@
 #include "island/IslandPrefabs.h"
 #include "island/IslandScene.h"
 #include "lobby/LobbyWindowPrefabs.h"
+#include "chat/ChatDashboardWindow.h"
 #include "mail/InventoryWindow.h"
 #include "mail/MailWindow.h"
 #include "lobby/MainScene.h"
@@ -32,6 +33,7 @@ void RegisterPlayScenes() {
     // One line per scene or window family; a scene kind nobody registered fails to load with a log line.
     Lobby::RegisterLobbyWindowPrefabs();
     Mail::RegisterMailPrefabs();
+    Chat::RegisterChatPrefabs();
     Mail::RegisterInventoryPrefabs();
     Lobby::MainScene::Register();
     Mail::RegisterMissionPrefabs();

@@ -1,5 +1,7 @@
 #include "GremlinSceneFixture.h"
 
+#include "chat/ShareTargetWindow.h"
+#include "core/GameCommon.h"
 #include "core/HelperColor.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerPendant.h"
@@ -100,7 +102,16 @@ TEST_F(GremlinSceneTest, AGremlinsCardOpensTheManageViewAndBackReturnsToTheDashb
     EXPECT_FALSE(Shown(info.m_subOption3.Get()));
     EXPECT_TRUE(Shown(info.m_liberlateButtonOne.Get()));
     EXPECT_EQ(info.m_liberlateButtonOne->Label()->text(), Term("button_gremlin_free"));
-    EXPECT_FALSE(Shown(info.m_shareButton.Get())) << "no share-target window to share to";
+    // The persistent scene's share window takes the gremlin's payload with its share title.
+    ASSERT_TRUE(Shown(info.m_shareButton.Get()));
+    ASSERT_TRUE(Press(info.m_shareButton.Get()));
+    auto* share = Norvik::GameCommon::Instance()->GetShareTargetWindow().Get<Norvik::Chat::ShareTargetWindow>();
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->IsShow());
+    EXPECT_EQ(share->View().m_titleLabel->text(), Term("popup_title_gremlin_share"));
+    EXPECT_EQ(share->View().m_noteLabel->text(), Term("popup_msg_gremlin_share"));
+    EXPECT_TRUE(share->Payload().starts_with("#share {\"kind\":1")) << share->Payload();
+    share->Close({}, false);
     EXPECT_TRUE(Shown(Design().GetView()->m_menuRoot.Get()));
     ASSERT_NE(Own().FindOwnOne(7001), nullptr);
     EXPECT_TRUE(Own().FindOwnOne(7001)->IsSelected());

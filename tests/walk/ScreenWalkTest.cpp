@@ -2466,3 +2466,141 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
 
 } // namespace
 } // namespace boottest
+
+#include "chat/ChatChannelWindow.h"
+#include "chat/ChatDashboardWindow.h"
+#include "chat/UserProfileWindow.h"
+#include "chat/UserSearchWindow.h"
+#include "chat/WebSocketMgr.h"
+#include "player/PlayerAccount.h"
+#include "support/StandinChatClient.h"
+#include "chat/BlockListWindow.h"
+#include "chat/FriendChoiceWindow.h"
+#include "chat/ShareFriendsWindow.h"
+#include "chat/ShareTargetWindow.h"
+#include "chat/UserReportWindow.h"
+#include "player/PlayerFriend.h"
+
+namespace boottest {
+namespace {
+
+// The chat dashboard from the HUD's chat button with a peer's race line, a whisper channel, the peer's
+// profile from the line's portrait and the user search from the new-whisper button.
+class ChatWalkTest : public ScreenWalkTest {};
+
+TEST_F(ChatWalkTest, TheChatDashboardProfileAndSearchShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Chat;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    ASSERT_TRUE(Pump([&] { return WebSocketMgr::Instance() && WebSocketMgr::Instance()->IsOpen(); }, 10s));
+    const auto own = *server->Service().EmpireByAccessToken(Norvik::Player::PlayerAccount::Instance().AccessToken);
+    testsupport::RawChatClient peer(*server, testsupport::MakeChatEmpire(*server, "Peer", own.side, own.channel));
+    ASSERT_TRUE(peer.Frame(0).has_value());
+
+    TapOn(Norvik::GameCommon::Instance()->GetGameStatus()->m_view->ChatButton());
+    auto* dashboard = World().FindObjectOfType<ChatDashboardWindow>(true);
+    ASSERT_TRUE(Pump([&] { return dashboard->IsShow(); }, 10s));
+    peer.Send(R"({"flag":5,"text":"hello","language_code":"en"})");
+    ChatOne* line = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* one : dashboard->GetChatWindow()->GetAllOnes(false))
+            if (one->View()->m_msgLabel->text() == "hello") line = one;
+        return line != nullptr;
+    }, 10s));
+    Stop("chat dashboard, race");
+
+    peer.Send(R"({"flag":9,"target_name":")" + own.name + R"(","text":"psst"})");
+    ChatChannelOne* cell = nullptr;
+    ASSERT_TRUE(Pump([&] { return (cell = dashboard->ChannelWindow()->FindOne(Norvik::Player::PlayerChatChannelKind::WHISPER, "Peer")); }, 10s));
+    Stop("chat dashboard, new whisper");
+    TapOn(cell->View()->m_button.Get());
+    Stop("chat dashboard, whisper");
+    TapOn(dashboard->ChannelWindow()->m_view->m_raceButton.Get());
+    Stop("chat dashboard, back to race");
+
+    auto* profile = Norvik::GameCommon::Instance()->GetUserProfileWindow().Get<UserProfileWindow>();
+    TapOn(line->View()->GetBtnOther());
+    ASSERT_TRUE(Pump([&] { return profile->IsShow(); }, 10s));
+    Stop("user profile");
+    TapButton(profile->m_btnClose.Get());
+    ASSERT_TRUE(Pump([&] { return !profile->IsShow(); }, 10s));
+
+    TapButton(dashboard->ChannelWindow()->m_view->m_btnPrivate.Get());
+    auto* search = World().FindObjectOfType<SearchUserWindow>(true);
+    ASSERT_TRUE(Pump([&] { return search->IsShow(); }, 10s));
+    Stop("user search");
+    TapButton(search->View()->m_btnCancel.Get());
+    ASSERT_TRUE(Pump([&] { return !search->IsShow(); }, 10s));
+
+    EXPECT_EQ(visited.size(), 6u);
+}
+
+// The chat's small windows: the share window from the hero design panel's share button and its friend
+// picker, the block list over the sample world's blocked players, the friend choice over the own friends,
+// and the user report as the profile opens it.
+class ChatWindowsWalkTest : public HeroDesignWalkTest {};
+
+TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::Chat;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    auto& canvas = scene->CreateUIObject("ChatCanvas");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+
+    auto* design = BuildWindow<Norvik::Hero::HeroDesignWindow>(canvas, Norvik::Hero::HeroDesignWindow::kPrefabAddress);
+    ASSERT_NE(design, nullptr);
+    Norvik::Player::PlayerSelect::Instance().Hero.SetValue(Norvik::Player::PlayerHero::Instance().GetInfoOrNullById(9005));
+    design->Init();
+    design->Show({}, true);
+    PumpFigure(*design->GetView()->m_heroSingle.Get());
+    TapButton(design->GetView()->m_shareButton.Get());
+    auto* share = Norvik::GameCommon::Instance()->GetShareTargetWindow().Get<ShareTargetWindow>();
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(Pump([&] { return share->IsShow(); }, 5s)) << "the hero's share button opened no share window";
+    EXPECT_FALSE(share->Payload().empty());
+    Stop("share window");
+    // The test's canvas lies above the persistent popups; the design panel goes so the taps reach them.
+    design->Close({}, false);
+    Settle();
+    TapButton(share->View().m_btnFriends.Get());
+    auto* picker = share->FriendsWindow();
+    ASSERT_TRUE(Pump([&] { return Shown(picker); }, 10s));
+    Stop("share friend picker");
+    TapButton(picker->SubmitButton());
+    ASSERT_TRUE(Pump([&] { return !Shown(picker); }, 5s));
+    TapButton(share->View().m_btnCancel.Get());
+    ASSERT_TRUE(Pump([&] { return !share->IsShow(); }, 5s));
+
+    auto& bans = BanUsersWindow::Build(*canvas.scene(), &canvas);
+    bans.Show({}, true);
+    ASSERT_TRUE(Pump([&] { return Shown(&bans) && !bans.Ones().empty(); }, 10s));
+    Stop("block list");
+    TapOn(bans.Ones().front()->Button());
+    Stop("block list, one picked");
+    TapButton(bans.CloseButton());
+    ASSERT_TRUE(Pump([&] { return !Shown(&bans); }, 5s));
+
+    auto& choice = ChoiceUsersWindow::Build(*canvas.scene(), &canvas);
+    choice.SetInfos(Norvik::Player::PlayerFriend::Instance().GetInfoList(Norvik::Player::PlayerFriendListKind::Own));
+    choice.Show({}, true);
+    ASSERT_TRUE(Pump([&] { return Shown(&choice); }, 5s));
+    Stop("friend choice");
+    TapButton(choice.CloseButton());
+    ASSERT_TRUE(Pump([&] { return !Shown(&choice); }, 5s));
+
+    auto* report = Norvik::GameCommon::Instance()->GetUserReportWindow().Get<UserReportWindow>();
+    ASSERT_NE(report, nullptr);
+    report->SetUserName("Halvard");
+    report->Show({}, true);
+    ASSERT_TRUE(Pump([&] { return report->IsShow(); }, 5s));
+    Stop("user report");
+    TapButton(report->CloseButton());
+    ASSERT_TRUE(Pump([&] { return !report->IsShow(); }, 5s));
+
+    EXPECT_GE(visited.size(), 6u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+} // namespace
+} // namespace boottest

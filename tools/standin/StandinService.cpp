@@ -453,8 +453,10 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     if (auto e = selectedEmpire(); auto science = e ? m_science.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *science;
     if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) return *battle;
+    if (auto e = selectedEmpire(); auto friends = e ? m_friends.Answer(*e, m_player, method, status) : std::nullopt) return *friends;
     if (auto e = selectedEmpire(); auto mission = e ? m_mission.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *mission;
+    if (auto e = selectedEmpire(); auto ban = e ? m_ban.Answer(*e, m_player, method, status) : std::nullopt) return *ban;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {
         s_log.Warn("{} {} is not known to the stand-in server; refused with status {}", type, method.name, kUnknownMethodStatus);

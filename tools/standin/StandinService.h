@@ -3,6 +3,7 @@
 // "/v1", the GraphQL endpoint, the terms and content files. It computes no game rule: it answers from the
 // sample player state in the world folder and stores only what the client creates (accounts, empire name
 // and side, channel). Every request is logged with its method and status (never tokens or forms).
+#include "StandinBan.h"
 #include "StandinBattle.h"
 #include "StandinFleet.h"
 #include "StandinGremlinMaker.h"
@@ -11,6 +12,7 @@
 #include "StandinHero.h"
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
+#include "StandinFriends.h"
 #include "StandinMail.h"
 #include "StandinMission.h"
 #include "StandinScience.h"
@@ -158,6 +160,8 @@ private:
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
     StandinMission m_mission{m_store};
+    StandinFriends m_friends{m_store};
+    StandinBan m_ban;
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

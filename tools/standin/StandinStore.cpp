@@ -573,6 +573,19 @@ bool StandinStore::EmpireNameExists(std::string_view name) const {
     return m_db && m_db->Number("SELECT idx FROM empires WHERE name = ?1 LIMIT 1", name).has_value();
 }
 
+std::vector<StandinEmpire> StandinStore::EmpiresOnChannel(int32_t channel) const {
+    std::lock_guard lock(m_mutex);
+    std::vector<StandinEmpire> out;
+    sqlite3_stmt* s = m_db ? m_db->Get("SELECT idx, channel, name, side FROM empires WHERE channel = ?1 ORDER BY idx") : nullptr;
+    if (!s) return out;
+    Db::Bind(s, 1, channel);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        out.push_back(StandinEmpire{sqlite3_column_int64(s, 0), static_cast<int32_t>(sqlite3_column_int64(s, 1)), Db::Text(s, 2),
+                                    static_cast<int32_t>(sqlite3_column_int64(s, 3))});
+    sqlite3_reset(s);
+    return out;
+}
+
 size_t StandinStore::AccountCount() const {
     std::lock_guard lock(m_mutex);
     return m_db ? static_cast<size_t>(m_db->Number("SELECT count(*) FROM accounts").value_or(0)) : 0;

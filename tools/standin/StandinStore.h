@@ -97,6 +97,8 @@ public:
     size_t AccountCount() const;
     // Whether some account has an empire of exactly this name.
     bool EmpireNameExists(std::string_view name) const;
+    // Every empire of a channel, oldest first.
+    std::vector<StandinEmpire> EmpiresOnChannel(int32_t channel) const;
 
     const std::filesystem::path& FilePath() const { return m_file; }
 

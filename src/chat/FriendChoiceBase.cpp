@@ -1,0 +1,48 @@
+#include "chat/FriendChoiceBase.h"
+
+#include "lobby/LobbyWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace Norvik::Chat {
+
+using namespace Lobby::widgets;
+
+PickFrame BuildPickFrame(engine::Scene& scene, engine::GameObject* parent, const char* name) {
+    PickFrame frame;
+    frame.root = &MakeFull(scene, name, parent);
+    frame.root->AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    frame.panel = &MakeRect(scene, "Panel", frame.root, {0, 0, 800, 1000});
+    FitToReferenceScreen(*frame.panel);
+    frame.panel->AddComponent<engine::Image>();
+    frame.title = &MakeLabel(scene, "Title", frame.panel, {0, 440, 600, 70});
+    frame.close = &MakeButton(scene, "BtnClose", frame.panel, {340, 440, 90, 90}, UIButtonOne::Kind::Close);
+    frame.scroll = &MakeScroll(scene, "Scroll", frame.panel, {0, 10, 740, 740});
+    auto& layout = frame.scroll->content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 10;
+    frame.empty = &MakeRect(scene, "Empty", frame.panel, {0, 10, 700, 120});
+    frame.emptyLabel = &MakeLabel(scene, "EmptyMessage", frame.empty, {0, 0, 700, 100});
+    frame.empty->SetActive(false);
+    frame.submit = &MakeButton(scene, "BtnSubmit", frame.panel, {0, -430, 300, 90});
+    frame.root->SetActive(false);
+    return frame;
+}
+
+PickCellParts BuildPickCell(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::GameObject*& root) {
+    root = &MakeRect(scene, name, parent, {0, 0, 720, 120});
+    root->AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
+    PickCellParts parts;
+    parts.button = &root->AddComponent<engine::Button>();
+    parts.heroRoot = &MakeRect(scene, "Hero", root, {-290, 0, 110, 110});
+    parts.icon = &MakeImage(scene, "Icon", parts.heroRoot, {0, 0, 100, 100});
+    parts.icon->SetRaycastTarget(false);
+    parts.note = &MakeLabel(scene, "Note", root, {40, 0, 460, 60});
+    parts.selected = &MakeImage(scene, "Selected", root, {300, 0, 60, 60}).gameObject();
+    parts.selected->SetActive(false);
+    return parts;
+}
+
+} // namespace Norvik::Chat
