@@ -21,6 +21,8 @@
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
+#include "war/WarSelectScene.h"
+#include "war/WarSituationRoomScene.h"
 
 namespace Norvik {
 
@@ -47,6 +49,8 @@ void RegisterPlayScenes() {
     Gremlin::RegisterGremlinItemPrefabs();
     Gremlin::GremlinScene::Register();
     Science::ScienceInfo::Register();
+    War::WarSelectScene::Register();
+    War::WarSituationRoomScene::Register();
 }
 
 } // namespace Norvik
