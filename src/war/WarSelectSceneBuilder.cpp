@@ -67,6 +67,8 @@ void WarSelectScene::Build(engine::Scene& scene) {
     sceneRoot.SetActive(false);
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    // Woken once every reference is in place.
+    canvasGo.SetActive(false);
     auto& windowGo = MakeRect(scene, "WarSelectWindow", &canvasGo, {0, -40, 1700, 900});
     UIScaler::Settings pop;
     pop.uiType = UIScaler::UIType::One;
@@ -85,6 +87,7 @@ void WarSelectScene::Build(engine::Scene& scene) {
     select.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
     select.m_window = &window;
     window.m_selectScene = &select;
+    canvasGo.SetActive(true);
     sceneRoot.SetActive(true);
 }
 

@@ -214,7 +214,7 @@ void WarBattleReadyWindow::OnClick_Start() {
     if (view && view->m_btnStart && !view->m_btnStart->interactable()) return;
     SetStartInteractable(false);
     const auto [ready, message] = Player::PlayerFleetPresetUtil::CheckErrorBatteReadyWithFleets(PlayerWarSituation::Instance().GetMyFleetIdList());
-    if (!message.empty()) ToastMessageBox::PutFailed(Term(message));
+    if (!message.empty()) ToastMessageBox::PutFailed(message);
     if (!ready) {
         SetStartInteractable(true);
         return;

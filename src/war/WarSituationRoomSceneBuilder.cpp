@@ -116,6 +116,7 @@ WarSituationRoomPresetBaloon& BuildBaloon(engine::Scene& scene, engine::GameObje
 
 SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& parent, WarBattleReadyWindow& ready) {
     auto& root = MakeFull(scene, "SupportEffectWindow", &parent);
+    root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 860});
     panel.AddComponent<engine::Image>();
@@ -142,6 +143,7 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
     window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {450, 380, 80, 80}, UIButtonOne::Kind::Close).Button();
 
     auto& revengeRoot = MakeFull(scene, "RevengeEffectWindow", &parent);
+    revengeRoot.SetActive(false);
     revengeRoot.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& rpanel = MakeRect(scene, "Panel", &revengeRoot, {0, 0, 1000, 600});
     rpanel.AddComponent<engine::Image>();
@@ -166,8 +168,6 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
         revengeWindow.m_oneArray.emplace_back(&one);
     }
     window.m_revengeWindow = &revengeWindow;
-    revengeRoot.SetActive(false);
-    root.SetActive(false);
     return window;
 }
 
@@ -182,6 +182,8 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     sceneRoot.SetActive(false);
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    // Woken once every reference is in place.
+    canvasGo.SetActive(false);
     auto& background = MakeImage(scene, "Background", &canvasGo, {0, 0, 1920, 1080}, {1, 1, 1, 1});
     auto& windowGo = MakeFull(scene, "WarBattleReadyWindow", &canvasGo);
     auto& view = windowGo.AddComponent<WarBattleReadyWindowView>();
@@ -245,6 +247,7 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     room.m_ready = &window;
     room.m_background = &background;
     window.m_main = &room;
+    canvasGo.SetActive(true);
     sceneRoot.SetActive(true);
 }
 

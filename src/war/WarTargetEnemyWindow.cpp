@@ -213,6 +213,7 @@ void WarTargetEnemyWindow::OnClicked_Battle() {
 
 WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::GameObject& parent) {
     auto& root = MakeFull(scene, "WarTargetEnemyWindow", &parent);
+    root.SetActive(false);
     auto& dim = root.AddComponent<engine::Image>();
     dim.SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1500, 900});
@@ -252,7 +253,6 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
     auto& window = root.AddComponent<WarTargetEnemyWindow>();
     window.m_view = &view;
     window.m_btnBattle = battle.Button();
-    root.SetActive(false);
     return window;
 }
 
