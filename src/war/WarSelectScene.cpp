@@ -354,7 +354,8 @@ engine::Routine WarSelectScene::DoClose(SceneKind nextScene, Callback completed)
     (void)nextScene;
     engine::Ref<WarSelectScene> self(this);
     auto closed = std::make_shared<bool>(false);
-    if (auto* window = m_window.Get()) window->Close([closed] { *closed = true; }, true);
+    // A window that never got to show (a change before the state came) has nothing to close.
+    if (auto* window = m_window.Get(); window && window->gameObject().activeInHierarchy()) window->Close([closed] { *closed = true; }, true);
     else *closed = true;
     while (self && !*closed && m_window) co_await engine::NextFrame();
     if (completed) completed();

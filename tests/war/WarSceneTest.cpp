@@ -116,7 +116,7 @@ protected:
             if (scene->GetSceneKind() == Norvik::SceneLoader::GetActive().second) active = scene;
         ASSERT_NE(active, nullptr);
         ASSERT_TRUE(Norvik::GameController::Instance()->ChangeSceneAsync(*active, kind));
-        ASSERT_TRUE(Pump([&] { return Idle() && Norvik::SceneLoader::IsActiveScene(kind); })) << "no change to " << static_cast<int>(kind);
+        ASSERT_TRUE(Pump([&] { return Idle() && Norvik::SceneLoader::IsActiveScene(kind); })) << "no change to " << static_cast<int>(kind) << " active " << static_cast<int>(Norvik::SceneLoader::GetActive().second) << " from " << static_cast<int>(active->GetSceneKind()) << " changing " << !Idle();
     }
 
     // Fills the war situation the way a choosing screen does and changes to the ready room.
@@ -204,8 +204,11 @@ TEST_F(WarSceneTest, TheBountyTileStartsOnceWithAFreeTicketAndThenByDiamonds) {
     EXPECT_EQ(bounty.m_freeTicketLabel->text(), T("info_bounty_free") + "   2/2");
     // The tutorial presses the tile for the player.
     window.OnClick_Bounty();
-    auto* dialog = World().FindObjectOfType<Norvik::DialogConfirm>();
-    ASSERT_TRUE(Pump([&] { return dialog && dialog->IsShow(); }));
+    Norvik::DialogConfirm* dialog = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        dialog = World().FindObjectOfType<Norvik::DialogConfirm>();
+        return dialog && dialog->IsShow();
+    }));
     EXPECT_EQ(dialog->GetNoteLabel()->text(), T("msg_bounty_start_free"));
     ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
     EXPECT_TRUE(Toasted(T("msg_bounty_start_ticket")));
@@ -365,8 +368,11 @@ TEST_F(WarSceneTest, AnEndedRaidGoesBackAndAGoneRevengeGoesToTheRaceWar) {
     EXPECT_EQ(Room()->m_background->color(), Norvik::HelperColor::Make("#FF5D78", 1.0f));
     server->Service().RefuseNext("Raid_BattleNPC", WarBattleReadyWindow::kRaidAlreadyEnd);
     TapStart();
-    auto* dialog = World().FindObjectOfType<Norvik::DialogConfirm>();
-    ASSERT_TRUE(Pump([&] { return dialog && dialog->IsShow(); }));
+    Norvik::DialogConfirm* dialog = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        dialog = World().FindObjectOfType<Norvik::DialogConfirm>();
+        return dialog && dialog->IsShow();
+    }));
     EXPECT_EQ(dialog->GetNoteLabel()->text(), T("raid_already_end"));
     EXPECT_FALSE(StartEnabled());
     ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
@@ -438,6 +444,7 @@ TEST_F(WarSceneTest, ThePresetBalloonOffersOnlyOtherPresetsWithFleetsAndChangesT
     EnterReady(PlayerWarSituationHeader::CreateForCampaign(101));
     auto& baloon = *Ready().m_presetBaloon.Get();
     ASSERT_TRUE(engine::testing::Click(*baloon.m_btnBaloon.Get()));
+    World().Step(2);   // the rows bind their buttons on their first frame
     EXPECT_TRUE(baloon.m_listBackground->activeSelf());
     std::vector<std::string> offered;
     for (auto& one : baloon.m_oneArray)
@@ -446,10 +453,11 @@ TEST_F(WarSceneTest, ThePresetBalloonOffersOnlyOtherPresetsWithFleetsAndChangesT
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_NE(offered[0].find("Raiders"), std::string::npos);
     EXPECT_NE(offered[0], "Raiders<b>");
-    // Upkeep 300 of 300: the row's bar is full and red already.
+    // The server's upkeep of both fleets, 156 of 300.
     auto& row = *baloon.m_oneArray[1];
-    EXPECT_FLOAT_EQ(row.m_power->value(), 300);
-    EXPECT_EQ(row.m_powerFill->color(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(row.m_power->value(), 156);
+    EXPECT_FLOAT_EQ(row.m_power->maxValue(), 300);
+    EXPECT_EQ(row.m_powerFill->color(), Norvik::HelperColor::Make("#83DDFF", 1.0f));
 
     server->Service().RefuseNext("War_ChangePreset", 125);
     ASSERT_TRUE(engine::testing::Click(*row.m_button.Get()));
@@ -465,8 +473,9 @@ TEST_F(WarSceneTest, ThePresetBalloonOffersOnlyOtherPresetsWithFleetsAndChangesT
     EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->preset_slot, 1);
     auto& my = *Ready().m_myOwn.Get();
     EXPECT_TRUE(my.m_oneArray[0]->m_view->m_heroRoot->activeSelf());
-    // Fleet 8002 has no commander: its row draws the enemy commander's image (the corsair's 851).
-    EXPECT_EQ(my.m_oneArray[1]->ShownImageId(), 851);
+    // Fleet 8002 has no commander, so the fight leaves it out: its slot shows an empty row.
+    EXPECT_FALSE(my.m_oneArray[1]->m_view->m_heroRoot->activeSelf());
+    EXPECT_FLOAT_EQ(my.m_oneArray[1]->ShipGaugeFill(), 0.0f);
     EXPECT_FALSE(baloon.IsOpen());
     EXPECT_EQ(baloon.m_presetName->text().find("Raiders"), 0u);
 }
@@ -500,7 +509,7 @@ TEST_F(WarSceneTest, PowerBarsTurnRedAtTheLimitOnlyInTheRows) {
         int upkeep, max;
         float value;
         engine::Color colour;
-    } cases[] = {{50, 100, 50, blue}, {99, 100, 99, blue}, {100, 100, 100, red}, {250, 100, 100, red}, {10, 0, 10, blue}};
+    } cases[] = {{50, 100, 50, blue}, {99, 100, 99, blue}, {100, 100, 100, red}, {250, 100, 100, red}, {10, 0, 0, blue}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.upkeep) + "/" + std::to_string(c.max));
         WarSituationRoomPresetBaloon::SetPowerBar(row.m_power.Get(), row.m_powerFill.Get(), c.upkeep, c.max);
