@@ -137,7 +137,10 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
         window.m_oneArray.emplace_back(&one);
         y -= 90;
     }
-    auto& revenge = MakeButton(scene, "BtnRevenge", &panel, {0, -360, 340, 90});
+    auto& booster = MakeButton(scene, "BtnBooster", &panel, {-200, -360, 340, 90});
+    booster.Label()->SetText(InfoTermTable::GetValue("button_market_booster"));
+    window.m_boosterButton = booster.Button();
+    auto& revenge = MakeButton(scene, "BtnRevenge", &panel, {200, -360, 340, 90});
     revenge.Label()->SetText(InfoTermTable::GetValue("button_ctsupport"));
     window.m_revengeButton = revenge.Button();
     window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {450, 380, 80, 80}, UIButtonOne::Kind::Close).Button();
@@ -168,6 +171,33 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
         revengeWindow.m_oneArray.emplace_back(&one);
     }
     window.m_revengeWindow = &revengeWindow;
+
+    auto& boosterRoot = MakeFull(scene, "BoosterEffectWindow", &parent);
+    boosterRoot.SetActive(false);
+    boosterRoot.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& bpanel = MakeRect(scene, "Panel", &boosterRoot, {0, 0, 1000, 700});
+    bpanel.AddComponent<engine::Image>();
+    auto& boosterWindow = boosterRoot.AddComponent<BoosterEffectWindow>();
+    boosterWindow.m_title = &MakeLabel(scene, "Title", &bpanel, {0, 300, 900, 60});
+    boosterWindow.m_desc = &MakeLabel(scene, "Desc", &bpanel, {0, 240, 900, 50});
+    boosterWindow.m_closeButton = MakeButton(scene, "BtnClose", &bpanel, {450, 300, 80, 80}, UIButtonOne::Kind::Close).Button();
+    float by = 140;
+    for (int kind : {101, 102, 105, 114}) {
+        auto& row = MakeRect(scene, "BoosterOne", &bpanel, {0, by, 900, 100});
+        row.AddComponent<engine::Image>().SetColor({0.15f, 0.18f, 0.3f, 1});
+        auto& one = row.AddComponent<BoosterEffectOne>();
+        one.m_boosterKind = kind;
+        one.m_icon = &MakeImage(scene, "Icon", &row, {-400, 0, 80, 80}, {1, 1, 1, 1});
+        one.m_boosterName = &MakeLabel(scene, "Name", &row, {-200, 0, 300, 60});
+        one.m_itemCount = &MakeLabel(scene, "Count", &row, {30, 0, 120, 60});
+        one.m_time = &MakeLabel(scene, "Time", &row, {200, 0, 200, 60});
+        auto& use = MakeButton(scene, "BtnUse", &row, {380, 0, 120, 80});
+        use.Label()->SetText(InfoTermTable::GetValue("popup_sub_booster"));
+        one.m_oneButton = use.Button();
+        boosterWindow.m_oneArray.emplace_back(&one);
+        by -= 110;
+    }
+    window.m_boosterWindow = &boosterWindow;
     return window;
 }
 

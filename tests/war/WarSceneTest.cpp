@@ -31,12 +31,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/fs/Files.h"
+#include "engine/json/Json.h"
 #include "engine/text/Format.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+
+#include <boost/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -68,7 +71,13 @@ protected:
         server.reset();
         const fs::path world = m_dir / "world";
         fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
-        engine::fs::WriteAll(world / "replies" / "zz-war-test.json", kReplies);
+        // The sample inventory and two great attack boosters.
+        auto replies = engine::json::Parse(kReplies).value();
+        auto items = engine::json::Parse(engine::fs::ReadAll(world / "replies" / "gremlins.json").value_or("{}")).value();
+        auto& list = items.as_object()["InventoryItemList"].as_object()["item"].as_array();
+        list.push_back(boost::json::object{{"item_id", 132}, {"item_cnt", 2}, {"updatedAt", "2026-12-01T00:00:00"}});
+        replies.as_object()["InventoryItemList"] = items.as_object()["InventoryItemList"];
+        engine::fs::WriteAll(world / "replies" / "zz-war-test.json", boost::json::serialize(replies));
         StartServer(world);
     }
     void TearDown() override {
@@ -426,6 +435,48 @@ TEST_F(WarSceneTest, TheRevengeSupportChoiceGoesWithTheRevengeBattle) {
         ASSERT_TRUE(BattleShown());
         EXPECT_EQ(Args("War_RevengeBattle"), (std::vector<std::string>{"EnemyEID=4242", c.list}));
     }
+}
+
+TEST_F(WarSceneTest, TheBoosterWindowUsesTheFirstHeldItemOfEachKind) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForBounty(8001));
+    ASSERT_TRUE(engine::testing::Click(*View().m_btnEffect.Get()));
+    auto& support = *Ready().m_supportEffectPopUp.Get();
+    ASSERT_TRUE(Pump([&] { return support.IsShow(); }));
+    World().Step(2);
+    ASSERT_TRUE(engine::testing::Click(*support.m_boosterButton.Get()));
+    auto& booster = *support.m_boosterWindow.Get();
+    ASSERT_TRUE(Pump([&] { return booster.IsShow(); }));
+    World().Step(2);
+    EXPECT_EQ(booster.m_title->text(), T("popup_sub_booster"));
+    auto& attack = *booster.m_oneArray[0];
+    auto& durability = *booster.m_oneArray[1];
+    // Only the second attack booster is held: it is the one shown and used.
+    EXPECT_EQ(attack.m_boosterName->text(), "Great attack booster");
+    EXPECT_EQ(attack.m_itemCount->text(), "2");
+    EXPECT_EQ(attack.m_time->text(), "00:00:00");
+    EXPECT_TRUE(attack.m_oneButton->interactable());
+    // None held: the first item, greyed, not pressable.
+    EXPECT_EQ(durability.m_boosterName->text(), "Durability booster");
+    EXPECT_EQ(durability.m_itemCount->text(), "0");
+    EXPECT_TRUE(durability.IsGrey());
+    EXPECT_FALSE(durability.m_oneButton->interactable());
+
+    ASSERT_TRUE(engine::testing::Click(*attack.m_oneButton.Get()));
+    Norvik::DialogConfirm* dialog = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        dialog = World().FindObjectOfType<Norvik::DialogConfirm>();
+        return dialog && dialog->IsShow();
+    }));
+    EXPECT_EQ(dialog->GetNoteLabel()->text(), T("popup_msg_use_booster"));
+    ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([&] { return attack.IsUsing(); }));
+    // A second tap while the item is being used sends nothing.
+    EXPECT_FALSE(engine::testing::Click(*attack.m_oneButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !attack.IsUsing() && attack.m_itemCount->text() == "1"; }));
+    EXPECT_EQ(CountMethod("mutation Inventory_UseItem 100"), 1);
+    EXPECT_EQ(Args("Inventory_UseItem"), (std::vector<std::string>{"ItemID=132", "ItemCnt=1"}));
 }
 
 TEST_F(WarSceneTest, TheSupportEffectsHideTheRevengeButtonOutsideARevenge) {
