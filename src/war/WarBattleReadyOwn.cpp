@@ -61,7 +61,8 @@ void WarBattleReadyOwnOne::UpdateView(const Player::PlayerWarSituationData::Flee
     if (imageId <= kCommanderImageLimit) imageId = m_enemyCommanderImageId;
     m_shownImageId = imageId;
     SetActive(view->m_heroRoot, imageId > 0);
-    SetText(view->m_hero, imageId > 0 ? Player::PlayerHeroImageUtil::GetSprite(imageId) ? std::string() : "#" + std::to_string(imageId) : std::string());
+    // Placeholder portrait: the image id the figure stands for.
+    SetText(view->m_hero, imageId > 0 ? "#" + std::to_string(imageId) : std::string());
     if (auto* grade = view->m_grade.Get()) {
         const auto sprite = fleet->heroImageId > kCommanderImageLimit ? Player::PlayerHeroImageUtil::GetGradeSprite(imageId % 10) : std::nullopt;
         grade->SetSprite(sprite ? &*sprite : nullptr);

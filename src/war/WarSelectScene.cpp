@@ -74,6 +74,7 @@ void WarSelectOne::SetCeasefireTimer(const std::string& text) {
     auto* timer = m_ceasefireTimer.Get();
     if (!timer) return;
     timer->SetText(text);
+    timer->gameObject().SetActive(!text.empty());
     if (auto* rect = timer->gameObject().rectTransform()) rect->sizeDelta = {timer->preferredWidth(), timer->preferredHeight() + 10};
 }
 void WarSelectOne::ShowFreeTicket(bool value) { SetActive(m_freeTickeRoot, value); }

@@ -54,6 +54,7 @@ WarSelectOne& BuildTile(engine::Scene& scene, engine::GameObject& parent, const 
         if (kind == WarSelectKind::B) {
             one.m_ceasefireTimer = &MakeLabel(scene, "Timer", &go, {0, r.height / 2 - 110, 460, 50});
             one.m_ceasefireTimer->SetColor({1, 1, 1, 1});
+            one.m_ceasefireTimer->gameObject().SetActive(false);
         }
         cease.SetActive(false);
     }

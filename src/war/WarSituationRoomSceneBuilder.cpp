@@ -97,6 +97,7 @@ WarSituationRoomPresetBaloon& BuildBaloon(engine::Scene& scene, engine::GameObje
     baloon.m_listBackground = &list;
     auto& change = MakeButton(scene, "BtnChange", &list, {0, -190, 200, 50});
     baloon.m_btnChange = change.Button();
+    change.Label()->SetText(InfoTermTable::GetValue("button_confirm"));
     for (int i = 0; i < kRows; ++i) {
         auto& row = MakeRect(scene, "PresetOne", &list, {0, 180.0f - 80 * i, 540, 70});
         auto& one = row.AddComponent<WarSituationRoomPresetBaloonOne>();
