@@ -924,6 +924,7 @@ TERMS.update({
     "popup_sub_booster": t("Boosters", "부스터"), "popup_msg_boosters": t("Use a booster item to raise a bonus.", "부스터 아이템으로 보너스를 올리세요."),
     "popup_msg_use_booster": t("Use this booster?", "이 부스터를 사용할까요?"),
     "popup_msg_ctsupport": t("Revenge support", "복수 지원"),
+    "popup_info_booster_contribution": t("Contribution", "기여도"),
     "button_ctsupport_normal": t("Normal support", "일반 지원"), "button_ctsupport_special": t("Special support", "특별 지원"),
 })
 

@@ -256,4 +256,106 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
     return window;
 }
 
+// ---- card ----
+
+std::vector<WarTargetEnemyOneInfo> WarTargetEnemyOneInfo::CreateByBounty(const Player::PlayerBountyInfo& bounty) {
+    std::vector<WarTargetEnemyOneInfo> list;
+    for (const auto id : {bounty.target_id1, bounty.target_id2, bounty.target_id3}) {
+        Player::PlayerBountyNpcDto dto(id);
+        WarTargetEnemyOneInfo info;
+        // A row the table does not hold leaves the card empty.
+        if (dto.GetScale() > 0 || !dto.GetName().empty()) {
+            info.NpcId = id;
+            info.SingleImageId = dto.GetImageId();
+            info.ShipScale = dto.GetScale();
+            info.NpcName = dto.GetName();
+        }
+        list.push_back(info);
+    }
+    return list;
+}
+
+WarTargetEnemyOneInfo WarTargetEnemyOneInfo::CreateByImageId(int imageId) {
+    WarTargetEnemyOneInfo info;
+    if (imageId > 0) info.SingleImageId = imageId;
+    return info;
+}
+
+void WarTargetEnemyOne::Awake() {
+    SetText(m_contributionTitle, Term("popup_info_booster_contribution"));
+    if (auto* button = m_btnClick.Get()) {
+        engine::Ref<WarTargetEnemyOne> self(this);
+        button->onClick.Subscribe([self] {
+            auto* me = self.Get();
+            if (!me) return;
+            SfxManager::Play(SfxKind::ui_card);
+            if (me->OnSelected) me->OnSelected(*me);
+        }).AddTo(*this);
+    }
+}
+
+void WarTargetEnemyOne::SetInfo(const WarTargetEnemyOneInfo& info) {
+    Info = info;
+    SetEnemy(static_cast<float>(info.ShipScale), static_cast<float>(WarTargetDifficulty::PlayerShips()));
+    SetEnemyName(info.NpcName);
+    SetText(m_portrait, info.SingleImageId > 0 ? "#" + std::to_string(info.SingleImageId) : std::string());
+    if (auto* portrait = m_portrait.Get()) portrait->gameObject().SetActive(info.SingleImageId > 0);
+}
+
+void WarTargetEnemyOne::SetEnemy(float enemy, float player) { WarTargetDifficulty::Draw(m_difficults, enemy, player); }
+
+void WarTargetEnemyOne::SetEnemyName(const std::string& name) {
+    auto* text = m_name.Get();
+    if (!text) return;
+    auto* rect = text->gameObject().rectTransform();
+    if (SceneLoader::IsActiveScene(SceneKind::WarRace)) {
+        if (rect) rect->SetAnchoredPosition({-45, rect->anchoredPosition().y});
+        text->SetFontSize(30);
+        text->SetColor({1, 1, 1, 1});
+        if (auto* go = m_contributionRoot.Get()) go->SetActive(true);
+        if (auto* go = m_backgroundRoot.Get()) go->SetActive(true);
+    } else if (SceneLoader::IsActiveScene(SceneKind::WarBounty)) {
+        if (rect) rect->SetAnchoredPosition({-35, rect->anchoredPosition().y});
+        text->SetFontSize(25);
+        text->SetColor(HelperColor::Make("#f1e4bb", 1.0f));
+        if (auto* go = m_contributionRoot.Get()) go->SetActive(false);
+        if (auto* go = m_backgroundRoot.Get()) go->SetActive(false);
+    }
+    text->SetText(engine::ui::EscapeRichText(name));
+}
+
+std::string WarTargetEnemyOne::GetEnemyName() const { return m_name ? m_name->text() : std::string(); }
+
+void WarTargetEnemyOne::ContributionScore(int min, int max) { SetText(m_contributionScore, engine::text::Format("{0}~{1}", min, max)); }
+
+void WarTargetEnemyOne::SetSelected(bool value) {
+    if (auto* go = m_selected.Get()) go->SetActive(value);
+}
+
+void WarTargetEnemyOne::Show() { gameObject().SetActive(true); }
+void WarTargetEnemyOne::Close() { gameObject().SetActive(false); }
+
+WarTargetEnemyOne& WarTargetEnemyOne::Build(engine::Scene& scene, engine::GameObject& parent, engine::Rect r) {
+    auto& go = MakeRect(scene, "WarTargetEnemyOne", &parent, r);
+    go.SetActive(false);
+    go.AddComponent<engine::Image>().SetColor({0.16f, 0.2f, 0.34f, 1});
+    auto& one = go.AddComponent<WarTargetEnemyOne>();
+    one.m_btnClick = &go.AddComponent<engine::Button>();
+    auto& background = MakeRect(scene, "Background", &go, {0, 0, r.width, r.height});
+    one.m_backgroundRoot = &background;
+    one.m_portrait = &MakeLabel(scene, "Portrait", &go, {0, 40, r.width - 20, 60});
+    one.m_name = &MakeLabel(scene, "Name", &go, {0, -r.height / 2 + 40, r.width - 20, 50});
+    for (std::size_t i = 0; i < kMarks; ++i)
+        one.m_difficults.emplace_back(&MakeRect(scene, "Difficult", &go, {-80.0f + 40 * i, -r.height / 2 + 90, 32, 32}).AddComponent<engine::Image>());
+    auto& contribution = MakeRect(scene, "Contribution", &go, {0, r.height / 2 - 50, r.width - 20, 80});
+    one.m_contributionRoot = &contribution;
+    one.m_contributionTitle = &MakeLabel(scene, "Title", &contribution, {0, 18, r.width - 20, 36});
+    one.m_contributionScore = &MakeLabel(scene, "Score", &contribution, {0, -18, r.width - 20, 36});
+    auto& selected = MakeRect(scene, "Selected", &go, {0, 0, r.width, r.height});
+    selected.AddComponent<engine::Image>().SetColor({1, 0.8f, 0.2f, 0.3f});
+    selected.SetActive(false);
+    one.m_selected = &selected;
+    return one;
+}
+
 } // namespace Norvik::War

@@ -2,6 +2,7 @@
 // The profile of a computer-run opponent before a fight: commander, difficulty gauge, profile text, skills,
 // weapons, ship types and a battle button. The campaign, bounty and raid scenes each keep one, fill it from
 // a `WarTargetEnemyInfo` and set `OnBattle`, which runs only after a close through the battle button.
+#include "player/PlayerBounty.h"
 #include "player/PlayerCampaign.h"
 #include "player/PlayerRaid.h"
 #include "ui/BaseWindow.h"
@@ -97,6 +98,45 @@ private:
 
     std::function<void()> m_selectedOnClicked;
     WarTargetEnemyInfo m_info;
+};
+
+// One selectable opponent of a list (the bounty's wanted list, the race war's tile enemies).
+struct WarTargetEnemyOneInfo {
+    std::int64_t NpcId = 0;
+    int ShipScale = 0;
+    int SingleImageId = 0;
+    std::string NpcName;
+
+    // The bounty record's three targets in order; a target missing from the NPC table is an empty card.
+    static std::vector<WarTargetEnemyOneInfo> CreateByBounty(const Player::PlayerBountyInfo& bounty);
+    static WarTargetEnemyOneInfo CreateByImageId(int imageId);
+};
+
+class WarTargetEnemyOne : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> m_name, m_portrait, m_contributionTitle, m_contributionScore;
+    engine::Ref<engine::GameObject> m_selected, m_contributionRoot, m_backgroundRoot;
+    engine::Ref<engine::Button> m_btnClick;
+    std::vector<engine::Ref<engine::Image>> m_difficults;
+    std::function<void(WarTargetEnemyOne&)> OnSelected;
+    WarTargetEnemyOneInfo Info;
+    std::int64_t EmpireId = 0;
+
+    // A card with its portrait, name, gauge, selection frame and contribution score under `parent`.
+    static WarTargetEnemyOne& Build(engine::Scene& scene, engine::GameObject& parent, engine::Rect r);
+
+    void SetInfo(const WarTargetEnemyOneInfo& info);
+    // Redraws the gauge for an enemy figure against a player figure.
+    void SetEnemy(float enemy, float player);
+    void SetEnemyName(const std::string& name);
+    std::string GetEnemyName() const;
+    void ContributionScore(int min, int max);
+    void SetSelected(bool value);
+    void Show();
+    void Close();
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Norvik::War

@@ -279,6 +279,42 @@ TEST_F(WarSceneTest, TheTargetWindowShowsTheOpponentAndStartsOnlyFromItsBattleBu
     EXPECT_EQ(order, (std::vector<std::string>{"close", "battle"}));
 }
 
+TEST_F(WarSceneTest, BountyCardsComeFromTheRecordsTargetsAndAMissingTargetIsEmpty) {
+    SignIn();
+    EnterWarLobby(40);
+    Norvik::Player::PlayerBountyInfo bounty;
+    bounty.target_id1 = 8001;
+    bounty.target_id2 = 9999;
+    const auto infos = WarTargetEnemyOneInfo::CreateByBounty(bounty);
+    ASSERT_EQ(infos.size(), 3u);
+    EXPECT_EQ(infos[0].NpcId, 8001);
+    EXPECT_EQ(infos[0].ShipScale, 2);
+    EXPECT_EQ(infos[0].NpcName, "Dread Corsair");
+    for (int i : {1, 2}) {
+        EXPECT_EQ(infos[i].NpcId, 0);
+        EXPECT_EQ(infos[i].ShipScale, 0);
+        EXPECT_EQ(infos[i].SingleImageId, 0);
+        EXPECT_TRUE(infos[i].NpcName.empty());
+    }
+    auto& card = WarTargetEnemyOne::Build(*Lobby()->gameObject().scene(), Lobby()->GetSelect()->gameObject(), {0, 0, 300, 400});
+    card.Show();
+    World().Step(2);
+    EXPECT_EQ(card.m_contributionTitle->text(), T("popup_info_booster_contribution"));
+    card.SetInfo(infos[0]);
+    EXPECT_EQ(card.GetEnemyName(), "Dread Corsair");
+    EXPECT_EQ(card.m_portrait->text(), "#851");
+    EXPECT_EQ(std::count_if(card.m_difficults.begin(), card.m_difficults.end(), [](auto& m) { return m->enabled(); }), 1);
+    card.ContributionScore(10, 40);
+    EXPECT_EQ(card.m_contributionScore->text(), "10~40");
+    int picked = 0;
+    card.OnSelected = [&](WarTargetEnemyOne& one) { picked += one.Info.NpcId == 8001; };
+    ASSERT_TRUE(engine::testing::Click(*card.m_btnClick.Get()));
+    EXPECT_EQ(picked, 1);
+    card.SetInfo(infos[1]);
+    EXPECT_FALSE(card.m_portrait->gameObject().activeSelf());
+    EXPECT_EQ(card.GetEnemyName(), "");
+}
+
 // ---- ready room ----
 
 TEST_F(WarSceneTest, TheReadyRoomShowsBothSidesAndStartsTheCampaignBattle) {
