@@ -253,11 +253,11 @@ void WarSelectWindow::OnClick_Bounty() {
         ToastMessageBox::PutFailed(Term("error098"));
         return;
     }
-    const auto info = Player::PlayerBounty::Instance().BountyInfo;
-    // Without a record the server's state is unknown: ask it again and stay.
+    // Without a record the bounty counts as not started, with no free start left.
+    auto info = Player::PlayerBounty::Instance().BountyInfo;
     if (!info) {
-        std::make_shared<Network::HttpAction_WarBounty_Info>(engine::Ref<engine::Behaviour>(this))->RequestAsync();
-        return;
+        info = std::make_shared<Player::PlayerBountyInfo>();
+        info->status = Player::PlayerBountyStatus::UNABLE;
     }
     if (info->status != Player::PlayerBountyStatus::UNABLE) {
         ChangeScene(SceneKind::WarBounty);

@@ -141,7 +141,8 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     if (!self) co_return;
     SetActive(m_info, true);
     SetActive(m_battleStart, true);
-    if (auto* baloon = m_presetBaloon.Get()) baloon->Show();
+    // Without a preset at the ready slot there is nothing to switch from.
+    if (auto* baloon = m_presetBaloon.Get(); baloon && m_myPresetInfo) baloon->Show();
     m_isShowing = false;
     if (completed) completed();
 }

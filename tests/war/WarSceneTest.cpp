@@ -20,6 +20,7 @@
 #include "fleet/ProduceAllWindow.h"
 #include "lobby/MainMenu.h"
 #include "network/HttpStatusCode.h"
+#include "player/PlayerBounty.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerFleetPreset.h"
@@ -223,6 +224,24 @@ TEST_F(WarSceneTest, TheBountyTileStartsOnceWithAFreeTicketAndThenByDiamonds) {
     EXPECT_TRUE(Toasted(T("msg_bounty_start_ticket")));
     EXPECT_EQ(CountMethod("mutation Bounty_Start 100"), 1);
     EXPECT_EQ(Args("Bounty_Start"), std::vector<std::string>{"Tutorial=0"});
+}
+
+TEST_F(WarSceneTest, WithoutABountyRecordTheBountyCountsAsNotStartedAndCostsDiamonds) {
+    SignIn();
+    EnterWarLobby(40);
+    Norvik::Player::PlayerBounty::Instance().BountyInfo = nullptr;
+    auto* empire = Norvik::Player::PlayerEmpire::Instance();
+    empire->GetInfo()->credit = 19;
+    Lobby()->GetSelect()->OnClick_Bounty();
+    Norvik::DialogConfirm* dialog = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        dialog = World().FindObjectOfType<Norvik::DialogConfirm>();
+        return dialog && dialog->IsShow();
+    }));
+    EXPECT_EQ(dialog->GetNoteLabel()->text(), engine::text::Format(T("msg_bounty_start_diamond"), 20));
+    ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
+    EXPECT_TRUE(Toasted(T("error011")));
+    EXPECT_EQ(CountMethod("mutation Bounty_Start 100"), 0);
 }
 
 // ---- target window ----
