@@ -25,6 +25,7 @@
 #include "player/PlayerFleet.h"
 #include "player/PlayerFleetPreset.h"
 #include "player/PlayerWarBattle.h"
+#include "player/PlayerWarRace.h"
 #include "player/PlayerWarSituation.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
@@ -202,6 +203,23 @@ TEST_F(WarSceneTest, TheLobbyTilesOpenByEmpireLevel) {
     }
     EXPECT_GE(CountMethod("query BountyInfo 100"), 6);
     EXPECT_GE(CountMethod("query RaidInfoList 100"), 6);
+}
+
+TEST_F(WarSceneTest, InATruceTheRaceTileShowsItsBadgeAndTheTimeLeft) {
+    SignIn();
+    auto schedule = std::make_shared<Norvik::Player::PlayerWarRace::InfoSchedule>();
+    schedule->status = "T";
+    schedule->remain_time = 3723000;   // 1 h 2 min 3 s
+    Norvik::Player::PlayerWarRace::Instance().RxInfoSchedule().SetValue(schedule);
+    EnterWarLobby(10);
+    auto& race = *Lobby()->GetSelect()->GetRace();
+    EXPECT_TRUE(race.m_ceasefireRoot->activeSelf());
+    EXPECT_EQ(race.m_ceasefireLabel->text(), T("popup_info_skystone_prepare"));
+    ASSERT_TRUE(Pump([&] { return race.m_ceasefireTimer->gameObject().activeSelf(); }));
+    // The game timer counts the schedule down while the lobby shows it.
+    const std::string shown = race.m_ceasefireTimer->text();
+    EXPECT_TRUE(shown == "01:02:03 " + T("time_left") || shown == "01:02:02 " + T("time_left")) << shown;
+    ASSERT_TRUE(Pump([&] { return race.m_ceasefireTimer->text() == "01:02:00 " + T("time_left"); }, std::chrono::seconds(6)));
 }
 
 TEST_F(WarSceneTest, TheBountyTileStartsOnceWithAFreeTicketAndThenByDiamonds) {
