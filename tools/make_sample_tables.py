@@ -921,6 +921,38 @@ def technology_grid():
     return {"groups": groups, "roots": [name(r, 0) for r in range(rows)]}
 
 
+# War lobby, target enemy window and ready room: WarSelectWindow's tiles and refusals, the bounty start,
+# WarTargetEnemyWindow's sections, WarBattleReadyWindow with its bonus panel, SupportEffectWindow,
+# BoosterEffectWindow and RevengeEffectWindow.
+TERMS.update({
+    "info_campaign": t("Campaign", "캠페인"), "button_bounty": t("Bounty hunt", "현상금 사냥"), "button_raid": t("Raid", "레이드"),
+    "info_level_limit": t("Opens at level {0}", "레벨 {0}에 열림"),
+    "info_close_raid": t("Opens from its own scene", "전용 화면에서 열림"),
+    "info_raid_apostleactive": t("Active raids: {0}", "진행 중인 레이드: {0}"),
+    "info_raid_nonactive": t("No raid is active.", "진행 중인 레이드가 없습니다."),
+    "toast_raid_level_error": t("Your level is too low for raids.", "레이드를 하기에는 레벨이 낮습니다."),
+    "error097": t("Your level is too low for the race war.", "종족전을 하기에는 레벨이 낮습니다."),
+    "error098": t("Your level is too low for the bounty hunt.", "현상금 사냥을 하기에는 레벨이 낮습니다."),
+    "info_bounty_free": t("Free starts", "무료 시작"), "info_bounty_level": t("Step {0}", "{0}단계"),
+    "popup_info_next": t("Next", "다음"),
+    "msg_bounty_start_free": t("Start a bounty hunt with a free start?", "무료 시작으로 현상금 사냥을 시작할까요?"),
+    "msg_bounty_start_diamond": t("Start a bounty hunt for {0} diamonds?", "다이아몬드 {0}개로 현상금 사냥을 시작할까요?"),
+    "msg_bounty_start_ticket": t("The bounty hunt has begun.", "현상금 사냥이 시작되었습니다."),
+    "info_enemy_info": t("Enemy", "적 정보"), "popup_info_npcprofile": t("Profile", "프로필"),
+    "info_enemy_mainfleet": t("Main fleet", "주력 함대"),
+    "msg_battle_start": t("Start battle", "전투 시작"), "button_support_effect": t("Support effects", "지원 효과"),
+    "popup_info_point": t("Leader", "지휘"), "toast_preset_change": t("The preset was changed.", "프리셋이 변경되었습니다."),
+    "popup_title_support_list": t("Support effects", "지원 효과"),
+    "popup_msg_support_list": t("Bonuses of this fight and of your boosters.", "이번 전투와 부스터의 보너스입니다."),
+    "info_gremlin_primary_46": t("Experience", "경험치"),
+    "button_market_booster": t("Boosters", "부스터"), "button_ctsupport": t("Revenge support", "복수 지원"),
+    "popup_sub_booster": t("Boosters", "부스터"), "popup_msg_boosters": t("Use a booster item to raise a bonus.", "부스터 아이템으로 보너스를 올리세요."),
+    "popup_msg_use_booster": t("Use this booster?", "이 부스터를 사용할까요?"),
+    "popup_msg_ctsupport": t("Revenge support", "복수 지원"),
+    "popup_info_booster_contribution": t("Contribution", "기여도"),
+    "button_ctsupport_normal": t("Normal support", "일반 지원"), "button_ctsupport_special": t("Special support", "특별 지원"),
+})
+
 # Recruitment: the ticket window's tabs, buttons, confirmations, stock and mileage views, the rates window,
 # and the result cards' buttons.
 TERMS.update({
@@ -1440,6 +1472,12 @@ def tables():
         {"id": 300, "name": t("Skill book", "스킬 교본"), "desc": t("Trains a hero's skill.", "영웅의 스킬을 훈련한다."), "type": 9},
         {"id": 101, "name": t("Gold booster", "골드 부스터"), "desc": t("Gold +10%", "골드 +10%"), "msg_item_use": t("Used.", "사용됨."),
          "type": 6, "attribute": 2, "value": 10, "level": 1},
+        # The war boosters: attack (attribute 5) in two strengths, durability 6, contribution 4, experience 3.
+        {"id": 131, "name": t("Attack booster", "공격 부스터"), "type": 6, "attribute": 5, "value": 10, "level": 1},
+        {"id": 132, "name": t("Great attack booster", "고급 공격 부스터"), "type": 6, "attribute": 5, "value": 20, "level": 2},
+        {"id": 133, "name": t("Durability booster", "내구 부스터"), "type": 6, "attribute": 6, "value": 10, "level": 1},
+        {"id": 134, "name": t("Leader booster", "지휘 부스터"), "type": 6, "attribute": 4, "value": 10, "level": 1},
+        {"id": 135, "name": t("Experience booster", "경험치 부스터"), "type": 6, "attribute": 3, "value": 10, "level": 1},
         {"id": 1011, "name": t("Egg", "알"), "type": 10}, {"id": 1111, "name": t("Tonic", "강장제"), "type": 10},
         {"id": 5001, "name": t("Gold", "골드"), "desc": t("Shiny coins.", "반짝이는 동전."), "type": 1},
         {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1},

@@ -25,6 +25,8 @@
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
+#include "war/WarSelectScene.h"
+#include "war/WarSituationRoomScene.h"
 
 namespace Norvik {
 
@@ -56,6 +58,8 @@ void RegisterPlayScenes() {
     Science::ScienceInfo::Register();
     // Registering the battle scene also turns on the opening battle of a new player's first side choice.
     War::WarBattleScene::Register();
+    War::WarSelectScene::Register();
+    War::WarSituationRoomScene::Register();
 }
 
 } // namespace Norvik

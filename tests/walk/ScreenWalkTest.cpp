@@ -4,6 +4,11 @@
 // the windows it opens on entry, and the lobby's side-menu windows. At every stop each visible label must show a text
 // (not the missing-term fallback, not nothing) and every shown window must lie within the screen.
 #include "walk/ScreenWalk.h"
+#include "war/SupportEffectWindow.h"
+#include "war/WarSelectScene.h"
+#include "war/WarSituationRoomScene.h"
+#include "war/WarTargetEnemyWindow.h"
+#include "player/PlayerWarSituation.h"
 
 #include "battle/BattleEntry.h"
 
@@ -2457,6 +2462,59 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
     TapButton(dialog->GetBtnOk());
     ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<InventoryDetailWindow>() == nullptr; }, 10s));
     EXPECT_GE(visited.size(), 9u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The war lobby from the lobby's battle menu, the target enemy window over it, and the ready room of a
+// revenge fight with its support effects, booster and revenge support windows and the preset balloon.
+class WarWalkTest : public ScreenWalkTest {};
+
+TEST_F(WarWalkTest, TheWarLobbyTargetWindowAndReadyRoomShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::War;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->BattleOne());
+    TapOn(mainMenu->BattleOne()->Button());
+    auto lobby = [&] { return World().FindObjectOfType<WarSelectScene>(); };
+    ASSERT_TRUE(Pump([&] { return lobby() && lobby()->IsShown(); }, 30s)) << "the war lobby never showed";
+    Stop("war lobby");
+    EXPECT_EQ(lobby()->GetSelect()->GetCampaign()->m_title->text(), Norvik::InfoTermTable::GetValue("info_campaign"));
+
+    auto& target = WarTargetEnemyWindow::Build(*lobby()->gameObject().scene(), lobby()->GetSelect()->gameObject());
+    target.SetInfo(WarTargetEnemyInfo::CreateByBountyNpc(8001));
+    target.Show({}, false);
+    Stop("target enemy window");
+    EXPECT_EQ(target.m_view->m_name->text(), "Dread Corsair");
+    target.Close({}, false);
+    Settle();
+
+    auto& situation = Norvik::Player::PlayerWarSituation::Instance();
+    situation.SetHeader(Norvik::Player::PlayerWarSituationHeader::CreateForRace(Norvik::Player::PlayerWarKind::RaceRevenge, 4242, 0));
+    situation.SetMy(std::make_shared<Norvik::Player::PlayerWarSituationMy>());
+    situation.SetEnemy(std::make_shared<Norvik::Player::PlayerWarSituationEnemyBounty>(8001));
+    ASSERT_TRUE(Norvik::GameController::Instance()->ChangeSceneAsync(*lobby(), Norvik::SceneKind::WarSituationRoom));
+    auto room = [&] { return World().FindObjectOfType<WarSituationRoomScene>(); };
+    ASSERT_TRUE(Pump([&] { return room() && room()->IsShown(); }, 30s)) << "the ready room never showed";
+    Stop("ready room");
+    auto& ready = *room()->GetReady();
+    EXPECT_EQ(ready.GetView()->m_startLabel->text(), Norvik::InfoTermTable::GetValue("msg_battle_start"));
+    TapOn(ready.m_presetBaloon->m_btnBaloon.Get());
+    Stop("preset balloon");
+    TapOn(ready.m_presetBaloon->m_btnBaloon.Get());
+    TapOn(ready.GetView()->m_btnEffect.Get());
+    auto& support = *ready.m_supportEffectPopUp.Get();
+    ASSERT_TRUE(Pump([&] { return support.IsShow(); }, 10s));
+    Stop("support effects");
+    TapOn(support.m_boosterButton.Get());
+    ASSERT_TRUE(Pump([&] { return support.m_boosterWindow->IsShow(); }, 10s));
+    Stop("boosters");
+    TapOn(support.m_boosterWindow->m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return !support.m_boosterWindow->IsShow(); }, 10s));
+    TapOn(support.m_revengeButton.Get());
+    ASSERT_TRUE(Pump([&] { return support.m_revengeWindow->IsShow(); }, 10s));
+    Stop("revenge support");
+    EXPECT_GE(visited.size(), 7u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
