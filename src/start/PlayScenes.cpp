@@ -21,6 +21,7 @@
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
+#include "war/WarCampaignScene.h"
 
 namespace Norvik {
 
@@ -47,6 +48,7 @@ void RegisterPlayScenes() {
     Gremlin::RegisterGremlinItemPrefabs();
     Gremlin::GremlinScene::Register();
     Science::ScienceInfo::Register();
+    War::WarCampaignScene::Register();
 }
 
 } // namespace Norvik

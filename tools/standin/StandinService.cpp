@@ -443,7 +443,11 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         return *items;
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     if (auto e = selectedEmpire(); auto science = e ? m_science.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *science;
-    if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) return *battle;
+    if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) {
+        m_campaign.AfterBattle(*e, m_player, method, *battle, storeFailed);
+        return *battle;
+    }
+    if (auto e = selectedEmpire(); auto war = e ? m_campaign.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *war;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {
         s_log.Warn("{} {} is not known to the stand-in server; refused with status {}", type, method.name, kUnknownMethodStatus);

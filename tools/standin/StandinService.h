@@ -12,6 +12,7 @@
 #include "StandinIslandExplore.h"
 #include "StandinIslandManage.h"
 #include "StandinScience.h"
+#include "StandinCampaign.h"
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
@@ -148,6 +149,8 @@ private:
     StandinGremlinItems m_gremlinItems{m_fleet};
     // The battle calls: recorded battles from world/battles, else the generator over the same fleets.
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
+    // The campaign, bounty and raid calls, on their own per-empire document.
+    StandinCampaign m_campaign{m_store, m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
