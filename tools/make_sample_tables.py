@@ -966,6 +966,32 @@ TERMS.update({
     "toast_material_upgrade": t("The parts were exchanged.", "재료를 교환했습니다."),
 })
 
+# The campaign, bounty hunt and raid screens.
+TERMS.update({
+    "button_story_replay": t("Story replay", "스토리 다시 보기"),
+    "info_prologue": t("Prologue", "프롤로그"), "info_epilogue": t("Epilogue", "에필로그"),
+    "title_bounty_complete": t("Bounty complete", "현상금 완료"),
+    "msg_bounty_fail": t("The hunt failed.", "사냥에 실패했습니다."),
+    "title_bounty_lose": t("Bounty lost", "현상금 실패"),
+    "msg_bounty_completeall": t("Every step is cleared. Take the pendant.", "모든 단계를 완료했습니다. 펜던트를 받으세요."),
+    "title_bounty_quit": t("Quit the hunt", "사냥 포기"),
+    "msg_bounty_quit": t("Quit now and keep this pendant?", "지금 포기하고 이 펜던트를 받을까요?"),
+    "button_bounty_quit": t("Quit", "포기"),
+    "info_bounty_level": t("Step {0}", "{0}단계"),
+    "button_manual_refresh": t("Refresh", "새로 고침"),
+    "info_raid_1min": t("Under 1 min", "1분 미만"),
+    "info_raid_nonactive": t("No raid is under way.", "진행 중인 레이드가 없습니다."),
+    "info_time_package": t("Time left", "남은 시간"),
+    "button_raid_forgive": t("Give up", "포기"),
+    "button_raid_help": t("Ask for help", "도움 요청"),
+    "button_raid_record": t("Ranking", "랭킹"),
+    "mag_raid_giveup": t("Give up this raid?", "이 레이드를 포기할까요?"),
+    "toast_raid_help": t("Help was asked.", "도움을 요청했습니다."),
+    "popup_info_username": t("Commander", "지휘관"),
+    "info_raid_attacks": t("Attacks", "공격 횟수"),
+    "result_damage_dealt": t("Damage", "피해량"),
+})
+
 # The pendants' names: item rows 1900 + main type for grade 1 and 1910 + main type for grade 2.
 GREMLIN_ITEM_PENDANTS = [
     {"id": base + main, "name": name}
@@ -1306,15 +1332,16 @@ def tables():
     d["campaign"] = doc("campaign_data", "round_info", [
         {"id": 100, "chapter_id": 100, "drop": 1, "round_name": t("Prologue", "프롤로그"), "npcs": {"npc": {"percent": 100, "id": 7001}},
          "rounds_dialogue": round_dialogue(100, 1), "rounds_dialogue_2": round_dialogue(100, 11)},
-        {"id": 101, "chapter_id": 1, "drop": 2, "round_name": t("Harbour", "항구"), "npcs": {"npc": {"percent": 80, "id": 7001}}},
-        {"id": 102, "chapter_id": 1, "drop": 0, "round_name": t("Reef", "암초")}])
+        {"id": 101, "chapter_id": 1, "drop": 2, "round_name": t("1-1", "1-1"), "npcs": {"npc": {"percent": 80, "id": 7001}}},
+        {"id": 102, "chapter_id": 1, "drop": 0, "round_name": t("1-2", "1-2")}])
+    # Strip order: chapters 1, 2, ... first; the prologue chapter 100 after them.
     d["campaign_chapter"] = doc("campaign_chapter", "chapter_info", [
+        {"zone_id": 1, "name": t("Harbour town", "항구 마을"), "level_limit": 1, "area_start": 101, "area_end": 102},
+        {"zone_id": 2, "name": t("Storm coast", "폭풍 해안"), "level_limit": 15, "area_start": 103, "area_end": 110},
         {"zone_id": 100, "title": "", "name": t("The beginning", "시작"), "name2": "", "level_limit": 0, "area_start": 100, "area_end": 100,
          "zone_scene": {"chapters_dialogue": [chapter_dialogue(1, 0, 1), chapter_dialogue(2, 1, 3)],
                         "chapters_dialogue_2": [chapter_dialogue(3, 0, 5), chapter_dialogue(4, 1, 7)]},
-         "summary": t("How it began.", "어떻게 시작되었나.")},
-        {"zone_id": 1, "name": t("Harbour town", "항구 마을"), "level_limit": 1, "area_start": 101, "area_end": 102},
-        {"zone_id": 2, "name": t("Storm coast", "폭풍 해안"), "level_limit": 15, "area_start": 103, "area_end": 110}])
+         "summary": t("How it began.", "어떻게 시작되었나.")}])
     d["item"] = doc("item_list", "item_data", [
         {"id": 1, "name": t("Book I", "교본 I"), "desc": t("Training\\nbook", "훈련\\n교본"), "type": 9, "attribute": 0, "value": 0, "level": 1,
          "updatedAt": "2024-01-01T00:00:00"},

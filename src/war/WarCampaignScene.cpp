@@ -40,6 +40,15 @@ GameStatus* Hud() {
     return common ? common->GetGameStatus() : nullptr;
 }
 
+// The highest chapter with a card among the unlocked rounds: the prologue chapter 100 has none, and its
+// round, numbered below the first chapter's, would otherwise centre the strip on nothing.
+int LastShownChapterId() {
+    int chapter = 0;
+    for (const auto& info : PlayerCampaignRound::Instance().GetInfoList())
+        if (info->unlocked && info->chapter_id != 100) chapter = std::max(chapter, info->chapter_id);
+    return chapter;
+}
+
 bool TutorialActive() {
     const auto* manager = TutorialManagerLink::Get();
     return manager && manager->IsActive();
@@ -217,7 +226,7 @@ void WarCampaignChapterWindow::Start() {
 }
 
 void WarCampaignChapterWindow::Show() {
-    const int last = PlayerCampaignRound::Instance().GetLastUnlockedChapterId();
+    const int last = LastShownChapterId();
     if (last > 0) {
         m_destXofFirstOne = CELL_SIZE - last * CELL_SIZE;
         m_curCellIndex = last - 1;
@@ -560,7 +569,7 @@ void WarCampaignScene::Show(Callback completed) {
 
 engine::Routine WarCampaignScene::DoShow() {
     engine::Ref<WarCampaignScene> self(this);
-    const int chapter = PlayerCampaignRound::Instance().GetLastUnlockedChapterId();
+    const int chapter = LastShownChapterId();
     if (auto* rounds = m_roundWindow.Get()) rounds->Show();
     SelectedChapter(chapter);
     SetActive(m_prologueWindow, true);
