@@ -21,6 +21,7 @@
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
+#include "war/WarBountyScene.h"
 #include "war/WarCampaignScene.h"
 
 namespace Norvik {
@@ -49,6 +50,7 @@ void RegisterPlayScenes() {
     Gremlin::GremlinScene::Register();
     Science::ScienceInfo::Register();
     War::WarCampaignScene::Register();
+    War::WarBountyScene::Register();
 }
 
 } // namespace Norvik
