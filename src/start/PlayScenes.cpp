@@ -23,6 +23,7 @@
 #include "science/TechnologyPrefabs.h"
 #include "war/WarBountyScene.h"
 #include "war/WarCampaignScene.h"
+#include "war/WarRaidScene.h"
 
 namespace Norvik {
 
@@ -51,6 +52,7 @@ void RegisterPlayScenes() {
     Science::ScienceInfo::Register();
     War::WarCampaignScene::Register();
     War::WarBountyScene::Register();
+    War::WarRaidScene::Register();
 }
 
 } // namespace Norvik
