@@ -82,6 +82,7 @@ void WarBountyWantedWindow::Start() {
     Wire<WarBountyWantedWindow>(m_btnRefresh, *this, [](WarBountyWantedWindow& me) { me.OnClick_Refresh(); });
     Wire<WarBountyWantedWindow>(m_btnOk, *this, [](WarBountyWantedWindow& me) { me.OnClick_OK(); });
     SetText(m_refreshLabel, Term("button_manual_refresh"));
+    SetText(m_btnOkLabel, Term("button_confirm"));
     engine::Ref<WarBountyWantedWindow> self(this);
     for (auto& ref : m_oneArray)
         if (auto* cell = ref.Get())

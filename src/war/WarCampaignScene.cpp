@@ -129,6 +129,7 @@ void WarCampaignChapterOne::UpdateView() {
     const Player::PlayerCampaignDto dto(Info);
     SetText(view->m_mainTitleLabel, dto.GetName());
     SetText(view->m_subTitleLabel, dto.GetNameSub());
+    if (auto* sub = view->m_subTitleLabel.Get()) sub->gameObject().SetActive(!dto.GetNameSub().empty());
 }
 
 void WarCampaignChapterOne::UpdateInteract() {
@@ -424,6 +425,8 @@ void WarCampaignRoundOne::Start() {
 void WarCampaignRoundOne::SetInfo(Player::PlayerCampaignRound::InfoPtr info) {
     Info = std::move(info);
     if (!Info) return;
+    // A cell stays hidden until a round first fills it; later it keeps what it showed.
+    gameObject().SetActive(true);
     const Player::PlayerCampaignRoundDto dto(Info);
     const std::string name = dto.GetName();
     const auto dash = name.find('-');
@@ -452,6 +455,7 @@ void WarCampaignRoundWindow::SetChapterId(int chapterId) {
         for (auto at = summary.find("\\n"); at != std::string::npos; at = summary.find("\\n", at)) summary.replace(at, 2, "\n");
         SetText(m_summaryLabel, summary);
     }
+    if (auto* label = m_summaryLabel.Get()) label->gameObject().SetActive(!label->text().empty());
     SetupOnes(chapterId);
 }
 
@@ -498,6 +502,7 @@ void WarCampaignReplayOne::SetInfo(Player::PlayerCampaignRound::InfoPtr info) {
     Info = std::move(info);
     if (m_isEpilogue) SetText(m_label, Term("info_epilogue"));
     if (!Info) return;
+    gameObject().SetActive(true);
     if (!m_isEpilogue) {
         const std::string name = Player::PlayerCampaignRoundDto(Info).GetName();
         SetText(m_label, engine::text::Format("{0} {1}", Term("popup_info_round"), name.size() > 2 ? name.substr(2) : std::string()));

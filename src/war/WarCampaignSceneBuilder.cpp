@@ -98,6 +98,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
         shine.GetComponent<engine::Image>()->SetRaycastTarget(false);
         cell.m_shine = &shine;
         cell.m_window = &rounds;
+        cellGo.SetActive(false);
         rounds.m_oneArray.emplace_back(&cell);
     }
 
@@ -121,8 +122,11 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     auto& prologueCell = talkCell("PrologueOne", -560, 260);
     prologueCell.m_isPrologue = true;
     replay.m_prologueOne = &prologueCell;
-    for (int i = 0; i < 10; ++i)
-        replay.m_oneArray.emplace_back(&talkCell(("TalkOne" + std::to_string(i)).c_str(), -560 + (i % 4) * 370, 130 - (i / 4) * 130));
+    for (int i = 0; i < 10; ++i) {
+        auto& cell = talkCell(("TalkOne" + std::to_string(i)).c_str(), -560 + (i % 4) * 370, 130 - (i / 4) * 130);
+        cell.gameObject().SetActive(false);
+        replay.m_oneArray.emplace_back(&cell);
+    }
     auto& epilogueCell = talkCell("EpilogueOne", 560, -300);
     epilogueCell.m_isEpilogue = true;
     replay.m_oneArray.emplace_back(&epilogueCell);
