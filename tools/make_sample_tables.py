@@ -990,6 +990,7 @@ TERMS.update({
     "popup_info_username": t("Commander", "지휘관"),
     "info_raid_attacks": t("Attacks", "공격 횟수"),
     "result_damage_dealt": t("Damage", "피해량"),
+    "button_retry": t("Retry", "다시"),
 })
 
 # The pendants' names: item rows 1900 + main type for grade 1 and 1910 + main type for grade 2.

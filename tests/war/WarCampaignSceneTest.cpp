@@ -2,6 +2,7 @@
 // chapter 1 by its card, plays round 101 through the target window to the battle call and comes back.
 #include "WarModeFixture.h"
 
+#include "war/WarCampaignRewardPopup.h"
 #include "war/WarCampaignScene.h"
 #include "war/WarCampaignTarget.h"
 
@@ -104,6 +105,36 @@ TEST_F(WarCampaignRoundRecordTest, ARoundPastTheFirstWithoutARecordSavesTheRound
     EXPECT_TRUE(Interactable(rounds.GetIndex(1)->m_button));
     EXPECT_TRUE(Shown(rounds.GetIndex(1)->m_shine));
     EXPECT_FALSE(Shown(rounds.GetIndex(0)->m_shine));
+}
+
+TEST_F(WarCampaignSceneTest, TheRewardPopupRevealsOneBoxAndItsDoneButtonGoesToTheLobby) {
+    EnterCampaign();
+    auto* scene = Scene();
+    auto& popup = WarCampaignRewardPopup::Build(*scene->gameObject().scene(), scene->GetRound()->gameObject().transform().parent()->gameObject(), scene);
+    popup.Show();
+    World().Step(2);
+    ASSERT_EQ(popup.m_rewardOnes.size(), 3u);
+    for (auto& one : popup.m_rewardOnes) EXPECT_TRUE(Shown(one->m_rewardMystery));
+    EXPECT_FALSE(Shown(popup.m_decideRoot));
+    auto& picked = *popup.m_rewardOnes[1].Get();
+    ASSERT_TRUE(engine::testing::Click(*picked.m_clickButton.Get()));
+    World().Step(1);
+    EXPECT_TRUE(Shown(picked.m_rewardItemRoot));
+    EXPECT_FALSE(Shown(picked.m_rewardMystery));
+    EXPECT_FALSE(popup.m_rewardOnes[0]->gameObject().activeSelf());
+    EXPECT_FALSE(popup.m_rewardOnes[2]->gameObject().activeSelf());
+    EXPECT_TRUE(Shown(popup.m_decideRoot));
+    EXPECT_FALSE(picked.m_clickButton->interactable()) << "a second tap does nothing";
+    const auto [low, high] = WarCampaignRewardOne::CountRange(picked.GetKind());
+    EXPECT_GE(picked.GetCount(), low);
+    EXPECT_LE(picked.GetCount(), high);
+    EXPECT_EQ(TextOf(picked.m_rewardItemNumber), "x" + std::to_string(picked.GetCount()));
+    const char* terms[] = {"gold", "ap", "diamonds", "mineral"};
+    EXPECT_EQ(TextOf(picked.m_rewardItemTitle), Term(terms[static_cast<int>(picked.GetKind())]));
+    ASSERT_TRUE(engine::testing::Click(*popup.m_btnRetry.Get()));
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarCampaign)) << "retry does nothing";
+    ASSERT_TRUE(engine::testing::Click(*popup.m_btnDone.Get()));
+    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main) && !Norvik::GameController::Instance()->IsChangingScene(); }));
 }
 
 TEST(WarCampaignChapterSnap, CellIndexes) {
