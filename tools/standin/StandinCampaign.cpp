@@ -162,8 +162,6 @@ std::optional<engine::json::Value> StandinCampaign::Answer(const StandinEmpire& 
         const int64_t degree = IntOf(bounty, "degree") + 1;
         bounty["degree"] = degree;
         bounty["status"] = degree > kStepMax ? "W" : "P";
-        bounty["pendant_id1"] = IntOf(bounty, "pendant_id2");
-        bounty["pendant_id2"] = degree > kStepMax ? 0 : 9000 + degree;
         answer = Object{{"bounty", bounty}};
     } else if (name == "Bounty_End") {
         Object reply;
@@ -248,6 +246,12 @@ void StandinCampaign::AfterBattle(const StandinEmpire& empire, const engine::jso
     auto& bounty = Bounty(working);
     if (StrOf(bounty, "status") != "P") return;
     bounty["status"] = win ? "W" : "L";
+    // A won step keeps the pendant it offered and offers the next step's.
+    if (win) {
+        const int64_t degree = IntOf(bounty, "degree");
+        bounty["pendant_id1"] = IntOf(bounty, "pendant_id2");
+        bounty["pendant_id2"] = degree < kStepMax ? 9000 + degree + 1 : 0;
+    }
     if (!Save(empire.idx, working)) {
         storeFailed = true;
         return;

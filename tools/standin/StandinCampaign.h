@@ -3,7 +3,7 @@
 // campaign's current round, one bounty run and its two pendants, and the raids it takes part in, seeded
 // from the world's "WarModesSeed" sample. It applies no rule of the real server beyond keeping that
 // state: a bounty starts at step 1 ('P'), the answered bounty battle's record marks it won ('W') or lost
-// ('L'), the next step raises the degree, the end resets it with a sample reward; a raid given up leaves
+// ('L'), a won step keeping its pendant, the next step raises the degree, the end resets it with a sample reward; a raid given up leaves
 // the list and a help request clears its `request`.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
