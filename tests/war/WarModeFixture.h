@@ -16,6 +16,7 @@
 #include "player/PlayerWarSituation.h"
 
 #include "engine/core/Scene.h"
+#include "engine/routine/Routine.h"
 #include "engine/fs/Files.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
@@ -38,19 +39,26 @@ public:
     }
 
 protected:
-    void Start() override {
+    void Start() override { StartRoutine(DoBattle()); }
+
+private:
+    // The scene change into the room ends before the call goes out, and the change back waits for it too.
+    engine::Routine DoBattle() {
         engine::Ref<TestReadyRoom> self(this);
+        auto* controller = Norvik::GameController::Instance();
+        while (self && controller->IsChangingScene()) co_await engine::NextFrame();
+        if (!self) co_return;
         std::shared_ptr<Norvik::Network::HttpAction> call;
         switch (Norvik::Player::PlayerWarSituation::Instance().GetWarKind()) {
         case Norvik::Player::PlayerWarKind::Campaign: call = std::make_shared<Norvik::Network::HttpAction_WarCampaign_BattleNPC>(self); break;
         case Norvik::Player::PlayerWarKind::Bounty: call = std::make_shared<Norvik::Network::HttpAction_WarBounty_BattleNPC>(self); break;
         default: call = std::make_shared<Norvik::Network::HttpAction_WarRaid_BattleNPC>(self); break;
         }
-        call->OnCompleted([self](const Norvik::Network::HttpResponse&) {
-                if (auto* me = self.Get())
-                    Norvik::GameController::Instance()->ChangeSceneAsync(*me, Norvik::Player::PlayerWarSituation::Instance().GetScene());
-            })
-            ->RequestAsync();
+        auto done = std::make_shared<bool>(false);
+        call->OnCompleted([done](const Norvik::Network::HttpResponse&) { *done = true; })->RequestAsync();
+        while (self && !*done) co_await engine::NextFrame();
+        while (self && controller->IsChangingScene()) co_await engine::NextFrame();
+        if (self) controller->ChangeSceneAsync(*this, Norvik::Player::PlayerWarSituation::Instance().GetScene());
     }
 };
 
