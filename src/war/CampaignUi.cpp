@@ -1,5 +1,7 @@
 #include "war/CampaignUi.h"
 
+#include "core/GameController.h"
+#include "core/GameStatus.h"
 #include "popups/PopupWidgets.h"
 
 #include "engine/core/Scene.h"
@@ -8,6 +10,24 @@
 namespace Norvik::War::campaignui {
 
 using namespace Popups::widgets;
+
+void RestoreSceneControls() {
+    if (auto* common = GameCommon::Instance())
+        if (auto* hud = common->GetGameStatus()) hud->ShowNavi();
+    if (auto* controller = GameController::Instance()) {
+        controller->EnableBackButton();
+        controller->EnableButtonClicksByForce();
+    }
+}
+
+void EnterReadyRoom(BaseScene& scene, const Player::PlayerWarSituationHeader& header, std::shared_ptr<Player::PlayerWarSituationEnemy> enemy) {
+    auto& situation = Player::PlayerWarSituation::Instance();
+    situation.SetHeader(header);
+    situation.SetMy(std::make_shared<Player::PlayerWarSituationMy>());
+    situation.SetEnemy(std::move(enemy));
+    situation.SetBuff(std::nullopt);
+    if (auto* controller = GameController::Instance()) controller->ChangeSceneAsync(scene, SceneKind::WarSituationRoom);
+}
 
 engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,
                           engine::Color color) {

@@ -1,8 +1,10 @@
 #pragma once
 // Small helpers of the campaign, bounty and raid screens: term lookup, guarded setters, the shared confirm
 // dialog, a button wired to a member through a weak reference, and the placeholder widgets of their layouts.
+#include "core/BaseScene.h"
 #include "core/GameCommon.h"
 #include "data/TextTables.h"
+#include "player/PlayerWarSituation.h"
 #include "ui/DialogConfirm.h"
 
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,6 +49,12 @@ void Wire(const engine::Ref<engine::Button>& button, T& owner, std::function<voi
         if (auto* me = self.Get()) handler(*me);
     }).AddTo(owner);
 }
+
+// After a scene's show: the HUD's navigation, the back button and button clicks come back.
+void RestoreSceneControls();
+
+// Fills the war situation for a fight against `enemy` (no buff) and changes from `scene` to the ready room.
+void EnterReadyRoom(BaseScene& scene, const Player::PlayerWarSituationHeader& header, std::shared_ptr<Player::PlayerWarSituationEnemy> enemy);
 
 // Layout pieces: a panel with a background colour, a white label, a button with its label.
 engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,

@@ -274,16 +274,8 @@ engine::Routine WarBountyScene::DoShow() {
         progress->SetInfo(info);
         progress->Show({}, true);
     }
-    auto restore = [] {
-        if (auto* common = GameCommon::Instance())
-            if (auto* hud = common->GetGameStatus()) hud->ShowNavi();
-        if (auto* controller = GameController::Instance()) {
-            controller->EnableButtonClicksByForce();
-            controller->EnableBackButton();
-        }
-    };
     if (!PlayerBountyInfoDto(info).IsStatusFinalResult()) {
-        restore();
+        RestoreSceneControls();
         m_shown = true;
         co_await DoTutorial();
         co_return;
@@ -292,7 +284,7 @@ engine::Routine WarBountyScene::DoShow() {
     RequesetBountyEnd([ended](bool ok) { *ended = ok ? 1 : 0; });
     while (self && *ended < 0) co_await engine::NextFrame();
     if (!self) co_return;
-    restore();
+    RestoreSceneControls();
     m_shown = true;
     auto& store = PlayerBounty::Instance();
     if (*ended == 0) co_await DoTutorial();
@@ -344,14 +336,8 @@ void WarBountyScene::SetSelectedEnemy(BountyWantedOne* cell) {
     engine::Ref<WarBountyScene> self(this);
     target->OnClose = nullptr;
     target->OnBattle = [self, npcId] {
-        auto* me = self.Get();
-        if (!me) return;
-        auto& situation = Player::PlayerWarSituation::Instance();
-        situation.SetHeader(Player::PlayerWarSituationHeader::CreateForBounty(npcId));
-        situation.SetMy(std::make_shared<Player::PlayerWarSituationMy>());
-        situation.SetEnemy(std::make_shared<Player::PlayerWarSituationEnemyBounty>(npcId));
-        situation.SetBuff(std::nullopt);
-        if (auto* controller = GameController::Instance()) controller->ChangeSceneAsync(*me, SceneKind::WarSituationRoom);
+        if (auto* me = self.Get())
+            EnterReadyRoom(*me, Player::PlayerWarSituationHeader::CreateForBounty(npcId), std::make_shared<Player::PlayerWarSituationEnemyBounty>(npcId));
     };
     target->ShowWindow({});
 }

@@ -589,11 +589,7 @@ engine::Routine WarCampaignScene::DoShow() {
     }
     co_await engine::Seconds(0.4f);
     if (!self) co_return;
-    if (auto* hud = Hud()) hud->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableBackButton();
-        controller->EnableButtonClicksByForce();
-    }
+    RestoreSceneControls();
     m_shown = true;
     co_await DoTutorial();
 }
@@ -660,13 +656,9 @@ void WarCampaignScene::SelectedRound(const Player::PlayerCampaignRound::InfoPtr&
 }
 
 void WarCampaignScene::ReadyToWarSituationRoom(const Player::PlayerCampaignRound::InfoPtr& roundInfo) {
-    auto& situation = Player::PlayerWarSituation::Instance();
     const auto npc = Player::PlayerCampaignNpc::Instance().GetInfoOrNullById(Player::PlayerCampaignRoundDto(roundInfo).GetNpc().second);
-    situation.SetHeader(Player::PlayerWarSituationHeader::CreateForCampaign(roundInfo->id));
-    situation.SetMy(std::make_shared<Player::PlayerWarSituationMy>());
-    situation.SetEnemy(std::make_shared<Player::PlayerWarSituationEnemyCampaign>(npc));
-    situation.SetBuff(std::nullopt);
-    if (auto* controller = GameController::Instance()) controller->ChangeSceneAsync(*this, SceneKind::WarSituationRoom);
+    EnterReadyRoom(*this, Player::PlayerWarSituationHeader::CreateForCampaign(roundInfo->id),
+                   std::make_shared<Player::PlayerWarSituationEnemyCampaign>(npc));
 }
 
 engine::Routine WarCampaignScene::DoPlayUnlockChapter(int chapterId) {

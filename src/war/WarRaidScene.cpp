@@ -358,12 +358,8 @@ void WarRaidScene::Start() {
         window->onBattle = [self](WarRaidApostleOne& cell) {
             auto* me = self.Get();
             if (!me || !cell.m_info) return;
-            auto& situation = Player::PlayerWarSituation::Instance();
-            situation.SetHeader(Player::PlayerWarSituationHeader::CreateForRaid(cell.m_info->uid));
-            situation.SetMy(std::make_shared<Player::PlayerWarSituationMy>());
-            situation.SetEnemy(std::make_shared<Player::PlayerWarSituationEnemyRaid>(cell.m_info));
-            situation.SetBuff(std::nullopt);
-            if (auto* controller = GameController::Instance()) controller->ChangeSceneAsync(*me, SceneKind::WarSituationRoom);
+            EnterReadyRoom(*me, Player::PlayerWarSituationHeader::CreateForRaid(cell.m_info->uid),
+                           std::make_shared<Player::PlayerWarSituationEnemyRaid>(cell.m_info));
         };
     }
     StartRoutine(DoStart());
@@ -397,12 +393,7 @@ engine::Routine WarRaidScene::DoShow(Callback completed) {
     co_await engine::NextFrame();
     if (!self) co_return;
     if (completed) completed();
-    if (auto* common = GameCommon::Instance())
-        if (auto* hud = common->GetGameStatus()) hud->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableBackButton();
-        controller->EnableButtonClicksByForce();
-    }
+    RestoreSceneControls();
     m_shown = true;
     co_await DoTutorial();
 }
