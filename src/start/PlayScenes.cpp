@@ -27,6 +27,9 @@
 #include "science/TechnologyPrefabs.h"
 #include "war/WarSelectScene.h"
 #include "war/WarSituationRoomScene.h"
+#include "war/WarBountyScene.h"
+#include "war/WarCampaignScene.h"
+#include "war/WarRaidScene.h"
 
 namespace Norvik {
 
@@ -60,6 +63,9 @@ void RegisterPlayScenes() {
     War::WarBattleScene::Register();
     War::WarSelectScene::Register();
     War::WarSituationRoomScene::Register();
+    War::WarCampaignScene::Register();
+    War::WarBountyScene::Register();
+    War::WarRaidScene::Register();
 }
 
 } // namespace Norvik

@@ -161,6 +161,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 
+#include "core/BackButtonStack.h"
+#include "war/WarBountyScene.h"
+#include "war/WarCampaignScene.h"
+#include "war/WarCampaignTarget.h"
+#include "war/WarRaidScene.h"
+
 namespace boottest {
 namespace {
 
@@ -2515,6 +2521,86 @@ TEST_F(WarWalkTest, TheWarLobbyTargetWindowAndReadyRoomShowReadableLabelsWithinT
     ASSERT_TRUE(Pump([&] { return support.m_revengeWindow->IsShow(); }, 10s));
     Stop("revenge support");
     EXPECT_GE(visited.size(), 7u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The campaign, bounty hunt and raid scenes, entered the way the war lobby enters them: the chapter strip
+// after a chapter opening with round 101's target window and the talk replays, a running hunt with its
+// target window, and the raid list with its ranking.
+class WarModesWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        StartServer(CopyWorld(boost::json::object{
+            {"WarModesSeed", boost::json::object{{"bounty", boost::json::object{{"uid", 1}, {"status", "P"}, {"degree", 3}, {"pendant_id1", 9002},
+                                                                              {"pendant_id2", 9003}, {"target_id1", 8001}, {"target_id2", 8001},
+                                                                              {"target_id3", 8001}, {"free_count", 0}}},
+                                                 {"raids", boost::json::array{boost::json::object{{"uid", 502}, {"raid_id", 7}, {"finder", "Commander"},
+                                                                                                  {"remain_time", 3600000}, {"remain_num", 99},
+                                                                                                  {"total_num", 99}, {"mine", true},
+                                                                                                  {"request_time", 600000}, {"request", true}}}},
+                                                 {"raid_history", boost::json::array{boost::json::object{
+                                                                      {"hero_img_id", 1}, {"rank", 1}, {"name", "Captain Rook"}, {"level", 31},
+                                                                      {"attack_count", 4}, {"total_damage", 125000}}}}}}}));
+    }
+    template <class S> S* EnterScene(Norvik::SceneKind kind) {
+        auto* active = Norvik::SceneLoader::GetActive().first;
+        Norvik::BaseScene* from = nullptr;
+        World().ForEachLiveObject([&](engine::GameObject& go) {
+            if (auto* scene = go.GetComponent<Norvik::BaseScene>(); scene && go.scene() == active) from = scene;
+        });
+        EXPECT_NE(from, nullptr);
+        if (!from) return nullptr;
+        Norvik::GameController::Instance()->ChangeSceneAsync(*from, kind);
+        S* found = nullptr;
+        EXPECT_TRUE(Pump([&] {
+            found = World().FindObjectOfType<S>();
+            return found && found->IsShown() && !Norvik::GameController::Instance()->IsChangingScene();
+        }, 30s));
+        return found;
+    }
+};
+
+TEST_F(WarModesWalkTest, TheCampaignBountyAndRaidScreensShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::War;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* campaign = EnterScene<WarCampaignScene>(Norvik::SceneKind::WarCampaign);
+    ASSERT_NE(campaign, nullptr);
+    Stop("campaign chapters");
+    TapOn(campaign->GetChapter()->GetIndex(0)->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return !campaign->GetChapter()->IsOpenning; }));
+    Stop("campaign chapter opened");
+    TapOn(campaign->GetRound()->GetIndex(0)->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return campaign->GetTarget()->IsWindowShown(); }));
+    Stop("campaign target");
+    EXPECT_EQ(campaign->GetTarget()->GetShownName(), "Pirate Vex");
+    Norvik::BackButtonStack::Instance()->Play();
+    ASSERT_TRUE(Pump([&] { return !campaign->GetTarget()->IsWindowShown(); }));
+    TapOn(campaign->GetChapter()->m_btnReplayBtn.Get());
+    ASSERT_TRUE(Pump([&] { return campaign->GetReplay()->IsShown(); }));
+    Stop("campaign talk replays");
+    TapOn(campaign->GetReplay()->m_btnClose.Get());
+
+    auto* bounty = EnterScene<WarBountyScene>(Norvik::SceneKind::WarBounty);
+    ASSERT_NE(bounty, nullptr);
+    Stop("bounty hunt");
+    TapOn(bounty->GetWanted()->m_oneArray[0]->m_btnClick.Get());
+    TapOn(bounty->GetWanted()->m_btnOk.Get());
+    ASSERT_TRUE(Pump([&] { return bounty->GetTargetEnemy()->IsWindowShown(); }));
+    Stop("bounty target");
+    Norvik::BackButtonStack::Instance()->Play();
+    ASSERT_TRUE(Pump([&] { return !bounty->GetTargetEnemy()->IsWindowShown(); }));
+
+    auto* raid = EnterScene<WarRaidScene>(Norvik::SceneKind::WarRaid);
+    ASSERT_NE(raid, nullptr);
+    ASSERT_FALSE(raid->GetApostle()->m_oneArray.empty());
+    Stop("raid list");
+    TapOn(raid->GetApostle()->m_oneArray[0]->m_view->m_btnRecord.Get());
+    ASSERT_TRUE(Pump([&] { return raid->GetApostle()->m_warRaidRecordWindow->IsShow(); }));
+    Stop("raid ranking");
+    EXPECT_GE(visited.size(), 8u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -77,7 +77,7 @@ protected:
         auto replies = engine::json::Parse(kReplies).value();
         auto items = engine::json::Parse(engine::fs::ReadAll(world / "replies" / "gremlins.json").value_or("{}")).value();
         auto& list = items.as_object()["InventoryItemList"].as_object()["item"].as_array();
-        list.push_back(boost::json::object{{"item_id", 132}, {"item_cnt", 2}, {"updatedAt", "2026-12-01T00:00:00"}});
+        list.push_back(boost::json::object{{"item_id", 142}, {"item_cnt", 2}, {"updatedAt", "2026-12-01T00:00:00"}});
         replies.as_object()["InventoryItemList"] = items.as_object()["InventoryItemList"];
         engine::fs::WriteAll(world / "replies" / "zz-war-test.json", boost::json::serialize(replies));
         StartServer(world);
@@ -181,7 +181,8 @@ TEST_F(WarSceneTest, TheLobbyTilesOpenByEmpireLevel) {
         EXPECT_EQ(window.GetRace()->m_lockDesc->text(), engine::text::Format(T("info_level_limit"), 10));
         if (c.raid) {
             EXPECT_TRUE(window.GetRaid()->m_freeTickeRoot->activeSelf());
-            EXPECT_EQ(window.GetRaid()->m_freeTicketLabel->text(), engine::text::Format(T("info_raid_apostleactive"), 0));
+            // The sample world's two raids (one found by another commander, one of the player's own).
+            EXPECT_EQ(window.GetRaid()->m_freeTicketLabel->text(), engine::text::Format(T("info_raid_apostleactive"), 2));
         }
         // The sample schedule is a battle phase: no truce badge, the time left on the race tile.
         EXPECT_FALSE(window.GetRace()->m_ceasefireRoot->activeSelf());
@@ -194,9 +195,9 @@ TEST_F(WarSceneTest, TheLobbyTilesOpenByEmpireLevel) {
             window.OnClick_Raid();
             EXPECT_TRUE(Toasted(T("toast_raid_level_error")));
         } else {
+            // With raids under way the tile enters the raid list.
             ASSERT_TRUE(engine::testing::Click(*window.GetRaid()->GetButton()));
-            EXPECT_TRUE(Toasted(T("info_raid_nonactive")));
-            EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(SceneKind::WarSelect));
+            ASSERT_TRUE(Pump([&] { return Idle() && Norvik::SceneLoader::IsActiveScene(SceneKind::WarRaid); }));
         }
         Change(SceneKind::Main);
         ASSERT_TRUE(Pump([&] { return LobbyActive(); }));
@@ -549,7 +550,7 @@ TEST_F(WarSceneTest, TheBoosterWindowUsesTheFirstHeldItemOfEachKind) {
     EXPECT_FALSE(engine::testing::Click(*attack.m_oneButton.Get()));
     ASSERT_TRUE(Pump([&] { return !attack.IsUsing() && attack.m_itemCount->text() == "1"; }));
     EXPECT_EQ(CountMethod("mutation Inventory_UseItem 100"), 1);
-    EXPECT_EQ(Args("Inventory_UseItem"), (std::vector<std::string>{"ItemID=132", "ItemCnt=1"}));
+    EXPECT_EQ(Args("Inventory_UseItem"), (std::vector<std::string>{"ItemID=142", "ItemCnt=1"}));
 }
 
 TEST_F(WarSceneTest, TheSupportEffectsHideTheRevengeButtonOutsideARevenge) {

@@ -14,6 +14,7 @@
 #include "StandinMail.h"
 #include "StandinMission.h"
 #include "StandinScience.h"
+#include "StandinCampaign.h"
 #include "StandinStore.h"
 #include "StandinWar.h"
 
@@ -166,6 +167,8 @@ private:
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
     StandinMission m_mission{m_store};
+    // The campaign, bounty and raid calls, on their own per-empire document.
+    StandinCampaign m_campaign{m_store, m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

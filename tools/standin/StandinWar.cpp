@@ -29,40 +29,6 @@ std::optional<int64_t> Arg(const GraphQLMethod& method, std::string_view key) {
     return text ? engine::json::ParseInt64Text(*text) : std::nullopt;
 }
 
-// The empire's bounty record, made 'U' with two free starts the first time.
-Object& Bounty(State& state, int64_t empireIdx) {
-    auto* record = state.empire.if_contains("bounty");
-    if (!record || !record->is_object()) {
-        state.empire["bounty"] = Object{{"uid", empireIdx}, {"empire_id", empireIdx}, {"status", "U"}, {"degree", 0}, {"pendant_id1", 0},
-                                        {"pendant_id2", 0}, {"target_id1", 0}, {"target_id2", 0}, {"target_id3", 0},
-                                        {"free_count", StandinWar::kBountyFreeStarts}};
-        record = state.empire.if_contains("bounty");
-    }
-    return record->as_object();
-}
-
-json::value Start(State& state, int64_t empireIdx, int& status) {
-    Object& bounty = Bounty(state, empireIdx);
-    if (bounty["status"] != "U") {
-        status = kNotEnough;
-        return nullptr;
-    }
-    const int64_t free = IntOf(bounty, "free_count");
-    const int64_t credit = IntOf(state.empire, "credit");
-    if (free > 0) {
-        bounty["free_count"] = free - 1;
-    } else if (credit >= StandinWar::kBountyPrice) {
-        state.empire["credit"] = credit - StandinWar::kBountyPrice;
-    } else {
-        status = kNotEnough;
-        return nullptr;
-    }
-    bounty["status"] = "P";
-    bounty["degree"] = 1;
-    status = kSuccess;
-    return Object{{"bounty", bounty}, {"empire", Object{{"credit", IntOf(state.empire, "credit")}}}};
-}
-
 json::value ChangePreset(State& state, const GraphQLMethod& method, int& status) {
     const auto slot = Arg(method, "Slot");
     bool found = false;
@@ -119,18 +85,6 @@ json::value UseBooster(State& state, const GraphQLMethod& method, int& status) {
 std::optional<engine::json::Value> StandinWar::Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
                                                       int& status, bool& storeFailed) {
     const std::string& name = method.name;
-    if (name == "BountyInfo") {
-        // Reading the record saves it the first time, so it is made once.
-        return m_fleet.Apply(
-            empire.idx, samples,
-            [&](State& state, int& s) -> json::value {
-                s = kSuccess;
-                return Object{{"bounty", Bounty(state, empire.idx)}, {"pendant", json::array()}};
-            },
-            status, storeFailed);
-    }
-    if (name == "Bounty_Start")
-        return m_fleet.Apply(empire.idx, samples, [&](State& state, int& s) { return Start(state, empire.idx, s); }, status, storeFailed);
     if (name == "War_ChangePreset")
         return m_fleet.Apply(empire.idx, samples, [&](State& state, int& s) { return ChangePreset(state, method, s); }, status, storeFailed);
     if (name == "Empire_AddBuff")

@@ -1,9 +1,9 @@
 #pragma once
-// The war-mode calls of the stand-in server around the fights: the bounty record ('U' with two free
-// starts until a start makes it 'P' at step 1), the ready-room preset change, the empire boosters
+// The war-mode calls of the stand-in server around the fights (the bounty, campaign and raid records are
+// `StandinCampaign`'s): the ready-room preset change, the empire boosters
 // (`Empire_AddBuff` adds or extends one) and the use of a booster item from the inventory. Each empire's
 // state lives with the fleet state (`StandinFleet`), so later lists answer what these calls changed. It
-// computes no game rule: a bounty start costs a free start or 20 diamonds, a booster item one of its count.
+// computes no game rule: a booster item costs one of its count.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
 #include "StandinStore.h"
@@ -16,10 +16,8 @@ namespace standin {
 
 class StandinWar {
 public:
-    static constexpr int kBountyPrice = 20;
-    static constexpr int kBountyFreeStarts = 2;
     // The booster items the stand-in answers `Inventory_UseItem` for; other items keep the sample reply.
-    static bool IsBoosterItem(int64_t itemId) { return itemId >= 131 && itemId <= 139; }
+    static bool IsBoosterItem(int64_t itemId) { return itemId >= 141 && itemId <= 149; }
 
     explicit StandinWar(StandinFleet& fleet) : m_fleet(fleet) {}
 
