@@ -944,6 +944,37 @@ def war_battle_casters():
                 "ch_in_duration": 0.4, "skill_in_duration": 0.3, "skill_out_duration": 0.3, "ch_out_duration": 0.4}
     return {"my": small(), "enemy": small(), "larges": [large(1, [44, 144]), large(2, [144, 244]), large(3, [344])]}
 
+# War lobby, target enemy window and ready room: WarSelectWindow's tiles and refusals, the bounty start,
+# WarTargetEnemyWindow's sections, WarBattleReadyWindow with its bonus panel, SupportEffectWindow,
+# BoosterEffectWindow and RevengeEffectWindow.
+TERMS.update({
+    "info_campaign": t("Campaign", "캠페인"), "button_bounty": t("Bounty hunt", "현상금 사냥"), "button_raid": t("Raid", "레이드"),
+    "info_level_limit": t("Opens at level {0}", "레벨 {0}에 열림"),
+    "info_close_raid": t("Opens from its own scene", "전용 화면에서 열림"),
+    "info_raid_apostleactive": t("Active raids: {0}", "진행 중인 레이드: {0}"),
+    "info_raid_nonactive": t("No raid is active.", "진행 중인 레이드가 없습니다."),
+    "toast_raid_level_error": t("Your level is too low for raids.", "레이드를 하기에는 레벨이 낮습니다."),
+    "error097": t("Your level is too low for the race war.", "종족전을 하기에는 레벨이 낮습니다."),
+    "error098": t("Your level is too low for the bounty hunt.", "현상금 사냥을 하기에는 레벨이 낮습니다."),
+    "info_bounty_free": t("Free starts", "무료 시작"), "info_bounty_level": t("Step {0}", "{0}단계"),
+    "popup_info_next": t("Next", "다음"),
+    "msg_bounty_start_free": t("Start a bounty hunt with a free start?", "무료 시작으로 현상금 사냥을 시작할까요?"),
+    "msg_bounty_start_diamond": t("Start a bounty hunt for {0} diamonds?", "다이아몬드 {0}개로 현상금 사냥을 시작할까요?"),
+    "msg_bounty_start_ticket": t("The bounty hunt has begun.", "현상금 사냥이 시작되었습니다."),
+    "info_enemy_info": t("Enemy", "적 정보"), "popup_info_npcprofile": t("Profile", "프로필"),
+    "info_enemy_mainfleet": t("Main fleet", "주력 함대"),
+    "msg_battle_start": t("Start battle", "전투 시작"), "button_support_effect": t("Support effects", "지원 효과"),
+    "popup_info_point": t("Leader", "지휘"), "toast_preset_change": t("The preset was changed.", "프리셋이 변경되었습니다."),
+    "popup_title_support_list": t("Support effects", "지원 효과"),
+    "popup_msg_support_list": t("Bonuses of this fight and of your boosters.", "이번 전투와 부스터의 보너스입니다."),
+    "info_gremlin_primary_46": t("Experience", "경험치"),
+    "button_market_booster": t("Boosters", "부스터"), "button_ctsupport": t("Revenge support", "복수 지원"),
+    "popup_msg_boosters": t("Use a booster item to raise a bonus.", "부스터 아이템으로 보너스를 올리세요."),
+    "popup_msg_use_booster": t("Use this booster?", "이 부스터를 사용할까요?"),
+    "popup_msg_ctsupport": t("Revenge support", "복수 지원"),
+    "popup_info_booster_contribution": t("Contribution", "기여도"),
+    "button_ctsupport_normal": t("Normal support", "일반 지원"), "button_ctsupport_special": t("Special support", "특별 지원"),
+})
 
 # Recruitment: the ticket window's tabs, buttons, confirmations, stock and mileage views, the rates window,
 # and the result cards' buttons.
@@ -1013,6 +1044,31 @@ TERMS.update({
     "popup_info_own_1": t("Owned", "보유"),
     "error078": t("You need at least five parts.", "재료가 5개 이상 필요합니다."),
     "toast_material_upgrade": t("The parts were exchanged.", "재료를 교환했습니다."),
+})
+
+# The campaign, bounty hunt and raid screens.
+TERMS.update({
+    "button_story_replay": t("Story replay", "스토리 다시 보기"),
+    "info_prologue": t("Prologue", "프롤로그"), "info_epilogue": t("Epilogue", "에필로그"),
+    "title_bounty_complete": t("Bounty complete", "현상금 완료"),
+    "msg_bounty_fail": t("The hunt failed.", "사냥에 실패했습니다."),
+    "title_bounty_lose": t("Bounty lost", "현상금 실패"),
+    "msg_bounty_completeall": t("Every step is cleared. Take the pendant.", "모든 단계를 완료했습니다. 펜던트를 받으세요."),
+    "title_bounty_quit": t("Quit the hunt", "사냥 포기"),
+    "msg_bounty_quit": t("Quit now and keep this pendant?", "지금 포기하고 이 펜던트를 받을까요?"),
+    "button_bounty_quit": t("Quit", "포기"),
+    "info_bounty_level": t("Step {0}", "{0}단계"),
+    "button_manual_refresh": t("Refresh", "새로 고침"),
+    "info_raid_1min": t("Under 1 min", "1분 미만"),
+    "button_raid_forgive": t("Give up", "포기"),
+    "button_raid_help": t("Ask for help", "도움 요청"),
+    "button_raid_record": t("Ranking", "랭킹"),
+    "mag_raid_giveup": t("Give up this raid?", "이 레이드를 포기할까요?"),
+    "toast_raid_help": t("Help was asked.", "도움을 요청했습니다."),
+    "popup_info_username": t("Commander", "지휘관"),
+    "info_raid_attacks": t("Attacks", "공격 횟수"),
+    "result_damage_dealt": t("Damage", "피해량"),
+    "button_retry": t("Retry", "다시"),
 })
 
 # The pendants' names: item rows 1900 + main type for grade 1 and 1910 + main type for grade 2.
@@ -1520,15 +1576,16 @@ def tables():
     d["campaign"] = doc("campaign_data", "round_info", [
         {"id": 100, "chapter_id": 100, "drop": 1, "round_name": t("Prologue", "프롤로그"), "npcs": {"npc": {"percent": 100, "id": 7001}},
          "rounds_dialogue": round_dialogue(100, 1), "rounds_dialogue_2": round_dialogue(100, 11)},
-        {"id": 101, "chapter_id": 1, "drop": 2, "round_name": t("Harbour", "항구"), "npcs": {"npc": {"percent": 80, "id": 7001}}},
-        {"id": 102, "chapter_id": 1, "drop": 0, "round_name": t("Reef", "암초")}])
+        {"id": 101, "chapter_id": 1, "drop": 2, "round_name": t("1-1", "1-1"), "npcs": {"npc": {"percent": 80, "id": 7001}}},
+        {"id": 102, "chapter_id": 1, "drop": 0, "round_name": t("1-2", "1-2")}])
+    # Strip order: chapters 1, 2, ... first; the prologue chapter 100 after them.
     d["campaign_chapter"] = doc("campaign_chapter", "chapter_info", [
+        {"zone_id": 1, "name": t("Harbour town", "항구 마을"), "level_limit": 1, "area_start": 101, "area_end": 102},
+        {"zone_id": 2, "name": t("Storm coast", "폭풍 해안"), "level_limit": 15, "area_start": 103, "area_end": 110},
         {"zone_id": 100, "title": "", "name": t("The beginning", "시작"), "name2": "", "level_limit": 0, "area_start": 100, "area_end": 100,
          "zone_scene": {"chapters_dialogue": [chapter_dialogue(1, 0, 1), chapter_dialogue(2, 1, 3)],
                         "chapters_dialogue_2": [chapter_dialogue(3, 0, 5), chapter_dialogue(4, 1, 7)]},
-         "summary": t("How it began.", "어떻게 시작되었나.")},
-        {"zone_id": 1, "name": t("Harbour town", "항구 마을"), "level_limit": 1, "area_start": 101, "area_end": 102},
-        {"zone_id": 2, "name": t("Storm coast", "폭풍 해안"), "level_limit": 15, "area_start": 103, "area_end": 110}])
+         "summary": t("How it began.", "어떻게 시작되었나.")}])
     d["item"] = doc("item_list", "item_data", [
         {"id": 1, "name": t("Book I", "교본 I"), "desc": t("Training\\nbook", "훈련\\n교본"), "type": 9, "attribute": 0, "value": 0, "level": 1,
          "updatedAt": "2024-01-01T00:00:00"},
@@ -1540,6 +1597,12 @@ def tables():
         {"id": 300, "name": t("Skill book", "스킬 교본"), "desc": t("Trains a hero's skill.", "영웅의 스킬을 훈련한다."), "type": 9},
         {"id": 101, "name": t("Gold booster", "골드 부스터"), "desc": t("Gold +10%", "골드 +10%"), "msg_item_use": t("Used.", "사용됨."),
          "type": 6, "attribute": 2, "value": 10, "level": 1},
+        # The war boosters: attack (attribute 5) in two strengths, durability 6, contribution 4, experience 3.
+        {"id": 141, "name": t("Attack booster", "공격 부스터"), "type": 6, "attribute": 5, "value": 10, "level": 1},
+        {"id": 142, "name": t("Great attack booster", "고급 공격 부스터"), "type": 6, "attribute": 5, "value": 20, "level": 2},
+        {"id": 143, "name": t("Durability booster", "내구 부스터"), "type": 6, "attribute": 6, "value": 10, "level": 1},
+        {"id": 144, "name": t("Leader booster", "지휘 부스터"), "type": 6, "attribute": 4, "value": 10, "level": 1},
+        {"id": 145, "name": t("Experience booster", "경험치 부스터"), "type": 6, "attribute": 3, "value": 10, "level": 1},
         {"id": 1011, "name": t("Egg", "알"), "type": 10}, {"id": 1111, "name": t("Tonic", "강장제"), "type": 10},
         {"id": 5001, "name": t("Gold", "골드"), "desc": t("Shiny coins.", "반짝이는 동전."), "type": 1},
         {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1},

@@ -26,6 +26,11 @@
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 #include "science/TechnologyPrefabs.h"
+#include "war/WarSelectScene.h"
+#include "war/WarSituationRoomScene.h"
+#include "war/WarBountyScene.h"
+#include "war/WarCampaignScene.h"
+#include "war/WarRaidScene.h"
 
 namespace Norvik {
 
@@ -58,6 +63,11 @@ void RegisterPlayScenes() {
     Science::ScienceInfo::Register();
     // Registering the battle scene also turns on the opening battle of a new player's first side choice.
     War::WarBattleScene::Register();
+    War::WarSelectScene::Register();
+    War::WarSituationRoomScene::Register();
+    War::WarCampaignScene::Register();
+    War::WarBountyScene::Register();
+    War::WarRaidScene::Register();
 }
 
 } // namespace Norvik

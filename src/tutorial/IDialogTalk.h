@@ -1,6 +1,8 @@
 #pragma once
-// The story talk box as the opening battle uses it: plays the talk between the side's heroes and closes,
-// or is closed at once by a skip. The story subsystem's talk box implements it; the battle scene holds one.
+// The story talk box as the opening battle and the campaign use it: plays the talk between the side's
+// heroes and closes, or is closed at once by a skip. The story subsystem's talk box implements it; the
+// battle scene and the campaign scene hold one. The campaign calls complete at once in a box that does
+// not play them.
 #include "core/EmpireSideKind.h"
 #include "data/CampaignTables.h"
 
@@ -20,6 +22,26 @@ public:
                                            std::function<void()> completed) = 0;
     // Stops a playing voice, lets the figures go and hides the box.
     virtual void Close() = 0;
+
+    // The chapter's opening talk; a replay plays it even when the cut-scene record shows it seen.
+    virtual void Opening(int chapterId, bool replay, std::function<void()> completed) {
+        (void)chapterId, (void)replay;
+        if (completed) completed();
+    }
+    // The chapter's ending talk after round `roundId` (0 for a replay from the talk list).
+    virtual void Ending(int chapterId, int roundId, bool replay, std::function<void()> completed) {
+        (void)chapterId, (void)roundId, (void)replay;
+        if (completed) completed();
+    }
+    // The round's opening talk; it marks the round's talk as viewed.
+    virtual void RoundOpening(int roundId, std::function<void()> completed) {
+        (void)roundId;
+        if (completed) completed();
+    }
+    // True while a talk shows.
+    virtual bool IsPlaying() const { return false; }
+    // Run when the box shows and when it has closed (the campaign makes its cards untouchable meanwhile).
+    std::function<void()> onShow, onClose;
 };
 
 } // namespace Norvik

@@ -384,23 +384,24 @@ TEST_F(MainSceneTest, ClosingTheInventoryAfterItAskedForASceneChangesToItOnce) {
 namespace boottest {
 namespace {
 
-TEST_F(StandinWorldTest, AMenuButtonForASceneNotInThisClientKeepsTheLobbyUsableAndTheIslandButtonOpensTheIslands) {
+TEST_F(StandinWorldTest, AChangeToASceneNotInThisClientKeepsTheLobbyUsableAndTheBattleButtonOpensTheWarLobby) {
     SignInToLobby();
     auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
     ASSERT_TRUE(lobby);
     auto* main = lobby->GetMenuMainOwn();
     ASSERT_TRUE(Pump([&] { return main->BattleOne()->gameObject().activeInHierarchy() && !engine::ButtonClickLock::IsLocked(); }));
 
-    // The war selection scene is not part of this client yet: the lobby stays, with its menus and buttons working.
-    ASSERT_TRUE(engine::testing::Click(*main->BattleOne()->Button()));
+    // The race war scene is not part of this client yet: the change is refused and the lobby stays, with
+    // its menus and buttons working.
+    EXPECT_FALSE(Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::WarRace));
     World().Step(30);
     EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main));
     EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
     EXPECT_TRUE(main->BattleOne()->gameObject().activeInHierarchy());
     EXPECT_FALSE(Norvik::GameController::Instance()->IsChangingScene());
 
-    ASSERT_TRUE(engine::testing::Click(*main->IslandOne()->Button()));
-    EXPECT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Island) && !Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Main); }));
+    ASSERT_TRUE(engine::testing::Click(*main->BattleOne()->Button()));
+    EXPECT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarSelect) && !Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Main); }));
 }
 
 

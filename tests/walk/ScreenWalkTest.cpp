@@ -4,6 +4,11 @@
 // the windows it opens on entry, and the lobby's side-menu windows. At every stop each visible label must show a text
 // (not the missing-term fallback, not nothing) and every shown window must lie within the screen.
 #include "walk/ScreenWalk.h"
+#include "war/SupportEffectWindow.h"
+#include "war/WarSelectScene.h"
+#include "war/WarSituationRoomScene.h"
+#include "war/WarTargetEnemyWindow.h"
+#include "player/PlayerWarSituation.h"
 
 #include "battle/BattleEntry.h"
 
@@ -155,6 +160,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
+
+#include "core/BackButtonStack.h"
+#include "war/WarBountyScene.h"
+#include "war/WarCampaignScene.h"
+#include "war/WarCampaignTarget.h"
+#include "war/WarRaidScene.h"
 
 namespace boottest {
 namespace {
@@ -2461,6 +2472,139 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
     TapButton(dialog->GetBtnOk());
     ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<InventoryDetailWindow>() == nullptr; }, 10s));
     EXPECT_GE(visited.size(), 9u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The war lobby from the lobby's battle menu, the target enemy window over it, and the ready room of a
+// revenge fight with its support effects, booster and revenge support windows and the preset balloon.
+class WarWalkTest : public ScreenWalkTest {};
+
+TEST_F(WarWalkTest, TheWarLobbyTargetWindowAndReadyRoomShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::War;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->BattleOne());
+    TapOn(mainMenu->BattleOne()->Button());
+    auto lobby = [&] { return World().FindObjectOfType<WarSelectScene>(); };
+    ASSERT_TRUE(Pump([&] { return lobby() && lobby()->IsShown(); }, 30s)) << "the war lobby never showed";
+    Stop("war lobby");
+    EXPECT_EQ(lobby()->GetSelect()->GetCampaign()->m_title->text(), Norvik::InfoTermTable::GetValue("info_campaign"));
+
+    auto& target = WarTargetEnemyWindow::Build(*lobby()->gameObject().scene(), lobby()->GetSelect()->gameObject());
+    target.SetInfo(WarTargetEnemyInfo::CreateByBountyNpc(8001));
+    target.Show({}, false);
+    Stop("target enemy window");
+    EXPECT_EQ(target.m_view->m_name->text(), "Dread Corsair");
+    target.Close({}, false);
+    Settle();
+
+    auto& situation = Norvik::Player::PlayerWarSituation::Instance();
+    situation.SetHeader(Norvik::Player::PlayerWarSituationHeader::CreateForRace(Norvik::Player::PlayerWarKind::RaceRevenge, 4242, 0));
+    situation.SetMy(std::make_shared<Norvik::Player::PlayerWarSituationMy>());
+    situation.SetEnemy(std::make_shared<Norvik::Player::PlayerWarSituationEnemyBounty>(8001));
+    ASSERT_TRUE(Norvik::GameController::Instance()->ChangeSceneAsync(*lobby(), Norvik::SceneKind::WarSituationRoom));
+    auto room = [&] { return World().FindObjectOfType<WarSituationRoomScene>(); };
+    ASSERT_TRUE(Pump([&] { return room() && room()->IsShown(); }, 30s)) << "the ready room never showed";
+    Stop("ready room");
+    auto& ready = *room()->GetReady();
+    EXPECT_EQ(ready.GetView()->m_startLabel->text(), Norvik::InfoTermTable::GetValue("msg_battle_start"));
+    TapOn(ready.m_presetBaloon->m_btnBaloon.Get());
+    Stop("preset balloon");
+    TapOn(ready.m_presetBaloon->m_btnBaloon.Get());
+    TapOn(ready.GetView()->m_btnEffect.Get());
+    auto& support = *ready.m_supportEffectPopUp.Get();
+    ASSERT_TRUE(Pump([&] { return support.IsShow(); }, 10s));
+    Stop("support effects");
+    TapOn(support.m_boosterButton.Get());
+    ASSERT_TRUE(Pump([&] { return support.m_boosterWindow->IsShow(); }, 10s));
+    Stop("boosters");
+    TapOn(support.m_boosterWindow->m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return !support.m_boosterWindow->IsShow(); }, 10s));
+    TapOn(support.m_revengeButton.Get());
+    ASSERT_TRUE(Pump([&] { return support.m_revengeWindow->IsShow(); }, 10s));
+    Stop("revenge support");
+    EXPECT_GE(visited.size(), 7u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// The campaign, bounty hunt and raid scenes, entered the way the war lobby enters them: the chapter strip
+// after a chapter opening with round 101's target window and the talk replays, a running hunt with its
+// target window, and the raid list with its ranking.
+class WarModesWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        StartServer(CopyWorld(boost::json::object{
+            {"WarModesSeed", boost::json::object{{"bounty", boost::json::object{{"uid", 1}, {"status", "P"}, {"degree", 3}, {"pendant_id1", 9002},
+                                                                              {"pendant_id2", 9003}, {"target_id1", 8001}, {"target_id2", 8001},
+                                                                              {"target_id3", 8001}, {"free_count", 0}}},
+                                                 {"raids", boost::json::array{boost::json::object{{"uid", 502}, {"raid_id", 7}, {"finder", "Commander"},
+                                                                                                  {"remain_time", 3600000}, {"remain_num", 99},
+                                                                                                  {"total_num", 99}, {"mine", true},
+                                                                                                  {"request_time", 600000}, {"request", true}}}},
+                                                 {"raid_history", boost::json::array{boost::json::object{
+                                                                      {"hero_img_id", 1}, {"rank", 1}, {"name", "Captain Rook"}, {"level", 31},
+                                                                      {"attack_count", 4}, {"total_damage", 125000}}}}}}}));
+    }
+    template <class S> S* EnterScene(Norvik::SceneKind kind) {
+        auto* active = Norvik::SceneLoader::GetActive().first;
+        Norvik::BaseScene* from = nullptr;
+        World().ForEachLiveObject([&](engine::GameObject& go) {
+            if (auto* scene = go.GetComponent<Norvik::BaseScene>(); scene && go.scene() == active) from = scene;
+        });
+        EXPECT_NE(from, nullptr);
+        if (!from) return nullptr;
+        Norvik::GameController::Instance()->ChangeSceneAsync(*from, kind);
+        S* found = nullptr;
+        EXPECT_TRUE(Pump([&] {
+            found = World().FindObjectOfType<S>();
+            return found && found->IsShown() && !Norvik::GameController::Instance()->IsChangingScene();
+        }, 30s));
+        return found;
+    }
+};
+
+TEST_F(WarModesWalkTest, TheCampaignBountyAndRaidScreensShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::War;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* campaign = EnterScene<WarCampaignScene>(Norvik::SceneKind::WarCampaign);
+    ASSERT_NE(campaign, nullptr);
+    Stop("campaign chapters");
+    TapOn(campaign->GetChapter()->GetIndex(0)->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return !campaign->GetChapter()->IsOpenning; }));
+    Stop("campaign chapter opened");
+    TapOn(campaign->GetRound()->GetIndex(0)->m_button.Get());
+    ASSERT_TRUE(Pump([&] { return campaign->GetTarget()->IsWindowShown(); }));
+    Stop("campaign target");
+    EXPECT_EQ(campaign->GetTarget()->GetShownName(), "Pirate Vex");
+    Norvik::BackButtonStack::Instance()->Play();
+    ASSERT_TRUE(Pump([&] { return !campaign->GetTarget()->IsWindowShown(); }));
+    TapOn(campaign->GetChapter()->m_btnReplayBtn.Get());
+    ASSERT_TRUE(Pump([&] { return campaign->GetReplay()->IsShown(); }));
+    Stop("campaign talk replays");
+    TapOn(campaign->GetReplay()->m_btnClose.Get());
+
+    auto* bounty = EnterScene<WarBountyScene>(Norvik::SceneKind::WarBounty);
+    ASSERT_NE(bounty, nullptr);
+    Stop("bounty hunt");
+    TapOn(bounty->GetWanted()->m_oneArray[0]->m_btnClick.Get());
+    TapOn(bounty->GetWanted()->m_btnOk.Get());
+    ASSERT_TRUE(Pump([&] { return bounty->GetTargetEnemy()->IsWindowShown(); }));
+    Stop("bounty target");
+    Norvik::BackButtonStack::Instance()->Play();
+    ASSERT_TRUE(Pump([&] { return !bounty->GetTargetEnemy()->IsWindowShown(); }));
+
+    auto* raid = EnterScene<WarRaidScene>(Norvik::SceneKind::WarRaid);
+    ASSERT_NE(raid, nullptr);
+    ASSERT_FALSE(raid->GetApostle()->m_oneArray.empty());
+    Stop("raid list");
+    TapOn(raid->GetApostle()->m_oneArray[0]->m_view->m_btnRecord.Get());
+    ASSERT_TRUE(Pump([&] { return raid->GetApostle()->m_warRaidRecordWindow->IsShow(); }));
+    Stop("raid ranking");
+    EXPECT_GE(visited.size(), 8u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -229,6 +229,20 @@ StandinReply StandinService::HandleInfo() {
     return JsonReply(info);
 }
 
+void StandinService::RefuseNext(const std::string& method, int status) {
+    std::lock_guard lock(m_mutex);
+    m_methodRefusals[method] = status;
+}
+
+bool StandinService::TakeRefusal(const std::string& method, int& status) {
+    std::lock_guard lock(m_mutex);
+    auto it = m_methodRefusals.find(method);
+    if (it == m_methodRefusals.end()) return false;
+    status = it->second;
+    m_methodRefusals.erase(it);
+    return true;
+}
+
 void StandinService::RefuseNextLogin(const std::string& call, int status) {
     std::lock_guard lock(m_mutex);
     m_loginRefusals[call] = status;
@@ -363,7 +377,7 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
     for (const auto& method : doc->methods) {
         int status = kSuccess;
         bool storeFailed = false;
-        json::value payload = AnswerMethod(account, doc->type, method, status, storeFailed);
+        json::value payload = TakeRefusal(method.name, status) ? json::value(nullptr) : AnswerMethod(account, doc->type, method, status, storeFailed);
         if (storeFailed) {
             // The changes before this one are saved; the client hears of none of them and asks again.
             s_log.Error("  {} {} -> not saved", doc->type, method.name);
@@ -449,10 +463,29 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         return *gremlin;
     if (auto e = selectedEmpire(); auto items = e ? m_gremlinItems.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *items;
+    if (method.name == "RaidInfoList")
+        if (auto e = selectedEmpire()) {
+            // One list: the raids of the war modes, then those joined from a mail's invitation.
+            auto raids = m_campaign.Answer(*e, m_player, method, status, storeFailed);
+            if (!raids || status != kSuccess || !raids->is_object()) return raids ? *raids : json::value(nullptr);
+            int joinedStatus = kSuccess;
+            auto joined = m_mail.Answer(*e, m_player, method, joinedStatus, storeFailed);
+            auto& list = raids->as_object()["raid_join"];
+            if (joinedStatus == kSuccess && joined && joined->is_object() && list.is_array())
+                if (const auto* more = joined->as_object().if_contains("raid_join"); more && more->is_array())
+                    for (const auto& raid : more->as_array()) list.as_array().push_back(raid);
+            return *raids;
+        }
     if (auto e = selectedEmpire(); auto mail = e ? m_mail.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *mail;
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     if (auto e = selectedEmpire(); auto science = e ? m_science.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *science;
-    if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) return *battle;
+    if (auto e = selectedEmpire(); auto war = e ? m_war.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *war;
+    if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) {
+        m_campaign.AfterBattle(*e, m_player, method, *battle, storeFailed);
+        return *battle;
+    }
+    if (auto e = selectedEmpire(); auto campaign = e ? m_campaign.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
+        return *campaign;
     if (auto e = selectedEmpire(); auto friends = e ? m_friends.Answer(*e, m_player, method, status) : std::nullopt) return *friends;
     if (auto e = selectedEmpire(); auto mission = e ? m_mission.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *mission;

@@ -16,7 +16,9 @@
 #include "StandinMail.h"
 #include "StandinMission.h"
 #include "StandinScience.h"
+#include "StandinCampaign.h"
 #include "StandinStore.h"
+#include "StandinWar.h"
 
 #include "engine/json/Json.h"
 #include "engine/net/HttpHeaders.h"
@@ -119,6 +121,9 @@ public:
     // Answers the next "/v1/<call>" with the login server's `status` instead of handling it, once: how
     // a player sees the refusals the sample world never gives.
     void RefuseNextLogin(const std::string& call, int status);
+    // Answers the next call of the GraphQL `method` with `status` instead of handling it, once: the
+    // refusals of a real server that the sample world never gives (a raid that has ended, say).
+    void RefuseNext(const std::string& method, int status);
     // "METHOD path" of the latest requests, and "  type Method status" per GraphQL method, in order; at
     // most `requestLogLimit` lines.
     std::vector<std::string> RequestLog() const;
@@ -137,6 +142,8 @@ private:
     StandinReply HandleGraphQL(const StandinRequest& request);
     StandinReply HandleFile(const std::string& method, const std::filesystem::path& folder, std::string_view relative);
     // `storeFailed` is set when a change could not be saved.
+    // Takes the refusal set for `method`, if any, into `status`.
+    bool TakeRefusal(const std::string& method, int& status);
     engine::json::Value AnswerMethod(const std::optional<StandinAccount>& account, const std::string& type,
                                      const struct GraphQLMethod& method, int& status, bool& storeFailed);
     void AddLogLine(std::string line);
@@ -157,17 +164,22 @@ private:
     StandinGremlin m_gremlin{m_fleet};
     StandinGremlinItems m_gremlinItems{m_fleet};
     // The battle calls: recorded battles from world/battles, else the generator over the same fleets.
+    // The war-mode calls around the fights, on the same state.
+    StandinWar m_war{m_fleet};
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
     StandinMission m_mission{m_store};
     StandinFriends m_friends{m_store};
     StandinBan m_ban;
+    // The campaign, bounty and raid calls, on their own per-empire document.
+    StandinCampaign m_campaign{m_store, m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
     std::mutex m_mutex;
     std::map<int64_t, int32_t> m_selectedChannel;
     std::map<std::string, int> m_loginRefusals;
+    std::map<std::string, int> m_methodRefusals;
     mutable std::mutex m_logMutex;
     std::deque<std::string> m_requestLog;
     std::map<std::string, std::vector<std::string>> m_lastArguments;

@@ -1,0 +1,332 @@
+#include "war/SupportEffectWindow.h"
+
+#include "war/WarSituationRoomScene.h"
+#include "war/WarWidgets.h"
+
+#include "core/HelperColor.h"
+#include "core/HelperDateTime.h"
+#include "core/HelperNumber.h"
+#include "core/SoundPlayers.h"
+#include "data/ItemTables.h"
+#include "network/HttpStatusCode.h"
+#include "network/actions/HttpActionEmpire.h"
+#include "network/actions/HttpActionInventory.h"
+#include "player/PlayerInventory.h"
+#include "ui/ToastMessageBox.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerEmpireBuff.h"
+#include "player/PlayerWarSituation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::War {
+
+namespace {
+
+const char* TitleOf(int kind) {
+    switch (kind) {
+    case 101: return "info_unit_atk";
+    case 102: return "info_ship_resist";
+    case 103: return "info_ship_accuracy";
+    case 104: return "info_ship_evade";
+    case 105: return "popup_info_point";
+    case 114: return "info_gremlin_primary_46";
+    default: return nullptr;
+    }
+}
+
+template <class T, class F>
+void Wire(T* owner, const engine::Ref<engine::Button>& button, F handler) {
+    if (auto* b = button.Get()) {
+        engine::Ref<T> self(owner);
+        b->onClick.Subscribe([self, handler] {
+            if (auto* me = self.Get()) (me->*handler)();
+        }).AddTo(*owner);
+    }
+}
+
+} // namespace
+
+void SupportEffectOne::SetUp() {
+    if (const char* key = TitleOf(m_boosterKind)) SetText(m_title, Term(key));
+    const int fight = Player::PlayerWarSituation::Instance().GetBuffRatioByBoosterKind(m_boosterKind);
+    int booster = 0;
+    if (const auto& empire = Player::PlayerEmpire::Instance()->GetInfo())
+        booster = Player::PlayerEmpireBuff(empire).GetBoosterRatio(static_cast<Player::BoosterKind>(m_boosterKind));
+    const int total = fight + booster;
+    SetText(m_boostCur, total <= 0 ? std::string("+0%") : engine::text::Format("+{0}%", total));
+    SetText(m_fight, engine::text::Format("+{0}%", fight));
+    SetText(m_booster, engine::text::Format("+{0}%", booster));
+}
+
+void SupportEffectWindow::Awake() {
+    SetText(m_title, Term("popup_title_support_list"));
+    SetText(m_desc, Term("popup_msg_support_list"));
+    Wire(this, m_boosterButton, &SupportEffectWindow::OnClick_Booster);
+    Wire(this, m_revengeButton, &SupportEffectWindow::OnClick_Revenge);
+    Wire(this, m_closeButton, &SupportEffectWindow::OnClick_Close);
+    engine::Ref<SupportEffectWindow> self(this);
+    Player::PlayerEmpire::Instance()->RxInfo().Subscribe([self](const Player::PlayerEmpire::InfoPtr& info) {
+        if (auto* me = self.Get(); me && info) me->SetupOnes();
+    }).AddTo(*this);
+}
+
+void SupportEffectWindow::Show(Action completed, bool ani) {
+    if (auto* revenge = m_revengeButton.Get())
+        revenge->gameObject().SetActive(Player::PlayerWarSituation::Instance().GetWarKind() == Player::PlayerWarKind::RaceRevenge);
+    SetupOnes();
+    BaseWindow::Show(std::move(completed), ani);
+    SfxManager::Play(SfxKind::ui_btn_common);
+}
+
+void SupportEffectWindow::SetupOnes() {
+    for (auto& one : m_oneArray)
+        if (one) one->SetUp();
+}
+
+void SupportEffectWindow::OnClick_Booster() {
+    if (m_askingEmpire) return;
+    m_askingEmpire = true;
+    engine::Ref<SupportEffectWindow> self(this);
+    std::make_shared<Network::HttpAction_Empire_Info>(self)
+        ->OnCompleted(
+            [self](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                if (!me) return;
+                me->m_askingEmpire = false;
+                SfxManager::Play(SfxKind::ui_btn_common);
+                if (auto* booster = me->m_boosterWindow.Get()) booster->Show({}, true);
+            },
+            [self](Network::HttpStatusCode status) {
+                if (auto* me = self.Get()) me->m_askingEmpire = false;
+                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
+            },
+            [self](int64_t) {
+                if (auto* me = self.Get()) me->m_askingEmpire = false;
+            })
+        ->RequestAsync();
+}
+
+// ---- boosters ----
+
+namespace {
+
+const engine::Color kGrey = HelperColor::Make("#AEAEAE", 1.0f);
+constexpr engine::Color kWhiteText{1, 1, 1, 1};
+
+} // namespace
+
+int BoosterEffectOne::AttributeOf(int boosterKind) {
+    switch (boosterKind) {
+    case 101: return 5;
+    case 102: return 6;
+    case 105: return 4;
+    case 114: return 3;
+    default: return 0;
+    }
+}
+
+void BoosterEffectOne::Start() { Wire(this, m_oneButton, &BoosterEffectOne::OnClick_EffectOne); }
+
+void BoosterEffectOne::OnEnable() {
+    engine::Ref<BoosterEffectOne> self(this);
+    InvokeRepeating("UpdateViewTimer", [self] {
+        if (auto* me = self.Get()) me->CheckTime();
+    }, 1.0f, 1.0f);
+}
+
+void BoosterEffectOne::OnDisable() { CancelInvoke("UpdateViewTimer"); }
+
+void BoosterEffectOne::SetItem(int attribute) {
+    m_itemList.clear();
+    for (const auto* row : ItemTable::Instance().GetInfoListBy(ItemTable::kTypeBooster))
+        if (row->attribute == attribute) m_itemList.push_back({row->id, row->value, attribute, row->name});
+}
+
+void BoosterEffectOne::CheckTime() {
+    std::int64_t left = 0;
+    if (const auto& empire = Player::PlayerEmpire::Instance()->GetInfo())
+        for (const auto& booster : Player::PlayerEmpireBuff(empire).GetBoosters())
+            if (static_cast<int>(booster.kind) == m_boosterKind) left = booster.time;
+    SetText(m_time, left > 0 ? HelperDateTime::MilliSecToDay(left) : std::string("00:00:00"));
+}
+
+void BoosterEffectOne::SetOne() {
+    if (m_itemList.empty()) return;
+    auto& inventory = Player::PlayerInventory::Instance();
+    for (std::size_t i = 0; i < m_itemList.size(); ++i) {
+        const auto& item = m_itemList[i];
+        const int held = inventory.GetNumberById(item.item_id);
+        if (held > 0) {
+            m_count = static_cast<int>(i);
+            SetText(m_boosterName, item.buff_name);
+            SetText(m_itemCount, HelperNumber::ToCurreny(held, false));
+            if (auto* button = m_oneButton.Get()) button->SetInteractable(true);
+            m_grey = false;
+            for (auto* text : {m_itemCount.Get(), m_boosterName.Get(), m_time.Get()})
+                if (text) text->SetColor(kWhiteText);
+            return;
+        }
+        // Nothing held yet: the first item, greyed, until a later one is found.
+        SetText(m_boosterName, m_itemList.front().buff_name);
+        SetText(m_itemCount, "0");
+        if (auto* button = m_oneButton.Get()) button->SetInteractable(false);
+        m_grey = true;
+        for (auto* text : {m_itemCount.Get(), m_boosterName.Get(), m_time.Get()})
+            if (text) text->SetColor(kGrey);
+    }
+}
+
+void BoosterEffectOne::OnClick_EffectOne() {
+    SfxManager::Play(SfxKind::ui_card);
+    if (m_using || m_count < 0 || m_count >= static_cast<int>(m_itemList.size())) return;
+    auto* dialog = ConfirmDialog();
+    if (!dialog) return;
+    engine::Ref<BoosterEffectOne> self(this);
+    const auto item = m_itemList[static_cast<std::size_t>(m_count)];
+    dialog->SetViewMode(ViewMode::ConfirmNote);
+    dialog->SetNote(Term("popup_msg_use_booster"));
+    dialog->onOkAfterClosed = [self, item] {
+        if (auto* me = self.Get()) me->Request_Inven_UseItem(item);
+    };
+    dialog->Show(BoxButton::OK);
+}
+
+void BoosterEffectOne::Request_Inven_UseItem(const BoosterEffectItem& item) {
+    if (m_using) return;
+    m_using = true;
+    if (auto* button = m_oneButton.Get()) button->SetInteractable(false);
+    engine::Ref<BoosterEffectOne> self(this);
+    std::make_shared<Network::HttpAction_Inven_UseItem>(self, item.item_id, 1)
+        ->OnCompleted(
+            [self](const Network::HttpResponse&) {
+                SfxManager::Play(SfxKind::result_booster_use);
+                auto* empire = Player::PlayerEmpire::Instance();
+                if (const auto& info = empire->GetInfo()) empire->RxInfo().SetValueAndForceNotify(info);
+                auto* me = self.Get();
+                if (!me) return;
+                me->m_using = false;
+                me->SetOne();
+            },
+            [self](Network::HttpStatusCode status) {
+                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
+                auto* me = self.Get();
+                if (!me) return;
+                me->m_using = false;
+                me->SetOne();
+            },
+            [self](int64_t) {
+                if (auto* me = self.Get()) me->m_using = false;
+            })
+        ->RequestAsync();
+}
+
+void BoosterEffectWindow::Awake() {
+    SetText(m_title, Term("popup_sub_booster"));
+    SetText(m_desc, Term("popup_msg_boosters"));
+    if (auto* b = m_closeButton.Get()) {
+        engine::Ref<BoosterEffectWindow> self(this);
+        b->onClick.Subscribe([self] {
+            SfxManager::Play(SfxKind::ui_btn_back);
+            if (auto* me = self.Get()) me->Close({}, true);
+        }).AddTo(*this);
+    }
+}
+
+void BoosterEffectWindow::Show(Action completed, bool ani) {
+    SetInfo();
+    BaseWindow::Show(std::move(completed), ani);
+}
+
+void BoosterEffectWindow::SetInfo() {
+    for (auto& ref : m_oneArray) {
+        auto* one = ref.Get();
+        const int attribute = one ? BoosterEffectOne::AttributeOf(one->m_boosterKind) : 0;
+        if (attribute == 0) continue;
+        one->SetItem(attribute);
+        one->CheckTime();
+        one->SetOne();
+    }
+}
+
+void SupportEffectWindow::OnClick_Revenge() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (auto* window = m_revengeWindow.Get()) {
+        window->SetInfo();
+        window->Show({}, true);
+    }
+}
+
+void SupportEffectWindow::OnClick_Close() {
+    SfxManager::Play(SfxKind::ui_btn_back);
+    Close({}, true);
+}
+
+// ---- revenge ----
+
+void RevengeEffectOne::Awake() {
+    SetSelected(false);
+    SetText(m_title, Term(m_effectKind == RevengeEffectKind::Special ? "button_ctsupport_special" : "button_ctsupport_normal"));
+    SetText(m_desc, engine::text::Format("{0}, {1}", Term("info_unit_atk"), Term("info_ship_resist")));
+    Wire(this, m_oneButton, &RevengeEffectOne::OnClick_EffectOne);
+}
+
+void RevengeEffectOne::SetInfo(int upkeep, bool hasPreset) {
+    SetText(m_gold, std::to_string(hasPreset ? 100 * upkeep : 0));
+    SetText(m_mineral, std::to_string(hasPreset ? 50 * upkeep : 0));
+    SetText(m_diamond, std::to_string(50));
+}
+
+bool RevengeEffectOne::Selected() const { return m_selected && m_selected->activeSelf(); }
+void RevengeEffectOne::SetSelected(bool value) {
+    if (auto* go = m_selected.Get()) go->SetActive(value);
+}
+
+void RevengeEffectOne::OnClick_EffectOne() {
+    SfxManager::Play(SfxKind::ui_card);
+    auto* window = m_window.Get();
+    if (!window) return;
+    const bool was = Selected();
+    window->AddBuff(was ? nullptr : this);
+    SetSelected(!was);
+}
+
+void RevengeEffectWindow::Awake() {
+    SetText(m_title, Term("popup_msg_ctsupport"));
+    if (auto* b = m_closeButton.Get()) {
+        engine::Ref<RevengeEffectWindow> self(this);
+        b->onClick.Subscribe([self] {
+            SfxManager::Play(SfxKind::ui_btn_back);
+            if (auto* me = self.Get()) me->Close({}, true);
+        }).AddTo(*this);
+    }
+}
+
+void RevengeEffectWindow::SetInfo() {
+    auto* ready = m_readyWindow.Get();
+    const auto& preset = ready ? ready->GetMyPresetInfo() : nullptr;
+    for (auto& one : m_oneArray)
+        if (one) one->SetInfo(preset ? preset->upkeep : 0, preset != nullptr);
+}
+
+void RevengeEffectWindow::AddBuff(RevengeEffectOne* one) {
+    auto* ready = m_readyWindow.Get();
+    if (!ready) return;
+    auto& list = ready->ItemIdList();
+    list.clear();
+    if (!one) return;
+    list.push_back(one->m_effectKind == RevengeEffectOne::RevengeEffectKind::Special ? RevengeEffectOne::kSpecialItem : RevengeEffectOne::kNormalItem);
+    for (auto& other : m_oneArray)
+        if (other && other.Get() != one) other->SetSelected(false);
+}
+
+std::size_t RevengeEffectWindow::ItemIdListCount() const {
+    auto* ready = m_readyWindow.Get();
+    return ready ? ready->ItemIdList().size() : 0;
+}
+
+} // namespace Norvik::War

@@ -1,0 +1,669 @@
+#include "war/WarCampaignScene.h"
+
+#include "war/CampaignUi.h"
+#include "war/WarCampaignTarget.h"
+
+#include "core/GameController.h"
+#include "core/GameStatus.h"
+#include "core/ScreenTransition.h"
+#include "core/SoundPlayers.h"
+#include "network/actions/HttpActionWarCampaign.h"
+#include "player/PlayerCampaignDto.h"
+#include "player/PlayerWarSituation.h"
+#include "tutorial/ITutorialManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Norvik::War {
+
+using namespace campaignui;
+using Player::PlayerCampaign;
+using Player::PlayerCampaignRound;
+
+namespace {
+
+engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+const engine::Color kTitleOpen = Rgb(255, 198, 130);
+const engine::Color kTitleLocked = Rgb(174, 174, 174);
+
+GameStatus* Hud() {
+    auto* common = GameCommon::Instance();
+    return common ? common->GetGameStatus() : nullptr;
+}
+
+// The highest chapter with a card among the unlocked rounds: the prologue chapter 100 has none, and its
+// round, numbered below the first chapter's, would otherwise centre the strip on nothing.
+int LastShownChapterId() {
+    int chapter = 0;
+    for (const auto& info : PlayerCampaignRound::Instance().GetInfoList())
+        if (info->unlocked && info->chapter_id != 100) chapter = std::max(chapter, info->chapter_id);
+    return chapter;
+}
+
+bool TutorialActive() {
+    const auto* manager = TutorialManagerLink::Get();
+    return manager && manager->IsActive();
+}
+
+} // namespace
+
+// ---- talk box ----
+
+engine::Routine CampaignTalkBox::DoPlayPrologue(EmpireSideKind, std::vector<int>, std::vector<CampaignDialogueLine>, std::function<void()> completed) {
+    if (completed) completed();
+    co_return;
+}
+
+void CampaignTalkBox::Opening(int chapterId, bool replay, std::function<void()> completed) {
+    (void)replay;
+    PlayerCampaign::Instance().Save(chapterId, Player::CutSceneStep::Openning);
+    if (completed) completed();
+}
+
+void CampaignTalkBox::Ending(int chapterId, int roundId, bool replay, std::function<void()> completed) {
+    (void)roundId;
+    PlayerCampaign::Instance().Save(chapterId, Player::CutSceneStep::Ending);
+    if (replay) PlayerCampaignRound::Instance().DeleteSavedData();
+    if (completed) completed();
+}
+
+void CampaignTalkBox::RoundOpening(int roundId, std::function<void()> completed) {
+    auto& rounds = PlayerCampaignRound::Instance();
+    rounds.ViewDialog(roundId);
+    if (const auto round = rounds.GetInfoOrNullById(roundId); round && !round->completed) rounds.Save(roundId);
+    if (completed) completed();
+}
+
+// ---- chapter card ----
+
+void WarCampaignChapterOneView::LateUpdate() {
+    auto* rect = gameObject().rectTransform();
+    auto* parent = gameObject().transform().parent();
+    if (!rect || !parent) return;
+    const float w = 1920.0f * 0.9f;
+    const float x = parent->gameObject().rectTransform() ? parent->gameObject().rectTransform()->anchoredPosition().x : 0.0f;
+    const float t = std::clamp((w - std::fabs(x)) / w, 0.0f, 1.0f);
+    const float dark = amount > 0 ? (1 - t) / amount : 0.0f;
+    if (auto* black = m_blackImage.Get()) black->SetColor({0, 0, 0, std::clamp(2 * dark, 0.0f, 1.0f)});
+}
+
+void WarCampaignChapterOne::Start() {
+    Wire<WarCampaignChapterOne>(m_button, *this, [](WarCampaignChapterOne& me) { me.OnClick(); });
+}
+
+void WarCampaignChapterOne::OnDestroy() {
+    if (DraggedInstance == this) DraggedInstance = nullptr;
+}
+
+float WarCampaignChapterOne::X() const {
+    auto* rect = gameObject().rectTransform();
+    return rect ? rect->anchoredPosition().x : 0.0f;
+}
+
+void WarCampaignChapterOne::SetX(float x) {
+    if (auto* rect = gameObject().rectTransform()) rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+}
+
+bool WarCampaignChapterOne::IsLockByLevel(int level) const { return level < 41; }
+
+void WarCampaignChapterOne::SetIndex(int i) {
+    Index = i;
+    Info = PlayerCampaign::Instance().GetInfoOrNullByIndex(i);
+    UpdateView();
+    UpdateInteract();
+    UpdateLockAnim();
+}
+
+void WarCampaignChapterOne::UpdateView() {
+    auto* view = m_view.Get();
+    if (!view || !Info) return;
+    const Player::PlayerCampaignDto dto(Info);
+    SetText(view->m_mainTitleLabel, dto.GetName());
+    SetText(view->m_subTitleLabel, dto.GetNameSub());
+    if (auto* sub = view->m_subTitleLabel.Get()) sub->gameObject().SetActive(!dto.GetNameSub().empty());
+}
+
+void WarCampaignChapterOne::UpdateInteract() {
+    if (!Info) return;
+    const Player::PlayerCampaignDto dto(Info);
+    const bool locked = !Info->unlocked;
+    SetActive(m_lockRoot, locked && Info->id != kNoLockChapter);
+    SetActive(m_levelLimitRoot, locked && dto.GetLevelLimit() > 0);
+    SetActive(m_lockInRoot, locked);
+    auto* view = m_view.Get();
+    if (!view) return;
+    SetText(view->m_levelLimitLabel, engine::text::Format("Lv.{0} {1}", dto.GetLevelLimit(), Term("info_levelup_limit")));
+    if (auto* picture = view->m_chapterSprite.Get()) picture->SetColor(locked ? kTitleLocked : engine::Color{1, 1, 1, 1});
+    for (auto* label : {view->m_mainTitleLabel.Get(), view->m_subTitleLabel.Get()})
+        if (label) label->SetColor(locked ? kTitleLocked : kTitleOpen);
+}
+
+void WarCampaignChapterOne::UpdateLockAnim() {
+    if (Info && Info->newChapter) {
+        SetActive(m_newEffect, true);
+        return;
+    }
+    SetActive(m_newEffect, false);
+    if (auto* view = m_view.Get())
+        for (auto* label : {view->m_mainTitleLabel.Get(), view->m_subTitleLabel.Get()})
+            if (label) label->SetColor(kTitleOpen);
+}
+
+void WarCampaignChapterOne::OnBeginDrag(const engine::PointerEventData& eventData) {
+    DraggedInstance = this;
+    m_dragStartPositionX = X();
+    m_dragOffsetToInputX = X() - eventData.position.x;
+}
+
+void WarCampaignChapterOne::OnDrag(const engine::PointerEventData& eventData) {
+    auto* owner = m_owner.Get();
+    if (!owner || owner->m_stopDrag) return;
+    SetX(eventData.position.x + m_dragOffsetToInputX);
+    owner->GetDestCellIndex();
+}
+
+void WarCampaignChapterOne::OnEndDrag(const engine::PointerEventData&) {
+    auto* owner = m_owner.Get();
+    if (owner) owner->m_stopDrag = false;
+    DraggedInstance = nullptr;
+    m_dragOffsetToInputX = 0;
+    if (owner) owner->SnapToAnyOne();
+}
+
+void WarCampaignChapterOne::OnClick() {
+    SfxManager::Play(SfxKind::ui_card);
+    if (auto* owner = m_owner.Get()) owner->SetSelectedOne(this);
+}
+
+// ---- chapter strip ----
+
+int WarCampaignChapterWindow::SnapCellIndex(int index, int n) { return std::clamp(-index, std::min(0, 1 - n), 0); }
+
+int WarCampaignChapterWindow::DestCellIndex(float x, int n) {
+    const int c = (static_cast<int>(std::trunc(x)) - 100) / 200;
+    return std::clamp(c, std::min(0, 1 - n), 0);
+}
+
+void WarCampaignChapterWindow::CreateCards(engine::Scene& scene,
+                                           const std::function<engine::GameObject&(engine::Scene&, engine::GameObject&)>& makeCard) {
+    auto* contents = m_contents.Get();
+    if (!contents) return;
+    if (auto* fade = m_fade.Get()) fade->SetColor({0, 0, 0, 0});
+    m_oneList.clear();
+    const auto chapters = PlayerCampaign::Instance().GetInfoList();
+    for (int i = 0; i < static_cast<int>(chapters.size()); ++i) {
+        if (!chapters[i] || chapters[i]->id == 100) continue;
+        auto& go = makeCard(scene, *contents);
+        auto* card = go.GetComponent<WarCampaignChapterOne>();
+        if (!card) continue;
+        card->m_owner = this;
+        card->SetX(i * CELL_SIZE);
+        card->SetIndex(i);
+        m_oneList.emplace_back(card);
+    }
+}
+
+std::vector<WarCampaignChapterOne*> WarCampaignChapterWindow::ActiveCards() const {
+    std::vector<WarCampaignChapterOne*> out;
+    for (const auto& ref : m_oneList)
+        if (auto* card = ref.Get(); card && card->gameObject().activeSelf()) out.push_back(card);
+    return out;
+}
+
+void WarCampaignChapterWindow::Start() {
+    Wire<WarCampaignChapterWindow>(m_btnLeftArrow, *this, [](WarCampaignChapterWindow& me) { me.OnClick_Left(); });
+    Wire<WarCampaignChapterWindow>(m_btnRightArrow, *this, [](WarCampaignChapterWindow& me) { me.OnClick_Right(); });
+    Wire<WarCampaignChapterWindow>(m_btnReplayBtn, *this, [](WarCampaignChapterWindow& me) { me.OnClick_ReplayWindow(); });
+    SetText(m_btnReplayLabel, Term("button_story_replay"));
+}
+
+void WarCampaignChapterWindow::Show() {
+    const int last = LastShownChapterId();
+    if (last > 0) {
+        m_destXofFirstOne = CELL_SIZE - last * CELL_SIZE;
+        m_curCellIndex = last - 1;
+    }
+    WarCampaignChapterOne* fresh = nullptr;
+    for (int i = 0; i < static_cast<int>(m_oneList.size()); ++i) {
+        auto* card = m_oneList[i].Get();
+        if (!card) continue;
+        if (last > 0 && card->Info) card->SetX((card->Info->id - last) * CELL_SIZE);
+        card->SetIndex(card->Index);
+        if (card->Info && card->Info->newChapter) fresh = card;
+    }
+    gameObject().SetActive(true);
+    if (fresh) StartRoutine(DoSnapToNew(fresh));
+}
+
+engine::Routine WarCampaignChapterWindow::DoSnapToNew(WarCampaignChapterOne* card) {
+    engine::Ref<WarCampaignChapterWindow> self(this);
+    engine::Ref<WarCampaignChapterOne> target(card);
+    co_await engine::Seconds(0.3f);
+    co_await engine::EndOfFrame();
+    if (self && target) SnapToDestOne(target.Get());
+}
+
+void WarCampaignChapterWindow::Close() { gameObject().SetActive(false); }
+
+WarCampaignChapterOne* WarCampaignChapterWindow::GetIndex(int i) const {
+    const auto cards = ActiveCards();
+    return i >= 0 && i < static_cast<int>(cards.size()) ? cards[i] : nullptr;
+}
+
+WarCampaignChapterOne* WarCampaignChapterWindow::GetCenterOne() const {
+    WarCampaignChapterOne* best = nullptr;
+    for (const auto& ref : m_oneList)
+        if (auto* card = ref.Get(); card && (!best || std::fabs(card->X()) < std::fabs(best->X()))) best = card;
+    return best;
+}
+
+WarCampaignChapterOne* WarCampaignChapterWindow::FindByChapterId(int chapterId) const {
+    for (const auto& ref : m_oneList)
+        if (auto* card = ref.Get(); card && card->Info && card->Info->id == chapterId) return card;
+    return nullptr;
+}
+
+void WarCampaignChapterWindow::SetTouchable(bool value) {
+    for (const auto& ref : m_oneList)
+        if (auto* card = ref.Get())
+            if (auto* button = card->m_button.Get()) button->SetInteractable(value);
+}
+
+void WarCampaignChapterWindow::SnapToDestOne(WarCampaignChapterOne* card) {
+    if (!card) return;
+    const int c = SnapCellIndex(card->Index, static_cast<int>(m_oneList.size()));
+    m_destXofFirstOne = c * CELL_SIZE;
+    m_curCellIndex = c;
+}
+
+void WarCampaignChapterWindow::GetDestCellIndex() {
+    if (m_oneList.empty() || !m_oneList.front()) return;
+    m_curCellIndex = DestCellIndex(m_oneList.front()->X(), static_cast<int>(m_oneList.size()));
+}
+
+void WarCampaignChapterWindow::SnapToAnyOne() {
+    GetDestCellIndex();
+    m_destXofFirstOne = m_curCellIndex * CELL_SIZE;
+}
+
+void WarCampaignChapterWindow::UpdateReplayButton() {
+    auto* center = GetCenterOne();
+    const bool open = center && center->Info && center->Info->unlocked;
+    if (auto* button = m_btnReplayBtn.Get()) button->SetInteractable(open);
+}
+
+void WarCampaignChapterWindow::LateUpdate() {
+    if (m_oneList.empty()) return;
+    auto* first = m_oneList.front().Get();
+    auto* last = m_oneList.back().Get();
+    if (!first || !last) return;
+    if (first->X() > 100 || last->X() < -100) m_stopDrag = true;
+    if (auto* dragged = WarCampaignChapterOne::DraggedInstance; dragged && dragged->m_owner.Get() == this) {
+        m_moving = true;
+        for (const auto& ref : m_oneList)
+            if (auto* card = ref.Get(); card && card != dragged) card->SetX(dragged->X() - dragged->Index * CELL_SIZE + card->Index * CELL_SIZE);
+    } else {
+        float a = first->X() - first->Index * CELL_SIZE;
+        if (std::fabs(m_destXofFirstOne - a) > 10) {
+            m_moving = true;
+            const float speed = std::clamp(std::fabs(a - m_destXofFirstOne) / 10, 3.0f, 10.0f);
+            a += (m_destXofFirstOne - a) * std::clamp(speed * engine::Time::deltaTime(), 0.0f, 1.0f);
+            for (const auto& ref : m_oneList)
+                if (auto* card = ref.Get()) card->SetX(a + card->Index * CELL_SIZE);
+        } else {
+            m_moving = false;
+            m_stopDrag = false;
+            auto* center = GetCenterOne();
+            auto* rounds = m_roundWindow.Get();
+            if (center && center->Info && rounds && rounds->ChapterId != center->Info->id) rounds->SetChapterId(center->Info->id);
+        }
+    }
+    UpdateReplayButton();
+    if (m_prevCellIndex != m_curCellIndex) {
+        m_prevCellIndex = m_curCellIndex;
+        const int c = std::abs(m_curCellIndex);
+        for (auto* card : ActiveCards()) {
+            const float s = card->Info && card->Info->id == c + 1 ? 1.0f : 1.0f - 0.1f * std::abs(card->Index - c);
+            card->gameObject().transform().SetLocalScale({s, s, 1});
+        }
+    }
+}
+
+void WarCampaignChapterWindow::OnClick_Left() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (auto* card = FindByChapterId(std::abs(m_prevCellIndex))) SnapToDestOne(card);
+}
+
+void WarCampaignChapterWindow::OnClick_Right() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (auto* card = FindByChapterId(std::abs(m_prevCellIndex) + 2)) SnapToDestOne(card);
+}
+
+void WarCampaignChapterWindow::OnClick_ReplayWindow() {
+    auto* center = GetCenterOne();
+    auto* replay = m_replayWindow.Get();
+    if (!center || !center->Info || !replay) return;
+    if (!center->Info->unlocked && replay->ChapterId == center->Info->id) return;
+    replay->SetChapterId(center->Info->id);
+    SfxManager::Play(SfxKind::ui_btn_common);
+    replay->Show();
+}
+
+void WarCampaignChapterWindow::SetSelectedOne(WarCampaignChapterOne* card) {
+    if (!card) return;
+    UpdateReplayButton();
+    auto* center = GetCenterOne();
+    SnapToDestOne(card);
+    if (center != card || !card->Info || !card->Info->newChapter) return;
+    IsOpenning = true;
+    SfxManager::Play(SfxKind::ui_card);
+    card->Info->newChapter = false;
+    card->UpdateLockAnim();
+    SetActive(card->m_lockRoot, false);
+    engine::Ref<WarCampaignChapterWindow> self(this);
+    StartRoutine(DoOpening(card));
+}
+
+engine::Routine WarCampaignChapterWindow::DoFade(float from, float to) {
+    engine::Ref<WarCampaignChapterWindow> self(this);
+    constexpr float kFadeSec = 0.25f;
+    for (float t = 0; t < kFadeSec; t += engine::Time::deltaTime()) {
+        if (auto* fade = m_fade.Get()) fade->SetColor({0, 0, 0, from + (to - from) * (t / kFadeSec)});
+        co_await engine::NextFrame();
+        if (!self) co_return;
+    }
+    if (auto* fade = m_fade.Get()) fade->SetColor({0, 0, 0, to});
+}
+
+engine::Routine WarCampaignChapterWindow::DoOpening(WarCampaignChapterOne* cardPtr) {
+    engine::Ref<WarCampaignChapterWindow> self(this);
+    engine::Ref<WarCampaignChapterOne> card(cardPtr);
+    co_await DoFade(0, 1);
+    if (!self || !card) co_return;
+    auto done = std::make_shared<bool>(false);
+    auto* scene = m_scene.Get();
+    if (auto* talk = scene ? scene->GetDlgTalk() : nullptr) talk->Opening(card->Info->id, false, [done] { *done = true; });
+    else *done = true;
+    while (self && !*done) co_await engine::NextFrame();
+    if (!self || !card) co_return;
+    PlayerCampaignRound::Instance().Save(100);
+    RefreshChaptper(*card);
+    co_await DoFade(1, 0);
+    co_await engine::EndOfFrame();
+    if (self) IsOpenning = false;
+}
+
+void WarCampaignChapterWindow::RefreshChaptper(WarCampaignChapterOne& card) {
+    if (!card.Info) return;
+    const int record = PlayerCampaignRound::Instance().Load();
+    const int chapterId = card.Info->id;
+    PlayerCampaign::Instance().UnlockedUntilId(chapterId, record);
+    PlayerCampaignRound::Instance().UnlockedUntilId(Player::PlayerCampaignDto(card.Info).GetRoundStart(), record);
+    if (auto* scene = m_scene.Get()) scene->SelectedChapter(chapterId);
+    for (const auto& ref : m_oneList)
+        if (auto* one = ref.Get()) one->SetIndex(one->Index);
+}
+
+// ---- rounds ----
+
+void WarCampaignRoundOne::Start() {
+    Wire<WarCampaignRoundOne>(m_button, *this, [](WarCampaignRoundOne& me) {
+        SfxManager::Play(SfxKind::ui_slot_common);
+        if (auto* window = me.m_window.Get()) window->SetSelectedOne(&me);
+    });
+}
+
+void WarCampaignRoundOne::SetInfo(Player::PlayerCampaignRound::InfoPtr info) {
+    Info = std::move(info);
+    if (!Info) return;
+    // A cell stays hidden until a round first fills it; later it keeps what it showed.
+    gameObject().SetActive(true);
+    const Player::PlayerCampaignRoundDto dto(Info);
+    const std::string name = dto.GetName();
+    const auto dash = name.find('-');
+    SetText(m_label, engine::text::Format("{0} {1}", Term("popup_info_round"), dash == std::string::npos ? name : name.substr(dash + 1)));
+    const bool locked = !Info->unlocked;
+    SetActive(m_locked, locked);
+    if (auto* label = m_label.Get()) label->SetColor(locked ? Rgb(70, 70, 70) : engine::Color{1, 1, 1, 1});
+    if (auto* button = m_button.Get()) button->SetInteractable(!locked);
+    const bool fresh = Info->newRound;
+    SetActive(m_shine, fresh);
+    if (auto* item = m_item.Get()) item->gameObject().SetActive(!locked && !fresh);
+}
+
+void WarCampaignRoundWindow::Start() { SetText(m_replayLabel, Term("button_story_replay")); }
+
+void WarCampaignRoundWindow::SetChapterId(int chapterId) {
+    ChapterId = chapterId;
+    const auto chapter = PlayerCampaign::Instance().GetInfoOrNullById(chapterId);
+    if (!chapter) {
+        SetText(m_titleLabel, {});
+        SetText(m_summaryLabel, {});
+    } else {
+        const Player::PlayerCampaignDto dto(chapter);
+        SetText(m_titleLabel, dto.GetName());
+        std::string summary = dto.GetSummary();
+        for (auto at = summary.find("\\n"); at != std::string::npos; at = summary.find("\\n", at)) summary.replace(at, 2, "\n");
+        SetText(m_summaryLabel, summary);
+    }
+    if (auto* label = m_summaryLabel.Get()) label->gameObject().SetActive(!label->text().empty());
+    SetupOnes(chapterId);
+}
+
+void WarCampaignRoundWindow::SetupOnes(int chapterId) {
+    const auto rounds = PlayerCampaignRound::Instance().GetInfosByChapterId(chapterId);
+    for (size_t i = 0; i < rounds.size() && i < m_oneArray.size(); ++i)
+        if (auto* cell = m_oneArray[i].Get()) cell->SetInfo(rounds[i]);
+}
+
+void WarCampaignRoundWindow::Show() {
+    ChapterId = -1;
+    gameObject().SetActive(true);
+}
+
+void WarCampaignRoundWindow::Close() {
+    ChapterId = -1;
+    gameObject().SetActive(false);
+}
+
+WarCampaignRoundOne* WarCampaignRoundWindow::GetIndex(int i) const {
+    return i >= 0 && i < static_cast<int>(m_oneArray.size()) ? m_oneArray[i].Get() : nullptr;
+}
+
+void WarCampaignRoundWindow::SetSelectedOne(WarCampaignRoundOne* cell) {
+    if (auto* scene = m_scene.Get(); scene && cell && cell->Info) scene->SelectedRound(cell->Info);
+}
+
+// ---- story replays ----
+
+void WarCampaignReplayOne::Start() {
+    if (m_isPrologue) SetText(m_label, Term("info_prologue"));
+    if (m_isEpilogue) SetText(m_label, Term("info_epilogue"));
+    Wire<WarCampaignReplayOne>(m_button, *this, [](WarCampaignReplayOne& me) {
+        SfxManager::Play(SfxKind::ui_btn_common);
+        auto* window = me.m_window.Get();
+        if (!window) return;
+        if (me.m_isPrologue) window->SetSelectedPrologue();
+        else if (me.m_isEpilogue) window->SetSelectedEpilogue(&me);
+        else window->SetSelectedOne(&me);
+    });
+}
+
+void WarCampaignReplayOne::SetInfo(Player::PlayerCampaignRound::InfoPtr info) {
+    Info = std::move(info);
+    if (m_isEpilogue) SetText(m_label, Term("info_epilogue"));
+    if (!Info) return;
+    gameObject().SetActive(true);
+    if (!m_isEpilogue) {
+        const std::string name = Player::PlayerCampaignRoundDto(Info).GetName();
+        SetText(m_label, engine::text::Format("{0} {1}", Term("popup_info_round"), name.size() > 2 ? name.substr(2) : std::string()));
+    }
+    const bool locked = !Info->viewDialog;
+    SetActive(m_locked, locked);
+    if (auto* label = m_label.Get()) label->SetColor(locked ? Rgb(31, 31, 31) : engine::Color{1, 1, 1, 1});
+    if (auto* button = m_button.Get()) button->SetInteractable(!locked);
+}
+
+void WarCampaignReplayWindow::Start() {
+    Wire<WarCampaignReplayWindow>(m_btnClose, *this, [](WarCampaignReplayWindow& me) { me.Close(); });
+}
+
+void WarCampaignReplayWindow::SetChapterId(int chapterId) {
+    ChapterId = chapterId;
+    const auto chapter = PlayerCampaign::Instance().GetInfoOrNullById(chapterId);
+    SetText(m_titleLabel, chapter ? Player::PlayerCampaignDto(chapter).GetName() : std::string());
+    const auto rounds = PlayerCampaignRound::Instance().GetInfosByChapterId(chapterId);
+    for (size_t i = 0; i < rounds.size() && i + 1 < m_oneArray.size(); ++i)
+        if (auto* cell = m_oneArray[i].Get()) cell->SetInfo(rounds[i]);
+    if (!rounds.empty() && !m_oneArray.empty())
+        if (auto* epilogue = m_oneArray.back().Get()) epilogue->SetInfo(rounds.back());
+}
+
+void WarCampaignReplayWindow::Show() {
+    gameObject().SetActive(true);
+    if (auto* hud = Hud()) hud->HideNavi();
+}
+
+void WarCampaignReplayWindow::Close() {
+    SfxManager::Play(SfxKind::ui_btn_back);
+    gameObject().SetActive(false);
+    if (auto* hud = Hud()) hud->ShowNavi();
+}
+
+bool WarCampaignReplayWindow::IsShown() const { return gameObject().activeSelf(); }
+
+void WarCampaignReplayWindow::SetSelectedPrologue() {
+    if (auto* scene = m_scene.Get()) scene->SelectedPrologueReplay(ChapterId);
+}
+void WarCampaignReplayWindow::SetSelectedEpilogue(WarCampaignReplayOne*) {
+    if (auto* scene = m_scene.Get()) scene->SelectedEpilogueReplay(ChapterId, 0);
+}
+void WarCampaignReplayWindow::SetSelectedOne(WarCampaignReplayOne* cell) {
+    if (auto* scene = m_scene.Get(); scene && cell && cell->Info) scene->SelectedRoundReplay(cell->Info);
+}
+
+// ---- scene ----
+
+void WarCampaignScene::Start() {
+    SetActive(m_prologueWindow, false);
+    if (auto* chapters = m_chapterWindow.Get()) chapters->gameObject().SetActive(false);
+    if (auto* rounds = m_roundWindow.Get()) rounds->gameObject().SetActive(false);
+    engine::Ref<WarCampaignScene> self(this);
+    std::make_shared<Network::HttpAction_WarCampaign_Info>(self)
+        ->OnCompleted([self](const Network::HttpResponse&) {
+            ScreenTransition::Hide([self] {
+                if (auto* me = self.Get()) me->Show({});
+            });
+        })
+        ->RequestAsync();
+}
+
+void WarCampaignScene::Show(Callback completed) {
+    BaseScene::Show(std::move(completed));
+    StartRoutine(DoShow());
+}
+
+engine::Routine WarCampaignScene::DoShow() {
+    engine::Ref<WarCampaignScene> self(this);
+    const int chapter = LastShownChapterId();
+    if (auto* rounds = m_roundWindow.Get()) rounds->Show();
+    SelectedChapter(chapter);
+    SetActive(m_prologueWindow, true);
+    if (auto* chapters = m_chapterWindow.Get()) chapters->Show();
+    if (auto* talk = GetDlgTalk()) {
+        talk->onShow = [self] {
+            if (auto* me = self.Get(); me && me->m_chapterWindow) me->m_chapterWindow->SetTouchable(false);
+        };
+        talk->onClose = [self] {
+            if (auto* me = self.Get(); me && me->m_chapterWindow) me->m_chapterWindow->SetTouchable(true);
+        };
+    }
+    co_await engine::Seconds(0.4f);
+    if (!self) co_return;
+    RestoreSceneControls();
+    m_shown = true;
+    co_await DoTutorial();
+}
+
+engine::Routine WarCampaignScene::DoClose(SceneKind nextScene, Callback completed) {
+    (void)nextScene;
+    engine::Ref<WarCampaignScene> self(this);
+    co_await engine::NextFrame();
+    if (self) {
+        SetActive(m_prologueWindow, false);
+        if (auto* chapters = m_chapterWindow.Get()) chapters->Close();
+        if (auto* rounds = m_roundWindow.Get()) rounds->Close();
+        SetActive(m_btns, false);
+    }
+    if (completed) completed();
+}
+
+void WarCampaignScene::SelectedChapter(int chapterId) {
+    if (auto* rounds = m_roundWindow.Get()) rounds->SetChapterId(chapterId);
+    if (auto* replay = m_replayWindow.Get()) replay->SetChapterId(chapterId);
+}
+
+void WarCampaignScene::SelectedRoundReplay(const Player::PlayerCampaignRound::InfoPtr& roundInfo) {
+    if (auto* talk = GetDlgTalk(); talk && roundInfo) talk->RoundOpening(roundInfo->id, {});
+}
+void WarCampaignScene::SelectedPrologueReplay(int chapterId) {
+    if (auto* talk = GetDlgTalk()) talk->Opening(chapterId, true, {});
+}
+void WarCampaignScene::SelectedEpilogueReplay(int chapterId, int roundId) {
+    if (auto* talk = GetDlgTalk()) talk->Ending(chapterId, roundId, true, {});
+}
+
+void WarCampaignScene::SetWarVisible(bool value) {
+    SetActive(m_gameCanvas, value);
+    if (auto* chapters = m_chapterWindow.Get()) chapters->gameObject().SetActive(value);
+}
+
+void WarCampaignScene::SelectedRound(const Player::PlayerCampaignRound::InfoPtr& roundInfo) {
+    auto* target = GetTarget();
+    if (!target || !roundInfo) return;
+    const auto npc = Player::PlayerCampaignNpc::Instance().GetInfoOrNullById(Player::PlayerCampaignRoundDto(roundInfo).GetNpc().second);
+    engine::Ref<WarCampaignScene> self(this);
+    target->OnClose = [self] {
+        if (auto* me = self.Get(); me && me->m_chapterWindow) me->m_chapterWindow->SetTouchable(true);
+    };
+    target->SetCampaignScene([self] {
+        if (auto* me = self.Get()) me->SetWarVisible(false);
+    });
+    target->SetCampaignNpc(npc);
+    target->ShowWindow([self] {
+        if (auto* me = self.Get(); me && me->m_chapterWindow) me->m_chapterWindow->SetTouchable(false);
+    });
+    target->OnBattle = [self, roundInfo] {
+        auto* me = self.Get();
+        if (!me) return;
+        if (auto* hud = Hud()) hud->Close({}, true);
+        auto ready = [self, roundInfo] {
+            if (auto* scene = self.Get()) scene->ReadyToWarSituationRoom(roundInfo);
+        };
+        auto* talk = me->GetDlgTalk();
+        if (!talk || (!TutorialActive() && roundInfo->viewDialog)) ready();
+        else talk->RoundOpening(roundInfo->id, ready);
+    };
+}
+
+void WarCampaignScene::ReadyToWarSituationRoom(const Player::PlayerCampaignRound::InfoPtr& roundInfo) {
+    const auto npc = Player::PlayerCampaignNpc::Instance().GetInfoOrNullById(Player::PlayerCampaignRoundDto(roundInfo).GetNpc().second);
+    EnterReadyRoom(*this, Player::PlayerWarSituationHeader::CreateForCampaign(roundInfo->id),
+                   std::make_shared<Player::PlayerWarSituationEnemyCampaign>(npc));
+}
+
+engine::Routine WarCampaignScene::DoPlayUnlockChapter(int chapterId) {
+    (void)chapterId;
+    co_await engine::NextFrame();
+}
+
+} // namespace Norvik::War

@@ -1,0 +1,164 @@
+// The campaign's layout: the chapter strip across the upper half with its arrows and replay button, the
+// round window of ten cells below, the talk replay window over both, the target window and the talk box.
+// Placeholder art: coloured panels with labels. Design values for the 1920 x 1080 reference screen.
+#include "war/WarCampaignScene.h"
+
+#include "war/CampaignUi.h"
+#include "war/WarCampaignTarget.h"
+
+#include "core/SceneLoader.h"
+#include "tutorial/TutorialLinkFromScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace Norvik::War {
+
+using namespace campaignui;
+
+namespace {
+
+engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
+    auto& go = Panel(scene, "ChapterOne", parent, 0, 0, 180, 260, {0.2f, 0.24f, 0.4f, 1});
+    auto& card = go.AddComponent<WarCampaignChapterOne>();
+    card.m_button = &go.AddComponent<engine::Button>();
+    auto& view = go.AddComponent<WarCampaignChapterOneView>();
+    view.m_chapterSprite = go.GetComponent<engine::Image>();
+    view.m_mainTitleLabel = &Label(scene, "MainTitle", go, 0, 90, 170, 40);
+    view.m_subTitleLabel = &Label(scene, "SubTitle", go, 0, 55, 170, 30);
+    auto& black = Panel(scene, "Black", go, 0, 0, 180, 260, {0, 0, 0, 0});
+    black.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    view.m_blackImage = black.GetComponent<engine::Image>();
+    card.m_view = &view;
+    auto& lock = Panel(scene, "Lock", go, 0, -20, 170, 60, {0, 0, 0, 0.53f});
+    Label(scene, "LockIcon", lock, 0, 0, 160, 50).SetText("[lock]");
+    card.m_lockRoot = &lock;
+    card.m_lockInRoot = &Panel(scene, "LockIn", go, 0, -70, 60, 30, {0.4f, 0.4f, 0.4f, 1});
+    auto& limit = Panel(scene, "LevelLimit", go, 0, -105, 170, 36, {0, 0, 0, 0.6f});
+    view.m_levelLimitLabel = &Label(scene, "LevelLimitLabel", limit, 0, 0, 160, 30);
+    card.m_levelLimitRoot = &limit;
+    auto& fresh = Panel(scene, "NewEffect", go, 0, 120, 80, 26, {1, 0.8f, 0.2f, 1});
+    Label(scene, "New", fresh, 0, 0, 76, 24).SetText("NEW");
+    card.m_newEffect = &fresh;
+    return go;
+}
+
+} // namespace
+
+void WarCampaignScene::Build(engine::Scene& scene) {
+    auto& sceneRoot = scene.CreateObject("WarCampaignScene");
+    sceneRoot.SetActive(false);
+    auto& gameCanvasGo = scene.CreateUIObject("GameCanvas");
+    gameCanvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-20);
+    Panel(scene, "Sea", gameCanvasGo, 0, 0, 1920, 1080, {0.05f, 0.1f, 0.2f, 1}).GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto& canvasGo = scene.CreateUIObject("Canvas");
+    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+
+    auto& prologue = Panel(scene, "PrologueWindow", canvasGo, -760, 440, 340, 80, {0, 0, 0, 0.4f});
+    Label(scene, "Title", prologue, 0, 0, 320, 60).SetText("Campaign");
+
+    auto& strip = scene.CreateUIObject("ChapterWindow", &canvasGo);
+    auto& chapters = strip.AddComponent<WarCampaignChapterWindow>();
+    auto& contents = scene.CreateUIObject("Contents", &strip);
+    contents.rectTransform()->SetAnchoredPosition({0, 220});
+    chapters.m_contents = &contents;
+    chapters.m_btnLeftArrow = &MakeButton(scene, "BtnLeft", strip, -880, 220, 80, 120);
+    chapters.m_btnLeftArrow->gameObject().GetComponentInChildren<engine::Text>()->SetText("<");
+    chapters.m_btnRightArrow = &MakeButton(scene, "BtnRight", strip, 880, 220, 80, 120);
+    chapters.m_btnRightArrow->gameObject().GetComponentInChildren<engine::Text>()->SetText(">");
+    chapters.m_btnReplayBtn = &MakeButton(scene, "BtnReplay", strip, 760, 440, 300, 70, &chapters.m_btnReplayLabel);
+    auto& fade = Panel(scene, "Fade", canvasGo, 0, 0, 1920, 1080, {0, 0, 0, 0});
+    fade.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    chapters.m_fade = fade.GetComponent<engine::Image>();
+
+    auto& roundGo = Panel(scene, "RoundWindow", canvasGo, 0, -260, 1800, 460, {0.1f, 0.12f, 0.25f, 0.9f});
+    auto& rounds = roundGo.AddComponent<WarCampaignRoundWindow>();
+    rounds.m_titleLabel = &Label(scene, "Title", roundGo, -600, 190, 500, 50);
+    rounds.m_summaryLabel = &Label(scene, "Summary", roundGo, 300, 190, 1000, 50);
+    rounds.m_replayLabel = &Label(scene, "ReplayHint", roundGo, 700, -200, 300, 40);
+    for (int i = 0; i < 10; ++i) {
+        const float x = -720 + (i % 5) * 360;
+        const float y = i < 5 ? 70 : -110;
+        auto& cellGo = Panel(scene, ("RoundOne" + std::to_string(i)).c_str(), roundGo, x, y, 320, 150, {0.25f, 0.3f, 0.5f, 1});
+        auto& cell = cellGo.AddComponent<WarCampaignRoundOne>();
+        cell.m_button = &cellGo.AddComponent<engine::Button>();
+        cell.m_label = &Label(scene, "Label", cellGo, 0, 45, 300, 40);
+        cell.m_item = &Panel(scene, "Reward", cellGo, 0, -20, 60, 60, {0.9f, 0.8f, 0.3f, 1}).AddComponent<engine::Image>();
+        auto& locked = Panel(scene, "Locked", cellGo, 0, 0, 320, 150, {0, 0, 0, 0.6f});
+        locked.GetComponent<engine::Image>()->SetRaycastTarget(false);
+        Label(scene, "LockText", locked, 0, -20, 300, 40).SetText("[lock]");
+        cell.m_locked = &locked;
+        auto& shine = Panel(scene, "Shine", cellGo, 0, -20, 90, 90, {1, 1, 0.6f, 0.7f});
+        shine.GetComponent<engine::Image>()->SetRaycastTarget(false);
+        cell.m_shine = &shine;
+        cell.m_window = &rounds;
+        cellGo.SetActive(false);
+        rounds.m_oneArray.emplace_back(&cell);
+    }
+
+    auto& replayGo = Panel(scene, "ReplayWindow", canvasGo, 0, 0, 1500, 900, {0.08f, 0.08f, 0.15f, 0.97f});
+    auto& replay = replayGo.AddComponent<WarCampaignReplayWindow>();
+    replay.m_titleLabel = &Label(scene, "Title", replayGo, 0, 400, 800, 60);
+    engine::Ref<engine::Text> closeLabel;
+    replay.m_btnClose = &MakeButton(scene, "BtnClose", replayGo, 680, 400, 90, 70, &closeLabel);
+    closeLabel->SetText("X");
+    auto talkCell = [&](const char* name, float x, float y) -> WarCampaignReplayOne& {
+        auto& go = Panel(scene, name, replayGo, x, y, 300, 90, {0.25f, 0.3f, 0.5f, 1});
+        auto& cell = go.AddComponent<WarCampaignReplayOne>();
+        cell.m_button = &go.AddComponent<engine::Button>();
+        cell.m_label = &Label(scene, "Label", go, 0, 0, 280, 60);
+        auto& locked = Panel(scene, "Locked", go, 0, 0, 300, 90, {0, 0, 0, 0.6f});
+        locked.GetComponent<engine::Image>()->SetRaycastTarget(false);
+        cell.m_locked = &locked;
+        cell.m_window = &replay;
+        return cell;
+    };
+    auto& prologueCell = talkCell("PrologueOne", -560, 260);
+    prologueCell.m_isPrologue = true;
+    replay.m_prologueOne = &prologueCell;
+    for (int i = 0; i < 10; ++i) {
+        auto& cell = talkCell(("TalkOne" + std::to_string(i)).c_str(), -560 + (i % 4) * 370, 130 - (i / 4) * 130);
+        cell.gameObject().SetActive(false);
+        replay.m_oneArray.emplace_back(&cell);
+    }
+    auto& epilogueCell = talkCell("EpilogueOne", 560, -300);
+    epilogueCell.m_isEpilogue = true;
+    replay.m_oneArray.emplace_back(&epilogueCell);
+    replayGo.SetActive(false);
+
+    auto& popupRoot = scene.CreateUIObject("PopupRoot", &canvasGo);
+    auto& target = BuildTargetEnemyWindow(scene, popupRoot);
+    auto& btns = scene.CreateUIObject("Btns", &canvasGo);
+    auto& talkGo = scene.CreateUIObject("DialogTalk", &canvasGo);
+    auto& talk = talkGo.AddComponent<CampaignTalkBox>();
+
+    auto& campaign = sceneRoot.AddComponent<WarCampaignScene>();
+    campaign.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
+    campaign.m_prologueWindow = &prologue;
+    campaign.m_gameCanvas = &gameCanvasGo;
+    campaign.m_btns = &btns;
+    campaign.m_chapterWindow = &chapters;
+    campaign.m_roundWindow = &rounds;
+    campaign.m_replayWindow = &replay;
+    campaign.m_enemyWindow = &target;
+    campaign.m_enemyWindowRef = dynamic_cast<engine::Behaviour*>(&target);
+    campaign.m_dlgTalk = &talk;
+    campaign.m_dlgTalkRef = &talk;
+    chapters.m_scene = &campaign;
+    chapters.m_roundWindow = &rounds;
+    chapters.m_replayWindow = &replay;
+    rounds.m_scene = &campaign;
+    replay.m_scene = &campaign;
+    chapters.CreateCards(scene, &MakeCard);
+    sceneRoot.SetActive(true);
+}
+
+void WarCampaignScene::Register() { SceneLoader::RegisterScene(SceneKind::WarCampaign, &WarCampaignScene::Build); }
+
+} // namespace Norvik::War

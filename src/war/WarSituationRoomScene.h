@@ -1,0 +1,130 @@
+#pragma once
+// The ready room: the fight the choosing screen put in the war-situation store, the player's line-up and
+// bonuses against the enemy's, a preset balloon, supply and support buttons and the start, which sends the
+// battle call of the war kind and changes to the battle. The scene's root component; it ends with the scene.
+#include "war/WarBattleReadyOwn.h"
+#include "war/WarTargetEnemyWindow.h"
+
+#include "core/BaseScene.h"
+#include "network/HttpStatusCode.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerFleetPreset.h"
+#include "ui/BaseWindow.h"
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+} // namespace engine
+
+namespace Norvik::Fleet {
+class ProduceAllWindow;
+}
+
+namespace Norvik::War {
+
+class SupportEffectWindow;
+class WarSituationRoomScene;
+
+class WarBattleReadyWindowView : public engine::Behaviour {
+public:
+    struct BonusRow {
+        engine::Ref<engine::Text> title, number;
+    };
+    engine::Ref<engine::Image> m_background, m_sideEmblem;
+    engine::Ref<engine::GameObject> m_myHero, m_enemyHero;
+    // The commander placeholders: each shows the image id of the figure it stands for.
+    engine::Ref<engine::Text> m_myHeroSingle, m_enemyHeroSingle;
+    BonusRow m_attack, m_durability, m_accuracy, m_dodge, m_leader;
+    engine::Ref<engine::Button> m_btnStart, m_btnEffect, m_btnShip;
+    engine::Ref<engine::Text> m_startLabel, m_effectLabel, m_shipLabel, m_ReservedApLabel;
+
+    void SetSide(int side);
+
+protected:
+    void Awake() override;
+};
+
+class WarBattleReadyWindow : public BaseWindow {
+public:
+    static constexpr int kReservedAp = 10;
+    static constexpr int kRaidAlreadyEnd = 1351;
+    static constexpr int kRevengeGone = 1007;
+
+    engine::Ref<WarBattleReadyWindowView> m_view;
+    engine::Ref<engine::GameObject> m_info, m_battleStart, m_myFormation, m_enemyFormation;
+    engine::Ref<WarBattleReadyOwn> m_myOwn, m_enemyOwn;
+    engine::Ref<engine::Text> m_myFormationDot, m_enemyFormationDot;
+    engine::Ref<WarSituationRoomPresetBaloon> m_presetBaloon;
+    engine::Ref<SupportEffectWindow> m_supportEffectPopUp;
+    engine::Ref<Fleet::ProduceAllWindow> m_produceAllWindow;
+    engine::Ref<WarSituationRoomScene> m_main;
+
+    void Show(Action completed = {}, bool ani = true) override;
+    void Close(Action completed = {}, bool ani = true) override;
+    void UpdateView(const Player::PlayerEmpire::InfoPtr& empireInfo);
+    void OnClick_Start();
+    void OnClick_Effect();
+    void OnClick_Ship();
+    void FormationChange(int presetSlotIndex);
+    void Request_WarBattle_ChangePreset(int slot, std::function<void(bool)> callback);
+
+    std::vector<std::int64_t>& ItemIdList() { return m_itemIdList; }
+    WarBattleReadyWindowView* GetView() const { return m_view.Get(); }
+    bool IsShowing() const { return m_isShowing; }
+    bool IsChangingPreset() const { return m_changingPreset; }
+    const Player::PlayerFleetPreset::InfoPtr& GetMyPresetInfo() const { return m_myPresetInfo; }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine DoShow(Action completed);
+    engine::Routine DoClose(Action completed);
+    engine::Routine DoFormationChange();
+    void SendBattle();
+    void OnBattleFailed(Player::PlayerWarKind kind, Network::HttpStatusCode status);
+    void SetStartInteractable(bool value);
+    void DrawMy();
+    void RefreshShips();
+
+    Player::PlayerFleetPreset::InfoPtr m_myPresetInfo;
+    std::vector<std::int64_t> m_itemIdList;
+    bool m_isShowing = false;
+    bool m_changingPreset = false;
+    bool m_supplying = false;
+};
+
+class WarSituationRoomScene : public BaseScene {
+public:
+    static void Build(engine::Scene& scene);
+    static void Register();
+
+    SceneKind GetSceneKind() const override { return SceneKind::WarSituationRoom; }
+    void Show(Callback completed) override;
+    engine::Routine DoClose(SceneKind nextScene, Callback completed) override;
+    WarBattleReadyWindow* GetReady() const { return m_ready.Get(); }
+    bool IsShown() const { return m_shown; }
+
+    engine::Ref<WarBattleReadyWindow> m_ready;
+    engine::Ref<engine::Image> m_background;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine DoShow();
+    bool m_shown = false;
+};
+
+} // namespace Norvik::War

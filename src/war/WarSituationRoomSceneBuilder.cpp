@@ -1,0 +1,287 @@
+// The ready room's layout: the two commanders, line-ups and formations facing each other, the bonus panel,
+// the start panel, the preset balloon, and the support effects, revenge and ship production windows above
+// them. Design values for the 1920 x 1080 reference screen.
+#include "war/SupportEffectWindow.h"
+#include "war/WarSituationRoomScene.h"
+
+#include "core/SceneLoader.h"
+#include "data/TextTables.h"
+#include "fleet/ProduceAllWindow.h"
+#include "popups/PopupWidgets.h"
+#include "tutorial/TutorialLinkFromScene.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace Norvik::War {
+
+using namespace Popups::widgets;
+
+namespace {
+
+constexpr int kRows = 5;
+
+engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color color) {
+    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Slider& MakeBar(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Ref<engine::Image>& fillOut) {
+    auto& go = MakeRect(scene, name, parent, r);
+    go.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
+    auto& slider = go.AddComponent<engine::Slider>();
+    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0}, {0.3f, 0.7f, 1, 1});
+    slider.SetFillRect(fill.gameObject().rectTransform());
+    slider.SetInteractable(false);
+    fillOut = &fill;
+    return slider;
+}
+
+WarBattleReadyOwn& BuildOwn(engine::Scene& scene, engine::GameObject& parent, const char* name, float x) {
+    auto& panel = MakeRect(scene, name, &parent, {x, -60, 520, 620});
+    auto& own = panel.AddComponent<WarBattleReadyOwn>();
+    for (int i = 0; i < kRows; ++i) {
+        auto& row = MakeRect(scene, "Row", &panel, {0, 240.0f - 120 * i, 500, 110});
+        auto& view = row.AddComponent<WarBattleReadyOwnOneView>();
+        view.m_background = &row.AddComponent<engine::Image>();
+        view.m_slotFrame = &MakeImage(scene, "SlotFrame", &row, {-220, 0, 50, 100}, {1, 1, 1, 1});
+        view.m_slotLabel = &MakeLabel(scene, "Slot", &row, {-220, 0, 50, 60});
+        view.m_slotLabel->SetText(std::to_string(i + 1));
+        auto& hero = MakeRect(scene, "Hero", &row, {-130, 0, 110, 100});
+        view.m_heroRoot = &hero;
+        view.m_hero = &MakeLabel(scene, "Portrait", &hero, {0, 0, 110, 60});
+        view.m_grade = &MakeImage(scene, "Grade", &row, {-80, 35, 30, 30}, {1, 1, 1, 1});
+        auto& gauge = MakeImage(scene, "ShipGauge", &row, {60, -40, 240, 14}, {0.3f, 0.9f, 0.5f, 1});
+        gauge.SetType(engine::ImageTypeKind::Filled);
+        view.m_shipGauge = &gauge;
+        auto& fleet = MakeRect(scene, "Fleet", &row, {60, 10, 240, 60});
+        view.m_fleetRoot = &fleet;
+        view.m_range = &MakeLabel(scene, "Range", &fleet, {-60, 0, 120, 50});
+        engine::Ref<engine::Image> fill;
+        view.m_rangeSlider = &MakeBar(scene, "RangeSlider", &fleet, {60, 0, 110, 14}, fill);
+        auto& weapon = MakeRect(scene, "Weapon", &row, {200, 20, 60, 60});
+        view.m_weaponRoot = &weapon;
+        view.m_weapon = &weapon.AddComponent<engine::Image>();
+        auto& skill = MakeRect(scene, "Skill", &row, {200, -30, 50, 50});
+        view.m_skillRoot = &skill;
+        view.m_skill = &skill.AddComponent<engine::Image>();
+        auto& one = row.AddComponent<WarBattleReadyOwnOne>();
+        one.m_view = &view;
+        own.m_oneArray.emplace_back(&one);
+    }
+    return own;
+}
+
+WarSituationRoomPresetBaloon& BuildBaloon(engine::Scene& scene, engine::GameObject& parent) {
+    auto& go = MakeRect(scene, "PresetBaloon", &parent, {-560, 420, 560, 140});
+    auto& baloon = go.AddComponent<WarSituationRoomPresetBaloon>();
+    auto& head = MakeButton(scene, "BtnBaloon", &go, {0, 0, 560, 140});
+    baloon.m_btnBaloon = head.Button();
+    baloon.m_presetName = head.Label();
+    baloon.m_formationNote = &MakeLabel(scene, "Note", &go, {0, -40, 520, 40});
+    baloon.m_formationIcon = &MakeImage(scene, "FormationIcon", &go, {-240, 0, 60, 60}, {1, 1, 1, 1});
+    baloon.m_arrow = &MakeImage(scene, "Arrow", &go, {250, 0, 30, 30}, {1, 1, 1, 1});
+    baloon.m_power = &MakeBar(scene, "Power", &go, {0, 40, 400, 16}, baloon.m_powerFill);
+    auto& list = MakeRect(scene, "List", &go, {0, -300, 560, 440});
+    list.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.8f});
+    baloon.m_listBackground = &list;
+    auto& change = MakeButton(scene, "BtnChange", &list, {0, -190, 200, 50});
+    baloon.m_btnChange = change.Button();
+    change.Label()->SetText(InfoTermTable::GetValue("button_confirm"));
+    for (int i = 0; i < kRows; ++i) {
+        auto& row = MakeRect(scene, "PresetOne", &list, {0, 180.0f - 80 * i, 540, 70});
+        auto& one = row.AddComponent<WarSituationRoomPresetBaloonOne>();
+        one.m_button = &row.AddComponent<engine::Button>();
+        row.AddComponent<engine::Image>().SetColor({0.15f, 0.18f, 0.3f, 1});
+        one.m_name = &MakeLabel(scene, "Name", &row, {-140, 0, 240, 60});
+        one.m_name->SetColor({1, 1, 1, 1});
+        auto& check = MakeImage(scene, "Check", &row, {-250, 0, 30, 30}, {0.2f, 1, 0.4f, 1});
+        one.m_check = &check.gameObject();
+        check.gameObject().SetActive(false);
+        one.m_power = &MakeBar(scene, "Power", &row, {130, 0, 240, 16}, one.m_powerFill);
+        one.m_baloon = &baloon;
+        baloon.m_oneArray.emplace_back(&one);
+    }
+    return baloon;
+}
+
+SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& parent, WarBattleReadyWindow& ready) {
+    auto& root = MakeFull(scene, "SupportEffectWindow", &parent);
+    root.SetActive(false);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 860});
+    panel.AddComponent<engine::Image>();
+    auto& window = root.AddComponent<SupportEffectWindow>();
+    window.m_title = &MakeLabel(scene, "Title", &panel, {0, 380, 900, 60});
+    window.m_desc = &MakeLabel(scene, "Desc", &panel, {0, 320, 900, 50});
+    const int kinds[] = {101, 102, 103, 104, 105, 114};
+    float y = 220;
+    for (int kind : kinds) {
+        auto& row = MakeRect(scene, "SupportOne", &panel, {0, y, 900, 80});
+        row.AddComponent<engine::Image>().SetColor({0.9f, 0.9f, 0.95f, 1});
+        auto& one = row.AddComponent<SupportEffectOne>();
+        one.m_boosterKind = kind;
+        one.m_title = &MakeLabel(scene, "Title", &row, {-300, 0, 280, 60});
+        one.m_boostCur = &MakeLabel(scene, "Total", &row, {-40, 0, 160, 60});
+        one.m_fight = &MakeLabel(scene, "Fight", &row, {160, 0, 160, 60});
+        one.m_booster = &MakeLabel(scene, "Booster", &row, {340, 0, 160, 60});
+        window.m_oneArray.emplace_back(&one);
+        y -= 90;
+    }
+    auto& booster = MakeButton(scene, "BtnBooster", &panel, {-200, -360, 340, 90});
+    booster.Label()->SetText(InfoTermTable::GetValue("button_market_booster"));
+    window.m_boosterButton = booster.Button();
+    auto& revenge = MakeButton(scene, "BtnRevenge", &panel, {200, -360, 340, 90});
+    revenge.Label()->SetText(InfoTermTable::GetValue("button_ctsupport"));
+    window.m_revengeButton = revenge.Button();
+    window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {450, 380, 80, 80}, UIButtonOne::Kind::Close).Button();
+
+    auto& revengeRoot = MakeFull(scene, "RevengeEffectWindow", &parent);
+    revengeRoot.SetActive(false);
+    revengeRoot.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& rpanel = MakeRect(scene, "Panel", &revengeRoot, {0, 0, 1000, 600});
+    rpanel.AddComponent<engine::Image>();
+    auto& revengeWindow = revengeRoot.AddComponent<RevengeEffectWindow>();
+    revengeWindow.m_readyWindow = &ready;
+    revengeWindow.m_title = &MakeLabel(scene, "Title", &rpanel, {0, 250, 900, 60});
+    revengeWindow.m_closeButton = MakeButton(scene, "BtnClose", &rpanel, {450, 250, 80, 80}, UIButtonOne::Kind::Close).Button();
+    for (int i = 0; i < 2; ++i) {
+        auto& row = MakeRect(scene, i == 0 ? "Normal" : "Special", &rpanel, {-230.0f + 460 * i, -40, 420, 400});
+        row.AddComponent<engine::Image>().SetColor({0.9f, 0.9f, 0.95f, 1});
+        auto& one = row.AddComponent<RevengeEffectOne>();
+        one.m_effectKind = i == 0 ? RevengeEffectOne::RevengeEffectKind::Normal : RevengeEffectOne::RevengeEffectKind::Special;
+        one.m_oneButton = &row.AddComponent<engine::Button>();
+        one.m_title = &MakeLabel(scene, "Title", &row, {0, 150, 400, 60});
+        one.m_desc = &MakeLabel(scene, "Desc", &row, {0, 80, 400, 60});
+        one.m_gold = &MakeLabel(scene, "Gold", &row, {0, 0, 400, 50});
+        one.m_mineral = &MakeLabel(scene, "Mineral", &row, {0, -60, 400, 50});
+        one.m_diamond = &MakeLabel(scene, "Diamond", &row, {0, -120, 400, 50});
+        auto& selected = MakeImage(scene, "Selected", &row, {0, 0, 420, 400}, {1, 0.8f, 0.2f, 0.3f});
+        one.m_selected = &selected.gameObject();
+        one.m_window = &revengeWindow;
+        revengeWindow.m_oneArray.emplace_back(&one);
+    }
+    window.m_revengeWindow = &revengeWindow;
+
+    auto& boosterRoot = MakeFull(scene, "BoosterEffectWindow", &parent);
+    boosterRoot.SetActive(false);
+    boosterRoot.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& bpanel = MakeRect(scene, "Panel", &boosterRoot, {0, 0, 1000, 700});
+    bpanel.AddComponent<engine::Image>();
+    auto& boosterWindow = boosterRoot.AddComponent<BoosterEffectWindow>();
+    boosterWindow.m_title = &MakeLabel(scene, "Title", &bpanel, {0, 300, 900, 60});
+    boosterWindow.m_desc = &MakeLabel(scene, "Desc", &bpanel, {0, 240, 900, 50});
+    boosterWindow.m_closeButton = MakeButton(scene, "BtnClose", &bpanel, {450, 300, 80, 80}, UIButtonOne::Kind::Close).Button();
+    float by = 140;
+    for (int kind : {101, 102, 105, 114}) {
+        auto& row = MakeRect(scene, "BoosterOne", &bpanel, {0, by, 900, 100});
+        row.AddComponent<engine::Image>().SetColor({0.15f, 0.18f, 0.3f, 1});
+        auto& one = row.AddComponent<BoosterEffectOne>();
+        one.m_boosterKind = kind;
+        one.m_icon = &MakeImage(scene, "Icon", &row, {-400, 0, 80, 80}, {1, 1, 1, 1});
+        one.m_boosterName = &MakeLabel(scene, "Name", &row, {-200, 0, 300, 60});
+        one.m_itemCount = &MakeLabel(scene, "Count", &row, {30, 0, 120, 60});
+        one.m_time = &MakeLabel(scene, "Time", &row, {200, 0, 200, 60});
+        auto& use = MakeButton(scene, "BtnUse", &row, {380, 0, 120, 80});
+        use.Label()->SetText(InfoTermTable::GetValue("popup_sub_booster"));
+        one.m_oneButton = use.Button();
+        boosterWindow.m_oneArray.emplace_back(&one);
+        by -= 110;
+    }
+    window.m_boosterWindow = &boosterWindow;
+    return window;
+}
+
+WarBattleReadyWindowView::BonusRow BonusRow(engine::Scene& scene, engine::GameObject& parent, float y) {
+    return {&MakeLabel(scene, "Title", &parent, {-80, y, 200, 50}), &MakeLabel(scene, "Number", &parent, {110, y, 140, 50})};
+}
+
+} // namespace
+
+void WarSituationRoomScene::Build(engine::Scene& scene) {
+    auto& sceneRoot = scene.CreateObject("WarSituationRoomScene");
+    sceneRoot.SetActive(false);
+    auto& canvasGo = scene.CreateUIObject("Canvas");
+    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    // Woken once every reference is in place.
+    canvasGo.SetActive(false);
+    auto& background = MakeImage(scene, "Background", &canvasGo, {0, 0, 1920, 1080}, {1, 1, 1, 1});
+    auto& windowGo = MakeFull(scene, "WarBattleReadyWindow", &canvasGo);
+    auto& view = windowGo.AddComponent<WarBattleReadyWindowView>();
+    view.m_background = &background;
+    view.m_sideEmblem = &MakeImage(scene, "SideEmblem", &windowGo, {0, 420, 100, 100}, {1, 1, 1, 1});
+    auto& myHero = MakeRect(scene, "MyHero", &windowGo, {-820, 100, 240, 400});
+    view.m_myHero = &myHero;
+    view.m_myHeroSingle = &MakeLabel(scene, "Figure", &myHero, {0, 0, 240, 60});
+    auto& enemyHero = MakeRect(scene, "EnemyHero", &windowGo, {820, 100, 240, 400});
+    view.m_enemyHero = &enemyHero;
+    view.m_enemyHeroSingle = &MakeLabel(scene, "Figure", &enemyHero, {0, 0, 240, 60});
+
+    auto& window = windowGo.AddComponent<WarBattleReadyWindow>();
+    window.SetUseBackButtonStack(false);
+    window.m_view = &view;
+    window.m_myOwn = &BuildOwn(scene, windowGo, "MyOwn", -400);
+    window.m_enemyOwn = &BuildOwn(scene, windowGo, "EnemyOwn", 400);
+    auto formation = [&](const char* name, float x, engine::Ref<engine::Text>& dots) -> engine::GameObject& {
+        auto& go = MakeRect(scene, name, &windowGo, {x, 330, 260, 120});
+        go.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.2f, 0.8f});
+        dots = &MakeLabel(scene, "Dots", &go, {0, 0, 240, 60});
+        return go;
+    };
+    window.m_myFormation = &formation("MyFormation", -160, window.m_myFormationDot);
+    window.m_enemyFormation = &formation("EnemyFormation", 160, window.m_enemyFormationDot);
+
+    auto& info = MakeRect(scene, "Info", &windowGo, {0, -40, 300, 320});
+    info.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.2f, 0.8f});
+    window.m_info = &info;
+    view.m_attack = BonusRow(scene, info, 120);
+    view.m_durability = BonusRow(scene, info, 60);
+    view.m_accuracy = BonusRow(scene, info, 0);
+    view.m_dodge = BonusRow(scene, info, -60);
+    view.m_leader = BonusRow(scene, info, -120);
+
+    auto& start = MakeRect(scene, "BattleStart", &windowGo, {0, -440, 1400, 140});
+    window.m_battleStart = &start;
+    auto& btnStart = MakeButton(scene, "BtnStart", &start, {0, 0, 400, 110});
+    view.m_btnStart = btnStart.Button();
+    view.m_startLabel = btnStart.Label();
+    auto& btnEffect = MakeButton(scene, "BtnEffect", &start, {-460, 0, 340, 100});
+    view.m_btnEffect = btnEffect.Button();
+    view.m_effectLabel = btnEffect.Label();
+    auto& btnShip = MakeButton(scene, "BtnShip", &start, {460, 0, 340, 100});
+    view.m_btnShip = btnShip.Button();
+    view.m_shipLabel = btnShip.Label();
+    view.m_ReservedApLabel = &MakeLabel(scene, "ReservedAp", &start, {220, 40, 80, 40});
+
+    auto& baloon = BuildBaloon(scene, windowGo);
+    baloon.m_warBattleReady = &window;
+    window.m_presetBaloon = &baloon;
+    auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    window.m_supportEffectPopUp = &BuildSupport(scene, popupRoot, window);
+    if (auto* go = engine::AssetSystem::Get().Instantiate(Fleet::ProduceAllWindow::kPrefabAddress, &popupRoot)) {
+        window.m_produceAllWindow = go->GetComponent<Fleet::ProduceAllWindow>();
+        go->SetActive(false);
+    }
+
+    auto& room = sceneRoot.AddComponent<WarSituationRoomScene>();
+    room.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
+    room.m_ready = &window;
+    room.m_background = &background;
+    window.m_main = &room;
+    canvasGo.SetActive(true);
+    sceneRoot.SetActive(true);
+}
+
+void WarSituationRoomScene::Register() { SceneLoader::RegisterScene(SceneKind::WarSituationRoom, &WarSituationRoomScene::Build); }
+
+} // namespace Norvik::War

@@ -1,0 +1,361 @@
+#include "war/WarTargetEnemyWindow.h"
+
+#include "war/WarWidgets.h"
+
+#include "core/HelperColor.h"
+#include "core/SceneLoader.h"
+#include "core/SoundPlayers.h"
+#include "data/HeroSkillTables.h"
+#include "player/PlayerBounty.h"
+#include "player/PlayerCampaignDto.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerFleetPreset.h"
+#include "popups/PopupWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/text/Format.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+namespace Norvik::War {
+
+using namespace Popups::widgets;
+
+namespace {
+
+const engine::Color kGreen = HelperColor::Make("#00FF65", 1.0f);
+const engine::Color kOrange = HelperColor::Make("#FFDD00", 1.0f);
+const engine::Color kRedMark = HelperColor::Make("#FF3700", 1.0f);
+const engine::Color kRaidSection = HelperColor::Make("#BA1414", 1.0f);
+const engine::Color kRaidBackground = HelperColor::Make("#BC0707", 1.0f);
+const engine::Color kSection = HelperColor::Make("#454C92", 1.0f);
+constexpr std::size_t kSkillSlots = 2, kWeaponSlots = 4, kShipSlots = 4, kMarks = 5;
+constexpr int kApostleSkill = 900;
+
+} // namespace
+
+// ---- record ----
+
+WarTargetEnemyInfo WarTargetEnemyInfo::CreateByCampaignNpc(const Player::PlayerCampaignNpc::InfoPtr& npcInfo) {
+    WarTargetEnemyInfo info;
+    if (!npcInfo) return info;
+    Player::PlayerCampaignNpcDto dto(npcInfo);
+    info.Id = dto.GetId();
+    info.SingleName = dto.GetName();
+    info.SingleImageId = dto.GetImageId();
+    info.Ment = dto.GetMent();
+    info.ShipScale = dto.GetShipScale();
+    info.ShipImageIds = dto.GetShipImageIds();
+    info.WeaponImageIds = dto.GetWeaponIds();
+    const auto skills = dto.GetSkillIdArray();
+    info.SkillIds.assign(skills.begin(), skills.end());
+    return info;
+}
+
+WarTargetEnemyInfo WarTargetEnemyInfo::CreateByBountyNpc(std::int64_t npcId) {
+    Player::PlayerBountyNpcDto dto(npcId);
+    WarTargetEnemyInfo info;
+    info.Id = npcId;
+    info.SingleName = dto.GetName();
+    info.SingleImageId = dto.GetImageId();
+    info.DifficultTitle = dto.GetDifficultTitle();
+    info.DifficultNumber = dto.GetTotalShipNumber();
+    info.Ment = dto.GetMent();
+    info.ShipScale = dto.GetScale();
+    info.ShipImageIds = dto.GetShipImageIds();
+    info.WeaponImageIds = dto.GetWeaponImageIds();
+    const auto skills = dto.GetSkillIdArray();
+    info.SkillIds.assign(skills.begin(), skills.end());
+    return info;
+}
+
+std::optional<WarTargetEnemyInfo> WarTargetEnemyInfo::CreateByRaidApostle(const Player::PlayerRaid::InfoPtr& raidInfo) {
+    if (!raidInfo) return std::nullopt;
+    Player::PlayerRaidNpcDto dto(raidInfo);
+    WarTargetEnemyInfo info;
+    info.Id = dto.GetId();
+    info.SingleName = dto.GetApostleName();
+    info.SingleImageId = dto.GetImageId();
+    info.DifficultTitle = dto.GetDifficultTitle();
+    info.DifficultNumber = dto.GetTotalShipNumber();
+    info.Ment = dto.GetMent();
+    // The raid grows with the player's own ready preset; without one it stays at its base.
+    const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+    int upkeep = 0;
+    if (empire)
+        if (auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNullById(empire->preset_slot)) upkeep = preset->upkeep;
+    info.ShipScale = 4 * upkeep + 40;
+    info.ShipImageIds = dto.GetShipImageIds();
+    info.WeaponImageIds = dto.GetWeaponImageIds();
+    info.SkillIds = dto.GetSkillIdArray();
+    return info;
+}
+
+// ---- gauge ----
+
+WarTargetDifficulty WarTargetDifficulty::Of(float enemy, float player) {
+    const float steps[] = {0.7f, 0.9f, 1.1f, 1.3f};
+    for (int i = 0; i < 4; ++i)
+        if (player * steps[i] >= enemy) return {i + 1, i < 3 ? kGreen : kOrange};
+    return {5, kRedMark};
+}
+
+int WarTargetDifficulty::PlayerShips() {
+    const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+    if (!empire) return 0;
+    auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNullById(empire->preset_slot);
+    return preset ? Player::PlayerFleetPresetInfoDto(preset).GetShipCur() : 0;
+}
+
+void WarTargetDifficulty::Draw(const std::vector<engine::Ref<engine::Image>>& marks, float enemy, float player) {
+    const auto gauge = Of(enemy, player);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        auto* mark = marks[i].Get();
+        if (!mark) continue;
+        const bool on = static_cast<int>(i) < gauge.marks;
+        mark->SetEnabled(on);
+        if (on) mark->SetColor(gauge.color);
+    }
+}
+
+// ---- view ----
+
+void WarTargetEnemyWindowView::Awake() {
+    const char* titles[] = {"info_enemy_info", "popup_info_npcprofile", "info_hero_skill", "info_enemy_mainfleet"};
+    for (std::size_t i = 0; i < m_sectionTitles.size() && i < 4; ++i) SetText(m_sectionTitles[i], Term(titles[i]));
+    SetText(m_battleLabel, Term("button_confirm"));
+}
+
+// ---- window ----
+
+void WarTargetEnemyWindow::Awake() {
+    if (auto* button = m_btnBattle.Get()) {
+        engine::Ref<WarTargetEnemyWindow> self(this);
+        button->onClick.Subscribe([self] {
+            if (auto* me = self.Get()) me->OnClicked_Battle();
+        }).AddTo(*this);
+    }
+}
+
+void WarTargetEnemyWindow::SetInfo(const WarTargetEnemyInfo& info) {
+    m_info = info;
+    UpdateView();
+}
+
+int WarTargetEnemyWindow::ShownMarks() const {
+    int n = 0;
+    if (auto* view = m_view.Get())
+        for (auto& mark : view->m_difficults)
+            if (mark && mark->enabled()) ++n;
+    return n;
+}
+
+void WarTargetEnemyWindow::UpdateView() {
+    auto* view = m_view.Get();
+    if (!view) return;
+    WarTargetDifficulty::Draw(view->m_difficults, static_cast<float>(m_info.ShipScale), static_cast<float>(WarTargetDifficulty::PlayerShips()));
+    SetText(view->m_memo, engine::ui::EscapeRichText(m_info.Ment));
+    SetText(view->m_name, engine::ui::EscapeRichText(m_info.SingleName));
+    SetText(view->m_commander, m_info.SingleImageId > 0 ? "#" + std::to_string(m_info.SingleImageId) : std::string());
+    const auto& table = HeroSkillTable::Instance();
+    for (std::size_t i = 0; i < view->m_skills.size(); ++i) {
+        auto& slot = view->m_skills[i];
+        const auto* skill = i < m_info.SkillIds.size() ? table.GetInfoById(m_info.SkillIds[i]) : nullptr;
+        if (auto* go = slot.slot.Get()) go->SetActive(skill != nullptr);
+        if (auto* rarity = slot.rarity.Get()) rarity->SetActive(skill && skill->rarity == 1);
+        SetText(slot.name, skill ? skill->name : std::string());
+    }
+    auto fill = [](std::vector<engine::Ref<engine::Text>>& slots, const std::vector<int>& ids, const char* format) {
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            auto* text = slots[i].Get();
+            if (!text) continue;
+            const bool on = i < ids.size() && ids[i] > 0;
+            text->gameObject().SetActive(on);
+            if (on) text->SetText(engine::text::Format(format, ids[i]));
+        }
+    };
+    fill(view->m_weapons, m_info.WeaponImageIds, "icon_stat_12{0}");
+    fill(view->m_ships, m_info.ShipImageIds, "fleet_{0}");
+    const bool raid = SceneLoader::IsActiveScene(SceneKind::WarRaid);
+    for (auto& back : view->m_sectionBackgrounds)
+        if (auto* image = back.Get()) image->SetColor(raid ? kRaidSection : kSection);
+    if (auto* back = view->m_background.Get()) back->SetColor(raid ? kRaidBackground : engine::Color{1, 1, 1, 1});
+}
+
+void WarTargetEnemyWindow::Show(Action completed, bool ani) {
+    m_selectedOnClicked = nullptr;
+    BaseWindow::Show(std::move(completed), ani);
+}
+
+void WarTargetEnemyWindow::Close(Action completed, bool ani) {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    engine::Ref<WarTargetEnemyWindow> self(this);
+    BaseWindow::Close(
+        [self, completed = std::move(completed)] {
+            if (completed) completed();
+            auto* me = self.Get();
+            if (!me) return;
+            if (me->OnClose) me->OnClose();
+            auto pending = std::move(me->m_selectedOnClicked);
+            me->m_selectedOnClicked = nullptr;
+            if (pending) pending();
+        },
+        ani);
+}
+
+void WarTargetEnemyWindow::OnClicked_Battle() {
+    m_selectedOnClicked = OnBattle;
+    Close({}, true);
+}
+
+WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::GameObject& parent) {
+    auto& root = MakeFull(scene, "WarTargetEnemyWindow", &parent);
+    root.SetActive(false);
+    auto& dim = root.AddComponent<engine::Image>();
+    dim.SetColor({0, 0, 0, 0.6f});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1500, 900});
+    auto& background = panel.AddComponent<engine::Image>();
+    auto& view = root.AddComponent<WarTargetEnemyWindowView>();
+    view.m_background = &background;
+    view.m_name = &MakeLabel(scene, "Name", &panel, {-400, 380, 600, 70});
+    view.m_commander = &MakeLabel(scene, "Commander", &panel, {-400, 60, 500, 500});
+    const float sectionY[] = {380, 200, 0, -220};
+    for (int i = 0; i < 4; ++i) {
+        auto& section = MakeRect(scene, "Section", &panel, {350, sectionY[i], 700, 160});
+        auto& image = section.AddComponent<engine::Image>();
+        view.m_sectionBackgrounds.emplace_back(&image);
+        view.m_sectionTitles.emplace_back(&MakeLabel(scene, "Title", &section, {0, 55, 680, 44}));
+    }
+    for (std::size_t i = 0; i < kMarks; ++i) {
+        auto& mark = MakeRect(scene, "Difficult", &panel, {140.0f + 70 * i, 380, 56, 56}).AddComponent<engine::Image>();
+        view.m_difficults.emplace_back(&mark);
+    }
+    view.m_memo = &MakeLabel(scene, "Memo", &panel, {350, 180, 680, 100});
+    for (std::size_t i = 0; i < kSkillSlots; ++i) {
+        WarTargetEnemyWindowView::Skill skill;
+        auto& slot = MakeRect(scene, "Skill", &panel, {170.0f + 350 * i, -20, 330, 110});
+        skill.slot = &slot;
+        skill.skill = &slot.AddComponent<engine::Image>();
+        skill.name = &MakeLabel(scene, "Name", &slot, {0, -20, 320, 50});
+        auto& rarity = MakeRect(scene, "Rarity", &slot, {140, 40, 40, 40});
+        rarity.AddComponent<engine::Image>().SetColor({1, 0.8f, 0.2f, 1});
+        skill.rarity = &rarity;
+        slot.SetActive(false);
+        view.m_skills.push_back(skill);
+    }
+    for (std::size_t i = 0; i < kWeaponSlots; ++i) view.m_weapons.emplace_back(&MakeLabel(scene, "Weapon", &panel, {110.0f + 160 * i, -240, 150, 50}));
+    for (std::size_t i = 0; i < kShipSlots; ++i) view.m_ships.emplace_back(&MakeLabel(scene, "Ship", &panel, {110.0f + 160 * i, -300, 150, 50}));
+    auto& battle = MakeButton(scene, "BtnBattle", &panel, {350, -390, 340, 100});
+    view.m_battleLabel = battle.Label();
+    auto& window = root.AddComponent<WarTargetEnemyWindow>();
+    window.m_view = &view;
+    window.m_btnBattle = battle.Button();
+    return window;
+}
+
+// ---- card ----
+
+std::vector<WarTargetEnemyOneInfo> WarTargetEnemyOneInfo::CreateByBounty(const Player::PlayerBountyInfo& bounty) {
+    std::vector<WarTargetEnemyOneInfo> list;
+    for (const auto id : {bounty.target_id1, bounty.target_id2, bounty.target_id3}) {
+        Player::PlayerBountyNpcDto dto(id);
+        WarTargetEnemyOneInfo info;
+        // A row the table does not hold leaves the card empty.
+        if (dto.GetScale() > 0 || !dto.GetName().empty()) {
+            info.NpcId = id;
+            info.SingleImageId = dto.GetImageId();
+            info.ShipScale = dto.GetScale();
+            info.NpcName = dto.GetName();
+        }
+        list.push_back(info);
+    }
+    return list;
+}
+
+WarTargetEnemyOneInfo WarTargetEnemyOneInfo::CreateByImageId(int imageId) {
+    WarTargetEnemyOneInfo info;
+    if (imageId > 0) info.SingleImageId = imageId;
+    return info;
+}
+
+void WarTargetEnemyOne::Awake() {
+    SetText(m_contributionTitle, Term("popup_info_booster_contribution"));
+    if (auto* button = m_btnClick.Get()) {
+        engine::Ref<WarTargetEnemyOne> self(this);
+        button->onClick.Subscribe([self] {
+            auto* me = self.Get();
+            if (!me) return;
+            SfxManager::Play(SfxKind::ui_card);
+            if (me->OnSelected) me->OnSelected(*me);
+        }).AddTo(*this);
+    }
+}
+
+void WarTargetEnemyOne::SetInfo(const WarTargetEnemyOneInfo& info) {
+    Info = info;
+    SetEnemy(static_cast<float>(info.ShipScale), static_cast<float>(WarTargetDifficulty::PlayerShips()));
+    SetEnemyName(info.NpcName);
+    SetText(m_portrait, info.SingleImageId > 0 ? "#" + std::to_string(info.SingleImageId) : std::string());
+    if (auto* portrait = m_portrait.Get()) portrait->gameObject().SetActive(info.SingleImageId > 0);
+}
+
+void WarTargetEnemyOne::SetEnemy(float enemy, float player) { WarTargetDifficulty::Draw(m_difficults, enemy, player); }
+
+void WarTargetEnemyOne::SetEnemyName(const std::string& name) {
+    auto* text = m_name.Get();
+    if (!text) return;
+    auto* rect = text->gameObject().rectTransform();
+    if (SceneLoader::IsActiveScene(SceneKind::WarRace)) {
+        if (rect) rect->SetAnchoredPosition({-45, rect->anchoredPosition().y});
+        text->SetFontSize(30);
+        text->SetColor({1, 1, 1, 1});
+        if (auto* go = m_contributionRoot.Get()) go->SetActive(true);
+        if (auto* go = m_backgroundRoot.Get()) go->SetActive(true);
+    } else if (SceneLoader::IsActiveScene(SceneKind::WarBounty)) {
+        if (rect) rect->SetAnchoredPosition({-35, rect->anchoredPosition().y});
+        text->SetFontSize(25);
+        text->SetColor(HelperColor::Make("#f1e4bb", 1.0f));
+        if (auto* go = m_contributionRoot.Get()) go->SetActive(false);
+        if (auto* go = m_backgroundRoot.Get()) go->SetActive(false);
+    }
+    text->SetText(engine::ui::EscapeRichText(name));
+}
+
+std::string WarTargetEnemyOne::GetEnemyName() const { return m_name ? m_name->text() : std::string(); }
+
+void WarTargetEnemyOne::ContributionScore(int min, int max) { SetText(m_contributionScore, engine::text::Format("{0}~{1}", min, max)); }
+
+void WarTargetEnemyOne::SetSelected(bool value) {
+    if (auto* go = m_selected.Get()) go->SetActive(value);
+}
+
+void WarTargetEnemyOne::Show() { gameObject().SetActive(true); }
+void WarTargetEnemyOne::Close() { gameObject().SetActive(false); }
+
+WarTargetEnemyOne& WarTargetEnemyOne::Build(engine::Scene& scene, engine::GameObject& parent, engine::Rect r) {
+    auto& go = MakeRect(scene, "WarTargetEnemyOne", &parent, r);
+    go.SetActive(false);
+    go.AddComponent<engine::Image>().SetColor({0.16f, 0.2f, 0.34f, 1});
+    auto& one = go.AddComponent<WarTargetEnemyOne>();
+    one.m_btnClick = &go.AddComponent<engine::Button>();
+    auto& background = MakeRect(scene, "Background", &go, {0, 0, r.width, r.height});
+    one.m_backgroundRoot = &background;
+    one.m_portrait = &MakeLabel(scene, "Portrait", &go, {0, 40, r.width - 20, 60});
+    one.m_name = &MakeLabel(scene, "Name", &go, {0, -r.height / 2 + 40, r.width - 20, 50});
+    for (std::size_t i = 0; i < kMarks; ++i)
+        one.m_difficults.emplace_back(&MakeRect(scene, "Difficult", &go, {-80.0f + 40 * i, -r.height / 2 + 90, 32, 32}).AddComponent<engine::Image>());
+    auto& contribution = MakeRect(scene, "Contribution", &go, {0, r.height / 2 - 50, r.width - 20, 80});
+    one.m_contributionRoot = &contribution;
+    one.m_contributionTitle = &MakeLabel(scene, "Title", &contribution, {0, 18, r.width - 20, 36});
+    one.m_contributionScore = &MakeLabel(scene, "Score", &contribution, {0, -18, r.width - 20, 36});
+    auto& selected = MakeRect(scene, "Selected", &go, {0, 0, r.width, r.height});
+    selected.AddComponent<engine::Image>().SetColor({1, 0.8f, 0.2f, 0.3f});
+    selected.SetActive(false);
+    one.m_selected = &selected;
+    return one;
+}
+
+} // namespace Norvik::War

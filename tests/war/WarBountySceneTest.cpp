@@ -1,0 +1,127 @@
+// The bounty hunt over the stand-in server: each test starts the stand-in's run in a given state and enters
+// the scene the way the war lobby does once a hunt is under way.
+#include "WarModeFixture.h"
+
+#include "war/WarBountyScene.h"
+#include "war/WarCampaignTarget.h"
+
+#include "core/GameCommon.h"
+#include "player/PlayerBounty.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+namespace wartest {
+
+using namespace Norvik::War;
+using Norvik::Player::PlayerBounty;
+
+class WarBountySceneTest : public WarModeTest {
+protected:
+    std::string m_bounty;
+    std::string Seed() const override { return R"({"WarModesSeed": {"bounty": )" + m_bounty + "}}"; }
+    void Run(const std::string& bounty) {
+        m_bounty = bounty;
+        server.reset();
+        const fs::path world = m_dir / "world";
+        engine::fs::WriteAll(world / "replies" / "zz-war-test.json", Seed());
+        StartServer(world);
+        Enter(Norvik::SceneKind::WarBounty);
+    }
+    WarBountyScene* Scene() { return World().FindObjectOfType<WarBountyScene>(); }
+    bool SceneShown() { return Scene() && Scene()->IsShown(); }
+    WarBountyProgressWindow& Progress() { return *Scene()->m_progressWindow.Get(); }
+    int ShownPoints() {
+        int n = 0;
+        for (auto& p : Progress().m_points) n += Shown(p) ? 1 : 0;
+        return n;
+    }
+    static Norvik::DialogConfirm* Dialog() {
+        return Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+    }
+};
+
+TEST_F(WarBountySceneTest, ARunningHuntShowsWithoutDialogAndItsTargetGoesToTheBattle) {
+    Run(R"({"uid": 1, "status": "P", "degree": 3, "pendant_id1": 9002, "pendant_id2": 9003, "target_id1": 8001, "target_id2": 4242,
+            "target_id3": 8001, "free_count": 0})");
+    ASSERT_TRUE(Pump([&] { return SceneShown(); }));
+    World().Step(3);
+    EXPECT_EQ(CountMethod("mutation Bounty_Next 100"), 0);
+    EXPECT_EQ(CountMethod("mutation Bounty_End 100"), 0);
+    EXPECT_FALSE(Dialog()->IsShow());
+    auto& wanted = *Scene()->GetWanted();
+    EXPECT_EQ(TextOf(wanted.m_oneArray[0]->m_name), "Dread Corsair");
+    EXPECT_EQ(TextOf(wanted.m_oneArray[1]->m_name), "") << "a target missing from the table is an empty card";
+    EXPECT_EQ(wanted.m_oneArray[1]->Info.NpcId, 0);
+    EXPECT_FALSE(Interactable(wanted.m_btnOk)) << "OK waits for a choice";
+    EXPECT_EQ(TextOf(Progress().m_noteLabel), "3/10");
+    EXPECT_NEAR(Progress().m_gage->fillAmount(), 2.0f / 9, 1e-5);
+    EXPECT_EQ(ShownPoints(), 3);
+    EXPECT_TRUE(Scene()->m_pendantWindow->m_btnGiveUp->gameObject().activeInHierarchy());
+    EXPECT_EQ(TextOf(Scene()->m_pendantWindow->m_pendantOneWill->m_step), "Step 3");
+
+    ASSERT_TRUE(engine::testing::Click(*wanted.m_oneArray[0]->m_btnClick.Get()));
+    EXPECT_TRUE(Interactable(wanted.m_btnOk));
+    EXPECT_TRUE(Shown(wanted.m_oneArray[0]->m_selected));
+    ASSERT_TRUE(engine::testing::Click(*wanted.m_btnOk.Get()));
+    auto* target = Scene()->GetTargetEnemy();
+    ASSERT_TRUE(Pump([&] { return target->IsWindowShown(); }));
+    World().Step(2);
+    EXPECT_EQ(target->GetShownName(), "Dread Corsair");
+    ASSERT_TRUE(engine::testing::Click(*target->GetBtnBattle()));
+    // The recorded bounty battle is a win: back in the hunt, the step moves on.
+    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarSituationRoom); }));
+    EXPECT_EQ(Norvik::Player::PlayerWarSituation::Instance().Header()->bountNpcId, 8001);
+    ASSERT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarBounty) && SceneShown(); }));
+    EXPECT_EQ(CountMethod("mutation Bounty_BattleNPC 100"), 1);
+    EXPECT_EQ(CountMethod("mutation Bounty_Next 100"), 1);
+    World().Step(3);
+    EXPECT_EQ(TextOf(Progress().m_noteLabel), "4/10");
+}
+
+TEST_F(WarBountySceneTest, AWonThirdStepMovesToTheFourth) {
+    Run(R"({"uid": 1, "status": "W", "degree": 3, "pendant_id1": 9002, "pendant_id2": 9003, "target_id1": 8001, "target_id2": 8001,
+            "target_id3": 8001, "free_count": 0})");
+    ASSERT_TRUE(Pump([&] { return SceneShown(); }));
+    World().Step(3);
+    EXPECT_TRUE(Toasted(Norvik::TermLookup::GetValue("title_bounty_complete")));
+    EXPECT_EQ(CountMethod("mutation Bounty_Next 100"), 1);
+    EXPECT_EQ(PlayerBounty::Instance().BountyInfo->degree, 4);
+    EXPECT_NEAR(Progress().m_gage->fillAmount(), 3.0f / 9, 1e-5);
+    EXPECT_EQ(ShownPoints(), 4);
+    EXPECT_EQ(TextOf(Progress().m_noteLabel), "4/10");
+    EXPECT_FALSE(Dialog()->IsShow());
+}
+
+TEST_F(WarBountySceneTest, ALostStepEndsTheHuntWithTheConsolationItemThenGoesBack) {
+    Run(R"({"uid": 1, "status": "L", "degree": 2, "pendant_id1": 9001, "pendant_id2": 9002, "target_id1": 8001, "target_id2": 8001,
+            "target_id3": 8001, "free_count": 0})");
+    ASSERT_TRUE(Pump([&] { return SceneShown() && Dialog()->IsShow(); }));
+    EXPECT_TRUE(Toasted(Norvik::TermLookup::GetValue("msg_bounty_fail")));
+    EXPECT_EQ(CountMethod("mutation Bounty_End 100"), 1);
+    EXPECT_EQ(CountMethod("mutation Bounty_Next 100"), 0);
+    EXPECT_EQ(Dialog()->GetTitleLabel()->text(), Norvik::TermLookup::GetValue("title_bounty_lose"));
+    EXPECT_EQ(Dialog()->GetSubTitleLabel()->text(), Norvik::TermLookup::GetValue("msg_bounty_fail"));
+    ASSERT_TRUE(PlayerBounty::Instance().RewardItem.has_value());
+    EXPECT_EQ(PlayerBounty::Instance().RewardItem->item_id, 101);
+    World().Step(2);
+    ASSERT_TRUE(engine::testing::Click(*Dialog()->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main) && !Norvik::GameController::Instance()->IsChangingScene(); }));
+    EXPECT_EQ(PlayerBounty::Instance().BountyInfo->status, "U");
+}
+
+TEST(WarBountyProgress, GaugeFill) {
+    struct Case {
+        int degree;
+        float fill;
+    } cases[] = {{0, 0}, {1, 0}, {3, 2.0f / 9}, {10, 1}, {11, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degree);
+        EXPECT_NEAR(WarBountyProgressWindow::GageOf(c.degree), c.fill, 1e-6);
+    }
+}
+
+} // namespace wartest

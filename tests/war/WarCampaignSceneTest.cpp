@@ -1,0 +1,164 @@
+// The campaign scene over the stand-in server: a new player (server round 101, no saved records) opens
+// chapter 1 by its card, plays round 101 through the target window to the battle call and comes back.
+#include "WarModeFixture.h"
+
+#include "war/WarCampaignRewardPopup.h"
+#include "war/WarCampaignScene.h"
+#include "war/WarCampaignTarget.h"
+
+#include "player/PlayerCampaign.h"
+
+namespace wartest {
+
+using namespace Norvik::War;
+using Norvik::Player::PlayerCampaign;
+using Norvik::Player::PlayerCampaignRound;
+
+class WarCampaignSceneTest : public WarModeTest {
+protected:
+    WarCampaignScene* Scene() { return World().FindObjectOfType<WarCampaignScene>(); }
+    void EnterCampaign() {
+        Enter(Norvik::SceneKind::WarCampaign);
+        ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown(); }));
+        World().Step(2);
+    }
+    // Frames until the strip rests.
+    void Settle() {
+        Pump([&] { return !Scene()->GetChapter()->m_moving; });
+        World().Step(2);
+    }
+};
+
+TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattleAndBack) {
+    EnterCampaign();
+    auto& strip = *Scene()->GetChapter();
+    // The sample chapters are 100, 1 and 2; 100 gets no card.
+    ASSERT_EQ(strip.m_oneList.size(), 2u);
+    auto& card = *strip.GetIndex(0);
+    EXPECT_EQ(card.Info->id, 1);
+    EXPECT_EQ(TextOf(card.m_view->m_mainTitleLabel), "Harbour town");
+    EXPECT_TRUE(Shown(card.m_lockRoot));
+    EXPECT_TRUE(Shown(card.m_newEffect));
+    EXPECT_EQ(PlayerCampaignRound::Instance().Load(), -1) << "round 101 is a chapter's first round: nothing saved";
+    Settle();
+    auto& rounds = *Scene()->GetRound();
+    EXPECT_EQ(rounds.ChapterId, 1);
+    EXPECT_EQ(TextOf(rounds.m_titleLabel), "Harbour town");
+    auto& first = *rounds.GetIndex(0);
+    EXPECT_EQ(TextOf(first.m_label), Term("popup_info_round") + " 1");
+    EXPECT_FALSE(Interactable(first.m_button));
+    EXPECT_TRUE(Shown(first.m_locked));
+
+    // The centred new card plays the opening, then the chapter and its first round open.
+    ASSERT_TRUE(engine::testing::Click(*card.m_button.Get()));
+    ASSERT_TRUE(Pump([&] { return !strip.IsOpenning; }));
+    Settle();
+    EXPECT_TRUE(PlayerCampaign::Instance().GetInfoOrNullById(1)->unlocked);
+    EXPECT_FALSE(Shown(card.m_lockRoot));
+    EXPECT_FALSE(Shown(card.m_newEffect));
+    EXPECT_EQ(PlayerCampaignRound::Instance().Load(), 100);
+    EXPECT_EQ(PlayerCampaign::Instance().Load().first, 1);
+    EXPECT_TRUE(Interactable(first.m_button));
+    EXPECT_TRUE(Shown(first.m_shine));
+    EXPECT_FALSE(Shown(first.m_locked));
+
+    // Round 101's opponent in the target window; its battle button starts the round.
+    ASSERT_TRUE(engine::testing::Click(*first.m_button.Get()));
+    auto* target = Scene()->GetTarget();
+    ASSERT_TRUE(Pump([&] { return target->IsWindowShown(); }));
+    World().Step(2);
+    EXPECT_EQ(target->GetShownName(), "Pirate Vex");
+    EXPECT_FALSE(card.m_button->interactable()) << "the cards rest while the target window is open";
+    ASSERT_TRUE(engine::testing::Click(*target->GetBtnBattle()));
+    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarSituationRoom); }));
+    const auto& situation = Norvik::Player::PlayerWarSituation::Instance();
+    EXPECT_EQ(situation.GetWarKind(), Norvik::Player::PlayerWarKind::Campaign);
+    EXPECT_EQ(situation.Header()->campaignRoundId, 101);
+    EXPECT_EQ(PlayerCampaignRound::Instance().Load(), 101) << "the round's talk was seen";
+    EXPECT_TRUE(PlayerCampaignRound::Instance().GetInfoOrNullById(101)->viewDialog);
+
+    // The room's battle call, then back to the campaign, which asks the server again.
+    ASSERT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarCampaign) && Scene() && Scene()->IsShown(); }));
+    EXPECT_EQ(Arg("Campaign_BattleNPC", "RoundID"), "101");
+    EXPECT_EQ(CountMethod("query CampaignInfo 100"), 2);
+    World().Step(2);
+    Settle();
+    EXPECT_EQ(Scene()->GetRound()->ChapterId, 1);
+    // Round 101's talk is seen, so its replay cell opens.
+    auto* replayCell = Scene()->GetReplay()->m_oneArray[0].Get();
+    EXPECT_TRUE(Interactable(replayCell->m_button));
+}
+
+class WarCampaignRoundRecordTest : public WarCampaignSceneTest {
+protected:
+    std::string Seed() const override { return R"({"WarModesSeed": {"round_id": 102}})"; }
+};
+
+TEST_F(WarCampaignRoundRecordTest, ARoundPastTheFirstWithoutARecordSavesTheRoundBefore) {
+    EnterCampaign();
+    EXPECT_EQ(PlayerCampaignRound::Instance().Load(), 101);
+    EXPECT_TRUE(PlayerCampaign::Instance().GetInfoOrNullById(1)->unlocked);
+    EXPECT_FALSE(PlayerCampaign::Instance().GetInfoOrNullById(1)->newChapter) << "no opening: the chapter was played before";
+    Settle();
+    auto& rounds = *Scene()->GetRound();
+    EXPECT_TRUE(Interactable(rounds.GetIndex(0)->m_button));
+    EXPECT_TRUE(Interactable(rounds.GetIndex(1)->m_button));
+    EXPECT_TRUE(Shown(rounds.GetIndex(1)->m_shine));
+    EXPECT_FALSE(Shown(rounds.GetIndex(0)->m_shine));
+}
+
+TEST_F(WarCampaignSceneTest, TheRewardPopupRevealsOneBoxAndItsDoneButtonGoesToTheLobby) {
+    EnterCampaign();
+    auto* scene = Scene();
+    auto& popup = WarCampaignRewardPopup::Build(*scene->gameObject().scene(), scene->GetRound()->gameObject().transform().parent()->gameObject(), scene);
+    popup.Show();
+    World().Step(2);
+    ASSERT_EQ(popup.m_rewardOnes.size(), 3u);
+    for (auto& one : popup.m_rewardOnes) EXPECT_TRUE(Shown(one->m_rewardMystery));
+    EXPECT_FALSE(Shown(popup.m_decideRoot));
+    auto& picked = *popup.m_rewardOnes[1].Get();
+    ASSERT_TRUE(engine::testing::Click(*picked.m_clickButton.Get()));
+    World().Step(1);
+    EXPECT_TRUE(Shown(picked.m_rewardItemRoot));
+    EXPECT_FALSE(Shown(picked.m_rewardMystery));
+    EXPECT_FALSE(popup.m_rewardOnes[0]->gameObject().activeSelf());
+    EXPECT_FALSE(popup.m_rewardOnes[2]->gameObject().activeSelf());
+    EXPECT_TRUE(Shown(popup.m_decideRoot));
+    EXPECT_FALSE(picked.m_clickButton->interactable()) << "a second tap does nothing";
+    const auto [low, high] = WarCampaignRewardOne::CountRange(picked.GetKind());
+    EXPECT_GE(picked.GetCount(), low);
+    EXPECT_LE(picked.GetCount(), high);
+    EXPECT_EQ(TextOf(picked.m_rewardItemNumber), "x" + std::to_string(picked.GetCount()));
+    const char* terms[] = {"gold", "ap", "diamonds", "mineral"};
+    EXPECT_EQ(TextOf(picked.m_rewardItemTitle), Term(terms[static_cast<int>(picked.GetKind())]));
+    ASSERT_TRUE(engine::testing::Click(*popup.m_btnRetry.Get()));
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarCampaign)) << "retry does nothing";
+    ASSERT_TRUE(engine::testing::Click(*popup.m_btnDone.Get()));
+    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main) && !Norvik::GameController::Instance()->IsChangingScene(); }));
+}
+
+TEST(WarCampaignChapterSnap, CellIndexes) {
+    struct Case {
+        const char* name;
+        int index;
+        int n;
+        int expected;
+    } snaps[] = {{"first card", 0, 5, 0}, {"third card", 2, 5, -2}, {"past the end", 7, 5, -4}, {"one card", 3, 1, 0}};
+    for (const auto& c : snaps) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WarCampaignChapterWindow::SnapCellIndex(c.index, c.n), c.expected);
+    }
+    struct Drag {
+        const char* name;
+        float x;
+        int n;
+        int expected;
+    } drags[] = {{"at rest", 0, 5, 0},         {"just left", -99.9f, 5, 0},  {"toward zero", -299.5f, 5, -1}, {"one cell", -300, 5, -2},
+                 {"beyond the end", -5000, 5, -4}, {"right of start", 300, 5, 0}, {"truncated first", -100.9f, 5, -1}};
+    for (const auto& c : drags) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WarCampaignChapterWindow::DestCellIndex(c.x, c.n), c.expected);
+    }
+}
+
+} // namespace wartest
