@@ -963,7 +963,7 @@ TERMS.update({
     "msg_bounty_start_ticket": t("The bounty hunt has begun.", "현상금 사냥이 시작되었습니다."),
     "info_enemy_info": t("Enemy", "적 정보"), "popup_info_npcprofile": t("Profile", "프로필"),
     "info_enemy_mainfleet": t("Main fleet", "주력 함대"),
-    "msg_battle_start": t("Start battle", "전투 시작"), "button_support_effect": t("Support effects", "지원 효과"),
+    "button_support_effect": t("Support effects", "지원 효과"),
     "popup_info_point": t("Leader", "지휘"), "toast_preset_change": t("The preset was changed.", "프리셋이 변경되었습니다."),
     "popup_title_support_list": t("Support effects", "지원 효과"),
     "popup_msg_support_list": t("Bonuses of this fight and of your boosters.", "이번 전투와 부스터의 보너스입니다."),
