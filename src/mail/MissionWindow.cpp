@@ -533,7 +533,7 @@ W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, 
     const float top = withPoints ? 560 : 690;
     if (withPoints) tab.m_pointPanel = &MissionPointPanel::Build(scene, &go);
     if (auto* panel = tab.m_pointPanel.Get()) panel->gameObject().rectTransform()->SetAnchoredPosition({0, 560});
-    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -130 : 0, 940, withPoints ? 1100 : 1360});
+    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -130.f : 0.f, 940, withPoints ? 1100.f : 1360.f});
     (void)top;
     auto& layout = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 10;
