@@ -262,14 +262,19 @@ engine::Routine MedalExchangeWindow::DoReveal(Player::PlayerHero::InfoPtr hero, 
     open->Init();
     if (hero) open->SetDetailByHero(hero);
     else open->SetDetailByItem(tile);
+    // The waits read flags and the window's ref through plain pointers into this frame; each also ends
+    // when the reveal window has gone (closed or destroyed).
+    // The callbacks share the flags, so a callback that comes after this routine has stopped is harmless.
     auto shown = std::make_shared<bool>(false);
-    open->Show([shown] { *shown = true; });
-    // Each wait also ends when the reveal window has gone (closed or destroyed).
-    co_await engine::Until([shown, openRef] { return *shown || !openRef || !openRef->IsShow(); });
-    if (hero) Player::PlayerNewHeroUtil::Add(hero);
     auto confirmed = std::make_shared<bool>(false);
+    const bool* shownFlag = shown.get();
+    const bool* confirmedFlag = confirmed.get();
+    const engine::Ref<MedalExchangeOpenWindow>* window = &openRef;
+    open->Show([shown] { *shown = true; });
+    co_await engine::Until([shownFlag, window] { return *shownFlag || !*window || !(*window)->IsShow(); });
+    if (hero) Player::PlayerNewHeroUtil::Add(hero);
     if (auto* o = openRef.Get()) o->onClose = [confirmed] { *confirmed = true; };
-    co_await engine::Until([confirmed, openRef] { return *confirmed || !openRef || !openRef->IsShow(); });
+    co_await engine::Until([confirmedFlag, window] { return *confirmedFlag || !*window || !(*window)->IsShow(); });
     co_await engine::NextFrame();
 }
 
