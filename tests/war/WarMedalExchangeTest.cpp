@@ -10,6 +10,7 @@
 
 #include "core/GameCommon.h"
 #include "core/GameStatus.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerInventory.h"
@@ -136,7 +137,11 @@ TEST_F(WarMedalExchangeTest, AHeroAndTwoItemsAreRevealedInTurnAndTheCountFollows
     EXPECT_EQ(open.HeroRoot()->transform().localPosition(), window.GetOpenWindow()->m_heroGoalPosition->transform().localPosition());
     EXPECT_NEAR(open.HeroRoot()->transform().localScale().x, 1.0f, 1e-4);
     ASSERT_EQ(Norvik::Player::PlayerHero::Instance().GetInfoList().size(), heroesBefore + 1);
-    EXPECT_TRUE(Norvik::Player::PlayerHero::Instance().GetInfoByImgId(1061)) << "the new hero joined the roster";
+    // The server numbers the new hero past every hero it holds; he joins with his new-arrival badge.
+    std::int64_t newUid = 0;
+    for (const auto& h : Norvik::Player::PlayerHero::Instance().GetInfoList()) newUid = std::max(newUid, h->uid);
+    EXPECT_EQ(Norvik::Player::PlayerHero::Instance().GetInfoOrNullById(newUid)->img_idx, 1061);
+    EXPECT_TRUE(Norvik::Player::PlayerAlertHeroOwn::Instance().IsOn(newUid)) << "marked as newly gained";
 
     // Confirm tapped twice moves on by one reveal only: the item crate, then the boosters.
     ASSERT_TRUE(TapOn(open.m_btnConfirm.Get()));
