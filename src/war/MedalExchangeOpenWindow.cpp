@@ -90,6 +90,7 @@ MedalExchangeOpenWindow& MedalExchangeOpenWindow::Build(engine::Scene& scene, en
     window.m_btnConfirm = &confirm;
     window.m_btnConfirmLabel = confirm.Label();
 
+    window.Init();
     engine::Ref<MedalExchangeOpenWindow> self(&window);
     Hero::LoadUiSkeleton(*window.m_medalChange, kBoxAddress, [self](bool) {
         if (auto* me = self.Get()) me->BoxLoaded();
@@ -111,11 +112,6 @@ void MedalExchangeOpenWindow::BoxLoaded() {
 engine::GameObject* MedalExchangeOpenWindow::HeroRoot() const {
     auto* view = m_heroDetailInfoWindowView.Get();
     return view ? view->HeroRoot() : nullptr;
-}
-
-void MedalExchangeOpenWindow::Awake() {
-    BaseWindow::Awake();
-    Init();
 }
 
 void MedalExchangeOpenWindow::Start() {

@@ -91,7 +91,6 @@ public:
     engine::GameObject* HeroRoot() const;
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

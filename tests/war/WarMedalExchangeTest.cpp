@@ -112,11 +112,6 @@ TEST_F(WarMedalExchangeTest, AHeroAndTwoItemsAreRevealedInTurnAndTheCountFollows
     const int cratesBefore = Norvik::Player::PlayerInventory::Instance().GetNumberById(480);
     const int boostersBefore = Norvik::Player::PlayerInventory::Instance().GetNumberById(101);
     ASSERT_NO_FATAL_FAILURE(Buy(window, 1));
-    // A second tap on an offer while the purchase is on its way opens nothing and sends nothing.
-    ASSERT_TRUE(Pump([&] { return !Dialog()->IsShow(); }, 2s));
-    TapOn(window.m_ones[0]->m_view->m_button->gameObject());
-    EXPECT_FALSE(Dialog()->IsShow());
-
     ASSERT_TRUE(Pump([&] { return open.IsShow(); }, 5s)) << "no reveal";
     EXPECT_EQ(Arg("BuyShopItemByMedal", "eExcahangeType"), "1");
     EXPECT_EQ(Text(window.m_view->m_oneMedalNumaber), "800");
@@ -214,6 +209,19 @@ TEST_F(WarMedalExchangeStatusTest, MailRefusalsAndUnrevealedRewardsOnlyToast) {
         EXPECT_FALSE(open.IsShow()) << "nothing to reveal";
         EXPECT_FALSE(window.IsRevealing());
     }
+
+    // A purchase asked twice before its reply sends once; the offers take no tap meanwhile.
+    window.Request_Buy_ByMedal();
+    EXPECT_TRUE(window.IsPending());
+    for (auto& one : window.m_ones) EXPECT_FALSE(one->Button()->interactable());
+    window.OnClick_Purchase(2);
+    EXPECT_FALSE(Dialog()->IsShow());
+    window.Request_Buy_ByMedal();
+    ASSERT_TRUE(Pump([&] { return !window.IsPending(); }, 5s));
+    World().Step(3);
+    EXPECT_EQ(Purchases(), sent + 1);
+    EXPECT_EQ(Medal(), 400) << "one more purchase of offer 1, by mail";
+    for (auto& one : window.m_ones) EXPECT_TRUE(one->Button()->interactable());
 }
 
 TEST_F(WarMedalExchangeTest, CancelSendsNothing) {
