@@ -119,6 +119,14 @@ UI_SKELETONS.update({
                                                     {"skill_large_%02d" % n: (3.0, LARGE_CUTIN_EVENTS) for n in range(1, 10)}),
     "fx_battle_msg": recruit_skeleton("fx_battle_msg", {"msg_on": (1.6, [("text_on", 0.3), ("text_off", 1.3)])}),
 })
+# The medal exchange's box: the opening, the waiting loop, and per reward a once animation with its
+# reward events ("item_in" shows an item; "ch_in" brings the hero's silhouette, "ch_open" lights him) and
+# its loop.
+UI_SKELETONS.update({
+    "fx_medal_change": recruit_skeleton("fx_medal_change", {
+        "1_opening": (0.8, []), "2_box_loop": (1.0, []), "3_1_get_item": (1.0, [("item_in", 0.6)]), "3_2_get_item_loop": (1.0, []),
+        "4_1_get_ch": (2.0, [("ch_in", 0.4), ("ch_open", 1.6)]), "4_2_get_ch_loop": (1.0, [])}),
+})
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
                       "bg_lobby_common"]

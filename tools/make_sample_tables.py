@@ -1643,7 +1643,7 @@ def tables():
         {"id": 507, "name": t("Advanced recruit ticket", "고급 모집권"), "type": 5, "attribute": 1},
         {"id": 508, "name": t("Special recruit ticket", "특별 모집권"), "type": 5, "attribute": 1},
         {"id": 509, "name": t("Heart recruit ticket", "우정 모집권"), "type": 5, "attribute": 1}]
-        + GREMLIN_MAKER_ITEMS + GREMLIN_SCENE_PARTS + GREMLIN_ITEM_PENDANTS + MAIL_ITEMS)
+        + GREMLIN_MAKER_ITEMS + GREMLIN_SCENE_PARTS + GREMLIN_ITEM_PENDANTS + MAIL_ITEMS + MEDAL_EXCHANGE_ITEMS)
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,
@@ -1719,6 +1719,25 @@ def skill_datas():
         entry(71, 0, 1, (True, False), (False, True), cast, shield),
         entry(171, 1, 1, (True, False), (False, True), cast, shield),
     ]}
+
+
+# Medal exchange (MedalExchangeWindow, MedalExchangeOpenWindow): the three offers, the purchase note and
+# the offers' pictured items (the item crate 480 and the resource crate 433; diamonds are item 4001).
+TERMS.update({
+    "title_medal_exchange": t("Medal exchange", "훈장 교환"),
+    "info_medal_exchange": t("Trade race-war medals for supplies.", "전쟁 훈장을 보급품으로 교환하세요."),
+    "button_item_exchange": t("Item exchange", "아이템 교환"),
+    "msg_item_exchange": t("A hero or items, chosen by luck.", "운에 따라 영웅이나 아이템을 얻습니다."),
+    "button_resource_exchange": t("Resource exchange", "자원 교환"),
+    "msg_resource_exchange": t("Gold and mineral for your islands.", "섬에 쓸 골드와 광물을 얻습니다."),
+    "button_diamond_exchange": t("Diamond exchange", "다이아몬드 교환"),
+    "msg_diamond_exchange": t("A handful of diamonds.", "다이아몬드 한 줌을 얻습니다."),
+    "popup_msg_medal": t("Exchange 200 medals for this offer?", "훈장 200개로 교환할까요?"),
+})
+MEDAL_EXCHANGE_ITEMS = [
+    {"id": 480, "name": t("Item crate", "아이템 상자"), "desc": t("What the medal exchange hands out.", "훈장 교환에서 받는 상자."), "type": 4},
+    {"id": 433, "name": t("Resource crate", "자원 상자"), "desc": t("Gold and mineral, packed.", "포장된 골드와 광물."), "type": 4},
+]
 
 
 def main():

@@ -219,6 +219,37 @@ HeroDetailInfoWindowView::Skill MakeSkill(engine::Scene& scene, engine::GameObje
 
 } // namespace
 
+void HeroDetailInfoWindowView::BuildDetailRows(engine::Scene& scene) {
+    auto* blockGo = m_basicObject.Get();
+    if (!blockGo) return;
+    auto& block = *blockGo;
+    m_statusInfoTitle = &MakeLabel(scene, "StatusTitle", &block, {0, 190, 700, 50});
+    m_attack = MakeStat(scene, block, "Attack", 130);
+    m_defense = MakeStat(scene, block, "Defense", 70);
+    m_admin = MakeStat(scene, block, "Admin", 10);
+    m_leaderShip = MakeStat(scene, block, "LeaderShip", -50);
+    m_skillInfoTitle = &MakeLabel(scene, "SkillTitle", &block, {0, -140, 700, 50});
+    m_skill = MakeSkill(scene, block, "Skill", -210);
+    m_ability = MakeSkill(scene, block, "Ability", -290);
+}
+
+void HeroDetailInfoWindowView::SetHero(const Player::PlayerHero::Info& hero) {
+    const auto record = std::make_shared<Player::PlayerHero::Info>(hero);
+    const Player::PlayerHeroInfoDto dto(record);
+    const HeroJobData* job = HeroAbilityTable::Instance().GetInfoByJobId(hero.job);
+    const auto [attack, defence, govern, leadership] = Player::PlayerHeroCalculatorUtil::GetTotal(hero);
+    HeroName(dto.GetName());
+    JobName(dto.GetJobName());
+    HeroGrade(dto.GetGrade());
+    SingleImage(dto.GetImageId());
+    AttackInfo(1, Term("info_hero_attack"), attack.total);
+    DefenseInfo(2, Term("info_hero_defense"), defence.total);
+    AdminInfo(3, Term("info_hero_govern"), govern.total);
+    LeaderShipInfo(4, Term("info_hero_command"), leadership.total);
+    SetSkill(hero.skill, hero.skill_lvl);
+    SetAbility(job, hero.ability_lvl);
+}
+
 engine::GameObject& HeroDetailInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "HeroDetailInfoWindow", parent);
     root.AddComponent<engine::Image>().SetColor({0.04f, 0.05f, 0.08f, 0.92f});
@@ -242,15 +273,7 @@ engine::GameObject& HeroDetailInfoWindow::Build(engine::Scene& scene, engine::Ga
     window.m_skeleton = &frame.AddComponent<engine::SkeletonGraphic>();
     view.BuildLayout(scene, root);
     window.m_okButton = &MakeButton(scene, "BtnOk", &root, {760, -470, 260, 80}, UIButtonOne::Kind::Ok);
-    auto& block = *view.m_basicObject.Get();
-    view.m_statusInfoTitle = &MakeLabel(scene, "StatusTitle", &block, {0, 190, 700, 50});
-    view.m_attack = MakeStat(scene, block, "Attack", 130);
-    view.m_defense = MakeStat(scene, block, "Defense", 70);
-    view.m_admin = MakeStat(scene, block, "Admin", 10);
-    view.m_leaderShip = MakeStat(scene, block, "LeaderShip", -50);
-    view.m_skillInfoTitle = &MakeLabel(scene, "SkillTitle", &block, {0, -140, 700, 50});
-    view.m_skill = MakeSkill(scene, block, "Skill", -210);
-    view.m_ability = MakeSkill(scene, block, "Ability", -290);
+    view.BuildDetailRows(scene);
 
     engine::Ref<HeroDetailInfoWindow> self(&window);
     window.m_frameLoad = LoadUiSkeleton(*window.m_skeleton, kFrameAddress, [self](bool) {
@@ -281,20 +304,8 @@ void HeroDetailInfoWindow::OnEnable() {
 void HeroDetailInfoWindow::SetDetail(Player::PlayerHero::InfoPtr heroInfo) {
     auto* view = m_view.Get();
     if (!heroInfo || !view) return;
-    const Player::PlayerHeroInfoDto dto(heroInfo);
-    const HeroJobData* job = HeroAbilityTable::Instance().GetInfoByJobId(heroInfo->job);
-    const auto [attack, defence, govern, leadership] = Player::PlayerHeroCalculatorUtil::GetTotal(*heroInfo);
     m_heroInfo = heroInfo;
-    view->HeroName(dto.GetName());
-    view->JobName(dto.GetJobName());
-    view->HeroGrade(dto.GetGrade());
-    view->SingleImage(dto.GetImageId());
-    view->AttackInfo(1, Term("info_hero_attack"), attack.total);
-    view->DefenseInfo(2, Term("info_hero_defense"), defence.total);
-    view->AdminInfo(3, Term("info_hero_govern"), govern.total);
-    view->LeaderShipInfo(4, Term("info_hero_command"), leadership.total);
-    view->SetSkill(heroInfo->skill, heroInfo->skill_lvl);
-    view->SetAbility(job, heroInfo->ability_lvl);
+    view->SetHero(*heroInfo);
 }
 
 void HeroDetailInfoWindow::ResetFrame() {

@@ -122,6 +122,10 @@ public:
     void SetAbility(const HeroJobData* job, int level);
     void HeroBasicInfoVisible(bool visible);
     bool IsBasicInfoVisible() const;
+    // The status title, the four stat rows and the skill and ability rows, built into the text block.
+    void BuildDetailRows(engine::Scene& scene);
+    // Name, job, grade, figure id, the four status totals, skill and ability of a hero record.
+    void SetHero(const Player::PlayerHero::Info& hero);
 
     engine::Ref<engine::Text> m_heroInfoTitle;
     engine::Ref<engine::Text> m_statusInfoTitle;

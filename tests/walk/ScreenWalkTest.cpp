@@ -2748,3 +2748,51 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
 
 } // namespace
 } // namespace boottest
+
+#include "war/MedalExchangeOpenWindow.h"
+#include "war/MedalExchangeWindow.h"
+#include "engine/ui/Canvas.h"
+
+namespace boottest {
+namespace {
+
+// The medal exchange with its offers and purchase note, then the reveal of a hero and of an item, in a
+// scene canvas of the war lobby, opened the way the race war's panels open it.
+class MedalExchangeWalkTest : public ScreenWalkTest {};
+
+TEST_F(MedalExchangeWalkTest, TheOffersTheNoteAndBothRevealsShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::War;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+    ASSERT_TRUE(mainMenu && mainMenu->BattleOne());
+    TapOn(mainMenu->BattleOne()->Button());
+    auto lobby = [&] { return World().FindObjectOfType<WarSelectScene>(); };
+    ASSERT_TRUE(Pump([&] { return lobby() && lobby()->IsShown(); }, 30s)) << "the war lobby never showed";
+    auto& scene = *lobby()->gameObject().scene();
+    auto& canvas = scene.CreateUIObject("RaceCanvas");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(-5);
+    auto& window = MedalExchangeWindow::Build(scene, canvas);
+    window.Init();
+    window.Show({}, true);
+    Stop("medal exchange");
+    TapOn(window.m_ones[0]->Button());
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 5s));
+    Stop("medal exchange note");
+    TapButton(Confirm()->GetBtnOk());
+    auto& open = *window.GetOpenWindow();
+    for (const char* screen : {"medal reveal, hero", "medal reveal, item", "medal reveal, item 2"}) {
+        ASSERT_TRUE(Pump([&] { return open.IsShow() && Shown(open.m_btnBox.Get()); }, 10s)) << screen;
+        TapOn(open.m_btnBox.Get());
+        ASSERT_TRUE(Pump([&] { return Shown(open.m_btnConfirm.Get()); }, 10s)) << screen;
+        Stop(screen);
+        TapButton(open.m_btnConfirm.Get());
+    }
+    ASSERT_TRUE(Pump([&] { return !open.IsShow() && !window.IsRevealing(); }, 10s));
+    EXPECT_EQ(window.m_view->m_oneMedalNumaber->text(), "800");
+    EXPECT_GE(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+} // namespace
+} // namespace boottest

@@ -24,10 +24,11 @@ constexpr int64_t kEmptyPosition = -1;
 // Fleets commissioned on the stand-in are numbered from here on, clear of the sample world's.
 constexpr int64_t kFirstNewUid = 810001;
 // The empire's members this state keeps; the fleet calls change the first five and `max_hero`, the
-// science calls `research_point` and `dark_matter`, the gremlin calls `gremlin_slot_max`.
+// science calls `research_point` and `dark_matter`, the gremlin calls `gremlin_slot_max`, the medal
+// exchange `medal`.
 constexpr std::string_view kEmpireKeys[] = {"gold",       "mineral",        "credit",      "a_point",         "fleet_slot_max",
                                             "preset_max", "max_energy",     "max_hero",    "research_point",  "dark_matter",
-                                            "gremlin_slot_max"};
+                                            "gremlin_slot_max", "medal"};
 
 int64_t IntOf(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);

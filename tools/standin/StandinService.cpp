@@ -490,6 +490,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     if (auto e = selectedEmpire(); auto mission = e ? m_mission.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *mission;
     if (auto e = selectedEmpire(); auto ban = e ? m_ban.Answer(*e, m_player, method, status) : std::nullopt) return *ban;
+    if (auto e = selectedEmpire(); auto medal = e ? m_medal.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *medal;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {
         s_log.Warn("{} {} is not known to the stand-in server; refused with status {}", type, method.name, kUnknownMethodStatus);

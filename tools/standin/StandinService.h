@@ -19,6 +19,7 @@
 #include "StandinCampaign.h"
 #include "StandinStore.h"
 #include "StandinWar.h"
+#include "StandinMedal.h"
 
 #include "engine/json/Json.h"
 #include "engine/net/HttpHeaders.h"
@@ -173,6 +174,8 @@ private:
     StandinBan m_ban;
     // The campaign, bounty and raid calls, on their own per-empire document.
     StandinCampaign m_campaign{m_store, m_fleet};
+    // The medal exchange, on the fleet state's medals, items and heroes.
+    StandinMedal m_medal{m_fleet};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

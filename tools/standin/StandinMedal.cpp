@@ -1,0 +1,125 @@
+#include "StandinMedal.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr const char* kMethod = "BuyShopItemByMedal";
+constexpr int kRewardDirect = 5001;
+constexpr int kRewardRefused = 5003;
+// Resource reward ids the empire keeps: 1 gold, 2 mineral, 3 diamonds.
+constexpr std::pair<int64_t, std::string_view> kResources[] = {{1, "gold"}, {2, "mineral"}, {3, "credit"}};
+
+int64_t IntOf(const json::object& o, std::string_view key) {
+    const auto* v = o.if_contains(key);
+    return v ? engine::json::AsInt64(*v, false).value_or(0) : 0;
+}
+
+const json::array* ArrayOf(const json::object& o, std::string_view key) {
+    const auto* v = o.if_contains(key);
+    return v ? v->if_array() : nullptr;
+}
+
+// Adds the reward's item counts to the inventory; answers the changed records.
+json::array AddItems(StandinFleet::State& state, const json::array* items) {
+    json::array changed;
+    if (!items) return changed;
+    for (const auto& entry : *items) {
+        const auto* item = entry.if_object();
+        if (!item) continue;
+        const int64_t id = IntOf(*item, "item_id");
+        auto stack = std::find_if(state.items.begin(), state.items.end(), [id](const json::object& o) { return IntOf(o, "item_id") == id; });
+        if (stack == state.items.end()) stack = state.items.insert(state.items.end(), json::object{{"item_id", id}, {"item_cnt", 0}});
+        (*stack)["item_cnt"] = IntOf(*stack, "item_cnt") + IntOf(*item, "item_cnt");
+        changed.push_back(json::object{{"item_id", id}, {"item_cnt", IntOf(*stack, "item_cnt")}});
+    }
+    return changed;
+}
+
+// Gives each rewarded hero the next free uid and puts it on the roster; answers the new records.
+json::array AddHeroes(StandinFleet::State& state, const json::array* heroes) {
+    json::array added;
+    if (!heroes) return added;
+    int64_t uid = state.nextUid;
+    for (const auto& hero : state.heroes) uid = std::max(uid, IntOf(hero, "uid") + 1);
+    for (const auto& entry : *heroes) {
+        const auto* sample = entry.if_object();
+        if (!sample) continue;
+        json::object hero = *sample;
+        hero["uid"] = uid++;
+        hero["status"] = "N";
+        hero["assign_id"] = 0;
+        state.heroes.push_back(hero);
+        added.push_back(std::move(hero));
+    }
+    state.nextUid = uid;
+    return added;
+}
+
+void AddResources(StandinFleet::State& state, const json::array* resources) {
+    if (!resources) return;
+    for (const auto& entry : *resources) {
+        const auto* resource = entry.if_object();
+        if (!resource) continue;
+        for (const auto& [id, key] : kResources)
+            if (IntOf(*resource, "res_id") == id) state.empire[key] = IntOf(state.empire, key) + IntOf(*resource, "res_cnt");
+    }
+}
+
+json::value Buy(StandinFleet::State& state, const json::object& sample, const GraphQLMethod& method, int& status) {
+    const std::string* offerText = method.Find("eExcahangeType");
+    const auto* offers = sample.if_contains("offers");
+    const auto* offer = offerText && offers && offers->is_object() ? offers->as_object().if_contains(*offerText) : nullptr;
+    if (!offer || !offer->is_object()) {
+        status = StandinMedal::kWrongOffer;
+        return nullptr;
+    }
+    const json::object& granted = offer->as_object();
+    const int64_t rewardStatus = granted.contains("status") ? IntOf(granted, "status") : kRewardDirect;
+    const int64_t price = IntOf(sample, "price");
+    const int64_t medal = IntOf(state.empire, "medal");
+    if (medal < price) {
+        status = StandinMedal::kNotEnough;
+        return nullptr;
+    }
+    json::object reward{{"status", rewardStatus}};
+    json::object reply;
+    if (rewardStatus != kRewardRefused) state.empire["medal"] = medal - price;
+    if (rewardStatus == kRewardDirect) {
+        reply["item"] = AddItems(state, ArrayOf(granted, "item"));
+        reply["hero"] = AddHeroes(state, ArrayOf(granted, "hero"));
+        AddResources(state, ArrayOf(granted, "resource"));
+        json::object list;
+        for (const char* key : {"item", "resource", "gremlin"})
+            list[key] = ArrayOf(granted, key) ? *ArrayOf(granted, key) : json::array();
+        reward["reward_list"] = std::move(list);
+    }
+    reply["empire"] = json::object{{"medal", IntOf(state.empire, "medal")}, {"credit", IntOf(state.empire, "credit")}};
+    reply["reward"] = std::move(reward);
+    return reply;
+}
+
+} // namespace
+
+std::optional<engine::json::Value> StandinMedal::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
+                                                        const GraphQLMethod& method, int& status, bool& storeFailed) {
+    if (method.name != kMethod) return std::nullopt;
+    if (const auto refusal = SampleRefusal(samples, kMethod, true)) {
+        status = *refusal;
+        return json::value(nullptr);
+    }
+    const json::object& sample = samples.as_object().at(kMethod).as_object();
+    return m_fleet.Apply(
+        empire.idx, samples, [&](StandinFleet::State& state, int& result) { return Buy(state, sample, method, result); }, status,
+        storeFailed);
+}
+
+} // namespace standin
