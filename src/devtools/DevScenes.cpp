@@ -16,13 +16,17 @@
 #include "chat/FileChatManager.h"
 #include "core/IslandRules.h"
 #include "core/TermLookup.h"
+#include "data/AssetTableDocumentSource.h"
 #include "data/HeroSkillTables.h"
+#include "data/ResourceText.h"
 #include "data/TextTables.h"
 #include "island/IslandScene.h"
 #include "island/IslandWorldWindow.h"
 #include "lobby/LobbyWidgets.h"
+#include "player/PlayerSetting.h"
 #include "popups/PopupWidgets.h"
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -106,11 +110,14 @@ void BuildFleet(engine::Scene& scene) {
     auto& battle = root.AddComponent<MockupWarBattle>();
     battle.SetUp(&map, nullptr);
 
-    auto& test = root.AddComponent<InhouseBattleFleet>();
+    // The test wakes once its references are in place.
+    auto& testGo = scene.CreateObject("Test", &root);
+    testGo.SetActive(false);
+    auto& test = testGo.AddComponent<InhouseBattleFleet>();
     test.m_warBattle = &battle;
     test.m_warMap = &map;
-    auto& front = scene.CreateObject("Front", &mapGo);
-    auto& back = scene.CreateObject("Back", &mapGo);
+    auto& front = scene.CreateObject("FrontFleets", &mapGo);
+    auto& back = scene.CreateObject("BackFleets", &mapGo);
     for (int i = 0; i < 3; ++i) {
         auto& f = War::BuildWarBattleFleet(scene, front, 3);
         f.transform().SetLocalPosition({-4.0f, 2.0f - 2.0f * static_cast<float>(i), 0});
@@ -127,6 +134,7 @@ void BuildFleet(engine::Scene& scene) {
                                                TermLookup::GetValue("dev_weapon_beam"), TermLookup::GetValue("dev_weapon_railgun")});
     test.m_weaponIdDropdown = &MakeDropdown(scene, canvas, "WeaponId", 0, 1, {});
     test.m_skillIdDropdown = &MakeDropdown(scene, canvas, "SkillId", 0, 2, {});
+    testGo.SetActive(true);
     Bind(MakeDropdown(scene, canvas, "Front", 1, 0, {"1", "2", "3"}), test, &InhouseBattleFleet::OnValueChanged_Front);
     Bind(MakeDropdown(scene, canvas, "Back", 1, 1, {"1", "2", "3"}), test, &InhouseBattleFleet::OnValueChanged_Back);
     engine::Ref<InhouseBattleFleet> self(&test);
@@ -271,6 +279,10 @@ protected:
 
 private:
     engine::Routine DoBoot() {
+        // Started without the game's boot, the tables come straight from the content pack.
+        if (!ResourceText::Instance().DocumentSource())
+            ResourceText::Instance().SetDocumentSource(std::make_shared<AssetTableDocumentSource>(engine::AssetSystem::Get()));
+        Player::PlayerSetting::Load();
         co_await InfoTermTable::Instance().DoLoad(0, 0.5f, {});
         co_await HeroSkillTable::Instance().DoLoad(0.5f, 1, {});
         const std::string scene = DevScenes::SceneName(s_pending);

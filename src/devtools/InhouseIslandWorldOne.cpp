@@ -1,6 +1,7 @@
 #include "devtools/InhouseIslandWorldOne.h"
 
 #include "core/IslandRules.h"
+#include "core/TermLookup.h"
 #include "island/IslandScene.h"
 #include "island/IslandWorldWindow.h"
 
@@ -14,7 +15,9 @@ const engine::Log s_log("devtools");
 
 void InhouseIslandWorldOne::Start() {
     auto record = std::make_shared<Player::PlayerIslandInfo>();
-    record->status = Player::PlayerIslandStatus::Normal;
+    record->status = std::string(Player::PlayerIslandStatus::Normal);
+    // The marker shows the record's name; the test's own title stands in for one.
+    record->name = TermLookup::GetValue("dev_title_island");
     m_rxInfo = std::make_shared<Player::PlayerIsland::RxInfo>(std::move(record));
     if (auto* marker = m_target.Get()) marker->SetRxInfo(m_rxInfo);
     SetEnv(static_cast<int>(IslandEnvironment::Kind::Forest));

@@ -3,6 +3,7 @@
 #include "chat/FileChatManager.h"
 #include "devtools/InhouseChat.h"
 #include "devtools/InhouseIslandWorldOne.h"
+#include "island/IslandScene.h"
 #include "island/IslandWorldWindow.h"
 
 #include "engine/fs/Files.h"
