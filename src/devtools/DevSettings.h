@@ -7,15 +7,19 @@ namespace Norvik::InHosue {
 
 struct DevSettings {
     // The 8-character phrase of the text round trip and the 13-character one of the record round trip.
-    static inline std::string s_textPhrase = "devphr01";
-    static inline std::string s_chatPhrase = "devchatphrase";
-    // Where the probe posts its query: the stand-in server's GraphQL address by default.
-    static inline std::string s_probeAddress = "http://127.0.0.1:20000/graphql";
+    static constexpr const char* kDefaultTextPhrase = "devphr01";
+    static constexpr const char* kDefaultChatPhrase = "devchatphrase";
+    // The stand-in server's GraphQL address.
+    static constexpr const char* kDefaultProbeAddress = "http://127.0.0.1:20000/graphql";
+
+    static inline std::string s_textPhrase = kDefaultTextPhrase;
+    static inline std::string s_chatPhrase = kDefaultChatPhrase;
+    static inline std::string s_probeAddress = kDefaultProbeAddress;
 
     static void Reset() {
-        s_textPhrase = "devphr01";
-        s_chatPhrase = "devchatphrase";
-        s_probeAddress = "http://127.0.0.1:20000/graphql";
+        s_textPhrase = kDefaultTextPhrase;
+        s_chatPhrase = kDefaultChatPhrase;
+        s_probeAddress = kDefaultProbeAddress;
     }
 };
 
