@@ -1,3 +1,5 @@
+// The developer test scenes exist only in builds with NORVIK_DEVTOOLS; the walk visits them there.
+#ifdef NORVIK_DEVTOOLS
 #include "ScreenWalk.h"
 
 #include "devtools/DevScenesFixture.h"
@@ -58,3 +60,5 @@ TEST_F(DevScenesWalkTest, DeveloperLabelsReadInKorean) {
 }
 
 } // namespace
+
+#endif // NORVIK_DEVTOOLS
