@@ -118,6 +118,13 @@ bool ParseSettings(int argc, char** argv, AppSettings& out, std::string& error, 
     for (const auto& limit : limits)
         cli.add_option(limit.name, *limit.value, fmt::format("{}, in bytes (default: {})", limit.what, *limit.value))
             ->check(NumberIn(1, std::nullopt, true));
+#ifdef NORVIK_DEVTOOLS
+    cli.add_option("--dev-scene", out.devScene, "start a developer test scene instead of the game (fleet, cutin, hero, island, chat, probe)")
+        ->check(CLI::IsMember({"fleet", "cutin", "hero", "island", "chat", "probe"}));
+    cli.add_option("--dev-probe-url", out.devProbeUrl, "GraphQL address of the developer probe scene");
+    cli.add_option("--dev-text-phrase", out.devTextPhrase, "pass phrase of the whisper test's text round trip");
+    cli.add_option("--dev-chat-phrase", out.devChatPhrase, "pass phrase of the whisper test's record round trip");
+#endif
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -34,6 +34,12 @@ struct AppSettings {
     int64_t serverInfoLimit = Norvik::Network::ReplyLimits::ServerInfoBytes;
     int64_t termsFileLimit = Norvik::Network::ReplyLimits::TermsFileBytes;
     int64_t contentFileLimit = Norvik::Network::ReplyLimits::ContentFileBytes;
+    // Builds with the developer test scenes only: the scene to start instead of the game, and the
+    // scenes' settings (empty: their defaults).
+    std::string devScene;
+    std::string devProbeUrl;
+    std::string devTextPhrase;
+    std::string devChatPhrase;
 };
 
 // Parses argv (and the file named by --config, whose lines are "key = value" of the same names).

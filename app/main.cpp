@@ -10,6 +10,10 @@
 #include "start/PlayScenes.h"
 #include "start/StartScene.h"
 #include "ui/UIEffects.h"
+#ifdef NORVIK_DEVTOOLS
+#include "devtools/DevScenes.h"
+#include "devtools/DevSettings.h"
+#endif
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
@@ -116,7 +120,20 @@ int main(int argc, char** argv) {
     Norvik::Start::LoginScene::s_autoPlay = settings.answerDialogs;
     Norvik::Start::LoginScene::Register();
     Norvik::RegisterPlayScenes();
+#ifdef NORVIK_DEVTOOLS
+    if (!settings.devScene.empty()) {
+        using Norvik::InHosue::DevSettings;
+        if (!settings.devProbeUrl.empty()) DevSettings::s_probeAddress = settings.devProbeUrl;
+        if (!settings.devTextPhrase.empty()) DevSettings::s_textPhrase = settings.devTextPhrase;
+        if (!settings.devChatPhrase.empty()) DevSettings::s_chatPhrase = settings.devChatPhrase;
+        Norvik::InHosue::DevScenes::Register();
+        Norvik::InHosue::DevScenes::Start(world, settings.devScene);
+    } else {
+        world.Scenes().LoadScene("Start");
+    }
+#else
     world.Scenes().LoadScene("Start");
+#endif
 
     using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / settings.frameRate));

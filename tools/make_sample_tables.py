@@ -1257,6 +1257,43 @@ TERMS.update({
     "button_find_user": t("Find", "찾기"),
 })
 
+# Developer test scenes (debug builds only).
+TERMS.update({
+    "dev_title_fleet": t("Fleet test", "함대 테스트"),
+    "dev_title_cutin": t("Cut-in test", "컷인 테스트"),
+    "dev_title_hero": t("Hero figure test", "영웅 모습 테스트"),
+    "dev_title_island": t("Island marker test", "섬 표시 테스트"),
+    "dev_title_chat": t("Whisper file test", "귓속말 파일 테스트"),
+    "dev_title_probe": t("GraphQL probe", "GraphQL 확인"),
+    "dev_button_front_attack": t("Front attack", "앞줄 공격"),
+    "dev_button_back_attack": t("Back attack", "뒷줄 공격"),
+    "dev_button_front_skill": t("Front skill", "앞줄 스킬"),
+    "dev_button_back_skill": t("Back skill", "뒷줄 스킬"),
+    "dev_button_player_small": t("Player small", "아군 소형"),
+    "dev_button_enemy_small": t("Enemy small", "적군 소형"),
+    "dev_button_player_large": t("Player large {0}", "아군 대형 {0}"),
+    "dev_button_emotion": t("Random emotion", "무작위 감정"),
+    "dev_button_show": t("Show", "등장"),
+    "dev_button_interactive": t("Interactive", "상호작용"),
+    "dev_button_skill": t("Skill", "스킬"),
+    "dev_button_open": t("Open", "열기"),
+    "dev_button_close": t("Close", "닫기"),
+    "dev_button_text": t("Text", "문장"),
+    "dev_button_chat": t("Record", "기록"),
+    "dev_button_file": t("Append", "추가"),
+    "dev_button_read": t("Read", "읽기"),
+    "dev_button_probe": t("Send again", "다시 보내기"),
+    "dev_button_add_cash": t("Add diamonds", "다이아 추가"),
+    "dev_button_add_medal": t("Add medals", "훈장 추가"),
+    "dev_button_gift_send": t("Send a gift", "선물 보내기"),
+    "dev_button_hamster": t("Add a gremlin", "그렘린 추가"),
+    "dev_button_free_item": t("Add an item", "아이템 추가"),
+    "dev_weapon_repeater": t("Repeater", "연발포"),
+    "dev_weapon_ballista": t("Ballista", "노포"),
+    "dev_weapon_beam": t("Beam", "광선포"),
+    "dev_weapon_railgun": t("Railgun", "레일건"),
+})
+
 # Chat block list, friend choice, share window with its friend picker, and the user report.
 TERMS.update({
     "button_blacklist_open": t("Blocked players", "차단 목록"),

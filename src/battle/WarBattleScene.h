@@ -34,6 +34,12 @@ class WarBattleInfo;
 class WarBattleMap;
 class WarBattlePrologue;
 
+class WarBattleFleet;
+
+// One fleet figure of the battle field under `parent`: `kindIndex` 0 illumion, 1 galleon, 2 caravel,
+// 3 cog, 4 raid (others clamped), with its ships, weapon mount, markers, introduction and shield.
+WarBattleFleet& BuildWarBattleFleet(engine::Scene& scene, engine::GameObject& parent, int kindIndex);
+
 class WarBattleScene : public engine::Behaviour {
 public:
     static constexpr int FLEET_MAX = 5;

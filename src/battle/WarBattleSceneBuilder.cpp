@@ -42,6 +42,8 @@
 
 #include <string>
 
+#include <algorithm>
+
 namespace Norvik::War {
 
 using namespace Popups::widgets;
@@ -88,6 +90,48 @@ engine::SpriteRenderer& MakeSprite(engine::Scene& scene, const std::string& name
     return renderer;
 }
 
+} // namespace
+
+WarBattleFleet& BuildWarBattleFleet(engine::Scene& scene, engine::GameObject& parent, int kindIndex) {
+    static const char* kinds[] = {"illumion", "galleon", "caravel", "cog", "raid"};
+    static const char* sprites[] = {"img_battle_fleet_illumion", "img_battle_fleet_galleon", "img_battle_fleet_caravel", "img_battle_fleet_cog",
+                                    "img_battle_fleet_raid"};
+    const int k = std::clamp(kindIndex, 0, 4);
+    const std::string kind = kinds[k];
+    const std::string sprite = sprites[k];
+    auto& go = scene.CreateObject("Fleet_" + kind, &parent);
+    auto& fleet = go.AddComponent<WarBattleFleet>();
+    // Three ships of the fleet's hull, the player's facing right; each carries one gun.
+    std::vector<engine::Ref<engine::Transform>> guns;
+    for (int s = 0; s < 3; ++s) {
+        auto& ship = MakeSprite(scene, "Ship" + std::to_string(s), &go, sprite, {1.0f, 0.6f}, 2);
+        ship.gameObject().transform().SetLocalPosition({0.25f * s, 0.35f * (s - 1), 0});
+        ship.gameObject().AddComponent<WarBattleFleetAnimator>();
+        guns.emplace_back(&ship.gameObject().transform());
+    }
+    WarBattleFleet::Parts parts;
+    auto& weapon = go.AddComponent<WarBattleFleetWeapon>();
+    weapon.SetUp(&go.transform(), std::move(guns));
+    parts.weapon = &weapon;
+    parts.fxTurnAni = &MakeSprite(scene, "FxTurn", &go, "img_battle_marker_turn", {1.4f, 1.4f}, 3).gameObject().AddComponent<engine::SkeletonAnimation>();
+    parts.fxTargetAni = &MakeSprite(scene, "FxTarget", &go, "img_battle_marker_target", {1.4f, 1.4f}, 3).gameObject().AddComponent<engine::SkeletonAnimation>();
+    auto& intro = scene.CreateObject("FxIntro", &go);
+    auto& introFx = intro.AddComponent<FxIntro>();
+    auto& glow = MakeSprite(scene, "Glow", &intro, "img_battle_fleet_intro", {1.6f, 1.2f}, 3).gameObject();
+    glow.SetActive(false);
+    introFx.m_child = &glow;
+    introFx.m_isRaid = kind == "raid";
+    parts.fxIntro = &intro;
+    auto& shield = MakeSprite(scene, "FxShield", &go, "img_battle_shield", {1.8f, 1.4f}, 4).gameObject();
+    shield.AddComponent<engine::ShieldEffect>();
+    parts.fxShield = &shield;
+    parts.dirTransform = &go.transform();
+    fleet.SetUp(std::move(parts));
+    return fleet;
+}
+
+namespace {
+
 WarBattleMap::Side BuildSide(engine::Scene& scene, engine::GameObject& map, int side) {
     const bool my = side == WarBattleMap::SIDE_MY;
     const float dir = my ? -1.0f : 1.0f;
@@ -112,43 +156,8 @@ WarBattleMap::Side BuildSide(engine::Scene& scene, engine::GameObject& map, int 
     auto& root = scene.CreateObject(my ? "MyFleets" : "EnemyFleets", &map);
     root.transform().SetLocalPosition({dir * kSideX, 0, 0});
     out.fleetsRoot = &root;
-    static const char* kinds[] = {"illumion", "galleon", "caravel", "cog", "raid"};
-    static const char* sprites[] = {"img_battle_fleet_illumion", "img_battle_fleet_galleon", "img_battle_fleet_caravel", "img_battle_fleet_cog",
-                                    "img_battle_fleet_raid"};
     for (int k = 0; k < 5; ++k) {
-        const std::string kind = kinds[k];
-        const std::string sprite = sprites[k];
-        out.templates[k] = [&scene, kind, sprite](engine::GameObject& parent) {
-            auto& go = scene.CreateObject("Fleet_" + kind, &parent);
-            auto& fleet = go.AddComponent<WarBattleFleet>();
-            // Three ships of the fleet's hull, the player's facing right; each carries one gun.
-            std::vector<engine::Ref<engine::Transform>> guns;
-            for (int s = 0; s < 3; ++s) {
-                auto& ship = MakeSprite(scene, "Ship" + std::to_string(s), &go, sprite, {1.0f, 0.6f}, 2);
-                ship.gameObject().transform().SetLocalPosition({0.25f * s, 0.35f * (s - 1), 0});
-                ship.gameObject().AddComponent<WarBattleFleetAnimator>();
-                guns.emplace_back(&ship.gameObject().transform());
-            }
-            WarBattleFleet::Parts parts;
-            auto& weapon = go.AddComponent<WarBattleFleetWeapon>();
-            weapon.SetUp(&go.transform(), std::move(guns));
-            parts.weapon = &weapon;
-            parts.fxTurnAni = &MakeSprite(scene, "FxTurn", &go, "img_battle_marker_turn", {1.4f, 1.4f}, 3).gameObject().AddComponent<engine::SkeletonAnimation>();
-            parts.fxTargetAni = &MakeSprite(scene, "FxTarget", &go, "img_battle_marker_target", {1.4f, 1.4f}, 3).gameObject().AddComponent<engine::SkeletonAnimation>();
-            auto& intro = scene.CreateObject("FxIntro", &go);
-            auto& introFx = intro.AddComponent<FxIntro>();
-            auto& glow = MakeSprite(scene, "Glow", &intro, "img_battle_fleet_intro", {1.6f, 1.2f}, 3).gameObject();
-            glow.SetActive(false);
-            introFx.m_child = &glow;
-            introFx.m_isRaid = kind == "raid";
-            parts.fxIntro = &intro;
-            auto& shield = MakeSprite(scene, "FxShield", &go, "img_battle_shield", {1.8f, 1.4f}, 4).gameObject();
-            shield.AddComponent<engine::ShieldEffect>();
-            parts.fxShield = &shield;
-            parts.dirTransform = &go.transform();
-            fleet.SetUp(std::move(parts));
-            return &fleet;
-        };
+        out.templates[k] = [&scene, k](engine::GameObject& parent) { return &BuildWarBattleFleet(scene, parent, k); };
     }
     return out;
 }

@@ -52,58 +52,6 @@ engine::Slider& MakeSlider(engine::Scene& scene, engine::GameObject* parent, eng
     return slider;
 }
 
-void BuildMarker(engine::Scene& scene, IslandWorldWindow& world, engine::GameObject& mapRoot, engine::GameObject& panels, int index) {
-    auto& marker = scene.CreateObject("IslandWorldOne", &mapRoot);
-    marker.transform().SetLocalPosition({kMarkerSpacing * static_cast<float>(index - kMarkerCount / 2), 0.0f, 0.0f});
-    auto& view = marker.AddComponent<IslandWorldOneView>();
-    auto& aniRoot = scene.CreateObject("AniRoot", &marker);
-    view.m_aniRoot = &aniRoot;
-    for (size_t i = 0; i < view.m_envAnis.size(); ++i) {
-        auto& ani = scene.CreateObject(IslandWorldOneView::kEnvNames[i], &aniRoot);
-        view.m_envAnis[i] = &ani.AddComponent<engine::SkeletonAnimation>();
-        ani.SetActive(false);
-    }
-    // The marker's interface lies on the canvas, small and high, clear of the sea the player drags.
-    const float x = 160.0f * static_cast<float>(index - kMarkerCount / 2);
-    auto& markerUi = MakeRect(scene, "Marker", &panels, {x, 260, 150, 150});
-    auto& status = MakeRect(scene, "StatusPanel", &markerUi, {0, 0, 150, 150});
-    view.m_statusPanel = &status;
-    view.m_canvasGroup = &status.AddComponent<engine::CanvasGroup>();
-    // The touch area stays when the status panel hides, so a marker can be tapped while managing.
-    auto& touch = MakeRect(scene, "Touch", &markerUi, {0, 0, 120, 120});
-    touch.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
-    view.m_touchButton = &touch.AddComponent<engine::Button>();
-    view.m_title = &MakeLabel(scene, "Title", &status, {0, 60, 150, 30});
-    auto& normal = MakeRect(scene, "Normal", &status, {0, -20, 150, 80});
-    view.m_normalPanel = &normal;
-    view.m_heroImage = &MakeImage(scene, "Hero", &normal, {-50, 20, 40, 40});
-    view.m_heroIcon = &MakeRect(scene, "HeroIcon", &normal, {-50, -20, 20, 20});
-    view.m_gradeImage = &MakeImage(scene, "Grade", &normal, {50, 20, 40, 40});
-    auto& harvest = MakeRect(scene, "Harvest", &normal, {50, -20, 30, 30});
-    view.m_harvestButton = &harvest.AddComponent<engine::Button>();
-    for (size_t g = 0; g < view.m_gauges.size(); ++g) {
-        auto& gauge = view.m_gauges[g];
-        auto& root = MakeRect(scene, "Gauge", &normal, {-60.0f + 30.0f * static_cast<float>(g), -40, 28, 8});
-        gauge.root = &root;
-        gauge.icon = &MakeImage(scene, "Icon", &root, {0, 8, 8, 8});
-        auto& bar = MakeRect(scene, "GageBar", &root, {0, 0, 28, 8});
-        gauge.gageBar = &bar;
-        gauge.gage = &MakeImage(scene, "Gage", &bar, {0, 0, 28, 8});
-        gauge.slider = &MakeSlider(scene, &root, {0, 0, 28, 8});
-    }
-    auto& develope = MakeRect(scene, "Develope", &status, {0, -20, 150, 80});
-    view.m_developePanel = &develope;
-    view.m_developeAni = &MakeRect(scene, "DevelopeAni", &develope, {0, 0, 60, 60});
-    view.m_newMark = &MakeRect(scene, "NewMark", &status, {-60, 60, 20, 20});
-    view.m_fullMark = &MakeRect(scene, "FullMark", &status, {60, 60, 20, 20});
-    view.m_newMark->SetActive(false);
-    view.m_fullMark->SetActive(false);
-    auto& one = marker.AddComponent<IslandWorldOne>();
-    one.SetView(&view);
-    one.SetWorld(&world);
-    world.m_islands.emplace_back(&one);
-}
-
 IslandDiscoverButton& BuildDiscoverButton(engine::Scene& scene, engine::GameObject* parent, engine::Rect r) {
     auto& button = MakeButton(scene, "BtnDiscover", parent, r);
     button.SetLabel(TermLookup::GetValue("button_discover"));
@@ -220,6 +168,63 @@ IslandDesignWindow& BuildDesignWindow(engine::Scene& scene, engine::GameObject& 
 
 } // namespace
 
+IslandWorldOne& BuildIslandWorldOne(engine::Scene& scene, IslandWorldWindow* world, engine::GameObject& mapRoot, engine::GameObject& panels,
+                                    int index) {
+    auto& marker = scene.CreateObject("IslandWorldOne", &mapRoot);
+    marker.transform().SetLocalPosition({kMarkerSpacing * static_cast<float>(index - kMarkerCount / 2), 0.0f, 0.0f});
+    auto& view = marker.AddComponent<IslandWorldOneView>();
+    auto& aniRoot = scene.CreateObject("AniRoot", &marker);
+    view.m_aniRoot = &aniRoot;
+    for (size_t i = 0; i < view.m_envAnis.size(); ++i) {
+        auto& ani = scene.CreateObject(IslandWorldOneView::kEnvNames[i], &aniRoot);
+        view.m_envAnis[i] = &ani.AddComponent<engine::SkeletonAnimation>();
+        ani.SetActive(false);
+    }
+    // The marker's interface lies on the canvas, small and high, clear of the sea the player drags.
+    const float x = 160.0f * static_cast<float>(index - kMarkerCount / 2);
+    auto& markerUi = MakeRect(scene, "Marker", &panels, {x, 260, 150, 150});
+    auto& status = MakeRect(scene, "StatusPanel", &markerUi, {0, 0, 150, 150});
+    view.m_statusPanel = &status;
+    view.m_canvasGroup = &status.AddComponent<engine::CanvasGroup>();
+    // The touch area stays when the status panel hides, so a marker can be tapped while managing.
+    auto& touch = MakeRect(scene, "Touch", &markerUi, {0, 0, 120, 120});
+    touch.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
+    view.m_touchButton = &touch.AddComponent<engine::Button>();
+    view.m_title = &MakeLabel(scene, "Title", &status, {0, 60, 150, 30});
+    auto& normal = MakeRect(scene, "Normal", &status, {0, -20, 150, 80});
+    view.m_normalPanel = &normal;
+    view.m_heroImage = &MakeImage(scene, "Hero", &normal, {-50, 20, 40, 40});
+    view.m_heroIcon = &MakeRect(scene, "HeroIcon", &normal, {-50, -20, 20, 20});
+    view.m_gradeImage = &MakeImage(scene, "Grade", &normal, {50, 20, 40, 40});
+    auto& harvest = MakeRect(scene, "Harvest", &normal, {50, -20, 30, 30});
+    view.m_harvestButton = &harvest.AddComponent<engine::Button>();
+    for (size_t g = 0; g < view.m_gauges.size(); ++g) {
+        auto& gauge = view.m_gauges[g];
+        auto& root = MakeRect(scene, "Gauge", &normal, {-60.0f + 30.0f * static_cast<float>(g), -40, 28, 8});
+        gauge.root = &root;
+        gauge.icon = &MakeImage(scene, "Icon", &root, {0, 8, 8, 8});
+        auto& bar = MakeRect(scene, "GageBar", &root, {0, 0, 28, 8});
+        gauge.gageBar = &bar;
+        gauge.gage = &MakeImage(scene, "Gage", &bar, {0, 0, 28, 8});
+        gauge.slider = &MakeSlider(scene, &root, {0, 0, 28, 8});
+    }
+    auto& develope = MakeRect(scene, "Develope", &status, {0, -20, 150, 80});
+    view.m_developePanel = &develope;
+    view.m_developeAni = &MakeRect(scene, "DevelopeAni", &develope, {0, 0, 60, 60});
+    view.m_newMark = &MakeRect(scene, "NewMark", &status, {-60, 60, 20, 20});
+    view.m_fullMark = &MakeRect(scene, "FullMark", &status, {60, 60, 20, 20});
+    view.m_newMark->SetActive(false);
+    view.m_fullMark->SetActive(false);
+    auto& one = marker.AddComponent<IslandWorldOne>();
+    one.SetView(&view);
+    if (world) {
+        one.SetWorld(world);
+        world->m_islands.emplace_back(&one);
+    }
+    return one;
+}
+
+
 void IslandScene::Build(engine::Scene& scene) {
     auto& sceneRoot = scene.CreateObject("IslandScene");
     // Below the persistent scene's bar and shared popups, as the lobby's canvas is.
@@ -241,7 +246,7 @@ void IslandScene::Build(engine::Scene& scene) {
     world.m_islandCamera = &islandCamera;
     world.m_particleCanversRoot = &scene.CreateObject("SeaParticles", &mapRoot);
     auto& markerPanels = MakeFull(scene, "MarkerPanels", &canvasGo);
-    for (int i = 0; i < kMarkerCount; ++i) BuildMarker(scene, world, mapRoot, markerPanels, i);
+    for (int i = 0; i < kMarkerCount; ++i) BuildIslandWorldOne(scene, &world, mapRoot, markerPanels, i);
 
     auto& discover = BuildDiscoverButton(scene, &canvasGo, {760, -440, 260, 100});
     UIMover::Settings mover;

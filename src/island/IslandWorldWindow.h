@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace engine {
+class Scene;
 class Button;
 class CanvasGroup;
 class GameObject;
@@ -134,6 +135,11 @@ private:
     RxInfoPtr m_rxInfo;
     engine::Subscription m_rxInfoSubscribe;
 };
+
+// One island marker (its view on `panels`, its animations under `mapRoot`), the `index`-th of the row of
+// five; joined to `world` when one is given.
+IslandWorldOne& BuildIslandWorldOne(engine::Scene& scene, IslandWorldWindow* world, engine::GameObject& mapRoot, engine::GameObject& panels,
+                                    int index);
 
 class IslandWorldWindow : public BaseBehaviour, public IIslandWorldWindow {
 public:

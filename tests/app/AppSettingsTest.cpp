@@ -43,4 +43,18 @@ TEST_F(AppSettings, HelpShowsTheDefaultDataAndContentFolders) {
     EXPECT_NE(run.output.find("(default: " + content.string() + ")"), std::string::npos) << run.output;
 }
 
+// The developer test scenes are offered only by the builds that carry them (debug builds), never by a
+// release build.
+TEST_F(AppSettings, OffersTheDeveloperScenesOnlyInBuildsThatHaveThem) {
+    const auto help = Run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+#ifdef NORVIK_CLIENT_HAS_DEVTOOLS
+    EXPECT_NE(help.output.find("--dev-scene"), std::string::npos) << help.output;
+#else
+    EXPECT_EQ(help.output.find("--dev-scene"), std::string::npos) << help.output;
+    const auto run = Run("--data " + Data("d") + " --dev-scene probe --frames 1");
+    EXPECT_NE(run.exitCode, 0);
+#endif
+}
+
 } // namespace apptest

@@ -39,6 +39,10 @@ TEST(GraphQLText, ReadsTheDocumentsTheClientWrites) {
         {"unclosed", "query{A(x : \"1\"", "error"},
         {"value not a string", "query{A(x : 1)}", "error"},
         {"text after the end", "query{A }}", "error"},
+        {"field selection", R"(query{Empire(ID : "1"){name gold element1}})", "query|Empire(ID=1){name,gold,element1}"},
+        {"empty selection", R"(query{Empire(ID : "1"){}})", "error"},
+        {"unclosed selection", R"(query{Empire{name gold})", "error"},
+        {"nested selection", R"(query{Empire{hero{name}}})", "error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +59,7 @@ TEST(GraphQLText, ReadsTheDocumentsTheClientWrites) {
             got += "|" + m.name + "(";
             for (size_t i = 0; i < m.args.size(); ++i) got += (i ? "," : "") + m.args[i].first + "=" + m.args[i].second;
             got += ")";
+            for (size_t i = 0; i < m.fields.size(); ++i) got += (i ? "," : "{") + m.fields[i] + (i + 1 == m.fields.size() ? "}" : "");
         }
         EXPECT_EQ(got, c.expected);
     }
@@ -96,6 +101,35 @@ protected:
     std::unique_ptr<StandinService> service;
     standin::StandinReply last;
 };
+
+TEST_F(StandinServiceTest, AnswersTheProbesSelectionFromTheSampleEmpireWithoutASession) {
+    auto reply = Post("/graphql", R"(query{Empire(ID : "1"){gold element1 nothing}})");
+    ASSERT_EQ(last.status, 200) << last.body;
+    const auto* empire = engine::json::Find(reply, "data.Empire");
+    ASSERT_TRUE(empire && empire->is_object()) << last.body;
+    EXPECT_EQ(empire->as_object().size(), 3u);   // the selected fields only
+    EXPECT_EQ(engine::json::GetInt(reply, "data.Empire.gold"), 25000);
+    EXPECT_EQ(engine::json::GetInt(reply, "data.Empire.element1"), 300);
+    EXPECT_TRUE(empire->as_object().at("nothing").is_null());
+
+    Post("/graphql", R"(query{HeroInfoList{name}})");
+    EXPECT_EQ(last.status, 400);
+    EXPECT_NE(last.body.find("HeroInfoList"), std::string::npos);
+}
+
+TEST_F(StandinServiceTest, AnswersTheDeveloperCallsWithTheSampleEmpire) {
+    const std::string token = Register();
+    Post("/graphql", R"(mutation{Empire_Create(UserName : "Aster" SideID : "2" ServerNumber : "1")})", token);
+    for (const char* call : {R"(Empire_AddResources(Credit : "1000"))", R"(GiftSendBySystem(ItemID : "1001" ItemCnt : "1"))",
+                             R"(Gremlin_AddTempGremlin(GremlinID : "1"))", R"(InventoryItemAdd(ItemID : "1001" ItemCnt : "1"))"}) {
+        SCOPED_TRACE(call);
+        const std::string method = std::string(call).substr(0, std::string(call).find('('));
+        auto reply = Post("/graphql", "mutation{" + std::string(call) + "}", token);
+        EXPECT_EQ(engine::json::GetInt(reply, "data." + method + ".status"), 100) << last.body;
+        EXPECT_EQ(engine::json::GetString(reply, "data." + method + ".data.empire.name"), "Aster");
+        EXPECT_EQ(engine::json::GetInt(reply, "data." + method + ".data.empire.gold"), 25000);
+    }
+}
 
 TEST_F(StandinServiceTest, ServerInformationNamesThisServerForEveryService) {
     auto info = Post("/info", "");

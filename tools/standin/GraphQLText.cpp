@@ -139,6 +139,20 @@ std::optional<GraphQLDocument> ParseGraphQL(std::string_view text, std::string& 
                 method.args.emplace_back(std::move(*key), std::move(*value));
             }
         }
+        if (in.Take('{')) {
+            while (!in.Take('}')) {
+                auto field = in.Name();
+                if (!field) {
+                    error = "a field name expected in the selection of " + method.name;
+                    return std::nullopt;
+                }
+                method.fields.push_back(std::move(*field));
+            }
+            if (method.fields.empty()) {
+                error = "the selection of " + method.name + " is empty";
+                return std::nullopt;
+            }
+        }
         doc.methods.push_back(std::move(method));
     }
     in.Take('}');

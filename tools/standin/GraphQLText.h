@@ -1,6 +1,7 @@
 #pragma once
 // Reads the GraphQL documents the client writes: `query{A(x : "1")B }` — a method type, then methods
-// with optional string arguments. Only that shape is understood; anything else is a parse failure.
+// with optional string arguments — and the developer probe's `query{A(x : "1"){f g}}`, a method with a
+// selection of plain fields. Only those shapes are understood; anything else is a parse failure.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace standin {
 struct GraphQLMethod {
     std::string name;
     std::vector<std::pair<std::string, std::string>> args;   // in document order
+    std::vector<std::string> fields;                          // the field selection; empty without one
 
     // The value of an argument, or none.
     const std::string* Find(std::string_view key) const;

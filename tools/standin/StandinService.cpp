@@ -372,6 +372,8 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
         s_log.Warn("GraphQL document refused: {}", error);
         return PlainReply(400, "GraphQL document not understood: " + error + "\n");
     }
+    for (const auto& method : doc->methods)
+        if (!method.fields.empty()) return AnswerSelection(*doc);
     const auto account = m_store.FindByAccessToken(request.headers.Get("access-token"));
     json::object data;
     for (const auto& method : doc->methods) {
@@ -397,6 +399,28 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
     StandinReply reply = JsonReply(json::object{{"data", std::move(data)}});
     if (account) WithSession(reply, *account);
     return reply;
+}
+
+// The developer probe's plain GraphQL: `Empire` with a field selection, answered from the sample empire
+// without a session and in the usual GraphQL shape, holding only the selected fields.
+StandinReply StandinService::AnswerSelection(const GraphQLDocument& doc) {
+    const json::value* sample = engine::json::Find(m_player, "EmpireInfo.empire");
+    const json::object* empire = sample ? sample->if_object() : nullptr;
+    json::object data;
+    for (const auto& method : doc.methods) {
+        if (method.name != "Empire" || method.fields.empty() || !empire) {
+            s_log.Warn("GraphQL selection refused: {}", method.name);
+            return PlainReply(400, "GraphQL document not understood: no selection of " + method.name + "\n");
+        }
+        json::object picked;
+        for (const auto& field : method.fields) {
+            const json::value* value = empire->if_contains(field);
+            picked[field] = value ? *value : json::value(nullptr);
+        }
+        data[method.name] = std::move(picked);
+        AddLogLine(fmt::format("  {} {} selection", doc.type, method.name));
+    }
+    return JsonReply(json::object{{"data", std::move(data)}});
 }
 
 std::optional<StandinEmpire> StandinService::SelectedEmpire(const StandinAccount& account) {
@@ -454,6 +478,14 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         }
         status = kNoEmpire;
         return nullptr;
+    }
+    // The developer calls change nothing here; each answers with the sample empire.
+    if (method.name == "Empire_AddResources" || method.name == "GiftSendBySystem" || method.name == "Gremlin_AddTempGremlin" ||
+        method.name == "InventoryItemAdd") {
+        const json::value* sample = engine::json::Find(m_player, "EmpireInfo.empire");
+        json::value empire = sample ? *sample : json::value(json::object{});
+        if (auto e = selectedEmpire(); e && empire.is_object()) empire.as_object()["name"] = e->name;
+        return json::object{{"empire", std::move(empire)}};
     }
     if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
     if (auto e = selectedEmpire(); auto hero = e ? m_hero.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *hero;

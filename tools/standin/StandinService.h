@@ -141,6 +141,7 @@ private:
     StandinReply HandleInfo();
     StandinReply HandleLogin(const std::string& call, const std::string& body);
     StandinReply HandleGraphQL(const StandinRequest& request);
+    StandinReply AnswerSelection(const GraphQLDocument& doc);
     StandinReply HandleFile(const std::string& method, const std::filesystem::path& folder, std::string_view relative);
     // `storeFailed` is set when a change could not be saved.
     // Takes the refusal set for `method`, if any, into `status`.
