@@ -134,12 +134,21 @@ void DialogTalk::Begin(engine::Routine routine) {
     if (m_play) {
         s_log.Info("a talk replaces the one that plays");
         StopRoutine(m_play);
-        m_msgTweener.Kill();
         StopVoice();
         DespawnActors();
-        m_isPlayging = false;
     }
+    ResetLine();
     m_play = StartRoutine(std::move(routine));
+}
+
+void DialogTalk::ResetLine() {
+    m_msgTweener.Kill();
+    m_isPlayging = false;
+    m_isCompletedMessage = false;
+    m_skipMessage = false;
+    m_nextMessage = false;
+    SetShown(m_arrowDown, false);
+    SetInteractable(false);
 }
 
 void DialogTalk::Opening(int chapterId, bool isReplay, std::function<void()> completed) {
@@ -359,9 +368,8 @@ void DialogTalk::OnClick_Done() {
 
 void DialogTalk::Close() {
     StopVoice();
-    m_msgTweener.Kill();
     DespawnActors();
-    m_isPlayging = false;
+    ResetLine();
     SetShown(m_root, false);
     if (onClose) onClose();
 }
@@ -395,14 +403,18 @@ void DialogTalk::SetActors(const std::array<int, 3>& ids) {
         DialogTalkActor actor;
         actor.m_id = id;
         actor.m_positionIndex = slot;
+        // The shared aide may stand on the screen below: it is borrowed, whether the pool or the
+        // fallback hands it out, and goes back there afterwards.
+        auto* aide = Player::PlayerHeroImageUtil::IsAide(id) ? Hero::AideSingle::Current() : nullptr;
+        engine::GameObject* aideHome = aide ? aide->gameObject().parent() : nullptr;
+        const engine::Vector3 aideAt = aide ? aide->transform().localPosition() : engine::Vector3{};
         engine::GameObject* figure = nullptr;
         if (auto* pool = SinglePoolManager::Instance() ? SinglePoolManager::GetPool(SinglePoolKind::Hero) : nullptr) pool->TrySpawn(id, true, figure);
-        if (!figure && Player::PlayerHeroImageUtil::IsAide(id)) {
-            if (auto* aide = Hero::AideSingle::Current()) {
-                figure = &aide->gameObject();
-                actor.m_borrowedFrom = figure->parent();
-                figure->SetActive(true);
-            }
+        if (!figure && aide) figure = &aide->gameObject();
+        if (aide && figure == &aide->gameObject()) {
+            actor.m_borrowedFrom = aideHome;
+            actor.m_borrowedPosition = aideAt;
+            figure->SetActive(true);
         }
         auto* single = figure ? figure->GetComponent<BaseSingle>() : nullptr;
         if (!single) {
@@ -455,21 +467,18 @@ std::vector<int> DialogTalk::GetExitsActorsNotIncludeTargets(const std::array<in
 }
 
 void DialogTalk::DespawnActors() {
-    for (auto& actor : m_actors) {
-        if (auto* single = actor.m_single.Get()) single->SetColor(engine::Color::White());
-        ReleaseActor(actor);
-    }
+    for (auto& actor : m_actors) ReleaseActor(actor);
     m_actors.clear();
 }
 
 void DialogTalk::ReleaseActor(DialogTalkActor& actor) {
     auto* single = actor.m_single.Get();
     if (!single) return;
-    if (single->GetColor().a < 1) single->SetColor(engine::Color::White());
+    single->SetColor(engine::Color::White());
     // The shared aide belongs to the screen it was borrowed from: it goes back there, not to the pool.
     if (auto* home = actor.m_borrowedFrom.Get()) {
         single->gameObject().SetParent(home, false);
-        single->transform().SetLocalPosition({});
+        single->transform().SetLocalPosition(actor.m_borrowedPosition);
     } else {
         SinglePoolManager::Despawn(&single->gameObject());
     }

@@ -100,6 +100,7 @@ struct DialogTalkActor {
     int m_positionIndex = 0;
     // Set for the shared aide figure, which goes back where it stood instead of to the pool.
     engine::Ref<engine::GameObject> m_borrowedFrom;
+    engine::Vector3 m_borrowedPosition{};
     int m_id = 0;
 
     int PositionNum() const { return m_positionIndex + 1; }
@@ -165,6 +166,8 @@ private:
     engine::Routine DoPlay();
     // A second talk replaces the one that plays.
     void Begin(engine::Routine routine);
+    // Back to no line: nothing typing, the arrow hidden, the tap area resting.
+    void ResetLine();
 
     void PlayVoice(VoiceKind voiceKind, const std::string& voiceFile);
     void SetActors(const std::array<int, 3>& ids);
