@@ -318,6 +318,8 @@ engine::Routine DialogTalk::DoPlay() {
         if (!self) co_return;
         co_await engine::NextFrame();
         if (!self) co_return;
+        // A figure fading into slot 2 comes in lit; the speaker's light is set again once it is in.
+        SetFocusActor(line.img_active);
         SetShown(m_arrowDown, true);
         m_skipMessage = true;
         m_nextMessage = false;
