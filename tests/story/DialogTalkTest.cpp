@@ -325,4 +325,35 @@ TEST_F(StoryTest, FiguresStayMoveAndLeaveWithTheLines) {
     EXPECT_EQ(aide->GetColor(), engine::Color::White());
 }
 
+// A tutorial aide line: one line in the prologue look, the aide's figure lit in slot 1, the first side's
+// voice file; the routine ends once the player has read it and the dialogue has closed.
+TEST_F(StoryTest, ATutorialLinePlaysTheAideOnceAndCloses) {
+    auto* aide = Hero::AideSingle::Current();
+    ASSERT_NE(aide, nullptr);
+    auto& talk = Talk();
+    WordsMent ment;
+    ment.sort_id = 3;
+    ment.ment = "Welcome aboard, commander.";
+    ment.voice_file = "702012";
+    bool ended = false;
+    auto run = [](DialogTalk& t, WordsMent m, int aideId, bool& flag) -> engine::Routine {
+        co_await t.DoPlayTutorial(EmpireSideKind::Tessal, "Mira", aideId, m);
+        flag = true;
+    };
+    talk.StartRoutine(run(talk, ment, aide->GetId(), ended));
+    ASSERT_TRUE(Typed(talk));
+    EXPECT_EQ(TextOf(talk.m_talkerLabel), "Mira");
+    EXPECT_EQ(TextOf(talk.m_messageLabel), "Welcome aboard, commander.");
+    EXPECT_EQ(talk.VoiceFile(), "701012");
+    EXPECT_NEAR(talk.m_background->color().a, 0.4f, 0.01f);
+    ASSERT_EQ(talk.Actors().size(), 1u);
+    EXPECT_EQ(talk.Actors()[0].PositionNum(), 1);
+    EXPECT_TRUE(talk.IsPlaying());
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(ReadThrough(talk), 1);
+    ASSERT_TRUE(Pump([&] { return ended; }));
+    EXPECT_FALSE(talk.IsShow());
+    EXPECT_TRUE(talk.Actors().empty());
+}
+
 } // namespace storytest
