@@ -42,6 +42,8 @@ SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
 # The gremlin maker: its two backgrounds, the result's grade 1 badge and the eggs' single pictures.
 SINGLES += ["bg/bg_gacha_common_02", "bg/bg_gacha_result_02", "common/grade_01_01"]
 SINGLES += ["item/item_%04d" % i for i in (1011, 1021, 1031)]
+# The story dialogue's background for each side.
+SINGLES += ["bg/bg_dialog_1_01", "bg/bg_dialog_2_01"]
 # Skeletal UI effects ("spine/<name>", label "Spine"): the hero detail window's frame, whose "show_text"
 # event reveals the text block, and the glow behind the hero profile's name.
 UI_SKELETONS = {

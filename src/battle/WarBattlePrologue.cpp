@@ -1,6 +1,6 @@
 #include "battle/WarBattlePrologue.h"
 
-#include "battle/PrologueTalkBox.h"
+#include "tutorial/DialogTalk.h"
 #include "battle/WarBattle.h"
 #include "battle/WarBattleLog.h"
 #include "battle/WarBattleScene.h"

@@ -18,9 +18,12 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace Norvik {
+class DialogTalk;
+}
+
 namespace Norvik::War {
 
-class PrologueTalkBox;
 class WarBattle;
 class WarBattleScene;
 
@@ -57,7 +60,7 @@ public:
     engine::Ref<engine::Button> m_btnSkip;
     engine::Ref<WarBattleScene> m_scene;
     engine::Ref<WarBattle> m_warBattle;
-    engine::Ref<PrologueTalkBox> m_dlgTalk;
+    engine::Ref<DialogTalk> m_dlgTalk;
 
 protected:
     void Awake() override;

@@ -3,7 +3,6 @@
 // panel, the result window when the war modes registered it, and the opening battle's own parts (cover,
 // narration, talk box, skip). Positions and sizes are design values for the 1920 x 1080 reference screen.
 #include "battle/IWarBattleResultWindow.h"
-#include "battle/PrologueTalkBox.h"
 #include "battle/WarBattle.h"
 #include "battle/WarBattleCamera.h"
 #include "battle/WarBattleEvent.h"
@@ -24,6 +23,7 @@
 #include "core/SceneLoader.h"
 #include "core/TermLookup.h"
 #include "popups/PopupWidgets.h"
+#include "tutorial/DialogTalk.h"
 #include "tutorial/TutorialLinkFromScene.h"
 #include "ui/UIButtonOne.h"
 
@@ -162,18 +162,6 @@ WarBattleMap::Side BuildSide(engine::Scene& scene, engine::GameObject& map, int 
     return out;
 }
 
-void BuildTalkBox(engine::Scene& scene, engine::GameObject* parent, PrologueTalkBox& talk) {
-    auto& root = MakeRect(scene, "TalkBox", parent, {0, -360, 1500, 280});
-    root.AddComponent<engine::Image>().SetColor({0.05f, 0.07f, 0.12f, 0.92f});
-    // A tap anywhere on the box moves to the next line.
-    talk.m_btnNext = &root.AddComponent<engine::Button>();
-    talk.m_root = &root;
-    MakeIcon(scene, "Portrait", &root, {-600, 60, 220, 300}, "img_battle_talk_portrait");
-    talk.m_nameLabel = &MakeLabel(scene, "Name", &root, {-150, 90, 700, 60});
-    talk.m_lineLabel = &MakeLabel(scene, "Line", &root, {100, -20, 1200, 160});
-    for (auto* label : {talk.m_nameLabel.Get(), talk.m_lineLabel.Get()}) label->SetColor(engine::Color::White());
-}
-
 } // namespace
 
 void WarBattleScene::Build(engine::Scene& scene) {
@@ -247,8 +235,7 @@ void WarBattleScene::Build(engine::Scene& scene) {
     auto& narration = MakeFull(scene, "Narration", &canvasGo);
     auto& narrationLabel = MakeLabel(scene, "Label", &narration, {0, 0, 1400, 400});
     narrationLabel.SetColor(engine::Color::White());
-    auto& talk = sceneRoot.AddComponent<PrologueTalkBox>();
-    BuildTalkBox(scene, &canvasGo, talk);
+    auto& talk = DialogTalk::Build(scene, canvasGo);
     auto& prologueHud = MakeFull(scene, "PrologueHudRoot", &canvasGo);
     auto& prologueSkip = MakeTermButton(scene, "BtnSkip", &prologueHud, {800, 460, 220, 100}, "button_war_skip");
 

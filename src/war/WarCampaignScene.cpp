@@ -56,33 +56,6 @@ bool TutorialActive() {
 
 } // namespace
 
-// ---- talk box ----
-
-engine::Routine CampaignTalkBox::DoPlayPrologue(EmpireSideKind, std::vector<int>, std::vector<CampaignDialogueLine>, std::function<void()> completed) {
-    if (completed) completed();
-    co_return;
-}
-
-void CampaignTalkBox::Opening(int chapterId, bool replay, std::function<void()> completed) {
-    (void)replay;
-    PlayerCampaign::Instance().Save(chapterId, Player::CutSceneStep::Openning);
-    if (completed) completed();
-}
-
-void CampaignTalkBox::Ending(int chapterId, int roundId, bool replay, std::function<void()> completed) {
-    (void)roundId;
-    PlayerCampaign::Instance().Save(chapterId, Player::CutSceneStep::Ending);
-    if (replay) PlayerCampaignRound::Instance().DeleteSavedData();
-    if (completed) completed();
-}
-
-void CampaignTalkBox::RoundOpening(int roundId, std::function<void()> completed) {
-    auto& rounds = PlayerCampaignRound::Instance();
-    rounds.ViewDialog(roundId);
-    if (const auto round = rounds.GetInfoOrNullById(roundId); round && !round->completed) rounds.Save(roundId);
-    if (completed) completed();
-}
-
 // ---- chapter card ----
 
 void WarCampaignChapterOneView::LateUpdate() {

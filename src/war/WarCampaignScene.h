@@ -32,19 +32,6 @@ class WarCampaignRoundWindow;
 class WarCampaignReplayWindow;
 class WarCampaignScene;
 
-// The campaign's talk box until the story player is part of the game: every talk completes at once,
-// keeping the records the story player keeps (the cut-scene record, the round's talk marked viewed and
-// the round record of a round not yet completed).
-class CampaignTalkBox : public engine::Behaviour, public IDialogTalk {
-public:
-    engine::Routine DoPlayPrologue(EmpireSideKind empireSide, std::vector<int> heroImageIds, std::vector<CampaignDialogueLine> dlgList,
-                                   std::function<void()> completed) override;
-    void Close() override {}
-    void Opening(int chapterId, bool replay, std::function<void()> completed) override;
-    void Ending(int chapterId, int roundId, bool replay, std::function<void()> completed) override;
-    void RoundOpening(int roundId, std::function<void()> completed) override;
-};
-
 class WarCampaignChapterOneView : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> m_mainTitleLabel, m_subTitleLabel, m_levelLimitLabel;

@@ -7,6 +7,7 @@
 #include "war/WarCampaignTarget.h"
 
 #include "core/SceneLoader.h"
+#include "tutorial/DialogTalk.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
 #include "engine/core/GameObject.h"
@@ -135,8 +136,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     auto& popupRoot = scene.CreateUIObject("PopupRoot", &canvasGo);
     auto& target = BuildTargetEnemyWindow(scene, popupRoot);
     auto& btns = scene.CreateUIObject("Btns", &canvasGo);
-    auto& talkGo = scene.CreateUIObject("DialogTalk", &canvasGo);
-    auto& talk = talkGo.AddComponent<CampaignTalkBox>();
+    auto& talk = DialogTalk::Build(scene, canvasGo);
 
     auto& campaign = sceneRoot.AddComponent<WarCampaignScene>();
     campaign.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();

@@ -14,7 +14,7 @@
 #include "battle/WarBattleFleetOwn.h"
 #include "battle/WarBattleHud.h"
 #include "battle/WarBattleInfo.h"
-#include "battle/PrologueTalkBox.h"
+#include "tutorial/DialogTalk.h"
 #include "battle/WarBattleEvent.h"
 #include "battle/WarBattleMap.h"
 #include "battle/WarBattlePrologue.h"
@@ -281,6 +281,8 @@ std::string Replay(const GoldenCase& c) {
         world.Step();
         recorder.Frame(scene, log);
         if (prologue) recorder.Parts(opening);
+        // The player reads on as soon as a line of the talk is complete.
+        if (auto* talk = prologue ? opening->m_dlgTalk.Get() : nullptr; talk && talk->IsPlaying() && talk->m_arrowDown->activeSelf()) talk->OnClick_Done();
         if (settle < 0 && ((prologue && opening->IsEnding()) || (!prologue && scene->ChangedTo()))) settle = 5;
         if (settle >= 0 && settle-- == 0) break;
     }

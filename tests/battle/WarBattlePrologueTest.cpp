@@ -65,11 +65,11 @@ TEST_F(WarBattlePrologueTest, ASkipDuringTheTalkClosesItAndGoesOnToTheCommanderN
     PumpFor(3.05);
     EXPECT_EQ(prologue->m_narrationLabel->text(), "Line 2");
     // The talk of round 100 after the fleets have entered.
-    ASSERT_TRUE(Pump([&] { return talk->IsShow(); }));
+    ASSERT_TRUE(Pump([&] { return talk->IsShow() && talk->IsCompletedMessage() && !talk->m_messageLabel->text().empty(); }));
     EXPECT_FALSE(Shown(prologue->m_narrationRoot));
     EXPECT_TRUE(Scene()->m_myHeroOwn->GetOne(0)->gameObject().activeSelf());
-    EXPECT_EQ(talk->m_nameLabel->text(), "Aide");
-    EXPECT_EQ(talk->m_lineLabel->text(), "Line 1");
+    EXPECT_EQ(talk->m_talkerLabel->text(), "Aide");
+    EXPECT_EQ(talk->m_messageLabel->text(), "Line 1");
 
     engine::Time::SetTimeScale(2);
     ASSERT_TRUE(Press(prologue->m_btnSkip.Get()));
@@ -103,9 +103,13 @@ TEST_F(WarBattlePrologueTest, PlayedThroughTheFieldFadesFromTurnSevenAndTheNameP
     auto* prologue = Prologue();
     auto* talk = prologue->m_dlgTalk.Get();
     ASSERT_TRUE(Pump([&] { return talk->IsShow(); }));
-    // The opening fade has uncovered the field; a tap on the talk box moves on.
+    // The opening fade has uncovered the field; taps on the talk read it through, a line at a time.
     EXPECT_FALSE(prologue->m_background->gameObject().activeSelf());
-    ASSERT_TRUE(engine::testing::Tap(World(), *talk->m_root.Get()));
+    for (int taps = 0; taps < 20 && talk->IsShow(); ++taps) {
+        ASSERT_TRUE(Pump([&] { return !talk->IsShow() || talk->m_btnDone->interactable(); }));
+        if (talk->IsShow()) ASSERT_TRUE(engine::testing::Tap(World(), talk->m_btnDone->gameObject()));
+        World().Step();
+    }
     ASSERT_TRUE(Pump([&] { return !talk->IsShow(); }));
     ASSERT_TRUE(Pump([&] { return Turn() == 6; }));
     EXPECT_FALSE(prologue->m_background->gameObject().activeSelf());

@@ -7,7 +7,7 @@
 
 #include "BattleEntry.h"
 
-#include "battle/PrologueTalkBox.h"
+#include "tutorial/DialogTalk.h"
 #include "battle/WarBattle.h"
 #include "battle/WarBattleFleetOwn.h"
 #include "battle/WarBattleInfo.h"

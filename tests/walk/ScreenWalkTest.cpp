@@ -16,7 +16,7 @@
 #include "island/IslandFixture.h"
 #include "support/StandinWorld.h"
 
-#include "battle/PrologueTalkBox.h"
+#include "tutorial/DialogTalk.h"
 #include "battle/WarBattleFleetOwn.h"
 #include "battle/WarBattleInfo.h"
 #include "battle/WarBattlePrologue.h"

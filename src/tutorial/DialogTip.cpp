@@ -1,0 +1,221 @@
+#include "tutorial/DialogTip.h"
+
+#include "tutorial/DialogTalk.h"
+
+#include "core/EmpireSideKind.h"
+#include "data/TutorialTables.h"
+#include "player/PlayerImageUtil.h"
+#include "popups/PopupWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
+#include <array>
+
+namespace Norvik {
+
+using Popups::widgets::MakeLabel;
+using Popups::widgets::MakeRect;
+
+namespace {
+
+// The panel's height for each position, on the 1920 x 1080 reference canvas.
+constexpr std::array<float, 8> kPositionY{325, 300, 0, -85, -130, -300, -340, -365};
+
+void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (auto* l = label.Get()) l->SetText(text);
+}
+
+void SetPortrait(const engine::Ref<engine::Image>& image, int id) {
+    auto* img = image.Get();
+    if (!img) return;
+    const auto sprite = Player::PlayerHeroImageUtil::GetSprite(id);
+    img->SetSprite(sprite ? &*sprite : nullptr);
+    img->SetEnabled(sprite.has_value());
+    if (sprite) img->SetNativeSize();
+}
+
+// Name and portrait of the player's aide.
+template <class Panel>
+void SetAide(Panel& panel) {
+    const int side = static_cast<int>(DialogTalk::PlayerSide());
+    panel.SetHeroName(EmpireSideKindUtil::ToAideName(side));
+    panel.SetHeroIconId(EmpireSideKindUtil::ToAideId(side));
+}
+
+// The shared look: a speech panel with a portrait frame, the name and the text.
+engine::GameObject& BuildPanel(engine::Scene& scene, engine::GameObject& root, engine::Ref<engine::Image>& heroImg, engine::Ref<engine::Text>& talker,
+                               engine::Ref<engine::Text>& message) {
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1100, 220});
+    panel.AddComponent<engine::Image>().SetColor({0.08f, 0.1f, 0.16f, 0.94f});
+    auto& frame = MakeRect(scene, "PortraitFrame", &panel, {-460, 0, 180, 200});
+    frame.AddComponent<engine::Image>().SetColor({0.3f, 0.34f, 0.5f, 1});
+    auto& portrait = MakeRect(scene, "HeroImg", &frame, {0, 0, 180, 200});
+    heroImg = &portrait.AddComponent<engine::Image>();
+    talker = &MakeLabel(scene, "Talker", &panel, {80, 70, 880, 50});
+    message = &MakeLabel(scene, "Message", &panel, {80, -30, 880, 140});
+    for (auto* label : {talker.Get(), message.Get()}) {
+        label->SetColor(engine::Color::White());
+        label->SetRaycastTarget(false);
+    }
+    return panel;
+}
+
+} // namespace
+
+DialogTipData DialogTipData::Create(int id) {
+    const auto* row = TutorialGuideTable::Instance().GetInfoById(id);
+    return {row ? row->text : std::string("tip")};
+}
+
+// ---- DialogTip ----
+
+DialogTip& DialogTip::Build(engine::Scene& scene, engine::GameObject& parent) {
+    // Woken once its parts are in place.
+    auto& holder = MakeRect(scene, "DialogTip", &parent, {0, 0, 1920, 1080});
+    holder.SetActive(false);
+    auto& root = MakeRect(scene, "Root", &holder, {0, 0, 1920, 1080});
+    auto& tip = holder.AddComponent<DialogTip>();
+    tip.m_root = &root;
+    tip.m_panel = &BuildPanel(scene, root, tip.m_heroImg, tip.m_talkerLabel, tip.m_messageLabel);
+    holder.SetActive(true);
+    return tip;
+}
+
+void DialogTip::Awake() {
+    SetLabel(m_talkerLabel, {});
+    SetLabel(m_messageLabel, {});
+    SetIsActive(false);
+}
+
+void DialogTip::SetData(const DialogTipData& tipData) {
+    SetAide(*this);
+    SetLabel(m_messageLabel, tipData.msg);
+}
+
+void DialogTip::SetPosition(PositionKind kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    auto* panel = m_panel.Get();
+    auto* rect = panel ? panel->rectTransform() : nullptr;
+    if (!rect || index >= kPositionY.size()) return;
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, kPositionY[index]});
+}
+
+bool DialogTip::IsActive() const { return m_root.Get() && m_root->activeSelf(); }
+void DialogTip::SetIsActive(bool value) {
+    if (auto* root = m_root.Get()) root->SetActive(value);
+}
+void DialogTip::SetHeroName(const std::string& name) { SetLabel(m_talkerLabel, engine::ui::EscapeRichText(name)); }
+void DialogTip::SetHeroIconId(int id) { SetPortrait(m_heroImg, id); }
+
+// ---- DialogTipTyping ----
+
+DialogTipTyping& DialogTipTyping::Build(engine::Scene& scene, engine::GameObject& parent) {
+    auto& holder = MakeRect(scene, "DialogTipTyping", &parent, {0, 0, 1920, 1080});
+    holder.SetActive(false);
+    auto& root = MakeRect(scene, "Root", &holder, {0, 0, 1920, 1080});
+    auto& tip = holder.AddComponent<DialogTipTyping>();
+    tip.m_root = &root;
+    auto& panel = BuildPanel(scene, root, tip.m_heroImg, tip.m_talkerLabel, tip.m_messageLabel);
+    tip.m_btnDone = &panel.AddComponent<engine::Button>();
+    auto& arrow = MakeRect(scene, "ArrowDown", &panel, {500, -80, 40, 30});
+    arrow.AddComponent<engine::Image>().SetColor(engine::Color::White());
+    tip.m_arrowDown = &arrow;
+    holder.SetActive(true);
+    return tip;
+}
+
+void DialogTipTyping::Awake() {
+    SetLabel(m_talkerLabel, {});
+    SetLabel(m_messageLabel, {});
+    if (auto* arrow = m_arrowDown.Get()) arrow->SetActive(false);
+    SetInteractable(false);
+    SetIsActive(false);
+}
+
+void DialogTipTyping::Start() {
+    if (auto* b = m_btnDone.Get()) {
+        engine::Ref<DialogTipTyping> self(this);
+        Subscriptions().Add(b->onClick.Subscribe([self] {
+            if (auto* me = self.Get()) me->OnClick_Done();
+        }));
+    }
+}
+
+void DialogTipTyping::SetData(const DialogTipData& tipData) {
+    m_speechStr = tipData.msg;
+    SetAide(*this);
+    SetLabel(m_messageLabel, {});
+}
+
+void DialogTipTyping::Play() {
+    SetIsActive(true);
+    m_skipMessage = false;
+    m_nextMessage = false;
+    SetInteractable(true);
+    StartRoutine(DoPlay());
+}
+
+engine::Routine DialogTipTyping::DoPlay() {
+    engine::Ref<DialogTipTyping> self(this);
+    // A plain pointer in the awaited predicates: the frame keeps `self` alive.
+    const engine::Ref<DialogTipTyping>* me = &self;
+    m_isPlayging = true;
+    m_isCompletedMessage = false;
+    if (auto* label = m_messageLabel.Get()) {
+        label->SetText({});
+        const float seconds = m_speechSpeed * static_cast<float>(engine::VisibleCharacterCount(m_speechStr, true)) * 0.5f;
+        auto& tween = engine::DOText(*label, m_speechStr, seconds, true);
+        tween.OnComplete([self] {
+            if (auto* me = self.Get()) me->m_isCompletedMessage = true;
+        });
+        m_msgTweener = engine::TweenHandle(tween);
+    } else {
+        m_isCompletedMessage = true;
+    }
+    SetInteractable(true);
+    co_await engine::Until([me] { return !*me || (*me)->m_isCompletedMessage; });
+    if (!self) co_return;
+    co_await engine::NextFrame();
+    if (!self) co_return;
+    m_skipMessage = true;
+    m_nextMessage = false;
+    SetInteractable(true);
+    co_await engine::Until([me] { return !*me || (*me)->m_nextMessage; });
+    if (!self) co_return;
+    m_isPlayging = false;
+    SetIsActive(false);
+}
+
+void DialogTipTyping::OnClick_Done() {
+    if (!m_skipMessage) {
+        m_skipMessage = true;
+        SetInteractable(false);
+        if (m_msgTweener) m_msgTweener.Kill(true);
+        else m_isCompletedMessage = true;
+        return;
+    }
+    if (m_nextMessage) return;
+    m_nextMessage = true;
+    SetInteractable(false);
+}
+
+void DialogTipTyping::SetInteractable(bool value) {
+    if (auto* b = m_btnDone.Get()) b->SetInteractable(value);
+}
+
+bool DialogTipTyping::IsActive() const { return m_root.Get() && m_root->activeSelf(); }
+void DialogTipTyping::SetIsActive(bool value) {
+    if (auto* root = m_root.Get()) root->SetActive(value);
+}
+void DialogTipTyping::SetHeroName(const std::string& name) { SetLabel(m_talkerLabel, engine::ui::EscapeRichText(name)); }
+void DialogTipTyping::SetHeroIconId(int id) { SetPortrait(m_heroImg, id); }
+
+} // namespace Norvik

@@ -1,0 +1,91 @@
+#pragma once
+// The tutorial's speech panel: the side's aide (portrait and name) says one guide text, at one of eight
+// heights so that it never covers what the arrow points at. `DialogTipTyping` is the same panel typing
+// its text and waiting for taps.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+} // namespace engine
+
+namespace Norvik {
+
+struct DialogTipData {
+    std::string msg;
+    // The guide text of row `id`, or "tip" without a row.
+    static DialogTipData Create(int id);
+};
+
+class DialogTip : public engine::Behaviour {
+public:
+    enum class PositionKind : int { OverTop = 0, Top = 1, Middle = 2, LittleBottom = 3, SemiBottom = 4, Bottom = 5, OverBottom = 6, Floor = 7 };
+
+    // The panel's layout under `parent`.
+    static DialogTip& Build(engine::Scene& scene, engine::GameObject& parent);
+
+    void SetData(const DialogTipData& tipData);
+    void SetPosition(PositionKind kind);
+    bool IsActive() const;
+    void SetIsActive(bool value);
+    void SetHeroName(const std::string& name);
+    void SetHeroIconId(int id);
+
+    engine::Ref<engine::GameObject> m_root;
+    engine::Ref<engine::GameObject> m_panel;
+    engine::Ref<engine::Image> m_heroImg;
+    engine::Ref<engine::Text> m_talkerLabel, m_messageLabel;
+
+protected:
+    void Awake() override;
+};
+
+class DialogTipTyping : public engine::Behaviour {
+public:
+    enum class PositionKind : int { Top = 0, Bottom = 1 };
+    static constexpr float kDefaultSpeechSpeed = 0.04f;
+
+    static DialogTipTyping& Build(engine::Scene& scene, engine::GameObject& parent);
+
+    void SetData(const DialogTipData& tipData);
+    void Play();
+    bool IsPlaying() const { return m_isPlayging; }
+    void OnClick_Done();
+    void SetPosition(PositionKind kind) { (void)kind; }
+    bool IsActive() const;
+    void SetIsActive(bool value);
+    void SetHeroName(const std::string& name);
+    void SetHeroIconId(int id);
+
+    engine::Ref<engine::GameObject> m_root;
+    engine::Ref<engine::Image> m_heroImg;
+    engine::Ref<engine::Text> m_talkerLabel, m_messageLabel;
+    engine::Ref<engine::Button> m_btnDone;
+    engine::Ref<engine::GameObject> m_arrowDown;
+    float m_speechSpeed = kDefaultSpeechSpeed;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine DoPlay();
+    void SetInteractable(bool value);
+
+    bool m_isPlayging = false;
+    bool m_skipMessage = false;
+    bool m_nextMessage = false;
+    bool m_isCompletedMessage = false;
+    engine::TweenHandle m_msgTweener;
+    std::string m_speechStr;
+};
+
+} // namespace Norvik
