@@ -1,14 +1,20 @@
 // The battle replay headless on the manual clock (frames of 1/60 s): the longest recorded battle of the
-// stand-in played through the whole battle scene, in replayed turns per second of wall time. Beside it,
-// in the same run, a bare loop over the same record's events (turns, actions, sub-actions and targets
-// copied into plain arrays, the same number texts made) stepped through as many frames of an empty
-// world. It prints both rates, their ratio and the goal: the replay at most 4 times the bare time.
+// stand-in played through the whole battle scene (with the tables it reads loaded, as in a started
+// client), in replayed turns per second of wall time. Beside it, in the same run, a bare loop over the
+// same record's events (turns, actions, sub-actions, targets and splashes copied into plain arrays, the
+// same number texts made) stepped through as many frames of an empty world. Both worlds run the engine
+// services of a client. It prints both rates, their ratio and the goal: the replay at most 4 times the
+// bare time.
 #include "EmptyWorldFrame.h"
 
 #include "battle/FxDamagePoint.h"
 #include "battle/WarBattleScene.h"
 #include "core/SceneKind.h"
 #include "core/SingletonRegistry.h"
+#include "data/HeroSkillTables.h"
+#include "data/ResourceText.h"
+#include "data/ShipFormationTable.h"
+#include "data/ShipTables.h"
 #include "player/PlayerWarBattle.h"
 #include "player/PlayerWarSituation.h"
 
@@ -54,6 +60,22 @@ engine::json::Value ReadRecord(const fs::path& path) {
     return parsed ? *parsed : engine::json::Value{};
 }
 
+template <class Table> bool LoadTable() {
+    JsonDocumentResult doc;
+    doc.address = Table::kLabel;
+    auto parsed = engine::json::Parse(
+        engine::fs::ReadAll(fs::path(NORVIK_SOURCE_DIR) / "content" / "Table" / "en" / (std::string(Table::kLabel) + ".json")).value_or(""));
+    if (!parsed) return false;
+    doc.value = std::move(*parsed);
+    return Table::Instance().ApplyDocument(doc);
+}
+
+// The tables the replay reads, as a client has them after its start: the formations place the fleets,
+// the skill rows give the cut-ins their rarity, the weapon rows the weapon kinds.
+bool LoadBattleTables() {
+    return LoadTable<ShipFormationTable>() && LoadTable<HeroSkillTable>() && LoadTable<WeaponDataTable>();
+}
+
 // The record with the most turns (the larger file on a tie).
 fs::path LongestRecord() {
     fs::path best;
@@ -81,11 +103,16 @@ void BM_BattleReplay(benchmark::State& state) {
     for (auto _ : state) {
         SingletonRegistry::ResetAllForTests();
         engine::testing::TestWorld world{kFrame};
+        benchsupport::BringUpClientServices();
         engine::Random::InitState(42);
         engine::Time::SetTimeScale(1);
         world.Service<engine::Screen>().SetSize(1920, 1080);
         engine::AssetSystem::Get().Configure(
             {fs::path(NORVIK_SOURCE_DIR) / "content", fs::temp_directory_path() / "norvik-battlebench-cache", "", {}});
+        if (!LoadBattleTables()) {
+            state.SkipWithError("the battle tables do not read");
+            return;
+        }
         auto& battle = Player::PlayerWarBattle::Instance();
         if (!battle.ApplyBattleReply(ReadRecord(record))) {
             state.SkipWithError("the record does not read");
@@ -130,6 +157,7 @@ void BM_BareEventLoop(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         engine::testing::TestWorld world{kFrame};
+        benchsupport::BringUpClientServices();
         const auto start = Clock::now();
         std::vector<int> turns;
         std::vector<int> actions;
@@ -145,6 +173,11 @@ void BM_BareEventLoop(benchmark::State& state) {
                     for (const auto& target : sub.target) {
                         hits.push_back({target.fleetId, target.damage, target.destroy_count});
                         texts.push_back(War::FxDamagePoint::PointText(target.heal > 0 ? target.heal : target.damage, target.heal <= 0));
+                    }
+                    // Splashed fleets show their damage too.
+                    for (const auto& splash : sub.splash) {
+                        hits.push_back({splash.fleetId, splash.damage, splash.destroy_count});
+                        texts.push_back(War::FxDamagePoint::PointText(splash.damage, true));
                     }
                 }
             }

@@ -12,14 +12,20 @@
 
 namespace benchsupport {
 
+// Brings up in the current world the engine services every client frame pays for (HTTP polling, the
+// asset system).
+inline void BringUpClientServices() {
+    engine::net::Http();
+    engine::AssetSystem::Get();
+}
+
 // Steps the world once per benchmark iteration and returns the wall time of one frame in microseconds
 // (also set as the `us_per_frame` counter).
 inline double EmptyWorldFrameUs(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     engine::Log::SetLevel(engine::LogLevel::Error);
     engine::testing::TestWorld world;
-    engine::net::Http();
-    engine::AssetSystem::Get();
+    BringUpClientServices();
     world.Step(10);
     const auto start = Clock::now();
     long frames = 0;

@@ -36,6 +36,7 @@ public:
         kGraphicRoleBit = 1,
         kRaycastTargetRoleBit = 2,  // a graphic that takes pointer hits (kept here, beside the others, for the ray cast)
         kCanvasGroupRoleBit = 4,
+        kCanvasRoleBit = 8,
     };
     uint8_t roles() const { return m_roles; }
 

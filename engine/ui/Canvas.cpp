@@ -49,14 +49,19 @@ void Canvas::FitToScreen() {
     auto& screen = Screen::Get();
     float s = scaleFactor();
     float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-    rt->pivot = {0.5f, 0.5f};
+    const Vector2 centre{0.5f, 0.5f};
+    rt->anchorMin = rt->anchorMax = centre;
+    rt->pivot = centre;
     rt->sizeDelta = {w / s, h / s};
     Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::One();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    rt->SetLocalScale({div(s, parentScale.x), div(s, parentScale.y), 1});
-    rt->SetLocalEulerAngles({});
-    rt->SetPosition({w / 2, h / 2, rt->position().z});
+    // Setting a placement that is already there would still make every transform under the canvas
+    // work its placement out again; this runs twice a frame.
+    const Vector3 scale{div(s, parentScale.x), div(s, parentScale.y), 1};
+    if (rt->localScale() != scale) rt->SetLocalScale(scale);
+    if (rt->localEulerAngles() != Vector3{}) rt->SetLocalEulerAngles({});
+    const Vector3 position = rt->position();
+    if (position.x != w / 2 || position.y != h / 2) rt->SetPosition({w / 2, h / 2, position.z});
 }
 
 void Canvas::Awake() { FitToScreen(); }

@@ -14,6 +14,10 @@ enum class CanvasScaleModeKind : int { ConstantPixelSize = 0, ScaleWithScreenSiz
 
 class Canvas : public Behaviour {
 public:
+    static constexpr uint8_t kRole = kCanvasRoleBit;  // every canvas walks up to its parents twice a frame
+    Canvas() { m_roles |= kRole; }
+    static Canvas* FastCast(Component* c) { return c && (c->roles() & kRole) ? static_cast<Canvas*>(c) : nullptr; }
+
     int sortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     bool overrideSorting() const { return m_overrideSorting; }

@@ -27,8 +27,15 @@ void WarBattleBuff::Update() {
 void WarBattleBuff::Clear() { SetColor(engine::Color::White(), engine::Color::Black()); }
 
 void WarBattleBuff::SetColor(engine::Color tintColor, engine::Color blackPoint) {
-    if (auto* fleet = Fleet.Get())
-        for (auto* ship : fleet->Ships()) ship->SetColor(tintColor, blackPoint);
+    auto* fleet = Fleet.Get();
+    if (!fleet) return;
+    if (m_shipsOf != fleet) {
+        m_ships.clear();
+        for (auto* ship : fleet->Ships()) m_ships.emplace_back(ship);
+        m_shipsOf = fleet;
+    }
+    for (const auto& ref : m_ships)
+        if (auto* ship = ref.Get()) ship->SetColor(tintColor, blackPoint);
 }
 
 } // namespace Norvik::War

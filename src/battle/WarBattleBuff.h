@@ -6,9 +6,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <vector>
+
 namespace Norvik::War {
 
 class WarBattleFleet;
+class WarBattleFleetAnimator;
 
 class WarBattleBuff : public engine::Behaviour {
 public:
@@ -33,6 +36,9 @@ protected:
 private:
     void SetColor(engine::Color tintColor, engine::Color blackPoint);
 
+    // The fleet's ships, looked up once: a fleet keeps the ships it was built with.
+    std::vector<engine::Ref<WarBattleFleetAnimator>> m_ships;
+    const WarBattleFleet* m_shipsOf = nullptr;
     float m_factor = 0;
     float m_amountPerDelta = 0;
     engine::Color m_finalTintColor = engine::Color::White();

@@ -97,8 +97,6 @@ WarBattleFleetOne& BuildCard(engine::Scene& scene, engine::GameObject& parent, f
     view.m_background = &MakeImage(scene, "Background", &panel, {0, 0, 200, 124}, engine::Color::White());
     auto& hero = MakeImage(scene, "HeroIcon", &panel, {-55, 12, 84, 84}, engine::Color::White());
     view.m_heroIcon = &hero;
-    view.m_heroIconDead = &MakeImage(scene, "HeroIconDead", &panel, {-55, 12, 84, 84}, {0.4f, 0.4f, 0.4f, 1});
-    view.m_heroIconDead->gameObject().SetActive(false);
     view.m_heroGrade = &MakeImage(scene, "HeroGrade", &panel, {-55, 12, 92, 92}, engine::Color::White());
     view.m_slotNumber = &MakeText(scene, "SlotNumber", &panel, {-88, 46, 30, 30}, 20);
     view.m_weaponIcon = &MakeImage(scene, "WeaponIcon", &panel, {25, 38, 36, 36}, engine::Color::White());
@@ -127,9 +125,11 @@ WarBattleFleetOne& BuildCard(engine::Scene& scene, engine::GameObject& parent, f
     flash.SetEnabled(false);
     card.m_fxDamage = &flash.gameObject();
     card.m_matGrayscale = grey;
-    auto& dead = MakeImage(scene, "DeadHeroIcon", &root, {-55, 12, 60, 60}, engine::Color::White());
-    dead.gameObject().SetActive(false);
-    card.m_deadHeroIcon = &dead.gameObject();
+    // The dead-hero marker: the hero's portrait darkened over the portrait, shown once the card greys.
+    auto& dead = MakeRect(scene, "DeadHeroIcon", &root, {-55, 12, 84, 84});
+    view.m_heroIconDead = &MakeImage(scene, "HeroIconDead", &dead, {0, 0, 84, 84}, {0.4f, 0.4f, 0.4f, 1});
+    dead.SetActive(false);
+    card.m_deadHeroIcon = &dead;
     card.m_heroShiny = &hero.gameObject().AddComponent<engine::UIShiny>();
     card.m_skillShiny = &skill.gameObject().AddComponent<engine::UIShiny>();
     auto& shield = MakeImage(scene, "HeroShield", &root, {-55, 12, 96, 96}, {0.5f, 0.8f, 1, 0.7f});

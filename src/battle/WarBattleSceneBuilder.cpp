@@ -174,6 +174,8 @@ void WarBattleScene::Build(engine::Scene& scene) {
 
     // The world: camera and field.
     auto& cameraGo = scene.CreateObject("BattleCamera", &sceneRoot);
+    // The floating numbers, messages and skill icons find the camera they face by this tag.
+    cameraGo.SetTag(WarBattleCamera::TAG);
     auto& camera = cameraGo.AddComponent<engine::Camera>();
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(6);

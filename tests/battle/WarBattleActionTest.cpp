@@ -266,7 +266,8 @@ TEST_F(WarBattleActionTest, OneToManyAtOnceActsWithTheActionsFleet) {
 }
 
 // The recorded battle 1100: the field buff of skill 71 shields two fleets; in turn 3 skill 44 splashes a
-// second enemy fleet, skill 71 passes over its sub-action aimed at its own fleet, turn 5 ends the shields.
+// second enemy fleet, skill 71 passes over its sub-action aimed at its own fleet and heals the fleet beside
+// it, turn 5 ends the shields.
 TEST_F(WarBattleActionTest, TheRecordedRaceBattlePlaysItsFieldBuffSplashAndShield) {
     std::ifstream in(std::string(NORVIK_BATTLE_RECORDS) + "/1100.json");
     ASSERT_TRUE(in);
@@ -299,7 +300,7 @@ TEST_F(WarBattleActionTest, TheRecordedRaceBattlePlaysItsFieldBuffSplashAndShiel
     EXPECT_EQ(Record(2, 71002).shipNumber, shipsBefore - 1) << "skill 44's splash";
     EXPECT_EQ(fx.ValuesOf("damage").front(), 40);
     EXPECT_EQ(Record(1, 8002).shipNumber, 8) << "skill 71's heal aimed at its own fleet is passed over";
-    EXPECT_EQ(Record(1, 8001).shipNumber, 12);
+    EXPECT_EQ(Record(1, 8001).shipNumber, 15) << "its heal of the fleet beside it (this field's weapons cause no losses)";
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warn, "skill 71: the sub-action of fleet 8002 aimed at the acting fleet itself is not shown"));
     EXPECT_TRUE(Record(1, 8001).local_buff_type_list.empty()) << "turn 5 ends both shields";
     EXPECT_TRUE(Record(1, 8002).local_buff_type_list.empty());

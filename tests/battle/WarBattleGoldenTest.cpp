@@ -174,9 +174,10 @@ public:
                 auto* view = one ? one->View() : nullptr;
                 if (!view || !one->Fleet()) continue;
                 const auto* gauge = view->m_shipGageCur.Get();
+                // The dead-hero marker as the player sees it: the darkened portrait on the card.
                 const auto* dead = view->m_heroIconDead.Get();
                 state(fmt::format("card {}", one->Fleet()->fleetId),
-                      fmt::format("gauge {:.2f}{}", gauge ? gauge->fillAmount() : 0.f, dead && dead->gameObject().activeSelf() ? " dead" : ""));
+                      fmt::format("gauge {:.2f}{}", gauge ? gauge->fillAmount() : 0.f, dead && dead->gameObject().activeInHierarchy() ? " dead" : ""));
             }
         }
     }
@@ -363,6 +364,69 @@ TEST(WarBattleResult, TheEndWaitsForTheResultWindowAndTheSceneItNamesWins) {
     const auto end = trace.find("end next WarRaid");
     ASSERT_NE(end, std::string::npos) << trace;
     EXPECT_GT(std::stod(trace.substr(trace.rfind('\n', end) + 1)), shownAt + 2) << "the battle closed before the window did:\n" << trace;
+}
+
+// The lines of a trace, each split into its time and what happened.
+std::vector<std::pair<double, std::string>> Lines(const std::string& trace) {
+    std::vector<std::pair<double, std::string>> out;
+    std::size_t at = 0;
+    while (at < trace.size()) {
+        const auto end = std::min(trace.find('\n', at), trace.size());
+        const std::string line = trace.substr(at, end - at);
+        if (line.size() > 9) out.emplace_back(std::stod(line.substr(0, 8)), line.substr(9));
+        at = end + 1;
+    }
+    return out;
+}
+
+fs::path RecordPath(const char* name) { return fs::path(NORVIK_STANDIN_WORLD) / "battles" / name; }
+
+TEST(WarBattleRecords, TheRecordedBattlesFireEveryWeaponKind) {
+    std::set<FleetWeaponFlag> kinds;
+    for (const auto& c : Cases()) {
+        if (c.record.empty()) continue;
+        SingletonRegistry::ResetAllForTests();
+        ASSERT_TRUE(PlayerWarBattle::Instance().ApplyBattleReply(engine::json::Parse(engine::fs::ReadAll(c.record).value_or("")).value()));
+        for (const auto* list : {&PlayerWarBattle::Instance().MyRxFleetList(), &PlayerWarBattle::Instance().EnemyRxFleetList()})
+            for (const auto& rx : *list)
+                if (rx && rx->Value()) kinds.insert(rx->Value()->GetWeaponKind());
+    }
+    SingletonRegistry::ResetAllForTests();
+    EXPECT_EQ(kinds, (std::set<FleetWeaponFlag>{FleetWeaponFlag::Repeater, FleetWeaponFlag::Ballista, FleetWeaponFlag::Beam,
+                                                 FleetWeaponFlag::Railgun}));
+}
+
+// In 1400 the beam fleet's only shot of turn 5 is 300 on one fleet: six hits a sixth of a second apart.
+TEST(WarBattleRecords, ABeamHitsSixTimesASixthOfASecondApart) {
+    const auto lines = Lines(Replay({"battle_1400", RecordPath("1400.json")}));
+    const auto turn5 = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.second.rfind("turn 5 ", 0) == 0; });
+    ASSERT_NE(turn5, lines.end());
+    std::vector<std::pair<double, long long>> hits;
+    for (auto it = turn5; it != lines.end() && hits.size() < 7; ++it)
+        if (it->second.rfind("number ", 0) == 0) hits.emplace_back(it->first, std::stoll(it->second.substr(7)));
+    ASSERT_EQ(hits.size(), 6u) << "turn 5 shows exactly the beam's six numbers";
+    long long total = 0;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        total += hits[i].second;
+        if (i > 0) EXPECT_NEAR(hits[i].first - hits[i - 1].first, 1.0 / 6, 0.5 / 60) << "hit " << i;
+    }
+    EXPECT_EQ(total, -300);
+}
+
+// Skill 71 shields its own fleet (shown by its looping cast effect, so that sub-action is passed over)
+// and heals and shields the fleet beside it.
+TEST(WarBattleRecords, SkillSeventyOneHealsTheFleetBesideItAndPassesOverItsOwnFleet) {
+    const auto lines = Lines(Replay({"battle_1100", RecordPath("1100.json")}));
+    const auto cast = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.second == "bus cast 8002 skill 71 level 1"; });
+    ASSERT_NE(cast, lines.end());
+    const auto reload = std::find_if(cast, lines.end(), [](const auto& l) { return l.second == "bus reload 8002"; });
+    ASSERT_NE(reload, lines.end());
+    const auto has = [&](const std::string& what) {
+        return std::any_of(cast, reload, [&](const auto& l) { return l.second.rfind(what, 0) == 0; });
+    };
+    EXPECT_TRUE(has("log skill 71: the sub-action of fleet 8002 aimed at the acting fleet itself is not shown"));
+    EXPECT_TRUE(has("number +3"));
+    EXPECT_TRUE(has("fleet 8001 ships 12/12"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, WarBattleGolden, ::testing::ValuesIn(Cases()),

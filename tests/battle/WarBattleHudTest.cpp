@@ -130,6 +130,7 @@ TEST_F(WarBattleHudTest, DamageFlashesRedAndAMissYellowThenFades) {
 }
 
 TEST_F(WarBattleHudTest, AWipedOutCardIgnoresLaterTriggersAndGreysAfterOnePointEightSeconds) {
+    Card(0).Show();
     Notify(Rx(0), [](auto& f) {
         f.shipNumber = 0;
         f.local_trigger_destory_all = true;
@@ -142,11 +143,21 @@ TEST_F(WarBattleHudTest, AWipedOutCardIgnoresLaterTriggersAndGreysAfterOnePointE
     EXPECT_FLOAT_EQ(View(0).m_shipGageCur.Get()->fillAmount(), 0);
     Notify(Rx(0), [](auto& f) { f.local_trigger_miss = true; });
     EXPECT_TRUE(Rx(0)->Value()->local_trigger_miss);   // ignored from now on
+    // The dead-hero marker is the hero's own portrait, darkened over the portrait once the card greys.
+    const auto* deadPortrait = View(0).m_heroIconDead.Get();
+    ASSERT_NE(deadPortrait, nullptr);
+    const auto* portrait = View(0).m_heroIcon.Get();
+    EXPECT_EQ(deadPortrait->enabled(), portrait->enabled());
+    EXPECT_EQ(deadPortrait->sprite() != nullptr, portrait->sprite() != nullptr);
+    if (portrait->sprite() && deadPortrait->sprite()) EXPECT_EQ(deadPortrait->sprite()->name, portrait->sprite()->name);
     world.Advance(1.7);
     EXPECT_FALSE(card.m_deadHeroIcon.Get()->activeSelf());
+    EXPECT_FALSE(deadPortrait->gameObject().activeInHierarchy());
     EXPECT_EQ(View(0).m_slotNumber.Get()->material(), nullptr);
     world.Advance(0.2);
     EXPECT_TRUE(card.m_deadHeroIcon.Get()->activeSelf());
+    EXPECT_TRUE(deadPortrait->gameObject().activeInHierarchy());
+    EXPECT_EQ(deadPortrait->material(), card.m_matGrayscale);
     EXPECT_EQ(View(0).m_slotNumber.Get()->material(), card.m_matGrayscale);
     EXPECT_EQ(View(0).m_background.Get()->material(), card.m_matGrayscale);
     // No more distance updates either.

@@ -64,7 +64,7 @@ TEST_F(StandinBattleCalls, EachBattleCallAnswersItsRecordedBattle) {
         ASSERT_EQ(battle.TurnDataList().size(), 5u);
         EXPECT_EQ(battle.TurnDataList()[0].distance, 1200);
         EXPECT_EQ(battle.TurnDataList()[2].actions[0].skillId, 44);
-        EXPECT_EQ(battle.TurnDataList()[2].actions[2].sub_actions[0].target[0].heal, 2);
+        EXPECT_EQ(battle.TurnDataList()[2].actions[2].sub_actions[1].target[0].heal, 3);
         EXPECT_EQ(battle.RxTurnInfo().Value()->max, 5);
         EXPECT_EQ(battle.ResultReport().win, c.win);
         if (c.gold >= 0) {
