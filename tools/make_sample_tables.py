@@ -1692,6 +1692,24 @@ def skill_datas():
     ]}
 
 
+# The battle result window and its panels.
+TERMS.update({
+    "title_result_win": t("Victory", "승리"),
+    "title_result_lose": t("Defeat", "패배"),
+    "war_result_our_damage": t("Our fleet", "아군 함대"),
+    "war_result_enemy_damage": t("Enemy fleet", "적 함대"),
+    "war_result_damage": t("Ships lost", "잃은 함선"),
+    "button_reward_again": t("Draw again", "한 번 더"),
+    "info_raid_alert": t("WARNING: a raid boss has appeared!", "경고: 레이드 보스가 나타났습니다!"),
+    "wbr_ship_left": t("Ships left", "남은 함선"),
+    "wbr_hero_max": t("MAX", "최대"),
+    "wbr_level_up": t("Level up!", "레벨 업!"),
+    "wbr_exp_title": t("Fleet report", "함대 보고"),
+    "wbr_random_title": t("Pick a card", "카드를 고르세요"),
+    "wbr_gain": t("Gained", "획득"),
+})
+
+
 def main():
     entries = []
     for label, value in sorted(tables().items()):

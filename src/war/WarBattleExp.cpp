@@ -333,12 +333,18 @@ engine::Routine WarResultExpWindow::DoShow(Action completed) {
         one->SetData(m_reportList[i]);
         auto moved = std::make_shared<bool>(false);
         one->Show([moved] { *moved = true; });
-        co_await engine::Until([moved, card] { return *moved || !card; });
+        {
+            engine::Until wait([moved, card] { return *moved || !card; });
+            co_await wait;
+        }
         if (!self || !card) co_return;
         m_skipOne = false;
         card->Play();
         const bool last = i + 1 == m_reportList.size();
-        co_await engine::While([self, card, last] { return self && card && card->IsPlaying() && (last || !self->m_skipOne); });
+        {
+            engine::While wait([self, card, last] { return self && card && card->IsPlaying() && (last || !self->m_skipOne); });
+            co_await wait;
+        }
         if (!self) co_return;
     }
     co_await engine::Seconds(0.2);
@@ -364,7 +370,10 @@ engine::Routine WarResultExpWindow::DoClose() {
         co_await engine::Seconds(0.1);
         if (!self) co_return;
     }
-    co_await engine::While([lastCard] { return lastCard && lastCard->IsMoving(); });
+    {
+        engine::While wait([lastCard] { return lastCard && lastCard->IsMoving(); });
+        co_await wait;
+    }
     if (!self) co_return;
     Close({}, true);
 }

@@ -158,7 +158,10 @@ engine::Routine WarResultRandomWindow::DoShow(Action completed) {
         engine::Ref<WarResultRandomOne> ref(card);
         auto done = std::make_shared<bool>(false);
         card->Show([done] { *done = true; }, false);
-        co_await engine::Until([done, ref] { return *done || !ref; });
+        {
+            engine::Until wait([done, ref] { return *done || !ref; });
+            co_await wait;
+        }
         if (!self) co_return;
     }
     for (auto& one : m_oneArray)

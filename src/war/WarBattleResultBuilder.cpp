@@ -50,7 +50,7 @@ WarResultInfoOne& InfoRow(engine::Scene& scene, const char* name, engine::GameOb
     view.m_userIcon = &ImageOf(scene, "UserIcon", row, -470, 0, 120, 120, {0.5f, 0.5f, 0.6f, 1});
     view.m_userName = &Label(scene, "UserName", row, -250, 40, 300, 50);
     auto& title = Label(scene, "ShipLeftTitle", row, -250, -30, 300, 50);
-    title.SetText(Term("war_result_ship_left"));
+    title.SetText(Term("wbr_ship_left"));
     view.m_shipLeftTitle = &title;
     view.m_shipLeftGage = &Gauge(scene, "ShipLeftGage", row, 100, 0, 360, 30);
     view.m_shipLeftNumber = &Label(scene, "ShipLeftNumber", row, 100, 45, 360, 40);
@@ -94,10 +94,10 @@ WarResultExpOwnOne& ExpCard(engine::Scene& scene, engine::GameObject& parent, fl
     view.m_heroExpGage = &Gauge(scene, "HeroExpGage", hero, 0, -90, 260, 20);
     view.m_heroGainExpNumber = &Label(scene, "HeroGainExp", hero, 0, -125, 260, 40);
     auto& max = Label(scene, "HeroMax", hero, 0, -125, 260, 40);
-    max.SetText(Term("info_hero_level_max"));
+    max.SetText(Term("wbr_hero_max"));
     view.m_heroMaxRoot = &max.gameObject();
     auto& levelUp = Label(scene, "HeroLevelUp", hero, 0, 60, 260, 50);
-    levelUp.SetText(Term("info_hero_level_up"));
+    levelUp.SetText(Term("wbr_level_up"));
     view.m_heroLevelUp = &levelUp.gameObject();
     view.m_heroLevelUpSpine = &levelUp.gameObject().AddComponent<engine::SkeletonGraphic>();
     auto& fleet = MakeRect(scene, "FleetRoot", &panel, {0, -90, 300, 140});
@@ -129,7 +129,7 @@ WarResultRandomOne& RandomCard(engine::Scene& scene, engine::GameObject& parent,
     view.m_icon = &ImageOf(scene, "Icon", root, 0, 125, 120, 120, engine::Color::White());
     view.m_label = &Label(scene, "Label", root, 0, -110, 230, 50);
     auto& spin = Label(scene, "Spin", frame, 0, 150, 230, 40);
-    spin.SetText(Term("info_reward_gain"));
+    spin.SetText(Term("wbr_gain"));
     view.m_spin = &spin.gameObject();
     auto& one = card.AddComponent<WarResultRandomOne>();
     one.m_view = &view;
@@ -195,7 +195,7 @@ engine::GameObject& WarBattleResultWindow::Build(engine::Scene& scene, engine::G
     exp.SetUseBackButtonStack(false);
     Panel(scene, "Dim", expGo, 0, 0, 1920, 1080, kDim);
     exp.m_title = &Label(scene, "Title", expGo, 0, 420, 800, 70);
-    exp.m_title->SetText(Term("war_result_exp_title"));
+    exp.m_title->SetText(Term("wbr_exp_title"));
     auto& expOwn = MakeRect(scene, "Own", &expGo, {0, 0, 1700, 600}).AddComponent<WarResultExpOwn>();
     for (int i = 0; i < 5; ++i) expOwn.m_oneArray.emplace_back(&ExpCard(scene, expOwn.gameObject(), -640.0f + 320.0f * i));
     engine::Ref<engine::Text> expSkipLabel;
@@ -210,7 +210,7 @@ engine::GameObject& WarBattleResultWindow::Build(engine::Scene& scene, engine::G
     random.SetUseBackButtonStack(false);
     Panel(scene, "Dim", randomGo, 0, 0, 1920, 1080, kDim);
     auto& randomTitle = Label(scene, "Title", randomGo, 0, 420, 800, 70);
-    randomTitle.SetText(Term("war_result_random_title"));
+    randomTitle.SetText(Term("wbr_random_title"));
     auto& randomGrid = MakeRect(scene, "Grid", &randomGo, {0, 40, 1300, 720});
     auto& randomLayout = randomGrid.AddComponent<engine::GridLayoutGroup>();
     randomLayout.cellSize = {240, 340};
@@ -242,6 +242,12 @@ engine::GameObject& WarBattleResultWindow::Build(engine::Scene& scene, engine::G
     auto& talk = talkGo.AddComponent<CampaignTalkBox>();
     window.m_dlgTalkBehaviour = &talk;
     window.m_dlgTalk = &talk;
+
+    window.m_infoWindow = &info;
+    window.m_rewardWindow = &reward;
+    window.m_expWindow = &exp;
+    window.m_randomWindow = &random;
+    window.m_raidWindow = &raid;
 
     for (auto* go : {&infoGo, &rewardGo, &expGo, &randomGo, &raidGo}) go->SetActive(false);
     root.SetActive(false);

@@ -47,7 +47,9 @@ void PlaceAt(const engine::Ref<engine::SkeletonGraphic>& spine, engine::Vector2 
 }
 
 // Waits while `busy`, at most `seconds`.
-engine::Routine WaitAtMost(std::function<bool()> busy, float seconds) {
+// The predicate is taken by reference: this compiler destroys temporaries of a co_await operand twice, so
+// waits here name their predicates.
+engine::Routine WaitAtMost(const std::function<bool()>& busy, float seconds) {
     for (float t = 0; t < seconds && busy(); t += engine::Time::deltaTime()) co_await engine::NextFrame();
 }
 
@@ -136,7 +138,10 @@ engine::Routine WarBattleResultWindow::DoBanner(bool isWin, int battleType, std:
         };
     }
     // Without the art, or when the animation never completes, the banner goes on with its text.
-    co_await WaitAtMost([on] { return on && !on->IsComplete(); }, BANNER_WAIT_SEC);
+    {
+        std::function<bool()> busy = [on] { return on && !on->IsComplete(); };
+        co_await WaitAtMost(busy, BANNER_WAIT_SEC);
+    }
     if (!self) co_return;
     if (!*textShown) showText();
     if (auto* s = spine.Get(); s && s->IsValid()) s->AnimationState().AddAnimation(0, "idle", true, 0);
@@ -179,7 +184,10 @@ engine::Routine WarBattleResultWindow::DoRewardCards(const Player::PlayerWarBatt
         w->SetUp(&reward);
         w->Show({}, true);
     }
-    co_await engine::While([window] { return window && window->IsShow(); });
+    {
+        engine::While wait([window] { return window && window->IsShow(); });
+        co_await wait;
+    }
 }
 
 engine::Routine WarBattleResultWindow::DoExp(const Player::PlayerWarBattleResult& result) {
@@ -188,7 +196,10 @@ engine::Routine WarBattleResultWindow::DoExp(const Player::PlayerWarBattleResult
     window->Init();
     window->SetUp(*result.fleet, *result.hero);
     window->Show({}, true);
-    co_await engine::While([window] { return window && window->IsShow(); });
+    {
+        engine::While wait([window] { return window && window->IsShow(); });
+        co_await wait;
+    }
 }
 
 engine::Routine WarBattleResultWindow::DoLevelUp(const Player::PlayerWarBattleResult& result) {
@@ -201,7 +212,10 @@ engine::Routine WarBattleResultWindow::DoLevelUp(const Player::PlayerWarBattleRe
     auto done = std::make_shared<bool>(false);
     panel->Init(false);
     panel->Play(0.5f, [done] { *done = true; });
-    co_await engine::Until([done] { return *done; });
+    {
+        engine::Until wait([done] { return *done; });
+        co_await wait;
+    }
 }
 
 void WarBattleResultWindow::HideBanners() {
@@ -237,7 +251,10 @@ engine::Routine WarBattleResultWindow::DoShowCampaign(const Player::PlayerWarBat
             r->Init();
             r->SetUp(reward);
             r->Show({}, true);
-            co_await engine::While([random] { return random && random->IsShow(); });
+            {
+                engine::While wait([random] { return random && random->IsShow(); });
+                co_await wait;
+            }
             if (!self) co_return;
             co_await engine::Seconds(0.3);
             if (!self) co_return;
@@ -264,7 +281,10 @@ engine::Routine WarBattleResultWindow::DoShowCampaign(const Player::PlayerWarBat
         auto done = std::make_shared<bool>(false);
         m_dlgTalk->Ending(chapterId, static_cast<int>(round->GetId()), false, [done] { *done = true; });
         auto talk = m_dlgTalkBehaviour;
-        co_await engine::Until([done, talk] { return *done || !talk; });
+        {
+            engine::Until wait([done, talk] { return *done || !talk; });
+            co_await wait;
+        }
         if (!self) co_return;
     }
     co_await engine::Seconds(0.1);
@@ -281,7 +301,10 @@ engine::Routine WarBattleResultWindow::DoShowCampaign(const Player::PlayerWarBat
         };
         raid->Show({}, true);
         auto raidRef = m_raidWindow;
-        co_await engine::Until([ended, raidRef] { return *ended || !raidRef; });
+        {
+            engine::Until wait([ended, raidRef] { return *ended || !raidRef; });
+            co_await wait;
+        }
     }
 }
 
@@ -295,7 +318,10 @@ engine::Routine WarBattleResultWindow::DoShowReplay(const Player::PlayerWarBattl
         i->SetUp(result);
         if (auto* panel = i->PanelTransform()) panel->SetLocalPosition({0, -20, 0});
         i->Show({}, true);
-        co_await engine::While([info] { return info && !info->IsDone(); });
+        {
+            engine::While wait([info] { return info && !info->IsDone(); });
+            co_await wait;
+        }
         if (!self) co_return;
         if (info) info->Close({}, true);
     }

@@ -131,7 +131,10 @@ engine::Routine WarResultRewardOwn::DoShowRewards() {
             if (!self) co_return;
             SetText(m_okBtnLabel, Term("button_next"));
             if (auto* b = m_okButton.Get()) b->gameObject().SetActive(true);
-            co_await engine::While([self] { return self && self->running; });
+            {
+                engine::While wait([self] { return self && self->running; });
+                co_await wait;
+            }
             if (!self) co_return;
         }
         running = false;
@@ -166,7 +169,10 @@ engine::Routine WarResultRewardOwn::DoReverseCard() {
         card->ShowCard();
         auto done = std::make_shared<bool>(false);
         card->Show([done] { *done = true; });
-        co_await engine::Until([done, one] { return *done || !one; });
+        {
+            engine::Until wait([done, one] { return *done || !one; });
+            co_await wait;
+        }
         if (!self) co_return;
     }
 }
