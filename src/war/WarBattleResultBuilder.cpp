@@ -141,6 +141,8 @@ WarResultRandomOne& RandomCard(engine::Scene& scene, engine::GameObject& parent,
 
 engine::GameObject& WarBattleResultWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "WarBattleResultWindow", parent);
+    // Hidden while it is built: the panels wake with their references set.
+    root.SetActive(false);
     auto& window = root.AddComponent<WarBattleResultWindow>();
     window.SetUseBackButtonStack(false);
 
@@ -250,7 +252,6 @@ engine::GameObject& WarBattleResultWindow::Build(engine::Scene& scene, engine::G
     window.m_raidWindow = &raid;
 
     for (auto* go : {&infoGo, &rewardGo, &expGo, &randomGo, &raidGo}) go->SetActive(false);
-    root.SetActive(false);
     return root;
 }
 

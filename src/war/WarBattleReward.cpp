@@ -113,6 +113,16 @@ std::vector<WarResultRewardOne*> WarResultRewardOwn::GetRewardArray(bool include
     return out;
 }
 
+void WarResultRewardOwn::Reset() {
+    StopAllRoutines();
+    running = true;
+    if (auto* b = m_okButton.Get()) b->gameObject().SetActive(false);
+    for (auto* card : GetRewardArray(true)) {
+        card->gameObject().SetActive(false);
+        engine::Destroy(&card->gameObject());
+    }
+}
+
 void WarResultRewardOwn::Show() { StartRoutine(DoShowRewards()); }
 
 engine::Routine WarResultRewardOwn::DoShowRewards() {
@@ -191,6 +201,11 @@ void WarResultRewardOwn::OnClick_OK() {
     }
     if (auto* b = m_okButton.Get()) b->gameObject().SetActive(false);
     running = false;
+}
+
+void WarResultRewardWindow::Init(Action completed) {
+    if (auto* own = m_own.Get()) own->Reset();
+    BaseWindow::Init(std::move(completed));
 }
 
 void WarResultRewardWindow::SetUp(const Player::PlayerWarBattleReward* reward) {

@@ -78,6 +78,8 @@ public:
     // The cards under the grid; hidden ones only with `includeInactive`.
     std::vector<WarResultRewardOne*> GetRewardArray(bool includeInactive) const;
     void Show();
+    // OK hidden and the cards of an earlier showing gone.
+    void Reset();
     engine::Routine DoShowRewards();
     void OnClick_OK();
     bool IsRunning() const { return running; }
@@ -97,6 +99,7 @@ class WarResultRewardWindow : public BaseWindow {
 public:
     engine::Ref<WarResultRewardOwn> m_own;
 
+    void Init(Action completed = {}) override;
     void SetUp(const Player::PlayerWarBattleReward* reward);
     void Show(Action completed = {}, bool ani = true) override;
     void Close(Action completed = {}, bool ani = true) override;
