@@ -244,4 +244,26 @@ TEST_F(WarBattleResultTest, LostRevengeRunsTheRaceSequenceWithoutScoreAndReturns
     EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo()->element1, element1);
 }
 
+TEST_F(WarBattleResultTest, ReplayShowsTheSummaryUntilItsCountEndsThenExperienceAndLeavesTheEmpireAlone) {
+    Fight(PlayerWarSituationHeader::CreateForReplay(2, 2),
+          [](engine::Ref<engine::Behaviour> owner) { return std::make_shared<Norvik::Network::HttpAction_WarBattle_Replay>(owner, 2, 2); });
+    ASSERT_FALSE(HasFatalFailure());
+    auto& window = *Window();
+    const auto empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+    auto& info = *window.m_infoWindow;
+    ASSERT_TRUE(Pump([&] { return Shown(&info); }));
+    EXPECT_FLOAT_EQ(info.PanelTransform()->localPosition().y, -20);
+    // The summary closes by itself once its count has ended; then the banner goes and the experience comes.
+    ASSERT_TRUE(Pump([&] { return Shown(window.m_expWindow.Get()); }));
+    EXPECT_TRUE(info.IsDone());
+    EXPECT_FALSE(Shown(&info));
+    EXPECT_FALSE(window.m_victory->activeSelf());
+    EXPECT_FALSE(Shown(window.m_rewardWindow.Get()));
+    ConfirmExp();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Pump([&] { return !window.IsShow(); }));
+    EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo(), empire) << "a replay copies nothing into the empire store";
+    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(SceneKind::WarSelect) && !Norvik::GameController::Instance()->IsChangingScene(); }));
+}
+
 } // namespace wartest
