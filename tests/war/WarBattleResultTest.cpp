@@ -261,9 +261,23 @@ TEST_F(WarBattleResultTest, ReplayShowsTheSummaryUntilItsCountEndsThenExperience
     EXPECT_FALSE(Shown(window.m_rewardWindow.Get()));
     ConfirmExp();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Pump([&] { return !window.IsShow(); }));
+    ASSERT_TRUE(Pump([&] { return !Window() || !Window()->IsShow(); }));
     EXPECT_EQ(Norvik::Player::PlayerEmpire::Instance()->GetInfo(), empire) << "a replay copies nothing into the empire store";
     ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(SceneKind::WarSelect) && !Norvik::GameController::Instance()->IsChangingScene(); }));
+}
+
+TEST_F(WarBattleResultTest, WonRaceTileShowsTheScoreLineUnderTheBanner) {
+    Fight(PlayerWarSituationHeader::CreateForRace(PlayerWarKind::RaceTile, 0, 7),
+          [](engine::Ref<engine::Behaviour> owner) { return std::make_shared<Norvik::Network::HttpAction_WarBattle_Enemy>(owner); });
+    ASSERT_FALSE(HasFatalFailure());
+    auto& window = *Window();
+    ASSERT_TRUE(Pump([&] { return Shown(window.m_infoWindow.Get()); }));
+    EXPECT_EQ(TextOf(window.m_viectoryText), Term("popup_info_vspoint") + " + 15");
+    EXPECT_EQ(window.m_viectoryText->fontSize(), 80);
+    EXPECT_FLOAT_EQ(window.m_victory->transform().localScale().x, 0.4f) << "the banner has risen and shrunk";
+    ConfirmExp();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Pump([&] { return !Window() || !Window()->IsShow(); }));
 }
 
 } // namespace wartest
