@@ -1775,6 +1775,22 @@ MEDAL_EXCHANGE_ITEMS = [
     {"id": 480, "name": t("Item crate", "아이템 상자"), "desc": t("What the medal exchange hands out.", "훈장 교환에서 받는 상자."), "type": 4},
     {"id": 433, "name": t("Resource crate", "자원 상자"), "desc": t("Gold and mineral, packed.", "포장된 골드와 광물."), "type": 4},
 ]
+# The battle result window and its panels.
+TERMS.update({
+    "title_result_win": t("Victory", "승리"),
+    "title_result_lose": t("Defeat", "패배"),
+    "war_result_our_damage": t("Our fleet", "아군 함대"),
+    "war_result_enemy_damage": t("Enemy fleet", "적 함대"),
+    "war_result_damage": t("Ships lost", "잃은 함선"),
+    "button_reward_again": t("Draw again", "한 번 더"),
+    "info_raid_alert": t("WARNING: a raid boss has appeared!", "경고: 레이드 보스가 나타났습니다!"),
+    "wbr_ship_left": t("Ships left", "남은 함선"),
+    "wbr_hero_max": t("MAX", "최대"),
+    "wbr_level_up": t("Level up!", "레벨 업!"),
+    "wbr_exp_title": t("Fleet report", "함대 보고"),
+    "wbr_random_title": t("Pick a card", "카드를 고르세요"),
+    "wbr_gain": t("Gained", "획득"),
+})
 
 
 def main():

@@ -31,6 +31,7 @@
 #include "war/WarBountyScene.h"
 #include "war/WarCampaignScene.h"
 #include "war/WarRaidScene.h"
+#include "war/WarBattleResultWindow.h"
 
 namespace Norvik {
 
@@ -68,6 +69,8 @@ void RegisterPlayScenes() {
     War::WarCampaignScene::Register();
     War::WarBountyScene::Register();
     War::WarRaidScene::Register();
+    // The battle scene's result window.
+    War::WarBattleResultWindow::Register();
 }
 
 } // namespace Norvik

@@ -298,7 +298,11 @@ std::string Replay(const GoldenCase& c) {
     return out;
 }
 
-class WarBattleGolden : public ::testing::TestWithParam<GoldenCase> {};
+// The replay alone: the war modes' result window (registered by the play scenes) is left out.
+class WarBattleGolden : public ::testing::TestWithParam<GoldenCase> {
+protected:
+    void SetUp() override { engine::PrefabRegistry::Unregister(IWarBattleResultWindow::kPrefabAddress); }
+};
 
 TEST_P(WarBattleGolden, ReplaysAsRecorded) {
     const auto& c = GetParam();

@@ -28,6 +28,8 @@
 #include "tutorial/ITutorialManager.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "war/WarBattleExp.h"
+#include "war/WarBattleReward.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -96,6 +98,15 @@ protected:
     WarBattleScene* Scene() { return World().FindObjectOfType<WarBattleScene>(); }
     bool ChangingScene() { return GameController::Instance()->IsChangingScene(); }
     bool LobbyBack() { return SceneLoader::IsActiveScene(SceneKind::Main) && !SceneLoader::IsLoaded(SceneKind::WarBattle) && !ChangingScene() && !engine::ButtonClickLock::IsLocked(); }
+
+    // The same, pressing the result window's OK buttons as they show (its panels wait for the player).
+    bool LobbyBackThroughResult() {
+        if (auto* exp = World().FindObjectOfType<WarResultExpWindow>(); exp && exp->m_btnOkOne && exp->m_btnOkOne->gameObject().activeInHierarchy())
+            engine::testing::Click(*exp->m_btnOkOne.Get());
+        if (auto* own = World().FindObjectOfType<WarResultRewardOwn>(); own && own->m_okButton && own->m_okButton->gameObject().activeInHierarchy())
+            engine::testing::Click(*own->m_okButton.Get());
+        return LobbyBack();
+    }
 
     // Asks the stand-in for the race battle of tile 7 and changes from the lobby to the battle scene.
     void EnterBattle() {

@@ -7,6 +7,8 @@
 #include "network/actions/HttpActionWarRaid.h"
 #include "player/PlayerBounty.h"
 #include "player/PlayerRaid.h"
+#include "player/PlayerWarBattle.h"
+#include "player/PlayerWarSituation.h"
 
 namespace boottest {
 
@@ -72,6 +74,35 @@ TEST_F(StandinCampaignCalls, RaidHelpGiveUpAndAMissingRaid) {
     ASSERT_EQ(Status<HttpAction_WarRaid_BattleHistory>(501), kSuccess);
     EXPECT_EQ(Norvik::Player::PlayerRaidRecord::Instance().RecordList().size(), 2u);
     ASSERT_EQ(Status<HttpAction_WarCampaign_Info>(), kSuccess);
+}
+
+// The extra card draw after a campaign battle costs 10 diamonds a time and answers two items, the first
+// gained; a campaign round with a record of its own answers that record (three items and a raid).
+TEST_F(StandinCampaignCalls, ExtraCardDrawsCostDiamondsAndARoundAnswersItsOwnRecord) {
+    SignInToLobby();
+    ASSERT_EQ(Status<HttpAction_Empire_Info>(), kSuccess);
+    const int credit = Empire().credit;
+    auto& battle = Norvik::Player::PlayerWarBattle::Instance();
+    for (int draw = 1; draw <= 2; ++draw) {
+        ASSERT_EQ(Status<HttpAction_WarCampaign_MoreGainRewardItem>(102), kSuccess);
+        EXPECT_EQ(Empire().credit, credit - 10 * draw);
+        ASSERT_EQ(battle.RewardMore().item_list.size(), 2u);
+        EXPECT_EQ(battle.RewardMore().item_list[0].item_id, 1031);
+        EXPECT_TRUE(battle.RewardMore().item_list[0].gain);
+        EXPECT_FALSE(battle.RewardMore().item_list[1].gain);
+    }
+
+    using Norvik::Player::PlayerWarSituation;
+    using Norvik::Player::PlayerWarSituationHeader;
+    PlayerWarSituation::Instance().SetHeader(PlayerWarSituationHeader::CreateForCampaign(102));
+    ASSERT_EQ(Status<HttpAction_WarCampaign_BattleNPC>(), kSuccess);
+    EXPECT_EQ(battle.Reward().item_list.size(), 3u);
+    ASSERT_TRUE(battle.ResultReport().HaveRaidInfo());
+    EXPECT_EQ(battle.ResultReport().raid->raid_id, 7);
+    PlayerWarSituation::Instance().SetHeader(PlayerWarSituationHeader::CreateForCampaign(101));
+    ASSERT_EQ(Status<HttpAction_WarCampaign_BattleNPC>(), kSuccess);
+    EXPECT_EQ(battle.Reward().item_list.size(), 2u) << "a round without a record of its own answers the campaign's";
+    EXPECT_FALSE(battle.ResultReport().HaveRaidInfo());
 }
 
 } // namespace boottest

@@ -21,6 +21,7 @@
 #include "battle/WarBattleInfo.h"
 #include "battle/WarBattlePrologue.h"
 #include "battle/WarBattleScene.h"
+#include "war/WarBattleExp.h"
 #include "data/InfoTermTable.h"
 #include "fleet/FleetBaloons.h"
 #include "fleet/FleetBodyUpgradeWindow.h"
@@ -2126,6 +2127,10 @@ TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLab
     Stop("battle skip question");
     EXPECT_EQ(Confirm()->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("msg_war_skipwarshowresult"));
     TapButton(Confirm()->GetBtnOk());
+    // The race record carries no empire record: the result window ends with the experience panel.
+    auto* exp = World().FindObjectOfType<Norvik::War::WarResultExpWindow>(true);
+    ASSERT_NE(exp, nullptr);
+    TapOn(exp->m_btnOkOne.Get());
     ASSERT_TRUE(Pump([&] { return LobbyActive(); }, 30s)) << "the battle never returned to the lobby";
     EXPECT_GE(visited.size(), 3u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
@@ -2752,6 +2757,12 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
 #include "war/MedalExchangeOpenWindow.h"
 #include "war/MedalExchangeWindow.h"
 #include "engine/ui/Canvas.h"
+#include "war/WarBattleRaidNotice.h"
+#include "war/WarBattleRandomReward.h"
+#include "war/WarBattleResultWindow.h"
+#include "war/WarBattleReward.h"
+#include "war/WarBattleSummary.h"
+#include "network/actions/HttpActionWarCampaign.h"
 
 namespace boottest {
 namespace {
@@ -2791,6 +2802,48 @@ TEST_F(MedalExchangeWalkTest, TheOffersTheNoteAndBothRevealsShowReadableLabelsWi
     ASSERT_TRUE(Pump([&] { return !open.IsShow() && !window.IsRevealing(); }, 10s));
     EXPECT_EQ(window.m_view->m_oneMedalNumaber->text(), "800");
     EXPECT_GE(visited.size(), 5u);
+// The battle result window after the sample campaign round 102 (three item cards and a raid): the random
+// cards dealt and picked, the summary, the reward cards, the experience cards and the raid notice.
+class BattleResultWalkTest : public ScreenWalkTest {};
+
+TEST_F(BattleResultWalkTest, TheResultPanelsOfACampaignBattleShowReadableLabelsWithinTheScreen) {
+    using namespace Norvik::War;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+    ASSERT_NE(lobby, nullptr);
+    Norvik::Player::PlayerWarSituation::Instance().SetHeader(Norvik::Player::PlayerWarSituationHeader::CreateForCampaign(102));
+    engine::Ref<Norvik::Lobby::MainScene> from(lobby);
+    std::make_shared<Norvik::Network::HttpAction_WarCampaign_BattleNPC>(engine::Ref<engine::Behaviour>(lobby))
+        ->OnCompleted([from](const Norvik::Network::HttpResponse&) {
+            if (auto* scene = from.Get()) Norvik::GameController::Instance()->ChangeSceneAsync(*scene, Norvik::SceneKind::WarBattle);
+        })
+        ->RequestAsync();
+    auto window = [&] { return World().FindObjectOfType<WarBattleResultWindow>(true); };
+    ASSERT_TRUE(Pump([&] { return window() && window()->IsShow(); }, 60s));
+    auto& random = *window()->m_randomWindow;
+    auto& firstCard = *random.m_oneArray[0]->m_view->m_button;
+    ASSERT_TRUE(Pump([&] { return Shown(&firstCard) && firstCard.interactable() && firstCard.enabled(); }, 30s));
+    Stop("result random cards dealt");
+    TapOn(&firstCard);
+    Stop("result random cards picked");
+    TapOn(random.m_okButton.Get());
+    auto& info = *window()->m_infoWindow;
+    ASSERT_TRUE(Pump([&] { return Shown(&info) && info.IsDone(); }, 30s));
+    auto& own = *window()->m_rewardWindow->m_own;
+    ASSERT_TRUE(Pump([&] { return Shown(own.m_okButton.Get()); }, 30s));
+    Stop("result summary and reward cards");
+    TapOn(own.m_okButton.Get());
+    auto& exp = *window()->m_expWindow;
+    ASSERT_TRUE(Pump([&] { return Shown(exp.m_btnOkOne.Get()); }, 30s));
+    Stop("result experience cards");
+    TapOn(exp.m_btnOkOne.Get());
+    auto& raid = *window()->m_raidWindow;
+    ASSERT_TRUE(Pump([&] { return raid.m_infoRoot->activeInHierarchy(); }, 30s));
+    Stop("result raid notice");
+    TapOn(raid.m_btnClose.Get());
+    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarCampaign); }, 30s));
+    EXPECT_EQ(visited.size(), 5u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

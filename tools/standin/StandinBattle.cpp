@@ -158,13 +158,13 @@ json::object StandinBattle::Generate(int battleType, const Side& my, const Side&
     return reply;
 }
 
-std::optional<engine::json::Value> StandinBattle::Recorded(int battleType) const {
-    const auto path = m_folder / (std::to_string(battleType) + ".json");
+std::optional<engine::json::Value> StandinBattle::Recorded(const std::filesystem::path& record) const {
+    const auto path = m_folder / (record.string() + ".json");
     const auto text = engine::fs::ReadAll(path);
     if (!text) return std::nullopt;
     auto parsed = engine::json::Parse(*text);
     if (!parsed || !parsed->is_object()) {
-        s_log.Error("the recorded battle {} does not read; the generator answers in its place", battleType);
+        s_log.Error("the recorded battle {} does not read; the generator answers in its place", record.string());
         return std::nullopt;
     }
     return *parsed;
@@ -207,7 +207,12 @@ StandinBattle::Side StandinBattle::MySide(const StandinEmpire& empire, const eng
 std::optional<engine::json::Value> StandinBattle::Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method) {
     const int type = BattleTypeOf(method.name);
     if (type == 0) return std::nullopt;
-    if (auto recorded = Recorded(type)) return recorded;
+    // A campaign round may have a record of its own, `rounds/<type>-<RoundID>.json`; only a plain number
+    // names one, so the argument never leaves the folder.
+    if (const auto* round = method.Find("RoundID");
+        round && type == 1300 && !round->empty() && round->find_first_not_of("0123456789") == std::string::npos)
+        if (auto recorded = Recorded(std::filesystem::path("rounds") / (std::to_string(type) + "-" + *round))) return recorded;
+    if (auto recorded = Recorded(std::to_string(type))) return recorded;
     s_log.Info("{}: no recorded battle {}; generating one from the two sides' fleets (no game rule of the real server)", method.name, type);
     return json::value(Generate(type, MySide(empire, samples), SampleEnemy()));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The battle calls of the stand-in server: the race attack and revenge, the campaign, bounty and raid
 // fights and the replay. Each answers the recorded battle of its type, `world/battles/<type>.json`, as it
-// stands; where a type has no readable record, a small deterministic generator builds one from the two
+// stands (a campaign round's own `rounds/1300-<RoundID>.json` first); where a type has no readable record, a small deterministic generator builds one from the two
 // sides' fleets. The generator applies no game rule of the real server: it closes the distance, then
 // takes one ship per shot until a side is empty, so the same sides always give the same record.
 #include "GraphQLText.h"
@@ -47,8 +47,9 @@ public:
     static Side SampleMy(const std::string& name);
 
 private:
-    // The recorded battle of the type, or none when it is missing or does not read (logged).
-    std::optional<engine::json::Value> Recorded(int battleType) const;
+    // The recorded battle `<record>.json` (a type, or a type and a campaign round), or none when it is
+    // missing or does not read (logged).
+    std::optional<engine::json::Value> Recorded(const std::filesystem::path& record) const;
     // The empire's ready preset with the fleets it names, each with its commander.
     Side MySide(const StandinEmpire& empire, const engine::json::Value& samples);
 

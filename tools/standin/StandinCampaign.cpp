@@ -99,10 +99,36 @@ bool StandinCampaign::Save(int64_t empireIdx, const Object& state) {
     return m_store.SaveEmpireDocument(empireIdx, kDocumentName, json::serialize(state)) == StoreResult::Saved;
 }
 
+std::optional<int64_t> StandinCampaign::SpendCredit(const StandinEmpire& empire, const engine::json::Value& samples, int64_t price, int& status,
+                                                    bool& storeFailed) {
+    bool spentFailed = false;
+    int spent = kSuccess;
+    const auto left = m_fleet.Apply(
+        empire.idx, samples,
+        [price](StandinFleet::State& fleetState, int& st) -> engine::json::Value {
+            const int64_t have = IntOf(fleetState.empire, "credit");
+            if (have < price) {
+                st = kNotEnough;
+                return nullptr;
+            }
+            fleetState.empire["credit"] = have - price;
+            st = kSuccess;
+            return have - price;
+        },
+        spent, spentFailed);
+    if (spentFailed) storeFailed = true;
+    if (spent != kSuccess || spentFailed) {
+        status = spent;
+        return std::nullopt;
+    }
+    return engine::json::AsInt64(left, false).value_or(0);
+}
+
 std::optional<engine::json::Value> StandinCampaign::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
                                                            const GraphQLMethod& method, int& status, bool& storeFailed) {
     static constexpr std::string_view kMethods[] = {"CampaignInfo", "BountyInfo",   "Bounty_Start",     "Bounty_Next",        "Bounty_End",
-                                                    "Bounty_RefreshNPC", "RaidInfoList", "Raid_Giveup", "Raid_Request", "Raid_BattleHistory"};
+                                                    "Bounty_RefreshNPC", "RaidInfoList", "Raid_Giveup", "Raid_Request", "Raid_BattleHistory",
+                                                    "Campaign_MoreGainRewardItem"};
     const std::string& name = method.name;
     if (std::find(std::begin(kMethods), std::end(kMethods), name) == std::end(kMethods)) return std::nullopt;
     if (const auto refusal = SampleRefusal(samples, name, false)) {
@@ -179,32 +205,22 @@ std::optional<engine::json::Value> StandinCampaign::Answer(const StandinEmpire& 
         reply["bounty"] = bounty;
         answer = std::move(reply);
     } else if (name == "Bounty_RefreshNPC") {
-        bool spentFailed = false;
-        int spent = kSuccess;
-        const auto credit = m_fleet.Apply(
-            empire.idx, samples,
-            [](StandinFleet::State& fleetState, int& st) -> engine::json::Value {
-                const int64_t have = IntOf(fleetState.empire, "credit");
-                if (have < kRefreshDiamondPrice) {
-                    st = kNotEnough;
-                    return nullptr;
-                }
-                fleetState.empire["credit"] = have - kRefreshDiamondPrice;
-                st = kSuccess;
-                return have - kRefreshDiamondPrice;
-            },
-            spent, spentFailed);
-        if (spentFailed) storeFailed = true;
-        if (spent != kSuccess || spentFailed) {
-            status = spent;
-            return json::value(nullptr);
-        }
+        const auto credit = SpendCredit(empire, samples, kRefreshDiamondPrice, status, storeFailed);
+        if (!credit) return json::value(nullptr);
         // The three targets turn one place, so a refresh is visible.
         const int64_t t1 = IntOf(bounty, "target_id1");
         bounty["target_id1"] = IntOf(bounty, "target_id2");
         bounty["target_id2"] = IntOf(bounty, "target_id3");
         bounty["target_id3"] = t1;
-        answer = Object{{"bounty", bounty}, {"empire", Object{{"credit", credit}}}};
+        answer = Object{{"bounty", bounty}, {"empire", Object{{"credit", *credit}}}};
+    } else if (name == "Campaign_MoreGainRewardItem") {
+        // Another draw of two item cards for diamonds; the first is the one gained.
+        changed = false;
+        const auto credit = SpendCredit(empire, samples, kMoreRewardDiamondPrice, status, storeFailed);
+        if (!credit) return json::value(nullptr);
+        answer = Object{{"empire", Object{{"uid", empire.idx}, {"credit", *credit}}},
+                        {"reward_item", json::array{Object{{"item_id", 1031}, {"item_cnt", 1}, {"gain", true}},
+                                                    Object{{"item_id", 1131}, {"item_cnt", 2}, {"gain", false}}}}};
     } else if (name == "RaidInfoList") {
         changed = false;
         answer = Object{{"raid_join", Raids(working)}};

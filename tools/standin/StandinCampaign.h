@@ -4,7 +4,8 @@
 // from the world's "WarModesSeed" sample. It applies no rule of the real server beyond keeping that
 // state: a bounty starts at step 1 ('P'), the answered bounty battle's record marks it won ('W') or lost
 // ('L'), a won step keeping its pendant, the next step raises the degree, the end resets it with a sample reward; a raid given up leaves
-// the list and a help request clears its `request`.
+// the list and a help request clears its `request`. An extra campaign card draw costs diamonds and
+// answers a fixed pair of items.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
 #include "StandinStore.h"
@@ -21,6 +22,7 @@ class StandinCampaign {
 public:
     static constexpr int kBountyDiamondPrice = 20;
     static constexpr int kRefreshDiamondPrice = 10;
+    static constexpr int kMoreRewardDiamondPrice = 10;
     static constexpr int kNotEnough = 151;
     static constexpr int kNoRaid = 1351;
     static constexpr int kNoBounty = 1401;
@@ -38,6 +40,8 @@ public:
 private:
     using Object = boost::json::object;
     Object& StateOf(int64_t empireIdx, const engine::json::Value& samples);
+    // Takes `price` diamonds from the empire: the diamonds left, or none with `status` set.
+    std::optional<int64_t> SpendCredit(const StandinEmpire& empire, const engine::json::Value& samples, int64_t price, int& status, bool& storeFailed);
     bool Save(int64_t empireIdx, const Object& state);
 
     StandinStore& m_store;
