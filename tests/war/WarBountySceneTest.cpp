@@ -22,13 +22,12 @@ using Norvik::Player::PlayerBounty;
 class WarBountySceneTest : public WarModeTest {
 protected:
     std::string m_bounty;
-    std::string Seed() const override { return R"({"WarModesSeed": {"bounty": )" + m_bounty + "}}"; }
+    std::string Seed() const override { return m_bounty.empty() ? "{}" : R"({"WarModesSeed": {"bounty": )" + m_bounty + "}}"; }
     void Run(const std::string& bounty) {
         m_bounty = bounty;
         server.reset();
-        const fs::path world = m_dir / "world";
-        engine::fs::WriteAll(world / "replies" / "zz-war-test.json", Seed());
-        StartServer(world);
+        WriteSeed();
+        StartServer(World_());
         Enter(Norvik::SceneKind::WarBounty);
     }
     WarBountyScene* Scene() { return World().FindObjectOfType<WarBountyScene>(); }
@@ -75,8 +74,9 @@ TEST_F(WarBountySceneTest, ARunningHuntShowsWithoutDialogAndItsTargetGoesToTheBa
     // The recorded bounty battle is a win: back in the hunt, the step moves on.
     ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarSituationRoom); }));
     EXPECT_EQ(Norvik::Player::PlayerWarSituation::Instance().Header()->bountNpcId, 8001);
-    ASSERT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarBounty) && SceneShown(); }));
-    EXPECT_EQ(CountMethod("mutation Bounty_BattleNPC 100"), 1);
+    ASSERT_TRUE(StartAndSkipTheBattle(Norvik::SceneKind::WarBounty));
+    ASSERT_TRUE(Pump([&] { return SceneShown(); }));
+    EXPECT_EQ(Arg("Bounty_BattleNPC", "NPCNumber"), "8001");
     EXPECT_EQ(CountMethod("mutation Bounty_Next 100"), 1);
     World().Step(3);
     EXPECT_EQ(TextOf(Progress().m_noteLabel), "4/10");

@@ -77,8 +77,9 @@ TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattle
     EXPECT_EQ(PlayerCampaignRound::Instance().Load(), 101) << "the round's talk was seen";
     EXPECT_TRUE(PlayerCampaignRound::Instance().GetInfoOrNullById(101)->viewDialog);
 
-    // The room's battle call, then back to the campaign, which asks the server again.
-    ASSERT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarCampaign) && Scene() && Scene()->IsShown(); }));
+    // The room's battle call, the battle, then back to the campaign, which asks the server again.
+    ASSERT_TRUE(StartAndSkipTheBattle(Norvik::SceneKind::WarCampaign));
+    ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown(); }));
     EXPECT_EQ(Arg("Campaign_BattleNPC", "RoundID"), "101");
     EXPECT_EQ(CountMethod("query CampaignInfo 100"), 2);
     World().Step(2);
