@@ -1,10 +1,11 @@
 // The war lobby and the ready room over the stand-in server: signed in, the empire level set on the
 // client, the lobby's battle menu opens the war lobby; the ready room is entered the way the choosing
-// screens enter it, with a prepared fight in the war-situation store. The battle scene is not part of this
-// client yet, so the tests stand a plain scene in for it (and for the race war) and check what the ready
-// room hands over: the stored battle record, the scene change, the war music and the Cutoff transition.
+// screens enter it, with a prepared fight in the war-situation store. The tests check what the ready room
+// hands over to the battle scene: the stored battle record, the scene change, the war music and the Cutoff
+// transition. The race war is not part of this client yet; a plain scene stands in for it.
 #include "support/StandinWorld.h"
 
+#include "battle/WarBattleScene.h"
 #include "war/SupportEffectWindow.h"
 #include "war/WarSelectScene.h"
 #include "war/WarSituationRoomScene.h"
@@ -83,7 +84,7 @@ protected:
         StartServer(world);
     }
     void TearDown() override {
-        for (auto kind : {SceneKind::WarBattle, SceneKind::WarRace}) engine::SceneRegistry::Unregister(Norvik::SceneKindUtil::ToName(kind));
+        engine::SceneRegistry::Unregister(Norvik::SceneKindUtil::ToName(SceneKind::WarRace));
         boottest::StandinWorldTest::TearDown();
     }
 
@@ -103,11 +104,10 @@ protected:
     void SignIn() {
         SignInToLobby();
         ASSERT_TRUE(Pump([&] { return Idle(); }));
-        // Stand-ins for the scenes the ready room leaves to.
-        for (auto kind : {SceneKind::WarBattle, SceneKind::WarRace})
-            Norvik::SceneLoader::RegisterScene(kind, [kind](engine::Scene& scene) {
-                scene.CreateObject("Stand-in").AddComponent<Norvik::FakeScene>(kind);
-            });
+        // A stand-in for the race war, which a refused revenge goes to.
+        Norvik::SceneLoader::RegisterScene(SceneKind::WarRace, [](engine::Scene& scene) {
+            scene.CreateObject("Stand-in").AddComponent<Norvik::FakeScene>(SceneKind::WarRace);
+        });
         ASSERT_TRUE(Pump([&] { return Idle(); }));
     }
 
@@ -385,6 +385,7 @@ TEST_F(WarSceneTest, TheReadyRoomShowsBothSidesAndStartsTheCampaignBattle) {
     // A second tap while the request is out finds the start disabled.
     EXPECT_FALSE(engine::testing::Click(*View().m_btnStart.Get()));
     ASSERT_TRUE(BattleShown()) << "no change to the battle";
+    EXPECT_NE(World().FindObjectOfType<WarBattleScene>(), nullptr) << "the battle scene replays the stored record";
     EXPECT_EQ(CountMethod("mutation Campaign_BattleNPC 100"), 1);
     EXPECT_EQ(Args("Campaign_BattleNPC"), std::vector<std::string>{"RoundID=101"});
     EXPECT_FALSE(Norvik::Player::PlayerWarBattle::Instance().TurnDataList().empty());
