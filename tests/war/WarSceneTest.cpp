@@ -30,7 +30,9 @@
 #include "player/PlayerWarSituation.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIMover.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/fs/Files.h"
@@ -604,6 +606,59 @@ TEST_F(WarSceneTest, ThePresetBalloonOffersOnlyOtherPresetsWithFleetsAndChangesT
     EXPECT_FLOAT_EQ(my.m_oneArray[1]->ShipGaugeFill(), 0.0f);
     EXPECT_FALSE(baloon.IsOpen());
     EXPECT_EQ(baloon.m_presetName->text().find("Raiders"), 0u);
+    // The formation panel pops back to full size and the line-up slides back into its place.
+    auto* mover = my.GetComponent<Norvik::UIMover>();
+    ASSERT_TRUE(Pump([&] { return !mover->IsPlaying(); }));
+    World().Step(30);
+    EXPECT_FLOAT_EQ(Ready().m_myFormation->transform().localScale().x, 1.0f);
+    EXPECT_EQ(my.gameObject().rectTransform()->anchoredPosition(), mover->Origin());
+}
+
+// The panels a mover carries, in the order the close sends them out.
+std::vector<engine::GameObject*> MovedPanels(WarBattleReadyWindow& ready) {
+    auto& view = *ready.GetView();
+    return {ready.m_info.Get(), ready.m_battleStart.Get(), ready.m_myFormation.Get(), ready.m_enemyFormation.Get(), view.m_myHero.Get(),
+            view.m_enemyHero.Get(), &ready.m_myOwn->gameObject(), &ready.m_enemyOwn->gameObject()};
+}
+
+TEST_F(WarSceneTest, TheSidesSlideInAfterTheVsAndTheCloseWaitsForEveryExit) {
+    SignIn();
+    EnterWarLobby(10);
+    auto& situation = PlayerWarSituation::Instance();
+    situation.SetHeader(PlayerWarSituationHeader::CreateForCampaign(101));
+    situation.SetMy(std::make_shared<Norvik::Player::PlayerWarSituationMy>());
+    situation.SetEnemy(std::make_shared<Norvik::Player::PlayerWarSituationEnemyBounty>(8001));
+    Change(SceneKind::WarSituationRoom);
+    auto& ready = Ready();
+    auto* vs = ready.m_vsAni.Get();
+    ASSERT_TRUE(vs && vs->IsValid()) << "the VS animation has its placeholder skeleton";
+    // While the VS plays its "into", the sides wait off screen.
+    ASSERT_TRUE(Pump([&] { return vs->AnimationState().GetCurrent(0) != nullptr; }));
+    EXPECT_EQ(vs->AnimationState().GetCurrent(0)->Animation().Name, "into");
+    EXPECT_TRUE(ready.IsShowing());
+    EXPECT_FALSE(ready.m_myOwn->gameObject().activeSelf());
+    ASSERT_TRUE(Pump([&] { return Room()->IsShown(); }));
+    EXPECT_EQ(vs->AnimationState().GetCurrent(0)->Animation().Name, "loop");
+    for (auto* panel : MovedPanels(ready)) {
+        SCOPED_TRACE(panel->GetName());
+        auto* mover = panel->GetComponent<Norvik::UIMover>();
+        ASSERT_NE(mover, nullptr);
+        ASSERT_TRUE(Pump([&] { return !mover->IsPlaying(); }));
+        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_EQ(panel->rectTransform()->anchoredPosition(), mover->Origin());
+        EXPECT_NE(mover->ExitDestination(), mover->Origin());
+    }
+
+    // The close: every panel leaves to its exit place before the window reports the end; the VS goes.
+    bool closed = false;
+    ready.Close([&] { closed = true; });
+    ASSERT_TRUE(Pump([&] { return closed; }));
+    for (auto* panel : MovedPanels(ready)) {
+        SCOPED_TRACE(panel->GetName());
+        EXPECT_EQ(panel->rectTransform()->anchoredPosition(), panel->GetComponent<Norvik::UIMover>()->ExitDestination());
+    }
+    EXPECT_FALSE(vs->gameObject().activeSelf());
+    EXPECT_TRUE(ready.ItemIdList().empty());
 }
 
 TEST_F(WarSceneTest, TheSupplyButtonOpensProductionAndRefreshesTheShipGauges) {
