@@ -89,6 +89,8 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     rounds.m_roundFrame = &frame;
     rounds.m_summaryLabel = &Label(scene, "Summary", frame, 0, 0, 980, 50);
     rounds.m_roundDescButton = &MakeButton(scene, "BtnRoundDesc", roundGo, 840, 190, 60, 50);
+    // The arrow is the button's face; it has no caption.
+    rounds.m_roundDescButton->gameObject().GetComponentInChildren<engine::Text>()->gameObject().SetActive(false);
     rounds.m_roundDescArrow = Panel(scene, "Arrow", rounds.m_roundDescButton->gameObject(), 0, 0, 40, 30, {1, 1, 1, 1}).GetComponent<engine::Image>();
     auto& cells = scene.CreateUIObject("Contents", &roundGo);
     rounds.m_contents = &cells;
