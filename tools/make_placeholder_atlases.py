@@ -56,6 +56,9 @@ UI_SKELETONS = {
                         "events": {"text_on": {}, "text_off": {}},
                         "animations": {"msg_on": {"duration": 1.6, "events": [{"time": 0.3, "name": "text_on"},
                                                                              {"time": 1.3, "name": "text_off"}]}}},
+    # The ready room's "VS" between the two sides: "into" once, then "loop".
+    "fx_war_vs": {"name": "fx_war_vs", "bones": [{"name": "root"}], "skins": ["default"],
+                  "animations": {"into": {"duration": 0.5}, "loop": {"duration": 1.0}}},
     "fx_battle_distance": {"name": "fx_battle_distance", "bones": [{"name": "root"}], "skins": ["default"],
                            "animations": {"idle": {"duration": 1.0}}},
     "fx_hero_name": {"name": "fx_hero_name", "bones": [{"name": "root"}], "skins": ["default"],

@@ -1084,6 +1084,7 @@ TERMS.update({
     "title_bounty_lose": t("Bounty lost", "현상금 실패"),
     "msg_bounty_completeall": t("Every step is cleared. Take the pendant.", "모든 단계를 완료했습니다. 펜던트를 받으세요."),
     "title_bounty_quit": t("Quit the hunt", "사냥 포기"),
+    "title_bounty_reward": t("Bounty reward", "현상금 보상"),
     "msg_bounty_quit": t("Quit now and keep this pendant?", "지금 포기하고 이 펜던트를 받을까요?"),
     "button_bounty_quit": t("Quit", "포기"),
     "info_bounty_level": t("Step {0}", "{0}단계"),

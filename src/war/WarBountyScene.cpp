@@ -7,6 +7,7 @@
 #include "core/GameController.h"
 #include "core/GameStatus.h"
 #include "core/HelperColor.h"
+#include "core/ResourceAtlas.h"
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "network/HttpStatusCode.h"
@@ -344,7 +345,51 @@ void WarBountyScene::GiveUp() {
                 if (auto* scene = self.Get()) scene->GoBack();
             });
     };
+    dialog->onCancelAfterClosed = [self] {
+        auto* me = self.Get();
+        if (auto* reward = me ? me->m_rewardWindow.Get() : nullptr; reward && reward->gameObject().activeSelf()) reward->Close({}, true);
+    };
     dialog->Show(BoxButton::OKCancel);
+}
+
+// ---- reward window ----
+
+void WarBountyRewardWindow::Start() {
+    Wire<WarBountyRewardWindow>(m_btnOk, *this, [](WarBountyRewardWindow& me) { me.OnClick_Ok(); });
+    Wire<WarBountyRewardWindow>(m_btnCancel, *this, [](WarBountyRewardWindow& me) { me.OnClick_Cancel(); });
+}
+
+void WarBountyRewardWindow::SetIcon(const std::optional<engine::Sprite>& sprite) {
+    auto* icon = m_icon.Get();
+    if (!icon) return;
+    icon->SetSprite(sprite ? &*sprite : nullptr);
+    if (sprite) icon->SetNativeSize();
+    icon->gameObject().SetActive(sprite.has_value());
+}
+
+void WarBountyRewardWindow::SetInfo(const Player::PlayerBountyItem& item) {
+    auto* atlas = ResourceAtlas::Instance();
+    SetIcon(atlas ? atlas->GetItem(item.item_id) : std::nullopt);
+}
+
+void WarBountyRewardWindow::SetInfo(const Player::PlayerPendant::InfoPtr& pendant) {
+    SetIcon(pendant ? Player::PlayerPendantDto(pendant).GetSprite() : std::nullopt);
+}
+
+void WarBountyRewardWindow::SetViewTitle(bool visible) {
+    if (auto* title = m_titleLabel.Get()) title->gameObject().SetActive(visible);
+}
+
+void WarBountyRewardWindow::SetCancelButton(bool visible) {
+    if (auto* cancel = m_btnCancel.Get()) cancel->gameObject().SetActive(visible);
+}
+
+void WarBountyRewardWindow::OnClick_Ok() {
+    if (OnExit) OnExit();
+}
+
+void WarBountyRewardWindow::OnClick_Cancel() {
+    if (OnContinue) OnContinue();
 }
 
 void WarBountyScene::RequesetBountyEnd(std::function<void(bool)> callback) {

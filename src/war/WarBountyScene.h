@@ -5,6 +5,9 @@
 // room. The scene's root component; it ends with the scene.
 #include "core/BaseScene.h"
 #include "player/PlayerBounty.h"
+#include "player/PlayerPendant.h"
+
+#include "engine/ui/Sprite.h"
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -89,6 +93,29 @@ public:
     static float GageOf(int degree);
 };
 
+// A reward with OK and an optional Cancel: the item's or pendant's picture under a title. OK runs
+// `OnExit`, Cancel `OnContinue`; the scene's quit closes it when the player stays.
+class WarBountyRewardWindow : public BaseWindow {
+public:
+    engine::Ref<engine::Image> m_icon;
+    engine::Ref<engine::Button> m_btnOk, m_btnCancel;
+    engine::Ref<engine::Text> m_titleLabel, m_btnOkLabel, m_btnCancelLabel;
+    std::function<void()> OnExit, OnContinue;
+
+    void SetInfo(const Player::PlayerBountyItem& item);
+    void SetInfo(const Player::PlayerPendant::InfoPtr& pendant);
+    void SetViewTitle(bool visible);
+    void SetCancelButton(bool visible);
+    void OnClick_Ok();
+    void OnClick_Cancel();
+
+protected:
+    void Start() override;
+
+private:
+    void SetIcon(const std::optional<engine::Sprite>& sprite);
+};
+
 class WarBountyScene : public BaseScene {
 public:
     static void Build(engine::Scene& scene);
@@ -97,6 +124,7 @@ public:
     engine::Ref<WarBountyWantedWindow> m_wantedWindow;
     engine::Ref<WarBountyPendantWindow> m_pendantWindow;
     engine::Ref<WarBountyProgressWindow> m_progressWindow;
+    engine::Ref<WarBountyRewardWindow> m_rewardWindow;
     IWarTargetEnemyWindow* m_targetEnemyWindow = nullptr;
     engine::Ref<engine::Behaviour> m_targetEnemyWindowRef;
 

@@ -84,12 +84,23 @@ void WarBountyScene::Build(engine::Scene& scene) {
 
     auto& popupRoot = scene.CreateUIObject("PopupRoot", &canvasGo);
     auto& target = BuildTargetEnemyWindow(scene, popupRoot);
+    auto& rewardGo = Panel(scene, "RewardWindow", popupRoot, 0, 0, 700, 520, {0.12f, 0.1f, 0.16f, 0.97f});
+    auto& reward = rewardGo.AddComponent<WarBountyRewardWindow>();
+    reward.m_titleLabel = &Label(scene, "Title", rewardGo, 0, 200, 640, 60);
+    reward.m_titleLabel->SetText(Term("title_bounty_reward"));
+    reward.m_icon = Panel(scene, "Icon", rewardGo, 0, 40, 160, 160, {1, 1, 1, 1}).GetComponent<engine::Image>();
+    reward.m_btnOk = &MakeButton(scene, "BtnOk", rewardGo, -150, -180, 240, 80, &reward.m_btnOkLabel);
+    reward.m_btnOkLabel->SetText(Term("button_confirm"));
+    reward.m_btnCancel = &MakeButton(scene, "BtnCancel", rewardGo, 150, -180, 240, 80, &reward.m_btnCancelLabel);
+    reward.m_btnCancelLabel->SetText(Term("button_cancel"));
+    rewardGo.SetActive(false);
 
     auto& bounty = sceneRoot.AddComponent<WarBountyScene>();
     bounty.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
     bounty.m_wantedWindow = &wanted;
     bounty.m_pendantWindow = &pendants;
     bounty.m_progressWindow = &progress;
+    bounty.m_rewardWindow = &reward;
     bounty.m_targetEnemyWindow = &target;
     bounty.m_targetEnemyWindowRef = dynamic_cast<engine::Behaviour*>(&target);
     wanted.m_main = &bounty;

@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/GameStatus.h"
 #include "core/ScreenTransition.h"
+#include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "network/actions/HttpActionWarCampaign.h"
 #include "player/PlayerCampaignDto.h"
@@ -15,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Camera.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -47,6 +50,13 @@ int LastShownChapterId() {
     for (const auto& info : PlayerCampaignRound::Instance().GetInfoList())
         if (info->unlocked && info->chapter_id != 100) chapter = std::max(chapter, info->chapter_id);
     return chapter;
+}
+
+// A sprite of the common atlas; none when the atlas lacks it.
+void SetSprite(engine::Image& image, const std::string& name) {
+    auto* atlas = ResourceAtlas::Instance();
+    const auto sprite = atlas ? atlas->GetCommon(name) : std::nullopt;
+    image.SetSprite(sprite ? &*sprite : nullptr);
 }
 
 bool TutorialActive() {
@@ -134,13 +144,14 @@ void WarCampaignChapterOne::UpdateLockAnim() {
 void WarCampaignChapterOne::OnBeginDrag(const engine::PointerEventData& eventData) {
     DraggedInstance = this;
     m_dragStartPositionX = X();
-    m_dragOffsetToInputX = X() - eventData.position.x;
+    auto* owner = m_owner.Get();
+    m_dragOffsetToInputX = X() - (owner ? owner->TouchToStripX(eventData.position) : eventData.position.x);
 }
 
 void WarCampaignChapterOne::OnDrag(const engine::PointerEventData& eventData) {
     auto* owner = m_owner.Get();
     if (!owner || owner->m_stopDrag) return;
-    SetX(eventData.position.x + m_dragOffsetToInputX);
+    SetX(owner->TouchToStripX(eventData.position) + m_dragOffsetToInputX);
     owner->GetDestCellIndex();
 }
 
@@ -158,6 +169,18 @@ void WarCampaignChapterOne::OnClick() {
 }
 
 // ---- chapter strip ----
+
+float WarCampaignChapterWindow::TouchToStripX(engine::Vector2 screen) const {
+    engine::Vector3 world{screen.x, screen.y, 0};
+    if (auto* camera = m_camera.Get()) world = camera->ScreenToWorldPoint(world);
+    auto* contents = m_contents.Get();
+    return contents ? contents->transform().InverseTransformPoint(world).x : world.x;
+}
+
+float WarCampaignChapterWindow::CardScale(int chapterId, int index, int cell) {
+    const int c = std::abs(cell);
+    return chapterId == c + 1 ? 1.0f : 1.0f - 0.1f * static_cast<float>(std::abs(index - c));
+}
 
 int WarCampaignChapterWindow::SnapCellIndex(int index, int n) { return std::clamp(-index, std::min(0, 1 - n), 0); }
 
@@ -303,11 +326,17 @@ void WarCampaignChapterWindow::LateUpdate() {
     UpdateReplayButton();
     if (m_prevCellIndex != m_curCellIndex) {
         m_prevCellIndex = m_curCellIndex;
-        const int c = std::abs(m_curCellIndex);
-        for (auto* card : ActiveCards()) {
-            const float s = card->Info && card->Info->id == c + 1 ? 1.0f : 1.0f - 0.1f * std::abs(card->Index - c);
-            card->gameObject().transform().SetLocalScale({s, s, 1});
-        }
+        for (auto* card : ActiveCards())
+            StartRoutine(DoScaleCard(engine::Ref<WarCampaignChapterOne>(card), CardScale(card->Info ? card->Info->id : 0, card->Index, m_curCellIndex)));
+    }
+}
+
+engine::Routine WarCampaignChapterWindow::DoScaleCard(engine::Ref<WarCampaignChapterOne> card, float scale) {
+    co_await engine::NextFrame();
+    if (auto* c = card.Get()) {
+        auto& t = c->gameObject().transform();
+        engine::DOTween::Kill(&t);
+        engine::DOScale(t, engine::Vector3{scale, scale, 0}, kScaleSec).SetEase(engine::Ease::OutExpo).SetLink(*c);
     }
 }
 
@@ -413,7 +442,39 @@ void WarCampaignRoundOne::SetInfo(Player::PlayerCampaignRound::InfoPtr info) {
     if (auto* item = m_item.Get()) item->gameObject().SetActive(!locked && !fresh);
 }
 
-void WarCampaignRoundWindow::Start() { SetText(m_replayLabel, Term("button_story_replay")); }
+void WarCampaignRoundWindow::Start() {
+    Wire<WarCampaignRoundWindow>(m_roundDescButton, *this, [](WarCampaignRoundWindow& me) { me.OnClick_RoundDesc(); });
+    if (auto* arrow = m_roundDescArrow.Get()) SetSprite(*arrow, "frm_07_05");
+    SetText(m_replayLabel, Term("button_story_replay"));
+}
+
+void WarCampaignRoundWindow::OnClick_RoundDesc() { SetFrame(!m_isOpen); }
+
+void WarCampaignRoundWindow::OnClick_RoundDescClose() {
+    if (m_isOpen) SetFrame(false);
+}
+
+void WarCampaignRoundWindow::SetFrame(bool open) {
+    if (auto* arrow = m_roundDescArrow.Get()) SetSprite(*arrow, open ? "frm_07_04" : "frm_07_05");
+    auto* frame = m_roundFrame.Get();
+    auto* rect = frame ? frame->rectTransform() : nullptr;
+    if (!rect) {
+        m_isOpen = open;
+        return;
+    }
+    m_frameTween.Kill(false);
+    engine::Ref<WarCampaignRoundWindow> self(this);
+    engine::Ref<engine::GameObject> target(frame);
+    auto& tween = engine::DOFloat([target] { return target ? target->rectTransform()->size().y : 0.0f; },
+                                  [target](float h) {
+                                      if (target) target->rectTransform()->SetSizeWithCurrentAnchors(false, h);
+                                  },
+                                  open ? kFrameOpen : kFrameClosed, kFrameSec);
+    tween.SetEase(engine::Ease::OutExpo).SetLink(*frame).OnComplete([self, open] {
+        if (auto* me = self.Get()) me->m_isOpen = open;
+    });
+    m_frameTween = engine::TweenHandle(tween);
+}
 
 void WarCampaignRoundWindow::SetChapterId(int chapterId) {
     ChapterId = chapterId;
@@ -432,10 +493,34 @@ void WarCampaignRoundWindow::SetChapterId(int chapterId) {
     SetupOnes(chapterId);
 }
 
-void WarCampaignRoundWindow::SetupOnes(int chapterId) {
+void WarCampaignRoundWindow::FillOnes(int chapterId) {
     const auto rounds = PlayerCampaignRound::Instance().GetInfosByChapterId(chapterId);
     for (size_t i = 0; i < rounds.size() && i < m_oneArray.size(); ++i)
         if (auto* cell = m_oneArray[i].Get()) cell->SetInfo(rounds[i]);
+}
+
+// The cells drop out of sight, take the chapter's rounds and come back, and are filled once more at rest.
+void WarCampaignRoundWindow::SetupOnes(int chapterId) {
+    auto* contents = m_contents.Get();
+    if (!contents) {
+        FillOnes(chapterId);
+        return;
+    }
+    m_slide.Kill(false);
+    engine::Ref<WarCampaignRoundWindow> self(this);
+    auto& out = engine::DOLocalMove(contents->transform(), {0, kSlideY, 0}, kSlideSec).SetEase(engine::Ease::Linear);
+    out.SetLink(*contents).OnComplete([self, chapterId] {
+        auto* me = self.Get();
+        auto* c = me ? me->m_contents.Get() : nullptr;
+        if (!c) return;
+        me->FillOnes(chapterId);
+        auto& back = engine::DOLocalMove(c->transform(), {0, 0, 0}, kSlideSec).SetEase(engine::Ease::InQuad);
+        back.SetLink(*c).OnComplete([self, chapterId] {
+            if (auto* w = self.Get()) w->FillOnes(chapterId);
+        });
+        me->m_slide = engine::TweenHandle(back);
+    });
+    m_slide = engine::TweenHandle(out);
 }
 
 void WarCampaignRoundWindow::Show() {

@@ -8,8 +8,10 @@
 #include "tutorial/IDialogTalk.h"
 #include "ui/BaseWindow.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/EventData.h"
 
 #include <array>
@@ -18,6 +20,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class Scene;
@@ -81,7 +84,10 @@ private:
 class WarCampaignChapterWindow : public engine::Behaviour {
 public:
     static constexpr float CELL_SIZE = 200;
+    static constexpr float kScaleSec = 0.5f;
 
+    // Converts touch positions for a strip drawn outside a canvas; without one, touches are in canvas space.
+    engine::Ref<engine::Camera> m_camera;
     engine::Ref<engine::GameObject> m_contents;
     engine::Ref<engine::Button> m_btnLeftArrow, m_btnRightArrow, m_btnReplayBtn;
     engine::Ref<engine::Text> m_btnReplayLabel;
@@ -116,6 +122,11 @@ public:
     void OnClick_ReplayWindow();
     void RefreshChaptper(WarCampaignChapterOne& card);
     bool StopDrag() const { return m_stopDrag; }
+    // A touch's screen point as an x along the strip (the cards' parent space).
+    float TouchToStripX(engine::Vector2 screen) const;
+    // The scale a card rests at with the strip at slot `cell` (0 or less): 1 for the centred chapter
+    // (id |cell| + 1), a tenth less for each card further away.
+    static float CardScale(int chapterId, int index, int cell);
 
 protected:
     void Start() override;
@@ -125,6 +136,7 @@ private:
     engine::Routine DoSnapToNew(WarCampaignChapterOne* card);
     engine::Routine DoOpening(WarCampaignChapterOne* card);
     engine::Routine DoFade(float from, float to);
+    engine::Routine DoScaleCard(engine::Ref<WarCampaignChapterOne> card, float scale);
     WarCampaignChapterOne* FindByChapterId(int chapterId) const;
     void UpdateReplayButton();
     std::vector<WarCampaignChapterOne*> ActiveCards() const;
@@ -147,8 +159,14 @@ protected:
 
 class WarCampaignRoundWindow : public engine::Behaviour {
 public:
+    static constexpr float kFrameOpen = 360, kFrameClosed = 60, kFrameSec = 0.5f;
+    static constexpr float kSlideY = -500, kSlideSec = 0.25f;
+
     int ChapterId = -1;
     bool m_isOpen = false;
+    engine::Ref<engine::GameObject> m_roundFrame, m_contents;
+    engine::Ref<engine::Button> m_roundDescButton;
+    engine::Ref<engine::Image> m_roundDescArrow;
     engine::Ref<engine::Text> m_titleLabel, m_summaryLabel, m_replayLabel;
     std::vector<engine::Ref<WarCampaignRoundOne>> m_oneArray;
     engine::Ref<WarCampaignScene> m_scene;
@@ -158,12 +176,22 @@ public:
     void Close();
     WarCampaignRoundOne* GetIndex(int i) const;
     void SetSelectedOne(WarCampaignRoundOne* cell);
+    // The description frame: expands or collapses it; the close collapses an expanded one only.
+    void OnClick_RoundDesc();
+    void OnClick_RoundDescClose();
+    // True while the cells slide out and back with a chapter's rounds.
+    bool IsSliding() const { return m_slide.IsPlaying(); }
+    bool IsFrameMoving() const { return m_frameTween.IsPlaying(); }
 
 protected:
     void Start() override;
 
 private:
     void SetupOnes(int chapterId);
+    void FillOnes(int chapterId);
+    void SetFrame(bool open);
+
+    engine::TweenHandle m_slide, m_frameTween;
 };
 
 class WarCampaignReplayOne : public engine::Behaviour {

@@ -81,12 +81,24 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     auto& roundGo = Panel(scene, "RoundWindow", canvasGo, 0, -260, 1800, 460, {0.1f, 0.12f, 0.25f, 0.9f});
     auto& rounds = roundGo.AddComponent<WarCampaignRoundWindow>();
     rounds.m_titleLabel = &Label(scene, "Title", roundGo, -600, 190, 500, 50);
-    rounds.m_summaryLabel = &Label(scene, "Summary", roundGo, 300, 190, 1000, 50);
     rounds.m_replayLabel = &Label(scene, "ReplayHint", roundGo, 700, -200, 300, 40);
+    // The chapter's description: a frame that expands downwards from under the title.
+    auto& frame = Panel(scene, "RoundFrame", roundGo, 300, 190, 1000, WarCampaignRoundWindow::kFrameClosed, {0, 0, 0, 0.5f});
+    frame.rectTransform()->pivot = {0.5f, 1};
+    frame.rectTransform()->SetAnchoredPosition({300, 220});
+    frame.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    rounds.m_roundFrame = &frame;
+    rounds.m_summaryLabel = &Label(scene, "Summary", frame, 0, 0, 980, 50);
+    rounds.m_roundDescButton = &MakeButton(scene, "BtnRoundDesc", roundGo, 840, 190, 60, 50);
+    // The arrow is the button's face; it has no caption.
+    rounds.m_roundDescButton->gameObject().GetComponentInChildren<engine::Text>()->gameObject().SetActive(false);
+    rounds.m_roundDescArrow = Panel(scene, "Arrow", rounds.m_roundDescButton->gameObject(), 0, 0, 40, 30, {1, 1, 1, 1}).GetComponent<engine::Image>();
+    auto& cells = scene.CreateUIObject("Contents", &roundGo);
+    rounds.m_contents = &cells;
     for (int i = 0; i < 10; ++i) {
         const float x = -720 + (i % 5) * 360;
         const float y = i < 5 ? 70 : -110;
-        auto& cellGo = Panel(scene, ("RoundOne" + std::to_string(i)).c_str(), roundGo, x, y, 320, 150, {0.25f, 0.3f, 0.5f, 1});
+        auto& cellGo = Panel(scene, ("RoundOne" + std::to_string(i)).c_str(), cells, x, y, 320, 150, {0.25f, 0.3f, 0.5f, 1});
         auto& cell = cellGo.AddComponent<WarCampaignRoundOne>();
         cell.m_button = &cellGo.AddComponent<engine::Button>();
         cell.m_label = &Label(scene, "Label", cellGo, 0, 45, 300, 40);

@@ -18,7 +18,10 @@
 #include "player/PlayerFleet.h"
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
+#include "ui/UIMover.h"
+#include "ui/UIScaler.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/text/Format.h"
@@ -45,6 +48,16 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
 template <class T>
 void SetActive(const engine::Ref<T>& c, bool value) {
     if (auto* g = c.Get()) g->gameObject().SetActive(value);
+}
+
+template <class T>
+engine::GameObject* ObjectOf(const engine::Ref<T>& c) {
+    auto* g = c.Get();
+    return g ? &g->gameObject() : nullptr;
+}
+
+engine::Routine WaitFor(std::shared_ptr<bool> flag) {
+    while (!*flag) co_await engine::NextFrame();
 }
 
 } // namespace
@@ -125,7 +138,22 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     if (auto* baloon = m_presetBaloon.Get()) baloon->Init(situation.GetMyPresetInfoList());
     co_await engine::NextFrame();
     if (!self) co_return;
+    auto vsDone = std::make_shared<bool>(true);
+    if (auto* vs = m_vsAni.Get()) {
+        vs->gameObject().SetActive(true);
+        if (vs->IsValid()) {
+            auto into = vs->AnimationState().SetAnimation(0, "into", false);
+            vs->AnimationState().AddAnimation(0, "loop", true, 0);
+            if (into) {
+                *vsDone = false;
+                into->Complete += [vsDone](engine::TrackEntry&) { *vsDone = true; };
+                into->End += [vsDone](engine::TrackEntry&) { *vsDone = true; };
+            }
+        }
+    }
     SfxManager::Play(SfxKind::vs);
+    co_await WaitFor(vsDone);
+    if (!self) co_return;
     if (auto* view = m_view.Get()) {
         const auto* my = situation.GetMyCommander();
         SetText(view->m_myHeroSingle, my && my->imageId > 0 ? "#" + std::to_string(my->imageId) : std::string());
@@ -134,17 +162,46 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     if (!self) co_return;
     SetActive(m_myOwn, true);
     SetActive(m_enemyOwn, true);
+    MoveIn(ObjectOf(m_myOwn));
+    MoveIn(ObjectOf(m_enemyOwn));
+    MoveIn(HeroRoot(true));
+    MoveIn(HeroRoot(false));
     if (auto* view = m_view.Get()) SetText(view->m_enemyHeroSingle, enemy && enemy->imageId > 0 ? "#" + std::to_string(enemy->imageId) : std::string());
     SetActive(m_enemyFormation, true);
+    MoveIn(m_enemyFormation.Get());
     SetActive(m_myFormation, true);
+    MoveIn(m_myFormation.Get());
     co_await engine::Seconds(1.0f);
     if (!self) co_return;
     SetActive(m_info, true);
+    auto infoIn = std::make_shared<bool>(false);
+    MoveIn(m_info.Get(), [infoIn] { *infoIn = true; });
+    co_await WaitFor(infoIn);
+    if (!self) co_return;
     SetActive(m_battleStart, true);
+    MoveIn(m_battleStart.Get());
     // Without a preset at the ready slot there is nothing to switch from.
     if (auto* baloon = m_presetBaloon.Get(); baloon && m_myPresetInfo) baloon->Show();
     m_isShowing = false;
     if (completed) completed();
+}
+
+engine::GameObject* WarBattleReadyWindow::HeroRoot(bool my) const {
+    auto* view = m_view.Get();
+    if (!view) return nullptr;
+    return my ? view->m_myHero.Get() : view->m_enemyHero.Get();
+}
+
+void WarBattleReadyWindow::MoveIn(engine::GameObject* panel, std::function<void()> done) {
+    auto* mover = panel ? panel->GetComponent<UIMover>() : nullptr;
+    if (mover) mover->Enter(std::move(done), true, engine::Ease::Linear);
+    else if (done) done();
+}
+
+void WarBattleReadyWindow::MoveOut(engine::GameObject* panel, std::function<void()> done) {
+    auto* mover = panel ? panel->GetComponent<UIMover>() : nullptr;
+    if (mover) mover->Exit(std::move(done), true, engine::Ease::Linear);
+    else if (done) done();
 }
 
 void WarBattleReadyWindow::Close(Action completed, bool ani) {
@@ -154,26 +211,36 @@ void WarBattleReadyWindow::Close(Action completed, bool ani) {
 
 engine::Routine WarBattleReadyWindow::DoClose(Action completed) {
     engine::Ref<WarBattleReadyWindow> self(this);
-    // Panels without a mover leave at once; the waits between the steps stay.
-    SetActive(m_info, false);
-    SetActive(m_battleStart, false);
+    // Every exit is counted; a panel without a mover is done at once.
+    auto pending = std::make_shared<int>(0);
+    auto out = [pending](engine::GameObject* panel) {
+        ++*pending;
+        MoveOut(panel, [pending] { --*pending; });
+    };
+    out(m_info.Get());
+    out(m_battleStart.Get());
     co_await engine::Seconds(0.3f);
     if (!self) co_return;
-    SetActive(m_myFormation, false);
-    SetActive(m_enemyFormation, false);
+    out(m_myFormation.Get());
+    out(m_enemyFormation.Get());
     co_await engine::Seconds(0.2f);
     if (!self) co_return;
+    out(HeroRoot(true));
+    out(HeroRoot(false));
     co_await engine::Seconds(0.2f);
     if (!self) co_return;
-    SetActive(m_myOwn, false);
-    SetActive(m_enemyOwn, false);
+    out(ObjectOf(m_myOwn));
+    out(ObjectOf(m_enemyOwn));
     co_await engine::Seconds(0.4f);
     if (!self) co_return;
+    SetActive(m_vsAni, false);
     if (auto* view = m_view.Get()) {
         SetText(view->m_myHeroSingle, std::string());
         SetText(view->m_enemyHeroSingle, std::string());
     }
     m_itemIdList.clear();
+    while (self && *pending > 0) co_await engine::NextFrame();
+    if (!self) co_return;
     if (completed) completed();
 }
 
@@ -308,9 +375,19 @@ void WarBattleReadyWindow::Request_WarBattle_ChangePreset(int slot, std::functio
 
 engine::Routine WarBattleReadyWindow::DoFormationChange() {
     engine::Ref<WarBattleReadyWindow> self(this);
-    SetActive(m_myOwn, false);
-    co_await engine::NextFrame();
-    if (!self) co_return;
+    auto* formation = m_myFormation.Get();
+    if (auto* scaler = formation ? formation->GetComponent<UIScaler>() : nullptr) {
+        auto shrunk = std::make_shared<bool>(false);
+        scaler->PlayBackward([shrunk] { *shrunk = true; }, engine::Ease::InBack);
+        co_await WaitFor(shrunk);
+        if (!self) co_return;
+    }
+    if (auto* own = ObjectOf(m_myOwn); own && own->GetComponent<UIMover>()) {
+        auto gone = std::make_shared<bool>(false);
+        MoveOut(own, [gone] { *gone = true; });
+        co_await WaitFor(gone);
+        if (!self) co_return;
+    }
     UpdateView(Player::PlayerEmpire::Instance()->GetInfo());
     DrawMy();
     if (auto* baloon = m_presetBaloon.Get()) {
@@ -318,7 +395,9 @@ engine::Routine WarBattleReadyWindow::DoFormationChange() {
         baloon->Invisible();
         baloon->Init(PlayerWarSituation::Instance().GetMyPresetInfoList());
     }
-    SetActive(m_myOwn, true);
+    if (auto* f = m_myFormation.Get())
+        if (auto* scaler = f->GetComponent<UIScaler>()) scaler->PlayForward({}, engine::Ease::OutBack);
+    MoveIn(ObjectOf(m_myOwn));
 }
 
 void WarBattleReadyWindow::OnClick_Ship() {

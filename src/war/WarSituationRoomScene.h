@@ -15,6 +15,7 @@
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ class Button;
 class GameObject;
 class Image;
 class Scene;
+class SkeletonGraphic;
 class Text;
 } // namespace engine
 
@@ -59,11 +61,14 @@ public:
     static constexpr int kReservedAp = 10;
     static constexpr int kRaidAlreadyEnd = 1351;
     static constexpr int kRevengeGone = 1007;
+    static constexpr const char* kVsAddress = "spine/fx_war_vs";
 
     engine::Ref<WarBattleReadyWindowView> m_view;
     engine::Ref<engine::GameObject> m_info, m_battleStart, m_myFormation, m_enemyFormation;
     engine::Ref<WarBattleReadyOwn> m_myOwn, m_enemyOwn;
     engine::Ref<engine::Text> m_myFormationDot, m_enemyFormationDot;
+    // The "VS" between the sides: "into" once, then "loop".
+    engine::Ref<engine::SkeletonGraphic> m_vsAni;
     engine::Ref<WarSituationRoomPresetBaloon> m_presetBaloon;
     engine::Ref<SupportEffectWindow> m_supportEffectPopUp;
     engine::Ref<Fleet::ProduceAllWindow> m_produceAllWindow;
@@ -95,6 +100,10 @@ private:
     void OnBattleFailed(Player::PlayerWarKind kind, Network::HttpStatusCode status);
     void SetStartInteractable(bool value);
     void DrawMy();
+    engine::GameObject* HeroRoot(bool my) const;
+    // Panels come and go through their movers (a panel without one jumps); `done` runs when the move ends.
+    static void MoveIn(engine::GameObject* panel, std::function<void()> done = {});
+    static void MoveOut(engine::GameObject* panel, std::function<void()> done);
     void RefreshShips();
 
     Player::PlayerFleetPreset::InfoPtr m_myPresetInfo;

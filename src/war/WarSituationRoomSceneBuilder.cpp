@@ -8,8 +8,12 @@
 #include "data/TextTables.h"
 #include "fleet/ProduceAllWindow.h"
 #include "popups/PopupWidgets.h"
+#include "hero/HeroDetailInfoWindow.h"
 #include "tutorial/TutorialLinkFromScene.h"
+#include "ui/UIMover.h"
+#include "ui/UIScaler.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -28,6 +32,16 @@ using namespace Popups::widgets;
 namespace {
 
 constexpr int kRows = 5;
+
+// A panel that waits off screen on `dir` and slides in and out of its place.
+void AddMover(engine::GameObject& panel, UIMover::Direction dir, float duration) {
+    UIMover::Settings settings{dir, duration};
+    settings.distanceScale = 1.2f;
+    settings.exitWhenAwake = true;
+    settings.useTweenWhenEnter = true;
+    settings.useTweenWhenExit = true;
+    panel.AddComponent<UIMover>(settings);
+}
 
 engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color color) {
     auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
@@ -227,11 +241,20 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     view.m_enemyHero = &enemyHero;
     view.m_enemyHeroSingle = &MakeLabel(scene, "Figure", &enemyHero, {0, 0, 240, 60});
 
+    AddMover(myHero, UIMover::Direction::Left, 0.3f);
+    AddMover(enemyHero, UIMover::Direction::Right, 0.3f);
+    auto& vs = MakeRect(scene, "VS", &windowGo, {0, 100, 260, 260}).AddComponent<engine::SkeletonGraphic>();
+    Hero::LoadUiSkeleton(vs, WarBattleReadyWindow::kVsAddress);
+    MakeLabel(scene, "VsLabel", &vs.gameObject(), {0, 0, 200, 100}).SetText("VS");
+
     auto& window = windowGo.AddComponent<WarBattleReadyWindow>();
     window.SetUseBackButtonStack(false);
     window.m_view = &view;
+    window.m_vsAni = &vs;
     window.m_myOwn = &BuildOwn(scene, windowGo, "MyOwn", -400);
     window.m_enemyOwn = &BuildOwn(scene, windowGo, "EnemyOwn", 400);
+    AddMover(window.m_myOwn->gameObject(), UIMover::Direction::Left, 0.3f);
+    AddMover(window.m_enemyOwn->gameObject(), UIMover::Direction::Right, 0.3f);
     auto formation = [&](const char* name, float x, engine::Ref<engine::Text>& dots) -> engine::GameObject& {
         auto& go = MakeRect(scene, name, &windowGo, {x, 330, 260, 120});
         go.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.2f, 0.8f});
@@ -240,10 +263,18 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     };
     window.m_myFormation = &formation("MyFormation", -160, window.m_myFormationDot);
     window.m_enemyFormation = &formation("EnemyFormation", 160, window.m_enemyFormationDot);
+    AddMover(*window.m_myFormation, UIMover::Direction::Top, 0.25f);
+    AddMover(*window.m_enemyFormation, UIMover::Direction::Top, 0.25f);
+    UIScaler::Settings pop;
+    pop.uiType = UIScaler::UIType::One;
+    pop.duration = 0.3f;
+    pop.useInit = false;
+    window.m_myFormation->AddComponent<UIScaler>(pop);
 
     auto& info = MakeRect(scene, "Info", &windowGo, {0, -40, 300, 320});
     info.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.2f, 0.8f});
     window.m_info = &info;
+    AddMover(info, UIMover::Direction::Bottom, 0.25f);
     view.m_attack = BonusRow(scene, info, 120);
     view.m_durability = BonusRow(scene, info, 60);
     view.m_accuracy = BonusRow(scene, info, 0);
@@ -252,6 +283,7 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
 
     auto& start = MakeRect(scene, "BattleStart", &windowGo, {0, -440, 1400, 140});
     window.m_battleStart = &start;
+    AddMover(start, UIMover::Direction::Bottom, 0.25f);
     auto& btnStart = MakeButton(scene, "BtnStart", &start, {0, 0, 400, 110});
     view.m_btnStart = btnStart.Button();
     view.m_startLabel = btnStart.Label();

@@ -2581,6 +2581,12 @@ TEST_F(WarModesWalkTest, TheCampaignBountyAndRaidScreensShowReadableLabelsWithin
     TapOn(campaign->GetChapter()->GetIndex(0)->m_button.Get());
     ASSERT_TRUE(Pump([&] { return !campaign->GetChapter()->IsOpenning; }));
     Stop("campaign chapter opened");
+    auto& rounds = *campaign->GetRound();
+    TapOn(rounds.m_roundDescButton.Get());
+    ASSERT_TRUE(Pump([&] { return !rounds.IsFrameMoving() && rounds.m_isOpen; }));
+    Stop("campaign chapter description");
+    TapOn(rounds.m_roundDescButton.Get());
+    ASSERT_TRUE(Pump([&] { return !rounds.IsFrameMoving() && !rounds.m_isOpen; }));
     TapOn(campaign->GetRound()->GetIndex(0)->m_button.Get());
     ASSERT_TRUE(Pump([&] { return campaign->GetTarget()->IsWindowShown(); }));
     Stop("campaign target");
@@ -2601,6 +2607,13 @@ TEST_F(WarModesWalkTest, TheCampaignBountyAndRaidScreensShowReadableLabelsWithin
     Stop("bounty target");
     Norvik::BackButtonStack::Instance()->Play();
     ASSERT_TRUE(Pump([&] { return !bounty->GetTargetEnemy()->IsWindowShown(); }));
+    // No flow of the hunt opens the reward window; shown here as a screen would.
+    auto& reward = *bounty->m_rewardWindow.Get();
+    reward.SetInfo(Norvik::Player::PlayerBountyItem{101, 1});
+    reward.Show({}, false);
+    ASSERT_TRUE(Pump([&] { return reward.IsShow(); }));
+    Stop("bounty reward window");
+    reward.Close({}, false);
 
     auto* raid = EnterScene<WarRaidScene>(Norvik::SceneKind::WarRaid);
     ASSERT_NE(raid, nullptr);
@@ -2609,7 +2622,7 @@ TEST_F(WarModesWalkTest, TheCampaignBountyAndRaidScreensShowReadableLabelsWithin
     TapOn(raid->GetApostle()->m_oneArray[0]->m_view->m_btnRecord.Get());
     ASSERT_TRUE(Pump([&] { return raid->GetApostle()->m_warRaidRecordWindow->IsShow(); }));
     Stop("raid ranking");
-    EXPECT_GE(visited.size(), 8u);
+    EXPECT_GE(visited.size(), 10u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -22,13 +22,12 @@ using Norvik::Player::PlayerBounty;
 class WarBountySceneTest : public WarModeTest {
 protected:
     std::string m_bounty;
-    std::string Seed() const override { return R"({"WarModesSeed": {"bounty": )" + m_bounty + "}}"; }
+    std::string Seed() const override { return m_bounty.empty() ? "{}" : R"({"WarModesSeed": {"bounty": )" + m_bounty + "}}"; }
     void Run(const std::string& bounty) {
         m_bounty = bounty;
         server.reset();
-        const fs::path world = m_dir / "world";
-        engine::fs::WriteAll(world / "replies" / "zz-war-test.json", Seed());
-        StartServer(world);
+        WriteSeed();
+        StartServer(World_());
         Enter(Norvik::SceneKind::WarBounty);
     }
     WarBountyScene* Scene() { return World().FindObjectOfType<WarBountyScene>(); }
@@ -75,8 +74,9 @@ TEST_F(WarBountySceneTest, ARunningHuntShowsWithoutDialogAndItsTargetGoesToTheBa
     // The recorded bounty battle is a win: back in the hunt, the step moves on.
     ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarSituationRoom); }));
     EXPECT_EQ(Norvik::Player::PlayerWarSituation::Instance().Header()->bountNpcId, 8001);
-    ASSERT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarBounty) && SceneShown(); }));
-    EXPECT_EQ(CountMethod("mutation Bounty_BattleNPC 100"), 1);
+    ASSERT_TRUE(StartAndSkipTheBattle(Norvik::SceneKind::WarBounty));
+    ASSERT_TRUE(Pump([&] { return SceneShown(); }));
+    EXPECT_EQ(Arg("Bounty_BattleNPC", "NPCNumber"), "8001");
     EXPECT_EQ(CountMethod("mutation Bounty_Next 100"), 1);
     World().Step(3);
     EXPECT_EQ(TextOf(Progress().m_noteLabel), "4/10");
@@ -111,6 +111,43 @@ TEST_F(WarBountySceneTest, ALostStepEndsTheHuntWithTheConsolationItemThenGoesBac
     ASSERT_TRUE(engine::testing::Click(*Dialog()->GetBtnOk()->Button()));
     ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main) && !Norvik::GameController::Instance()->IsChangingScene(); }));
     EXPECT_EQ(PlayerBounty::Instance().BountyInfo->status, "U");
+}
+
+TEST_F(WarBountySceneTest, TheRewardWindowRunsItsHooksAndTheQuitsCancelClosesIt) {
+    Run(R"({"uid": 1, "status": "P", "degree": 3, "pendant_id1": 9002, "pendant_id2": 9003, "target_id1": 8001, "target_id2": 8001,
+            "target_id3": 8001, "free_count": 0})");
+    ASSERT_TRUE(Pump([&] { return SceneShown(); }));
+    auto& reward = *Scene()->m_rewardWindow.Get();
+    EXPECT_FALSE(reward.gameObject().activeSelf()) << "no flow of the scene opens it by itself";
+    int exits = 0, continues = 0;
+    reward.OnExit = [&] { ++exits; };
+    reward.OnContinue = [&] { ++continues; };
+    reward.SetInfo(Norvik::Player::PlayerBountyItem{101, 1});
+    reward.Show({}, false);
+    World().Step(2);
+    EXPECT_TRUE(Shown(reward.m_icon->gameObject())) << "item 101 has its inventory picture";
+    EXPECT_EQ(TextOf(reward.m_titleLabel), Norvik::TermLookup::GetValue("title_bounty_reward"));
+    EXPECT_EQ(TextOf(reward.m_btnOkLabel), Norvik::TermLookup::GetValue("button_confirm"));
+    EXPECT_EQ(TextOf(reward.m_btnCancelLabel), Norvik::TermLookup::GetValue("button_cancel"));
+    reward.SetInfo(Norvik::Player::PlayerBountyItem{987654, 1});
+    EXPECT_FALSE(reward.m_icon->gameObject().activeSelf()) << "an item without a picture hides the icon";
+    ASSERT_TRUE(engine::testing::Click(*reward.m_btnOk.Get()));
+    ASSERT_TRUE(engine::testing::Click(*reward.m_btnCancel.Get()));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(continues, 1);
+    reward.SetViewTitle(false);
+    reward.SetCancelButton(false);
+    EXPECT_FALSE(reward.m_titleLabel->gameObject().activeSelf());
+    EXPECT_FALSE(reward.m_btnCancel->gameObject().activeSelf());
+
+    // The quit's Cancel keeps the hunt and closes the reward window.
+    ASSERT_TRUE(engine::testing::Click(*Scene()->m_pendantWindow->m_btnGiveUp.Get()));
+    ASSERT_TRUE(Pump([&] { return Dialog()->IsShow(); }));
+    EXPECT_EQ(Dialog()->GetTitleLabel()->text(), Norvik::TermLookup::GetValue("title_bounty_quit"));
+    ASSERT_TRUE(engine::testing::Click(*Dialog()->GetBtnCancel()->Button()));
+    ASSERT_TRUE(Pump([&] { return !reward.gameObject().activeSelf(); }));
+    EXPECT_EQ(CountMethod("mutation Bounty_End 100"), 0);
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarBounty));
 }
 
 TEST(WarBountyProgress, GaugeFill) {

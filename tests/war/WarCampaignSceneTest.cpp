@@ -8,6 +8,11 @@
 
 #include "player/PlayerCampaign.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
 namespace wartest {
 
 using namespace Norvik::War;
@@ -26,7 +31,10 @@ protected:
     void Settle() {
         Pump([&] { return !Scene()->GetChapter()->m_moving; });
         World().Step(2);
+        Pump([&] { return !Scene()->GetRound()->IsSliding(); });
     }
+    float Height(const engine::Ref<engine::GameObject>& go) { return go->rectTransform()->size().y; }
+    static std::string SpriteOf(const engine::Ref<engine::Image>& image) { return image && image->sprite() ? image->sprite()->name : std::string(); }
 };
 
 TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattleAndBack) {
@@ -77,8 +85,9 @@ TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattle
     EXPECT_EQ(PlayerCampaignRound::Instance().Load(), 101) << "the round's talk was seen";
     EXPECT_TRUE(PlayerCampaignRound::Instance().GetInfoOrNullById(101)->viewDialog);
 
-    // The room's battle call, then back to the campaign, which asks the server again.
-    ASSERT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarCampaign) && Scene() && Scene()->IsShown(); }));
+    // The room's battle call, the battle, then back to the campaign, which asks the server again.
+    ASSERT_TRUE(StartAndSkipTheBattle(Norvik::SceneKind::WarCampaign));
+    ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown(); }));
     EXPECT_EQ(Arg("Campaign_BattleNPC", "RoundID"), "101");
     EXPECT_EQ(CountMethod("query CampaignInfo 100"), 2);
     World().Step(2);
@@ -135,6 +144,78 @@ TEST_F(WarCampaignSceneTest, TheRewardPopupRevealsOneBoxAndItsDoneButtonGoesToTh
     EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarCampaign)) << "retry does nothing";
     ASSERT_TRUE(engine::testing::Click(*popup.m_btnDone.Get()));
     ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main) && !Norvik::GameController::Instance()->IsChangingScene(); }));
+}
+
+TEST_F(WarCampaignSceneTest, TheStripScalesItsCardsAndTheRoundsSlideWithTheCentredChapter) {
+    EnterCampaign();
+    Settle();
+    auto& strip = *Scene()->GetChapter();
+    auto* first = strip.GetIndex(0);
+    auto* second = strip.GetIndex(1);
+    auto scale = [](WarCampaignChapterOne* card) { return card->gameObject().transform().localScale(); };
+    ASSERT_TRUE(Pump([&] { return std::fabs(scale(second).x - 0.9f) < 1e-4f; }));
+    EXPECT_FLOAT_EQ(scale(first).x, 1.0f);
+    EXPECT_FLOAT_EQ(scale(first).z, 0.0f) << "the cards keep no depth";
+
+    // The right arrow centres chapter 2: the scales ease over half a second, and the rounds drop away
+    // and come back; chapter 2 has no rounds in the sample, so the cells keep chapter 1's.
+    ASSERT_TRUE(engine::testing::Click(*strip.m_btnRightArrow.Get()));
+    World().Step(8);
+    EXPECT_GT(scale(second).x, 0.9f);
+    EXPECT_LT(scale(second).x, 1.0f) << "the scale eases in, it does not jump";
+    auto& rounds = *Scene()->GetRound();
+    ASSERT_TRUE(Pump([&] { return rounds.ChapterId == 2; }));
+    EXPECT_TRUE(rounds.IsSliding());
+    ASSERT_TRUE(Pump([&] { return rounds.m_contents->transform().localPosition().y < -250; })) << "the cells slide down";
+    EXPECT_EQ(TextOf(rounds.m_titleLabel), "Storm coast");
+    ASSERT_TRUE(Pump([&] { return !rounds.IsSliding(); }));
+    EXPECT_FLOAT_EQ(rounds.m_contents->transform().localPosition().y, 0.0f);
+    EXPECT_EQ(rounds.GetIndex(0)->Info->id, 101);
+    World().Step(40);
+    EXPECT_FLOAT_EQ(scale(second).x, 1.0f);
+    EXPECT_NEAR(scale(first).x, 0.9f, 1e-4f);
+}
+
+TEST_F(WarCampaignSceneTest, TheDescriptionFrameExpandsAndCollapsesFromItsButton) {
+    EnterCampaign();
+    Settle();
+    auto& rounds = *Scene()->GetRound();
+    EXPECT_FALSE(rounds.m_isOpen);
+    EXPECT_EQ(SpriteOf(rounds.m_roundDescArrow), "frm_07_05");
+    rounds.OnClick_RoundDescClose();
+    EXPECT_FALSE(rounds.IsFrameMoving()) << "closing a collapsed frame does nothing";
+    ASSERT_TRUE(engine::testing::Click(*rounds.m_roundDescButton.Get()));
+    EXPECT_EQ(SpriteOf(rounds.m_roundDescArrow), "frm_07_04");
+    World().Step(3);
+    EXPECT_FALSE(rounds.m_isOpen) << "the flag flips when the frame has grown";
+    EXPECT_GT(Height(rounds.m_roundFrame), WarCampaignRoundWindow::kFrameClosed);
+    ASSERT_TRUE(Pump([&] { return !rounds.IsFrameMoving(); }));
+    EXPECT_TRUE(rounds.m_isOpen);
+    EXPECT_FLOAT_EQ(Height(rounds.m_roundFrame), WarCampaignRoundWindow::kFrameOpen);
+    ASSERT_TRUE(engine::testing::Click(*rounds.m_roundDescButton.Get()));
+    EXPECT_EQ(SpriteOf(rounds.m_roundDescArrow), "frm_07_05");
+    ASSERT_TRUE(Pump([&] { return !rounds.IsFrameMoving(); }));
+    EXPECT_FALSE(rounds.m_isOpen);
+    EXPECT_FLOAT_EQ(Height(rounds.m_roundFrame), WarCampaignRoundWindow::kFrameClosed);
+}
+
+// A drag is measured in the strip's own units: on a canvas drawn at half scale, 80 screen pixels are
+// 160 units, enough to pass half a card and snap to the next chapter.
+TEST_F(WarCampaignSceneTest, ADragMovesTheStripInItsOwnUnits) {
+    EnterCampaign();
+    Settle();
+    auto& strip = *Scene()->GetChapter();
+    auto* canvas = strip.gameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetScaleFactor(0.5f);
+    World().Step(2);
+    auto* first = strip.GetIndex(0);
+    const auto centre = first->gameObject().rectTransform()->WorldRect().center();
+    engine::testing::Drag(World(), centre, {centre.x - 80, centre.y}, 8);
+    Settle();
+    ASSERT_NE(strip.GetCenterOne(), nullptr);
+    EXPECT_EQ(strip.GetCenterOne()->Info->id, 2);
+    EXPECT_EQ(Scene()->GetRound()->ChapterId, 2);
 }
 
 TEST(WarCampaignChapterSnap, CellIndexes) {

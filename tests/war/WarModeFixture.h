@@ -1,8 +1,7 @@
 #pragma once
-// The war-mode scenes over the stand-in server: signed in to the lobby, then moved to a war scene. Where a
-// test goes on past the target window, a small room of the test's own stands in for the ready room: it
-// sends the battle call of the war situation's kind and changes to the scene the kind returns to, as the
-// room and the battle scene do between them.
+// The war-mode scenes over the stand-in server: signed in to the lobby, then moved to a war scene. A test
+// that goes on past the target window starts the fight in the ready room and skips the battle, which then
+// returns to the scene of the war kind.
 #include "support/StandinWorld.h"
 
 #include "core/BaseScene.h"
@@ -10,56 +9,28 @@
 #include "core/SceneLoader.h"
 #include "core/TermLookup.h"
 #include "lobby/MainScene.h"
-#include "network/actions/HttpActionWarCampaign.h"
-#include "network/actions/HttpActionWarRaid.h"
+#include "battle/WarBattleScene.h"
+#include "core/GameCommon.h"
 #include "player/PlayerWarSituation.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+#include "war/WarSituationRoomScene.h"
 
 #include "engine/core/Scene.h"
-#include "engine/routine/Routine.h"
 #include "engine/fs/Files.h"
+#include "engine/json/Json.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <boost/json.hpp>
+
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace wartest {
 
 namespace fs = std::filesystem;
-
-class TestReadyRoom : public Norvik::BaseScene {
-public:
-    Norvik::SceneKind GetSceneKind() const override { return Norvik::SceneKind::WarSituationRoom; }
-    static void Build(engine::Scene& scene) {
-        auto& root = scene.CreateObject("TestReadyRoom");
-        root.AddComponent<TestReadyRoom>();
-    }
-
-protected:
-    void Start() override { StartRoutine(DoBattle()); }
-
-private:
-    // The scene change into the room ends before the call goes out, and the change back waits for it too.
-    engine::Routine DoBattle() {
-        engine::Ref<TestReadyRoom> self(this);
-        auto* controller = Norvik::GameController::Instance();
-        while (self && controller->IsChangingScene()) co_await engine::NextFrame();
-        if (!self) co_return;
-        std::shared_ptr<Norvik::Network::HttpAction> call;
-        switch (Norvik::Player::PlayerWarSituation::Instance().GetWarKind()) {
-        case Norvik::Player::PlayerWarKind::Campaign: call = std::make_shared<Norvik::Network::HttpAction_WarCampaign_BattleNPC>(self); break;
-        case Norvik::Player::PlayerWarKind::Bounty: call = std::make_shared<Norvik::Network::HttpAction_WarBounty_BattleNPC>(self); break;
-        default: call = std::make_shared<Norvik::Network::HttpAction_WarRaid_BattleNPC>(self); break;
-        }
-        auto done = std::make_shared<bool>(false);
-        call->OnCompleted([done](const Norvik::Network::HttpResponse&) { *done = true; })->RequestAsync();
-        while (self && !*done) co_await engine::NextFrame();
-        while (self && controller->IsChangingScene()) co_await engine::NextFrame();
-        if (self) controller->ChangeSceneAsync(*this, Norvik::Player::PlayerWarSituation::Instance().GetScene());
-    }
-};
 
 class WarModeTest : public boottest::StandinWorldTest {
 protected:
@@ -68,12 +39,48 @@ protected:
     void SetUp() override {
         boottest::StandinWorldTest::SetUp();
         server.reset();
-        const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
-        engine::fs::WriteAll(world / "replies" / "zz-war-test.json", Seed());
-        StartServer(world);
-        // The real room's start does not yet send its battle call in these worlds; the test's room stands in.
-        Norvik::SceneLoader::RegisterScene(Norvik::SceneKind::WarSituationRoom, &TestReadyRoom::Build);
+        fs::copy(NORVIK_STANDIN_WORLD, World_(), fs::copy_options::recursive);
+        WriteSeed();
+        StartServer(World_());
+    }
+
+    fs::path World_() const { return m_dir / "world"; }
+    // The test's replies over the sample world. The sample's ready preset holds fleet 8002, which has no
+    // commander, and the ready room refuses such a line-up; here the free hero 9003 leads it.
+    void WriteSeed() {
+        auto replies = engine::json::Parse(Seed()).value();
+        auto player = engine::json::Parse(engine::fs::ReadAll(World_() / "player.json").value_or("{}")).value();
+        auto heroes = player.as_object()["HeroInfoList"];
+        for (auto& hero : heroes.as_object()["hero"].as_array())
+            if (hero.as_object()["uid"].to_number<std::int64_t>() == 9003) {
+                hero.as_object()["status"] = "F";
+                hero.as_object()["assign_id"] = 8002;
+            }
+        replies.as_object()["HeroInfoList"] = heroes;
+        engine::fs::WriteAll(World_() / "replies" / "zz-war-test.json", boost::json::serialize(replies));
+    }
+
+    // From the ready room: the start, then the battle it changes to, skipped through its own buttons;
+    // true once the battle has left for `back`.
+    bool StartAndSkipTheBattle(Norvik::SceneKind back) {
+        auto* controller = Norvik::GameController::Instance();
+        Norvik::War::WarSituationRoomScene* room = nullptr;
+        if (!Pump([&] {
+                room = World().FindObjectOfType<Norvik::War::WarSituationRoomScene>();
+                return room && room->IsShown() && !controller->IsChangingScene();
+            }))
+            return false;
+        if (!engine::testing::Click(*room->GetReady()->GetView()->m_btnStart.Get())) return false;
+        Norvik::War::WarBattleScene* battle = nullptr;
+        if (!Pump([&] {
+                battle = World().FindObjectOfType<Norvik::War::WarBattleScene>();
+                return battle && battle->m_btnSkip && battle->m_btnSkip->gameObject().activeInHierarchy();
+            }))
+            return false;
+        if (!engine::testing::Click(*battle->m_btnSkip.Get())) return false;
+        auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
+        if (!Pump([&] { return dialog->IsShow(); }) || !engine::testing::Click(*dialog->GetBtnOk()->Button())) return false;
+        return Pump([&] { return Norvik::SceneLoader::IsActiveScene(back) && !controller->IsChangingScene(); });
     }
 
     void Enter(Norvik::SceneKind kind) {

@@ -1,10 +1,11 @@
 // The war lobby and the ready room over the stand-in server: signed in, the empire level set on the
 // client, the lobby's battle menu opens the war lobby; the ready room is entered the way the choosing
-// screens enter it, with a prepared fight in the war-situation store. The battle scene is not part of this
-// client yet, so the tests stand a plain scene in for it (and for the race war) and check what the ready
-// room hands over: the stored battle record, the scene change, the war music and the Cutoff transition.
+// screens enter it, with a prepared fight in the war-situation store. The tests check what the ready room
+// hands over to the battle scene: the stored battle record, the scene change, the war music and the Cutoff
+// transition. The race war is not part of this client yet; a plain scene stands in for it.
 #include "support/StandinWorld.h"
 
+#include "battle/WarBattleScene.h"
 #include "war/SupportEffectWindow.h"
 #include "war/WarSelectScene.h"
 #include "war/WarSituationRoomScene.h"
@@ -29,7 +30,9 @@
 #include "player/PlayerWarSituation.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIMover.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/fs/Files.h"
@@ -83,7 +86,7 @@ protected:
         StartServer(world);
     }
     void TearDown() override {
-        for (auto kind : {SceneKind::WarBattle, SceneKind::WarRace}) engine::SceneRegistry::Unregister(Norvik::SceneKindUtil::ToName(kind));
+        engine::SceneRegistry::Unregister(Norvik::SceneKindUtil::ToName(SceneKind::WarRace));
         boottest::StandinWorldTest::TearDown();
     }
 
@@ -103,11 +106,10 @@ protected:
     void SignIn() {
         SignInToLobby();
         ASSERT_TRUE(Pump([&] { return Idle(); }));
-        // Stand-ins for the scenes the ready room leaves to.
-        for (auto kind : {SceneKind::WarBattle, SceneKind::WarRace})
-            Norvik::SceneLoader::RegisterScene(kind, [kind](engine::Scene& scene) {
-                scene.CreateObject("Stand-in").AddComponent<Norvik::FakeScene>(kind);
-            });
+        // A stand-in for the race war, which a refused revenge goes to.
+        Norvik::SceneLoader::RegisterScene(SceneKind::WarRace, [](engine::Scene& scene) {
+            scene.CreateObject("Stand-in").AddComponent<Norvik::FakeScene>(SceneKind::WarRace);
+        });
         ASSERT_TRUE(Pump([&] { return Idle(); }));
     }
 
@@ -385,6 +387,7 @@ TEST_F(WarSceneTest, TheReadyRoomShowsBothSidesAndStartsTheCampaignBattle) {
     // A second tap while the request is out finds the start disabled.
     EXPECT_FALSE(engine::testing::Click(*View().m_btnStart.Get()));
     ASSERT_TRUE(BattleShown()) << "no change to the battle";
+    EXPECT_NE(World().FindObjectOfType<WarBattleScene>(), nullptr) << "the battle scene replays the stored record";
     EXPECT_EQ(CountMethod("mutation Campaign_BattleNPC 100"), 1);
     EXPECT_EQ(Args("Campaign_BattleNPC"), std::vector<std::string>{"RoundID=101"});
     EXPECT_FALSE(Norvik::Player::PlayerWarBattle::Instance().TurnDataList().empty());
@@ -603,6 +606,59 @@ TEST_F(WarSceneTest, ThePresetBalloonOffersOnlyOtherPresetsWithFleetsAndChangesT
     EXPECT_FLOAT_EQ(my.m_oneArray[1]->ShipGaugeFill(), 0.0f);
     EXPECT_FALSE(baloon.IsOpen());
     EXPECT_EQ(baloon.m_presetName->text().find("Raiders"), 0u);
+    // The formation panel pops back to full size and the line-up slides back into its place.
+    auto* mover = my.GetComponent<Norvik::UIMover>();
+    ASSERT_TRUE(Pump([&] { return !mover->IsPlaying(); }));
+    World().Step(30);
+    EXPECT_FLOAT_EQ(Ready().m_myFormation->transform().localScale().x, 1.0f);
+    EXPECT_EQ(my.gameObject().rectTransform()->anchoredPosition(), mover->Origin());
+}
+
+// The panels a mover carries, in the order the close sends them out.
+std::vector<engine::GameObject*> MovedPanels(WarBattleReadyWindow& ready) {
+    auto& view = *ready.GetView();
+    return {ready.m_info.Get(), ready.m_battleStart.Get(), ready.m_myFormation.Get(), ready.m_enemyFormation.Get(), view.m_myHero.Get(),
+            view.m_enemyHero.Get(), &ready.m_myOwn->gameObject(), &ready.m_enemyOwn->gameObject()};
+}
+
+TEST_F(WarSceneTest, TheSidesSlideInAfterTheVsAndTheCloseWaitsForEveryExit) {
+    SignIn();
+    EnterWarLobby(10);
+    auto& situation = PlayerWarSituation::Instance();
+    situation.SetHeader(PlayerWarSituationHeader::CreateForCampaign(101));
+    situation.SetMy(std::make_shared<Norvik::Player::PlayerWarSituationMy>());
+    situation.SetEnemy(std::make_shared<Norvik::Player::PlayerWarSituationEnemyBounty>(8001));
+    Change(SceneKind::WarSituationRoom);
+    auto& ready = Ready();
+    auto* vs = ready.m_vsAni.Get();
+    ASSERT_TRUE(vs && vs->IsValid()) << "the VS animation has its placeholder skeleton";
+    // While the VS plays its "into", the sides wait off screen.
+    ASSERT_TRUE(Pump([&] { return vs->AnimationState().GetCurrent(0) != nullptr; }));
+    EXPECT_EQ(vs->AnimationState().GetCurrent(0)->Animation().Name, "into");
+    EXPECT_TRUE(ready.IsShowing());
+    EXPECT_FALSE(ready.m_myOwn->gameObject().activeSelf());
+    ASSERT_TRUE(Pump([&] { return Room()->IsShown(); }));
+    EXPECT_EQ(vs->AnimationState().GetCurrent(0)->Animation().Name, "loop");
+    for (auto* panel : MovedPanels(ready)) {
+        SCOPED_TRACE(panel->GetName());
+        auto* mover = panel->GetComponent<Norvik::UIMover>();
+        ASSERT_NE(mover, nullptr);
+        ASSERT_TRUE(Pump([&] { return !mover->IsPlaying(); }));
+        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_EQ(panel->rectTransform()->anchoredPosition(), mover->Origin());
+        EXPECT_NE(mover->ExitDestination(), mover->Origin());
+    }
+
+    // The close: every panel leaves to its exit place before the window reports the end; the VS goes.
+    bool closed = false;
+    ready.Close([&] { closed = true; });
+    ASSERT_TRUE(Pump([&] { return closed; }));
+    for (auto* panel : MovedPanels(ready)) {
+        SCOPED_TRACE(panel->GetName());
+        EXPECT_EQ(panel->rectTransform()->anchoredPosition(), panel->GetComponent<Norvik::UIMover>()->ExitDestination());
+    }
+    EXPECT_FALSE(vs->gameObject().activeSelf());
+    EXPECT_TRUE(ready.ItemIdList().empty());
 }
 
 TEST_F(WarSceneTest, TheSupplyButtonOpensProductionAndRefreshesTheShipGauges) {
