@@ -33,6 +33,7 @@
 #include "core/BackgroundPrefabs.h"
 #include "ui/UiBasePrefabs.h"
 #include "ui/WaitingSingle.h"
+#include "tutorial/TutorialManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -139,6 +140,9 @@ void BuildGameScene(engine::Scene& scene) {
     common.SetPopup(GameCommon::PopupKind::UserProfileWindow, userProfile);
     common.SetPopup(GameCommon::PopupKind::ShareTargetWindow, shareTarget);
     common.SetPopup(GameCommon::PopupKind::UserReportWindow, userReport);
+
+    // The tutorial's engine and overlay, above every screen, for the whole run.
+    TutorialManager::Create(scene);
 }
 
 } // namespace
