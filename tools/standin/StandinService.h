@@ -18,6 +18,7 @@
 #include "StandinScience.h"
 #include "StandinCampaign.h"
 #include "StandinStore.h"
+#include "StandinTutorial.h"
 #include "StandinWar.h"
 
 #include "engine/json/Json.h"
@@ -59,6 +60,9 @@ struct StandinConfig {
     size_t maxChatSessions = 256;
     // The largest chat message read; a larger one closes its socket.
     size_t chatMessageLimit = 64 * 1024;
+    // New empires start with every tutorial id "N" (off: they have no tutorial records, so the client
+    // starts no tutorial).
+    bool newTutorials = false;
 };
 
 // The lengths the client lets a player type (UTF-16 units, as its input fields count), and the stored
@@ -173,6 +177,8 @@ private:
     StandinBan m_ban;
     // The campaign, bounty and raid calls, on their own per-empire document.
     StandinCampaign m_campaign{m_store, m_fleet};
+    // The tutorial statuses, and the completion that a call's tutorial argument brings.
+    StandinTutorial m_tutorial{m_store, m_config.newTutorials};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).
