@@ -96,6 +96,19 @@ engine::Routine TutorialSequenceUnscripted::DoProgress() {
 
 // ---- The fleet captain ----
 
+namespace {
+
+// A screen that has just shown fills its lists over the next frames: waits (a few seconds at most) until
+// `find` gives the target.
+template <class F>
+engine::Routine DoWaitForTarget(F find) {
+    const double deadline = engine::Time::unscaledTime() + 5.0;
+    auto found = engine::Until([find, deadline] { return find() != nullptr || engine::Time::unscaledTime() >= deadline; });
+    co_await found;
+}
+
+} // namespace
+
 engine::Routine TutorialSequenceFleetBase::DoSelectHeroAtInfoPanel() {
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     auto* manage = fleet ? fleet->GetManage() : nullptr;
@@ -145,6 +158,15 @@ bool TutorialSequenceFleetHero::IsPlayable() const {
 
 engine::Routine TutorialSequenceFleetHero::DoSelectFleet() {
     ShowTip(90, PositionKind::Bottom);
+    {
+        engine::Routine wait = DoWaitForTarget([this]() -> Fleet::FleetAllOne* {
+            auto* scene = FindScene(&TutorialLinkFromScene::GetFleet);
+            auto* dash = scene ? scene->GetDashBoard() : nullptr;
+            auto* all = dash ? dash->GetAllList() : nullptr;
+            return all ? all->GetOneForTutorial(ActiveId) : nullptr;
+        });
+        co_await std::move(wait);
+    }
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     auto* board = fleet ? fleet->GetDashBoard() : nullptr;
     auto* list = board ? board->GetAllList() : nullptr;
