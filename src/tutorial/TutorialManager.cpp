@@ -111,7 +111,8 @@ TutorialManager& TutorialManager::Create(engine::Scene& scene) {
 TutorialManager* TutorialManager::Instance() { return dynamic_cast<TutorialManager*>(TutorialManagerLink::Get()); }
 
 void TutorialManager::Awake() {
-    TutorialManagerLink::Set(this);
+    // One manager for the run: one already registered (the first, or a test's) keeps its place.
+    if (!TutorialManagerLink::Get()) TutorialManagerLink::Set(this);
     m_seqCur = nullptr;
     BuildSequenceList();
 }

@@ -6,6 +6,8 @@
 #include "tutorial/TutorialManager.h"
 
 #include "core/SceneLoader.h"
+#include "network/actions/HttpActionTutorial.h"
+#include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerTutorial.h"
 #include "ui/DialogConfirm.h"
@@ -83,8 +85,31 @@ protected:
         return info ? info->status : "";
     }
 
+    // Sends `call` from the manager and waits for its status.
+    int Send(const std::shared_ptr<Network::HttpAction>& call, std::any* extra = nullptr) {
+        auto status = std::make_shared<int>(-1);
+        auto kept = std::make_shared<std::any>();
+        call->OnCompleted(
+            [status, kept](const Network::HttpResponse& r) {
+                *kept = r.extra;
+                *status = static_cast<int>(r.statusCode);
+            },
+            [status](Network::HttpStatusCode code) { *status = static_cast<int>(code); });
+        call->RequestAsync();
+        EXPECT_TRUE(Pump([&] { return *status != -1; }));
+        if (extra) *extra = *kept;
+        return *status;
+    }
+    engine::Ref<engine::Behaviour> Owner() { return engine::Ref<engine::Behaviour>(Manager()); }
+    // The id's status as the server keeps it for the signed-in empire.
+    std::string ServerStatus(int id) {
+        const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+        return empire ? server->Service().Tutorials().StatusOf(empire->uid, id) : "no empire";
+    }
+
     RecordingTalk* talk = nullptr;
 };
+
 
 TEST_F(TutorialStandinTest, ANewGuestIsWelcomedAndAppointsACaptain) {
     SignInToLobby();
@@ -162,6 +187,60 @@ TEST_F(TutorialStandinTest, ARefusedRewardClaimLeavesTheGameUsable) {
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
     EXPECT_EQ(Status(1000), "C") << "the claim waits for the next lobby visit";
     EXPECT_FALSE(TutorialManager::IsActiveId(1000));
+}
+
+TEST_F(TutorialStandinTest, TheServerMovesEachIdThroughItsStatuses) {
+    SignInToLobby();
+    using namespace Network;
+    struct Step {
+        const char* name;
+        std::function<std::shared_ptr<HttpAction>()> call;
+        int status;
+        int id;
+        const char* server;   // the id's status on the server afterwards
+        const char* client;   // and in the client's store
+    };
+    auto owner = Owner();
+    const std::vector<Step> steps = {
+        {"a claim before the end is refused", [owner] { return std::make_shared<HttpAction_Tutorial_GetReward>(owner, 1011); }, 1303, 1011, "N", "N"},
+        {"start", [owner] { return std::make_shared<HttpAction_Tutorial_Start>(owner, 1011); }, 100, 1011, "S", "N"},
+        {"end", [owner] { return std::make_shared<HttpAction_Tutorial_End>(owner, 1011); }, 100, 1011, "C", "C"},
+        {"claim", [owner] { return std::make_shared<HttpAction_Tutorial_GetReward>(owner, 1011); }, 100, 1011, "R", "R"},
+        {"a second claim", [owner] { return std::make_shared<HttpAction_Tutorial_GetReward>(owner, 1011); }, 1303, 1011, "R", "R"},
+        {"an end after the claim keeps it", [owner] { return std::make_shared<HttpAction_Tutorial_End>(owner, 1011); }, 100, 1011, "R", "C"},
+        {"an unknown id", [owner] { return std::make_shared<HttpAction_Tutorial_End>(owner, 4242); }, 100, 4242, "", ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        std::any extra;
+        EXPECT_EQ(Send(step.call(), &extra), step.status);
+        EXPECT_EQ(ServerStatus(step.id), step.server);
+        EXPECT_EQ(Status(step.id), step.client);
+        if (std::string(step.name) == "claim") {
+            const auto* reward = std::any_cast<HttpAction_Tutorial_GetReward::Extra>(&extra);
+            ASSERT_NE(reward, nullptr);
+            EXPECT_EQ(reward->resources.gold, 500);
+            ASSERT_TRUE(reward->item_list.has_value());
+            ASSERT_EQ(reward->item_list->size(), 1u);
+            EXPECT_EQ(reward->item_list->front().item_id, 601);
+            EXPECT_EQ(reward->item_list->front().item_cnt, 2);
+        }
+    }
+}
+
+// The sample world without the switch: nobody has tutorial records, so other tests never see one.
+class TutorialSampleWorldTest : public boottest::StandinWorldTest {};
+
+TEST_F(TutorialSampleWorldTest, ANewGuestHasNoTutorialAndTheLobbyStartsNone) {
+    SignInToLobby();
+    CloseEntryPopups();
+    auto* manager = TutorialManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(Player::PlayerTutorial::Instance().Count(), 0);
+    EXPECT_TRUE(manager->IsFirst());
+    EXPECT_TRUE(manager->IsRewardedAll());
+    EXPECT_FALSE(manager->IsActive());
+    EXPECT_EQ(CountMethod("mutation Tutorial_GetReward 100"), 0);
 }
 
 } // namespace

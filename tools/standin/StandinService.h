@@ -117,6 +117,7 @@ public:
     StandinReply Handle(const StandinRequest& request);
 
     StandinStore& Store() { return m_store; }
+    StandinTutorial& Tutorials() { return m_tutorial; }
     // The empire the account of `accessToken` plays (the one on its selected channel, or its first when none was selected); none for an
     // unknown token or an account without an empire.
     std::optional<StandinEmpire> EmpireByAccessToken(std::string_view accessToken);
