@@ -8,6 +8,10 @@
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
 #include "lobby/MainScene.h"
+#include "war/WarCampaignScene.h"
+#include "war/WarCampaignTarget.h"
+#include "war/WarSelectScene.h"
+#include "war/WarSituationRoomScene.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerFleetPreset.h"
@@ -27,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/ui/Button.h"
 
 namespace Norvik {
 
@@ -251,6 +256,205 @@ engine::Routine TutorialSequenceFleetHero::DoProgress() {
     IsPlaying = false;
 }
 
+// ---- The war sequences ----
+
+engine::Routine TutorialSequenceWarBase::DoOpening(const char* tag, int voiceId) {
+    {
+        engine::Routine step = DoToastTitle(ActiveId);
+        co_await std::move(step);
+    }
+    Track(tag);
+    {
+        engine::Routine step = DoTalk(voiceId);
+        co_await std::move(step);
+    }
+    engine::Routine step = DoClick(MainScene_MainButton::Battle, [this] {
+        if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Battle();
+    });
+    co_await std::move(step);
+}
+
+engine::Routine TutorialSequenceWarBase::DoWarSelect(int selectKind) {
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarSelect);
+        co_await std::move(wait);
+    }
+    auto* scene = FindScene(&TutorialLinkFromScene::GetWarSelect);
+    auto* window = scene ? scene->GetSelect() : nullptr;
+    War::WarSelectOne* one = nullptr;
+    if (window) {
+        switch (selectKind) {
+        case 0: one = window->GetCampaign(); break;
+        case 1: one = window->GetRace(); break;
+        case 2: one = window->GetBounty(); break;
+        case 3: one = window->GetRaid(); break;
+        default: break;
+        }
+    }
+    engine::Ref<engine::Button> button(one ? one->m_button.Get() : nullptr);
+    auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
+    engine::Routine click = DoClick(now ? now->GetCamera() : nullptr, button ? &button->gameObject() : nullptr, false, ArrowKind::Down, [button] {
+        if (auto* b = button.Get()) b->onClick.Invoke();
+    });
+    co_await std::move(click);
+    co_await engine::NextFrame();
+}
+
+engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tipIds) {
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom);
+        co_await std::move(wait);
+    }
+    auto* room = FindScene(&TutorialLinkFromScene::GetWarRoom);
+    engine::Ref<War::WarBattleReadyWindow> ready(room ? room->GetReady() : nullptr);
+    if (!ready) {
+        engine::Routine stop = DoGiveUp("the ready room has no ready window");
+        co_await std::move(stop);
+        co_return;
+    }
+    {
+        auto showing = engine::While([ready] { return ready && ready->IsShowing(); });
+        co_await showing;
+    }
+    co_await engine::Seconds(0.1);
+    for (const auto tip : tipIds) {
+        engine::Routine step = DoTip(tip, 1, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoRequestTutorialStart(ActiveId);
+        co_await std::move(step);
+    }
+    // Enough action points for the start button's own check, whatever they were; the reply overwrites them.
+    if (auto* empire = Player::PlayerEmpire::Instance(); empire && empire->GetInfo()) {
+        auto info = std::make_shared<Player::PlayerEmpire::Info>(*empire->GetInfo());
+        info->a_point += 10;
+        empire->UpdateInfo(info, true);
+    }
+    auto* view = ready ? ready->GetView() : nullptr;
+    auto* start = view ? view->m_btnStart.Get() : nullptr;
+    room = FindScene(&TutorialLinkFromScene::GetWarRoom);
+    engine::Routine click = DoClick(room ? room->GetCamera() : nullptr, start ? &start->gameObject() : nullptr, false, ArrowKind::Down, [ready] {
+        if (auto* r = ready.Get()) r->OnClick_Start();
+    });
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequenceWarBase::DoWarBattle() {
+    co_await engine::Seconds(0.5);
+    engine::Ref<TutorialManager> manager(&Mgr());
+    auto playing = engine::While([manager] { return manager && manager->IsBattle(); });
+    co_await playing;
+}
+
+engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundIndex) {
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign);
+        co_await std::move(wait);
+    }
+    co_await engine::Seconds(0.5);
+    auto* scene = FindScene(&TutorialLinkFromScene::GetWarCampaign);
+    if (!scene) {
+        engine::Routine stop = DoGiveUp("the campaign is not shown");
+        co_await std::move(stop);
+        co_return;
+    }
+    engine::Ref<War::WarCampaignScene> campaign(scene);
+    engine::Ref<engine::Camera> camera(scene->GetCamera());
+    engine::Ref<War::WarCampaignChapterWindow> chapters(scene->GetChapter());
+    engine::Ref<War::WarCampaignRoundWindow> rounds(scene->GetRound());
+    auto* firstChapter = chapters ? chapters->GetIndex(0) : nullptr;
+    engine::Ref<War::WarCampaignChapterOne> chapter(firstChapter);
+    if (withTips) {
+        ShowTip(210, PositionKind::Bottom);
+        engine::Routine click = DoClick(camera.Get(), firstChapter ? &firstChapter->gameObject() : nullptr, true, ArrowKind::Down, [chapters, chapter] {
+            if (chapters && chapter) chapters->SetSelectedOne(chapter.Get());
+        });
+        co_await std::move(click);
+        HideTip();
+    } else {
+        if (chapters && chapter) chapters->SetSelectedOne(chapter.Get());
+        co_await engine::Seconds(0.5);
+    }
+    if (chapters && chapters->IsOpenning) {
+        engine::Routine skip = DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr);
+        co_await std::move(skip);
+        auto opening = engine::While([chapters] { return chapters && chapters->IsOpenning; });
+        co_await opening;
+    }
+    if (withTips) ShowTip(211, PositionKind::Middle);
+    auto* roundCell = rounds ? rounds->GetIndex(roundIndex) : nullptr;
+    engine::Ref<War::WarCampaignRoundOne> round(roundCell);
+    {
+        engine::Routine click = DoClick(camera.Get(), roundCell ? &roundCell->gameObject() : nullptr, false, ArrowKind::Down, [rounds, round] {
+            if (rounds && round) rounds->SetSelectedOne(round.Get());
+        });
+        co_await std::move(click);
+    }
+    HideTip();
+    co_await engine::Seconds(0.2);
+    auto* target = campaign ? campaign->GetTarget() : nullptr;
+    engine::Ref<engine::Button> battle(target ? target->GetBtnBattle() : nullptr);
+    {
+        engine::Routine click = DoClick(camera.Get(), battle ? &battle->gameObject() : nullptr, false, ArrowKind::Down, [battle] {
+            if (auto* b = battle.Get()) b->onClick.Invoke();
+        });
+        co_await std::move(click);
+    }
+    engine::Routine skip = DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr);
+    co_await std::move(skip);
+}
+
+engine::Routine TutorialSequenceWarCampaign::DoProgress() {
+    ActiveId = GetIds().front();
+    {
+        engine::Routine step = DoOpening(m_second ? "battle_2" : "battle_1", m_second ? 701609 : 701605);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWarSelect(0);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWarCampaign(!m_second, m_second ? 1 : 0);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWarRoom(m_second ? std::vector<std::int64_t>{220} : std::vector<std::int64_t>{212, 213});
+        co_await std::move(step);
+    }
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarBattle);
+        co_await std::move(wait);
+    }
+    {
+        engine::Routine step = DoWarBattle();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign);
+        co_await std::move(wait);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoTip(m_second ? 219 : 214, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    if (m_second) {
+        engine::Routine step = DoTalk(701619);
+        co_await std::move(step);
+        if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorialSuccess();
+    } else {
+        engine::Routine step = DoTip(215, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+}
+
 // ---- The list ----
 
 std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(TutorialManager& manager) {
@@ -258,7 +462,6 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
     auto unscripted = [&](const char* name, std::vector<std::int64_t> ids, int level, Rule rule = {}, bool replaces = false) {
         return std::make_unique<TutorialSequenceUnscripted>(manager, name, std::move(ids), level, std::move(rule), replaces);
     };
-    const Rule canBattle = [](const TutorialSequence&) { return TutorialCanBattle(); };
     std::vector<std::unique_ptr<TutorialSequence>> list;
     list.push_back(std::make_unique<TutorialSequenceFleetHero>(manager));
     list.push_back(unscripted("TutorialSequenceIslandHero", {1001, 1002}, 0, [](const TutorialSequence& seq) {
@@ -268,14 +471,14 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
         const auto* empire = Empire();
         return seq.IsPlayableWithLevel(1002, 0) && empire && empire->a_point > 9 && empire->gold > 9999 && empire->mineral > 4999;
     }, true));
-    list.push_back(unscripted("TutorialSequenceWarCampaign1", {1011}, 0, canBattle));
+    list.push_back(std::make_unique<TutorialSequenceWarCampaign1>(manager));
     list.push_back(unscripted("TutorialSequenceScienceResearch", {1021}, 0));
     list.push_back(unscripted("TutorialSequenceRecruitHero", {1031}, 0));
     list.push_back(unscripted("TutorialSequenceHeroTraining", {1121}, 0));
     list.push_back(unscripted("TutorialSequenceFleetMake", {1042}, 0));
     list.push_back(unscripted("TutorialSequencePresetEdit", {1051, 1041}, 0));
     list.push_back(unscripted("TutorialSequencePresetShip", {1041}, 0));
-    list.push_back(unscripted("TutorialSequenceWarCampaign2", {1061}, 0, canBattle));
+    list.push_back(std::make_unique<TutorialSequenceWarCampaign2>(manager));
     list.push_back(unscripted("TutorialSequenceScienceReinforce", {1101}, 10));
     list.push_back(unscripted("TutorialSequenceWarRace", {1111}, 10, [](const TutorialSequence&) {
         const auto schedule = Player::PlayerWarRace::Instance().RxInfoSchedule().Value();

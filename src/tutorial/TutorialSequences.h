@@ -59,6 +59,46 @@ private:
     std::vector<std::int64_t> m_ids{1000};
 };
 
+// The steps shared by the war sequences: choosing a sector in the war lobby, starting the fight from the
+// ready room and waiting while the battle plays. Every fight is real: the screens' own handlers send it.
+class TutorialSequenceWarBase : public TutorialSequence {
+public:
+    using TutorialSequence::TutorialSequence;
+    static bool CanBattle() { return TutorialCanBattle(); }
+
+protected:
+    // `selectKind`: the war lobby's sector, 0 campaign, 1 race war, 2 bounty, 3 raid.
+    engine::Routine DoWarSelect(int selectKind);
+    engine::Routine DoWarRoom(std::vector<std::int64_t> tipIds);
+    engine::Routine DoWarBattle();
+    // The campaign part: the first chapter, a round, the target window's battle button.
+    engine::Routine DoWarCampaign(bool withTips, int roundIndex);
+    // The opening every war sequence shares: the title, the aide's line, the lobby's war button.
+    engine::Routine DoOpening(const char* tag, int voiceId);
+};
+
+// Tutorials 1011 and 1061: the first and the second campaign battle.
+class TutorialSequenceWarCampaign : public TutorialSequenceWarBase {
+public:
+    TutorialSequenceWarCampaign(TutorialManager& manager, bool second) : TutorialSequenceWarBase(manager), m_second(second) {}
+    std::vector<std::int64_t> GetIds() const override { return {m_second ? 1061 : 1011}; }
+    bool IsPlayable() const override { return TutorialSequence::IsPlayable() && CanBattle(); }
+    engine::Routine DoProgress() override;
+
+private:
+    bool m_second = false;
+};
+
+class TutorialSequenceWarCampaign1 : public TutorialSequenceWarCampaign {
+public:
+    explicit TutorialSequenceWarCampaign1(TutorialManager& manager) : TutorialSequenceWarCampaign(manager, false) {}
+};
+
+class TutorialSequenceWarCampaign2 : public TutorialSequenceWarCampaign {
+public:
+    explicit TutorialSequenceWarCampaign2(TutorialManager& manager) : TutorialSequenceWarCampaign(manager, true) {}
+};
+
 // The manager's list, in its fixed order.
 std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(TutorialManager& manager);
 
