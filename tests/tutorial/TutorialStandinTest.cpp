@@ -53,20 +53,9 @@ public:
 class TutorialStandinTest : public boottest::StandinWorldTest {
 protected:
     void SetUp() override {
-        BootTest::SetUp();
-        waitForReplies = true;
-        standin::StandinConfig config;
-        config.passwordCost = standin::StandinPasswordCost::Minimum();
-        config.port = 0;
-        config.worldFolder = NORVIK_STANDIN_WORLD;
-        config.dataFolder = m_dir / "standin";
-        config.contentFolder = m_dir / "served";
-        config.newTutorials = true;
-        server = std::make_unique<standin::StandinServer>(config);
-        ASSERT_TRUE(server->IsListening()) << server->Error();
-        Network::HttpUrlInfo::SetHost("127.0.0.1");
-        Network::HttpUrlInfo::SetPort(server->Port());
-        MakePack({}, server->Service().BaseUrl() + "/content");
+        StandinWorldTest::SetUp();
+        server.reset();
+        StartServer(NORVIK_STANDIN_WORLD, true);
     }
 
     TutorialManager* Manager() { return TutorialManager::Instance(); }

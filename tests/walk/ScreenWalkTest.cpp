@@ -2754,16 +2754,7 @@ protected:
     void SetUp() override {
         ScreenWalkTest::SetUp();
         server.reset();
-        standin::StandinConfig config;
-        config.passwordCost = standin::StandinPasswordCost::Minimum();
-        config.port = 0;
-        config.worldFolder = NORVIK_STANDIN_WORLD;
-        config.dataFolder = m_dir / "standin-tutorial";
-        config.contentFolder = m_dir / "served";
-        config.newTutorials = true;
-        server = std::make_unique<standin::StandinServer>(config);
-        ASSERT_TRUE(server->IsListening()) << server->Error();
-        Norvik::Network::HttpUrlInfo::SetPort(server->Port());
+        StartServer(NORVIK_STANDIN_WORLD, true);
     }
     void TapTutorialArrow(const char* what) {
         auto* arrow = Norvik::TutorialManager::Instance()->GetButtonArrow();

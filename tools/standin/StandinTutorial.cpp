@@ -71,9 +71,19 @@ std::optional<engine::json::Value> StandinTutorial::Answer(const StandinEmpire& 
                                                            const GraphQLMethod& method, int& status, bool& storeFailed) {
     const std::string& name = method.name;
     if (name != "TutorialList" && name != "Tutorial_Start" && name != "Tutorial_End" && name != "Tutorial_GetReward") return std::nullopt;
+    // A sample that is only a status other than success refuses the call with it (tests script refusals so).
+    if (const auto* sample = samples.is_object() ? samples.as_object().if_contains(name) : nullptr)
+        if (const auto* o = sample->if_object(); o && o->size() == 1 && o->contains("status") && o->at("status").is_int64() &&
+                                                  o->at("status").as_int64() != 100) {
+            status = static_cast<int>(o->at("status").as_int64());
+            return json::value(nullptr);
+        }
     std::lock_guard lock(m_mutex);
     Statuses& state = StateOf(empire.idx);
     if (name == "TutorialList") {
+        // An empire without records answers the sample list as it stands.
+        if (state.empty())
+            if (const auto* sample = samples.is_object() ? samples.as_object().if_contains(name) : nullptr) return *sample;
         json::array list;
         for (const auto& [id, value] : state) list.push_back(Record(empire.idx, id, value));
         return json::value(json::object{{"tutorial", std::move(list)}});
