@@ -1724,6 +1724,29 @@ def tables():
         {"day": 1, "item": 101, "image": 1, "desc": t("Day one", "첫째 날"), "crystal": 0},
         {"day": 2, "item": 102, "image": 2, "desc": t("Day two", "둘째 날"), "crystal": 10},
         {"day": 2, "item": 999, "image": 9, "desc": t("Day two again", "둘째 날 중복"), "crystal": 99}])
+
+    # ---- Tutorial sequences: their titles, guide tips, the aide's lines and the reward subtitles ----
+    tutorial_titles = [
+        (1000, "Appoint a captain", "함장 임명"), (1011, "First battle", "첫 전투"), (1021, "Research", "연구"),
+        (1031, "Hire a hero", "영웅 고용"), (1041, "Ships for the preset", "프리셋 함선"), (1042, "Build a fleet", "함대 건조"),
+        (1051, "Edit a preset", "프리셋 편집"), (1061, "Second battle", "두 번째 전투"), (1101, "Reinforce", "강화"),
+        (1111, "Race war", "종족전"), (1121, "Train a hero", "영웅 훈련"), (1131, "Make a gremlin", "그렘린 제작"),
+        (1132, "Hatch a gremlin", "그렘린 부화"), (1133, "Gremlin partner", "그렘린 파트너"), (1211, "Find an island", "섬 탐색"),
+        (1212, "Develop an island", "섬 개발"), (1221, "Bounty hunt", "현상금 사냥"), (1311, "Pendants", "펜던트")]
+    d["tutorial"]["tutorialdata"]["tutorialinfo"] += [
+        {"id": i, "title": t(en, ko), "categ": 1, "type": 1} for i, en, ko in tutorial_titles]
+    d["tutorial_guide"]["tutorialguides"]["tutorialguide"] += [
+        {"id": 90, "tutorial_id": 1000, "step": 1, "text": t("Choose a fleet without a captain.", "함장이 없는 함대를 고르세요.")},
+        {"id": 91, "tutorial_id": 1000, "step": 2, "text": t("The fleet has its captain now.", "이제 함대에 함장이 있습니다.")},
+        {"id": 92, "tutorial_id": 1000, "step": 3, "text": t("Captains make fleets stronger.", "함장은 함대를 강하게 만듭니다.")}]
+    for group in d["aide_words"]["aide_words"]["heroment"]:
+        for side in ("701", "702"):
+            group["ments"] += [
+                ment(9, "talk", "smile", side + "601", t("Welcome, commander. I will show you around.", "환영합니다, 사령관님. 제가 안내해 드리겠습니다.")),
+                ment(9, "talk", "idle", side + "602", t("Every fleet needs a captain. Let us appoint one.", "함대에는 함장이 필요합니다. 임명해 봅시다."))]
+    tutorial_terms = {"toast_tutorial_%04d" % i: t(en + " complete", ko + " 완료") for i, en, ko in tutorial_titles}
+    assert not set(tutorial_terms) & set(TERMS), "tutorial terms are new"
+    TERMS.update(tutorial_terms)
     return d
 
 

@@ -33,6 +33,9 @@
 #include "core/BackgroundPrefabs.h"
 #include "ui/UiBasePrefabs.h"
 #include "ui/WaitingSingle.h"
+#include "tutorial/DialogTalk.h"
+#include "tutorial/DialogTip.h"
+#include "tutorial/TutorialManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -139,6 +142,14 @@ void BuildGameScene(engine::Scene& scene) {
     common.SetPopup(GameCommon::PopupKind::UserProfileWindow, userProfile);
     common.SetPopup(GameCommon::PopupKind::ShareTargetWindow, shareTarget);
     common.SetPopup(GameCommon::PopupKind::UserReportWindow, userReport);
+
+    // The tutorial's engine and overlay, above every screen, for the whole run, with the aide's talk
+    // box and tip panel in its dialog layer.
+    auto& tutorial = TutorialManager::Create(scene);
+    if (auto* dialogRoot = tutorial.GetDialogRoot()) {
+        tutorial.SetDlgTalk(&DialogTalk::Build(scene, *dialogRoot));
+        tutorial.SetDlgTip(&DialogTip::Build(scene, *dialogRoot));
+    }
 }
 
 } // namespace

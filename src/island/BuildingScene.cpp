@@ -1,5 +1,7 @@
 #include "island/BuildingScene.h"
 
+#include "tutorial/TutorialLinkFromScene.h"
+
 #include "core/GameCommon.h"
 #include "core/GameController.h"
 #include "core/GameStatus.h"
@@ -244,6 +246,7 @@ void BuildingScene::Build(engine::Scene& scene) {
     rewardObject.SetActive(false);
 
     auto& buildingScene = root.AddComponent<BuildingScene>();
+    buildingScene.m_tutorialLink = &root.AddComponent<TutorialLinkFromScene>();
     buildingScene.m_camera = &camera;
     buildingScene.m_view = &view;
     buildingScene.m_own = &own;

@@ -2,6 +2,8 @@
 // view with its three panels and the popup layer. Positions and sizes are design values.
 #include "island/IslandScene.h"
 
+#include "tutorial/TutorialLinkFromScene.h"
+
 #include "island/IslandCamera.h"
 #include "island/IslandCompareWindow.h"
 #include "island/IslandDesignWindow.h"
@@ -265,6 +267,7 @@ void IslandScene::Build(engine::Scene& scene) {
     auto& sortPopup = Popups::SortPopup::Create(popupRoot);
 
     auto& island = sceneRoot.AddComponent<IslandScene>();
+    island.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
     island.m_3dCamera = &camera;
     island.m_worldWindow = &world;
     island.m_islandManage = &manage;

@@ -122,7 +122,7 @@ public:
     void RoundOpening(int roundId, std::function<void()> completed) override;
     engine::Routine DoPlayPrologue(EmpireSideKind empireSide, std::vector<int> heroImageIds, std::vector<CampaignDialogueLine> dlgList,
                                    std::function<void()> completed) override;
-    engine::Routine DoPlayTutorial(EmpireSideKind empireSide, std::string aideName, int aideId, WordsMent ment);
+    engine::Routine DoPlayTutorial(EmpireSideKind empireSide, std::string aideName, int aideId, WordsMent ment) override;
 
     static bool TryPlayChapter(int chapterId, Player::CutSceneStep step);
     static bool TryPlayRound(int roundId);
@@ -132,7 +132,7 @@ public:
     // Whether the dialogue shows.
     bool IsShow() const;
 
-    void OnClick_Done();
+    void OnClick_Done() override;
     void Close() override;
     void StopVoice();
     void SetTalker(const std::string& name);

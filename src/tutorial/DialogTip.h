@@ -2,6 +2,8 @@
 // The tutorial's speech panel: the side's aide (portrait and name) says one guide text, at one of eight
 // heights so that it never covers what the arrow points at. `DialogTipTyping` is the same panel typing
 // its text and waiting for taps.
+#include "tutorial/IDialogTip.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -25,16 +27,18 @@ struct DialogTipData {
     static DialogTipData Create(int id);
 };
 
-class DialogTip : public engine::Behaviour {
+class DialogTip : public engine::Behaviour, public IDialogTip {
 public:
-    enum class PositionKind : int { OverTop = 0, Top = 1, Middle = 2, LittleBottom = 3, SemiBottom = 4, Bottom = 5, OverBottom = 6, Floor = 7 };
+    using PositionKind = IDialogTip::PositionKind;
 
     // The panel's layout under `parent`.
     static DialogTip& Build(engine::Scene& scene, engine::GameObject& parent);
 
     void SetData(const DialogTipData& tipData);
-    void SetPosition(PositionKind kind);
-    bool IsActive() const;
+    void SetTip(std::int64_t tipId) override { SetData(DialogTipData::Create(static_cast<int>(tipId))); }
+    void SetPosition(PositionKind kind) override;
+    bool IsActive() const override;
+    void IsActive(bool active) override { SetIsActive(active); }
     void SetIsActive(bool value);
     void SetHeroName(const std::string& name);
     void SetHeroIconId(int id);

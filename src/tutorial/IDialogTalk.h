@@ -5,10 +5,12 @@
 // not play them.
 #include "core/EmpireSideKind.h"
 #include "data/CampaignTables.h"
+#include "data/WordsTables.h"
 
 #include "engine/routine/Routine.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Norvik {
@@ -40,6 +42,14 @@ public:
     }
     // True while a talk shows.
     virtual bool IsPlaying() const { return false; }
+    // The tutorial's aide line: shows the box in the prologue look for the side, plays `ment` (one line
+    // of the aide `aideId`, named `aideName`) and closes. A box that does not play it ends at once.
+    virtual engine::Routine DoPlayTutorial(EmpireSideKind empireSide, std::string aideName, int aideId, WordsMent ment) {
+        (void)empireSide, (void)aideName, (void)aideId, (void)ment;
+        co_return;
+    }
+    // The box's tap: finishes the typing line, or goes on to the next line once it is complete.
+    virtual void OnClick_Done() {}
     // Run when the box shows and when it has closed (the campaign makes its cards untouchable meanwhile).
     std::function<void()> onShow, onClose;
 };

@@ -37,9 +37,11 @@ protected:
         BootTest::TearDown();
     }
 
-    // `world` replaces the sample world folder (info.json, player.json, replies/).
-    void StartServer(const fs::path& world = NORVIK_STANDIN_WORLD) {
+    // `world` replaces the sample world folder (info.json, player.json, replies/); `newTutorials` gives
+    // new empires every tutorial.
+    void StartServer(const fs::path& world = NORVIK_STANDIN_WORLD, bool newTutorials = false) {
         standin::StandinConfig config;
+        config.newTutorials = newTutorials;
         config.passwordCost = standin::StandinPasswordCost::Minimum();
         config.port = 0;
         config.worldFolder = world;

@@ -15,6 +15,7 @@
 #include "fleet/FleetFixture.h"
 #include "island/IslandFixture.h"
 #include "support/StandinWorld.h"
+#include "tutorial/TutorialManager.h"
 
 #include "tutorial/DialogTalk.h"
 #include "battle/WarBattleFleetOwn.h"
@@ -2761,6 +2762,41 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
     ASSERT_TRUE(Pump([&] { return !report->IsShow(); }, 5s));
 
     EXPECT_GE(visited.size(), 6u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+// ---- The tutorial overlay: its title toast and reward dialog over the screens it leads through, for a
+// new guest of a server that starts every tutorial.
+class TutorialWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        StartServer(NORVIK_STANDIN_WORLD, true);
+    }
+    void TapTutorialArrow(const char* what) {
+        auto* arrow = Norvik::TutorialManager::Instance()->GetButtonArrow();
+        ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
+        World().Step(2);
+        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << what;
+    }
+};
+
+TEST_F(TutorialWalkTest, TheTutorialsToastAndRewardShowReadableLabels) {
+    SignInToLobby();
+    CloseEntryPopups();
+    auto* manager = Norvik::TutorialManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 10s));
+    Stop("tutorial title toast");
+    EXPECT_EQ(manager->GetToast()->Message(), "Appoint a captain");
+    for (const char* step : {"fleet button", "fleet", "captain slot", "free hero", "deploy"}) ASSERT_NO_FATAL_FAILURE(TapTutorialArrow(step));
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s));
+    Stop("tutorial reward");
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Appoint a captain complete");
+    TapButton(reward->GetBtnOk());
+    ASSERT_TRUE(Pump([&] { return !reward->IsShow(); }, 5s));
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -380,6 +380,8 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
         int status = kSuccess;
         bool storeFailed = false;
         json::value payload = TakeRefusal(method.name, status) ? json::value(nullptr) : AnswerMethod(account, doc->type, method, status, storeFailed);
+        if (status == kSuccess && !storeFailed && account)
+            if (auto e = SelectedEmpire(*account)) m_tutorial.AfterCall(*e, method, payload, storeFailed);
         if (storeFailed) {
             // The changes before this one are saved; the client hears of none of them and asks again.
             s_log.Error("  {} {} -> not saved", doc->type, method.name);
@@ -487,6 +489,8 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         if (auto e = selectedEmpire(); e && empire.is_object()) empire.as_object()["name"] = e->name;
         return json::object{{"empire", std::move(empire)}};
     }
+    if (auto e = selectedEmpire(); auto tutorial = e ? m_tutorial.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
+        return *tutorial;
     if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
     if (auto e = selectedEmpire(); auto hero = e ? m_hero.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *hero;
     if (auto e = selectedEmpire(); auto maker = e ? m_gremlinMaker.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)

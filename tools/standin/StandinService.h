@@ -18,6 +18,7 @@
 #include "StandinScience.h"
 #include "StandinCampaign.h"
 #include "StandinStore.h"
+#include "StandinTutorial.h"
 #include "StandinWar.h"
 #include "StandinMedal.h"
 
@@ -60,6 +61,9 @@ struct StandinConfig {
     size_t maxChatSessions = 256;
     // The largest chat message read; a larger one closes its socket.
     size_t chatMessageLimit = 64 * 1024;
+    // New empires start with every tutorial id "N" (off: they have no tutorial records, so the client
+    // starts no tutorial).
+    bool newTutorials = false;
 };
 
 // The lengths the client lets a player type (UTF-16 units, as its input fields count), and the stored
@@ -114,6 +118,7 @@ public:
     StandinReply Handle(const StandinRequest& request);
 
     StandinStore& Store() { return m_store; }
+    StandinTutorial& Tutorials() { return m_tutorial; }
     // The empire the account of `accessToken` plays (the one on its selected channel, or its first when none was selected); none for an
     // unknown token or an account without an empire.
     std::optional<StandinEmpire> EmpireByAccessToken(std::string_view accessToken);
@@ -177,6 +182,8 @@ private:
     StandinCampaign m_campaign{m_store, m_fleet};
     // The medal exchange, on the fleet state's medals, items and heroes.
     StandinMedal m_medal{m_fleet};
+    // The tutorial statuses, and the completion that a call's tutorial argument brings.
+    StandinTutorial m_tutorial{m_store, m_config.newTutorials};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

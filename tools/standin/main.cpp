@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     cli.add_option("--content", content, "content pack served under /content/");
     cli.add_option("--sns-token-field", config.snsTokenField, "form field of the provider's credential on social logins");
     cli.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off");
+    cli.add_flag("--new-tutorials", config.newTutorials, "new empires start every tutorial (the client plays the welcome and the first tutorial)");
     bool fastPasswords = false;
     cli.add_flag("--fast-password-hash", fastPasswords, "hash passwords at the lowest cost (tests only; not safe for real passwords)");
     cli.add_option("--max-connections", config.maxConnections, "open connections at most; more wait (default 2048)")->check(CLI::PositiveNumber);

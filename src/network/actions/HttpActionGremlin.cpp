@@ -103,7 +103,7 @@ HttpAction_Gremlin_MakeQuick::HttpAction_Gremlin_MakeQuick(engine::Ref<engine::B
 HttpAction_Tutorial_Gremlin_MakeEnd::HttpAction_Tutorial_Gremlin_MakeEnd(engine::Ref<engine::Behaviour> owner, std::int64_t gremlinId)
     : HttpAction_Gremlin_MakeQuick(std::move(owner), gremlinId) {
     DataParams.SetMethod("Tutorial_Gremlin_Born");
-    DataParams.AddParam("TutorialID", kTutorialMakeEnd);
+    if (TutorialIsActiveId(kTutorialMakeEnd)) DataParams.AddParam("TutorialID", kTutorialMakeEnd);
 }
 
 HttpAction_Gremlin_MakeCancel::HttpAction_Gremlin_MakeCancel(engine::Ref<engine::Behaviour> owner, std::int64_t gremlinId)

@@ -106,7 +106,7 @@ HttpAction_Tutorial_Island_ExploreStart::HttpAction_Tutorial_Island_ExploreStart
                                                                                  IslandExploreKind exploreKind)
     : HttpAction_Island_ExploreStart(std::move(owner), exploreKind) {
     DataParams.SetMethod("Tutorial_Island_StartExploration");
-    DataParams.AddParam("TutorialID", kTutorialExploreStart);
+    if (TutorialIsActiveId(kTutorialExploreStart)) DataParams.AddParam("TutorialID", kTutorialExploreStart);
 }
 
 HttpAction_Island_ExploreEnd::HttpAction_Island_ExploreEnd(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
@@ -194,7 +194,7 @@ void HttpAction_Island_DevelopUp::ApplyResponseToPlayerBeforeCallbackSuccessed()
 HttpAction_Tutorial_Island_Develop::HttpAction_Tutorial_Island_Develop(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction_Island_DevelopUp(std::move(owner), islandId) {
     DataParams.SetMethod("Tutorial_IslandDevelopComplete");
-    DataParams.AddParam("TutorialID", kTutorialDevelopComplete);
+    if (TutorialIsActiveId(kTutorialDevelopComplete)) DataParams.AddParam("TutorialID", kTutorialDevelopComplete);
 }
 
 HttpAction_Island_DevelopeGiveUp::HttpAction_Island_DevelopeGiveUp(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)

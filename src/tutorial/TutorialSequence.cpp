@@ -1,0 +1,421 @@
+#include "tutorial/TutorialSequence.h"
+
+#include "core/BackButtonStack.h"
+#include "core/GameCommon.h"
+#include "core/GameStatus.h"
+#include "core/SoundPlayers.h"
+#include "data/HeroTables.h"
+#include "data/TutorialTables.h"
+#include "data/WordsTables.h"
+#include "lobby/MainMenu.h"
+#include "lobby/MainScene.h"
+#include "network/actions/HttpActionFleetPreset.h"
+#include "network/actions/HttpActionTutorial.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerTutorial.h"
+#include "tutorial/IDialogTalk.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Camera.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace Norvik {
+
+namespace {
+
+const engine::Log s_log("tutorial");
+
+using Player::PlayerTutorial;
+using Player::PlayerTutorialStatus;
+
+bool IsDone(const std::string& status) { return status == PlayerTutorialStatus::Complete || status == PlayerTutorialStatus::Rewarded; }
+
+int EmpireLevel() {
+    const auto* empire = Player::PlayerEmpire::Instance();
+    const auto& info = empire ? empire->GetInfo() : nullptr;
+    return info ? info->level : 0;
+}
+
+// Every existing record of `ids` has `status`.
+bool AllRecords(const std::vector<std::int64_t>& ids, const char* status) {
+    for (auto id : ids)
+        if (auto info = PlayerTutorial::Instance().GetInfoOrNull(id); info && info->status != status) return false;
+    return true;
+}
+
+} // namespace
+
+// ---- Questions ----
+
+bool TutorialSequence::IsComplete() const { return AllRecords(GetIds(), PlayerTutorialStatus::Complete); }
+
+bool TutorialSequence::IsRewarded() const { return AllRecords(GetIds(), PlayerTutorialStatus::Rewarded); }
+
+bool TutorialSequence::IsPlayable() const {
+    for (auto id : GetIds())
+        if (!IsPlayableWithLevel(id, GetMinimumLevel())) return false;
+    return true;
+}
+
+bool TutorialSequence::IsPlayableWithLevel(std::int64_t id, int level) const {
+    const auto info = PlayerTutorial::Instance().GetInfoOrNull(id);
+    return info && !IsDone(info->status) && EmpireLevel() >= level;
+}
+
+engine::Routine TutorialSequence::DoProgress() { co_await engine::NextFrame(); }
+
+engine::Routine TutorialSequence::DoCustomWarBounty() { co_await engine::NextFrame(); }
+
+void TutorialSequence::Play() { m_tutorialMgr.Play(*this); }
+
+EmpireSideKind TutorialSequence::GetEmpireSide() {
+    const auto* empire = Player::PlayerEmpire::Instance();
+    const auto& info = empire ? empire->GetInfo() : nullptr;
+    return static_cast<EmpireSideKind>(info ? info->side : 0);
+}
+
+std::pair<std::string, int> TutorialSequence::GetAide() {
+    const int side = static_cast<int>(GetEmpireSide());
+    const int aideId = side == 1 ? 701 : side == 2 ? 702 : 0;
+    const auto* row = HeroNameTable::Instance().GetInfoByheroId(aideId);
+    return {row ? row->heroname : std::string(), aideId};
+}
+
+engine::Vector3 TutorialSequence::GetMarkPosition(const engine::GameObject& target, bool center) {
+    const engine::Vector3 own = target.transform().position();
+    engine::Vector3 p = own;
+    if (auto* scene = TutorialLinkFromScene::GetNowLinkOrNull())
+        if (const auto* camera3d = scene->Get3DCamera()) {
+            const engine::Vector3 screen = camera3d->WorldToScreenPoint(own);
+            const auto* ui = scene->GetCamera();
+            p = ui ? ui->ScreenToWorldPoint(screen) : screen;
+        }
+    if (!center) return own;
+    const auto* rect = target.rectTransform();
+    if (!rect) return p;
+    return {own.x + rect->sizeDelta.x / 2, own.y - rect->sizeDelta.y / 2, own.z};
+}
+
+float TutorialSequence::GetHorizontalNormalizedPosition(MainScene_MainButton buttonKind) {
+    switch (buttonKind) {
+    case MainScene_MainButton::Recurit: return 0.2f;
+    case MainScene_MainButton::Hero: return 0.4f;
+    case MainScene_MainButton::Science: return 0.8f;
+    case MainScene_MainButton::Island: return 0.6f;
+    case MainScene_MainButton::Fleet:
+    case MainScene_MainButton::Preset:
+    case MainScene_MainButton::Gremlin: return 1.0f;
+    default: return 0;
+    }
+}
+
+engine::Vector3 TutorialSequence::GetTutorialMarkPosition(MainScene_MainButton buttonKind) const {
+    if (static_cast<int>(buttonKind) > 7) return {1, 1, 1};
+    auto* lobby = FindScene(&TutorialLinkFromScene::GetMain);
+    auto* menu = lobby ? lobby->GetMenuMainOwn() : nullptr;
+    if (!menu) return {1, 1, 1};
+    Lobby::MainMenuMainOne* one = nullptr;
+    switch (buttonKind) {
+    case MainScene_MainButton::Battle: one = menu->BattleOne(); break;
+    case MainScene_MainButton::Recurit: one = menu->HeroHireOne(); break;
+    case MainScene_MainButton::Hero: one = menu->HeroOne(); break;
+    case MainScene_MainButton::Science: one = menu->ScienceOne(); break;
+    case MainScene_MainButton::Island: one = menu->IslandOne(); break;
+    case MainScene_MainButton::Fleet: one = menu->FleetOne(); break;
+    case MainScene_MainButton::Preset: one = menu->PresetOne(); break;
+    case MainScene_MainButton::Gremlin: one = menu->GremlinOne(); break;
+    }
+    return one ? one->GetTutorialMarkPosition() : engine::Vector3{1, 1, 1};
+}
+
+TutorialLinkFromScene* TutorialSequence::StoredLink() const { return m_tutorialMgr.GetLinkOrNull(); }
+
+// ---- Steps ----
+
+engine::Routine TutorialSequence::DoGiveUp(std::string reason) {
+    s_log.Warn("tutorial {} stops: {}", ActiveId, reason);
+    m_tutorialMgr.GiveUp();
+    // The manager stops this script in its next frame.
+    auto never = engine::Until([] { return false; });
+    co_await never;
+}
+
+engine::Routine TutorialSequence::DoWaitBounded(std::function<bool()> done, std::string what, std::shared_ptr<bool> ok) {
+    const double deadline = engine::Time::unscaledTime() + kWaitLimitSeconds;
+    auto wait = engine::Until([done, deadline] { return done() || engine::Time::unscaledTime() >= deadline; });
+    co_await wait;
+    if (ok) *ok = done();
+    if (!done()) {
+        engine::Routine stop = DoGiveUp("waited too long for " + what);
+        co_await std::move(stop);
+    }
+}
+
+engine::Routine TutorialSequence::DoWaitingLinkAtTryReconnect(SceneKind kind) {
+    auto reached = [kind] {
+        auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
+        return !now || now->GetSceneKind() == kind;
+    };
+    engine::Routine wait = DoWaitBounded(reached, std::string("the scene ") + SceneKindUtil::ToName(kind), nullptr);
+    co_await std::move(wait);
+}
+
+engine::Routine TutorialSequence::DoToastTitle(std::int64_t id) {
+    const auto* row = TutorialTable::Instance().GetInfoById(id);
+    if (!row) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    engine::Routine toast = DoToast(row->title, 1.0);
+    co_await std::move(toast);
+}
+
+engine::Routine TutorialSequence::DoToast(std::string msg, double duration) {
+    auto* toast = m_tutorialMgr.GetToast();
+    if (toast) {
+        toast->Message(msg);
+        toast->IsActive(true);
+    }
+    SfxManager::Play(SfxKind::msg_toast_common);
+    co_await engine::Seconds(duration);
+    if (auto* shown = m_tutorialMgr.GetToast()) shown->IsActive(false);
+}
+
+engine::Routine TutorialSequence::DoTalk(int voiceId) {
+    const EmpireSideKind side = GetEmpireSide();
+    const std::string voiceFile = EmpireSideKindUtil::VooiceToEmpireFile(static_cast<int>(side), voiceId);
+    const auto [aideName, aideId] = GetAide();
+    const WordsMent* line = AideWordsTable::Instance().GetInfosByVoiceFile(aideId, voiceFile);
+    if (!line) {
+        s_log.Info("no line {} for aide {}: the talk is skipped", voiceFile, aideId);
+        co_return;
+    }
+    auto* talk = m_tutorialMgr.GetDlgTalk();
+    if (!talk) co_return;
+    engine::Routine play = talk->DoPlayTutorial(side, aideName, aideId, *line);
+    co_await std::move(play);
+}
+
+engine::Routine TutorialSequence::DoTalkSkip(IDialogTalk* dlgTalk) {
+    auto* object = dynamic_cast<engine::Object*>(dlgTalk);
+    std::shared_ptr<engine::LifeToken> life = object ? object->LifeHandle() : nullptr;
+    auto alive = [dlgTalk, life] { return dlgTalk && (!life || life->alive); };
+    // A talk that has no lines starts and ends within one frame and is never seen playing: the wait
+    // for it is short.
+    const double deadline = engine::Time::unscaledTime() + 3.0;
+    auto started = engine::Until([&] { return !alive() || dlgTalk->IsPlaying() || engine::Time::unscaledTime() >= deadline; });
+    co_await started;
+    if (!alive() || !dlgTalk->IsPlaying()) co_return;
+    co_await engine::Seconds(0.3);
+    while (alive() && dlgTalk->IsPlaying()) {
+        engine::Routine tap = DoClickFullScreen([dlgTalk, alive] {
+            if (alive()) dlgTalk->OnClick_Done();
+        });
+        co_await std::move(tap);
+        co_await engine::Seconds(0.1);
+    }
+}
+
+void TutorialSequence::ShowTip(std::int64_t tipId, PositionKind posKind) {
+    auto* tip = m_tutorialMgr.GetDlgTip();
+    if (!tip) return;
+    tip->SetTip(tipId);
+    tip->SetPosition(posKind);
+    tip->IsActive(true);
+}
+
+void TutorialSequence::HideTip() {
+    if (auto* tip = m_tutorialMgr.GetDlgTip()) tip->IsActive(false);
+}
+
+void TutorialSequence::SetTipPosition(PositionKind posKind) {
+    if (auto* tip = m_tutorialMgr.GetDlgTip()) tip->SetPosition(posKind);
+}
+
+engine::Routine TutorialSequence::DoTip(std::int64_t tipId, double duration, PositionKind posKind) {
+    ShowTip(tipId, posKind);
+    SfxManager::Play(SfxKind::ui_dialog);
+    co_await engine::Seconds(duration);
+    HideTip();
+}
+
+engine::Routine TutorialSequence::DoSendAndWait(std::shared_ptr<Network::HttpAction> call, std::string what) {
+    auto outcome = std::make_shared<int>(0);
+    call->OnCompleted([outcome](const Network::HttpResponse&) { *outcome = 1; }, [outcome](Network::HttpStatusCode) { *outcome = 2; },
+                      [outcome](int64_t) { *outcome = 2; });
+    call->RequestAsync();
+    {
+        auto wait = engine::Until([outcome] { return *outcome != 0; });
+        co_await wait;
+    }
+    if (*outcome == 1) co_return;
+    engine::Routine stop = DoGiveUp(what + " failed");
+    co_await std::move(stop);
+}
+
+engine::Routine TutorialSequence::DoRequestTutorialStart(std::int64_t id) {
+    engine::Routine send = DoSendAndWait(std::make_shared<Network::HttpAction_Tutorial_Start>(engine::Ref<engine::Behaviour>(&m_tutorialMgr), id),
+                                         "Tutorial_Start");
+    co_await std::move(send);
+}
+
+engine::Routine TutorialSequence::DoRequestTutorialEnd(std::int64_t id) {
+    engine::Routine send =
+        DoSendAndWait(std::make_shared<Network::HttpAction_Tutorial_End>(engine::Ref<engine::Behaviour>(&m_tutorialMgr), id), "Tutorial_End");
+    co_await std::move(send);
+}
+
+engine::Routine TutorialSequence::DoRequestTutorialEndOnCompleted(std::int64_t id) {
+    engine::Routine send = DoRequestTutorialEnd(id);
+    co_await std::move(send);
+}
+
+engine::Routine TutorialSequence::DoTutorialPresetCreateAndDisbandShip(int slot, std::vector<int> fleetNumList) {
+    engine::Routine send = DoSendAndWait(std::make_shared<Network::HttpAction_Tutorial_Preset_CreateAndDisbandShip>(
+                                             engine::Ref<engine::Behaviour>(&m_tutorialMgr), slot, std::move(fleetNumList)),
+                                         "Tutorial_Preset_CreateAndDisbandShip");
+    co_await std::move(send);
+}
+
+engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::Vector3 position, ArrowKind arrowKind, Action onClick) {
+    auto* arrow = m_tutorialMgr.GetButtonArrow();
+    if (!arrow) co_return;
+    arrow->SetPosition(camera, position, false);
+    arrow->SetArrow(arrowKind);
+    arrow->onClick = [onClick] {
+        if (onClick) onClick();
+    };
+    arrow->SetActive(true, true);
+    engine::Ref<TutorialButton> shown(arrow);
+    auto tapped = engine::While([shown] { return shown && shown->IsActive(); });
+    co_await tapped;
+    if (auto* still = shown.Get()) still->Clear();
+}
+
+engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::GameObject* target, bool isMarkPosCenter, ArrowKind arrowKind,
+                                          Action onClick) {
+    auto* arrow = m_tutorialMgr.GetButtonArrow();
+    if (!target || !arrow) {
+        engine::Routine stop = DoGiveUp("the arrow has no target");
+        co_await std::move(stop);
+        co_return;
+    }
+    engine::Ref<engine::GameObject> aim(target);
+    engine::Ref<engine::Camera> seenThrough(const_cast<engine::Camera*>(camera));
+    const bool withCamera = camera != nullptr;
+    engine::Ref<TutorialButton> shown(arrow);
+    arrow->SetArrow(arrowKind);
+    arrow->onClick = [onClick] {
+        if (onClick) onClick();
+    };
+    arrow->SetActive(true, true);
+    while (true) {
+        auto* button = shown.Get();
+        if (!button || !button->IsActive()) break;
+        auto* goal = aim.Get();
+        if (!goal || (withCamera && !seenThrough)) {
+            // The screen went away under the arrow (a scene change).
+            button->SetActive(false, true);
+            button->Clear();
+            engine::Routine stop = DoGiveUp("the arrow's target is gone");
+            co_await std::move(stop);
+            co_return;
+        }
+        button->SetPosition(seenThrough.Get(), GetMarkPosition(*goal, isMarkPosCenter), false);
+        if (const auto* rect = goal->rectTransform()) {
+            const auto scale = goal->transform().localScale();
+            button->SetButtonSize(rect->sizeDelta.x * scale.x, rect->sizeDelta.y * scale.y);
+        } else {
+            button->SetButtonSize(240, 240);
+        }
+        co_await engine::NextFrame();
+    }
+    if (auto* button = shown.Get()) button->Clear();
+}
+
+engine::Routine TutorialSequence::DoClickFullScreen(Action onClick) {
+    auto* full = m_tutorialMgr.GetButtonFullScreen();
+    if (!full) co_return;
+    full->onClick = [onClick] {
+        if (onClick) onClick();
+    };
+    full->SetActive(true, true);
+    engine::Ref<TutorialButton> shown(full);
+    auto tapped = engine::While([shown] { return shown && shown->IsActive(); });
+    co_await tapped;
+    if (auto* still = shown.Get()) still->Clear();
+}
+
+engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Action onClick) {
+    auto* lobby = FindScene(&TutorialLinkFromScene::GetMain);
+    if (!lobby) {
+        engine::Routine stop = DoGiveUp("the lobby is not shown");
+        co_await std::move(stop);
+        co_return;
+    }
+    const float target = GetHorizontalNormalizedPosition(buttonKind);
+    auto* menu = lobby->GetMenuMainOwn();
+    auto* scroll = menu ? menu->GetComponentInParent<engine::ScrollRect>() : nullptr;
+    if (target > 0 && scroll) {
+        engine::Ref<engine::ScrollRect> view(scroll);
+        auto& tween = engine::DOFloat([view] { return view ? view->horizontalNormalizedPosition() : 0.0f; },
+                                      [view](float v) {
+                                          if (auto* s = view.Get()) s->SetHorizontalNormalizedPosition(v);
+                                      },
+                                      target, 0.5f);
+        auto done = std::make_shared<bool>(false);
+        tween.OnComplete([done] { *done = true; });
+        auto wait = engine::Until([done, view] { return *done || !view; });
+        co_await wait;
+    }
+    lobby = FindScene(&TutorialLinkFromScene::GetMain);
+    if (!lobby) {
+        engine::Routine stop = DoGiveUp("the lobby is not shown");
+        co_await std::move(stop);
+        co_return;
+    }
+    engine::Routine click = DoClick(lobby->GetCamera(), GetTutorialMarkPosition(buttonKind), ArrowKind::Down, std::move(onClick));
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequence::DoClickDlgConfirmAtGameCommon(const engine::Camera* camera) {
+    auto* common = GameCommon::Instance();
+    auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
+    auto* ok = dialog ? dialog->GetBtnOk() : nullptr;
+    engine::Ref<DialogConfirm> confirm(dialog);
+    engine::Routine click = DoClick(camera, ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [confirm] {
+        if (auto* d = confirm.Get()) d->OnClick_Ok();
+    });
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequence::DoBackButton(const engine::Camera* camera) {
+    auto* common = GameCommon::Instance();
+    auto* bar = common ? common->GetGameStatus() : nullptr;
+    auto* back = bar ? bar->GetBackbutton() : nullptr;
+    engine::Routine click = DoClick(camera, back ? &back->gameObject() : nullptr, true, ArrowKind::Up, [] {
+        SfxManager::Play(SfxKind::ui_btn_back);
+        auto* stack = BackButtonStack::Instance();
+        const auto* top = stack ? stack->Peek() : nullptr;
+        if (auto* handler = top ? top->ibackButton() : nullptr) handler->PlayBackButton();
+    });
+    co_await std::move(click);
+}
+
+// ---- The welcome ----
+
+engine::Routine TutorialSequenceWelcome::DoProgress() {
+    engine::Routine talk = DoTalk(701601);
+    co_await std::move(talk);
+    m_isComplete = true;
+    m_isRewarded = true;
+}
+
+} // namespace Norvik

@@ -1,0 +1,160 @@
+#pragma once
+// The base of every scripted tutorial sequence: what the manager asks of a sequence (its ids, minimum
+// level, complete, rewarded, playable) and the steps the scripts are written with. A sequence never
+// presses a control itself: its arrow's closure calls the target screen's own handler. One object per
+// entry of the manager's list, owned by the manager; its script runs on the manager after `Play`.
+#include "core/BaseScene.h"
+#include "core/EmpireSideKind.h"
+#include "core/SceneKind.h"
+#include "tutorial/IDialogTip.h"
+#include "tutorial/TutorialButton.h"
+#include "tutorial/TutorialLinkFromScene.h"
+
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Camera;
+class GameObject;
+} // namespace engine
+
+namespace Norvik {
+
+namespace Network {
+class HttpAction;
+}
+
+class BaseScene;
+class IDialogTalk;
+class TutorialManager;
+
+// The lobby's main menu buttons, as the tutorial points at them.
+enum class MainScene_MainButton : int { Battle = 0, Recurit = 1, Hero = 2, Science = 3, Island = 4, Fleet = 5, Preset = 6, Gremlin = 7 };
+
+class TutorialSequence {
+public:
+    using Action = std::function<void()>;
+    using ArrowKind = TutorialButton::ArrowKind;
+    using PositionKind = IDialogTip::PositionKind;
+
+    // How long a step waits for a scene, a server reply or a talk before it gives the sequence up.
+    static constexpr double kWaitLimitSeconds = 30.0;
+
+    explicit TutorialSequence(TutorialManager& manager) : m_tutorialMgr(manager) {}
+    virtual ~TutorialSequence() = default;
+    TutorialSequence(const TutorialSequence&) = delete;
+    TutorialSequence& operator=(const TutorialSequence&) = delete;
+
+    virtual std::vector<std::int64_t> GetIds() const { return {}; }
+    virtual int GetMinimumLevel() const { return 0; }
+    // Every record that exists for the ids is "C" (true without records).
+    virtual bool IsComplete() const;
+    // Every record that exists for the ids is "R" (true without records).
+    virtual bool IsRewarded() const;
+    // Every id has a record that is neither "C" nor "R", and the empire has the minimum level.
+    virtual bool IsPlayable() const;
+    virtual engine::Routine DoProgress();
+    // The battle scene's extra script after the bounty fight; the base waits one frame.
+    virtual engine::Routine DoCustomWarBounty();
+
+    bool IsPlayableWithLevel(std::int64_t id, int level) const;
+    // Starts `DoProgress` on the manager.
+    void Play();
+
+    TutorialManager& Mgr() const { return m_tutorialMgr; }
+    static EmpireSideKind GetEmpireSide();
+    // The side's aide: (name, hero id 701 or 702; 0 for other sides).
+    static std::pair<std::string, int> GetAide();
+    static engine::Vector3 GetMarkPosition(const engine::GameObject& target, bool center);
+    static float GetHorizontalNormalizedPosition(MainScene_MainButton buttonKind);
+    engine::Vector3 GetTutorialMarkPosition(MainScene_MainButton buttonKind) const;
+
+    // ---- Steps ----
+    // Waits until the current scene is of `kind`; ends too when no live scene is registered. Gives the
+    // sequence up after `kWaitLimitSeconds`.
+    engine::Routine DoWaitingLinkAtTryReconnect(SceneKind kind);
+    engine::Routine DoToastTitle(std::int64_t id);
+    engine::Routine DoToast(std::string msg, double duration);
+    engine::Routine DoTalk(int voiceId);
+    // Taps a scene's talk box through to its end; ends when no talk starts within a few seconds.
+    engine::Routine DoTalkSkip(IDialogTalk* dlgTalk);
+    void ShowTip(std::int64_t tipId, PositionKind posKind);
+    void HideTip();
+    void SetTipPosition(PositionKind posKind);
+    engine::Routine DoTip(std::int64_t tipId, double duration, PositionKind posKind);
+    engine::Routine DoRequestTutorialStart(std::int64_t id);
+    engine::Routine DoRequestTutorialEnd(std::int64_t id);
+    engine::Routine DoRequestTutorialEndOnCompleted(std::int64_t id);
+    engine::Routine DoTutorialPresetCreateAndDisbandShip(int slot, std::vector<int> fleetNumList);
+    engine::Routine DoClick(const engine::Camera* camera, engine::Vector3 position, ArrowKind arrowKind, Action onClick);
+    // Points at `target` every frame until the tap; a target that is missing or goes away gives the
+    // sequence up without an arrow.
+    engine::Routine DoClick(const engine::Camera* camera, engine::GameObject* target, bool isMarkPosCenter, ArrowKind arrowKind,
+                            Action onClick);
+    engine::Routine DoClickFullScreen(Action onClick);
+    engine::Routine DoClick(MainScene_MainButton buttonKind, Action onClick);
+    engine::Routine DoClickDlgConfirmAtGameCommon(const engine::Camera* camera);
+    engine::Routine DoBackButton(const engine::Camera* camera);
+
+    // The scene controller through the manager's stored link, else through the current scene's link;
+    // null when neither holds it.
+    template <class T>
+    T* FindScene(T* (TutorialLinkFromScene::*getter)() const) const;
+    // Logs `reason`, ends the tutorial (overlay hidden, nothing active) and never resumes: the manager
+    // stops the script in its next frame.
+    engine::Routine DoGiveUp(std::string reason);
+
+    std::int64_t ActiveId = 0;
+    bool IsPlaying = false;
+
+protected:
+    // Waits until `done` holds; false (after giving the sequence up) when `kWaitLimitSeconds` pass.
+    engine::Routine DoWaitBounded(std::function<bool()> done, std::string what, std::shared_ptr<bool> ok);
+    // Sends a tutorial call and waits for its outcome; a failure gives the sequence up.
+    engine::Routine DoSendAndWait(std::shared_ptr<Network::HttpAction> call, std::string what);
+
+private:
+    // The manager's stored link, null (after its log line) when there is none or its scene is gone.
+    TutorialLinkFromScene* StoredLink() const;
+
+    TutorialManager& m_tutorialMgr;
+};
+
+template <class T>
+T* TutorialSequence::FindScene(T* (TutorialLinkFromScene::*getter)() const) const {
+    if (auto* link = StoredLink())
+        if (T* scene = (link->*getter)()) return scene;
+    auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
+    auto* link = now ? now->GetTutorialLink() : nullptr;
+    return link ? (link->*getter)() : nullptr;
+}
+
+// A do-nothing sequence.
+class TutorialSequenceEmpty : public TutorialSequence {
+public:
+    using TutorialSequence::TutorialSequence;
+    bool IsComplete() const override { return true; }
+};
+
+// Greets a new player with the aide's welcome line before the first sequence; not in the manager's
+// list and without a server id.
+class TutorialSequenceWelcome : public TutorialSequence {
+public:
+    using TutorialSequence::TutorialSequence;
+    bool IsComplete() const override { return m_isComplete; }
+    bool IsRewarded() const override { return m_isRewarded; }
+    engine::Routine DoProgress() override;
+
+private:
+    bool m_isComplete = false;
+    bool m_isRewarded = false;
+};
+
+} // namespace Norvik

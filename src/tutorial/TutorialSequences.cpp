@@ -1,0 +1,512 @@
+#include "tutorial/TutorialSequences.h"
+
+#include "fleet/FleetAllWindow.h"
+#include "fleet/FleetDashBoardWindow.h"
+#include "fleet/FleetInfoWindow.h"
+#include "fleet/FleetManageWindow.h"
+#include "fleet/FleetScene.h"
+#include "hero/HeroEquipOne.h"
+#include "hero/HeroEquipWindow.h"
+#include "lobby/MainScene.h"
+#include "war/WarCampaignScene.h"
+#include "war/WarCampaignTarget.h"
+#include "war/WarSelectScene.h"
+#include "war/WarSituationRoomScene.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerFleet.h"
+#include "player/PlayerFleetPreset.h"
+#include "player/PlayerGremlin.h"
+#include "player/PlayerGremlinInfoDto.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerIsland.h"
+#include "player/PlayerPendant.h"
+#include "player/PlayerTutorial.h"
+#include "player/PlayerWarRace.h"
+#include "start/GameAnalytics.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/UIButtonOne.h"
+#include "ui/UIEquipSlot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/Button.h"
+
+namespace Norvik {
+
+namespace {
+
+const engine::Log s_log("tutorial");
+
+using Player::PlayerTutorialStatus;
+
+const Player::PlayerEmpire::Info* Empire() {
+    const auto* empire = Player::PlayerEmpire::Instance();
+    return empire && empire->GetInfo() ? empire->GetInfo().get() : nullptr;
+}
+
+// The records of `ids` exist in the store and the first of them, in the store's order, is still open.
+bool FirstRecordOpen(const std::vector<std::int64_t>& ids) {
+    const auto records = Player::PlayerTutorial::Instance().GetInfos(ids);
+    if (records.empty() || !records.front()) return false;
+    const auto& status = records.front()->status;
+    return status != PlayerTutorialStatus::Complete && status != PlayerTutorialStatus::Rewarded;
+}
+
+int IslandCount(std::initializer_list<std::string_view> statuses) {
+    int count = 0;
+    for (const auto& island : Player::PlayerIsland::Instance().GetInfoList())
+        for (auto status : statuses)
+            if (island && island->status == status) ++count;
+    return count;
+}
+
+void Track(const std::string& tag) {
+    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
+}
+
+} // namespace
+
+bool TutorialCanBattle() {
+    const auto* empire = Empire();
+    if (!empire) return false;
+    const auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot);
+    if (!preset || preset->upkeep == 0) return false;
+    for (const auto fleetId : preset->list) {
+        if (fleetId <= 0) continue;
+        if (auto fleet = Player::PlayerFleet::Instance().GetInfoOrNull(fleetId); fleet && fleet->number > 0) return true;
+    }
+    return false;
+}
+
+// ---- Sequences without a script ----
+
+TutorialSequenceUnscripted::TutorialSequenceUnscripted(TutorialManager& manager, std::string name, std::vector<std::int64_t> ids, int minimumLevel,
+                                                       std::function<bool(const TutorialSequence&)> rule, bool replacesBase)
+    : TutorialSequence(manager), m_name(std::move(name)), m_ids(std::move(ids)), m_minimumLevel(minimumLevel), m_rule(std::move(rule)),
+      m_replacesBase(replacesBase) {}
+
+bool TutorialSequenceUnscripted::IsPlayable() const {
+    if (m_replacesBase) return m_rule && m_rule(*this);
+    return TutorialSequence::IsPlayable() && (!m_rule || m_rule(*this));
+}
+
+engine::Routine TutorialSequenceUnscripted::DoProgress() {
+    ActiveId = m_ids.empty() ? 0 : m_ids.front();
+    s_log.Warn("{} has no script in this client; the tutorial ends", m_name);
+    Mgr().SetActive(false);
+    co_await engine::NextFrame();
+}
+
+// ---- The fleet captain ----
+
+namespace {
+
+// A screen that has just shown fills its lists over the next frames: waits (a few seconds at most) until
+// `find` gives the target.
+template <class F>
+engine::Routine DoWaitForTarget(F find) {
+    const double deadline = engine::Time::unscaledTime() + 5.0;
+    auto found = engine::Until([find, deadline] { return find() != nullptr || engine::Time::unscaledTime() >= deadline; });
+    co_await found;
+}
+
+} // namespace
+
+engine::Routine TutorialSequenceFleetBase::DoSelectHeroAtInfoPanel() {
+    auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
+    auto* manage = fleet ? fleet->GetManage() : nullptr;
+    auto* info = manage ? dynamic_cast<Fleet::FleetInfoWindow*>(manage->GetInfoPanel()) : nullptr;
+    auto* slot = info ? info->GetEquipSlot() : nullptr;
+    engine::Ref<Fleet::FleetInfoWindow> panel(info);
+    engine::Routine click = DoClick(fleet ? fleet->GetCamera() : nullptr, slot ? &slot->gameObject() : nullptr, false, ArrowKind::Down, [panel] {
+        if (auto* p = panel.Get()) p->OnClick_Fleet_Hero();
+    });
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
+    auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
+    auto* manage = fleet ? fleet->GetManage() : nullptr;
+    auto* info = manage ? dynamic_cast<Fleet::FleetInfoWindow*>(manage->GetInfoPanel()) : nullptr;
+    engine::Ref<Hero::HeroEquipWindow> popup(info ? dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup()) : nullptr);
+    if (!popup) {
+        engine::Routine stop = DoGiveUp("the captain choice is not open");
+        co_await std::move(stop);
+        co_return;
+    }
+    engine::Ref<engine::Camera> camera(fleet->GetCamera());
+    // The choice fills its grid once shown.
+    const double deadline = engine::Time::unscaledTime() + 2.0;
+    auto filled = engine::Until([popup, deadline] { return !popup || popup->GetOneOrNullWithNotAssign() || engine::Time::unscaledTime() >= deadline; });
+    co_await filled;
+    auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
+    if (!cell) co_return;
+    engine::Ref<Hero::HeroEquipOne> one(cell);
+    engine::Routine choose = DoClick(camera.Get(), &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
+        if (popup && one) popup->SetSelectedOne(one.Get());
+    });
+    co_await std::move(choose);
+    auto* view = popup ? popup->GetView() : nullptr;
+    auto* deploy = view ? view->DeployButtonOne() : nullptr;
+    engine::Routine confirm = DoClick(camera.Get(), deploy ? &deploy->gameObject() : nullptr, false, ArrowKind::Down, [popup] {
+        if (auto* p = popup.Get()) p->OnClick_Deploy();
+    });
+    co_await std::move(confirm);
+    co_await engine::NextFrame();
+}
+
+bool TutorialSequenceFleetHero::IsPlayable() const {
+    return FirstRecordOpen(m_ids) && Player::PlayerFleet::Instance().IsEmptyAssign() && Player::PlayerHero::Instance().IsEmptyAssign();
+}
+
+engine::Routine TutorialSequenceFleetHero::DoSelectFleet() {
+    ShowTip(90, PositionKind::Bottom);
+    {
+        engine::Routine wait = DoWaitForTarget([this]() -> Fleet::FleetAllOne* {
+            auto* scene = FindScene(&TutorialLinkFromScene::GetFleet);
+            auto* dash = scene ? scene->GetDashBoard() : nullptr;
+            auto* all = dash ? dash->GetAllList() : nullptr;
+            return all ? all->GetOneForTutorial(ActiveId) : nullptr;
+        });
+        co_await std::move(wait);
+    }
+    auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
+    auto* board = fleet ? fleet->GetDashBoard() : nullptr;
+    auto* list = board ? board->GetAllList() : nullptr;
+    auto* cell = list ? list->GetOneForTutorial(ActiveId) : nullptr;
+    engine::Ref<Fleet::FleetAllWindow> window(list);
+    engine::Ref<Fleet::FleetAllOne> one(cell);
+    engine::Routine click = DoClick(fleet ? fleet->GetCamera() : nullptr, cell ? &cell->gameObject() : nullptr, true, ArrowKind::Down, [this, window, one] {
+        if (window && one) window->SetSelectedOne(one.Get());
+        HideTip();
+    });
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequenceFleetHero::DoProgress() {
+    IsPlaying = true;
+    ActiveId = 1000;
+    {
+        engine::Routine step = DoToastTitle(ActiveId);
+        co_await std::move(step);
+    }
+    Track("cpt_appoint");
+    {
+        engine::Routine step = DoTalk(701602);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoClick(MainScene_MainButton::Fleet, [this] {
+            if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Fleet();
+        });
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Fleet);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.2);
+    {
+        engine::Routine step = DoSelectFleet();
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoSelectHeroAtInfoPanel();
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoHeroAssignToFleet();
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoTip(91, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        engine::Routine step = DoTip(92, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
+    engine::Ref<engine::Camera> camera(fleet ? fleet->GetCamera() : nullptr);
+    {
+        engine::Routine step = DoBackButton(camera.Get());
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        engine::Routine step = DoBackButton(camera.Get());
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Main);
+        co_await std::move(step);
+    }
+    // The overlay stays on: the lobby that shows now goes on with the next sequence.
+    Mgr().SetActive(true);
+    IsPlaying = false;
+}
+
+// ---- The war sequences ----
+
+engine::Routine TutorialSequenceWarBase::DoOpening(const char* tag, int voiceId) {
+    {
+        engine::Routine step = DoToastTitle(ActiveId);
+        co_await std::move(step);
+    }
+    Track(tag);
+    {
+        engine::Routine step = DoTalk(voiceId);
+        co_await std::move(step);
+    }
+    engine::Routine step = DoClick(MainScene_MainButton::Battle, [this] {
+        if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Battle();
+    });
+    co_await std::move(step);
+}
+
+engine::Routine TutorialSequenceWarBase::DoWarSelect(int selectKind) {
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarSelect);
+        co_await std::move(wait);
+    }
+    auto* scene = FindScene(&TutorialLinkFromScene::GetWarSelect);
+    auto* window = scene ? scene->GetSelect() : nullptr;
+    War::WarSelectOne* one = nullptr;
+    if (window) {
+        switch (selectKind) {
+        case 0: one = window->GetCampaign(); break;
+        case 1: one = window->GetRace(); break;
+        case 2: one = window->GetBounty(); break;
+        case 3: one = window->GetRaid(); break;
+        default: break;
+        }
+    }
+    engine::Ref<engine::Button> button(one ? one->m_button.Get() : nullptr);
+    auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
+    engine::Routine click = DoClick(now ? now->GetCamera() : nullptr, button ? &button->gameObject() : nullptr, false, ArrowKind::Down, [button] {
+        if (auto* b = button.Get()) b->onClick.Invoke();
+    });
+    co_await std::move(click);
+    co_await engine::NextFrame();
+}
+
+engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tipIds) {
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom);
+        co_await std::move(wait);
+    }
+    auto* room = FindScene(&TutorialLinkFromScene::GetWarRoom);
+    engine::Ref<War::WarBattleReadyWindow> ready(room ? room->GetReady() : nullptr);
+    if (!ready) {
+        engine::Routine stop = DoGiveUp("the ready room has no ready window");
+        co_await std::move(stop);
+        co_return;
+    }
+    {
+        auto showing = engine::While([ready] { return ready && ready->IsShowing(); });
+        co_await showing;
+    }
+    co_await engine::Seconds(0.1);
+    for (const auto tip : tipIds) {
+        engine::Routine step = DoTip(tip, 1, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoRequestTutorialStart(ActiveId);
+        co_await std::move(step);
+    }
+    // Enough action points for the start button's own check, whatever they were; the reply overwrites them.
+    if (auto* empire = Player::PlayerEmpire::Instance(); empire && empire->GetInfo()) {
+        auto info = std::make_shared<Player::PlayerEmpire::Info>(*empire->GetInfo());
+        info->a_point += 10;
+        empire->UpdateInfo(info, true);
+    }
+    auto* view = ready ? ready->GetView() : nullptr;
+    auto* start = view ? view->m_btnStart.Get() : nullptr;
+    room = FindScene(&TutorialLinkFromScene::GetWarRoom);
+    engine::Routine click = DoClick(room ? room->GetCamera() : nullptr, start ? &start->gameObject() : nullptr, false, ArrowKind::Down, [ready] {
+        if (auto* r = ready.Get()) r->OnClick_Start();
+    });
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequenceWarBase::DoWarBattle() {
+    co_await engine::Seconds(0.5);
+    engine::Ref<TutorialManager> manager(&Mgr());
+    auto playing = engine::While([manager] { return manager && manager->IsBattle(); });
+    co_await playing;
+}
+
+engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundIndex) {
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign);
+        co_await std::move(wait);
+    }
+    co_await engine::Seconds(0.5);
+    auto* scene = FindScene(&TutorialLinkFromScene::GetWarCampaign);
+    if (!scene) {
+        engine::Routine stop = DoGiveUp("the campaign is not shown");
+        co_await std::move(stop);
+        co_return;
+    }
+    engine::Ref<War::WarCampaignScene> campaign(scene);
+    engine::Ref<engine::Camera> camera(scene->GetCamera());
+    engine::Ref<War::WarCampaignChapterWindow> chapters(scene->GetChapter());
+    engine::Ref<War::WarCampaignRoundWindow> rounds(scene->GetRound());
+    auto* firstChapter = chapters ? chapters->GetIndex(0) : nullptr;
+    engine::Ref<War::WarCampaignChapterOne> chapter(firstChapter);
+    if (withTips) {
+        ShowTip(210, PositionKind::Bottom);
+        engine::Routine click = DoClick(camera.Get(), firstChapter ? &firstChapter->gameObject() : nullptr, true, ArrowKind::Down, [chapters, chapter] {
+            if (chapters && chapter) chapters->SetSelectedOne(chapter.Get());
+        });
+        co_await std::move(click);
+        HideTip();
+    } else {
+        if (chapters && chapter) chapters->SetSelectedOne(chapter.Get());
+        co_await engine::Seconds(0.5);
+    }
+    if (chapters && chapters->IsOpenning) {
+        engine::Routine skip = DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr);
+        co_await std::move(skip);
+        auto opening = engine::While([chapters] { return chapters && chapters->IsOpenning; });
+        co_await opening;
+    }
+    if (withTips) ShowTip(211, PositionKind::Middle);
+    auto* roundCell = rounds ? rounds->GetIndex(roundIndex) : nullptr;
+    engine::Ref<War::WarCampaignRoundOne> round(roundCell);
+    {
+        engine::Routine click = DoClick(camera.Get(), roundCell ? &roundCell->gameObject() : nullptr, false, ArrowKind::Down, [rounds, round] {
+            if (rounds && round) rounds->SetSelectedOne(round.Get());
+        });
+        co_await std::move(click);
+    }
+    HideTip();
+    co_await engine::Seconds(0.2);
+    auto* target = campaign ? campaign->GetTarget() : nullptr;
+    engine::Ref<engine::Button> battle(target ? target->GetBtnBattle() : nullptr);
+    {
+        engine::Routine click = DoClick(camera.Get(), battle ? &battle->gameObject() : nullptr, false, ArrowKind::Down, [battle] {
+            if (auto* b = battle.Get()) b->onClick.Invoke();
+        });
+        co_await std::move(click);
+    }
+    engine::Routine skip = DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr);
+    co_await std::move(skip);
+}
+
+engine::Routine TutorialSequenceWarCampaign::DoProgress() {
+    ActiveId = GetIds().front();
+    {
+        engine::Routine step = DoOpening(m_second ? "battle_2" : "battle_1", m_second ? 701609 : 701605);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWarSelect(0);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWarCampaign(!m_second, m_second ? 1 : 0);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWarRoom(m_second ? std::vector<std::int64_t>{220} : std::vector<std::int64_t>{212, 213});
+        co_await std::move(step);
+    }
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarBattle);
+        co_await std::move(wait);
+    }
+    {
+        engine::Routine step = DoWarBattle();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign);
+        co_await std::move(wait);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoTip(m_second ? 219 : 214, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    if (m_second) {
+        engine::Routine step = DoTalk(701619);
+        co_await std::move(step);
+        if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorialSuccess();
+    } else {
+        engine::Routine step = DoTip(215, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+}
+
+// ---- The list ----
+
+std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(TutorialManager& manager) {
+    using Rule = std::function<bool(const TutorialSequence&)>;
+    auto unscripted = [&](const char* name, std::vector<std::int64_t> ids, int level, Rule rule = {}, bool replaces = false) {
+        return std::make_unique<TutorialSequenceUnscripted>(manager, name, std::move(ids), level, std::move(rule), replaces);
+    };
+    std::vector<std::unique_ptr<TutorialSequence>> list;
+    list.push_back(std::make_unique<TutorialSequenceFleetHero>(manager));
+    list.push_back(unscripted("TutorialSequenceIslandHero", {1001, 1002}, 0, [](const TutorialSequence& seq) {
+        return FirstRecordOpen(seq.GetIds()) && Player::PlayerIsland::Instance().IsEmptyAssign() && Player::PlayerHero::Instance().IsEmptyAssign();
+    }, true));
+    list.push_back(unscripted("TutorialSequenceIslandBuilding", {1002}, 0, [](const TutorialSequence& seq) {
+        const auto* empire = Empire();
+        return seq.IsPlayableWithLevel(1002, 0) && empire && empire->a_point > 9 && empire->gold > 9999 && empire->mineral > 4999;
+    }, true));
+    list.push_back(std::make_unique<TutorialSequenceWarCampaign1>(manager));
+    list.push_back(unscripted("TutorialSequenceScienceResearch", {1021}, 0));
+    list.push_back(unscripted("TutorialSequenceRecruitHero", {1031}, 0));
+    list.push_back(unscripted("TutorialSequenceHeroTraining", {1121}, 0));
+    list.push_back(unscripted("TutorialSequenceFleetMake", {1042}, 0));
+    list.push_back(unscripted("TutorialSequencePresetEdit", {1051, 1041}, 0));
+    list.push_back(unscripted("TutorialSequencePresetShip", {1041}, 0));
+    list.push_back(std::make_unique<TutorialSequenceWarCampaign2>(manager));
+    list.push_back(unscripted("TutorialSequenceScienceReinforce", {1101}, 10));
+    list.push_back(unscripted("TutorialSequenceWarRace", {1111}, 10, [](const TutorialSequence&) {
+        const auto schedule = Player::PlayerWarRace::Instance().RxInfoSchedule().Value();
+        return TutorialCanBattle() && schedule && schedule->status == "B";
+    }));
+    list.push_back(unscripted("TutorialSequenceGremlinMake", {1131, 1132}, 10,
+                              [](const TutorialSequence&) { return !Player::PlayerGremlin::Instance().FindIncubatingStatus(); }));
+    list.push_back(unscripted("TutorialSequenceGremlinBorn", {1132}, 10, [](const TutorialSequence&) {
+        Player::PlayerGremlin::InfoPtr incubating;
+        return Player::PlayerGremlin::Instance().FindInfoByStatus("I", incubating) && incubating &&
+               Player::PlayerGremlinHatchTime(incubating).IsRunning();
+    }));
+    list.push_back(unscripted("TutorialSequenceHeroGremlin", {1133}, 10, [](const TutorialSequence&) {
+        return Player::PlayerHero::Instance().Count() > 0 && Player::PlayerGremlin::Instance().Count() > 0;
+    }));
+    list.push_back(unscripted("TutorialSequenceIslandFind", {1211, 1212}, 20, [](const TutorialSequence&) {
+        const auto* empire = Empire();
+        return IslandCount({Player::PlayerIslandStatus::Occupy}) == 0 && empire &&
+               IslandCount({Player::PlayerIslandStatus::Normal, Player::PlayerIslandStatus::Occupy}) != empire->max_planet;
+    }));
+    list.push_back(unscripted("TutorialSequenceIslandDevelop", {1212}, 20,
+                              [](const TutorialSequence&) { return IslandCount({Player::PlayerIslandStatus::Occupy}) > 0; }));
+    // Never offered by the list; its steps belong to the bounty hunt.
+    list.push_back(unscripted("TutorialSequenceWarBounty", {1221}, 40, [](const TutorialSequence&) { return false; }, true));
+    list.push_back(unscripted("TutorialSequenceGremlinPendant", {1311}, 20, [](const TutorialSequence&) {
+        return Player::PlayerGremlin::Instance().Count() > 0 && Player::PlayerPendant::Instance().Count() > 0;
+    }));
+    return list;
+}
+
+} // namespace Norvik

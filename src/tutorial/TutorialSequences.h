@@ -1,0 +1,105 @@
+#pragma once
+// The twenty scripted sequences of the tutorial manager's list, in the list's order, with the rules that
+// decide when each may be offered. The fleet captain sequence is scripted here; sequences whose script
+// is not written yet end the tutorial at once when played (see `TutorialSequenceUnscripted`).
+#include "tutorial/TutorialSequence.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Norvik {
+
+// The current preset slot holds a preset with upkeep and at least one fleet with ships.
+bool TutorialCanBattle();
+
+// A sequence whose ids, minimum level and playability rule are known and whose script is not written:
+// when played it logs and ends the tutorial, so the game stays usable.
+class TutorialSequenceUnscripted : public TutorialSequence {
+public:
+    // `rule` replaces the base rule when `replacesBase`, else adds to it; none keeps the base rule.
+    TutorialSequenceUnscripted(TutorialManager& manager, std::string name, std::vector<std::int64_t> ids, int minimumLevel,
+                               std::function<bool(const TutorialSequence&)> rule = {}, bool replacesBase = false);
+    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    int GetMinimumLevel() const override { return m_minimumLevel; }
+    bool IsPlayable() const override;
+    engine::Routine DoProgress() override;
+    const std::string& Name() const { return m_name; }
+
+private:
+    std::string m_name;
+    std::vector<std::int64_t> m_ids;
+    int m_minimumLevel = 0;
+    std::function<bool(const TutorialSequence&)> m_rule;
+    bool m_replacesBase = false;
+};
+
+// The captain steps shared by the fleet sequences.
+class TutorialSequenceFleetBase : public TutorialSequence {
+public:
+    using TutorialSequence::TutorialSequence;
+
+protected:
+    engine::Routine DoSelectHeroAtInfoPanel();
+    engine::Routine DoHeroAssignToFleet();
+};
+
+// Tutorial 1000: give a fleet its captain. The first sequence of the list, played right after the
+// welcome; it ends with the overlay on, so the lobby goes on with the next sequence.
+class TutorialSequenceFleetHero : public TutorialSequenceFleetBase {
+public:
+    using TutorialSequenceFleetBase::TutorialSequenceFleetBase;
+    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    bool IsPlayable() const override;
+    engine::Routine DoProgress() override;
+
+private:
+    engine::Routine DoSelectFleet();
+    std::vector<std::int64_t> m_ids{1000};
+};
+
+// The steps shared by the war sequences: choosing a sector in the war lobby, starting the fight from the
+// ready room and waiting while the battle plays. Every fight is real: the screens' own handlers send it.
+class TutorialSequenceWarBase : public TutorialSequence {
+public:
+    using TutorialSequence::TutorialSequence;
+    static bool CanBattle() { return TutorialCanBattle(); }
+
+protected:
+    // `selectKind`: the war lobby's sector, 0 campaign, 1 race war, 2 bounty, 3 raid.
+    engine::Routine DoWarSelect(int selectKind);
+    engine::Routine DoWarRoom(std::vector<std::int64_t> tipIds);
+    engine::Routine DoWarBattle();
+    // The campaign part: the first chapter, a round, the target window's battle button.
+    engine::Routine DoWarCampaign(bool withTips, int roundIndex);
+    // The opening every war sequence shares: the title, the aide's line, the lobby's war button.
+    engine::Routine DoOpening(const char* tag, int voiceId);
+};
+
+// Tutorials 1011 and 1061: the first and the second campaign battle.
+class TutorialSequenceWarCampaign : public TutorialSequenceWarBase {
+public:
+    TutorialSequenceWarCampaign(TutorialManager& manager, bool second) : TutorialSequenceWarBase(manager), m_second(second) {}
+    std::vector<std::int64_t> GetIds() const override { return {m_second ? 1061 : 1011}; }
+    bool IsPlayable() const override { return TutorialSequence::IsPlayable() && CanBattle(); }
+    engine::Routine DoProgress() override;
+
+private:
+    bool m_second = false;
+};
+
+class TutorialSequenceWarCampaign1 : public TutorialSequenceWarCampaign {
+public:
+    explicit TutorialSequenceWarCampaign1(TutorialManager& manager) : TutorialSequenceWarCampaign(manager, false) {}
+};
+
+class TutorialSequenceWarCampaign2 : public TutorialSequenceWarCampaign {
+public:
+    explicit TutorialSequenceWarCampaign2(TutorialManager& manager) : TutorialSequenceWarCampaign(manager, true) {}
+};
+
+// The manager's list, in its fixed order.
+std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(TutorialManager& manager);
+
+} // namespace Norvik
