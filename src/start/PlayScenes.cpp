@@ -31,6 +31,7 @@
 #include "war/WarBountyScene.h"
 #include "war/WarCampaignScene.h"
 #include "war/WarRaidScene.h"
+#include "war/WarRaceScene.h"
 
 namespace Norvik {
 
@@ -68,6 +69,9 @@ void RegisterPlayScenes() {
     War::WarCampaignScene::Register();
     War::WarBountyScene::Register();
     War::WarRaidScene::Register();
+    // The race war and its season result window (also opened by the lobby).
+    War::WarRaceScene::Register();
+    War::RegisterWarRacePrefabs();
 }
 
 } // namespace Norvik

@@ -19,6 +19,7 @@
 #include "StandinCampaign.h"
 #include "StandinStore.h"
 #include "StandinWar.h"
+#include "StandinWarRace.h"
 
 #include "engine/json/Json.h"
 #include "engine/net/HttpHeaders.h"
@@ -166,6 +167,8 @@ private:
     // The battle calls: recorded battles from world/battles, else the generator over the same fleets.
     // The war-mode calls around the fights, on the same state.
     StandinWar m_war{m_fleet};
+    // The race-war map, enemies, previews and histories.
+    StandinWarRace m_warRace;
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
     StandinMission m_mission{m_store};
