@@ -23,6 +23,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -83,8 +84,8 @@ void WarRaceBattleRecordRow::SetAttackInfo(const Player::PlayerWarRaceBattleReco
     m_replay_type = 1;
     ShareId = record.uid;
     RevengeId = record.GetRevengeId();
-    SetText(m_empire, record.enemy_name);
-    SetText(m_level, record.enemy_level);
+    SetText(m_empire, engine::ui::EscapeRichText(record.enemy_name));
+    SetText(m_level, engine::ui::EscapeRichText(record.enemy_level));
     SetText(m_winLose, record.win == 1 ? Coloured("#66D5FF", Term("popup_info_winner")) : Coloured("#FF1E1E", Term("popup_info_defeat")));
     SetText(m_time, HelperDateTime::RecentTimeMilliSecToShortDescStr(static_cast<double>(record.recent_time)));
     SetText(m_result, engine::text::Format("{0} +{1}", Term("popup_info_vspoint"), std::to_string(record.attack_score)));
@@ -95,8 +96,8 @@ void WarRaceBattleRecordRow::SetDefenceInfo(const Player::PlayerWarRaceBattleRec
     m_replay_type = 2;
     ShareId = record.uid;
     RevengeId = record.GetRevengeId();
-    SetText(m_empire, record.attacker_name);
-    SetText(m_level, record.attacker_level);
+    SetText(m_empire, engine::ui::EscapeRichText(record.attacker_name));
+    SetText(m_level, engine::ui::EscapeRichText(record.attacker_level));
     const bool lost = record.win != 0;
     SetText(m_winLose, lost ? Coloured("#FF1E1E", Term("popup_info_defeat")) : Coloured("#66D5FF", Term("popup_info_winner")));
     SetText(m_time, HelperDateTime::RecentTimeMilliSecToShortDescStr(static_cast<double>(record.recent_time)));
@@ -306,7 +307,7 @@ void WarRaceRankRow::SetRankInfo(const Player::PlayerWarRaceRank* info, int rank
         return;
     }
     SetText(m_rank, info->rank > 0 ? Grouped(info->rank) : "-");
-    SetText(m_nation, info->name.empty() ? "-" : info->name);
+    SetText(m_nation, info->name.empty() ? "-" : engine::ui::EscapeRichText(info->name));
     SetText(m_level, info->level > 0 ? Grouped(info->level) : "-");
     SetText(m_score, Grouped(info->score));
     SetText(m_reward, info->medal > 0 ? Grouped(info->medal) : "-");
@@ -322,7 +323,7 @@ void WarRaceRankRow::SetMyRank(const Player::PlayerWarRaceRank* info) {
         return;
     }
     SetText(m_rank, Grouped(info->rank));
-    SetText(m_nation, info->name);
+    SetText(m_nation, engine::ui::EscapeRichText(info->name));
     SetText(m_level, Grouped(info->level));
     SetText(m_score, Grouped(info->score));
     SetText(m_reward, Grouped(info->medal));

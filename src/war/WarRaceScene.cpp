@@ -25,6 +25,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
