@@ -468,6 +468,9 @@ engine::Routine WarRaceMapWindow::DoShow() {
             if (auto* cell = m_oneArray[k].Get()) cell->SetTile(tiles[k]);
         co_await engine::NextFrame();
     }
+    // Cells the server's board does not reach stay out of sight.
+    for (std::size_t k = tiles.size(); k < m_oneArray.size(); ++k)
+        if (auto* cell = m_oneArray[k].Get(); cell && !cell->m_tile) cell->gameObject().SetActive(false);
     // Pop in one cell a frame in random order.
     std::vector<engine::Ref<WarRaceMapOne>> left = m_oneArray;
     std::mt19937 random(std::random_device{}());

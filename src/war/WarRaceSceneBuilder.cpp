@@ -26,7 +26,8 @@ using namespace campaignui;
 
 namespace {
 
-constexpr int kCells = 12;
+// Room for a board of ten columns of ten; cells without a tile keep the blank look.
+constexpr int kCells = 100;
 
 engine::Text& DarkLabel(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float w) {
     auto& text = Label(scene, name, parent, x, 0, w, 50);

@@ -2748,3 +2748,62 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
 
 } // namespace
 } // namespace boottest
+
+#include "war/WarRaceScene.h"
+
+namespace boottest {
+namespace {
+
+// The race war from the lobby with a season result waiting: the result window, the map, a tile's enemy
+// choice, the battle records, the ranking with its reward explanation.
+class RaceWarWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        StartServer(CopyWorld(boost::json::object{
+            {"War_MapInfoList", boost::json::object{{"reward", boost::json::object{{"medal", 1500}, {"ranking", 12}, {"round", 2}, {"score", 40},
+                                                                                   {"total_1", 123456}, {"total_2", 98765}}}}}}));
+    }
+};
+
+TEST_F(RaceWarWalkTest, TheRaceWarMapEnemiesRecordsRankingAndSeasonResultShowReadableLabels) {
+    using namespace Norvik::War;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::WarRace));
+    auto race = [&] { return World().FindObjectOfType<WarRaceScene>(); };
+    ASSERT_TRUE(Pump([&] { return race() && race()->IsShown() && race()->getMap()->m_shown; }, 30s));
+    auto& result = *race()->GetResult();
+    ASSERT_TRUE(Pump([&] { return result.IsShownWhole(); }, 10s));
+    Stop("race season result");
+    TapOn(result.m_btnOk.Get());
+    ASSERT_TRUE(Pump([&] { return !result.IsShow(); }, 10s));
+    Stop("race war map");
+    auto& map = *race()->getMap();
+    TapOn(map.GetRandomOneOrNullOnBattleStatus()->m_btnBattle.Get());
+    ASSERT_TRUE(Pump([&] { return map.m_enemyWindow->m_buttonRoot->activeInHierarchy(); }, 10s));
+    Stop("race enemy choice");
+    Norvik::BackButtonStack::Instance()->Play();
+    ASSERT_TRUE(Pump([&] { return !map.m_enemyWindow->IsShow(); }, 10s));
+    TapOn(race()->m_warRaceInfo->m_view->m_btnRecord.Get());
+    auto& records = *race()->m_battleRecordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return records.IsShow() && !records.m_attackRows.empty(); }, 10s));
+    Stop("race battle records");
+    TapOn(records.m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return !records.IsShow(); }, 10s));
+    TapOn(race()->m_warRaceInfo->m_view->m_btnRanking.Get());
+    auto& ranking = *race()->m_recordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return ranking.IsShow() && ranking.m_rankRows.size() == 10; }, 10s));
+    Stop("race ranking");
+    TapOn(ranking.m_endRewardButton.Get());
+    ASSERT_TRUE(Pump([&] { return ranking.m_rewardInfoWindow->IsShow(); }, 10s));
+    Stop("race season rewards");
+    EXPECT_GE(visited.size(), 6u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+} // namespace
+} // namespace boottest
