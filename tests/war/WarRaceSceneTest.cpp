@@ -6,6 +6,7 @@
 #include "war/WarTargetEnemyWindow.h"
 
 #include "core/GameCommon.h"
+#include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionWar.h"
@@ -93,8 +94,12 @@ TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
     EXPECT_EQ(TextOf(Info().m_tessalScoreLabel), "10");
     EXPECT_NEAR(Info().m_tessalGauge->fillAmount(), 0.025f + 0.95f * 0.25f, 1e-5);
     EXPECT_NEAR(Info().m_arvonGauge->fillAmount(), 0.025f + 0.95f * 0.75f, 1e-5);
-    EXPECT_EQ(TextOf(Info().m_timerLabel), "01:30:00 " + Term("time_left"));
-    EXPECT_NEAR(Info().m_timerValue, 5400000.0f / 86400000.0f, 1e-5);
+    // The game timer counts the time left down a second at a time from the reply's 1:30:00.
+    Scene()->m_warRaceInfo->UpdateSec();
+    const auto left = PlayerWarRace::Instance().RxInfoSchedule().Value()->remain_time;
+    EXPECT_LE(5400000 - left, 5000);
+    EXPECT_EQ(TextOf(Info().m_timerLabel), Norvik::HelperDateTime::MilliSecToHHMMSS(left) + " " + Term("time_left"));
+    EXPECT_NEAR(Info().m_timerValue, static_cast<float>(left) / 86400000.0f, 1e-5);
     EXPECT_EQ(TextOf(Info().m_element_1), "40%");
     EXPECT_EQ(TextOf(Info().m_element_2), Term("msg_notmined"));
     EXPECT_EQ(TextOf(Info().m_element_3), "1,250%");
