@@ -894,7 +894,17 @@ void WarRaceScene::DefeatBuffVisible() {
 
 engine::Routine WarRaceScene::DoClose(SceneKind nextScene, Callback completed) {
     engine::Ref<WarRaceScene> self(this);
-    (void)nextScene;
+    if (nextScene == SceneKind::WarBattle) {
+        // A replay: the war music and the war transition over the screen first.
+        BgmManager::Play(BgmKind::bgm_war, true);
+        ScreenTransition::SetEffectMode(ScreenTransition::EffectMode::Cutoff);
+        ScreenTransition::SetEffectImage(ScreenTransition::EffectTexture::TransitionText);
+        ScreenTransition::SetTransitionImage(ScreenTransition::TransitioonImage::WarBattle);
+        auto covered = std::make_shared<bool>(false);
+        ScreenTransition::Show([covered] { *covered = true; });
+        while (self && !*covered) co_await engine::NextFrame();
+        if (!self) co_return;
+    }
     if (auto* info = m_warRaceInfo.Get()) info->Close({});
     if (auto* medal = m_warRaceMedal.Get()) medal->Close({});
     if (auto* map = m_mapWindow.Get(); map && map->m_enemyWindow && map->m_enemyWindow->gameObject().activeSelf())
