@@ -22,6 +22,7 @@
 #include "ui/ToastMessageBox.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -426,7 +427,9 @@ void WarRaceMapWindow::Start() {
                 auto* stack = BackButtonStack::Instance();
                 if (controller && !controller->UseBackButton()) return;
                 if (stack && stack->Count() > 1) return;
-                if (auto* me = self.Get(); me && one) me->OnClick_OneOpen(*one.Get());
+                auto* me = self.Get();
+                if (!me || !one || me->m_dragged) return;
+                me->OnClick_OneOpen(*one.Get());
             }).AddTo(*this);
     }
     if (auto* window = m_enemyWindow.Get()) {
@@ -439,6 +442,33 @@ void WarRaceMapWindow::Start() {
                     if (auto* me = self.Get()) me->OnClick_BattleEnemy(picked);
                 };
     }
+}
+
+void WarRaceMapWindow::Update() {
+    auto* stack = BackButtonStack::Instance();
+    if (stack && stack->Count() > 1) return;
+    auto& input = engine::Input::Get();
+    if (!input.GetMouseButton(0)) {
+        m_pressed = false;
+        return;
+    }
+    const engine::Vector2 p = input.mousePosition();
+    if (!m_pressed) {
+        m_pressed = true;
+        m_dragged = false;
+        m_pressStart = m_pressLast = p;
+    }
+    auto* rt = gameObject().rectTransform();
+    if (m_moverEnabled && rt) {
+        // The bounds: half the board's excess over the screen on each side.
+        const engine::Vector2 size = rt->sizeDelta;
+        const float ex = std::max(0.0f, (size.x - m_viewSize.x) * 0.5f);
+        const float ey = std::max(0.0f, (size.y - m_viewSize.y) * 0.5f);
+        const engine::Vector2 moved = rt->anchoredPosition() + (p - m_pressLast);
+        rt->SetAnchoredPosition({std::clamp(moved.x, -ex, ex), std::clamp(moved.y, -ey, ey)});
+    }
+    m_pressLast = p;
+    if ((p - m_pressStart).Magnitude() > 10) m_dragged = true;
 }
 
 void WarRaceMapWindow::LateUpdate() {

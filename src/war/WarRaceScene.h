@@ -185,6 +185,11 @@ public:
     engine::Ref<WarTargetEnemyOne> m_selectedEnemyOne;
     bool m_moverEnabled = false;
     bool m_shown = false;   // the show sequence has ended
+    // The drag: one world unit per pixel, within the part of the board beyond the screen.
+    engine::Vector2 m_viewSize{1920, 1080};
+    bool m_pressed = false;
+    bool m_dragged = false;   // the current or last press went more than 10 px: no tap
+    engine::Vector2 m_pressStart, m_pressLast;
 
     int SelectedMapTileId() const;
     void SetSelectedMapTileId(int id);
@@ -204,6 +209,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
 
 private:

@@ -299,12 +299,13 @@ void WarRaceScene::Build(engine::Scene& scene) {
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
-    auto& mapGo = Panel(scene, "WarRaceMapWindow", canvasGo, 0, -60, 1900, 840, {0.25f, 0.3f, 0.35f, 1});
+    // The board is larger than the screen; the player drags it.
+    auto& mapGo = Panel(scene, "WarRaceMapWindow", canvasGo, 0, 0, 2400, 1400, {0.25f, 0.3f, 0.35f, 1});
     mapGo.GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto& map = mapGo.AddComponent<WarRaceMapWindow>();
     map.m_background = mapGo.GetComponent<engine::Image>();
     auto& tiles = scene.CreateUIObject("TileRoot", &mapGo);
-    tiles.rectTransform()->sizeDelta = {1900, 840};
+    tiles.rectTransform()->sizeDelta = {2400, 1400};
     map.m_tileRoot = &tiles;
     for (int k = 0; k < kCells; ++k) map.m_oneArray.emplace_back(&MakeCell(scene, tiles, k));
 

@@ -15,11 +15,13 @@
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Toggle.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace wartest {
@@ -424,6 +426,43 @@ TEST_F(WarRaceRewardTest, PendingSeasonResultOpensAndOkAddsTheMedalsOnce) {
     World().Step(2);
     EXPECT_EQ(empire->GetInfo()->medal, before + 150);
     EXPECT_EQ(TextOf(Scene()->m_warRaceMedal->m_medalNum), Norvik::HelperNumber::ToCurreny(before + 150, false));
+}
+
+} // namespace wartest
+
+namespace wartest {
+
+TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBoundsAndNeverTaps) {
+    EnterRace();
+    auto& input = engine::Input::Get();
+    auto* rt = Map().gameObject().rectTransform();
+    const auto before = rt->anchoredPosition();
+    input.PointerDown({900, 500});
+    World().Step(1);
+    input.PointerMove({930, 520});
+    World().Step(1);
+    const auto moved = rt->anchoredPosition() - before;
+    EXPECT_FLOAT_EQ(std::fabs(moved.x), 30.0f) << "one unit per pixel";
+    EXPECT_FLOAT_EQ(std::fabs(moved.y), 20.0f);
+    // The release over a battle tile after the drag opens nothing.
+    Click(Cell(0).m_btnBattle);
+    input.PointerUp();
+    World().Step(3);
+    EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
+    // A long drag stops at the board's edge: (2400 - 1920) / 2 across.
+    input.PointerDown({0, 0});
+    World().Step(1);
+    input.PointerMove({2000, 0});
+    World().Step(1);
+    input.PointerUp();
+    World().Step(1);
+    EXPECT_FLOAT_EQ(std::fabs(rt->anchoredPosition().x), 240.0f);
+    // A press without a move taps again.
+    input.PointerDown({500, 500});
+    World().Step(1);
+    ASSERT_TRUE(Click(Cell(0).m_btnBattle));
+    input.PointerUp();
+    EXPECT_TRUE(Pump([&] { return CountMethod("mutation War_GetEnemyInfoList 100") == 1; }));
 }
 
 } // namespace wartest
