@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -141,6 +142,9 @@ json::value Share(const StandinEmpire& empire, int64_t historyId) {
 std::optional<engine::json::Value> StandinWarRace::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
                                                           const GraphQLMethod& method, int& status) {
     const std::string& name = method.name;
+    static const std::set<std::string, std::less<>> kMethods{"War_MapInfoList", "War_Enter", "War_Progress", "War_GetEnemyInfoList",
+                                                             "War_BattlePreview", "War_BattleHistory", "WarShare_BattleResult"};
+    if (!kMethods.contains(name)) return std::nullopt;
     std::lock_guard lock(m_mutex);
     const bool joined = m_joined.contains(empire.idx);
     status = kSuccess;
