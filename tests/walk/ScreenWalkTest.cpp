@@ -2101,7 +2101,7 @@ TEST_F(RecruitWalkTest, EveryRecruitmentScreenShowsReadableLabelsWithinTheScreen
 }
 
 // The battle scene of a race battle entered from the lobby: the field with both sides' cards, the pause
-// panel and the skip question, then back to the lobby.
+// panel and the skip question, then on to the race war the tile belongs to.
 class BattleWalkTest : public ScreenWalkTest {};
 
 TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLabels) {
@@ -2126,7 +2126,9 @@ TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLab
     Stop("battle skip question");
     EXPECT_EQ(Confirm()->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("msg_war_skipwarshowresult"));
     TapButton(Confirm()->GetBtnOk());
-    ASSERT_TRUE(Pump([&] { return LobbyActive(); }, 30s)) << "the battle never returned to the lobby";
+    ASSERT_TRUE(Pump([&] {
+        return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarRace) && !Norvik::GameController::Instance()->IsChangingScene();
+    }, 30s)) << "the battle never returned to the race war";
     EXPECT_GE(visited.size(), 3u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
