@@ -95,7 +95,8 @@ protected:
 
     WarBattleScene* Scene() { return World().FindObjectOfType<WarBattleScene>(); }
     bool ChangingScene() { return GameController::Instance()->IsChangingScene(); }
-    bool LobbyBack() { return SceneLoader::IsActiveScene(SceneKind::Main) && !SceneLoader::IsLoaded(SceneKind::WarBattle) && !ChangingScene() && !engine::ButtonClickLock::IsLocked(); }
+    // A race battle ends in the race war its tile belongs to.
+    bool RaceBack() { return SceneLoader::IsActiveScene(SceneKind::WarRace) && !SceneLoader::IsLoaded(SceneKind::WarBattle) && !ChangingScene(); }
 
     // Asks the stand-in for the race battle of tile 7 and changes from the lobby to the battle scene.
     void EnterBattle() {
