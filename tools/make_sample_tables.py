@@ -24,6 +24,39 @@ def loc(value, lang):
     return value
 
 
+def check_terms_defined_once(path=__file__):
+    """Fails when a term is written twice with different texts: the later one would silently win, and
+    one of the screens that use it would read the other's text."""
+    import ast
+    source = open(path, encoding="utf-8").read()
+    tree = ast.parse(source)
+    names = {"TERMS", "SCREEN_TERMS", "STATUS_TERMS"}
+    texts = {}
+    clashes = []
+
+    def literals(node):
+        if isinstance(node, ast.Dict):
+            yield node
+
+    for node in ast.walk(tree):
+        found = []
+        if isinstance(node, ast.Assign) and any(getattr(target, "id", None) in names for target in node.targets):
+            found = list(literals(node.value))
+        elif isinstance(node, ast.Call) and isinstance(node.func, ast.Attribute) and node.func.attr == "update" \
+                and getattr(node.func.value, "id", None) in names and node.args:
+            found = list(literals(node.args[0]))
+        for literal in found:
+            for key, value in zip(literal.keys, literal.values):
+                if not (isinstance(key, ast.Constant) and isinstance(key.value, str)):
+                    continue
+                text = ast.get_source_segment(source, value)
+                if key.value in texts and texts[key.value][1] != text:
+                    clashes.append("%s: line %d and line %d" % (key.value, texts[key.value][0], key.lineno))
+                texts.setdefault(key.value, (key.lineno, text))
+    if clashes:
+        raise SystemExit("terms written twice with different texts:\n  " + "\n  ".join(clashes))
+
+
 def doc(root, lst, rows):
     return {root: {lst: rows}}
 
@@ -201,7 +234,6 @@ SCREEN_TERMS = {
     "toast_cap_set": t("Captain assigned", "함장을 배치했습니다"),
     "toast_island_hero_deploy": t("Governor assigned", "총독을 배치했습니다"),
     "toast_island_hero_switch": t("Governor switched", "총독을 교체했습니다"),
-    "toast_recruit_event_off": t("The recruit event has ended.", "모집 이벤트가 끝났습니다."),
     "toast_item_use": t("Item used", "아이템을 사용했습니다"),
     "popup_title_ship_disband": t("Disband ships", "함선 해체"),
     "popup_msg_ship_disband_num": t("Ships", "함선 수"),
@@ -268,7 +300,7 @@ SCREEN_TERMS.update({
     "button_friend_accept": t("Accept", "수락"), "button_friend_refuse": t("Refuse", "거절"),
     "button_friend_add": t("Add friend", "친구 추가"), "button_friend_add_already": t("Requested", "요청함"),
     "button_gift_all": t("Gift all", "모두 선물"), "button_gift_get": t("Received", "받음"), "button_mini_gift": t("Gift", "선물"),
-    "button_inbox_delete": t("Remove", "삭제"), "popup_info_current": t("Friends", "친구 수"),
+    "button_inbox_delete": t("Remove", "삭제"),
     "info_find_user": t("Commander name", "사령관 이름"),
     "popup_msg_delete_friend": t("Remove {0} from your friends?", "{0} 님을 친구에서 삭제할까요?"),
     "toast_friend_add": t("Friend request sent to {0}", "{0} 님에게 친구 요청을 보냈습니다"),
@@ -311,7 +343,6 @@ SCREEN_TERMS.update({
     "toast_colonize_cancel_result": t("Colonisation given up", "개척을 포기했습니다"),
     "popup_msg_colonize_cancel": t("Give up colonising this island? It returns these resources.", "이 섬의 개척을 포기하시겠습니까? 다음 자원을 돌려받습니다."),
     "toast_colonize_result": t("Colonisation complete", "개척 완료"),
-    "popup_collect_resource": t("Collect every stored resource of this island?", "이 섬에 쌓인 자원을 모두 수확하시겠습니까?"),
     "toast_msg_pickupall": t("Resources collected", "자원을 수확했습니다"),
     "popup_collect_resource": t("Collect every stored resource now?", "저장된 자원을 모두 수확할까요?"),
     "toast_resource_notenough": t("Not enough has been produced yet.", "아직 생산량이 부족합니다."),
@@ -575,9 +606,7 @@ TERMS.update({
 TERMS.update({
     "info_fleet_list": t("Fleet list", "함대 목록"),
     "tab_all": t("All", "전체"),
-    "button_ship_make_ok": t("New fleet", "함대 생성"),
     "popup_msg_buy_slot_ship": t("Buy one more fleet slot?", "함대 슬롯을 하나 더 구매할까요?"),
-    "toast_buy_slot_ship": t("A fleet slot was added.", "함대 슬롯이 추가되었습니다."),
     "info_ship_status": t("Status", "상태"),
 })
 
@@ -1727,6 +1756,7 @@ TERMS.update({
 
 
 def main():
+    check_terms_defined_once()
     entries = []
     for label, value in sorted(tables().items()):
         for lang in LANGS:

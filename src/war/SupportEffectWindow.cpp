@@ -149,9 +149,11 @@ void BoosterEffectOne::SetItem(int attribute) {
 
 void BoosterEffectOne::CheckTime() {
     std::int64_t left = 0;
-    if (const auto& empire = Player::PlayerEmpire::Instance()->GetInfo())
-        for (const auto& booster : Player::PlayerEmpireBuff(empire).GetBoosters())
+    if (const auto& empire = Player::PlayerEmpire::Instance()->GetInfo()) {
+        const Player::PlayerEmpireBuff buff(empire);
+        for (const auto& booster : buff.GetBoosters())
             if (static_cast<int>(booster.kind) == m_boosterKind) left = booster.time;
+    }
     SetText(m_time, left > 0 ? HelperDateTime::MilliSecToDay(left) : std::string("00:00:00"));
 }
 
