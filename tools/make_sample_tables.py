@@ -1815,6 +1815,37 @@ TERMS.update({
     "wbr_random_title": t("Pick a card", "카드를 고르세요"),
     "wbr_gain": t("Gained", "획득"),
 })
+# The race war: schedule panel, map, enemy choice, battle records, ranking and the season result.
+TERMS.update({
+    "button_battlerecord": t("Battle record", "전투 기록"),
+    "button_revenge": t("Revenge", "복수"),
+    "info_atkrecord": t("Attacks", "공격 기록"),
+    "info_defrecord": t("Defences", "방어 기록"),
+    "info_outofrank": t("Outside the ranking: medals by points", "순위 밖: 점수에 따른 메달"),
+    "info_rank_afterwar": t("Medals by rank when the round ends", "라운드 종료 시 순위별 메달"),
+    "info_result_rank": t("Rank {0}", "{0}위"),
+    "info_war_calculating": t("Counting", "집계 중"),
+    "info_war_mypoint": t("My points", "내 점수"),
+    "info_war_reward": t("Season rewards", "시즌 보상"),
+    "info_war_reward_info": t("Rewards of the season's end", "시즌 종료 보상"),
+    "msg_notmined": t("Not mined", "미채굴"),
+    "msg_war_defeat": t("Defeated by {0}", "{0}에게 패배"),
+    "msg_war_reward": t("The medals go to your empire.", "메달이 제국에 지급됩니다."),
+    "msg_war_victory": t("Victory over {0}", "{0}에게 승리"),
+    "popup_desc_medal_reward": t("The top ranks earn medals.", "상위 순위는 메달을 받습니다."),
+    "popup_desc_report_record": t("Your recent race battles", "최근 진영전 전투"),
+    "popup_info_medal": t("Medals", "메달"),
+    "popup_info_warrecord": t("Round records", "라운드 기록"),
+    "popup_msg_enemy_choice": t("Choose an enemy", "적을 선택하세요"),
+    "popup_msg_revenge": t("Take revenge on this attacker?", "이 공격자에게 복수할까요?"),
+    "popup_replay": t("Watch the battle with {0}?", "{0}와의 전투를 다시 볼까요?"),
+    "popup_sub_currentrank": t("Current rank", "현재 순위"),
+    "popup_sub_report_defender": t("Defender", "방어자"),
+    "popup_sub_report_lv": t("Lv", "레벨"),
+    "popup_sub_report_time": t("Time", "시간"),
+    "toast_get_gold": t("Gold gain", "골드 획득"),
+    "war_point_bonus": t("Side bonus", "진영 보너스"),
+})
 
 
 def main():

@@ -32,6 +32,7 @@
 #include "war/WarCampaignScene.h"
 #include "war/WarRaidScene.h"
 #include "war/WarBattleResultWindow.h"
+#include "war/WarRaceScene.h"
 
 namespace Norvik {
 
@@ -71,6 +72,9 @@ void RegisterPlayScenes() {
     War::WarRaidScene::Register();
     // The battle scene's result window.
     War::WarBattleResultWindow::Register();
+    // The race war and its season result window (also opened by the lobby).
+    War::WarRaceScene::Register();
+    War::RegisterWarRacePrefabs();
 }
 
 } // namespace Norvik

@@ -97,15 +97,23 @@ protected:
 
     WarBattleScene* Scene() { return World().FindObjectOfType<WarBattleScene>(); }
     bool ChangingScene() { return GameController::Instance()->IsChangingScene(); }
-    bool LobbyBack() { return SceneLoader::IsActiveScene(SceneKind::Main) && !SceneLoader::IsLoaded(SceneKind::WarBattle) && !ChangingScene() && !engine::ButtonClickLock::IsLocked(); }
+    // A race battle ends in the race war its tile belongs to.
+    bool RaceBack() { return SceneLoader::IsActiveScene(SceneKind::WarRace) && !SceneLoader::IsLoaded(SceneKind::WarBattle) && !ChangingScene(); }
 
-    // The same, pressing the result window's OK buttons as they show (its panels wait for the player).
-    bool LobbyBackThroughResult() {
+    // Presses the result window's OK buttons as they show (its panels wait for the player).
+    void PressResultOks() {
         if (auto* exp = World().FindObjectOfType<WarResultExpWindow>(); exp && exp->m_btnOkOne && exp->m_btnOkOne->gameObject().activeInHierarchy())
             engine::testing::Click(*exp->m_btnOkOne.Get());
         if (auto* own = World().FindObjectOfType<WarResultRewardOwn>(); own && own->m_okButton && own->m_okButton->gameObject().activeInHierarchy())
             engine::testing::Click(*own->m_okButton.Get());
+    }
+    bool LobbyBackThroughResult() {
+        PressResultOks();
         return LobbyBack();
+    }
+    bool RaceBackThroughResult() {
+        PressResultOks();
+        return RaceBack();
     }
 
     // Asks the stand-in for the race battle of tile 7 and changes from the lobby to the battle scene.

@@ -48,12 +48,11 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     ASSERT_TRUE(Pump([&] { return scene->m_info->m_view->m_myFleetAmount->text() == "20"; }));
     ASSERT_TRUE(Pump([&] { return scene->m_info->m_view->m_enemyFleetAmount->text() == "11"; }));
 
-    // The last turn, then the end: the battle cannot go on to the race screen this client lacks, so it
-    // returns to the lobby.
+    // The last turn, then the end: the battle goes on to the race war.
     ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsDoEnd(); }, std::chrono::seconds(30)));
     EXPECT_FALSE(Scene()->IsSkip());
     EXPECT_EQ(Player::PlayerWarBattle::Instance().RxTurnInfo().Value()->current, 5);
-    ASSERT_TRUE(Pump([&] { return LobbyBackThroughResult(); })) << "the battle never went back to the lobby";
+    ASSERT_TRUE(Pump([&] { return RaceBackThroughResult(); })) << "the battle never went on to the race war";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(Player::PlayerWarBattle::Instance().MyRxFleetList().empty());
 }
@@ -119,7 +118,7 @@ TEST_F(WarBattleSceneTest, SpeedPauseSkipAndTheBackKeyKeepTheTimeScale) {
     }
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(SfxManager::IsPlaying(SfxKind::move_fleet));
-    ASSERT_TRUE(Pump([&] { return LobbyBackThroughResult(); }));
+    ASSERT_TRUE(Pump([&] { return RaceBackThroughResult(); }));
     EXPECT_LT(Player::PlayerWarBattle::Instance().RxTurnInfo().Value()->current, 5) << "the skip did not stop the replay";
 }
 
@@ -140,7 +139,7 @@ TEST_F(WarBattleBountyTutorialTest, ARefusedTutorialEndStillLeavesTheBattle) {
     EXPECT_FALSE(tutorial.touchblock);
     ASSERT_TRUE(Press(Scene()->m_btnSkip.Get()));
     ASSERT_TRUE(Press(Confirm()->GetBtnOk()));
-    ASSERT_TRUE(Pump([&] { return LobbyBackThroughResult(); })) << "the battle waited on the refused tutorial end";
+    ASSERT_TRUE(Pump([&] { return RaceBackThroughResult(); })) << "the battle waited on the refused tutorial end";
     EXPECT_EQ(CountMethod("mutation Tutorial_End 122"), 1);
     EXPECT_TRUE(Toasted(Network::HttpStatusUtil::ToStr(static_cast<Network::HttpStatusCode>(122))));
     // The record of 1100 is a win; the tutorial's own step did not run.

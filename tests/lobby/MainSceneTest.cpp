@@ -5,6 +5,7 @@
 #include "lobby/BuffIcon.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
+#include "war/WarRaceScene.h"
 #include "mail/InventoryWindow.h"
 #include "lobby/NoticeWindow.h"
 #include "lobby/WarRaceInfoBoardSimple.h"
@@ -334,8 +335,8 @@ TEST_F(MainSceneTest, LeavingForRecruitmentParksTheAideAndAnyOtherSceneReturnsIt
     }
 }
 
-TEST_F(MainSceneTest, AWindowNotBuiltYetShowsNothingAndTheWaitingCheckGoesOn) {
-    // A finished race-war round whose result window no subsystem provides yet.
+TEST_F(MainSceneTest, AFinishedRoundShowsItsResultAndTheNextCheckWaitsForIt) {
+    // A finished race-war round: the season result window opens with the reward, the next check after OK.
     const fs::path world = m_dir / "world";
     fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
     auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "lobby.json"));
@@ -347,8 +348,11 @@ TEST_F(MainSceneTest, AWindowNotBuiltYetShowsNothingAndTheWaitingCheckGoesOn) {
     SignInToLobby();
     ASSERT_TRUE(Pump([&] { return Shown<NoticeWindow>() && Shown<NoticeWindow>()->IsFilled(); }));
     ASSERT_TRUE(engine::testing::Click(*Shown<NoticeWindow>()->m_closeButton.Get()));
-    ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; })) << "the check after the missing window ran";
+    ASSERT_TRUE(Pump([&] { return Shown<War::WarRaceResultWindow>() && Shown<War::WarRaceResultWindow>()->IsShownWhole(); }));
     EXPECT_EQ(Player::PlayerWarRaceResult::Instance().RxInfoElement().Value()->round, 2);
+    EXPECT_EQ(Shown<BattleReportPopup>(), nullptr) << "the offline report waits for the result window";
+    ASSERT_TRUE(engine::testing::Click(*Shown<War::WarRaceResultWindow>()->m_btnOk.Get()));
+    ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; })) << "the check after the result window ran";
 
     // A side-menu window whose address gives nothing: its button opens nothing and breaks nothing.
     auto* popupRoot = Lobby()->m_popupRoot.Get();
@@ -391,9 +395,9 @@ TEST_F(StandinWorldTest, AChangeToASceneNotInThisClientKeepsTheLobbyUsableAndThe
     auto* main = lobby->GetMenuMainOwn();
     ASSERT_TRUE(Pump([&] { return main->BattleOne()->gameObject().activeInHierarchy() && !engine::ButtonClickLock::IsLocked(); }));
 
-    // The race war scene is not part of this client yet: the change is refused and the lobby stays, with
+    // The own-info scene is not part of this client: the change is refused and the lobby stays, with
     // its menus and buttons working.
-    EXPECT_FALSE(Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::WarRace));
+    EXPECT_FALSE(Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::GameMyInfo));
     World().Step(30);
     EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Main));
     EXPECT_FALSE(engine::ButtonClickLock::IsLocked());

@@ -2103,7 +2103,7 @@ TEST_F(RecruitWalkTest, EveryRecruitmentScreenShowsReadableLabelsWithinTheScreen
 }
 
 // The battle scene of a race battle entered from the lobby: the field with both sides' cards, the pause
-// panel and the skip question, then back to the lobby.
+// panel and the skip question, then on to the race war the tile belongs to.
 class BattleWalkTest : public ScreenWalkTest {};
 
 TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLabels) {
@@ -2133,6 +2133,9 @@ TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLab
     ASSERT_NE(exp, nullptr);
     TapOn(exp->m_btnOkOne.Get());
     ASSERT_TRUE(Pump([&] { return LobbyActive(); }, 30s)) << "the battle never returned to the lobby";
+    ASSERT_TRUE(Pump([&] {
+        return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarRace) && !Norvik::GameController::Instance()->IsChangingScene();
+    }, 30s)) << "the battle never returned to the race war";
     EXPECT_GE(visited.size(), 3u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
@@ -2851,6 +2854,9 @@ TEST_F(MedalExchangeWalkTest, TheOffersTheNoteAndBothRevealsShowReadableLabelsWi
     ASSERT_TRUE(Pump([&] { return !open.IsShow() && !window.IsRevealing(); }, 10s));
     EXPECT_EQ(window.m_view->m_oneMedalNumaber->text(), "800");
     EXPECT_GE(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
 // The battle result window after the sample campaign round 102 (three item cards and a raid): the random
 // cards dealt and picked, the summary, the reward cards, the experience cards and the raid notice.
 class BattleResultWalkTest : public ScreenWalkTest {};
@@ -2893,6 +2899,65 @@ TEST_F(BattleResultWalkTest, TheResultPanelsOfACampaignBattleShowReadableLabelsW
     TapOn(raid.m_btnClose.Get());
     ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarCampaign); }, 30s));
     EXPECT_EQ(visited.size(), 5u);
+    EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
+}
+
+} // namespace
+} // namespace boottest
+
+#include "war/WarRaceScene.h"
+
+namespace boottest {
+namespace {
+
+// The race war from the lobby with a season result waiting: the result window, the map, a tile's enemy
+// choice, the battle records, the ranking with its reward explanation.
+class RaceWarWalkTest : public ScreenWalkTest {
+protected:
+    void SetUp() override {
+        ScreenWalkTest::SetUp();
+        server.reset();
+        StartServer(CopyWorld(boost::json::object{
+            {"War_MapInfoList", boost::json::object{{"reward", boost::json::object{{"medal", 1500}, {"ranking", 12}, {"round", 2}, {"score", 40},
+                                                                                   {"total_1", 123456}, {"total_2", 98765}}}}}}));
+    }
+};
+
+TEST_F(RaceWarWalkTest, TheRaceWarMapEnemiesRecordsRankingAndSeasonResultShowReadableLabels) {
+    using namespace Norvik::War;
+    SignInToLobby();
+    PutAwayEntryWindows();
+    auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::WarRace));
+    auto race = [&] { return World().FindObjectOfType<WarRaceScene>(); };
+    ASSERT_TRUE(Pump([&] { return race() && race()->IsShown() && race()->getMap()->m_shown; }, 30s));
+    auto& result = *race()->GetResult();
+    ASSERT_TRUE(Pump([&] { return result.IsShownWhole(); }, 10s));
+    Stop("race season result");
+    TapOn(result.m_btnOk.Get());
+    ASSERT_TRUE(Pump([&] { return !result.IsShow(); }, 10s));
+    Stop("race war map");
+    auto& map = *race()->getMap();
+    TapOn(map.GetRandomOneOrNullOnBattleStatus()->m_btnBattle.Get());
+    ASSERT_TRUE(Pump([&] { return map.m_enemyWindow->m_buttonRoot->activeInHierarchy(); }, 10s));
+    Stop("race enemy choice");
+    Norvik::BackButtonStack::Instance()->Play();
+    ASSERT_TRUE(Pump([&] { return !map.m_enemyWindow->IsShow(); }, 10s));
+    TapOn(race()->m_warRaceInfo->m_view->m_btnRecord.Get());
+    auto& records = *race()->m_battleRecordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return records.IsShow() && !records.m_attackRows.empty(); }, 10s));
+    Stop("race battle records");
+    TapOn(records.m_closeButton.Get());
+    ASSERT_TRUE(Pump([&] { return !records.IsShow(); }, 10s));
+    TapOn(race()->m_warRaceInfo->m_view->m_btnRanking.Get());
+    auto& ranking = *race()->m_recordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return ranking.IsShow() && ranking.m_rankRows.size() == 10; }, 10s));
+    Stop("race ranking");
+    TapOn(ranking.m_endRewardButton.Get());
+    ASSERT_TRUE(Pump([&] { return ranking.m_rewardInfoWindow->IsShow(); }, 10s));
+    Stop("race season rewards");
+    EXPECT_GE(visited.size(), 6u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

@@ -21,6 +21,7 @@
 #include "StandinTutorial.h"
 #include "StandinWar.h"
 #include "StandinMedal.h"
+#include "StandinWarRace.h"
 
 #include "engine/json/Json.h"
 #include "engine/net/HttpHeaders.h"
@@ -173,6 +174,8 @@ private:
     // The battle calls: recorded battles from world/battles, else the generator over the same fleets.
     // The war-mode calls around the fights, on the same state.
     StandinWar m_war{m_fleet};
+    // The race-war map, enemies, previews and histories.
+    StandinWarRace m_warRace;
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
     StandinMission m_mission{m_store};

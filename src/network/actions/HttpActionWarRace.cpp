@@ -63,11 +63,11 @@ void HttpAction_WarRace_MapInfo::ApplyResponseToPlayerBeforeCallbackSuccessed() 
     if (ReadWarMember(reply, "join", join)) race.Join = join;
 }
 
-HttpAction_WarRace_EnemyInfoList::HttpAction_WarRace_EnemyInfoList(engine::Ref<engine::Behaviour> owner, int tileId)
+HttpAction_WarRace_EnemyInfoList::HttpAction_WarRace_EnemyInfoList(engine::Ref<engine::Behaviour> owner, int tileId, bool allowTutorial)
     : HttpAction_WarBase(std::move(owner)) {
     DataParams.SetMethodType("mutation").SetMethod("War_GetEnemyInfoList");
     DataParams.AddParam("TileID", tileId);
-    DataParams.AddParam("Tutorial", TutorialIsActiveId(kTutorialRaceEnemies) ? kTutorialRaceEnemies : std::int64_t{0});
+    DataParams.AddParam("Tutorial", allowTutorial && TutorialIsActiveId(kTutorialRaceEnemies) ? kTutorialRaceEnemies : std::int64_t{0});
 }
 
 void HttpAction_WarRace_EnemyInfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {

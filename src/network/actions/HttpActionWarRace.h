@@ -24,10 +24,10 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-// The enemies offered on one map tile.
+// The enemies offered on one map tile; with `allowTutorial` the running race tutorial's id goes along.
 class HttpAction_WarRace_EnemyInfoList : public HttpAction_WarBase {
 public:
-    HttpAction_WarRace_EnemyInfoList(engine::Ref<engine::Behaviour> owner, int tileId);
+    HttpAction_WarRace_EnemyInfoList(engine::Ref<engine::Behaviour> owner, int tileId, bool allowTutorial = true);
     HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_EnemyInfoList; }
 
 protected:

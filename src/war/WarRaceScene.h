@@ -1,0 +1,420 @@
+#pragma once
+// The race war: the two sides fight over the tiles of one map on the server's schedule. The scene shows
+// the schedule panel (round, side scores, own points, time left, element shares), the medal panel, the
+// tile map with its enemy choice, the battle records, the ranking with the round records and the season
+// result. Every rule is the server's; the screens show the race stores and send one call per action.
+#include "core/BaseScene.h"
+#include "lobby/ILobbyWindows.h"
+#include "player/PlayerWarRace.h"
+#include "ui/BaseWindow.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/rx/Subscription.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+class Toggle;
+} // namespace engine
+
+namespace Norvik {
+class MedalExchangeWindow;
+} // namespace Norvik
+
+namespace Norvik::War {
+
+class WarRaceMapWindow;
+class WarRaceScene;
+class WarTargetEnemyOne;
+
+// ---- schedule and medal panels ----
+
+class WarRaceInfoView : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> m_timerLabel, m_roundLabel, m_scoreLabel, m_tessalScoreLabel, m_arvonScoreLabel;
+    engine::Ref<engine::Image> m_tessalGauge, m_arvonGauge, m_timerFill;
+    engine::Ref<engine::GameObject> m_lowerEffect, m_upperEffect;
+    engine::Ref<engine::Text> m_element_1, m_element_2, m_element_3;
+    engine::Ref<engine::Button> m_btnRecord, m_btnRanking, m_btnMedal;
+    engine::Ref<engine::Text> m_recordLabel, m_rankingLabel, m_medalLabel;
+    float m_timerValue = 0;   // the time-left slider, 0..1
+    float m_gaugeWidth = 600;
+
+    void SetScore(float round, float arvonScore, float tessalScore, float myScore);
+    void RemainTimeDesc(const std::string& text);
+    void FillAmountTimer(float fraction);
+    void Elemnets(int e1, int e2, int e3);
+    // "msg_notmined" for 0 or less, else the grouped value and "%".
+    static std::string ToStrDrain(int value);
+    // The (Tessal, Arvon) fills of the score gauge: both 0.5 without scores, else within 0.025..0.975.
+    static std::pair<float, float> GaugeFill(float arvonScore, float tessalScore);
+
+protected:
+    void Start() override;
+};
+
+class WarRaceInfo : public engine::Behaviour {
+public:
+    engine::Ref<WarRaceInfoView> m_view;
+    engine::Ref<engine::GameObject> m_arvonGlow, m_tessalGlow, m_recordInfo, m_rankingInfo;
+    engine::Ref<engine::Text> m_recordNote, m_rankingNote;
+    engine::Ref<WarRaceScene> m_scene;
+    engine::Ref<MedalExchangeWindow> m_medalWindow;
+
+    void Show(std::function<void()> completed);
+    void Close(std::function<void()> completed);
+    void SetCeasefireState(bool isBattle);
+    void SetGlow(int side);
+    void UpdateInfoSchedule(const std::shared_ptr<Player::PlayerWarRaceInfoSchedule>& schedule);
+    void UpdateInfoElement(const std::shared_ptr<Player::PlayerWarRaceInfoElement>& element);
+    void OnClick_Ranking();
+    void OnClick_Record();
+    void OnClick_Medal();
+    void UpdateSec();
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+};
+
+class WarRaceMedal : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> m_btnMedalExchange;
+    engine::Ref<engine::Text> m_medalTitle, m_medalNum;
+    engine::Ref<MedalExchangeWindow> m_medalExchange;
+
+    void Show(std::function<void()> completed);
+    void Close(std::function<void()> completed);
+    void UpdateMedal(int medal);
+    void OnClick_MedalExchange();
+
+protected:
+    void Start() override;
+
+};
+
+// ---- map ----
+
+struct WarRaceTileVec {
+    int x = 0, y = 0;
+};
+
+struct WarRaceMapTileUtil {
+    // Odd columns stand on the grid; even ones (and 0 or negative odd ones: the remainder keeps the
+    // sign) are shifted by `tileOffset`. Rows grow downward.
+    static engine::Vector2 GetPositionXY(int posX, int posY, WarRaceTileVec tileSize, WarRaceTileVec tileOffset, float startX,
+                                         float startY);
+    // The clock (2, 4, 6, 8, 10, 12) an arrow on `from` points at to reach `to`.
+    static int GetBuffClock(engine::Vector2 from, engine::Vector2 to);
+};
+
+class WarRaceMapOne : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> m_btnBattle;
+    engine::Ref<engine::Image> m_bgRenderer, m_lightingRenderer;
+    engine::Ref<engine::GameObject> m_bgRoot, m_nextRoot, m_warRoot, m_winnerRoot, m_lightingRoot, m_buffRoot, m_elementRoot;
+    engine::Ref<engine::Text> m_winnerLabel, m_buffIcon, m_buffValue, m_elementIcon, m_elementValue;
+    // The six arrows, pointing at 2, 4, ..., 12 o'clock; each shows the skin it plays.
+    std::vector<engine::Ref<engine::Text>> m_buffArrows;
+    std::optional<Player::PlayerWarRaceTile> m_tile;
+    float m_shareFactor = 0.5f;   // the side-1 part of the share background
+    float m_lightingAlpha = 0.5f;
+
+    int TileId() const { return m_tile ? m_tile->tile_id : 0; }
+    std::string Status() const { return m_tile ? m_tile->status : std::string(); }
+    bool IsOpen() const { return Status() == Player::PlayerWarRaceTileStatus::Battle; }
+    engine::Vector2 PositionXY() const;
+    void SetPositionXY(engine::Vector2 p);
+
+    void SetTile(const std::optional<Player::PlayerWarRaceTile>& tile);
+    void ApplyNone();
+    void ApplyNext();
+    void ApplyOpen();
+    void ApplyDone();
+    void SetStateOpen(const Player::PlayerWarRaceTile& tile);
+    void SetStateDone(const Player::PlayerWarRaceTile& tile);
+    engine::Routine DoShowBuffs(WarRaceMapWindow& map);
+    void DoShowArrowClock(int clock, const std::string& skinName);
+    // The arrows now on, as (clock, skin).
+    std::vector<std::pair<int, std::string>> ShownArrows() const;
+
+    static std::string GetElementSprite(int id);
+    static std::string GetEmpriteSprite(int side);
+    static std::string GetBufSprite(int boosterKind);
+};
+
+class WarRaceEnemyWindow : public BaseWindow {
+public:
+    engine::Ref<engine::Text> m_title, m_reloadLabel, m_okLabel;
+    std::vector<engine::Ref<WarTargetEnemyOne>> m_enemyArray;
+    engine::Ref<engine::GameObject> m_buttonRoot;
+    engine::Ref<engine::Button> m_reloadButton, m_okButton;
+    std::function<void()> OnClosed;
+
+    void SetTileEnemyList(const std::vector<Player::PlayerWarRaceTileEnemy>& list);
+    void SetReloadEnabled(bool value);
+    void SetOkEnabled(bool value);
+    engine::Routine DoShowEnemys(bool isReload);
+    void Close(Action completed = {}, bool ani = true) override;
+
+protected:
+    void Start() override;
+};
+
+class WarRaceMapWindow : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> m_tileRoot;
+    engine::Ref<engine::Image> m_background;
+    std::vector<engine::Ref<WarRaceMapOne>> m_oneArray;
+    WarRaceTileVec m_tileSize{150, 120};
+    WarRaceTileVec m_tileOffset{0, 60};
+    engine::Vector2 m_start{-600, 260};
+    engine::Ref<WarRaceEnemyWindow> m_enemyWindow;
+    engine::Ref<WarRaceScene> m_scene;
+    engine::Ref<WarTargetEnemyOne> m_selectedEnemyOne;
+    bool m_moverEnabled = false;
+    bool m_shown = false;   // the show sequence has ended
+    // The drag: one world unit per pixel, within the part of the board beyond the screen.
+    engine::Vector2 m_viewSize{1920, 1080};
+    bool m_pressed = false;
+    bool m_dragged = false;   // the current or last press went more than 10 px: no tap
+    engine::Vector2 m_pressStart, m_pressLast;
+
+    int SelectedMapTileId() const;
+    void SetSelectedMapTileId(int id);
+    void Init();
+    void Show();
+    void SetCeasefire(bool isBattle);
+    void UpdateBattleTiles(const std::vector<Player::PlayerWarRaceTile>& tiles);
+    WarRaceMapOne* FindOne(int tileId) const;
+    WarRaceMapOne* GetRandomOneOrNullOnBattleStatus() const;
+
+    void OnClick_OneOpen(WarRaceMapOne& cell);
+    void OnClick_BattleEnemy(WarTargetEnemyOne& card);
+    void OnClick_ReloadEnemyList();
+    void OnClick_OkButton();
+    void Request_WarBattle_JoinAsync(std::int64_t enemyEID, int tileID);
+    void Request_WarBattle_SituationAsync(std::int64_t enemyEID, int tileID);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    engine::Routine DoShow();
+    engine::Routine DoEnemyReady();
+    engine::Routine DoEnemyReload();
+    engine::Routine DoStartBattle(std::int64_t enemyEID, int tileID);
+    void SetBattleButtons(bool value);
+    bool m_pending = false;     // an enemy, entry or preview call is out
+    bool m_rejoined = false;    // this confirm has entered the war once after a refusal
+};
+
+// ---- battle records ----
+
+class WarRaceBattleRecordWindow;
+
+class WarRaceBattleRecordRow : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> m_empire, m_level, m_winLose, m_time, m_result;
+    engine::Ref<engine::Image> m_background;
+    engine::Ref<engine::Button> m_btnShare, m_btnRePlay, m_btnRevenge;
+    engine::Ref<WarRaceBattleRecordWindow> m_window;
+    int m_replay_type = 1;
+    int Index = 0;
+    std::int64_t ShareId = 0, RevengeId = 0;
+
+    void SetAttackInfo(const Player::PlayerWarRaceBattleRecord& record);
+    void SetDefenceInfo(const Player::PlayerWarRaceBattleRecord& record);
+    std::string EmpireName() const;
+
+protected:
+    void Start() override;
+};
+
+class WarRaceBattleRecordWindow : public BaseWindow {
+public:
+    engine::Ref<engine::Text> m_titleLabel, m_descLabel, m_empireLabel, m_levelLabel, m_winLoseLabel, m_timeLabel, m_resultLabel;
+    engine::Ref<engine::Toggle> m_attackToggle, m_defenceToggle;
+    engine::Ref<engine::Text> m_attackToggleLabel, m_defenceToggleLabel;
+    engine::Ref<engine::GameObject> m_attackToggleDeco, m_defenceToggleDeco, m_attackScrollRoot, m_defenceScrollRoot;
+    engine::Ref<engine::GameObject> m_attackContent, m_defenceContent;
+    engine::Ref<engine::Button> m_closeButton;
+    engine::Ref<WarRaceScene> m_warRace;
+    std::vector<engine::Ref<WarRaceBattleRecordRow>> m_attackRows, m_defenceRows;
+    std::function<WarRaceBattleRecordRow&(engine::GameObject& parent)> m_makeRow;
+
+    void Open();
+    void SetAttackList(const std::vector<Player::PlayerWarRaceBattleRecord>& list);
+    void SetDefenceList(const std::vector<Player::PlayerWarRaceBattleRecord>& list);
+    void OnToggle_Attack(bool on);
+    void OnToggle_Defence(bool on);
+    void Share(WarRaceBattleRecordRow& row);
+    void Replay(WarRaceBattleRecordRow& row);
+    void Revenge(WarRaceBattleRecordRow& row);
+
+protected:
+    void Start() override;
+
+private:
+    void FillList(std::vector<engine::Ref<WarRaceBattleRecordRow>>& rows, engine::GameObject* content,
+                  const std::vector<Player::PlayerWarRaceBattleRecord>& list, bool attacks);
+    engine::Routine DoStartRevenge(std::int64_t enemyEID);
+    bool m_pending = false;
+};
+
+// ---- ranking and round records ----
+
+class WarRaceRankRow : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> m_rank, m_nation, m_level, m_score, m_reward;
+    engine::Ref<engine::Image> m_background;
+
+    void SetRankInfo(const Player::PlayerWarRaceRank* rankInfo, int rank);
+    void SetMyRank(const Player::PlayerWarRaceRank* rankInfo);
+};
+
+class WarRaceRecordRow : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> m_round, m_winner, m_score;
+    engine::Ref<engine::Image> m_background;
+
+    void SetRecordInfo(const Player::PlayerWarRaceRecord& record);
+};
+
+class WarRaceRewardInfo : public BaseWindow {
+public:
+    engine::Ref<engine::Text> m_title, m_rank, m_underRank;
+    engine::Ref<engine::Button> m_closeButton;
+
+protected:
+    void Start() override;
+};
+
+class WarRaceRecordWindow : public BaseWindow {
+public:
+    engine::Ref<engine::Text> m_title, m_infoText, m_rankToggleText, m_reacordToggleText, m_endRewardDesc;
+    engine::Ref<engine::Toggle> m_rankToggle, m_reacordToggle;
+    engine::Ref<engine::GameObject> m_rankObject, m_rankToggleDeco, m_reacordObject, m_reacordToggleDeco;
+    engine::Ref<engine::Button> m_endRewardButton, m_closeButton;
+    engine::Ref<engine::Text> m_rankHead, m_nationHead, m_levelHead, m_scoreHead, m_medalHead, m_noticeNote;
+    engine::Ref<engine::Text> m_roundHead, m_winnerHead, m_vsHead;
+    engine::Ref<WarRaceRankRow> m_myRankRow;
+    engine::Ref<engine::GameObject> m_rankContent, m_recordContent;
+    engine::Ref<WarRaceRewardInfo> m_rewardInfoWindow;
+    std::vector<engine::Ref<WarRaceRankRow>> m_rankRows;
+    std::vector<engine::Ref<WarRaceRecordRow>> m_recordRows;
+    std::function<WarRaceRankRow&(engine::GameObject& parent)> m_makeRankRow;
+    std::function<WarRaceRecordRow&(engine::GameObject& parent)> m_makeRecordRow;
+
+    void Open();
+    void SetRankList(const std::vector<Player::PlayerWarRaceRank>& list, const Player::PlayerWarRaceRank* myRank);
+    void SetRecordList(const std::vector<Player::PlayerWarRaceRecord>& list);
+    void OnToggle_Rank(bool on);
+    void OnToggle_Reacord(bool on);
+
+protected:
+    void Start() override;
+
+private:
+    bool m_pending = false;
+};
+
+// ---- season result ----
+
+struct WarRaceResultData {
+    bool win = false;
+    int ownTotal = 0, otherTotal = 0;
+    int ownSide = 0, otherSide = 0;
+    int heroImage = 0;
+};
+
+class WarRaceResultWindow : public BaseWindow, public Lobby::IWarRaceResultWindow {
+public:
+    static constexpr const char* kPrefabAddress = "WarRaceResultWindow";
+    // The window, hidden, under `parent`.
+    static WarRaceResultWindow& Build(engine::Scene& scene, engine::GameObject& parent);
+
+    engine::Ref<engine::GameObject> m_titleMsgRoot, m_scoreRoot, m_rankRewardRoot, m_noticeRoot, m_btnOkdRoot;
+    engine::Ref<engine::Text> m_titleLabel, m_titleAnimation, m_myScoreLabel, m_otherScoreLabel, m_myScoreSymbol, m_otherScoreSymbol;
+    engine::Ref<engine::Image> m_myScoreBackground, m_otherScoreBackground;
+    engine::Ref<engine::Text> m_rankIcon, m_rankTitle, m_rankNumber, m_medalTitle, m_medalNumber, m_noticeLabel;
+    engine::Ref<engine::Button> m_btnOk;
+
+    void SetData(std::shared_ptr<Player::PlayerWarRaceResult::Reward> reward) override;
+    static WarRaceResultData GetResultData(const Player::PlayerWarRaceResult::Reward& reward, int side, int heroImage);
+    void Show(Action completed = {}, bool ani = true) override;
+    void OnClick_Ok();
+    bool IsShownWhole() const;
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    engine::Routine DoShow();
+    void SetRoots(bool value);
+    std::shared_ptr<Player::PlayerWarRaceResult::Reward> m_warResultInfo;
+};
+
+// The season result window under its lobby address.
+void RegisterWarRacePrefabs();
+
+// ---- scene ----
+
+class WarRaceScene : public BaseScene {
+public:
+    static void Build(engine::Scene& scene);
+    static void Register();
+
+    engine::Ref<WarRaceMapWindow> m_mapWindow;
+    engine::Ref<WarRaceInfo> m_warRaceInfo;
+    engine::Ref<WarRaceMedal> m_warRaceMedal;
+    engine::Ref<WarRaceRecordWindow> m_recordWindow;
+    engine::Ref<WarRaceBattleRecordWindow> m_battleRecordWindow;
+    engine::Ref<WarRaceResultWindow> m_resultWindow;
+    engine::Ref<engine::GameObject> m_ceasefireInfoRoot, m_warRaceDefeatBuff;
+    engine::Ref<engine::Text> m_ceasefireLabel, m_defeatBuffLabel;
+
+    SceneKind GetSceneKind() const override { return SceneKind::WarRace; }
+    void Show(Callback completed) override;
+    engine::Routine DoClose(SceneKind nextScene, Callback completed) override;
+    void UpdateMin();
+    void DefeatBuffVisible();
+    static std::string GetStringByBuffType(const Player::PlayerWarRaceInfoSideBuff& buff);
+    WarRaceMapWindow* getMap() const { return m_mapWindow.Get(); }
+    WarRaceResultWindow* GetResult() const { return m_resultWindow.Get(); }
+    bool IsShown() const { return m_shown; }
+    // The view the scene shows: true for battle, false for ceasefire.
+    bool IsBattleView() const { return m_battleView; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine DoStart();
+    engine::Routine DoShow(Callback completed);
+    void SetView(bool running, const Player::PlayerWarRaceInfoSchedule& schedule);
+    bool m_shown = false;
+    bool m_battleView = false;
+};
+
+} // namespace Norvik::War

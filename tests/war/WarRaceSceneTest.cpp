@@ -1,0 +1,468 @@
+// The race war over the stand-in server: its map of twelve tiles (every status, two bonus arrows), three
+// enemies per tile, seven attacks and seven defences, three rounds and a ranking of three.
+#include "WarModeFixture.h"
+
+#include "war/WarRaceScene.h"
+#include "war/WarTargetEnemyWindow.h"
+
+#include "core/GameCommon.h"
+#include "core/HelperDateTime.h"
+#include "core/HelperNumber.h"
+#include "network/HttpStatusCode.h"
+#include "network/actions/HttpActionWar.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerSelect.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/input/Input.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Toggle.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace wartest {
+
+using namespace Norvik::War;
+using Norvik::SceneKind;
+using Norvik::Player::PlayerWarRace;
+
+// Stands in for the ready room of a race fight: sends the attack and goes back to the scene of the kind.
+class RaceReadyRoom : public Norvik::BaseScene {
+public:
+    Norvik::SceneKind GetSceneKind() const override { return Norvik::SceneKind::WarSituationRoom; }
+    static void Build(engine::Scene& scene) { scene.CreateObject("RaceReadyRoom").AddComponent<RaceReadyRoom>(); }
+
+protected:
+    void Start() override { StartRoutine(DoBattle()); }
+
+private:
+    engine::Routine DoBattle() {
+        engine::Ref<RaceReadyRoom> self(this);
+        auto* controller = Norvik::GameController::Instance();
+        while (self && controller->IsChangingScene()) co_await engine::NextFrame();
+        if (!self || Norvik::Player::PlayerWarSituation::Instance().GetWarKind() != Norvik::Player::PlayerWarKind::RaceTile) co_return;
+        auto done = std::make_shared<bool>(false);
+        std::make_shared<Norvik::Network::HttpAction_WarBattle_Enemy>(self)
+            ->OnCompleted([done](const Norvik::Network::HttpResponse&) { *done = true; })
+            ->RequestAsync();
+        while (self && !*done) co_await engine::NextFrame();
+        if (self) controller->ChangeSceneAsync(*this, Norvik::Player::PlayerWarSituation::Instance().GetScene());
+    }
+};
+
+class WarRaceSceneTest : public WarModeTest {
+protected:
+    void SetUp() override {
+        WarModeTest::SetUp();
+        Norvik::SceneLoader::RegisterScene(SceneKind::WarSituationRoom, &RaceReadyRoom::Build);
+    }
+    WarRaceScene* Scene() { return World().FindObjectOfType<WarRaceScene>(); }
+    WarRaceMapWindow& Map() { return *Scene()->m_mapWindow.Get(); }
+    WarRaceMapOne& Cell(int k) { return *Map().m_oneArray[k].Get(); }
+    WarRaceInfoView& Info() { return *Scene()->m_warRaceInfo->m_view.Get(); }
+    WarRaceEnemyWindow& Enemies() { return *Map().m_enemyWindow.Get(); }
+    void EnterRace() {
+        Enter(SceneKind::WarRace);
+        ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown() && Map().m_shown; }));
+        World().Step(2);
+    }
+    static bool Click(const engine::Ref<engine::Button>& b) { return b && engine::testing::Click(*b.Get()); }
+    static Norvik::DialogConfirm* Dialog() { return Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>(); }
+    bool DialogOpen() {
+        return Pump([&] { return Dialog() && Dialog()->GetBtnOk() && Dialog()->GetBtnOk()->Button()->IsInteractable(); });
+    }
+    void OpenEnemiesOnFirstTile() {
+        ASSERT_TRUE(Click(Cell(0).m_btnBattle));
+        ASSERT_TRUE(Pump([&] { return Shown(Enemies().m_buttonRoot); }));
+    }
+    bool InScene(SceneKind kind) {
+        return Pump([&] { return Norvik::SceneLoader::IsActiveScene(kind) && !Norvik::GameController::Instance()->IsChangingScene(); });
+    }
+    static std::string Status(int code) { return Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(code)); }
+};
+
+TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
+    EnterRace();
+    EXPECT_TRUE(Scene()->IsBattleView());
+    EXPECT_EQ(CountMethod("mutation War_Enter 100"), 1) << "the map said the empire has not joined";
+    EXPECT_EQ(CountMethod("mutation War_Progress 100"), 1);
+    EXPECT_EQ(TextOf(Info().m_roundLabel), "3" + Term("popup_info_round"));
+    EXPECT_EQ(TextOf(Info().m_scoreLabel), Term("info_war_mypoint") + " : 4");
+    EXPECT_EQ(TextOf(Info().m_arvonScoreLabel), "30");
+    EXPECT_EQ(TextOf(Info().m_tessalScoreLabel), "10");
+    EXPECT_NEAR(Info().m_tessalGauge->fillAmount(), 0.025f + 0.95f * 0.25f, 1e-5);
+    EXPECT_NEAR(Info().m_arvonGauge->fillAmount(), 0.025f + 0.95f * 0.75f, 1e-5);
+    // The game timer counts the time left down a second at a time from the reply's 1:30:00.
+    Scene()->m_warRaceInfo->UpdateSec();
+    const auto left = PlayerWarRace::Instance().RxInfoSchedule().Value()->remain_time;
+    EXPECT_LE(5400000 - left, 5000);
+    EXPECT_EQ(TextOf(Info().m_timerLabel), Norvik::HelperDateTime::MilliSecToHHMMSS(left) + " " + Term("time_left"));
+    EXPECT_NEAR(Info().m_timerValue, static_cast<float>(left) / 86400000.0f, 1e-5);
+    EXPECT_EQ(TextOf(Info().m_element_1), "40%");
+    EXPECT_EQ(TextOf(Info().m_element_2), Term("msg_notmined"));
+    EXPECT_EQ(TextOf(Info().m_element_3), "1,250%");
+    EXPECT_TRUE(Interactable(Info().m_btnRanking));
+    EXPECT_TRUE(Interactable(Info().m_btnRecord));
+    EXPECT_FALSE(Shown(Scene()->m_ceasefireInfoRoot));
+    EXPECT_FALSE(Shown(Scene()->m_warRaceInfo->m_rankingInfo));
+    EXPECT_TRUE(Shown(Scene()->m_warRaceDefeatBuff));
+    EXPECT_EQ(TextOf(Scene()->m_defeatBuffLabel), Term("war_point_bonus") + " : " + Term("island_sort_get") + " " + Term("info_ship_attack") + " +10%");
+    EXPECT_EQ(TextOf(Scene()->m_warRaceMedal->m_medalTitle), Term("title_medal_exchange"));
+
+    // Cell k shows tile k: battle, occupied, announced and truce looks.
+    EXPECT_EQ(Cell(0).TileId(), 101);
+    EXPECT_TRUE(Interactable(Cell(0).m_btnBattle));
+    EXPECT_TRUE(Shown(Cell(0).m_warRoot));
+    EXPECT_FALSE(Shown(Cell(0).m_lightingRoot));
+    EXPECT_EQ(TextOf(Cell(0).m_elementValue), "10%");
+    EXPECT_EQ(TextOf(Cell(0).m_elementIcon), "icon_item_06");
+    EXPECT_FLOAT_EQ(Cell(0).m_shareFactor, 0.0f) << "score 0 against 120";
+    EXPECT_FALSE(Interactable(Cell(1).m_btnBattle));
+    EXPECT_TRUE(Shown(Cell(1).m_winnerRoot));
+    EXPECT_TRUE(Shown(Cell(1).m_buffRoot));
+    EXPECT_EQ(TextOf(Cell(1).m_winnerLabel), "marker_war_tessal");
+    EXPECT_FLOAT_EQ(Cell(1).m_shareFactor, 0.0f) << "held by side 2";
+    EXPECT_TRUE(Shown(Cell(3).m_nextRoot));
+    EXPECT_FALSE(Interactable(Cell(3).m_btnBattle));
+    EXPECT_TRUE(Shown(Cell(5).m_lightingRoot));
+    EXPECT_FALSE(Shown(Cell(5).m_bgRoot));
+    EXPECT_FLOAT_EQ(Cell(5).m_lightingAlpha, 0.5f);
+    EXPECT_EQ(Map().GetRandomOneOrNullOnBattleStatus(), &Cell(0));
+
+    // Columns: column 1 row 1 on the start point, column 2 shifted by the offset.
+    EXPECT_FLOAT_EQ(Cell(0).PositionXY().x, Map().m_start.x);
+    EXPECT_FLOAT_EQ(Cell(0).PositionXY().y, Map().m_start.y);
+    EXPECT_FLOAT_EQ(Cell(3).PositionXY().x, Map().m_start.x + Map().m_tileSize.x + Map().m_tileOffset.x);
+    EXPECT_FLOAT_EQ(Cell(3).PositionXY().y, Map().m_start.y - Map().m_tileOffset.y);
+
+    // The arrow stands on the giving tile: 102 gives 101 above it, 111 gives 112 below it; 999 is no cell.
+    using Arrows = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(Cell(1).ShownArrows(), (Arrows{{12, "arvon"}}));
+    EXPECT_EQ(Cell(10).ShownArrows(), (Arrows{{6, "tessal"}}));
+    int arrows = 0;
+    for (auto& cell : Map().m_oneArray) arrows += static_cast<int>(cell->ShownArrows().size());
+    EXPECT_EQ(arrows, 2);
+}
+
+class WarRaceAnnouncedTest : public WarRaceSceneTest {
+protected:
+    std::string Seed() const override {
+        return R"({"War_MapInfoList": {"schedule": {"round": 0, "status": "W", "remain_time": -5, "side1_score": 7, "side2_score": 0, "my_score": 3},
+                   "side_buff_list": []}})";
+    }
+};
+
+TEST_F(WarRaceAnnouncedTest, StartShowsBattleViewAndTheRefreshSwitchesToCeasefire) {
+    EnterRace();
+    EXPECT_TRUE(Scene()->IsBattleView()) << "every status but T starts in the battle view";
+    EXPECT_EQ(TextOf(Info().m_roundLabel), Term("popup_info_skystone_prepare")) << "round 0";
+    EXPECT_EQ(TextOf(Info().m_scoreLabel), "");
+    EXPECT_EQ(TextOf(Info().m_arvonScoreLabel), "7");
+    EXPECT_EQ(TextOf(Info().m_tessalScoreLabel), "");
+    EXPECT_NEAR(Info().m_arvonGauge->fillAmount(), 0.975f, 1e-5) << "one side alone stays short of whole";
+    EXPECT_EQ(TextOf(Info().m_timerLabel), "00:00:00 " + Term("time_left")) << "a negative time left is clamped";
+    EXPECT_FALSE(Info().m_timerFill->enabled());
+    EXPECT_FALSE(Shown(Scene()->m_warRaceDefeatBuff)) << "no side bonus";
+
+    const int maps = CountMethod("mutation War_MapInfoList 100");
+    World().Advance(61.0);
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_MapInfoList 100") > maps && !Scene()->IsBattleView(); }));
+    EXPECT_TRUE(Shown(Scene()->m_ceasefireInfoRoot));
+    EXPECT_EQ(TextOf(Scene()->m_ceasefireLabel), Term("popup_info_skystone_prepare"));
+    EXPECT_FALSE(Shown(Map().m_tileRoot));
+    EXPECT_FALSE(Interactable(Info().m_btnRanking));
+    EXPECT_TRUE(Shown(Scene()->m_warRaceInfo->m_rankingInfo));
+    EXPECT_EQ(TextOf(Scene()->m_warRaceInfo->m_rankingNote), Term("info_war_calculating"));
+    EXPECT_NEAR(Info().m_tessalGauge->fillAmount(), 0.5f, 1e-5);
+}
+
+class WarRaceTruceTest : public WarRaceSceneTest {
+protected:
+    std::string Seed() const override {
+        return R"({"War_MapInfoList": {"schedule": {"round": 4, "status": "T", "remain_time": 3600000, "side1_score": 9, "side2_score": 9, "my_score": 1}}})";
+    }
+};
+
+TEST_F(WarRaceTruceTest, TruceStartShowsTheCeasefireView) {
+    EnterRace();
+    EXPECT_FALSE(Scene()->IsBattleView());
+    EXPECT_EQ(CountMethod("mutation War_Progress 100"), 0);
+    EXPECT_TRUE(Shown(Scene()->m_ceasefireInfoRoot));
+    EXPECT_FALSE(Shown(Scene()->m_warRaceDefeatBuff)) << "hidden in a truce even with a side bonus";
+    EXPECT_EQ(TextOf(Info().m_roundLabel), Term("popup_info_skystone_prepare"));
+    EXPECT_EQ(TextOf(Info().m_arvonScoreLabel), "");
+    EXPECT_FALSE(Interactable(Info().m_btnRecord));
+    EXPECT_TRUE(Interactable(Info().m_btnMedal));
+    EXPECT_FALSE(Shown(Map().m_tileRoot));
+    EXPECT_FALSE(Map().m_moverEnabled);
+}
+
+TEST_F(WarRaceSceneTest, EnemiesReloadAndConfirmEnterFirstThenFightAndComeBack) {
+    EnterRace();
+    // A tile not in battle only remembers itself.
+    Norvik::Player::PlayerSelect::Instance().WarRaceMapTileId = 0;
+    EXPECT_FALSE(Click(Cell(3).m_btnBattle));
+    EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
+
+    OpenEnemiesOnFirstTile();
+    EXPECT_EQ(Arg("War_GetEnemyInfoList", "TileID"), "101");
+    EXPECT_EQ(Arg("War_GetEnemyInfoList", "Tutorial"), "0");
+    EXPECT_EQ(Norvik::Player::PlayerSelect::Instance().WarRaceMapTileId, 101);
+    EXPECT_EQ(TextOf(Enemies().m_title), Term("popup_msg_enemy_choice"));
+    auto& cards = Enemies().m_enemyArray;
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->GetEnemyName(), engine::ui::EscapeRichText("Storm<b>"));
+    EXPECT_EQ(TextOf(cards[1]->m_contributionScore), "21~40");
+    EXPECT_FALSE(Interactable(Enemies().m_okButton));
+    EXPECT_TRUE(Interactable(Enemies().m_reloadButton));
+    EXPECT_FALSE(Interactable(Cell(2).m_btnBattle)) << "battle buttons rest while the window is open";
+
+    ASSERT_TRUE(Click(cards[1]->m_btnClick));
+    EXPECT_TRUE(Interactable(Enemies().m_okButton));
+    EXPECT_TRUE(Shown(cards[1]->m_selected));
+    // A new offer drops the choice.
+    ASSERT_TRUE(Click(Enemies().m_reloadButton));
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_GetEnemyInfoList 100") == 2 && Interactable(Enemies().m_reloadButton); }));
+    EXPECT_FALSE(Interactable(Enemies().m_okButton));
+    EXPECT_FALSE(Shown(cards[1]->m_selected));
+
+    // Joined by the start's entry, but the store still says not: the confirm enters first, 1002 goes on.
+    ASSERT_FALSE(PlayerWarRace::Instance().Join);
+    ASSERT_TRUE(Click(cards[1]->m_btnClick));
+    ASSERT_TRUE(Click(Enemies().m_okButton));
+    Click(Enemies().m_okButton);   // a double tap
+    ASSERT_TRUE(InScene(SceneKind::WarSituationRoom) || InScene(SceneKind::WarRace));
+    EXPECT_EQ(CountMethod("mutation War_Enter 1002"), 1);
+    EXPECT_EQ(CountMethod("mutation War_BattlePreview 100"), 1);
+    EXPECT_EQ(Arg("War_BattlePreview", "EnemyEID"), "9002");
+    EXPECT_EQ(Arg("War_BattlePreview", "TileID"), "101");
+    auto& situation = Norvik::Player::PlayerWarSituation::Instance();
+    EXPECT_EQ(situation.GetWarKind(), Norvik::Player::PlayerWarKind::RaceTile);
+    ASSERT_TRUE(situation.Header());
+    EXPECT_EQ(situation.Header()->enemyId, 9002);
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattleEnemy 100") == 1; }));
+    ASSERT_TRUE(InScene(SceneKind::WarRace)) << "the fight returns to the race war";
+    ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown(); }));
+}
+
+struct RefusalCase {
+    int status;
+    bool joined;
+    int enters;   // War_Enter calls the confirm makes
+};
+
+class WarRacePreviewRefusalTest : public WarRaceSceneTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(WarRacePreviewRefusalTest, PreviewRefusal) {
+    const auto c = GetParam();
+    EnterRace();
+    PlayerWarRace::Instance().Join = c.joined;
+    OpenEnemiesOnFirstTile();
+    auto& card = *Enemies().m_enemyArray[0].Get();
+    ASSERT_TRUE(Click(card.m_btnClick));
+    auto enters = [&] { return CountMethod("mutation War_Enter 100") + CountMethod("mutation War_Enter 1002"); };
+    const int entersBefore = enters();
+    server->Service().RefuseNext("War_BattlePreview", c.status);
+    ASSERT_TRUE(Click(Enemies().m_okButton));
+    if (c.status == 1013 || c.status == 1014) {
+        ASSERT_TRUE(DialogOpen());
+        ASSERT_TRUE(Click(engine::Ref<engine::Button>(Dialog()->GetBtnOk()->Button())));
+        EXPECT_TRUE(InScene(SceneKind::FleetPreset)) << "the player fixes the preset";
+    } else if (c.joined) {
+        EXPECT_TRUE(Toasted(card.GetEnemyName() + ":" + Status(1004)));
+        EXPECT_TRUE(Shown(Enemies().m_buttonRoot)) << "the window stays";
+    } else {
+        EXPECT_TRUE(Toasted(Status(1004)));
+        // Entered once more, then the preview again, which goes through to the fight.
+        ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattlePreview 100") == 1; }));
+        EXPECT_TRUE(InScene(SceneKind::WarRace));
+    }
+    EXPECT_EQ(enters() - entersBefore, c.enters);
+    EXPECT_EQ(CountMethod("mutation War_BattlePreview " + std::to_string(c.status)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, WarRacePreviewRefusalTest,
+                         ::testing::Values(RefusalCase{1004, true, 0}, RefusalCase{1004, false, 2}, RefusalCase{1013, true, 0},
+                                           RefusalCase{1014, false, 1}));
+
+TEST_F(WarRaceSceneTest, ATapUnderAnOpenWindowIsIgnored) {
+    EnterRace();
+    ASSERT_TRUE(Click(Info().m_btnRecord));
+    auto& records = *Scene()->m_battleRecordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return records.gameObject().activeInHierarchy(); }));
+    Click(Cell(0).m_btnBattle);
+    World().Step(3);
+    EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
+}
+
+TEST_F(WarRaceSceneTest, BattleRecordsReplayRevengeAndShare) {
+    EnterRace();
+    ASSERT_TRUE(Click(Info().m_btnRecord));
+    auto& window = *Scene()->m_battleRecordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return window.gameObject().activeInHierarchy(); }));
+    World().Step(2);
+    EXPECT_EQ(TextOf(window.m_titleLabel), Term("button_battlerecord"));
+    EXPECT_EQ(TextOf(window.m_empireLabel), Term("popup_sub_report_defender"));
+    ASSERT_EQ(window.m_attackRows.size(), 7u);
+    ASSERT_EQ(window.m_defenceRows.size(), 7u);
+    for (std::size_t k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        auto& attack = *window.m_attackRows[k].Get();
+        auto& defence = *window.m_defenceRows[k].Get();
+        EXPECT_EQ(attack.m_btnRePlay->gameObject().activeSelf(), k < 5) << "only the first five replay";
+        EXPECT_FALSE(attack.m_btnRevenge->gameObject().activeSelf());
+        EXPECT_EQ(defence.m_btnRevenge->gameObject().activeSelf(), k % 4 < 3) << "revenge_count below 3";
+        EXPECT_EQ(attack.Index, static_cast<int>(k));
+    }
+    auto& first = *window.m_defenceRows[0].Get();
+    EXPECT_EQ(first.EmpireName(), engine::ui::EscapeRichText("Raider<b>1"));
+    EXPECT_EQ(TextOf(first.m_result), Term("gold") + " -1000 / " + Term("mineral") + " -500") << "the attacker won";
+    EXPECT_EQ(TextOf(first.m_winLose), "<color=#FF1E1E>" + Term("popup_info_defeat") + "</color>");
+    EXPECT_EQ(TextOf(window.m_defenceRows[1]->m_result), Term("popup_info_vspoint") + " +16");
+    EXPECT_EQ(TextOf(window.m_attackRows[0]->m_result), Term("popup_info_vspoint") + " +40");
+    EXPECT_EQ(TextOf(window.m_attackRows[0]->m_winLose), "<color=#66D5FF>" + Term("popup_info_winner") + "</color>");
+
+    // The defence tab.
+    window.m_defenceToggle->SetIsOn(true);
+    window.m_attackToggle->SetIsOn(false);
+    World().Step(2);
+    EXPECT_EQ(TextOf(window.m_empireLabel), Term("popup_sub_report_attacker"));
+    EXPECT_TRUE(Shown(window.m_defenceScrollRoot));
+    EXPECT_FALSE(Shown(window.m_attackScrollRoot));
+
+    // Share: a known battle opens the share window; an unknown one (no battle_result) opens nothing.
+    ASSERT_TRUE(Click(first.m_btnShare));
+    ASSERT_TRUE(Pump([&] { return CountMethod("query WarShare_BattleResult 100") == 1; }, std::chrono::seconds(2)));
+    EXPECT_EQ(Arg("WarShare_BattleResult", "HistoryID"), "8200");
+    World().Step(3);
+
+    // Replay of the third defence row.
+    ASSERT_TRUE(Click(window.m_defenceRows[2]->m_btnRePlay));
+    ASSERT_TRUE(DialogOpen());
+    ASSERT_TRUE(Click(engine::Ref<engine::Button>(Dialog()->GetBtnOk()->Button())));
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_ReplayBattle 100") == 1; }));
+    EXPECT_EQ(Arg("War_ReplayBattle", "eReplayType"), "2");
+    EXPECT_EQ(Arg("War_ReplayBattle", "Index"), "2");
+    EXPECT_TRUE(Pump([&] { return Norvik::Player::PlayerWarSituation::Instance().GetWarKind() == Norvik::Player::PlayerWarKind::Replay; }));
+    EXPECT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(SceneKind::WarBattle); }));
+}
+
+TEST_F(WarRaceSceneTest, RevengeGoesToTheReadyRoom) {
+    EnterRace();
+    ASSERT_TRUE(Click(Info().m_btnRecord));
+    auto& window = *Scene()->m_battleRecordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return window.m_defenceRows.size() == 7 && window.gameObject().activeInHierarchy(); }));
+    World().Step(2);
+    window.m_defenceToggle->SetIsOn(true);
+    window.m_attackToggle->SetIsOn(false);
+    World().Step(2);
+    ASSERT_TRUE(Click(window.m_defenceRows[1]->m_btnRevenge));
+    ASSERT_TRUE(DialogOpen());
+    ASSERT_TRUE(Click(engine::Ref<engine::Button>(Dialog()->GetBtnOk()->Button())));
+    ASSERT_TRUE(InScene(SceneKind::WarSituationRoom));
+    EXPECT_EQ(Arg("War_BattlePreview", "EnemyEID"), "601");
+    EXPECT_EQ(Arg("War_BattlePreview", "TileID"), "0");
+    auto& situation = Norvik::Player::PlayerWarSituation::Instance();
+    EXPECT_EQ(situation.GetWarKind(), Norvik::Player::PlayerWarKind::RaceRevenge);
+    EXPECT_EQ(situation.Header()->enemyId, 601);
+}
+
+TEST_F(WarRaceSceneTest, RankingHasTenRowsAndRoundRecordsNameTheWinner) {
+    EnterRace();
+    server->Service().RefuseNext("War_Progress", 1004);
+    ASSERT_TRUE(Click(Info().m_btnRanking));
+    EXPECT_TRUE(Toasted(Status(1004)));
+    auto& window = *Scene()->m_recordWindow.Get();
+    EXPECT_FALSE(window.gameObject().activeSelf()) << "a refused ranking does not open";
+
+    ASSERT_TRUE(Click(Info().m_btnRanking));
+    ASSERT_TRUE(Pump([&] { return window.gameObject().activeInHierarchy(); }));
+    ASSERT_EQ(window.m_rankRows.size(), 10u);
+    using Row = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+    auto row = [&](const WarRaceRankRow& r) { return Row{TextOf(r.m_rank), TextOf(r.m_nation), TextOf(r.m_level), TextOf(r.m_score), TextOf(r.m_reward)}; };
+    EXPECT_EQ(row(*window.m_rankRows[0].Get()), (Row{"1", engine::ui::EscapeRichText("Storm<b>"), "30", "12,000", "500"}));
+    EXPECT_EQ(row(*window.m_rankRows[1].Get()), (Row{"2", "-", "20", "8,000", "-"}));
+    EXPECT_EQ(row(*window.m_rankRows[2].Get()), (Row{"3", "Nine", "-", "0", "100"}));
+    for (int k = 3; k < 10; ++k) EXPECT_EQ(row(*window.m_rankRows[k].Get()), (Row{std::to_string(k + 1), "-", "-", "-", "-"}));
+    EXPECT_EQ(std::get<0>(row(*window.m_myRankRow.Get())), "12");
+    EXPECT_EQ(std::get<3>(row(*window.m_myRankRow.Get())), "1,234");
+    EXPECT_EQ(window.m_rankRows[1]->m_background->color().r, Norvik::HelperColor::Make("#A8A9C0", 1.0f).r);
+
+    ASSERT_EQ(window.m_recordRows.size(), 3u);
+    EXPECT_EQ(TextOf(window.m_recordRows[0]->m_winner), "<color=#f44a34>" + Term("empire") + "</color>");
+    EXPECT_EQ(TextOf(window.m_recordRows[1]->m_winner), "<color=#4b91e7>" + Term("union") + "</color>") << "a tie names the second side";
+    EXPECT_EQ(TextOf(window.m_recordRows[2]->m_score), "<color=#f44a34>100</color> vs <color=#4b91e7>4,000</color>");
+    EXPECT_EQ(PlayerWarRace::Instance().RecordList()[0].winner, 1);
+    EXPECT_EQ(PlayerWarRace::Instance().RecordList()[1].winner, 0);
+}
+
+class WarRaceRewardTest : public WarRaceSceneTest {
+protected:
+    std::string Seed() const override {
+        return R"({"War_MapInfoList": {"reward": {"medal": 150, "ranking": 7, "round": 2, "score": 40, "total_1": 500, "total_2": 500}}})";
+    }
+};
+
+TEST_F(WarRaceRewardTest, PendingSeasonResultOpensAndOkAddsTheMedalsOnce) {
+    EnterRace();
+    auto& result = *Scene()->m_resultWindow.Get();
+    ASSERT_TRUE(Pump([&] { return result.IsShownWhole(); }));
+    auto* empire = Norvik::Player::PlayerEmpire::Instance();
+    ASSERT_TRUE(empire && empire->GetInfo());
+    const int side = empire->GetInfo()->side;
+    const std::string other = side == 1 ? "<color=#1967be>" + Term("union") : "<color=#ff2900>" + Term("empire");
+    EXPECT_EQ(TextOf(result.m_titleLabel), engine::text::Format(Term("msg_war_defeat"), other + "</color>")) << "equal totals lose";
+    EXPECT_EQ(TextOf(result.m_myScoreLabel), "500");
+    EXPECT_EQ(TextOf(result.m_rankNumber), engine::text::Format(Term("info_result_rank"), "7"));
+    EXPECT_EQ(TextOf(result.m_medalNumber), "150");
+    EXPECT_EQ(TextOf(result.m_noticeLabel), Term("msg_war_reward"));
+    const int before = empire->GetInfo()->medal;
+    ASSERT_TRUE(Click(result.m_btnOk));
+    Click(result.m_btnOk);
+    World().Step(2);
+    EXPECT_EQ(empire->GetInfo()->medal, before + 150);
+    EXPECT_EQ(TextOf(Scene()->m_warRaceMedal->m_medalNum), Norvik::HelperNumber::ToCurreny(before + 150, false));
+}
+
+} // namespace wartest
+
+namespace wartest {
+
+TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBoundsAndNeverTaps) {
+    EnterRace();
+    auto& input = engine::Input::Get();
+    auto* rt = Map().gameObject().rectTransform();
+    const auto before = rt->anchoredPosition();
+    input.PointerDown({900, 500});
+    World().Step(1);
+    input.PointerMove({930, 520});
+    World().Step(1);
+    const auto moved = rt->anchoredPosition() - before;
+    EXPECT_FLOAT_EQ(std::fabs(moved.x), 30.0f) << "one unit per pixel";
+    EXPECT_FLOAT_EQ(std::fabs(moved.y), 20.0f);
+    // The release over a battle tile after the drag opens nothing.
+    Click(Cell(0).m_btnBattle);
+    input.PointerUp();
+    World().Step(3);
+    EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
+    // A long drag stops at the board's edge: (2400 - 1920) / 2 across.
+    input.PointerDown({0, 0});
+    World().Step(1);
+    input.PointerMove({2000, 0});
+    World().Step(1);
+    input.PointerUp();
+    World().Step(1);
+    EXPECT_FLOAT_EQ(std::fabs(rt->anchoredPosition().x), 240.0f);
+    // A press without a move taps again.
+    input.PointerDown({500, 500});
+    World().Step(1);
+    ASSERT_TRUE(Click(Cell(0).m_btnBattle));
+    input.PointerUp();
+    EXPECT_TRUE(Pump([&] { return CountMethod("mutation War_GetEnemyInfoList 100") == 1; }));
+}
+
+} // namespace wartest
