@@ -30,12 +30,9 @@ class Text;
 class Toggle;
 } // namespace engine
 
-namespace Norvik {
-class MedalExchangeWindow;
-} // namespace Norvik
-
 namespace Norvik::War {
 
+class MedalExchangeWindow;
 class WarRaceMapWindow;
 class WarRaceScene;
 class WarTargetEnemyOne;

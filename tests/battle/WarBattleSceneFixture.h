@@ -107,10 +107,6 @@ protected:
         if (auto* own = World().FindObjectOfType<WarResultRewardOwn>(); own && own->m_okButton && own->m_okButton->gameObject().activeInHierarchy())
             engine::testing::Click(*own->m_okButton.Get());
     }
-    bool LobbyBackThroughResult() {
-        PressResultOks();
-        return LobbyBack();
-    }
     bool RaceBackThroughResult() {
         PressResultOks();
         return RaceBack();

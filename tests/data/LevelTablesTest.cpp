@@ -80,7 +80,8 @@ TEST_F(LevelTables, TutorialRowsByIdAndPosition) {
     EXPECT_EQ(t.GetInfoById(1001)->title, "Build your fleet");   // the first of two rows with that id
     EXPECT_EQ(t.GetInfoById(1), nullptr);
     EXPECT_FALSE(t.ExistsInfoById(1));
-    EXPECT_EQ(t.GetInfoByIndex(t.CountOfInfo() - 1)->title, "Duplicate");
+    ASSERT_GT(t.CountOfInfo(), 2);
+    EXPECT_EQ(t.GetInfoByIndex(2)->title, "Duplicate");   // the second 1001, third in the table
     EXPECT_EQ(t.GetInfoByIndex(t.CountOfInfo()), nullptr);
     EXPECT_EQ(TutorialGuideTable::Instance().GetInfoById(2)->text, "Pick a hull.");
 }

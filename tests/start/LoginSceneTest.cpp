@@ -27,6 +27,7 @@
 #include "start/RaceIntroduce.h"
 #include "start/RaceOwnPanel.h"
 #include "start/ServerOwnPanel.h"
+#include "tutorial/DialogTalk.h"
 #include "ui/DialogConfirm.h"
 #include "ui/ToastMessageOne.h"
 #include "ui/UIMover.h"
@@ -165,6 +166,13 @@ protected:
         ASSERT_TRUE(engine::testing::Tap(World(), c->gameObject())) << c->gameObject().GetName();
     }
     void TapButton(Norvik::UIButtonOne* b) { TapOn(b ? b->Button() : nullptr); }
+    // Taps a showing story talk on once its line is complete, as a reader does.
+    void ReadTalkLine() {
+        for (auto* talk : World().FindObjectsOfType<Norvik::DialogTalk>())
+            if (talk->IsShow() && talk->IsCompletedMessage() && talk->m_btnDone && talk->m_btnDone->interactable() &&
+                talk->m_btnDone->gameObject().activeInHierarchy())
+                engine::testing::Tap(World(), talk->m_btnDone->gameObject());
+    }
 
     void AgreeToTerms() {
         auto* terms = Scene()->m_agreement.Get();
@@ -223,7 +231,11 @@ protected:
         EXPECT_TRUE(intro->IsMessageCompleted());
         EXPECT_EQ(intro->m_message->text(), Norvik::TermLookup::GetValue("race_axis_desc"));
         TapButton(intro->m_btnConfirm.Get());
-        ASSERT_TRUE(Pump([&] { return Shown(race->Empire()); }));
+        // The first side choice plays the opening battle; its talk is read through a line at a time.
+        ASSERT_TRUE(Pump([&] {
+            ReadTalkLine();
+            return Shown(race->Empire());
+        }, 60s));
     }
 
     void NameCommander(const std::string& name) {

@@ -14,6 +14,9 @@
 #include "player/PlayerWarSituation.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "war/WarBattleExp.h"
+#include "war/WarBattleRandomReward.h"
+#include "war/WarBattleReward.h"
 #include "war/WarSituationRoomScene.h"
 
 #include "engine/core/Scene.h"
@@ -80,7 +83,30 @@ protected:
         if (!engine::testing::Click(*battle->m_btnSkip.Get())) return false;
         auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
         if (!Pump([&] { return dialog->IsShow(); }) || !engine::testing::Click(*dialog->GetBtnOk()->Button())) return false;
-        return Pump([&] { return Norvik::SceneLoader::IsActiveScene(back) && !controller->IsChangingScene(); });
+        return Pump([&] {
+            PressResultOks();
+            return Norvik::SceneLoader::IsActiveScene(back) && !controller->IsChangingScene();
+        });
+    }
+
+    // Presses the battle result window's OK buttons as its panels show (each waits for the player).
+    void PressResultOks() {
+        using namespace Norvik::War;
+        auto shown = [](const auto& button) { return button && button->gameObject().activeInHierarchy() && button->interactable(); };
+        if (auto* exp = World().FindObjectOfType<WarResultExpWindow>(); exp && shown(exp->m_btnOkOne)) engine::testing::Click(*exp->m_btnOkOne.Get());
+        if (auto* own = World().FindObjectOfType<WarResultRewardOwn>(); own && shown(own->m_okButton)) engine::testing::Click(*own->m_okButton.Get());
+        // A campaign's extra reward waits for a card to be picked, then for OK.
+        if (auto* random = World().FindObjectOfType<WarResultRandomWindow>(); random && random->gameObject().activeInHierarchy()) {
+            if (!random->IsSelectedOne()) {
+                for (const auto& one : random->m_oneArray)
+                    if (one && one->m_view && shown(one->m_view->m_button)) {
+                        engine::testing::Click(*one->m_view->m_button.Get());
+                        break;
+                    }
+            } else if (shown(random->m_okButton)) {
+                engine::testing::Click(*random->m_okButton.Get());
+            }
+        }
     }
 
     void Enter(Norvik::SceneKind kind) {
