@@ -10,6 +10,7 @@
 #include "start/LoginScene.h"
 #include "start/PlayScenes.h"
 #include "start/StartScene.h"
+#include "tutorial/DialogTalk.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Scene.h"
@@ -24,6 +25,7 @@
 #include "engine/prefs/ProtectedPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/Button.h"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -125,6 +127,14 @@ protected:
             engine::net::Http().Wait(waiting ? 20ms : 0ms);
         }
         return pred();
+    }
+
+    // Taps a showing story talk on once its line is complete, as a reader does.
+    void ReadTalkLine() {
+        for (auto* talk : World().FindObjectsOfType<Norvik::DialogTalk>())
+            if (talk->IsShow() && talk->IsCompletedMessage() && talk->m_btnDone && talk->m_btnDone->interactable() &&
+                talk->m_btnDone->gameObject().activeInHierarchy())
+                engine::testing::Tap(World(), talk->m_btnDone->gameObject());
     }
 
     bool LoginActive() { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Login); }

@@ -27,7 +27,6 @@
 #include "start/RaceIntroduce.h"
 #include "start/RaceOwnPanel.h"
 #include "start/ServerOwnPanel.h"
-#include "tutorial/DialogTalk.h"
 #include "ui/DialogConfirm.h"
 #include "ui/ToastMessageOne.h"
 #include "ui/UIMover.h"
@@ -166,13 +165,6 @@ protected:
         ASSERT_TRUE(engine::testing::Tap(World(), c->gameObject())) << c->gameObject().GetName();
     }
     void TapButton(Norvik::UIButtonOne* b) { TapOn(b ? b->Button() : nullptr); }
-    // Taps a showing story talk on once its line is complete, as a reader does.
-    void ReadTalkLine() {
-        for (auto* talk : World().FindObjectsOfType<Norvik::DialogTalk>())
-            if (talk->IsShow() && talk->IsCompletedMessage() && talk->m_btnDone && talk->m_btnDone->interactable() &&
-                talk->m_btnDone->gameObject().activeInHierarchy())
-                engine::testing::Tap(World(), talk->m_btnDone->gameObject());
-    }
 
     void AgreeToTerms() {
         auto* terms = Scene()->m_agreement.Get();

@@ -86,7 +86,11 @@ protected:
             World().Step(2);   // a card binds its buttons before its first frame
             ASSERT_TRUE(engine::testing::Click(*card->m_btnClose.Get()));
         }
-        ASSERT_TRUE(Pump([&] { return lobby->IsEntryDone(); }));
+        // A new player's welcome talk belongs to the entry; it is read through.
+        ASSERT_TRUE(Pump([&] {
+            ReadTalkLine();
+            return lobby->IsEntryDone();
+        }));
     }
 
     // The GraphQL lines of the server's request log ("query EmpireInfo 100"), oldest first.

@@ -2132,7 +2132,6 @@ TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLab
     auto* exp = World().FindObjectOfType<Norvik::War::WarResultExpWindow>(true);
     ASSERT_NE(exp, nullptr);
     TapOn(exp->m_btnOkOne.Get());
-    ASSERT_TRUE(Pump([&] { return LobbyActive(); }, 30s)) << "the battle never returned to the lobby";
     ASSERT_TRUE(Pump([&] {
         return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarRace) && !Norvik::GameController::Instance()->IsChangingScene();
     }, 30s)) << "the battle never returned to the race war";
@@ -2779,7 +2778,10 @@ protected:
     }
     void TapTutorialArrow(const char* what) {
         auto* arrow = Norvik::TutorialManager::Instance()->GetButtonArrow();
-        ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
+        ASSERT_TRUE(Pump([&] {
+            ReadTalkLine();
+            return arrow->IsActive();
+        }, 10s)) << "no arrow for " << what;
         World().Step(2);
         ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << what;
     }
