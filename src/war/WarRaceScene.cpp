@@ -24,6 +24,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -433,7 +434,7 @@ void WarRaceMapWindow::Start() {
                 if (controller && !controller->UseBackButton()) return;
                 if (stack && stack->Count() > 1) return;
                 auto* me = self.Get();
-                if (!me || !one || me->m_dragged) return;
+                if (!me || !one) return;
                 me->OnClick_OneOpen(*one.Get());
             }).AddTo(*this);
     }
@@ -450,30 +451,60 @@ void WarRaceMapWindow::Start() {
 }
 
 void WarRaceMapWindow::Update() {
+    // Nothing on the board reacts while a window stands over the scene.
     auto* stack = BackButtonStack::Instance();
     if (stack && stack->Count() > 1) return;
+    auto* controller = GameController::Instance();
+    if (!controller || controller->UseBackButton()) UpdateTap();
+    UpdateDrag();
+}
+
+WarRaceMapOne* WarRaceMapWindow::HitOne(engine::Vector2 screen) const {
+    // The board lies on the screen canvas, whose world space is screen pixels; our transforms only turn
+    // about z, so the window's forward projects to nothing and the cast tests the pointer's point.
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(screen, {0, 0}, m_mouseDistance);
+    return hit ? hit.collider->gameObject().GetComponent<WarRaceMapOne>() : nullptr;
+}
+
+void WarRaceMapWindow::UpdateTap() {
+    auto& input = engine::Input::Get();
+    if (m_pressedMouse && input.GetMouseButtonUp(0)) {
+        m_pressedMouse = false;
+        auto* hit = HitOne(input.mousePosition());
+        auto* captured = m_hittedOne.Get();
+        m_hittedOne = {};
+        if (hit && captured == hit && hit->IsOpen()) OnClick_OneOpen(*hit);
+    }
+    if (!m_pressedMouse && input.GetMouseButtonDown(0) && !Helper::IsDetectedUI()) {
+        m_pressedMouse = true;
+        m_mousePositionStart = input.mousePosition();
+        m_hittedOne = engine::Ref<WarRaceMapOne>(HitOne(m_mousePositionStart));
+    }
+}
+
+void WarRaceMapWindow::UpdateDrag() {
+    if (!m_moverEnabled) return;
     auto& input = engine::Input::Get();
     if (!input.GetMouseButton(0)) {
-        m_pressed = false;
+        m_dragPressed = false;
         return;
     }
     const engine::Vector2 p = input.mousePosition();
-    if (!m_pressed) {
-        m_pressed = true;
-        m_dragged = false;
-        m_pressStart = m_pressLast = p;
+    if (!m_dragPressed) {
+        m_dragPressed = true;
+        m_mousePosStart = m_mousePosLast = p;
     }
-    auto* rt = gameObject().rectTransform();
-    if (m_moverEnabled && rt) {
+    if (auto* rt = gameObject().rectTransform()) {
         // The bounds: half the board's excess over the screen on each side.
         const engine::Vector2 size = rt->sizeDelta;
         const float ex = std::max(0.0f, (size.x - m_viewSize.x) * 0.5f);
         const float ey = std::max(0.0f, (size.y - m_viewSize.y) * 0.5f);
-        const engine::Vector2 moved = rt->anchoredPosition() + (p - m_pressLast);
+        const engine::Vector2 moved = rt->anchoredPosition() + (p - m_mousePosLast);
         rt->SetAnchoredPosition({std::clamp(moved.x, -ex, ex), std::clamp(moved.y, -ey, ey)});
     }
-    m_pressLast = p;
-    if ((p - m_pressStart).Magnitude() > 10) m_dragged = true;
+    m_mousePosLast = p;
+    // A drag never becomes a tap.
+    if ((p - m_mousePosStart).Magnitude() > 10) ReleaseCapturedOne();
 }
 
 void WarRaceMapWindow::LateUpdate() {

@@ -30,12 +30,9 @@ class Text;
 class Toggle;
 } // namespace engine
 
-namespace Norvik {
-class MedalExchangeWindow;
-} // namespace Norvik
-
 namespace Norvik::War {
 
+class MedalExchangeWindow;
 class WarRaceMapWindow;
 class WarRaceScene;
 class WarTargetEnemyOne;
@@ -189,11 +186,15 @@ public:
     engine::Ref<WarTargetEnemyOne> m_selectedEnemyOne;
     bool m_moverEnabled = false;
     bool m_shown = false;   // the show sequence has ended
+    // The tap: press and release on one battle cell, each found by a ray from the pointer.
+    float m_mouseDistance = 15;
+    bool m_pressedMouse = false;
+    engine::Vector2 m_mousePositionStart;
+    engine::Ref<WarRaceMapOne> m_hittedOne;   // the cell under the press
     // The drag: one world unit per pixel, within the part of the board beyond the screen.
     engine::Vector2 m_viewSize{1920, 1080};
-    bool m_pressed = false;
-    bool m_dragged = false;   // the current or last press went more than 10 px: no tap
-    engine::Vector2 m_pressStart, m_pressLast;
+    bool m_dragPressed = false;
+    engine::Vector2 m_mousePosStart, m_mousePosLast;
 
     int SelectedMapTileId() const;
     void SetSelectedMapTileId(int id);
@@ -203,6 +204,8 @@ public:
     void UpdateBattleTiles(const std::vector<Player::PlayerWarRaceTile>& tiles);
     WarRaceMapOne* FindOne(int tileId) const;
     WarRaceMapOne* GetRandomOneOrNullOnBattleStatus() const;
+    // Forgets the cell under the press, so that its release taps nothing.
+    void ReleaseCapturedOne() { m_hittedOne = {}; }
 
     void OnClick_OneOpen(WarRaceMapOne& cell);
     void OnClick_BattleEnemy(WarTargetEnemyOne& card);
@@ -222,6 +225,9 @@ private:
     engine::Routine DoEnemyReload();
     engine::Routine DoStartBattle(std::int64_t enemyEID, int tileID);
     void SetBattleButtons(bool value);
+    void UpdateTap();
+    void UpdateDrag();
+    WarRaceMapOne* HitOne(engine::Vector2 screen) const;
     bool m_pending = false;     // an enemy, entry or preview call is out
     bool m_rejoined = false;    // this confirm has entered the war once after a refusal
 };

@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/input/Physics2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,12 @@ WarRaceMapOne& MakeCell(engine::Scene& scene, engine::GameObject& parent, int k)
         arrow.gameObject().SetActive(false);
         cell.m_buffArrows.emplace_back(&arrow);
     }
+    // The board takes its taps by ray, so nothing on a cell catches the pointer as UI.
+    go.ForEachInHierarchy([](engine::GameObject& part) {
+        if (auto* image = part.GetComponent<engine::Image>()) image->SetRaycastTarget(false);
+        if (auto* text = part.GetComponent<engine::Text>()) text->SetRaycastTarget(false);
+    });
+    go.AddComponent<engine::BoxCollider2D>().size = {140, 110};
     (void)k;
     return cell;
 }

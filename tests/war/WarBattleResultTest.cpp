@@ -12,6 +12,7 @@
 #include "battle/WarBattleScene.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionWar.h"
+#include "network/actions/HttpActionWarCampaign.h"
 #include "player/PlayerRewardUtil.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"

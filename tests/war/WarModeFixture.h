@@ -14,6 +14,8 @@
 #include "player/PlayerWarSituation.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "war/WarBattleExp.h"
+#include "war/WarBattleReward.h"
 #include "war/WarSituationRoomScene.h"
 
 #include "engine/core/Scene.h"
@@ -80,7 +82,14 @@ protected:
         if (!engine::testing::Click(*battle->m_btnSkip.Get())) return false;
         auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
         if (!Pump([&] { return dialog->IsShow(); }) || !engine::testing::Click(*dialog->GetBtnOk()->Button())) return false;
-        return Pump([&] { return Norvik::SceneLoader::IsActiveScene(back) && !controller->IsChangingScene(); });
+        // A race result waits for its OK buttons.
+        return Pump([&] {
+            if (auto* exp = World().FindObjectOfType<Norvik::War::WarResultExpWindow>(); exp && exp->m_btnOkOne && exp->m_btnOkOne->gameObject().activeInHierarchy())
+                engine::testing::Click(*exp->m_btnOkOne.Get());
+            if (auto* own = World().FindObjectOfType<Norvik::War::WarResultRewardOwn>(); own && own->m_okButton && own->m_okButton->gameObject().activeInHierarchy())
+                engine::testing::Click(*own->m_okButton.Get());
+            return Norvik::SceneLoader::IsActiveScene(back) && !controller->IsChangingScene();
+        });
     }
 
     void Enter(Norvik::SceneKind kind) {

@@ -30,36 +30,8 @@ using namespace Norvik::War;
 using Norvik::SceneKind;
 using Norvik::Player::PlayerWarRace;
 
-// Stands in for the ready room of a race fight: sends the attack and goes back to the scene of the kind.
-class RaceReadyRoom : public Norvik::BaseScene {
-public:
-    Norvik::SceneKind GetSceneKind() const override { return Norvik::SceneKind::WarSituationRoom; }
-    static void Build(engine::Scene& scene) { scene.CreateObject("RaceReadyRoom").AddComponent<RaceReadyRoom>(); }
-
-protected:
-    void Start() override { StartRoutine(DoBattle()); }
-
-private:
-    engine::Routine DoBattle() {
-        engine::Ref<RaceReadyRoom> self(this);
-        auto* controller = Norvik::GameController::Instance();
-        while (self && controller->IsChangingScene()) co_await engine::NextFrame();
-        if (!self || Norvik::Player::PlayerWarSituation::Instance().GetWarKind() != Norvik::Player::PlayerWarKind::RaceTile) co_return;
-        auto done = std::make_shared<bool>(false);
-        std::make_shared<Norvik::Network::HttpAction_WarBattle_Enemy>(self)
-            ->OnCompleted([done](const Norvik::Network::HttpResponse&) { *done = true; })
-            ->RequestAsync();
-        while (self && !*done) co_await engine::NextFrame();
-        if (self) controller->ChangeSceneAsync(*this, Norvik::Player::PlayerWarSituation::Instance().GetScene());
-    }
-};
-
 class WarRaceSceneTest : public WarModeTest {
 protected:
-    void SetUp() override {
-        WarModeTest::SetUp();
-        Norvik::SceneLoader::RegisterScene(SceneKind::WarSituationRoom, &RaceReadyRoom::Build);
-    }
     WarRaceScene* Scene() { return World().FindObjectOfType<WarRaceScene>(); }
     WarRaceMapWindow& Map() { return *Scene()->m_mapWindow.Get(); }
     WarRaceMapOne& Cell(int k) { return *Map().m_oneArray[k].Get(); }
@@ -235,7 +207,7 @@ TEST_F(WarRaceSceneTest, EnemiesReloadAndConfirmEnterFirstThenFightAndComeBack) 
     ASSERT_TRUE(Click(cards[1]->m_btnClick));
     ASSERT_TRUE(Click(Enemies().m_okButton));
     Click(Enemies().m_okButton);   // a double tap
-    ASSERT_TRUE(InScene(SceneKind::WarSituationRoom) || InScene(SceneKind::WarRace));
+    ASSERT_TRUE(InScene(SceneKind::WarSituationRoom));
     EXPECT_EQ(CountMethod("mutation War_Enter 1002"), 1);
     EXPECT_EQ(CountMethod("mutation War_BattlePreview 100"), 1);
     EXPECT_EQ(Arg("War_BattlePreview", "EnemyEID"), "9002");
@@ -244,8 +216,11 @@ TEST_F(WarRaceSceneTest, EnemiesReloadAndConfirmEnterFirstThenFightAndComeBack) 
     EXPECT_EQ(situation.GetWarKind(), Norvik::Player::PlayerWarKind::RaceTile);
     ASSERT_TRUE(situation.Header());
     EXPECT_EQ(situation.Header()->enemyId, 9002);
-    ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattleEnemy 100") == 1; }));
-    ASSERT_TRUE(InScene(SceneKind::WarRace)) << "the fight returns to the race war";
+    // The ready room's start sends the race attack with the preview's enemy and tile.
+    ASSERT_TRUE(StartAndSkipTheBattle(SceneKind::WarRace)) << "the fight returns to the race war";
+    EXPECT_EQ(CountMethod("mutation War_BattleEnemy 100"), 1);
+    EXPECT_EQ(Arg("War_BattleEnemy", "EnemyEID"), "9002");
+    EXPECT_EQ(Arg("War_BattleEnemy", "TileID"), "101");
     ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown(); }));
 }
 
@@ -277,9 +252,9 @@ TEST_P(WarRacePreviewRefusalTest, PreviewRefusal) {
         EXPECT_TRUE(Shown(Enemies().m_buttonRoot)) << "the window stays";
     } else {
         EXPECT_TRUE(Toasted(Status(1004)));
-        // Entered once more, then the preview again, which goes through to the fight.
+        // Entered once more, then the preview again, which goes on to the ready room.
         ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattlePreview 100") == 1; }));
-        EXPECT_TRUE(InScene(SceneKind::WarRace));
+        EXPECT_TRUE(InScene(SceneKind::WarSituationRoom));
     }
     EXPECT_EQ(enters() - entersBefore, c.enters);
     EXPECT_EQ(CountMethod("mutation War_BattlePreview " + std::to_string(c.status)), 1);
@@ -288,16 +263,6 @@ TEST_P(WarRacePreviewRefusalTest, PreviewRefusal) {
 INSTANTIATE_TEST_SUITE_P(Refusals, WarRacePreviewRefusalTest,
                          ::testing::Values(RefusalCase{1004, true, 0}, RefusalCase{1004, false, 2}, RefusalCase{1013, true, 0},
                                            RefusalCase{1014, false, 1}));
-
-TEST_F(WarRaceSceneTest, ATapUnderAnOpenWindowIsIgnored) {
-    EnterRace();
-    ASSERT_TRUE(Click(Info().m_btnRecord));
-    auto& records = *Scene()->m_battleRecordWindow.Get();
-    ASSERT_TRUE(Pump([&] { return records.gameObject().activeInHierarchy(); }));
-    Click(Cell(0).m_btnBattle);
-    World().Step(3);
-    EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
-}
 
 TEST_F(WarRaceSceneTest, BattleRecordsReplayRevengeAndShare) {
     EnterRace();
@@ -432,7 +397,7 @@ TEST_F(WarRaceRewardTest, PendingSeasonResultOpensAndOkAddsTheMedalsOnce) {
 
 namespace wartest {
 
-TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBoundsAndNeverTaps) {
+TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBounds) {
     EnterRace();
     auto& input = engine::Input::Get();
     auto* rt = Map().gameObject().rectTransform();
@@ -444,11 +409,8 @@ TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBoundsAndNeverTaps) {
     const auto moved = rt->anchoredPosition() - before;
     EXPECT_FLOAT_EQ(std::fabs(moved.x), 30.0f) << "one unit per pixel";
     EXPECT_FLOAT_EQ(std::fabs(moved.y), 20.0f);
-    // The release over a battle tile after the drag opens nothing.
-    Click(Cell(0).m_btnBattle);
     input.PointerUp();
-    World().Step(3);
-    EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
+    World().Step(1);
     // A long drag stops at the board's edge: (2400 - 1920) / 2 across.
     input.PointerDown({0, 0});
     World().Step(1);
@@ -457,12 +419,58 @@ TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBoundsAndNeverTaps) {
     input.PointerUp();
     World().Step(1);
     EXPECT_FLOAT_EQ(std::fabs(rt->anchoredPosition().x), 240.0f);
-    // A press without a move taps again.
-    input.PointerDown({500, 500});
-    World().Step(1);
-    ASSERT_TRUE(Click(Cell(0).m_btnBattle));
-    input.PointerUp();
-    EXPECT_TRUE(Pump([&] { return CountMethod("mutation War_GetEnemyInfoList 100") == 1; }));
 }
+
+// A tap on the board: pressed on one cell, moved by `move` pixels, released over another or the same.
+struct TapCase {
+    const char* name;
+    int pressCell, releaseCell;
+    float move;
+    bool overWindow;   // the battle record window is open
+    bool opens;
+};
+
+class WarRaceTapTest : public WarRaceSceneTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(WarRaceTapTest, Tap) {
+    const auto c = GetParam();
+    EnterRace();
+    if (c.overWindow) {
+        ASSERT_TRUE(Click(Info().m_btnRecord));
+        ASSERT_TRUE(Pump([&] { return Scene()->m_battleRecordWindow->gameObject().activeInHierarchy(); }));
+        World().Step(2);
+    }
+    auto at = [&](int k) {
+        const auto p = Cell(k).gameObject().transform().position();
+        return engine::Vector2{p.x, p.y};
+    };
+    // Held still, the board cannot turn the move to another tile into a drag.
+    if (c.releaseCell != c.pressCell) Map().m_moverEnabled = false;
+    auto& input = engine::Input::Get();
+    const auto start = at(c.pressCell);
+    input.PointerDown(start);
+    World().Step(1);
+    // The board follows the pointer, so a move stays over the pressed cell.
+    const auto release = c.releaseCell == c.pressCell ? start + engine::Vector2{c.move, 0} : at(c.releaseCell);
+    input.PointerMove(release);
+    World().Step(1);
+    input.PointerUp(release);
+    World().Step(1);
+    if (c.opens) {
+        EXPECT_TRUE(Pump([&] { return Shown(Enemies().m_buttonRoot); }));
+        EXPECT_EQ(Arg("War_GetEnemyInfoList", "TileID"), std::to_string(Cell(c.pressCell).TileId()));
+    } else {
+        World().Step(5);
+        EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, WarRaceTapTest,
+                         ::testing::Values(TapCase{"OnABattleTile", 0, 0, 0, false, true}, TapCase{"AfterAShortMove", 0, 0, 8, false, true},
+                                           TapCase{"DroppedByADrag", 0, 0, 11, false, false},
+                                           TapCase{"EndingOnAnotherTile", 0, 1, 0, false, false},
+                                           TapCase{"OnAnAnnouncedTile", 3, 3, 0, false, false},
+                                           TapCase{"UnderAnOpenWindow", 0, 0, 0, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace wartest
