@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Sprite.h"
 #include "engine/rx/Subscription.h"
 
 #include <cstdint>
@@ -382,6 +383,24 @@ private:
 // The season result window under its lobby address.
 void RegisterWarRacePrefabs();
 
+// ---- advice window of the race tutorial ----
+
+class WarRaceDescWindow : public BaseWindow {
+public:
+    enum class Anchor { Advice1 = 0, Advice3 = 1 };
+
+    engine::Ref<engine::GameObject> m_root;
+    engine::Ref<engine::Image> m_image;
+    engine::Sprite m_advice01, m_advice02, m_advice03;
+    engine::Ref<engine::GameObject> m_leftRect, m_rightRect;
+    engine::Ref<engine::Text> m_leftDesc, m_rightDesc;
+
+    // Advice n (1, 2 or 3): its picture and, for 1 and 3, the two texts placed for it.
+    void SetAdvice(int n);
+    void IsVisibleRoot(bool value);
+    void isVisibleText(bool value);
+};
+
 // ---- scene ----
 
 class WarRaceScene : public BaseScene {
@@ -395,6 +414,7 @@ public:
     engine::Ref<WarRaceRecordWindow> m_recordWindow;
     engine::Ref<WarRaceBattleRecordWindow> m_battleRecordWindow;
     engine::Ref<WarRaceResultWindow> m_resultWindow;
+    engine::Ref<WarRaceDescWindow> m_descWindow;
     engine::Ref<engine::GameObject> m_ceasefireInfoRoot, m_warRaceDefeatBuff;
     engine::Ref<engine::Text> m_ceasefireLabel, m_defeatBuffLabel;
 
@@ -406,6 +426,7 @@ public:
     static std::string GetStringByBuffType(const Player::PlayerWarRaceInfoSideBuff& buff);
     WarRaceMapWindow* getMap() const { return m_mapWindow.Get(); }
     WarRaceResultWindow* GetResult() const { return m_resultWindow.Get(); }
+    WarRaceDescWindow* GetDesc() const { return m_descWindow.Get(); }
     bool IsShown() const { return m_shown; }
     // The view the scene shows: true for battle, false for ceasefire.
     bool IsBattleView() const { return m_battleView; }

@@ -301,6 +301,33 @@ WarRaceResultWindow& WarRaceResultWindow::Build(engine::Scene& scene, engine::Ga
     return window;
 }
 
+// The race tutorial's advice: a picture per step with two texts beside it, over the whole screen.
+static WarRaceDescWindow& BuildDescWindow(engine::Scene& scene, engine::GameObject& parent) {
+    auto& go = scene.CreateUIObject("WarRaceDescWindow", &parent);
+    go.rectTransform()->sizeDelta = {1920, 1080};
+    go.SetActive(false);
+    auto& window = go.AddComponent<WarRaceDescWindow>();
+    auto& root = scene.CreateUIObject("Root", &go);
+    root.rectTransform()->sizeDelta = {1920, 1080};
+    window.m_root = &root;
+    auto& image = Panel(scene, "Image", root, 0, 0, 900, 500, {0.85f, 0.85f, 0.9f, 1});
+    window.m_image = image.GetComponent<engine::Image>();
+    const char* names[] = {"img_war_advice_01", "img_war_advice_02", "img_war_advice_03"};
+    engine::Sprite* sprites[] = {&window.m_advice01, &window.m_advice02, &window.m_advice03};
+    for (int k = 0; k < 3; ++k) {
+        sprites[k]->name = names[k];
+        sprites[k]->size = {900, 500};
+    }
+    auto frame = [&](const char* name, engine::Ref<engine::GameObject>& rect, engine::Ref<engine::Text>& text) {
+        auto& box = Panel(scene, name, image, 0, 0, 420, 160, {0, 0, 0, 0.75f});
+        rect = &box;
+        text = &Label(scene, "Desc", box, 0, 0, 400, 150);
+    };
+    frame("Left", window.m_leftRect, window.m_leftDesc);
+    frame("Right", window.m_rightRect, window.m_rightDesc);
+    return window;
+}
+
 void WarRaceScene::Build(engine::Scene& scene) {
     auto& sceneRoot = scene.CreateObject("WarRaceScene");
     sceneRoot.SetActive(false);
@@ -344,6 +371,7 @@ void WarRaceScene::Build(engine::Scene& scene) {
     auto& battleRecord = BuildBattleRecordWindow(scene, popupRoot);
     auto& record = BuildRecordWindow(scene, popupRoot);
     auto& result = WarRaceResultWindow::Build(scene, popupRoot);
+    auto& desc = BuildDescWindow(scene, popupRoot);
 
     auto& race = sceneRoot.AddComponent<WarRaceScene>();
     race.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
@@ -353,6 +381,7 @@ void WarRaceScene::Build(engine::Scene& scene) {
     race.m_recordWindow = &record;
     race.m_battleRecordWindow = &battleRecord;
     race.m_resultWindow = &result;
+    race.m_descWindow = &desc;
     race.m_ceasefireInfoRoot = &ceasefire;
     race.m_ceasefireLabel = &ceasefireLabel;
     race.m_warRaceDefeatBuff = &buff;

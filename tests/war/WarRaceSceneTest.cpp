@@ -473,4 +473,52 @@ INSTANTIATE_TEST_SUITE_P(Taps, WarRaceTapTest,
                                            TapCase{"UnderAnOpenWindow", 0, 0, 0, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The race tutorial's advice window: picture n, and for 1 and 3 two texts placed for them.
+TEST_F(WarRaceSceneTest, AdviceShowsEachStepsPictureAndTexts) {
+    EnterRace();
+    auto& desc = *Scene()->GetDesc();
+    desc.Show();
+    World().Step(2);
+    struct Case {
+        int n;
+        const char *left, *right;
+        const char* sprite;
+        engine::Vector2 leftAnchor, rightAnchor, leftPosition, rightPosition;
+        engine::TextAnchorKind leftAlign, rightAlign;
+    };
+    using A = engine::TextAnchorKind;
+    const Case cases[] = {
+        {1, "info_war_guide1", "info_war_guide2", "img_war_advice_01", {0, 1}, {1, 0}, {120, -100}, {-110, 120}, A::MiddleRight, A::MiddleLeft},
+        {2, nullptr, nullptr, "img_war_advice_02", {0, 1}, {1, 0}, {120, -100}, {-110, 120}, A::MiddleRight, A::MiddleLeft},
+        {3, "info_war_guide3", "info_war_guide4", "img_war_advice_03", {0, 0}, {1, 0}, {70, 10}, {-70, 10}, A::MiddleCenter, A::MiddleCenter},
+        {0, nullptr, nullptr, nullptr, {0, 0}, {1, 0}, {70, 10}, {-70, 10}, A::MiddleCenter, A::MiddleCenter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        desc.SetAdvice(c.n);
+        EXPECT_EQ(desc.m_image->enabled(), c.sprite != nullptr);
+        EXPECT_EQ(desc.m_image->sprite() ? desc.m_image->sprite()->name : std::string(), c.sprite ? c.sprite : "");
+        EXPECT_EQ(desc.m_leftDesc->gameObject().activeInHierarchy(), c.left != nullptr);
+        EXPECT_EQ(TextOf(desc.m_leftDesc), c.left ? Term(c.left) : "");
+        EXPECT_EQ(TextOf(desc.m_rightDesc), c.right ? Term(c.right) : "");
+        // Steps without texts leave the frames where the last one put them.
+        auto* left = desc.m_leftRect->rectTransform();
+        auto* right = desc.m_rightRect->rectTransform();
+        EXPECT_EQ(left->anchorMin, c.leftAnchor);
+        EXPECT_EQ(left->anchorMax, c.leftAnchor);
+        EXPECT_EQ(right->anchorMin, c.rightAnchor);
+        EXPECT_EQ(left->anchoredPosition(), c.leftPosition);
+        EXPECT_EQ(right->anchoredPosition(), c.rightPosition);
+        EXPECT_EQ(desc.m_leftDesc->alignment(), c.leftAlign);
+        EXPECT_EQ(desc.m_rightDesc->alignment(), c.rightAlign);
+    }
+    EXPECT_EQ(desc.m_leftRect->rectTransform()->pivot, (engine::Vector2{0.5f, 0.5f}));
+    desc.SetAdvice(1);
+    EXPECT_EQ(desc.m_leftRect->rectTransform()->pivot, (engine::Vector2{1, 0}));
+    EXPECT_EQ(desc.m_rightRect->rectTransform()->pivot, (engine::Vector2{0, 1}));
+    EXPECT_NE(Term("info_war_guide1"), "info_war_guide1") << "the sample pack holds the advice";
+    desc.IsVisibleRoot(false);
+    EXPECT_FALSE(Shown(desc.m_root));
+}
+
 } // namespace wartest
