@@ -23,9 +23,12 @@
 #include "ui/ToastMessageBox.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
 #include "engine/text/Format.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -828,6 +831,40 @@ void WarRaceEnemyWindow::Close(Action completed, bool ani) {
         }
         if (completed) completed();
     }, ani);
+}
+
+// ---- board decorations ----
+
+void WarRaceMapCrumbsOne::Start() {
+    const float up = engine::Random::Range(0.05f, 0.1f) * m_pixelsPerUnit;
+    const float duration = engine::Random::Range(1.5f, 2.2f);
+    engine::DOMoveY(transform(), up, duration)
+        .SetRelative()
+        .SetEase(engine::Ease::InOutQuad)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void WarRaceMapCrumbsOne::OnDestroy() { engine::DOKill(&transform()); }
+
+float WarRaceBackgroud::RandomSpeed() {
+    ran = engine::Random::Range(m_cloudRanMin, m_cloudRanMax);
+    return ran;
+}
+
+void WarRaceBackgroud::Update() {
+    // The clouds keep to the board, so they drift in its own (local) units.
+    const float dt = engine::Time::deltaTime();
+    for (auto& cloud : m_cloudArray) {
+        auto* go = cloud.root.Get();
+        if (!go) continue;
+        auto& t = go->transform();
+        engine::Vector3 p = t.localPosition() + cloud.speed * dt;
+        if (p.x < m_cloudMinX) {
+            p.x += m_cloundMaxX - m_cloudMinX;
+            p.y = engine::Random::Range(p.y - m_cloudOffsetY, p.y + m_cloudOffsetY);
+        }
+        t.SetLocalPosition(p);
+    }
 }
 
 // ---- advice window ----

@@ -156,6 +156,35 @@ public:
     static std::string GetBufSprite(int boosterKind);
 };
 
+// A decoration of the board that bobs up and down without end.
+class WarRaceMapCrumbsOne : public engine::Behaviour {
+public:
+    float m_pixelsPerUnit = 100;   // the board's pixels per world unit of the bob's height
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+// The clouds over the board: they drift at their own speeds and come back in from the right.
+class WarRaceBackgroud : public engine::Behaviour {
+public:
+    struct Cloude {
+        engine::Ref<engine::GameObject> root;
+        engine::Vector3 speed;   // per second, in the board's units
+    };
+    std::vector<Cloude> m_cloudArray;
+    float m_cloudOffsetY = 40;
+    float m_cloudMinX = -1400, m_cloundMaxX = 1400;
+    float m_cloudRanMin = -10, m_cloudRanMax = 10;
+    float ran = 0;
+
+    float RandomSpeed();
+
+protected:
+    void Update() override;
+};
+
 class WarRaceEnemyWindow : public BaseWindow {
 public:
     engine::Ref<engine::Text> m_title, m_reloadLabel, m_okLabel;

@@ -343,6 +343,22 @@ void WarRaceScene::Build(engine::Scene& scene) {
     tiles.rectTransform()->sizeDelta = {2400, 1400};
     map.m_tileRoot = &tiles;
     for (int k = 0; k < kCells; ++k) map.m_oneArray.emplace_back(&MakeCell(scene, tiles, k));
+    // Decorations: bobbing rocks on the board and clouds drifting over it; none of them takes the pointer.
+    const engine::Vector2 crumbs[] = {{-1050, 560}, {980, 590}, {-1000, -600}, {1060, -560}};
+    for (const auto& at : crumbs) {
+        auto& crumb = Panel(scene, "Crumb", mapGo, at.x, at.y, 90, 60, {0.45f, 0.4f, 0.3f, 1});
+        crumb.GetComponent<engine::Image>()->SetRaycastTarget(false);
+        crumb.AddComponent<WarRaceMapCrumbsOne>();
+    }
+    auto& clouds = scene.CreateUIObject("Clouds", &mapGo);
+    clouds.rectTransform()->sizeDelta = {2400, 1400};
+    auto& background = clouds.AddComponent<WarRaceBackgroud>();
+    const float cloudX[] = {-900, 100, 1000}, cloudY[] = {450, -150, 250}, cloudSpeed[] = {-30, -45, -20};
+    for (int c = 0; c < 3; ++c) {
+        auto& cloud = Panel(scene, "Cloud", clouds, cloudX[c], cloudY[c], 320, 120, {1, 1, 1, 0.25f});
+        cloud.GetComponent<engine::Image>()->SetRaycastTarget(false);
+        background.m_cloudArray.push_back({&cloud, {cloudSpeed[c], 0, 0}});
+    }
 
     auto& info = BuildInfo(scene, canvasGo);
     auto& medalGo = Panel(scene, "WarRaceMedal", canvasGo, 760, -440, 380, 120, {0.1f, 0.12f, 0.2f, 0.9f});

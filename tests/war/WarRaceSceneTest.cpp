@@ -16,6 +16,7 @@
 #include "ui/UIButtonOne.h"
 
 #include "engine/input/Input.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -519,6 +520,48 @@ TEST_F(WarRaceSceneTest, AdviceShowsEachStepsPictureAndTexts) {
     EXPECT_NE(Term("info_war_guide1"), "info_war_guide1") << "the sample pack holds the advice";
     desc.IsVisibleRoot(false);
     EXPECT_FALSE(Shown(desc.m_root));
+}
+
+// The board's decorations: rocks bob by 5 to 10 pixels and back, clouds drift and re-enter from the right.
+TEST_F(WarRaceSceneTest, CloudsDriftAndComeBackAndCrumbsBob) {
+    EnterRace();
+    auto* sky = World().FindObjectOfType<WarRaceBackgroud>();
+    ASSERT_NE(sky, nullptr);
+    ASSERT_GE(sky->m_cloudArray.size(), 2u);
+    auto& drifting = sky->m_cloudArray[0].root->transform();
+    auto& leaving = sky->m_cloudArray[1].root->transform();
+    sky->m_cloudArray[1].speed = {-30, 0, 0};
+    drifting.SetLocalPosition({0, 100, 0});
+    leaving.SetLocalPosition({sky->m_cloudMinX + 0.1f, 200, 0});
+    const float dt = 0.1f;
+    World().StepBy(dt);
+    EXPECT_NEAR(drifting.localPosition().x, sky->m_cloudArray[0].speed.x * dt, 1e-3);
+    EXPECT_FLOAT_EQ(drifting.localPosition().y, 100);
+    EXPECT_NEAR(leaving.localPosition().x, sky->m_cloudMinX + 0.1f - 3 + (sky->m_cloundMaxX - sky->m_cloudMinX), 1e-3) << "back in from the right";
+    EXPECT_LE(std::fabs(leaving.localPosition().y - 200), sky->m_cloudOffsetY);
+
+    auto crumbs = World().FindObjectsOfType<WarRaceMapCrumbsOne>();
+    ASSERT_FALSE(crumbs.empty());
+    // Over several bobs each rock spans 0.05 to 0.1 units of 100 pixels.
+    std::vector<float> low(crumbs.size(), 1e9f), high(crumbs.size(), -1e9f);
+    for (int frame = 0; frame < 600; ++frame) {
+        World().Step(1);
+        for (std::size_t k = 0; k < crumbs.size(); ++k) {
+            const float y = crumbs[k]->transform().position().y;
+            low[k] = std::min(low[k], y);
+            high[k] = std::max(high[k], y);
+        }
+    }
+    for (std::size_t k = 0; k < crumbs.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(high[k] - low[k], 4.9f);
+        EXPECT_LE(high[k] - low[k], 10.01f);
+    }
+    auto* first = &crumbs[0]->transform();
+    ASSERT_TRUE(engine::IsTweening(first));
+    engine::Destroy(&crumbs[0]->gameObject());
+    World().Step(2);
+    EXPECT_FALSE(engine::IsTweening(first)) << "the bob ends with its object";
 }
 
 } // namespace wartest
