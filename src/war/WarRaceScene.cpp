@@ -23,8 +23,12 @@
 #include "ui/ToastMessageBox.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
 #include "engine/text/Format.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -433,7 +437,7 @@ void WarRaceMapWindow::Start() {
                 if (controller && !controller->UseBackButton()) return;
                 if (stack && stack->Count() > 1) return;
                 auto* me = self.Get();
-                if (!me || !one || me->m_dragged) return;
+                if (!me || !one) return;
                 me->OnClick_OneOpen(*one.Get());
             }).AddTo(*this);
     }
@@ -450,30 +454,60 @@ void WarRaceMapWindow::Start() {
 }
 
 void WarRaceMapWindow::Update() {
+    // Nothing on the board reacts while a window stands over the scene.
     auto* stack = BackButtonStack::Instance();
     if (stack && stack->Count() > 1) return;
+    auto* controller = GameController::Instance();
+    if (!controller || controller->UseBackButton()) UpdateTap();
+    UpdateDrag();
+}
+
+WarRaceMapOne* WarRaceMapWindow::HitOne(engine::Vector2 screen) const {
+    // The board lies on the screen canvas, whose world space is screen pixels; our transforms only turn
+    // about z, so the window's forward projects to nothing and the cast tests the pointer's point.
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(screen, {0, 0}, m_mouseDistance);
+    return hit ? hit.collider->gameObject().GetComponent<WarRaceMapOne>() : nullptr;
+}
+
+void WarRaceMapWindow::UpdateTap() {
+    auto& input = engine::Input::Get();
+    if (m_pressedMouse && input.GetMouseButtonUp(0)) {
+        m_pressedMouse = false;
+        auto* hit = HitOne(input.mousePosition());
+        auto* captured = m_hittedOne.Get();
+        m_hittedOne = {};
+        if (hit && captured == hit && hit->IsOpen()) OnClick_OneOpen(*hit);
+    }
+    if (!m_pressedMouse && input.GetMouseButtonDown(0) && !Helper::IsDetectedUI()) {
+        m_pressedMouse = true;
+        m_mousePositionStart = input.mousePosition();
+        m_hittedOne = engine::Ref<WarRaceMapOne>(HitOne(m_mousePositionStart));
+    }
+}
+
+void WarRaceMapWindow::UpdateDrag() {
+    if (!m_moverEnabled) return;
     auto& input = engine::Input::Get();
     if (!input.GetMouseButton(0)) {
-        m_pressed = false;
+        m_dragPressed = false;
         return;
     }
     const engine::Vector2 p = input.mousePosition();
-    if (!m_pressed) {
-        m_pressed = true;
-        m_dragged = false;
-        m_pressStart = m_pressLast = p;
+    if (!m_dragPressed) {
+        m_dragPressed = true;
+        m_mousePosStart = m_mousePosLast = p;
     }
-    auto* rt = gameObject().rectTransform();
-    if (m_moverEnabled && rt) {
+    if (auto* rt = gameObject().rectTransform()) {
         // The bounds: half the board's excess over the screen on each side.
         const engine::Vector2 size = rt->sizeDelta;
         const float ex = std::max(0.0f, (size.x - m_viewSize.x) * 0.5f);
         const float ey = std::max(0.0f, (size.y - m_viewSize.y) * 0.5f);
-        const engine::Vector2 moved = rt->anchoredPosition() + (p - m_pressLast);
+        const engine::Vector2 moved = rt->anchoredPosition() + (p - m_mousePosLast);
         rt->SetAnchoredPosition({std::clamp(moved.x, -ex, ex), std::clamp(moved.y, -ey, ey)});
     }
-    m_pressLast = p;
-    if ((p - m_pressStart).Magnitude() > 10) m_dragged = true;
+    m_mousePosLast = p;
+    // A drag never becomes a tap.
+    if ((p - m_mousePosStart).Magnitude() > 10) ReleaseCapturedOne();
 }
 
 void WarRaceMapWindow::LateUpdate() {
@@ -797,6 +831,94 @@ void WarRaceEnemyWindow::Close(Action completed, bool ani) {
         }
         if (completed) completed();
     }, ani);
+}
+
+// ---- board decorations ----
+
+void WarRaceMapCrumbsOne::Start() {
+    const float up = engine::Random::Range(0.05f, 0.1f) * m_pixelsPerUnit;
+    const float duration = engine::Random::Range(1.5f, 2.2f);
+    engine::DOMoveY(transform(), up, duration)
+        .SetRelative()
+        .SetEase(engine::Ease::InOutQuad)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void WarRaceMapCrumbsOne::OnDestroy() { engine::DOKill(&transform()); }
+
+float WarRaceBackgroud::RandomSpeed() {
+    ran = engine::Random::Range(m_cloudRanMin, m_cloudRanMax);
+    return ran;
+}
+
+void WarRaceBackgroud::Update() {
+    // The clouds keep to the board, so they drift in its own (local) units.
+    const float dt = engine::Time::deltaTime();
+    for (auto& cloud : m_cloudArray) {
+        auto* go = cloud.root.Get();
+        if (!go) continue;
+        auto& t = go->transform();
+        engine::Vector3 p = t.localPosition() + cloud.speed * dt;
+        if (p.x < m_cloudMinX) {
+            p.x += m_cloundMaxX - m_cloudMinX;
+            p.y = engine::Random::Range(p.y - m_cloudOffsetY, p.y + m_cloudOffsetY);
+        }
+        t.SetLocalPosition(p);
+    }
+}
+
+// ---- advice window ----
+
+namespace {
+
+struct DescFrame {
+    engine::Vector2 anchor, pivot, position;
+    engine::TextAnchorKind alignment;
+};
+
+void PlaceDesc(engine::GameObject* frame, engine::Text* text, const DescFrame& f) {
+    if (auto* rt = frame ? frame->rectTransform() : nullptr) {
+        rt->anchorMin = rt->anchorMax = f.anchor;
+        rt->pivot = f.pivot;
+        rt->SetAnchoredPosition(f.position);
+    }
+    if (text) text->SetAlignment(f.alignment);
+}
+
+} // namespace
+
+void WarRaceDescWindow::SetAdvice(int n) {
+    const engine::Sprite* sprite = n == 1 ? &m_advice01 : n == 2 ? &m_advice02 : n == 3 ? &m_advice03 : nullptr;
+    if (auto* image = m_image.Get()) {
+        image->SetSprite(sprite);
+        if (sprite) image->SetNativeSize();
+        image->SetEnabled(sprite != nullptr);
+    }
+    using A = engine::TextAnchorKind;
+    if (n == 1) {
+        SetText(m_leftDesc, Term("info_war_guide1"));
+        SetText(m_rightDesc, Term("info_war_guide2"));
+        PlaceDesc(m_leftRect.Get(), m_leftDesc.Get(), {{0, 1}, {1, 0}, {120, -100}, A::MiddleRight});
+        PlaceDesc(m_rightRect.Get(), m_rightDesc.Get(), {{1, 0}, {0, 1}, {-110, 120}, A::MiddleLeft});
+        isVisibleText(true);
+    } else if (n == 3) {
+        SetText(m_leftDesc, Term("info_war_guide3"));
+        SetText(m_rightDesc, Term("info_war_guide4"));
+        PlaceDesc(m_leftRect.Get(), m_leftDesc.Get(), {{0, 0}, {0.5f, 0.5f}, {70, 10}, A::MiddleCenter});
+        PlaceDesc(m_rightRect.Get(), m_rightDesc.Get(), {{1, 0}, {0.5f, 0.5f}, {-70, 10}, A::MiddleCenter});
+        isVisibleText(true);
+    } else {
+        SetText(m_leftDesc, "");
+        SetText(m_rightDesc, "");
+        isVisibleText(false);
+    }
+}
+
+void WarRaceDescWindow::IsVisibleRoot(bool value) { SetActive(m_root, value); }
+
+void WarRaceDescWindow::isVisibleText(bool value) {
+    for (auto* text : {m_leftDesc.Get(), m_rightDesc.Get()})
+        if (text) text->gameObject().SetActive(value);
 }
 
 // ---- scene ----

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Sprite.h"
 #include "engine/rx/Subscription.h"
 
 #include <cstdint>
@@ -155,6 +156,35 @@ public:
     static std::string GetBufSprite(int boosterKind);
 };
 
+// A decoration of the board that bobs up and down without end.
+class WarRaceMapCrumbsOne : public engine::Behaviour {
+public:
+    float m_pixelsPerUnit = 100;   // the board's pixels per world unit of the bob's height
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+// The clouds over the board: they drift at their own speeds and come back in from the right.
+class WarRaceBackgroud : public engine::Behaviour {
+public:
+    struct Cloude {
+        engine::Ref<engine::GameObject> root;
+        engine::Vector3 speed;   // per second, in the board's units
+    };
+    std::vector<Cloude> m_cloudArray;
+    float m_cloudOffsetY = 40;
+    float m_cloudMinX = -1400, m_cloundMaxX = 1400;
+    float m_cloudRanMin = -10, m_cloudRanMax = 10;
+    float ran = 0;
+
+    float RandomSpeed();
+
+protected:
+    void Update() override;
+};
+
 class WarRaceEnemyWindow : public BaseWindow {
 public:
     engine::Ref<engine::Text> m_title, m_reloadLabel, m_okLabel;
@@ -186,11 +216,15 @@ public:
     engine::Ref<WarTargetEnemyOne> m_selectedEnemyOne;
     bool m_moverEnabled = false;
     bool m_shown = false;   // the show sequence has ended
+    // The tap: press and release on one battle cell, each found by a ray from the pointer.
+    float m_mouseDistance = 15;
+    bool m_pressedMouse = false;
+    engine::Vector2 m_mousePositionStart;
+    engine::Ref<WarRaceMapOne> m_hittedOne;   // the cell under the press
     // The drag: one world unit per pixel, within the part of the board beyond the screen.
     engine::Vector2 m_viewSize{1920, 1080};
-    bool m_pressed = false;
-    bool m_dragged = false;   // the current or last press went more than 10 px: no tap
-    engine::Vector2 m_pressStart, m_pressLast;
+    bool m_dragPressed = false;
+    engine::Vector2 m_mousePosStart, m_mousePosLast;
 
     int SelectedMapTileId() const;
     void SetSelectedMapTileId(int id);
@@ -200,6 +234,8 @@ public:
     void UpdateBattleTiles(const std::vector<Player::PlayerWarRaceTile>& tiles);
     WarRaceMapOne* FindOne(int tileId) const;
     WarRaceMapOne* GetRandomOneOrNullOnBattleStatus() const;
+    // Forgets the cell under the press, so that its release taps nothing.
+    void ReleaseCapturedOne() { m_hittedOne = {}; }
 
     void OnClick_OneOpen(WarRaceMapOne& cell);
     void OnClick_BattleEnemy(WarTargetEnemyOne& card);
@@ -219,6 +255,9 @@ private:
     engine::Routine DoEnemyReload();
     engine::Routine DoStartBattle(std::int64_t enemyEID, int tileID);
     void SetBattleButtons(bool value);
+    void UpdateTap();
+    void UpdateDrag();
+    WarRaceMapOne* HitOne(engine::Vector2 screen) const;
     bool m_pending = false;     // an enemy, entry or preview call is out
     bool m_rejoined = false;    // this confirm has entered the war once after a refusal
 };
@@ -373,6 +412,24 @@ private:
 // The season result window under its lobby address.
 void RegisterWarRacePrefabs();
 
+// ---- advice window of the race tutorial ----
+
+class WarRaceDescWindow : public BaseWindow {
+public:
+    enum class Anchor { Advice1 = 0, Advice3 = 1 };
+
+    engine::Ref<engine::GameObject> m_root;
+    engine::Ref<engine::Image> m_image;
+    engine::Sprite m_advice01, m_advice02, m_advice03;
+    engine::Ref<engine::GameObject> m_leftRect, m_rightRect;
+    engine::Ref<engine::Text> m_leftDesc, m_rightDesc;
+
+    // Advice n (1, 2 or 3): its picture and, for 1 and 3, the two texts placed for it.
+    void SetAdvice(int n);
+    void IsVisibleRoot(bool value);
+    void isVisibleText(bool value);
+};
+
 // ---- scene ----
 
 class WarRaceScene : public BaseScene {
@@ -386,6 +443,7 @@ public:
     engine::Ref<WarRaceRecordWindow> m_recordWindow;
     engine::Ref<WarRaceBattleRecordWindow> m_battleRecordWindow;
     engine::Ref<WarRaceResultWindow> m_resultWindow;
+    engine::Ref<WarRaceDescWindow> m_descWindow;
     engine::Ref<engine::GameObject> m_ceasefireInfoRoot, m_warRaceDefeatBuff;
     engine::Ref<engine::Text> m_ceasefireLabel, m_defeatBuffLabel;
 
@@ -397,6 +455,7 @@ public:
     static std::string GetStringByBuffType(const Player::PlayerWarRaceInfoSideBuff& buff);
     WarRaceMapWindow* getMap() const { return m_mapWindow.Get(); }
     WarRaceResultWindow* GetResult() const { return m_resultWindow.Get(); }
+    WarRaceDescWindow* GetDesc() const { return m_descWindow.Get(); }
     bool IsShown() const { return m_shown; }
     // The view the scene shows: true for battle, false for ceasefire.
     bool IsBattleView() const { return m_battleView; }

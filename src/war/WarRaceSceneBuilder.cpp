@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/input/Physics2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,12 @@ WarRaceMapOne& MakeCell(engine::Scene& scene, engine::GameObject& parent, int k)
         arrow.gameObject().SetActive(false);
         cell.m_buffArrows.emplace_back(&arrow);
     }
+    // The board takes its taps by ray, so nothing on a cell catches the pointer as UI.
+    go.ForEachInHierarchy([](engine::GameObject& part) {
+        if (auto* image = part.GetComponent<engine::Image>()) image->SetRaycastTarget(false);
+        if (auto* text = part.GetComponent<engine::Text>()) text->SetRaycastTarget(false);
+    });
+    go.AddComponent<engine::BoxCollider2D>().size = {140, 110};
     (void)k;
     return cell;
 }
@@ -294,6 +301,33 @@ WarRaceResultWindow& WarRaceResultWindow::Build(engine::Scene& scene, engine::Ga
     return window;
 }
 
+// The race tutorial's advice: a picture per step with two texts beside it, over the whole screen.
+static WarRaceDescWindow& BuildDescWindow(engine::Scene& scene, engine::GameObject& parent) {
+    auto& go = scene.CreateUIObject("WarRaceDescWindow", &parent);
+    go.rectTransform()->sizeDelta = {1920, 1080};
+    go.SetActive(false);
+    auto& window = go.AddComponent<WarRaceDescWindow>();
+    auto& root = scene.CreateUIObject("Root", &go);
+    root.rectTransform()->sizeDelta = {1920, 1080};
+    window.m_root = &root;
+    auto& image = Panel(scene, "Image", root, 0, 0, 900, 500, {0.85f, 0.85f, 0.9f, 1});
+    window.m_image = image.GetComponent<engine::Image>();
+    const char* names[] = {"img_war_advice_01", "img_war_advice_02", "img_war_advice_03"};
+    engine::Sprite* sprites[] = {&window.m_advice01, &window.m_advice02, &window.m_advice03};
+    for (int k = 0; k < 3; ++k) {
+        sprites[k]->name = names[k];
+        sprites[k]->size = {900, 500};
+    }
+    auto frame = [&](const char* name, engine::Ref<engine::GameObject>& rect, engine::Ref<engine::Text>& text) {
+        auto& box = Panel(scene, name, image, 0, 0, 420, 160, {0, 0, 0, 0.75f});
+        rect = &box;
+        text = &Label(scene, "Desc", box, 0, 0, 400, 150);
+    };
+    frame("Left", window.m_leftRect, window.m_leftDesc);
+    frame("Right", window.m_rightRect, window.m_rightDesc);
+    return window;
+}
+
 void WarRaceScene::Build(engine::Scene& scene) {
     auto& sceneRoot = scene.CreateObject("WarRaceScene");
     sceneRoot.SetActive(false);
@@ -309,6 +343,22 @@ void WarRaceScene::Build(engine::Scene& scene) {
     tiles.rectTransform()->sizeDelta = {2400, 1400};
     map.m_tileRoot = &tiles;
     for (int k = 0; k < kCells; ++k) map.m_oneArray.emplace_back(&MakeCell(scene, tiles, k));
+    // Decorations: bobbing rocks on the board and clouds drifting over it; none of them takes the pointer.
+    const engine::Vector2 crumbs[] = {{-1050, 560}, {980, 590}, {-1000, -600}, {1060, -560}};
+    for (const auto& at : crumbs) {
+        auto& crumb = Panel(scene, "Crumb", mapGo, at.x, at.y, 90, 60, {0.45f, 0.4f, 0.3f, 1});
+        crumb.GetComponent<engine::Image>()->SetRaycastTarget(false);
+        crumb.AddComponent<WarRaceMapCrumbsOne>();
+    }
+    auto& clouds = scene.CreateUIObject("Clouds", &mapGo);
+    clouds.rectTransform()->sizeDelta = {2400, 1400};
+    auto& background = clouds.AddComponent<WarRaceBackgroud>();
+    const float cloudX[] = {-900, 100, 1000}, cloudY[] = {450, -150, 250}, cloudSpeed[] = {-30, -45, -20};
+    for (int c = 0; c < 3; ++c) {
+        auto& cloud = Panel(scene, "Cloud", clouds, cloudX[c], cloudY[c], 320, 120, {1, 1, 1, 0.25f});
+        cloud.GetComponent<engine::Image>()->SetRaycastTarget(false);
+        background.m_cloudArray.push_back({&cloud, {cloudSpeed[c], 0, 0}});
+    }
 
     auto& info = BuildInfo(scene, canvasGo);
     auto& medalGo = Panel(scene, "WarRaceMedal", canvasGo, 760, -440, 380, 120, {0.1f, 0.12f, 0.2f, 0.9f});
@@ -337,6 +387,7 @@ void WarRaceScene::Build(engine::Scene& scene) {
     auto& battleRecord = BuildBattleRecordWindow(scene, popupRoot);
     auto& record = BuildRecordWindow(scene, popupRoot);
     auto& result = WarRaceResultWindow::Build(scene, popupRoot);
+    auto& desc = BuildDescWindow(scene, popupRoot);
 
     auto& race = sceneRoot.AddComponent<WarRaceScene>();
     race.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
@@ -346,6 +397,7 @@ void WarRaceScene::Build(engine::Scene& scene) {
     race.m_recordWindow = &record;
     race.m_battleRecordWindow = &battleRecord;
     race.m_resultWindow = &result;
+    race.m_descWindow = &desc;
     race.m_ceasefireInfoRoot = &ceasefire;
     race.m_ceasefireLabel = &ceasefireLabel;
     race.m_warRaceDefeatBuff = &buff;

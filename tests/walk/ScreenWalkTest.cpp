@@ -2941,7 +2941,8 @@ TEST_F(RaceWarWalkTest, TheRaceWarMapEnemiesRecordsRankingAndSeasonResultShowRea
     ASSERT_TRUE(Pump([&] { return !result.IsShow(); }, 10s));
     Stop("race war map");
     auto& map = *race()->getMap();
-    TapOn(map.GetRandomOneOrNullOnBattleStatus()->m_btnBattle.Get());
+    // The board takes its taps by ray, not through the UI.
+    engine::testing::TapAt(World(), engine::testing::ScreenCenterOf(map.GetRandomOneOrNullOnBattleStatus()->gameObject()));
     ASSERT_TRUE(Pump([&] { return map.m_enemyWindow->m_buttonRoot->activeInHierarchy(); }, 10s));
     Stop("race enemy choice");
     Norvik::BackButtonStack::Instance()->Play();
@@ -2959,7 +2960,16 @@ TEST_F(RaceWarWalkTest, TheRaceWarMapEnemiesRecordsRankingAndSeasonResultShowRea
     TapOn(ranking.m_endRewardButton.Get());
     ASSERT_TRUE(Pump([&] { return ranking.m_rewardInfoWindow->IsShow(); }, 10s));
     Stop("race season rewards");
-    EXPECT_GE(visited.size(), 6u);
+    // The advice of the race tutorial, steps 1 and 3 with their texts.
+    auto& desc = *race()->GetDesc();
+    desc.Show();
+    desc.SetAdvice(1);
+    ASSERT_TRUE(Pump([&] { return desc.IsShow() && desc.m_leftDesc->gameObject().activeInHierarchy(); }, 10s));
+    Stop("race advice 1");
+    desc.SetAdvice(3);
+    World().Step(2);
+    Stop("race advice 3");
+    EXPECT_GE(visited.size(), 8u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 

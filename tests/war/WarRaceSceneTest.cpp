@@ -16,6 +16,7 @@
 #include "ui/UIButtonOne.h"
 
 #include "engine/input/Input.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -30,36 +31,8 @@ using namespace Norvik::War;
 using Norvik::SceneKind;
 using Norvik::Player::PlayerWarRace;
 
-// Stands in for the ready room of a race fight: sends the attack and goes back to the scene of the kind.
-class RaceReadyRoom : public Norvik::BaseScene {
-public:
-    Norvik::SceneKind GetSceneKind() const override { return Norvik::SceneKind::WarSituationRoom; }
-    static void Build(engine::Scene& scene) { scene.CreateObject("RaceReadyRoom").AddComponent<RaceReadyRoom>(); }
-
-protected:
-    void Start() override { StartRoutine(DoBattle()); }
-
-private:
-    engine::Routine DoBattle() {
-        engine::Ref<RaceReadyRoom> self(this);
-        auto* controller = Norvik::GameController::Instance();
-        while (self && controller->IsChangingScene()) co_await engine::NextFrame();
-        if (!self || Norvik::Player::PlayerWarSituation::Instance().GetWarKind() != Norvik::Player::PlayerWarKind::RaceTile) co_return;
-        auto done = std::make_shared<bool>(false);
-        std::make_shared<Norvik::Network::HttpAction_WarBattle_Enemy>(self)
-            ->OnCompleted([done](const Norvik::Network::HttpResponse&) { *done = true; })
-            ->RequestAsync();
-        while (self && !*done) co_await engine::NextFrame();
-        if (self) controller->ChangeSceneAsync(*this, Norvik::Player::PlayerWarSituation::Instance().GetScene());
-    }
-};
-
 class WarRaceSceneTest : public WarModeTest {
 protected:
-    void SetUp() override {
-        WarModeTest::SetUp();
-        Norvik::SceneLoader::RegisterScene(SceneKind::WarSituationRoom, &RaceReadyRoom::Build);
-    }
     WarRaceScene* Scene() { return World().FindObjectOfType<WarRaceScene>(); }
     WarRaceMapWindow& Map() { return *Scene()->m_mapWindow.Get(); }
     WarRaceMapOne& Cell(int k) { return *Map().m_oneArray[k].Get(); }
@@ -235,7 +208,7 @@ TEST_F(WarRaceSceneTest, EnemiesReloadAndConfirmEnterFirstThenFightAndComeBack) 
     ASSERT_TRUE(Click(cards[1]->m_btnClick));
     ASSERT_TRUE(Click(Enemies().m_okButton));
     Click(Enemies().m_okButton);   // a double tap
-    ASSERT_TRUE(InScene(SceneKind::WarSituationRoom) || InScene(SceneKind::WarRace));
+    ASSERT_TRUE(InScene(SceneKind::WarSituationRoom));
     EXPECT_EQ(CountMethod("mutation War_Enter 1002"), 1);
     EXPECT_EQ(CountMethod("mutation War_BattlePreview 100"), 1);
     EXPECT_EQ(Arg("War_BattlePreview", "EnemyEID"), "9002");
@@ -244,8 +217,11 @@ TEST_F(WarRaceSceneTest, EnemiesReloadAndConfirmEnterFirstThenFightAndComeBack) 
     EXPECT_EQ(situation.GetWarKind(), Norvik::Player::PlayerWarKind::RaceTile);
     ASSERT_TRUE(situation.Header());
     EXPECT_EQ(situation.Header()->enemyId, 9002);
-    ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattleEnemy 100") == 1; }));
-    ASSERT_TRUE(InScene(SceneKind::WarRace)) << "the fight returns to the race war";
+    // The ready room's start sends the race attack with the preview's enemy and tile.
+    ASSERT_TRUE(StartAndSkipTheBattle(SceneKind::WarRace)) << "the fight returns to the race war";
+    EXPECT_EQ(CountMethod("mutation War_BattleEnemy 100"), 1);
+    EXPECT_EQ(Arg("War_BattleEnemy", "EnemyEID"), "9002");
+    EXPECT_EQ(Arg("War_BattleEnemy", "TileID"), "101");
     ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown(); }));
 }
 
@@ -277,9 +253,9 @@ TEST_P(WarRacePreviewRefusalTest, PreviewRefusal) {
         EXPECT_TRUE(Shown(Enemies().m_buttonRoot)) << "the window stays";
     } else {
         EXPECT_TRUE(Toasted(Status(1004)));
-        // Entered once more, then the preview again, which goes through to the fight.
+        // Entered once more, then the preview again, which goes on to the ready room.
         ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattlePreview 100") == 1; }));
-        EXPECT_TRUE(InScene(SceneKind::WarRace));
+        EXPECT_TRUE(InScene(SceneKind::WarSituationRoom));
     }
     EXPECT_EQ(enters() - entersBefore, c.enters);
     EXPECT_EQ(CountMethod("mutation War_BattlePreview " + std::to_string(c.status)), 1);
@@ -288,16 +264,6 @@ TEST_P(WarRacePreviewRefusalTest, PreviewRefusal) {
 INSTANTIATE_TEST_SUITE_P(Refusals, WarRacePreviewRefusalTest,
                          ::testing::Values(RefusalCase{1004, true, 0}, RefusalCase{1004, false, 2}, RefusalCase{1013, true, 0},
                                            RefusalCase{1014, false, 1}));
-
-TEST_F(WarRaceSceneTest, ATapUnderAnOpenWindowIsIgnored) {
-    EnterRace();
-    ASSERT_TRUE(Click(Info().m_btnRecord));
-    auto& records = *Scene()->m_battleRecordWindow.Get();
-    ASSERT_TRUE(Pump([&] { return records.gameObject().activeInHierarchy(); }));
-    Click(Cell(0).m_btnBattle);
-    World().Step(3);
-    EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
-}
 
 TEST_F(WarRaceSceneTest, BattleRecordsReplayRevengeAndShare) {
     EnterRace();
@@ -432,7 +398,7 @@ TEST_F(WarRaceRewardTest, PendingSeasonResultOpensAndOkAddsTheMedalsOnce) {
 
 namespace wartest {
 
-TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBoundsAndNeverTaps) {
+TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBounds) {
     EnterRace();
     auto& input = engine::Input::Get();
     auto* rt = Map().gameObject().rectTransform();
@@ -444,11 +410,8 @@ TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBoundsAndNeverTaps) {
     const auto moved = rt->anchoredPosition() - before;
     EXPECT_FLOAT_EQ(std::fabs(moved.x), 30.0f) << "one unit per pixel";
     EXPECT_FLOAT_EQ(std::fabs(moved.y), 20.0f);
-    // The release over a battle tile after the drag opens nothing.
-    Click(Cell(0).m_btnBattle);
     input.PointerUp();
-    World().Step(3);
-    EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
+    World().Step(1);
     // A long drag stops at the board's edge: (2400 - 1920) / 2 across.
     input.PointerDown({0, 0});
     World().Step(1);
@@ -457,12 +420,148 @@ TEST_F(WarRaceSceneTest, ADragMovesTheBoardWithinItsBoundsAndNeverTaps) {
     input.PointerUp();
     World().Step(1);
     EXPECT_FLOAT_EQ(std::fabs(rt->anchoredPosition().x), 240.0f);
-    // A press without a move taps again.
-    input.PointerDown({500, 500});
+}
+
+// A tap on the board: pressed on one cell, moved by `move` pixels, released over another or the same.
+struct TapCase {
+    const char* name;
+    int pressCell, releaseCell;
+    float move;
+    bool overWindow;   // the battle record window is open
+    bool opens;
+};
+
+class WarRaceTapTest : public WarRaceSceneTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(WarRaceTapTest, Tap) {
+    const auto c = GetParam();
+    EnterRace();
+    if (c.overWindow) {
+        ASSERT_TRUE(Click(Info().m_btnRecord));
+        ASSERT_TRUE(Pump([&] { return Scene()->m_battleRecordWindow->gameObject().activeInHierarchy(); }));
+        World().Step(2);
+    }
+    auto at = [&](int k) {
+        const auto p = Cell(k).gameObject().transform().position();
+        return engine::Vector2{p.x, p.y};
+    };
+    // Held still, the board cannot turn the move to another tile into a drag.
+    if (c.releaseCell != c.pressCell) Map().m_moverEnabled = false;
+    auto& input = engine::Input::Get();
+    const auto start = at(c.pressCell);
+    input.PointerDown(start);
     World().Step(1);
-    ASSERT_TRUE(Click(Cell(0).m_btnBattle));
-    input.PointerUp();
-    EXPECT_TRUE(Pump([&] { return CountMethod("mutation War_GetEnemyInfoList 100") == 1; }));
+    // The board follows the pointer, so a move stays over the pressed cell.
+    const auto release = c.releaseCell == c.pressCell ? start + engine::Vector2{c.move, 0} : at(c.releaseCell);
+    input.PointerMove(release);
+    World().Step(1);
+    input.PointerUp(release);
+    World().Step(1);
+    if (c.opens) {
+        EXPECT_TRUE(Pump([&] { return Shown(Enemies().m_buttonRoot); }));
+        EXPECT_EQ(Arg("War_GetEnemyInfoList", "TileID"), std::to_string(Cell(c.pressCell).TileId()));
+    } else {
+        World().Step(5);
+        EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, WarRaceTapTest,
+                         ::testing::Values(TapCase{"OnABattleTile", 0, 0, 0, false, true}, TapCase{"AfterAShortMove", 0, 0, 8, false, true},
+                                           TapCase{"DroppedByADrag", 0, 0, 11, false, false},
+                                           TapCase{"EndingOnAnotherTile", 0, 1, 0, false, false},
+                                           TapCase{"OnAnAnnouncedTile", 3, 3, 0, false, false},
+                                           TapCase{"UnderAnOpenWindow", 0, 0, 0, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The race tutorial's advice window: picture n, and for 1 and 3 two texts placed for them.
+TEST_F(WarRaceSceneTest, AdviceShowsEachStepsPictureAndTexts) {
+    EnterRace();
+    auto& desc = *Scene()->GetDesc();
+    desc.Show();
+    World().Step(2);
+    struct Case {
+        int n;
+        const char *left, *right;
+        const char* sprite;
+        engine::Vector2 leftAnchor, rightAnchor, leftPosition, rightPosition;
+        engine::TextAnchorKind leftAlign, rightAlign;
+    };
+    using A = engine::TextAnchorKind;
+    const Case cases[] = {
+        {1, "info_war_guide1", "info_war_guide2", "img_war_advice_01", {0, 1}, {1, 0}, {120, -100}, {-110, 120}, A::MiddleRight, A::MiddleLeft},
+        {2, nullptr, nullptr, "img_war_advice_02", {0, 1}, {1, 0}, {120, -100}, {-110, 120}, A::MiddleRight, A::MiddleLeft},
+        {3, "info_war_guide3", "info_war_guide4", "img_war_advice_03", {0, 0}, {1, 0}, {70, 10}, {-70, 10}, A::MiddleCenter, A::MiddleCenter},
+        {0, nullptr, nullptr, nullptr, {0, 0}, {1, 0}, {70, 10}, {-70, 10}, A::MiddleCenter, A::MiddleCenter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        desc.SetAdvice(c.n);
+        EXPECT_EQ(desc.m_image->enabled(), c.sprite != nullptr);
+        EXPECT_EQ(desc.m_image->sprite() ? desc.m_image->sprite()->name : std::string(), c.sprite ? c.sprite : "");
+        EXPECT_EQ(desc.m_leftDesc->gameObject().activeInHierarchy(), c.left != nullptr);
+        EXPECT_EQ(TextOf(desc.m_leftDesc), c.left ? Term(c.left) : "");
+        EXPECT_EQ(TextOf(desc.m_rightDesc), c.right ? Term(c.right) : "");
+        // Steps without texts leave the frames where the last one put them.
+        auto* left = desc.m_leftRect->rectTransform();
+        auto* right = desc.m_rightRect->rectTransform();
+        EXPECT_EQ(left->anchorMin, c.leftAnchor);
+        EXPECT_EQ(left->anchorMax, c.leftAnchor);
+        EXPECT_EQ(right->anchorMin, c.rightAnchor);
+        EXPECT_EQ(left->anchoredPosition(), c.leftPosition);
+        EXPECT_EQ(right->anchoredPosition(), c.rightPosition);
+        EXPECT_EQ(desc.m_leftDesc->alignment(), c.leftAlign);
+        EXPECT_EQ(desc.m_rightDesc->alignment(), c.rightAlign);
+    }
+    EXPECT_EQ(desc.m_leftRect->rectTransform()->pivot, (engine::Vector2{0.5f, 0.5f}));
+    desc.SetAdvice(1);
+    EXPECT_EQ(desc.m_leftRect->rectTransform()->pivot, (engine::Vector2{1, 0}));
+    EXPECT_EQ(desc.m_rightRect->rectTransform()->pivot, (engine::Vector2{0, 1}));
+    EXPECT_NE(Term("info_war_guide1"), "info_war_guide1") << "the sample pack holds the advice";
+    desc.IsVisibleRoot(false);
+    EXPECT_FALSE(Shown(desc.m_root));
+}
+
+// The board's decorations: rocks bob by 5 to 10 pixels and back, clouds drift and re-enter from the right.
+TEST_F(WarRaceSceneTest, CloudsDriftAndComeBackAndCrumbsBob) {
+    EnterRace();
+    auto* sky = World().FindObjectOfType<WarRaceBackgroud>();
+    ASSERT_NE(sky, nullptr);
+    ASSERT_GE(sky->m_cloudArray.size(), 2u);
+    auto& drifting = sky->m_cloudArray[0].root->transform();
+    auto& leaving = sky->m_cloudArray[1].root->transform();
+    sky->m_cloudArray[1].speed = {-30, 0, 0};
+    drifting.SetLocalPosition({0, 100, 0});
+    leaving.SetLocalPosition({sky->m_cloudMinX + 0.1f, 200, 0});
+    const float dt = 0.1f;
+    World().StepBy(dt);
+    EXPECT_NEAR(drifting.localPosition().x, sky->m_cloudArray[0].speed.x * dt, 1e-3);
+    EXPECT_FLOAT_EQ(drifting.localPosition().y, 100);
+    EXPECT_NEAR(leaving.localPosition().x, sky->m_cloudMinX + 0.1f - 3 + (sky->m_cloundMaxX - sky->m_cloudMinX), 1e-3) << "back in from the right";
+    EXPECT_LE(std::fabs(leaving.localPosition().y - 200), sky->m_cloudOffsetY);
+
+    auto crumbs = World().FindObjectsOfType<WarRaceMapCrumbsOne>();
+    ASSERT_FALSE(crumbs.empty());
+    // Over several bobs each rock spans 0.05 to 0.1 units of 100 pixels.
+    std::vector<float> low(crumbs.size(), 1e9f), high(crumbs.size(), -1e9f);
+    for (int frame = 0; frame < 600; ++frame) {
+        World().Step(1);
+        for (std::size_t k = 0; k < crumbs.size(); ++k) {
+            const float y = crumbs[k]->transform().position().y;
+            low[k] = std::min(low[k], y);
+            high[k] = std::max(high[k], y);
+        }
+    }
+    for (std::size_t k = 0; k < crumbs.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(high[k] - low[k], 4.9f);
+        EXPECT_LE(high[k] - low[k], 10.01f);
+    }
+    auto* first = &crumbs[0]->transform();
+    ASSERT_TRUE(engine::IsTweening(first));
+    engine::Destroy(&crumbs[0]->gameObject());
+    World().Step(2);
+    EXPECT_FALSE(engine::IsTweening(first)) << "the bob ends with its object";
 }
 
 } // namespace wartest
