@@ -115,7 +115,7 @@ engine::Routine TutorialSequenceScienceResearch::DoProgress() {
 
     engine::Ref<Science::TechnologyOwn> tree(panel ? panel->GetOwn() : nullptr);
     {
-        engine::Routine wait = DoTutorialWaitShort([tree] { return !tree || tree->GetOneOrNull(kTechId); });
+        engine::Routine wait = DoTutorialWaitShort([tree] { return !tree || (!tree->IsLayingOut() && tree->GetOneOrNull(kTechId)); });
         co_await std::move(wait);
     }
     engine::Ref<Science::TechnologyOwnOne> node(tree ? tree->GetOneOrNull(kTechId) : nullptr);
