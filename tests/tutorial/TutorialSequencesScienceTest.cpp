@@ -3,8 +3,7 @@
 #include "TutorialFixture.h"
 #include "support/StandinWorld.h"
 
-#include "tutorial/IDialogTalk.h"
-#include "tutorial/IDialogTip.h"
+#include "TutorialRecorder.h"
 #include "tutorial/TutorialSequencesScience.h"
 
 #include "core/SceneLoader.h"
@@ -77,28 +76,6 @@ TEST_F(TutorialFixture, ResearchIsOfferedOnceTheEarlierSequencesAreDone) {
     Records(records);
     EXPECT_EQ(manager->GetSeqOnPlayable(), manager->GetSeqOrNull(1021));
 }
-
-// The overlay's talk and tip as this test sees them: a talk ends at once, each is written down.
-class Recorder final : public engine::Behaviour, public IDialogTalk, public IDialogTip {
-public:
-    std::vector<int> voices;
-    std::vector<std::int64_t> tips;
-    bool tipShown = false;
-
-    engine::Routine DoPlayPrologue(EmpireSideKind, std::vector<int>, std::vector<CampaignDialogueLine>, std::function<void()> completed) override {
-        if (completed) completed();
-        co_return;
-    }
-    void Close() override {}
-    engine::Routine DoPlayTutorial(EmpireSideKind, std::string, int, WordsMent ment) override {
-        voices.push_back(std::stoi(ment.voice_file.empty() ? "0" : ment.voice_file));
-        co_return;
-    }
-    void SetTip(std::int64_t tipId) override { tips.push_back(tipId); }
-    void SetPosition(PositionKind) override {}
-    bool IsActive() const override { return tipShown; }
-    void IsActive(bool active) override { tipShown = active; }
-};
 
 class ScienceTutorialStandinTest : public boottest::StandinWorldTest {
 protected:
