@@ -6,6 +6,7 @@
 #include "TutorialRecorder.h"
 #include "tutorial/TutorialSequencesScience.h"
 
+#include "core/GameTimer.h"
 #include "core/SceneLoader.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerTutorial.h"
@@ -109,6 +110,37 @@ protected:
                 }
         }
     }
+    // Plays the reinforcement sequence from the lobby to its OK arrow (or to where the start call ends
+    // it); answers the plus taps made.
+    int PlayReinforcementToItsOkButton(Recorder& recorder) {
+        auto* manager = Manager();
+        manager->SetDlgTalk(&recorder);
+        manager->SetDlgTip(&recorder);
+        DoneBefore(1101);
+        auto veteran = std::make_shared<Player::PlayerEmpire::Info>(EmpireInfo());
+        veteran->level = 10;
+        Player::PlayerEmpire::Instance()->UpdateInfo(veteran, true);
+
+        CloseEntryPopups();
+        EXPECT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+        EXPECT_EQ(manager->GetToast()->Message(), "Reinforce");
+        TapArrow("the lobby's science button");
+        EXPECT_EQ(recorder.voices, (std::vector<int>{701613}));
+        EXPECT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Science) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+        TapArrow("the reinforcement entry");
+        TapArrow("the first building reinforcement");
+        EXPECT_EQ(recorder.tips, (std::vector<std::int64_t>{140}));
+        auto* arrow = manager->GetButtonArrow();
+        int plusTaps = 0;
+        // The plus button until the window's choice is full, then the OK button under tip 141.
+        while (plusTaps < 50 && Pump([&] { return arrow->IsActive() || !manager->IsActive(); }, 10s) && manager->IsActive()) {
+            if (!recorder.tips.empty() && recorder.tips.back() == 141) break;
+            EXPECT_FALSE(GameTimer::Instance()->Pause) << "the timer runs while the action points are chosen";
+            TapArrow("the plus button");
+            ++plusTaps;
+        }
+        return plusTaps;
+    }
     const Player::PlayerEmpire::Info& EmpireInfo() { return *Player::PlayerEmpire::Instance()->GetInfo(); }
 };
 
@@ -165,6 +197,53 @@ TEST_F(ScienceTutorialStandinTest, ResearchIsLedFromTheLobbyToTheRewardWithTheTu
     EXPECT_FALSE(TutorialManager::IsActiveId(1021));
     EXPECT_FALSE(arrow->IsActive());
     EXPECT_EQ(server->Service().Tutorials().StatusOf(EmpireInfo().uid, 1021), "R");
+}
+
+TEST_F(ScienceTutorialStandinTest, ReinforcementKeepsTheTimerPausedUntilItIsSentAndEndsOnTheScienceScreen) {
+    SignInToLobby();
+    auto* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    auto& recorder = manager->gameObject().AddComponent<Recorder>();
+    const int plusTaps = PlayReinforcementToItsOkButton(recorder);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(plusTaps, 0) << "the sample window starts below its maximum";
+    EXPECT_EQ(recorder.tips.back(), 141);
+    auto* timer = GameTimer::Instance();
+    auto* arrow = manager->GetButtonArrow();
+    EXPECT_TRUE(timer->Pause) << "paused from the start call";
+    EXPECT_EQ(server->Service().Tutorials().StatusOf(EmpireInfo().uid, 1101), "S");
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the reinforcement's OK button"));
+    ASSERT_TRUE(Pump([&] { return !timer->Pause; }, 5s)) << "the pause is released after the reinforcement";
+    const auto args = server->Service().LastArguments("Research_UpgradeByNum");
+    EXPECT_NE(std::find(args.begin(), args.end(), "Tutorial=1101"), args.end()) << "the reinforcement carries the tutorial id";
+    ASSERT_TRUE(Pump([&] { return Status(1101) == "C" || Status(1101) == "R"; }, 10s));
+
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1101";
+    EXPECT_EQ(recorder.tips.back(), 142);
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Reinforce complete");
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s));
+    EXPECT_EQ(Status(1101), "R");
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Science)) << "it ends on the science screen";
+    EXPECT_FALSE(arrow->IsActive());
+}
+
+TEST_F(ScienceTutorialStandinTest, ARefusedStartEndsTheReinforcementWithTheTimerRunning) {
+    SignInToLobby();
+    auto* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    auto& recorder = manager->gameObject().AddComponent<Recorder>();
+    server->Service().RefuseNext("Tutorial_Start", 1303);
+    PlayReinforcementToItsOkButton(recorder);
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 40s)) << "the refused start ends the tutorial";
+    EXPECT_FALSE(GameTimer::Instance()->Pause) << "the pause taken for the start call is released";
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_EQ(recorder.tips.back(), 140) << "no OK arrow after the refusal";
+    EXPECT_TRUE(server->Service().LastArguments("Research_UpgradeByNum").empty()) << "nothing was reinforced";
+    EXPECT_EQ(Status(1101), "N");
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Science)) << "the science screen is the player's";
 }
 
 } // namespace
