@@ -7,6 +7,7 @@
 #include "tutorial/TutorialSequencesScience.h"
 
 #include "core/GameTimer.h"
+#include "data/TutorialTables.h"
 #include "core/SceneLoader.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerTutorial.h"
@@ -197,6 +198,14 @@ TEST_F(ScienceTutorialStandinTest, ResearchIsLedFromTheLobbyToTheRewardWithTheTu
     EXPECT_FALSE(TutorialManager::IsActiveId(1021));
     EXPECT_FALSE(arrow->IsActive());
     EXPECT_EQ(server->Service().Tutorials().StatusOf(EmpireInfo().uid, 1021), "R");
+    EXPECT_EQ(recorder.tips, (std::vector<std::int64_t>{130, 131, 132}));
+    for (const auto tip : recorder.tips) {
+        SCOPED_TRACE(tip);
+        const auto* row = TutorialGuideTable::Instance().GetInfoById(tip);
+        ASSERT_NE(row, nullptr) << "the tip would read its fallback";
+        EXPECT_EQ(row->tutorial_id, 1021);
+    }
+    EXPECT_EQ(TutorialGuideTable::Instance().GetInfoById(131)->text, "Start the research.");
 }
 
 TEST_F(ScienceTutorialStandinTest, ReinforcementKeepsTheTimerPausedUntilItIsSentAndEndsOnTheScienceScreen) {
