@@ -1747,6 +1747,24 @@ def tables():
     tutorial_terms = {"toast_tutorial_%04d" % i: t(en + " complete", ko + " 완료") for i, en, ko in tutorial_titles}
     assert not set(tutorial_terms) & set(TERMS), "tutorial terms are new"
     TERMS.update(tutorial_terms)
+
+    # ---- Science and bounty sequences: their guide tips and the aide's opening lines ----
+    d["tutorial_guide"]["tutorialguides"]["tutorialguide"] += [
+        {"id": 130, "tutorial_id": 1021, "step": 1, "text": t("Open the weapon technologies.", "무기 기술을 여세요.")},
+        {"id": 131, "tutorial_id": 1021, "step": 2, "text": t("Start the research.", "연구를 시작하세요.")},
+        {"id": 132, "tutorial_id": 1021, "step": 3, "text": t("Research makes your weapons stronger.", "연구로 무기가 강해집니다.")},
+        {"id": 140, "tutorial_id": 1101, "step": 1, "text": t("Choose a building reinforcement.", "건물 강화를 고르세요.")},
+        {"id": 141, "tutorial_id": 1101, "step": 2, "text": t("Spend the action points.", "행동력을 사용하세요.")},
+        {"id": 142, "tutorial_id": 1101, "step": 3, "text": t("Reinforcements raise your buildings.", "강화로 건물이 좋아집니다.")},
+        {"id": 200, "tutorial_id": 1221, "step": 1, "text": t("Choose a wanted target.", "현상 수배 대상을 고르세요.")},
+        {"id": 201, "tutorial_id": 1221, "step": 2, "text": t("The bounty is yours.", "현상금을 획득했습니다.")},
+        {"id": 202, "tutorial_id": 1221, "step": 3, "text": t("The target escaped. Try again.", "대상이 도망쳤습니다. 다시 도전하세요.")}]
+    for group in d["aide_words"]["aide_words"]["heroment"]:
+        for side in ("701", "702"):
+            group["ments"] += [
+                ment(9, "talk", "idle", side + "606", t("Research opens new weapons. Let us start one.", "연구로 새 무기를 엽니다. 시작해 봅시다.")),
+                ment(9, "talk", "idle", side + "613", t("Action points can reinforce our buildings.", "행동력으로 건물을 강화할 수 있습니다.")),
+                ment(9, "talk", "idle", side + "616", t("Bounty targets pay well. Let us hunt one.", "현상금 대상은 보상이 좋습니다. 사냥해 봅시다."))]
     return d
 
 

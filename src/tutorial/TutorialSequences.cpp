@@ -24,6 +24,8 @@
 #include "player/PlayerWarRace.h"
 #include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialSequencesScience.h"
+#include "tutorial/TutorialSequencesWar.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIEquipSlot.h"
 
@@ -472,14 +474,14 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
         return seq.IsPlayableWithLevel(1002, 0) && empire && empire->a_point > 9 && empire->gold > 9999 && empire->mineral > 4999;
     }, true));
     list.push_back(std::make_unique<TutorialSequenceWarCampaign1>(manager));
-    list.push_back(unscripted("TutorialSequenceScienceResearch", {1021}, 0));
+    list.push_back(std::make_unique<TutorialSequenceScienceResearch>(manager));
     list.push_back(unscripted("TutorialSequenceRecruitHero", {1031}, 0));
     list.push_back(unscripted("TutorialSequenceHeroTraining", {1121}, 0));
     list.push_back(unscripted("TutorialSequenceFleetMake", {1042}, 0));
     list.push_back(unscripted("TutorialSequencePresetEdit", {1051, 1041}, 0));
     list.push_back(unscripted("TutorialSequencePresetShip", {1041}, 0));
     list.push_back(std::make_unique<TutorialSequenceWarCampaign2>(manager));
-    list.push_back(unscripted("TutorialSequenceScienceReinforce", {1101}, 10));
+    list.push_back(std::make_unique<TutorialSequenceScienceReinforce>(manager));
     list.push_back(unscripted("TutorialSequenceWarRace", {1111}, 10, [](const TutorialSequence&) {
         const auto schedule = Player::PlayerWarRace::Instance().RxInfoSchedule().Value();
         return TutorialCanBattle() && schedule && schedule->status == "B";
@@ -502,7 +504,7 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
     list.push_back(unscripted("TutorialSequenceIslandDevelop", {1212}, 20,
                               [](const TutorialSequence&) { return IslandCount({Player::PlayerIslandStatus::Occupy}) > 0; }));
     // Never offered by the list; its steps belong to the bounty hunt.
-    list.push_back(unscripted("TutorialSequenceWarBounty", {1221}, 40, [](const TutorialSequence&) { return false; }, true));
+    list.push_back(std::make_unique<TutorialSequenceWarBounty>(manager));
     list.push_back(unscripted("TutorialSequenceGremlinPendant", {1311}, 20, [](const TutorialSequence&) {
         return Player::PlayerGremlin::Instance().Count() > 0 && Player::PlayerPendant::Instance().Count() > 0;
     }));
