@@ -101,6 +101,11 @@ bool TutorialSequenceIslandBase::IsPlayable_1001(std::int64_t id) const { return
 
 Island::IslandScene* TutorialSequenceIslandBase::IslandSceneOrNull() const { return FindScene(&TutorialLinkFromScene::GetIsland); }
 
+bool TutorialSequenceIslandBase::IsIslandSceneReady() const {
+    const auto* scene = IslandSceneOrNull();
+    return scene && scene->IsShown() && !scene->IsDoingFunction() && Island::IslandWorldWindow::UNLOCK_INPUT;
+}
+
 Island::IslandInfoWindow* TutorialSequenceIslandBase::InfoPanel() const {
     auto* scene = IslandSceneOrNull();
     auto* manage = scene ? scene->GetManage() : nullptr;
@@ -132,6 +137,11 @@ engine::Routine TutorialSequenceIslandBase::DoOpenIsland(const char* tag, int vo
         engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Island);
         co_await std::move(step);
     }
+    {
+        // The world map takes taps once the scene has shown itself.
+        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
+        co_await std::move(wait);
+    }
     co_await engine::Seconds(settle);
 }
 
@@ -149,7 +159,7 @@ engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {
     {
         engine::Routine wait = DoSettle([this] {
             auto* scene = IslandSceneOrNull();
-            return scene && scene->GetWorld() && scene->GetWorld()->GetOneNotAssignedHero();
+            return IsIslandSceneReady() && scene->GetWorld() && scene->GetWorld()->GetOneNotAssignedHero();
         });
         co_await std::move(wait);
     }
@@ -166,6 +176,10 @@ engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {
 
 engine::Routine TutorialSequenceIslandBase::DoSelectHeroAtInfoPanel() {
     ShowTip(102, PositionKind::Middle);
+    {
+        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
+        co_await std::move(wait);
+    }
     auto* scene = IslandSceneOrNull();
     auto* info = InfoPanel();
     engine::Ref<Island::IslandInfoWindow> panel(info);
@@ -226,7 +240,7 @@ engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandH
             auto* info = InfoPanel();
             auto* view = info ? info->GetView() : nullptr;
             auto* visit = view ? view->BtnVisitOne() : nullptr;
-            return visit && visit->gameObject().activeInHierarchy();
+            return IsIslandSceneReady() && visit && visit->gameObject().activeInHierarchy();
         });
         co_await std::move(wait);
     }
@@ -253,7 +267,8 @@ engine::Routine TutorialSequenceIslandBase::DoSelectCityHall() {
     auto* cityHall = building && building->GetOwn() ? building->GetOwn()->GetCityHall() : nullptr;
     engine::Ref<Island::BuildingScene> scene(building);
     engine::Ref<Island::BuildingOne> hall(cityHall);
-    engine::Routine click = DoClick(building ? building->GetCamera() : nullptr, ObjectOf(cityHall), true, ArrowKind::Down, [this, scene, hall] {
+    // The arrow is placed on the screen through the scene's 3D camera; the overlay needs no other.
+    engine::Routine click = DoClick(nullptr, ObjectOf(cityHall), true, ArrowKind::Down, [this, scene, hall] {
         if (scene && hall) scene->OnClick_Select_BuildingOne(*hall);
         HideTip();
     });
@@ -272,7 +287,7 @@ engine::Routine TutorialSequenceIslandBase::DoUpgradeBuilding() {
     }
     auto* view = window ? window->GetView() : nullptr;
     {
-        engine::Routine click = DoClick(building ? building->GetCamera() : nullptr, ObjectOf(view ? view->BtnOk() : nullptr), false, ArrowKind::Down,
+        engine::Routine click = DoClick(nullptr, ObjectOf(view ? view->BtnOk() : nullptr), false, ArrowKind::Down,
                                         [this, window] {
                                             if (auto* w = window.Get()) w->OnClick_OK();
                                             HideTip();
@@ -314,6 +329,10 @@ engine::Routine TutorialSequenceIslandBase::DoUpgradeCityHall(double closingTipS
 }
 
 engine::Routine TutorialSequenceIslandBase::DoDevelop() {
+    {
+        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
+        co_await std::move(wait);
+    }
     auto* scene = IslandSceneOrNull();
     auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetOneNotAssignedHero() : nullptr;
     engine::Ref<Island::IslandWorldOne> slot(one);

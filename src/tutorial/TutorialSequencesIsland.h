@@ -55,6 +55,8 @@ protected:
     engine::Routine DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before = {});
 
     Island::IslandScene* IslandSceneOrNull() const;
+    // The island scene has shown itself and takes taps (no view change under way).
+    bool IsIslandSceneReady() const;
     Island::IslandInfoWindow* InfoPanel() const;
     Island::IslandDiscoverWindow* DiscoverWindow() const;
 };
