@@ -1765,6 +1765,31 @@ def tables():
                 ment(9, "talk", "idle", side + "606", t("Research opens new weapons. Let us start one.", "연구로 새 무기를 엽니다. 시작해 봅시다.")),
                 ment(9, "talk", "idle", side + "613", t("Action points can reinforce our buildings.", "행동력으로 건물을 강화할 수 있습니다.")),
                 ment(9, "talk", "idle", side + "616", t("Bounty targets pay well. Let us hunt one.", "현상금 대상은 보상이 좋습니다. 사냥해 봅시다."))]
+    # The island sequences: governor, city hall, exploration and colonisation.
+    island_terms = {"toast_tutorial_1001": t("Island governor complete", "섬 총독 완료"),
+                    "toast_tutorial_1002": t("City hall upgrade complete", "시청 업그레이드 완료")}
+    assert not set(island_terms) & set(TERMS), "island tutorial terms are new"
+    TERMS.update(island_terms)
+    d["tutorial_guide"]["tutorialguides"]["tutorialguide"] += [
+        {"id": tip, "tutorial_id": tid, "step": step, "text": t(en, ko)} for tip, tid, step, en, ko in [
+            (101, 1001, 1, "Choose an island without a governor.", "총독이 없는 섬을 고르세요."),
+            (102, 1001, 2, "Tap the governor slot.", "총독 슬롯을 누르세요."),
+            (110, 1002, 1, "These are the island's buildings.", "섬의 건물들입니다."),
+            (111, 1002, 2, "Choose the city hall.", "시청을 고르세요."),
+            (112, 1002, 3, "Upgrade the city hall.", "시청을 업그레이드하세요."),
+            (113, 1002, 4, "The upgrade has started.", "업그레이드가 시작되었습니다."),
+            (114, 1002, 5, "Higher buildings produce more.", "건물 레벨이 높을수록 생산량이 늘어납니다."),
+            (120, 1211, 1, "Explore quickly with a telescope.", "망원경으로 빠르게 탐색하세요."),
+            (121, 1212, 1, "Start colonising the island you found.", "발견한 섬의 개척을 시작하세요."),
+            (122, 1212, 2, "Develop the island.", "섬을 개발하세요."),
+            (123, 1212, 3, "Confirm the development.", "개발을 확정하세요."),
+            (124, 1212, 4, "The island grows with every step.", "섬은 단계마다 성장합니다.")]]
+    for group in d["aide_words"]["aide_words"]["heroment"]:
+        for side in ("701", "702"):
+            group["ments"] += [
+                ment(9, "talk", "smile", side + "603", t("Islands work best with a governor.", "섬에는 총독이 있어야 제대로 돌아갑니다.")),
+                ment(9, "talk", "idle", side + "604", t("Let us look after your islands.", "섬을 돌보러 가 봅시다.")),
+                ment(9, "talk", "smile", side + "618", t("There are more islands out there. Let us find one.", "저 너머에 더 많은 섬이 있습니다. 하나 찾아봅시다."))]
     return d
 
 

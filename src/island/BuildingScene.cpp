@@ -247,7 +247,8 @@ void BuildingScene::Build(engine::Scene& scene) {
 
     auto& buildingScene = root.AddComponent<BuildingScene>();
     buildingScene.m_tutorialLink = &root.AddComponent<TutorialLinkFromScene>();
-    buildingScene.m_camera = &camera;
+    // The buildings are scene objects seen by the world camera; the panels need no camera of their own.
+    buildingScene.m_3dCamera = &camera;
     buildingScene.m_view = &view;
     buildingScene.m_own = &own;
     buildingScene.m_info = &info;

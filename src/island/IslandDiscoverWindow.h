@@ -138,6 +138,8 @@ public:
     IslandDiscoverQuickWindow* GetViewQuick() const { return m_viewQuick.Get(); }
     UIButtonOne* BtnDevelopStart() const { return m_viewDefault ? m_viewDefault->BtnDevelopStart() : nullptr; }
     const std::vector<Player::PlayerIsland::InfoPtr>& Infos() const { return m_infos; }
+    // The comparison of two found islands; null until it is first needed.
+    IslandCompareWindow* GetCompareWindow() const { return m_compare.Get(); }
 
 protected:
     void Start() override;

@@ -18,7 +18,6 @@
 #include "player/PlayerGremlin.h"
 #include "player/PlayerGremlinInfoDto.h"
 #include "player/PlayerHero.h"
-#include "player/PlayerIsland.h"
 #include "player/PlayerPendant.h"
 #include "player/PlayerTutorial.h"
 #include "player/PlayerWarRace.h"
@@ -26,6 +25,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSequencesScience.h"
 #include "tutorial/TutorialSequencesWar.h"
+#include "tutorial/TutorialSequencesIsland.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIEquipSlot.h"
 
@@ -54,14 +54,6 @@ bool FirstRecordOpen(const std::vector<std::int64_t>& ids) {
     if (records.empty() || !records.front()) return false;
     const auto& status = records.front()->status;
     return status != PlayerTutorialStatus::Complete && status != PlayerTutorialStatus::Rewarded;
-}
-
-int IslandCount(std::initializer_list<std::string_view> statuses) {
-    int count = 0;
-    for (const auto& island : Player::PlayerIsland::Instance().GetInfoList())
-        for (auto status : statuses)
-            if (island && island->status == status) ++count;
-    return count;
 }
 
 void Track(const std::string& tag) {
@@ -466,13 +458,8 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
     };
     std::vector<std::unique_ptr<TutorialSequence>> list;
     list.push_back(std::make_unique<TutorialSequenceFleetHero>(manager));
-    list.push_back(unscripted("TutorialSequenceIslandHero", {1001, 1002}, 0, [](const TutorialSequence& seq) {
-        return FirstRecordOpen(seq.GetIds()) && Player::PlayerIsland::Instance().IsEmptyAssign() && Player::PlayerHero::Instance().IsEmptyAssign();
-    }, true));
-    list.push_back(unscripted("TutorialSequenceIslandBuilding", {1002}, 0, [](const TutorialSequence& seq) {
-        const auto* empire = Empire();
-        return seq.IsPlayableWithLevel(1002, 0) && empire && empire->a_point > 9 && empire->gold > 9999 && empire->mineral > 4999;
-    }, true));
+    list.push_back(std::make_unique<TutorialSequenceIslandHero>(manager));
+    list.push_back(std::make_unique<TutorialSequenceIslandBuilding>(manager));
     list.push_back(std::make_unique<TutorialSequenceWarCampaign1>(manager));
     list.push_back(std::make_unique<TutorialSequenceScienceResearch>(manager));
     list.push_back(unscripted("TutorialSequenceRecruitHero", {1031}, 0));
@@ -496,13 +483,8 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
     list.push_back(unscripted("TutorialSequenceHeroGremlin", {1133}, 10, [](const TutorialSequence&) {
         return Player::PlayerHero::Instance().Count() > 0 && Player::PlayerGremlin::Instance().Count() > 0;
     }));
-    list.push_back(unscripted("TutorialSequenceIslandFind", {1211, 1212}, 20, [](const TutorialSequence&) {
-        const auto* empire = Empire();
-        return IslandCount({Player::PlayerIslandStatus::Occupy}) == 0 && empire &&
-               IslandCount({Player::PlayerIslandStatus::Normal, Player::PlayerIslandStatus::Occupy}) != empire->max_planet;
-    }));
-    list.push_back(unscripted("TutorialSequenceIslandDevelop", {1212}, 20,
-                              [](const TutorialSequence&) { return IslandCount({Player::PlayerIslandStatus::Occupy}) > 0; }));
+    list.push_back(std::make_unique<TutorialSequenceIslandFind>(manager));
+    list.push_back(std::make_unique<TutorialSequenceIslandDevelop>(manager));
     // Never offered by the list; its steps belong to the bounty hunt.
     list.push_back(std::make_unique<TutorialSequenceWarBounty>(manager));
     list.push_back(unscripted("TutorialSequenceGremlinPendant", {1311}, 20, [](const TutorialSequence&) {

@@ -1,23 +1,9 @@
 // A new guest against the stand-in started with new tutorials: the lobby greets them with the aide's
 // line and leads them through giving a fleet its captain, to the reward, and back to a usable lobby.
-#include "support/StandinWorld.h"
+#include "TutorialStandinFixture.h"
 
-#include "tutorial/IDialogTalk.h"
-#include "tutorial/TutorialManager.h"
-
-#include "core/SceneLoader.h"
-#include "network/actions/HttpActionTutorial.h"
-#include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
-#include "player/PlayerTutorial.h"
-#include "ui/DialogConfirm.h"
 #include "ui/DialogConfirmOne.h"
-#include "ui/UIButtonOne.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/testing/UiTestHelpers.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -27,78 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace Norvik;
-
-// The talk box of the overlay as this test sees it: it writes down each line it is asked to play and
-// plays it for half a second.
-class RecordingTalk final : public engine::Behaviour, public IDialogTalk {
-public:
-    std::vector<std::string> lines;
-    bool playing = false;
-
-    engine::Routine DoPlayPrologue(EmpireSideKind, std::vector<int>, std::vector<CampaignDialogueLine>, std::function<void()> completed) override {
-        if (completed) completed();
-        co_return;
-    }
-    void Close() override { playing = false; }
-    bool IsPlaying() const override { return playing; }
-    engine::Routine DoPlayTutorial(EmpireSideKind side, std::string aideName, int aideId, WordsMent ment) override {
-        lines.push_back(std::to_string(static_cast<int>(side)) + " " + aideName + " " + std::to_string(aideId) + " " + ment.voice_file + " " +
-                        ment.ment);
-        playing = true;
-        co_await engine::Seconds(0.5);
-        playing = false;
-    }
-};
-
-class TutorialStandinTest : public boottest::StandinWorldTest {
-protected:
-    void SetUp() override {
-        StandinWorldTest::SetUp();
-        server.reset();
-        StartServer(NORVIK_STANDIN_WORLD, true);
-    }
-
-    TutorialManager* Manager() { return TutorialManager::Instance(); }
-
-    // Waits for the arrow and taps it where the player sees it.
-    void TapArrow(const char* what) {
-        SCOPED_TRACE(what);
-        auto* arrow = Manager()->GetButtonArrow();
-        ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
-        World().Step(2);
-        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
-    }
-
-    std::string Status(int id) {
-        auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
-        return info ? info->status : "";
-    }
-
-    // Sends `call` from the manager and waits for its status.
-    int Send(const std::shared_ptr<Network::HttpAction>& call, std::any* extra = nullptr) {
-        auto status = std::make_shared<int>(-1);
-        auto kept = std::make_shared<std::any>();
-        call->OnCompleted(
-            [status, kept](const Network::HttpResponse& r) {
-                *kept = r.extra;
-                *status = static_cast<int>(r.statusCode);
-            },
-            [status](Network::HttpStatusCode code) { *status = static_cast<int>(code); });
-        call->RequestAsync();
-        EXPECT_TRUE(Pump([&] { return *status != -1; }));
-        if (extra) *extra = *kept;
-        return *status;
-    }
-    engine::Ref<engine::Behaviour> Owner() { return engine::Ref<engine::Behaviour>(Manager()); }
-    // The id's status as the server keeps it for the signed-in empire.
-    std::string ServerStatus(int id) {
-        const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
-        return empire ? server->Service().Tutorials().StatusOf(empire->uid, id) : "no empire";
-    }
-
-    RecordingTalk* talk = nullptr;
-};
-
 
 TEST_F(TutorialStandinTest, ANewGuestIsWelcomedAndAppointsACaptain) {
     SignInToLobby();
@@ -153,8 +67,9 @@ TEST_F(TutorialStandinTest, ANewGuestIsWelcomedAndAppointsACaptain) {
     ASSERT_NO_FATAL_FAILURE(TapArrow("the back button"));
     ASSERT_NO_FATAL_FAILURE(TapArrow("the back button again"));
     ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Main) && !SceneLoader::IsLoaded(SceneKind::Fleet); }, 20s));
-    // The next sequence has no script in this client: the tutorial ends and the lobby is the player's.
-    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
+    // The overlay stays on: the lobby goes on with the city hall (the guest's island has its governor).
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1002); }, 20s));
+    EXPECT_TRUE(manager->IsActive());
     EXPECT_FALSE(TutorialManager::IsActiveId(1000));
     EXPECT_EQ(server->Service().Store().IsOpen(), true);
 }

@@ -1,0 +1,605 @@
+#include "tutorial/TutorialSequencesIsland.h"
+
+#include "core/GameCommon.h"
+#include "hero/HeroEquipOne.h"
+#include "hero/HeroEquipWindow.h"
+#include "island/BuildingScene.h"
+#include "island/BuildingUpgradeWindow.h"
+#include "island/IslandCompareWindow.h"
+#include "island/IslandDevelopeWindow.h"
+#include "island/IslandDiscoverWindow.h"
+#include "island/IslandInfoWindow.h"
+#include "island/IslandScene.h"
+#include "island/IslandWorldWindow.h"
+#include "lobby/MainScene.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerInventory.h"
+#include "player/PlayerIsland.h"
+#include "player/PlayerTutorial.h"
+#include "start/GameAnalytics.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/DialogConfirm.h"
+#include "ui/IslandDiscoverButton.h"
+#include "ui/UIButtonOne.h"
+#include "ui/UIEquipSlot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/Button.h"
+
+namespace Norvik {
+
+namespace {
+
+using Player::PlayerIslandStatus;
+using Player::PlayerTutorialStatus;
+
+constexpr int kTelescopeItemId = Island::IslandDiscoverWindow::QUICK_ITEM_TELESCOPE_ID;
+
+bool IsOpen(std::int64_t id) {
+    const auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
+    return info && info->status != PlayerTutorialStatus::Complete && info->status != PlayerTutorialStatus::Rewarded;
+}
+
+// The records of `ids` exist in the store and the first of them, in the store's order, is still open.
+bool FirstOpen(const std::vector<std::int64_t>& ids) {
+    const auto records = Player::PlayerTutorial::Instance().GetInfos(ids);
+    return !records.empty() && records.front() && IsOpen(records.front()->tutorial_id);
+}
+
+bool HasBuildingResources() {
+    const auto* empire = Player::PlayerEmpire::Instance();
+    const auto info = empire ? empire->GetInfo() : nullptr;
+    return info && info->a_point > 9 && info->gold > 9999 && info->mineral > 4999;
+}
+
+bool CanAssignGovernor() { return Player::PlayerIsland::Instance().IsEmptyAssign() && Player::PlayerHero::Instance().IsEmptyAssign(); }
+
+int IslandsWith(std::initializer_list<const char*> statuses) {
+    int count = 0;
+    for (const auto& island : Player::PlayerIsland::Instance().GetInfoList())
+        for (const char* status : statuses)
+            if (island && island->status == status) ++count;
+    return count;
+}
+
+void Track(const char* tag) {
+    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
+}
+
+engine::GameObject* ObjectOf(engine::Component* component) { return component ? &component->gameObject() : nullptr; }
+
+engine::Button* ButtonOf(UIButtonOne* one) { return one ? one->Button() : nullptr; }
+
+// A screen that has just opened fills itself over the next frames: waits, a few seconds at most, until
+// `ready` holds. The arrow that follows gives the sequence up when its target still is not there.
+engine::Routine DoSettle(std::function<bool()> ready) {
+    const double deadline = engine::Time::unscaledTime() + 5.0;
+    auto wait = engine::Until([ready, deadline] { return ready() || engine::Time::unscaledTime() >= deadline; });
+    co_await wait;
+}
+
+// The telescope the quick exploration uses: one more in the inventory, the record made when there is none.
+void GrantTelescope() {
+    auto& inventory = Player::PlayerInventory::Instance();
+    if (inventory.AddItemCount(kTelescopeItemId, 1)) return;
+    auto info = std::make_shared<Player::PlayerInventory::Info>();
+    info->item_id = kTelescopeItemId;
+    info->item_cnt = 1;
+    inventory.UpdateInfoIfNotExitThenCreate(info, true);
+}
+
+} // namespace
+
+// ---- Shared steps ----
+
+bool TutorialSequenceIslandBase::IsPlayable_1002(std::int64_t id) const { return IsOpen(id) && HasBuildingResources(); }
+
+bool TutorialSequenceIslandBase::IsPlayable_1001(std::int64_t id) const { return IsOpen(id) && CanAssignGovernor(); }
+
+Island::IslandScene* TutorialSequenceIslandBase::IslandSceneOrNull() const { return FindScene(&TutorialLinkFromScene::GetIsland); }
+
+bool TutorialSequenceIslandBase::IsIslandSceneReady() const {
+    const auto* scene = IslandSceneOrNull();
+    return scene && scene->IsShown() && !scene->IsDoingFunction() && Island::IslandWorldWindow::UNLOCK_INPUT;
+}
+
+Island::IslandInfoWindow* TutorialSequenceIslandBase::InfoPanel() const {
+    auto* scene = IslandSceneOrNull();
+    auto* manage = scene ? scene->GetManage() : nullptr;
+    return manage ? manage->GetInfoPanel() : nullptr;
+}
+
+Island::IslandDiscoverWindow* TutorialSequenceIslandBase::DiscoverWindow() const {
+    auto* info = InfoPanel();
+    return info ? dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow()) : nullptr;
+}
+
+engine::Routine TutorialSequenceIslandBase::DoOpenIsland(const char* tag, int voiceId, double settle) {
+    {
+        engine::Routine step = DoToastTitle(ActiveId);
+        co_await std::move(step);
+    }
+    Track(tag);
+    if (voiceId != 0) {
+        engine::Routine step = DoTalk(voiceId);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoClick(MainScene_MainButton::Island, [this] {
+            if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Island();
+        });
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Island);
+        co_await std::move(step);
+    }
+    {
+        // The world map takes taps once the scene has shown itself.
+        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
+        co_await std::move(wait);
+    }
+    co_await engine::Seconds(settle);
+}
+
+engine::Routine TutorialSequenceIslandBase::DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before) {
+    engine::Ref<engine::Button> target(button);
+    engine::Routine click = DoClick(camera, ObjectOf(button), false, ArrowKind::Down, [target, before] {
+        if (before) before();
+        if (auto* b = target.Get()) b->onClick.Invoke();
+    });
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {
+    ShowTip(101, PositionKind::Bottom);
+    {
+        engine::Routine wait = DoSettle([this] {
+            auto* scene = IslandSceneOrNull();
+            return IsIslandSceneReady() && scene->GetWorld() && scene->GetWorld()->GetOneNotAssignedHero();
+        });
+        co_await std::move(wait);
+    }
+    auto* scene = IslandSceneOrNull();
+    auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetOneNotAssignedHero() : nullptr;
+    engine::Ref<Island::IslandWorldOne> slot(one);
+    engine::Routine click = DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(one), true, ArrowKind::Down, [this, slot] {
+        if (auto* s = slot.Get()) s->OnClick_One();
+        HideTip();
+    });
+    co_await std::move(click);
+    co_await engine::NextFrame();
+}
+
+engine::Routine TutorialSequenceIslandBase::DoSelectHeroAtInfoPanel() {
+    ShowTip(102, PositionKind::Middle);
+    {
+        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
+        co_await std::move(wait);
+    }
+    auto* scene = IslandSceneOrNull();
+    auto* info = InfoPanel();
+    engine::Ref<Island::IslandInfoWindow> panel(info);
+    engine::Routine click = DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(info ? info->GetEquipSlot() : nullptr), false, ArrowKind::Down,
+                                    [this, panel] {
+                                        if (auto* p = panel.Get()) p->OnClick_SlotHero();
+                                        HideTip();
+                                    });
+    co_await std::move(click);
+    co_await engine::NextFrame();
+}
+
+engine::Routine TutorialSequenceIslandBase::DoHeroAssignToIsland() {
+    auto* scene = IslandSceneOrNull();
+    auto* info = InfoPanel();
+    engine::Ref<Hero::HeroEquipWindow> popup(info ? dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup()) : nullptr);
+    if (!popup) {
+        engine::Routine stop = DoGiveUp("the governor choice is not open");
+        co_await std::move(stop);
+        co_return;
+    }
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    {
+        engine::Routine wait = DoSettle([popup] { return !popup || popup->GetOneOrNullWithNotAssign() != nullptr; });
+        co_await std::move(wait);
+    }
+    auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
+    // No free hero: the step ends without an arrow and the script goes on.
+    if (!cell) co_return;
+    engine::Ref<Hero::HeroEquipOne> one(cell);
+    {
+        engine::Routine choose = DoClick(camera.Get(), &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
+            if (popup && one) popup->SetSelectedOne(one.Get());
+        });
+        co_await std::move(choose);
+    }
+    auto* view = popup ? popup->GetView() : nullptr;
+    engine::Routine deploy = DoClick(camera.Get(), ObjectOf(view ? view->DeployButtonOne() : nullptr), false, ArrowKind::Down, [popup] {
+        if (auto* p = popup.Get()) p->OnClick_Deploy();
+    });
+    co_await std::move(deploy);
+    co_await engine::NextFrame();
+}
+
+engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandHero) {
+    auto* scene = IslandSceneOrNull();
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    if (!sequenceislandHero) {
+        auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetIslandOneFirst() : nullptr;
+        engine::Ref<Island::IslandWorldOne> slot(one);
+        engine::Routine click = DoClick(camera.Get(), ObjectOf(one), true, ArrowKind::Down, [slot] {
+            if (auto* s = slot.Get()) s->OnClick_One();
+        });
+        co_await std::move(click);
+    }
+    {
+        engine::Routine wait = DoSettle([this] {
+            auto* info = InfoPanel();
+            auto* view = info ? info->GetView() : nullptr;
+            auto* visit = view ? view->BtnVisitOne() : nullptr;
+            return IsIslandSceneReady() && visit && visit->gameObject().activeInHierarchy();
+        });
+        co_await std::move(wait);
+    }
+    auto* info = InfoPanel();
+    auto* view = info ? info->GetView() : nullptr;
+    engine::Ref<Island::IslandInfoWindow> panel(info);
+    engine::Routine click = DoClick(camera.Get(), ObjectOf(view ? view->BtnVisitOne() : nullptr), false, ArrowKind::Down, [panel] {
+        if (auto* p = panel.Get()) p->OnClick_VisitButton();
+    });
+    co_await std::move(click);
+    co_await engine::NextFrame();
+}
+
+engine::Routine TutorialSequenceIslandBase::DoSelectCityHall() {
+    ShowTip(111, PositionKind::Bottom);
+    {
+        engine::Routine wait = DoSettle([this] {
+            auto* building = FindScene(&TutorialLinkFromScene::GetBuilding);
+            return building && building->GetOwn() && building->GetOwn()->GetCityHall();
+        });
+        co_await std::move(wait);
+    }
+    auto* building = FindScene(&TutorialLinkFromScene::GetBuilding);
+    auto* cityHall = building && building->GetOwn() ? building->GetOwn()->GetCityHall() : nullptr;
+    engine::Ref<Island::BuildingScene> scene(building);
+    engine::Ref<Island::BuildingOne> hall(cityHall);
+    // The arrow is placed on the screen through the scene's 3D camera; the overlay needs no other.
+    engine::Routine click = DoClick(nullptr, ObjectOf(cityHall), true, ArrowKind::Down, [this, scene, hall] {
+        if (scene && hall) scene->OnClick_Select_BuildingOne(*hall);
+        HideTip();
+    });
+    co_await std::move(click);
+    co_await engine::NextFrame();
+}
+
+engine::Routine TutorialSequenceIslandBase::DoUpgradeBuilding() {
+    ShowTip(112, PositionKind::Middle);
+    auto* building = FindScene(&TutorialLinkFromScene::GetBuilding);
+    engine::Ref<Island::BuildingUpgradeWindow> window(building ? building->GetUpgrade() : nullptr);
+    {
+        // The window opens once the upgrade cost has come back.
+        engine::Routine wait = DoSettle([window] { return window && window->gameObject().activeInHierarchy(); });
+        co_await std::move(wait);
+    }
+    auto* view = window ? window->GetView() : nullptr;
+    {
+        engine::Routine click = DoClick(nullptr, ObjectOf(view ? view->BtnOk() : nullptr), false, ArrowKind::Down,
+                                        [this, window] {
+                                            if (auto* w = window.Get()) w->OnClick_OK();
+                                            HideTip();
+                                        });
+        co_await std::move(click);
+    }
+    engine::Routine closed = DoWaitBounded([window] { return !window || !window->gameObject().activeInHierarchy(); }, "the upgrade window to close",
+                                           nullptr);
+    co_await std::move(closed);
+}
+
+engine::Routine TutorialSequenceIslandBase::DoUpgradeCityHall(double closingTipSeconds) {
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::IslandBuilding);
+        co_await std::move(step);
+    }
+    ShowTip(110, PositionKind::Bottom);
+    co_await engine::Seconds(0.5);
+    HideTip();
+    {
+        engine::Routine step = DoSelectCityHall();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoUpgradeBuilding();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoTip(113, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    ShowTip(114, PositionKind::Middle);
+    co_await engine::Seconds(closingTipSeconds);
+    HideTip();
+}
+
+engine::Routine TutorialSequenceIslandBase::DoDevelop() {
+    {
+        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
+        co_await std::move(wait);
+    }
+    auto* scene = IslandSceneOrNull();
+    auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetOneNotAssignedHero() : nullptr;
+    engine::Ref<Island::IslandWorldOne> slot(one);
+    engine::Routine click = DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(one), true, ArrowKind::Down, [slot] {
+        if (auto* s = slot.Get()) s->OnClick_One();
+    });
+    co_await std::move(click);
+    co_await engine::Seconds(0.5);
+}
+
+engine::Routine TutorialSequenceIslandBase::DoCompare(const engine::Camera* camera, Island::IslandCompareWindow* window, engine::Button* button) {
+    if (!window || !window->gameObject().activeInHierarchy()) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    engine::Routine click = DoClickButton(camera, button);
+    co_await std::move(click);
+    co_await engine::Seconds(0.5);
+}
+
+engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind developTip, PositionKind okTip) {
+    auto* scene = IslandSceneOrNull();
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    ShowTip(122, developTip);
+    {
+        auto* info = InfoPanel();
+        auto* view = info ? info->GetView() : nullptr;
+        engine::Routine click = DoClickButton(camera.Get(), ButtonOf(view ? view->BtnDevelopeUpOne() : nullptr));
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    ShowTip(123, okTip);
+    {
+        auto* info = InfoPanel();
+        auto* develop = info ? dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow()) : nullptr;
+        engine::Routine wait = DoSettle([develop = engine::Ref<Island::IslandDevelopeWindow>(develop)] {
+            return develop && develop->gameObject().activeInHierarchy();
+        });
+        co_await std::move(wait);
+        auto* view = develop ? develop->GetView() : nullptr;
+        engine::Routine click = DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnOk.Get() : nullptr));
+        co_await std::move(click);
+    }
+    HideTip();
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoTip(124, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    engine::Routine reward = Mgr().DoReward(ActiveId);
+    co_await std::move(reward);
+}
+
+// ---- Governor and city hall ----
+
+bool TutorialSequenceIslandHero::IsPlayable() const { return FirstOpen(m_ids) && CanAssignGovernor(); }
+
+engine::Routine TutorialSequenceIslandHero::DoProgress() {
+    IsPlaying = true;
+    ActiveId = 1001;
+    {
+        engine::Routine step = DoOpenIsland("island_hero", 701604, 0.5);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoTalk(701603);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoSelectWorldOne();
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoSelectHeroAtInfoPanel();
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoHeroAssignToIsland();
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    if (IsPlayable_1002(1002)) {
+        ActiveId = 1002;
+        {
+            engine::Routine step = DoToastTitle(ActiveId);
+            co_await std::move(step);
+        }
+        {
+            engine::Routine step = DoVisitBuilding(true);
+            co_await std::move(step);
+        }
+        {
+            engine::Routine step = DoUpgradeCityHall(3.0);
+            co_await std::move(step);
+        }
+        co_await engine::Seconds(0.5);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+bool TutorialSequenceIslandBuilding::IsPlayable() const { return FirstOpen(m_ids) && HasBuildingResources(); }
+
+engine::Routine TutorialSequenceIslandBuilding::DoProgress() {
+    IsPlaying = true;
+    ActiveId = 1002;
+    {
+        engine::Routine step = DoOpenIsland("island", 0, 0.2);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoVisitBuilding(false);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoUpgradeCityHall(0.5);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+// ---- Exploration and colonisation ----
+
+bool TutorialSequenceIslandFind::IsPlayable() const {
+    const auto* empire = Player::PlayerEmpire::Instance();
+    const auto info = empire ? empire->GetInfo() : nullptr;
+    return TutorialSequence::IsPlayable() && info && IslandsWith({PlayerIslandStatus::Occupy}) == 0 &&
+           IslandsWith({PlayerIslandStatus::Normal, PlayerIslandStatus::Occupy}) != info->max_planet;
+}
+
+void TutorialSequenceIslandFind::OnClick_MainScene_Island() {
+    if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Island();
+}
+
+engine::Routine TutorialSequenceIslandFind::DoProgress() {
+    IsPlaying = true;
+    ActiveId = 1211;
+    {
+        engine::Routine step = DoOpenIsland("island_find", 701618, 0.5);
+        co_await std::move(step);
+    }
+    // The scene, its camera, the info panel and its discovery window, looked up once.
+    auto* scene = IslandSceneOrNull();
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    engine::Ref<Island::IslandDiscoverWindow> discover(DiscoverWindow());
+    {
+        auto* button = scene && scene->BtnDiscover() ? scene->BtnDiscover()->Button() : nullptr;
+        engine::Routine step = DoClickButton(camera.Get(), button);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    auto compare = [this, camera, discover]() -> engine::Routine {
+        auto* window = discover ? discover->GetCompareWindow() : nullptr;
+        auto* view = window ? window->GetView() : nullptr;
+        return DoCompare(camera.Get(), window, ButtonOf(view ? view->YesButtonOne() : nullptr));
+    };
+    {
+        engine::Routine step = compare();
+        co_await std::move(step);
+    }
+    ShowTip(120, PositionKind::Middle);
+    {
+        auto* view = discover ? discover->GetViewDefault() : nullptr;
+        engine::Routine step = DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnExploreQuick.Get() : nullptr), GrantTelescope);
+        co_await std::move(step);
+    }
+    HideTip();
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoRequestTutorialStart(1211);
+        co_await std::move(step);
+    }
+    {
+        auto* quick = discover ? discover->GetViewQuick() : nullptr;
+        auto* telescope = quick ? quick->m_ones[1].Get() : nullptr;
+        engine::Routine step = DoClickButton(camera.Get(), ButtonOf(telescope ? telescope->m_button.Get() : nullptr));
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    ActiveId = 1212;
+    // A found island already waited: the exploration was held for the overwrite question.
+    auto* common = GameCommon::Instance();
+    auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
+    if (dialog && dialog->GetPanel() && dialog->GetPanel()->activeInHierarchy()) {
+        engine::Routine step = DoClickButton(camera.Get(), ButtonOf(dialog->GetBtnOk()));
+        co_await std::move(step);
+        co_await engine::Seconds(0.5);
+    }
+    {
+        engine::Routine step = compare();
+        co_await std::move(step);
+    }
+    ShowTip(121, PositionKind::Top);
+    {
+        engine::Routine step = DoClickButton(camera.Get(), ButtonOf(discover ? discover->BtnDevelopStart() : nullptr));
+        co_await std::move(step);
+    }
+    HideTip();
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoDevelop();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoDevelopAndReward(PositionKind::Middle, PositionKind::OverTop);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+bool TutorialSequenceIslandDevelop::IsPlayable() const {
+    return TutorialSequence::IsPlayable() && IslandsWith({PlayerIslandStatus::Occupy}) > 0;
+}
+
+engine::Routine TutorialSequenceIslandDevelop::DoProgress() {
+    IsPlaying = true;
+    ActiveId = 1212;
+    {
+        engine::Routine step = DoOpenIsland("island_develop", 0, 0.5);
+        co_await std::move(step);
+    }
+    auto* scene = IslandSceneOrNull();
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    if (IslandsWith({PlayerIslandStatus::Occupy}) == 0 && IslandsWith({PlayerIslandStatus::Find}) > 0) {
+        // The found island is colonised first, through the discovery window.
+        engine::Ref<Island::IslandDiscoverWindow> discover(DiscoverWindow());
+        {
+            auto* button = scene && scene->BtnDiscover() ? scene->BtnDiscover()->Button() : nullptr;
+            engine::Routine step = DoClickButton(camera.Get(), button);
+            co_await std::move(step);
+        }
+        co_await engine::Seconds(0.5);
+        {
+            auto* window = discover ? discover->GetCompareWindow() : nullptr;
+            auto* view = window ? window->GetView() : nullptr;
+            engine::Routine step = DoCompare(camera.Get(), window, ButtonOf(view ? view->YesButtonOne() : nullptr));
+            co_await std::move(step);
+        }
+        ShowTip(121, PositionKind::Top);
+        {
+            engine::Routine step = DoClickButton(camera.Get(), ButtonOf(discover ? discover->BtnDevelopStart() : nullptr));
+            co_await std::move(step);
+        }
+        HideTip();
+    }
+    {
+        engine::Routine step = DoDevelop();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoDevelopAndReward(PositionKind::Top, PositionKind::Top);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+} // namespace Norvik

@@ -1,0 +1,262 @@
+// The island sequences: when each may be offered, and the governor sequence played through the real
+// island screens against the stand-in.
+#include "TutorialFixture.h"
+#include "TutorialStandinFixture.h"
+
+#include "tutorial/TutorialSequencesIsland.h"
+
+#include "core/SceneLoader.h"
+#include "data/TutorialTables.h"
+#include "island/BuildingScene.h"
+#include "island/BuildingUpgradeWindow.h"
+#include "island/IslandInfoWindow.h"
+#include "island/IslandScene.h"
+#include "island/IslandWorldWindow.h"
+#include "network/actions/HttpActionTutorial.h"
+#include "player/PlayerIsland.h"
+#include "tutorial/IDialogTip.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/Button.h"
+
+#include <cmath>
+#include <functional>
+
+namespace tutorialtest {
+namespace {
+
+using namespace Norvik;
+
+struct IslandRuleTest : TutorialFixture {
+    template <class T>
+    T* Find() const {
+        for (const auto& seq : manager->GetSeqList())
+            if (auto* found = dynamic_cast<T*>(seq.get())) return found;
+        return nullptr;
+    }
+    static void Island(std::int64_t uid, const char* status) {
+        auto info = std::make_shared<Player::PlayerIsland::Info>();
+        info->uid = uid;
+        info->status = status;
+        Player::PlayerIsland::Instance().AddInfo(info);
+    }
+    // A hero governing `islandUid`, or free with 0.
+    static void Hero(std::int64_t uid, std::int64_t islandUid) {
+        auto hero = std::make_shared<Player::PlayerHero::Info>();
+        hero->uid = uid;
+        hero->status = islandUid ? "I" : "N";
+        hero->assign_id = islandUid;
+        Player::PlayerHero::Instance().AddInfo(hero);
+    }
+    static void MaxPlanet(int max) {
+        auto info = std::make_shared<Player::PlayerEmpire::Info>(*Player::PlayerEmpire::Instance()->GetInfo());
+        info->max_planet = max;
+        Player::PlayerEmpire::Instance()->UpdateInfo(info, true);
+    }
+};
+
+TEST_F(IslandRuleTest, EachSequenceSitsAtItsPlaceWithItsIds) {
+    struct Row {
+        TutorialSequence* seq;
+        int position;
+        std::vector<std::int64_t> ids;
+        int level;
+    };
+    const std::vector<Row> rows = {{Find<TutorialSequenceIslandHero>(), 2, {1001, 1002}, 0},
+                                   {Find<TutorialSequenceIslandBuilding>(), 3, {1002}, 0},
+                                   {Find<TutorialSequenceIslandFind>(), 17, {1211, 1212}, 20},
+                                   {Find<TutorialSequenceIslandDevelop>(), 18, {1212}, 20}};
+    for (const auto& row : rows) {
+        ASSERT_NE(row.seq, nullptr);
+        EXPECT_EQ(Position(row.seq), row.position);
+        EXPECT_EQ(row.seq->GetIds(), row.ids);
+        EXPECT_EQ(row.seq->GetMinimumLevel(), row.level);
+    }
+}
+
+TEST_F(IslandRuleTest, TheGovernorNeedsAnUngovernedIslandAndAFreeHero) {
+    struct Case {
+        const char* name;
+        std::map<int, std::string> records;
+        std::function<void()> world;
+        bool playable;
+    };
+    const std::vector<Case> cases = {
+        {"an island without governor and a free hero", {{1001, "N"}, {1002, "N"}}, [] { Island(1, "N"); Hero(9, 0); }, true},
+        {"the first id open, the second done", {{1001, "S"}, {1002, "C"}}, [] { Island(1, "N"); Hero(9, 0); }, true},
+        {"the first id done", {{1001, "C"}, {1002, "N"}}, [] { Island(1, "N"); Hero(9, 0); }, false},
+        {"the first id rewarded", {{1001, "R"}, {1002, "N"}}, [] { Island(1, "N"); Hero(9, 0); }, false},
+        {"no records", {}, [] { Island(1, "N"); Hero(9, 0); }, false},
+        {"every island governed", {{1001, "N"}, {1002, "N"}}, [] { Island(1, "N"); Hero(8, 1); Hero(9, 0); }, false},
+        {"a governed and an ungoverned island", {{1001, "N"}, {1002, "N"}}, [] { Island(1, "N"); Island(2, "N"); Hero(8, 1); Hero(9, 0); }, true},
+        {"only an island being colonised", {{1001, "N"}, {1002, "N"}}, [] { Island(1, "O"); Hero(9, 0); }, false},
+        {"no free hero", {{1001, "N"}, {1002, "N"}}, [] { Island(1, "N"); Island(2, "N"); Hero(8, 1); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player::PlayerIsland::Instance().Clear();
+        Player::PlayerHero::Instance().Clear();
+        Records(c.records);
+        Empire(1);
+        c.world();
+        EXPECT_EQ(Find<TutorialSequenceIslandHero>()->IsPlayable(), c.playable);
+        EXPECT_EQ(Find<TutorialSequenceIslandHero>()->IsPlayable_1001(1001), c.playable);
+    }
+}
+
+TEST_F(IslandRuleTest, TheCityHallNeedsItsResources) {
+    struct Case {
+        std::string status;
+        int aPoint, gold, mineral;
+        bool playable;
+    };
+    const std::vector<Case> cases = {
+        {"N", 10, 10000, 5000, true}, {"S", 99, 99999, 99999, true}, {"N", 9, 10000, 5000, false}, {"N", 10, 9999, 5000, false},
+        {"N", 10, 10000, 4999, false}, {"C", 10, 10000, 5000, false}, {"R", 10, 10000, 5000, false}, {"", 10, 10000, 5000, false},
+    };
+    auto* building = Find<TutorialSequenceIslandBuilding>();
+    auto* hero = Find<TutorialSequenceIslandHero>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status + " " + std::to_string(c.aPoint) + " " + std::to_string(c.gold) + " " + std::to_string(c.mineral));
+        Records(c.status.empty() ? std::map<int, std::string>{} : std::map<int, std::string>{{1002, c.status}});
+        Empire(0, 1, c.aPoint, c.gold, c.mineral);
+        EXPECT_EQ(building->IsPlayable(), c.playable);
+        EXPECT_EQ(hero->IsPlayable_1002(1002), c.playable) << "the governor sequence's second half";
+    }
+}
+
+TEST_F(IslandRuleTest, ExplorationAndColonisationFollowTheIslands) {
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<const char*> islands;
+        int maxPlanet;
+        bool find, develop;
+    };
+    const std::vector<Case> cases = {
+        {"room for another island", 20, {"N", "N"}, 3, true, false},
+        {"below the level", 19, {"N", "N"}, 3, false, false},
+        {"as many islands as allowed", 20, {"N", "N", "N"}, 3, false, false},
+        {"a found island does not count", 20, {"N", "N", "F", "E"}, 3, true, false},
+        {"an island being colonised", 20, {"N", "O"}, 3, false, true},
+        {"one being colonised below the level", 19, {"N", "O"}, 3, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player::PlayerIsland::Instance().Clear();
+        Records({{1211, "N"}, {1212, "N"}});
+        Empire(c.level);
+        MaxPlanet(c.maxPlanet);
+        std::int64_t uid = 1;
+        for (const char* status : c.islands) Island(uid++, status);
+        EXPECT_EQ(Find<TutorialSequenceIslandFind>()->IsPlayable(), c.find);
+        EXPECT_EQ(Find<TutorialSequenceIslandDevelop>()->IsPlayable(), c.develop);
+    }
+    Records({{1211, "C"}, {1212, "N"}});
+    Empire(20);
+    MaxPlanet(3);
+    EXPECT_FALSE(Find<TutorialSequenceIslandFind>()->IsPlayable()) << "the exploration done";
+    EXPECT_TRUE(Find<TutorialSequenceIslandDevelop>()->IsPlayable()) << "the colonisation still open";
+}
+
+// The tip panel as the player reads it: each guide text it is given, with its height.
+class RecordingTip final : public engine::Behaviour, public IDialogTip {
+public:
+    std::vector<std::string> tips;
+    void SetTip(std::int64_t tipId) override {
+        const auto* row = TutorialGuideTable::Instance().GetInfoById(tipId);
+        m_text = row ? row->text : "tip";
+    }
+    void SetPosition(PositionKind kind) override { m_position = static_cast<int>(kind); }
+    bool IsActive() const override { return m_active; }
+    void IsActive(bool active) override {
+        if (active && !m_active) tips.push_back(std::to_string(m_position) + " " + m_text);
+        m_active = active;
+    }
+    std::string Shown() const { return m_active ? m_text : std::string(); }
+
+private:
+    std::string m_text;
+    int m_position = -1;
+    bool m_active = false;
+};
+
+struct IslandStandinTest : TutorialStandinTest {
+    RecordingTip* tip = nullptr;
+
+    // The lobby with the captain sequence done and claimed, the overlay's talk and tip recorded.
+    void LobbyAfterTheCaptain() {
+        SignInToLobby();
+        auto* manager = Manager();
+        talk = &manager->gameObject().AddComponent<RecordingTalk>();
+        tip = &manager->gameObject().AddComponent<RecordingTip>();
+        manager->SetDlgTalk(talk);
+        manager->SetDlgTip(tip);
+        ASSERT_EQ(Send(std::make_shared<Network::HttpAction_Tutorial_End>(Owner(), 1000)), 100);
+        ASSERT_EQ(Send(std::make_shared<Network::HttpAction_Tutorial_GetReward>(Owner(), 1000)), 100);
+        CloseEntryPopups();
+    }
+    // Waits for the arrow, checks that it covers `target` and taps it.
+    void TapArrowOn(const char* what, engine::GameObject* target) {
+        SCOPED_TRACE(what);
+        auto* arrow = Manager()->GetButtonArrow();
+        ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
+        ASSERT_NE(target, nullptr);
+        World().Step(2);
+        const auto aim = engine::testing::ScreenCenterOf(*target);
+        const auto at = engine::testing::ScreenCenterOf(arrow->m_button->gameObject());
+        EXPECT_LT(std::abs(aim.x - at.x) + std::abs(aim.y - at.y), 160.0f) << "the arrow is not on " << what << ": " << aim.x << "," << aim.y
+                                                                             << " vs " << at.x << "," << at.y;
+        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+    }
+};
+
+TEST_F(IslandStandinTest, TheCityHallIsUpgradedThroughTheRealScreens) {
+    ASSERT_NO_FATAL_FAILURE(LobbyAfterTheCaptain());
+    auto* manager = Manager();
+    // The guest's island has its governor already, so the city hall alone is offered.
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1002); }, 10s));
+    EXPECT_TRUE(manager->IsActive());
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* island = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island);
+    ASSERT_NE(island, nullptr);
+    auto* islandScene = island->GetIsland();
+    ASSERT_NE(islandScene, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the first island", &islandScene->GetWorld()->GetIslandOneFirst()->gameObject()));
+    auto* visit = islandScene->GetManage()->GetInfoPanel()->GetView()->BtnVisitOne();
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the visit button", &visit->gameObject()));
+    EXPECT_EQ(islandScene->ViewMode(), Island::ViewModeKind::Manage);
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::IslandBuilding) && !SceneLoader::IsLoaded(SceneKind::Island); }, 20s));
+    auto* building = TutorialLinkFromScene::GetLinkOrNull(SceneKind::IslandBuilding)->GetBuilding();
+    ASSERT_NE(building, nullptr);
+
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Choose the city hall."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the city hall", &building->GetOwn()->GetCityHall()->gameObject()));
+    auto* upgrade = building->GetUpgrade();
+    ASSERT_TRUE(Pump([&] { return upgrade->gameObject().activeInHierarchy(); }, 10s)) << "the upgrade window opens on the quote";
+    EXPECT_EQ(tip->Shown(), "Upgrade the city hall.");
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the upgrade button", &upgrade->GetView()->BtnOk()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1002) == "C" || Status(1002) == "R"; }, 10s));
+    const auto args = server->Service().LastArguments("Island_UpgradeBuilding");
+    EXPECT_NE(std::find(args.begin(), args.end(), "Tutorial=1002"), args.end()) << "the upgrade carries the tutorial id";
+
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1002";
+    EXPECT_EQ(Status(1002), "R");
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s)) << "the sequence ends on the building scene";
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::IslandBuilding));
+    const std::vector<std::string> expected = {"5 These are the island's buildings.", "5 Choose the city hall.", "2 Upgrade the city hall.",
+                                               "2 The upgrade has started.", "2 Higher buildings produce more."};
+    EXPECT_EQ(tip->tips, expected);
+    EXPECT_TRUE(talk->lines.empty()) << "the city hall alone has no talk";
+}
+
+} // namespace
+} // namespace tutorialtest
