@@ -1,10 +1,25 @@
 // The fleet building and preset sequences: when each may be offered, and, against the stand-in, the
 // preset production played through the real preset screen.
 #include "TutorialFixture.h"
+#include "support/StandinWorld.h"
 
+#include "tutorial/IDialogTip.h"
 #include "tutorial/TutorialSequencesFleet.h"
 
-#include <typeinfo>
+#include "core/SceneKind.h"
+#include "core/SceneLoader.h"
+#include "fleet/PresetInfoWindow.h"
+#include "fleet/PresetScene.h"
+#include "fleet/ProduceAllWindow.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/Component.h"
+#include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace tutorialtest {
 namespace {
@@ -70,6 +85,97 @@ TEST_F(TutorialFixture, TheLobbyOffersFleetBuildingThenThePresets) {
         Records(now);
         EXPECT_EQ(Position(manager->GetSeqOnPlayable()), offered);
     }
+}
+
+// ---- Against the stand-in ----
+
+using namespace std::chrono_literals;
+
+// The overlay's tip panel as this test sees it: the guide ids it is asked for and its positions.
+class RecordingTip final : public engine::Behaviour, public IDialogTip {
+public:
+    std::vector<std::int64_t> tips;
+    std::vector<PositionKind> positions;
+    bool active = false;
+    void SetTip(std::int64_t tipId) override { tips.push_back(tipId); }
+    void SetPosition(PositionKind kind) override { positions.push_back(kind); }
+    bool IsActive() const override { return active; }
+    void IsActive(bool on) override { active = on; }
+};
+
+class FleetSequenceStandinTest : public boottest::StandinWorldTest {
+protected:
+    void SetUp() override {
+        StandinWorldTest::SetUp();
+        server.reset();
+        StartServer(NORVIK_STANDIN_WORLD, true);
+    }
+    TutorialManager* Manager() { return TutorialManager::Instance(); }
+    void TapArrow(const char* what) {
+        SCOPED_TRACE(what);
+        auto* arrow = Manager()->GetButtonArrow();
+        ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
+        World().Step(2);
+        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+    }
+    // Every id rewarded but `open`, in the client's store (the lobby decides from it).
+    static void OnlyOpen(int open) {
+        auto& store = Player::PlayerTutorial::Instance();
+        for (const auto id : standin::StandinTutorial::TutorialIds())
+            if (auto info = store.GetInfoOrNull(id)) info->status = id == open ? "N" : "R";
+    }
+    std::string Status(int id) {
+        auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
+        return info ? info->status : "";
+    }
+};
+
+TEST_F(FleetSequenceStandinTest, ThePresetProductionGrantsTheQuoteAndSendsTheTutorialCall) {
+    SignInToLobby();
+    auto* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    auto& tip = manager->gameObject().AddComponent<RecordingTip>();
+    manager->SetDlgTip(&tip);
+    OnlyOpen(1041);
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Ships for the preset");
+    EXPECT_TRUE(TutorialManager::IsActiveId(1041));
+
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's preset button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::FleetPreset) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* preset = World().FindObjectOfType<Fleet::PresetScene>();
+    ASSERT_NE(preset, nullptr);
+    ASSERT_TRUE(Pump([&] { return manager->GetButtonArrow()->IsActive(); }, 10s));
+    EXPECT_EQ(tip.tips.back(), 164);
+    EXPECT_TRUE(tip.active);
+    ASSERT_NO_FATAL_FAILURE(TapArrow("fill with ships"));
+    auto* window = preset->GetProduceAllWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapArrow("produce all"));
+    const auto before = *Player::PlayerEmpire::Instance()->GetInfo();
+    ASSERT_TRUE(Pump([&] { return manager->GetButtonArrow()->IsActive(); }, 10s)) << "the produce button's arrow";
+    const auto cost = window->GetReserveCost();
+    EXPECT_GT(cost.gold + cost.mineral + cost.ap, 0) << "the sample preset has ships to make";
+    const auto& after = *Player::PlayerEmpire::Instance()->GetInfo();
+    EXPECT_EQ(after.a_point, before.a_point + std::max(0, cost.ap));
+    EXPECT_EQ(after.gold, before.gold + std::max(0, cost.gold));
+    EXPECT_EQ(after.mineral, before.mineral + std::max(0, cost.mineral));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("produce"));
+
+    ASSERT_TRUE(Pump([&] { return !server->Service().LastArguments("Tutorial_Preset_CreateAndDisbandShip").empty(); }, 10s));
+    const auto args = server->Service().LastArguments("Tutorial_Preset_CreateAndDisbandShip");
+    EXPECT_NE(std::find(args.begin(), args.end(), "TutorialID=1041"), args.end());
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward of 1041";
+    EXPECT_EQ(tip.tips.back(), 219);
+    EXPECT_EQ(Status(1041), "R");
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the back button"));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s)) << "the production ends with the overlay off";
+    EXPECT_FALSE(TutorialManager::IsActiveId(1041));
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
 }
 
 } // namespace
