@@ -13,6 +13,9 @@
 #include "fleet/ProduceAllWindow.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "network/actions/HttpActionHero.h"
+#include "player/PlayerFleet.h"
+#include "player/PlayerHero.h"
 
 #include "engine/core/Component.h"
 #include "engine/testing/UiTestHelpers.h"
@@ -128,6 +131,22 @@ protected:
         auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
         return info ? info->status : "";
     }
+    // What the captain sequence leaves behind: every fleet has its captain, through the real call.
+    void AppointEveryCaptain() {
+        for (const auto& fleet : Player::PlayerFleet::Instance().GetInfoListWithAssign()) {
+            if (!fleet || fleet->assign_id) continue;
+            Player::PlayerHero::InfoPtr free;
+            for (const auto& hero : Player::PlayerHero::Instance().GetInfoList())
+                if (hero && hero->assign_id <= 0) free = hero;
+            ASSERT_TRUE(free) << "a free hero for fleet " << fleet->uid;
+            auto done = std::make_shared<bool>(false);
+            auto call = std::make_shared<Network::HttpAction_Hero_AssignToFleet>(engine::Ref<engine::Behaviour>(Manager()), fleet->uid, free->uid);
+            call->OnCompleted([done](const Network::HttpResponse&) { *done = true; }, [done](Network::HttpStatusCode) { *done = true; });
+            call->RequestAsync();
+            ASSERT_TRUE(Pump([&] { return *done; }));
+        }
+        ASSERT_FALSE(Player::PlayerFleet::Instance().IsEmptyAssign());
+    }
 };
 
 TEST_F(FleetSequenceStandinTest, ThePresetProductionGrantsTheQuoteAndSendsTheTutorialCall) {
@@ -177,6 +196,72 @@ TEST_F(FleetSequenceStandinTest, ThePresetProductionGrantsTheQuoteAndSendsTheTut
     EXPECT_FALSE(TutorialManager::IsActiveId(1041));
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
 }
+
+// The edit then the production; with the production done meanwhile (on another device), the edit ends
+// after its own reward.
+class PresetEditStandinTest : public FleetSequenceStandinTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PresetEditStandinTest, SavesWithTheTutorialIdThenMakesShipsWhenStillOpen) {
+    const bool productionDoneMeanwhile = GetParam();
+    SignInToLobby();
+    auto* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    auto& tip = manager->gameObject().AddComponent<RecordingTip>();
+    manager->SetDlgTip(&tip);
+    ASSERT_NO_FATAL_FAILURE(AppointEveryCaptain());
+    OnlyOpen(1051);
+    Player::PlayerTutorial::Instance().GetInfoOrNull(1041)->status = "N";
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Edit a preset");
+
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's preset button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::FleetPreset) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("edit"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("a fleet not in the preset"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the second slot"));
+    // The power is pointed at while its two tips show, and cannot be tapped.
+    auto* arrow = manager->GetButtonArrow();
+    ASSERT_TRUE(Pump([&] { return !tip.tips.empty() && tip.tips.back() == 167; }, 10s));
+    EXPECT_TRUE(arrow->IsActive());
+    EXPECT_FALSE(arrow->m_button->interactable());
+    ASSERT_TRUE(Pump([&] { return tip.tips.back() == 169; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("save"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the confirmation's OK"));
+    ASSERT_TRUE(Pump([&] { return !server->Service().LastArguments("Preset_Update").empty(); }, 10s));
+    const auto args = server->Service().LastArguments("Preset_Update");
+    EXPECT_NE(std::find(args.begin(), args.end(), "Tutorial=1051"), args.end());
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward of 1051";
+    if (productionDoneMeanwhile) Player::PlayerTutorial::Instance().GetInfoOrNull(1041)->status = "R";
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    if (!productionDoneMeanwhile) {
+        ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1041); }, 10s));
+        ASSERT_NO_FATAL_FAILURE(TapArrow("fill with ships"));
+        EXPECT_EQ(tip.tips.back(), 164);
+        ASSERT_NO_FATAL_FAILURE(TapArrow("produce all"));
+        ASSERT_NO_FATAL_FAILURE(TapArrow("produce"));
+        auto* shipReward = manager->GetDlgReward();
+        ASSERT_TRUE(Pump([&] { return shipReward->IsShow(); }, 10s)) << "the reward of 1041";
+        World().Step(5);
+        ASSERT_TRUE(engine::testing::Click(*shipReward->GetBtnOk()->Button()));
+    }
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the back button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Main); }, 20s));
+    EXPECT_EQ(Status(1051), "R");
+    EXPECT_EQ(std::count(tip.tips.begin(), tip.tips.end(), 164), productionDoneMeanwhile ? 0 : 1);
+    const auto made = server->Service().LastArguments("Tutorial_Preset_CreateAndDisbandShip");
+    EXPECT_EQ(made.empty(), productionDoneMeanwhile);
+    if (!productionDoneMeanwhile) {
+        EXPECT_NE(std::find(made.begin(), made.end(), "TutorialID=1041"), made.end());
+        EXPECT_EQ(Status(1041), "R");
+    }
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s)) << "nothing further to play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PresetEditStandinTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("ProductionDoneMeanwhile") : std::string("BothOpen"); });
 
 } // namespace
 } // namespace tutorialtest
