@@ -197,6 +197,53 @@ TEST_F(FleetSequenceStandinTest, ThePresetProductionGrantsTheQuoteAndSendsTheTut
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
 }
 
+TEST_F(FleetSequenceStandinTest, AFleetIsBuiltFromItsPartsAndActivatedWithTheTutorialId) {
+    SignInToLobby();
+    auto* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    auto& tip = manager->gameObject().AddComponent<RecordingTip>();
+    manager->SetDlgTip(&tip);
+    OnlyOpen(1042);
+    const auto fleetsBefore = Player::PlayerFleet::Instance().Count();
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Build a fleet");
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's fleet button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Fleet) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("create"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the first ship body"));
+    EXPECT_EQ(tip.tips.back(), 160);
+    for (const char* part : {"weapon", "armor", "engine"}) {
+        SCOPED_TRACE(part);
+        ASSERT_NO_FATAL_FAILURE(TapArrow("the part slot"));
+        ASSERT_NO_FATAL_FAILURE(TapArrow("the first part"));
+        EXPECT_EQ(tip.positions.back(), IDialogTip::PositionKind::OverBottom) << "the tip clears the part choice";
+        ASSERT_NO_FATAL_FAILURE(TapArrow("deploy"));
+    }
+    ASSERT_NO_FATAL_FAILURE(TapArrow("make"));
+    EXPECT_EQ(tip.tips.back(), 162);
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the confirmation's OK"));
+    ASSERT_TRUE(Pump([&] { return !server->Service().LastArguments("Fleet_Activate").empty(); }, 10s));
+    const auto args = server->Service().LastArguments("Fleet_Activate");
+    EXPECT_NE(std::find(args.begin(), args.end(), "Tutorial=1042"), args.end());
+    ASSERT_TRUE(Pump([&] { return Player::PlayerFleet::Instance().Count() > fleetsBefore; }, 10s)) << "the new fleet";
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the captain slot"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("a free hero"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the deploy button"));
+    ASSERT_TRUE(Pump([&] { return !server->Service().LastArguments("Fleet_AssignHeroTo").empty(); }, 10s));
+    const auto captain = server->Service().LastArguments("Fleet_AssignHeroTo");
+    EXPECT_EQ(std::find(captain.begin(), captain.end(), "Tutorial=1000"), captain.end()) << "1000 is not active";
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward of 1042";
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the back button"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the back button again"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Main); }, 20s));
+    EXPECT_EQ(Status(1042), "R");
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s)) << "nothing further to play";
+}
+
 // The edit then the production; with the production done meanwhile (on another device), the edit ends
 // after its own reward.
 class PresetEditStandinTest : public FleetSequenceStandinTest, public ::testing::WithParamInterface<bool> {};
