@@ -1721,7 +1721,6 @@ def tables():
             (168, 1051, "More fleets make a stronger preset.", "함대가 많을수록 프리셋이 강해집니다."),
             (169, 1051, "Save the preset.", "프리셋을 저장하세요."),
             (217, 1042, "Give every fleet a captain and parts.", "모든 함대에 함장과 부품을 갖추세요."),
-            (218, 1051, "The preset is saved.", "프리셋이 저장되었습니다."),
             (219, 1041, "Well done, commander.", "잘하셨습니다, 사령관님.")]]
     for group in d["aide_words"]["aide_words"]["heroment"]:
         for side in ("701", "702"):
