@@ -1744,6 +1744,27 @@ def tables():
             group["ments"] += [
                 ment(9, "talk", "smile", side + "601", t("Welcome, commander. I will show you around.", "환영합니다, 사령관님. 제가 안내해 드리겠습니다.")),
                 ment(9, "talk", "idle", side + "602", t("Every fleet needs a captain. Let us appoint one.", "함대에는 함장이 필요합니다. 임명해 봅시다."))]
+    # The fleet building and preset sequences: their guide tips and the aide's line. Tip 219 closes the
+    # preset production and the second campaign battle alike.
+    d["tutorial_guide"]["tutorialguides"]["tutorialguide"] += [
+        {"id": i, "tutorial_id": tid, "step": i, "text": t(en, ko)} for i, tid, en, ko in [
+            (160, 1042, "Pick a ship body for the new fleet.", "새 함대의 선체를 고르세요."),
+            (161, 1042, "Fit a weapon, armor and an engine.", "무기, 장갑, 엔진을 장착하세요."),
+            (162, 1042, "Make the fleet.", "함대를 만드세요."),
+            (163, 1042, "Your new fleet is ready.", "새 함대가 준비되었습니다."),
+            (164, 1041, "Fill the preset's fleets with ships.", "프리셋 함대를 함선으로 채우세요."),
+            (165, 1051, "Edit the preset.", "프리셋을 편집하세요."),
+            (166, 1051, "Choose a fleet for the preset.", "프리셋에 넣을 함대를 고르세요."),
+            (167, 1051, "This is the preset's combat power.", "프리셋의 전투력입니다."),
+            (168, 1051, "More fleets make a stronger preset.", "함대가 많을수록 프리셋이 강해집니다."),
+            (169, 1051, "Save the preset.", "프리셋을 저장하세요."),
+            (217, 1042, "Give every fleet a captain and parts.", "모든 함대에 함장과 부품을 갖추세요."),
+            (219, 1041, "Well done, commander.", "잘하셨습니다, 사령관님.")]]
+    for group in d["aide_words"]["aide_words"]["heroment"]:
+        for side in ("701", "702"):
+            group["ments"] += [
+                ment(9, "talk", "idle", side + "608", t("A fleet is built from a body and its parts. Then it joins a preset.",
+                                                        "함대는 선체와 부품으로 만듭니다. 그다음 프리셋에 들어갑니다."))]
     tutorial_terms = {"toast_tutorial_%04d" % i: t(en + " complete", ko + " 완료") for i, en, ko in tutorial_titles}
     assert not set(tutorial_terms) & set(TERMS), "tutorial terms are new"
     TERMS.update(tutorial_terms)

@@ -1,4 +1,5 @@
 #include "tutorial/TutorialSequences.h"
+#include "tutorial/TutorialSequencesFleet.h"
 
 #include "fleet/FleetAllWindow.h"
 #include "fleet/FleetDashBoardWindow.h"
@@ -464,9 +465,9 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
     list.push_back(std::make_unique<TutorialSequenceScienceResearch>(manager));
     list.push_back(unscripted("TutorialSequenceRecruitHero", {1031}, 0));
     list.push_back(unscripted("TutorialSequenceHeroTraining", {1121}, 0));
-    list.push_back(unscripted("TutorialSequenceFleetMake", {1042}, 0));
-    list.push_back(unscripted("TutorialSequencePresetEdit", {1051, 1041}, 0));
-    list.push_back(unscripted("TutorialSequencePresetShip", {1041}, 0));
+    list.push_back(std::make_unique<TutorialSequenceFleetMake>(manager));
+    list.push_back(std::make_unique<TutorialSequencePresetEdit>(manager));
+    list.push_back(std::make_unique<TutorialSequencePresetShip>(manager));
     list.push_back(std::make_unique<TutorialSequenceWarCampaign2>(manager));
     list.push_back(std::make_unique<TutorialSequenceScienceReinforce>(manager));
     list.push_back(unscripted("TutorialSequenceWarRace", {1111}, 10, [](const TutorialSequence&) {

@@ -1,0 +1,68 @@
+#pragma once
+// The fleet building and preset sequences: a new fleet from its parts and captain (1042), a fleet put
+// into a preset and saved (1051), then the preset filled with ships (1041).
+#include "tutorial/TutorialSequences.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Norvik {
+
+namespace Fleet {
+class FleetDesignPart;
+class FleetDesignWindow;
+class ProduceAllWindow;
+} // namespace Fleet
+
+// Tutorial 1042: build a fleet from a ship body, weapon, armor and engine, then give it a captain. Ends
+// with the overlay on.
+class TutorialSequenceFleetMake : public TutorialSequenceFleetBase {
+public:
+    using TutorialSequenceFleetBase::TutorialSequenceFleetBase;
+    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    engine::Routine DoProgress() override;
+
+private:
+    engine::Routine DoMakeFleet();
+    engine::Routine DoPartAssignToFleet(const engine::Camera* camera, Fleet::FleetDesignWindow* designPanel, Fleet::FleetDesignPart* part);
+    std::vector<std::int64_t> m_ids{1042};
+};
+
+// The ship production step the preset sequences share.
+class TutorialSequencePresetBase : public TutorialSequence {
+public:
+    using TutorialSequence::TutorialSequence;
+    // The quoted cost of the production window's plan, granted to the empire before the produce tap so
+    // the tutorial production always goes through; a refund (negative) grants nothing.
+    static void GrantProductionCost(const Fleet::ProduceAllWindow& window);
+
+protected:
+    engine::Routine DoMakeShip();
+};
+
+// Tutorial 1051 (a fleet into a preset slot, then save), then 1041 when it is still open. Ends with the
+// overlay on.
+class TutorialSequencePresetEdit : public TutorialSequencePresetBase {
+public:
+    using TutorialSequencePresetBase::TutorialSequencePresetBase;
+    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    engine::Routine DoProgress() override;
+    // The record of `id` exists and is neither "C" nor "R"; no level or resource check.
+    static bool IsPlayable_Preset_CreateAndDisbandShip(std::int64_t id);
+
+private:
+    std::vector<std::int64_t> m_ids{1051, 1041};
+};
+
+// Tutorial 1041 alone: what the preset edit sequence left open. Ends with the overlay off.
+class TutorialSequencePresetShip : public TutorialSequencePresetBase {
+public:
+    using TutorialSequencePresetBase::TutorialSequencePresetBase;
+    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    engine::Routine DoProgress() override;
+
+private:
+    std::vector<std::int64_t> m_ids{1041};
+};
+
+} // namespace Norvik
