@@ -24,6 +24,7 @@
 #include "player/PlayerWarRace.h"
 #include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialSequencesHero.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIEquipSlot.h"
 
@@ -473,8 +474,8 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
     }, true));
     list.push_back(std::make_unique<TutorialSequenceWarCampaign1>(manager));
     list.push_back(unscripted("TutorialSequenceScienceResearch", {1021}, 0));
-    list.push_back(unscripted("TutorialSequenceRecruitHero", {1031}, 0));
-    list.push_back(unscripted("TutorialSequenceHeroTraining", {1121}, 0));
+    list.push_back(std::make_unique<TutorialSequenceRecruitHero>(manager));
+    list.push_back(std::make_unique<TutorialSequenceHeroTraining>(manager));
     list.push_back(unscripted("TutorialSequenceFleetMake", {1042}, 0));
     list.push_back(unscripted("TutorialSequencePresetEdit", {1051, 1041}, 0));
     list.push_back(unscripted("TutorialSequencePresetShip", {1041}, 0));
@@ -484,16 +485,9 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
         const auto schedule = Player::PlayerWarRace::Instance().RxInfoSchedule().Value();
         return TutorialCanBattle() && schedule && schedule->status == "B";
     }));
-    list.push_back(unscripted("TutorialSequenceGremlinMake", {1131, 1132}, 10,
-                              [](const TutorialSequence&) { return !Player::PlayerGremlin::Instance().FindIncubatingStatus(); }));
-    list.push_back(unscripted("TutorialSequenceGremlinBorn", {1132}, 10, [](const TutorialSequence&) {
-        Player::PlayerGremlin::InfoPtr incubating;
-        return Player::PlayerGremlin::Instance().FindInfoByStatus("I", incubating) && incubating &&
-               Player::PlayerGremlinHatchTime(incubating).IsRunning();
-    }));
-    list.push_back(unscripted("TutorialSequenceHeroGremlin", {1133}, 10, [](const TutorialSequence&) {
-        return Player::PlayerHero::Instance().Count() > 0 && Player::PlayerGremlin::Instance().Count() > 0;
-    }));
+    list.push_back(std::make_unique<TutorialSequenceGremlinMake>(manager));
+    list.push_back(std::make_unique<TutorialSequenceGremlinBorn>(manager));
+    list.push_back(std::make_unique<TutorialSequenceHeroGremlin>(manager));
     list.push_back(unscripted("TutorialSequenceIslandFind", {1211, 1212}, 20, [](const TutorialSequence&) {
         const auto* empire = Empire();
         return IslandCount({Player::PlayerIslandStatus::Occupy}) == 0 && empire &&
@@ -503,9 +497,7 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
                               [](const TutorialSequence&) { return IslandCount({Player::PlayerIslandStatus::Occupy}) > 0; }));
     // Never offered by the list; its steps belong to the bounty hunt.
     list.push_back(unscripted("TutorialSequenceWarBounty", {1221}, 40, [](const TutorialSequence&) { return false; }, true));
-    list.push_back(unscripted("TutorialSequenceGremlinPendant", {1311}, 20, [](const TutorialSequence&) {
-        return Player::PlayerGremlin::Instance().Count() > 0 && Player::PlayerPendant::Instance().Count() > 0;
-    }));
+    list.push_back(std::make_unique<TutorialSequenceGremlinPendant>(manager));
     return list;
 }
 
