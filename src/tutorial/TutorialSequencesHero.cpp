@@ -238,6 +238,12 @@ engine::Routine TutorialSequenceHeroTraining::DoProgress() {
     HideTip();
     co_await engine::Seconds(0.5);
     {
+        // The popup opens on the quote's reply.
+        const double deadline = engine::Time::unscaledTime() + 5.0;
+        auto quoted = engine::Until([info, deadline] { return !info || info->GetUpgrade() || engine::Time::unscaledTime() >= deadline; });
+        co_await quoted;
+    }
+    {
         engine::Ref<Hero::HeroSkillUpgradeWindow> popup(info ? info->GetUpgrade() : nullptr);
         auto* view = popup ? popup->GetView() : nullptr;
         engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_okButton.Get()) : nullptr, false, ArrowKind::Down, [popup] {
