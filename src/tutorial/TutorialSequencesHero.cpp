@@ -365,6 +365,13 @@ engine::Routine TutorialSequenceGremlinBase::DoBornQuick() {
         info->credit += 100;
         empire->UpdateInfo(info, true);
     }
+    {
+        // The maker binds its buttons once it has shown.
+        engine::Ref<Gremlin::GremlinMakerScene> shown(FindScene(&TutorialLinkFromScene::GetGremlinMaker));
+        const double deadline = engine::Time::unscaledTime() + 5.0;
+        auto ready = engine::Until([shown, deadline] { return !shown || shown->IsShown() || engine::Time::unscaledTime() >= deadline; });
+        co_await ready;
+    }
     auto* maker = FindScene(&TutorialLinkFromScene::GetGremlinMaker);
     auto* design = maker ? maker->GetDesign() : nullptr;
     auto* view = design ? design->GetView() : nullptr;

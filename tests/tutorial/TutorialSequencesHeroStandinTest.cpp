@@ -1,6 +1,5 @@
-// A player with only the hero training left, against the stand-in started with new tutorials: the lobby
-// leads them through the hero screen's own ability upgrade, which carries the tutorial id, to the reward
-// and back to the lobby.
+// Players with one hero or gremlin sequence left, against the stand-in started with new tutorials: the
+// lobby leads them through the screens' own handlers, whose calls carry the tutorial id, to the reward.
 #include "support/StandinWorld.h"
 
 #include "tutorial/IDialogTalk.h"
@@ -8,10 +7,13 @@
 #include "tutorial/TutorialManager.h"
 
 #include "core/SceneLoader.h"
+#include "gremlin/GremlinMakerScene.h"
+#include "gremlin/GremlinMakerWindows.h"
 #include "hero/HeroAllOne.h"
 #include "hero/HeroAllWindow.h"
 #include "hero/HeroDashBoardWindow.h"
 #include "hero/HeroScene.h"
+#include "player/PlayerEmpire.h"
 #include "player/PlayerInventory.h"
 #include "player/PlayerSelect.h"
 #include "player/PlayerTutorial.h"
@@ -67,7 +69,7 @@ public:
     void IsActive(bool on) override { active = on; }
 };
 
-class HeroTrainingStandinTest : public boottest::StandinWorldTest {
+class HeroAreaStandinTest : public boottest::StandinWorldTest {
 protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
@@ -82,26 +84,40 @@ protected:
         World().Step(2);
         ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
     }
+    // Signs in with the overlay's talk and tip recorded and only `open` left to play.
+    void SignInWithOnlyOpen(std::vector<std::int64_t> open) {
+        SignInToLobby();
+        auto* manager = Manager();
+        ASSERT_NE(manager, nullptr);
+        talk = &manager->gameObject().AddComponent<RecordingTalk>();
+        tip = &manager->gameObject().AddComponent<RecordingTip>();
+        manager->SetDlgTalk(talk);
+        manager->SetDlgTip(tip);
+        for (const auto& info : Player::PlayerTutorial::Instance().GetInfoList()) {
+            auto copy = std::make_shared<Player::PlayerTutorial::Info>(*info);
+            copy->status = std::find(open.begin(), open.end(), copy->tutorial_id) != open.end() ? "N" : "R";
+            Player::PlayerTutorial::Instance().UpdateInfo(copy, true);
+        }
+    }
+    bool Shown(std::int64_t tipId, IDialogTip::PositionKind kind) const {
+        return std::find(tip->shown.begin(), tip->shown.end(), std::make_pair(tipId, kind)) != tip->shown.end();
+    }
+    bool Carries(const std::string& method, const std::string& argument) const {
+        const auto args = server->Service().LastArguments(method);
+        return std::find(args.begin(), args.end(), argument) != args.end();
+    }
+    RecordingTalk* talk = nullptr;
+    RecordingTip* tip = nullptr;
+
     static std::string Status(int id) {
         auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
         return info ? info->status : "";
     }
 };
 
-TEST_F(HeroTrainingStandinTest, TheHeroScreenUpgradesAnAbilityWithTheTutorialId) {
-    SignInToLobby();
+TEST_F(HeroAreaStandinTest, TheHeroScreenUpgradesAnAbilityWithTheTutorialId) {
+    ASSERT_NO_FATAL_FAILURE(SignInWithOnlyOpen({1121}));
     auto* manager = Manager();
-    ASSERT_NE(manager, nullptr);
-    auto* talk = &manager->gameObject().AddComponent<RecordingTalk>();
-    auto* tip = &manager->gameObject().AddComponent<RecordingTip>();
-    manager->SetDlgTalk(talk);
-    manager->SetDlgTip(tip);
-    // Everything before the training is behind this player.
-    for (const auto& info : Player::PlayerTutorial::Instance().GetInfoList()) {
-        auto copy = std::make_shared<Player::PlayerTutorial::Info>(*info);
-        copy->status = copy->tutorial_id == 1121 ? "N" : "R";
-        Player::PlayerTutorial::Instance().UpdateInfo(copy, true);
-    }
     const int upgradeItems = Player::PlayerInventory::Instance().GetNumberById(301);
 
     CloseEntryPopups();
@@ -150,6 +166,47 @@ TEST_F(HeroTrainingStandinTest, TheHeroScreenUpgradesAnAbilityWithTheTutorialId)
     ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
     EXPECT_FALSE(TutorialManager::IsActiveId(1121));
+}
+
+// The sample player has an egg incubating: the lobby offers the hatching, not the making.
+TEST_F(HeroAreaStandinTest, AnIncubatingEggIsHatchedAtOnceThroughTheMaker) {
+    ASSERT_NO_FATAL_FAILURE(SignInWithOnlyOpen({1131, 1132}));
+    auto* manager = Manager();
+    auto* empire = Player::PlayerEmpire::Instance();
+    ASSERT_TRUE(empire && empire->GetInfo());
+
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Hatch a gremlin");
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's gremlin button"));
+    EXPECT_TRUE(talk->voices.empty()) << "the hatching has no talk";
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Gremlin) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the incubating egg of the roster"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the confirmation's OK"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::GremlinMaker) && !SceneLoader::IsLoaded(SceneKind::Gremlin); }, 20s));
+    ASSERT_TRUE(Pump([&] { return manager->GetButtonArrow()->IsActive(); }, 10s));
+    EXPECT_EQ(server->Service().Tutorials().StatusOf(empire->GetInfo()->uid, 1132), "S") << "started before the arrow";
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the quick hatch"));
+    ASSERT_TRUE(Pump([&] { return Status(1132) == "C" || Status(1132) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Tutorial_Gremlin_Born", "TutorialID=1132"));
+    EXPECT_EQ(CountMethod("mutation Gremlin_Born 100"), 0) << "not the ordinary hatch";
+    // The maker shows the newborn until the player touches the screen.
+    auto* maker = World().FindObjectOfType<Gremlin::GremlinMakerScene>();
+    ASSERT_NE(maker, nullptr);
+    ASSERT_TRUE(Pump([&] { return maker->IsCloseAnyTouch(); }, 10s));
+    engine::testing::TapAt(World(), {100, 100});
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Gremlin); }, 20s));
+
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1132";
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Hatch a gremlin complete");
+    EXPECT_TRUE(Shown(192, IDialogTip::PositionKind::Middle));
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the back button"));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_FALSE(TutorialManager::IsActiveId(1132));
 }
 
 } // namespace
