@@ -12,6 +12,10 @@
 #include "hero/HeroAllOne.h"
 #include "hero/HeroAllWindow.h"
 #include "hero/HeroDashBoardWindow.h"
+#include "hero/HeroDesignWindow.h"
+#include "hero/HeroManageWindow.h"
+#include "gremlin/GremlinEquipWindow.h"
+#include "player/PlayerGremlin.h"
 #include "hero/HeroScene.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerInventory.h"
@@ -207,6 +211,57 @@ TEST_F(HeroAreaStandinTest, AnIncubatingEggIsHatchedAtOnceThroughTheMaker) {
     ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
     EXPECT_FALSE(TutorialManager::IsActiveId(1132));
+}
+
+TEST_F(HeroAreaStandinTest, AHeroTakesAGremlinInTheSlotOfTheFirstGremlinsType) {
+    ASSERT_NO_FATAL_FAILURE(SignInWithOnlyOpen({1133}));
+    auto* manager = Manager();
+    const auto first = Player::PlayerGremlin::Instance().GetInfoOrNullByIndex(0);
+    ASSERT_TRUE(first);
+
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Gremlin partner");
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's hero button"));
+    EXPECT_EQ(talk->voices, std::vector<std::string>{"701615"});
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Hero) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the second hero of the roster"));
+    auto* scene = World().FindObjectOfType<Hero::HeroScene>();
+    ASSERT_NE(scene, nullptr);
+    auto* second = scene->GetDashBoard()->GetAll()->GetOneByIndex(1);
+    ASSERT_TRUE(second && second->Info());
+    const auto selected = Player::PlayerSelect::Instance().Hero.Value();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->uid, second->Info()->uid);
+    EXPECT_TRUE(Pump([&] { return Shown(171, IDialogTip::PositionKind::Floor); }, 5s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the gremlin slot"));
+    auto* design = dynamic_cast<Hero::HeroDesignWindow*>(scene->GetManage()->GetDesign());
+    ASSERT_NE(design, nullptr);
+    auto* popup = dynamic_cast<Gremlin::GremlinEquipWindow*>(design->GetGremlinEquip());
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<Gremlin::GremlinEquipWindow*>(design->GetGremlinEquip());
+        return popup != nullptr && popup->gameObject().activeInHierarchy();
+    }, 5s));
+    const auto cells = popup->GetOneArray(false);
+    ASSERT_FALSE(cells.empty());
+    for (auto* cell : cells)
+        if (cell->Info()) EXPECT_EQ(cell->Info()->type, first->type) << "the choice of the slot of the first gremlin's type";
+    const auto chosen = cells.front()->Info()->uid;
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the first gremlin of the choice"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the choice's deploy button"));
+    ASSERT_TRUE(Pump([&] { return Status(1133) == "C" || Status(1133) == "R"; }, 10s)) << "ended explicitly";
+    EXPECT_TRUE(Carries("Gremlin_AssignToHero", "GremlinID=" + std::to_string(chosen))) << "the ordinary assignment";
+    EXPECT_TRUE(Carries("Gremlin_AssignToHero", "HeroID=" + std::to_string(selected->uid)));
+    EXPECT_EQ(CountMethod("mutation Tutorial_End 100"), 1);
+
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1133";
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Gremlin partner complete");
+    EXPECT_TRUE(Shown(172, IDialogTip::PositionKind::Middle));
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Hero)) << "it ends where it stands";
 }
 
 } // namespace
