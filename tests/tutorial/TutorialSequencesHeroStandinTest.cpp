@@ -180,6 +180,7 @@ TEST_F(HeroAreaStandinTest, AnIncubatingEggIsHatchedAtOnceThroughTheMaker) {
     ASSERT_TRUE(empire && empire->GetInfo());
 
     CloseEntryPopups();
+    const int credit = empire->GetInfo()->credit;
     ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
     EXPECT_EQ(manager->GetToast()->Message(), "Hatch a gremlin");
     ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's gremlin button"));
@@ -190,6 +191,7 @@ TEST_F(HeroAreaStandinTest, AnIncubatingEggIsHatchedAtOnceThroughTheMaker) {
     ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::GremlinMaker) && !SceneLoader::IsLoaded(SceneKind::Gremlin); }, 20s));
     ASSERT_TRUE(Pump([&] { return manager->GetButtonArrow()->IsActive(); }, 10s));
     EXPECT_EQ(server->Service().Tutorials().StatusOf(empire->GetInfo()->uid, 1132), "S") << "started before the arrow";
+    EXPECT_EQ(empire->GetInfo()->credit, credit + 100) << "the quick hatch's credit is granted before its arrow";
     ASSERT_NO_FATAL_FAILURE(TapArrow("the quick hatch"));
     ASSERT_TRUE(Pump([&] { return Status(1132) == "C" || Status(1132) == "R"; }, 10s));
     EXPECT_TRUE(Carries("Tutorial_Gremlin_Born", "TutorialID=1132"));
