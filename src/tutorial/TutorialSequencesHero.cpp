@@ -148,7 +148,12 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
     }
     co_await engine::Seconds(0.5);
     {
-        engine::Routine wait = DoWaitBounded([cards] { return !cards || !cards->IsOpening; }, "the recruit cards", std::make_shared<bool>());
+        // The cards are dealt on the recruit's reply.
+        engine::Routine wait = DoWaitBounded([cards] { return !cards || cards->IsShow(); }, "the recruit's reply", nullptr);
+        co_await std::move(wait);
+    }
+    {
+        engine::Routine wait = DoWaitBounded([cards] { return !cards || !cards->IsOpening; }, "the recruit cards", nullptr);
         co_await std::move(wait);
     }
     {
@@ -160,7 +165,7 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
     }
     co_await engine::Seconds(0.5);
     {
-        engine::Routine wait = DoWaitBounded([open] { return !open || !open->IsOpening; }, "the recruit card opening", std::make_shared<bool>());
+        engine::Routine wait = DoWaitBounded([open] { return !open || !open->IsOpening; }, "the recruit card opening", nullptr);
         co_await std::move(wait);
     }
     co_await engine::Seconds(0.5);
