@@ -266,5 +266,35 @@ TEST_F(HeroAreaStandinTest, AHeroTakesAGremlinInTheSlotOfTheFirstGremlinsType) {
     EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Hero)) << "it ends where it stands";
 }
 
+TEST_F(HeroAreaStandinTest, AHeroIsRecruitedWithAnAdvancedTicketCarryingTheTutorialId) {
+    ASSERT_NO_FATAL_FAILURE(SignInWithOnlyOpen({1031}));
+    auto* manager = Manager();
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Hire a hero");
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's recruit button"));
+    EXPECT_EQ(talk->voices, std::vector<std::string>{"701607"});
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::HeroRecruit) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the advanced ticket tab"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the advanced single ticket"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the confirmation's OK"));
+    ASSERT_TRUE(Pump([&] { return Status(1031) == "C" || Status(1031) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Hero_Scout", "Tutorial=1031"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the first card"));
+    auto* full = manager->GetButtonFullScreen();
+    ASSERT_TRUE(Pump([&] { return full->IsActive(); }, 10s)) << "the full-screen tap that closes the opened card";
+    World().Step(2);
+    ASSERT_TRUE(engine::testing::Tap(World(), full->m_button->gameObject()));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the complete button"));
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1031";
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Hire a hero complete");
+    EXPECT_TRUE(Shown(151, IDialogTip::PositionKind::Middle));
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::HeroRecruit)) << "it ends where it stands";
+}
+
 } // namespace
 } // namespace tutorialtest
