@@ -1811,6 +1811,24 @@ def tables():
                 ment(9, "talk", "smile", side + "603", t("Islands work best with a governor.", "섬에는 총독이 있어야 제대로 돌아갑니다.")),
                 ment(9, "talk", "idle", side + "604", t("Let us look after your islands.", "섬을 돌보러 가 봅시다.")),
                 ment(9, "talk", "smile", side + "618", t("There are more islands out there. Let us find one.", "저 너머에 더 많은 섬이 있습니다. 하나 찾아봅시다."))]
+    # The hero, recruitment and gremlin sequences: their guide tips and the aide's lines.
+    d["tutorial_guide"]["tutorialguides"]["tutorialguide"] += [
+        {"id": 151, "tutorial_id": 1031, "step": 1, "text": t("Recruited heroes join your roster.", "모집한 영웅은 영웅 목록에 합류합니다.")},
+        {"id": 170, "tutorial_id": 1121, "step": 1, "text": t("Tap the ability to train it.", "능력을 눌러 훈련하세요.")},
+        {"id": 216, "tutorial_id": 1121, "step": 2, "text": t("Trained abilities grow stronger.", "훈련한 능력은 더 강해집니다.")},
+        {"id": 171, "tutorial_id": 1133, "step": 1, "text": t("Tap the gremlin slot.", "그렘린 슬롯을 누르세요.")},
+        {"id": 172, "tutorial_id": 1133, "step": 2, "text": t("The gremlin now aids this hero.", "이제 그렘린이 이 영웅을 돕습니다.")},
+        {"id": 192, "tutorial_id": 1132, "step": 1, "text": t("Your gremlin has hatched.", "그렘린이 부화했습니다.")},
+        {"id": 176, "tutorial_id": 1311, "step": 1, "text": t("Tap the pendant slot.", "펜던트 슬롯을 누르세요.")},
+        {"id": 177, "tutorial_id": 1311, "step": 2, "text": t("The pendant strengthens the gremlin.", "펜던트가 그렘린을 강화합니다.")}]
+    for group in d["aide_words"]["aide_words"]["heroment"]:
+        for side in ("701", "702"):
+            group["ments"] += [
+                ment(9, "talk", "smile", side + "607", t("Let us recruit a new hero.", "새 영웅을 모집해 봅시다.")),
+                ment(9, "talk", "idle", side + "610", t("Heroes grow through training.", "영웅은 훈련으로 성장합니다.")),
+                ment(9, "talk", "idle", side + "614", t("Gremlins hatch from eggs. Let us make one.", "그렘린은 알에서 태어납니다. 하나 만들어 봅시다.")),
+                ment(9, "talk", "smile", side + "615", t("A gremlin can aid a hero.", "그렘린은 영웅을 도울 수 있습니다.")),
+                ment(9, "talk", "idle", side + "617", t("Pendants make gremlins stronger.", "펜던트는 그렘린을 강하게 만듭니다."))]
     return d
 
 

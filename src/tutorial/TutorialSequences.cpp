@@ -27,6 +27,7 @@
 #include "tutorial/TutorialSequencesScience.h"
 #include "tutorial/TutorialSequencesWar.h"
 #include "tutorial/TutorialSequencesIsland.h"
+#include "tutorial/TutorialSequencesHero.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIEquipSlot.h"
 
@@ -463,8 +464,8 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
     list.push_back(std::make_unique<TutorialSequenceIslandBuilding>(manager));
     list.push_back(std::make_unique<TutorialSequenceWarCampaign1>(manager));
     list.push_back(std::make_unique<TutorialSequenceScienceResearch>(manager));
-    list.push_back(unscripted("TutorialSequenceRecruitHero", {1031}, 0));
-    list.push_back(unscripted("TutorialSequenceHeroTraining", {1121}, 0));
+    list.push_back(std::make_unique<TutorialSequenceRecruitHero>(manager));
+    list.push_back(std::make_unique<TutorialSequenceHeroTraining>(manager));
     list.push_back(std::make_unique<TutorialSequenceFleetMake>(manager));
     list.push_back(std::make_unique<TutorialSequencePresetEdit>(manager));
     list.push_back(std::make_unique<TutorialSequencePresetShip>(manager));
@@ -474,23 +475,14 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
         const auto schedule = Player::PlayerWarRace::Instance().RxInfoSchedule().Value();
         return TutorialCanBattle() && schedule && schedule->status == "B";
     }));
-    list.push_back(unscripted("TutorialSequenceGremlinMake", {1131, 1132}, 10,
-                              [](const TutorialSequence&) { return !Player::PlayerGremlin::Instance().FindIncubatingStatus(); }));
-    list.push_back(unscripted("TutorialSequenceGremlinBorn", {1132}, 10, [](const TutorialSequence&) {
-        Player::PlayerGremlin::InfoPtr incubating;
-        return Player::PlayerGremlin::Instance().FindInfoByStatus("I", incubating) && incubating &&
-               Player::PlayerGremlinHatchTime(incubating).IsRunning();
-    }));
-    list.push_back(unscripted("TutorialSequenceHeroGremlin", {1133}, 10, [](const TutorialSequence&) {
-        return Player::PlayerHero::Instance().Count() > 0 && Player::PlayerGremlin::Instance().Count() > 0;
-    }));
+    list.push_back(std::make_unique<TutorialSequenceGremlinMake>(manager));
+    list.push_back(std::make_unique<TutorialSequenceGremlinBorn>(manager));
+    list.push_back(std::make_unique<TutorialSequenceHeroGremlin>(manager));
     list.push_back(std::make_unique<TutorialSequenceIslandFind>(manager));
     list.push_back(std::make_unique<TutorialSequenceIslandDevelop>(manager));
     // Never offered by the list; its steps belong to the bounty hunt.
     list.push_back(std::make_unique<TutorialSequenceWarBounty>(manager));
-    list.push_back(unscripted("TutorialSequenceGremlinPendant", {1311}, 20, [](const TutorialSequence&) {
-        return Player::PlayerGremlin::Instance().Count() > 0 && Player::PlayerPendant::Instance().Count() > 0;
-    }));
+    list.push_back(std::make_unique<TutorialSequenceGremlinPendant>(manager));
     return list;
 }
 

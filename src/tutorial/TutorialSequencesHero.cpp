@@ -1,0 +1,664 @@
+#include "tutorial/TutorialSequencesHero.h"
+
+#include "gremlin/GremlinDesignWindow.h"
+#include "gremlin/GremlinEquipWindow.h"
+#include "gremlin/GremlinMakerIncubator.h"
+#include "gremlin/GremlinMakerScene.h"
+#include "gremlin/GremlinMakerWindows.h"
+#include "gremlin/GremlinPendantOne.h"
+#include "gremlin/GremlinRoster.h"
+#include "gremlin/GremlinScene.h"
+#include "gremlin/PendantEquipWindow.h"
+#include "hero/HeroAllOne.h"
+#include "hero/HeroAllWindow.h"
+#include "hero/HeroDashBoardWindow.h"
+#include "hero/HeroDesignWindow.h"
+#include "hero/HeroGremlinOne.h"
+#include "hero/HeroInfoWindow.h"
+#include "hero/HeroManageWindow.h"
+#include "hero/HeroRecruitCardWindow.h"
+#include "hero/HeroRecruitOpenWindow.h"
+#include "hero/HeroRecruitScene.h"
+#include "hero/HeroRecruitTicketWindow.h"
+#include "hero/HeroScene.h"
+#include "hero/HeroSkillUpgradeWindow.h"
+#include "lobby/MainScene.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerGremlin.h"
+#include "player/PlayerGremlinInfoDto.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerInventory.h"
+#include "player/PlayerPendant.h"
+#include "player/PlayerPendantUtil.h"
+#include "start/GameAnalytics.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+
+#include <algorithm>
+
+namespace Norvik {
+
+namespace {
+
+const engine::Log s_log("tutorial");
+
+void Track(const char* tag) {
+    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
+}
+
+engine::GameObject* ObjectOf(engine::Behaviour* b) { return b ? &b->gameObject() : nullptr; }
+
+} // namespace
+
+// ---- Shared steps ----
+
+engine::Routine TutorialSequenceHeroArea::DoTapButton(const engine::Camera* camera, engine::GameObject* target, engine::Button* button, bool centred) {
+    engine::Ref<engine::Button> ref(button);
+    engine::Routine click = DoClick(camera, button ? target : nullptr, centred, ArrowKind::Down, [ref] {
+        if (auto* b = ref.Get()) b->onClick.Invoke();
+    });
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequenceHeroArea::DoOpening(std::int64_t id, const char* tag, int voiceId, MainScene_MainButton menu) {
+    IsPlaying = true;
+    ActiveId = id;
+    {
+        engine::Routine step = DoToastTitle(ActiveId);
+        co_await std::move(step);
+    }
+    Track(tag);
+    if (voiceId != 0) {
+        engine::Routine step = DoTalk(voiceId);
+        co_await std::move(step);
+    }
+    engine::Routine step = DoClick(menu, [this, menu] {
+        auto* lobby = FindScene(&TutorialLinkFromScene::GetMain);
+        if (!lobby) return;
+        switch (menu) {
+        case MainScene_MainButton::Recurit: lobby->OnClick_MainMenu_Recurit(); break;
+        case MainScene_MainButton::Hero: lobby->OnClick_MainMenu_Hero(); break;
+        case MainScene_MainButton::Gremlin: lobby->OnClick_MainMenu_Gremlin(); break;
+        default: break;
+        }
+    });
+    co_await std::move(step);
+}
+
+void TutorialSequenceHeroArea::GrantItem(int itemId, int count) {
+    auto& inventory = Player::PlayerInventory::Instance();
+    if (inventory.AddItemCount(itemId, count)) return;
+    // No record for the item: make one, so the screen's own count check passes.
+    auto info = std::make_shared<Player::PlayerInventory::Info>();
+    info->item_id = itemId;
+    info->item_cnt = count;
+    inventory.AddInfo(info);
+    s_log.Info("tutorial grant created the inventory record of item {}", itemId);
+}
+
+// ---- Recruiting a hero ----
+
+engine::Routine TutorialSequenceRecruitHero::DoProgress() {
+    {
+        engine::Routine step = DoOpening(1031, "summon", 701607, MainScene_MainButton::Recurit);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::HeroRecruit);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.3);
+    auto* scene = FindScene(&TutorialLinkFromScene::GetRecruit);
+    if (!scene) {
+        engine::Routine stop = DoGiveUp("the recruitment is not shown");
+        co_await std::move(stop);
+        co_return;
+    }
+    engine::Ref<engine::Camera> camera(scene->GetCamera());
+    engine::Ref<Hero::HeroRecruitTicketWindow> tickets(scene->GetTicket());
+    engine::Ref<Hero::HeroRecruitCardWindow> cards(scene->GetCard());
+    engine::Ref<Hero::HeroRecruitOpenWindow> open(scene->GetOpen());
+    {
+        auto* tabs = tickets ? tickets->GetTapView() : nullptr;
+        engine::Ref<Hero::HeroRecruitTapOne> tab(tabs ? tabs->m_btnAdvanceTicket.Get() : nullptr);
+        engine::Routine click = DoClick(camera.Get(), tab && tab->m_toggle ? &tab->m_toggle->gameObject() : nullptr, false, ArrowKind::Down, [tickets, tab] {
+            if (tickets && tab) tickets->SetSelected(tab.Get());
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        auto* panel = tickets ? tickets->GetAdvancePanel() : nullptr;
+        engine::Ref<Hero::TicketOne> ticket(panel ? panel->GetOneOrNull(Hero::HeroRecruitTicketKind::Adv_One_Ticket) : nullptr);
+        engine::Routine click = DoClick(camera.Get(), ObjectOf(ticket.Get()), false, ArrowKind::Down, [ticket] {
+            if (auto* t = ticket.Get()) t->OnClick_Ticket();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        engine::Routine step = DoClickDlgConfirmAtGameCommon(camera.Get());
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        // The cards are dealt on the recruit's reply.
+        engine::Routine wait = DoWaitBounded([cards] { return !cards || cards->IsShow(); }, "the recruit's reply", nullptr);
+        co_await std::move(wait);
+    }
+    {
+        engine::Routine wait = DoWaitBounded([cards] { return !cards || !cards->IsOpening; }, "the recruit cards", nullptr);
+        co_await std::move(wait);
+    }
+    {
+        engine::Ref<Hero::HeroRecruitCardOne> card(cards ? cards->GetOneByIndex(0) : nullptr);
+        engine::Routine click = DoClick(camera.Get(), ObjectOf(card.Get()), false, ArrowKind::Down, [cards, card] {
+            if (cards && card) cards->OnClick_CardOne(card.Get());
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine wait = DoWaitBounded([open] { return !open || !open->IsOpening; }, "the recruit card opening", nullptr);
+        co_await std::move(wait);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine click = DoClickFullScreen([open] {
+            if (auto* o = open.Get()) o->OnClick_Close();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        auto* view = cards ? cards->GetView() : nullptr;
+        engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_btnComplete.Get()) : nullptr, false, ArrowKind::Down, [cards] {
+            if (auto* c = cards.Get()) c->OnClick_BtnComplete();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        engine::Routine step = DoTip(151, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+// ---- Training a hero ----
+
+namespace {
+
+Hero::HeroAllOne* HeroCell(Hero::HeroScene* scene, int index) {
+    auto* board = scene ? scene->GetDashBoard() : nullptr;
+    auto* all = board ? board->GetAll() : nullptr;
+    return all ? all->GetOneByIndex(index) : nullptr;
+}
+
+} // namespace
+
+engine::Routine TutorialSequenceHeroTraining::DoProgress() {
+    {
+        engine::Routine step = DoOpening(1121, "train_orimae", 701610, MainScene_MainButton::Hero);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Hero);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    auto* scene = FindScene(&TutorialLinkFromScene::GetHero);
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    {
+        engine::Ref<Hero::HeroAllOne> cell(HeroCell(scene, 2));
+        engine::Routine click = DoClick(camera.Get(), cell ? ObjectOf(cell->GetButton()) : nullptr, false, ArrowKind::Down, [cell] {
+            if (auto* c = cell.Get()) c->OnClick_Selected();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    auto* manage = scene ? scene->GetManage() : nullptr;
+    engine::Ref<Hero::HeroInfoWindow> info(manage ? dynamic_cast<Hero::HeroInfoWindow*>(manage->GetInfo()) : nullptr);
+    ShowTip(170, PositionKind::Middle);
+    {
+        auto* view = info ? info->GetView() : nullptr;
+        engine::Routine click = DoClick(camera.Get(), view ? view->BgAbilityUpgrade() : nullptr, false, ArrowKind::Down, [info] {
+            // One upgrade item, so the popup's own check passes; the server's reply overwrites the count.
+            GrantItem(301, 1);
+            if (auto* i = info.Get()) i->OnClick_Ability_Upgrade();
+        });
+        co_await std::move(click);
+    }
+    HideTip();
+    co_await engine::Seconds(0.5);
+    {
+        // The popup opens on the quote's reply.
+        const double deadline = engine::Time::unscaledTime() + 5.0;
+        auto quoted = engine::Until([info, deadline] { return !info || info->GetUpgrade() || engine::Time::unscaledTime() >= deadline; });
+        co_await quoted;
+    }
+    {
+        engine::Ref<Hero::HeroSkillUpgradeWindow> popup(info ? info->GetUpgrade() : nullptr);
+        auto* view = popup ? popup->GetView() : nullptr;
+        engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_okButton.Get()) : nullptr, false, ArrowKind::Down, [popup] {
+            if (auto* p = popup.Get()) p->OnClick_Ok();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoTip(216, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        engine::Routine step = DoBackButton(camera.Get());
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        engine::Routine step = DoBackButton(camera.Get());
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Main);
+        co_await std::move(step);
+    }
+    // The overlay stays on: the lobby that shows now goes on with the next sequence.
+    Mgr().SetActive(true);
+    IsPlaying = false;
+}
+
+// ---- A gremlin for a hero ----
+
+bool TutorialSequenceHeroGremlin::IsPlayable() const {
+    return TutorialSequence::IsPlayable() && Player::PlayerHero::Instance().Count() > 0 && Player::PlayerGremlin::Instance().Count() > 0;
+}
+
+engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
+    {
+        engine::Routine step = DoOpening(1133, "gremlin_equip", 701615, MainScene_MainButton::Hero);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Hero);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    auto* scene = FindScene(&TutorialLinkFromScene::GetHero);
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    {
+        engine::Ref<Hero::HeroAllOne> cell(HeroCell(scene, 1));
+        engine::Routine click = DoClick(camera.Get(), cell ? ObjectOf(cell->GetButton()) : nullptr, false, ArrowKind::Down, [cell] {
+            if (auto* c = cell.Get()) c->OnClick_Selected();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    auto* manage = scene ? scene->GetManage() : nullptr;
+    auto* design = manage ? dynamic_cast<Hero::HeroDesignWindow*>(manage->GetDesign()) : nullptr;
+    const auto first = Player::PlayerGremlin::Instance().GetInfoOrNullByIndex(0);
+    const bool battle = first && first->type == static_cast<int>(Player::GremlinTypeKind::Battle);
+    auto* slot = design ? (battle ? design->GetBattleOne() : design->GetSupportOne()) : nullptr;
+    ShowTip(171, PositionKind::Floor);
+    {
+        auto* button = slot ? slot->m_button.Get() : nullptr;
+        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, false);
+        co_await std::move(click);
+    }
+    HideTip();
+    co_await engine::Seconds(0.5);
+    engine::Ref<Gremlin::GremlinEquipWindow> popup(design ? dynamic_cast<Gremlin::GremlinEquipWindow*>(design->GetGremlinEquip()) : nullptr);
+    {
+        const auto cells = popup ? popup->GetOneArray(false) : std::vector<Gremlin::GremlinEquipOne*>{};
+        auto* view = cells.empty() ? nullptr : cells.front()->GetView();
+        auto* button = view ? view->m_button.Get() : nullptr;
+        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, true);
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        auto* view = popup ? popup->GetView() : nullptr;
+        engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, ArrowKind::Down, [popup] {
+            if (auto* p = popup.Get()) p->OnClick_Deploy();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        engine::Routine step = DoRequestTutorialEndOnCompleted(1133);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.3);
+    {
+        engine::Routine step = DoTip(172, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+// ---- Making and hatching gremlins ----
+
+engine::Routine TutorialSequenceGremlinBase::DoBornQuick() {
+    {
+        engine::Routine step = DoRequestTutorialStart(ActiveId);
+        co_await std::move(step);
+    }
+    // Enough credit for the quick hatch's own check, whatever it costs; the reply overwrites it.
+    if (auto* empire = Player::PlayerEmpire::Instance(); empire && empire->GetInfo()) {
+        auto info = std::make_shared<Player::PlayerEmpire::Info>(*empire->GetInfo());
+        info->credit += 100;
+        empire->UpdateInfo(info, true);
+    }
+    {
+        // The maker binds its buttons once it has shown.
+        engine::Ref<Gremlin::GremlinMakerScene> shown(FindScene(&TutorialLinkFromScene::GetGremlinMaker));
+        const double deadline = engine::Time::unscaledTime() + 5.0;
+        auto ready = engine::Until([shown, deadline] { return !shown || shown->IsShown() || engine::Time::unscaledTime() >= deadline; });
+        co_await ready;
+    }
+    auto* maker = FindScene(&TutorialLinkFromScene::GetGremlinMaker);
+    auto* design = maker ? maker->GetDesign() : nullptr;
+    auto* view = design ? design->GetView() : nullptr;
+    auto* quick = view ? view->BtnQuickOne() : nullptr;
+    if (quick) quick->SetIsVisible(true);
+    engine::Routine click = DoTapButton(maker ? maker->GetCamera() : nullptr, quick ? &quick->Background() : nullptr, quick ? quick->Button() : nullptr, false);
+    co_await std::move(click);
+}
+
+bool TutorialSequenceGremlinMake::IsPlayable() const {
+    return TutorialSequence::IsPlayable() && !Player::PlayerGremlin::Instance().FindIncubatingStatus();
+}
+
+engine::Routine TutorialSequenceGremlinMake::DoGremlin() {
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
+    auto* board = scene ? scene->GetDashBoard() : nullptr;
+    auto* all = board ? board->GetGremlinAll() : nullptr;
+    auto* view = all ? all->GetView() : nullptr;
+    auto* incubator = view ? view->m_incubatorButton.Get() : nullptr;
+    engine::Routine click = DoTapButton(scene ? scene->GetCamera() : nullptr, ObjectOf(incubator), incubator ? incubator->Button() : nullptr, false);
+    co_await std::move(click);
+}
+
+engine::Routine TutorialSequenceGremlinMake::DoGremlinMake() {
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::GremlinMaker);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoRequestTutorialStart(ActiveId);
+        co_await std::move(step);
+    }
+    // One of each ingredient, so the maker's own checks pass; the server's replies overwrite the counts.
+    for (int item : {1011, 1211, 1411}) GrantItem(item, 1);
+    auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
+    auto* link = now ? now->GetTutorialLink() : nullptr;
+    auto* maker = link ? link->GetGremlinMaker() : nullptr;
+    auto* design = maker ? maker->GetDesign() : nullptr;
+    if (!design) {
+        engine::Routine stop = DoGiveUp("the gremlin maker is not shown");
+        co_await std::move(stop);
+        co_return;
+    }
+    engine::Ref<Gremlin::GremlinMakerScene> scene(maker);
+    engine::Ref<engine::Camera> camera(maker->GetCamera());
+    std::vector<engine::Ref<Gremlin::GremlinMakerDesignOne>> parts{design->GetPartEgg(), design->GetPartTonic(), design->GetPartTube()};
+    for (auto& part : parts) {
+        engine::Routine step = DoEquipPart(scene.Get(), camera.Get(), part.Get());
+        co_await std::move(step);
+    }
+}
+
+engine::Routine TutorialSequenceGremlinMake::DoEquipPart(Gremlin::GremlinMakerScene* makeScene, const engine::Camera* camera, Gremlin::GremlinMakerDesignOne* partOne) {
+    engine::Ref<Gremlin::GremlinIncubator> incubator(makeScene ? makeScene->GetIncubator() : nullptr);
+    engine::Ref<Gremlin::GremlinMakerDesignWindow> design(makeScene ? makeScene->GetDesign() : nullptr);
+    engine::Ref<Gremlin::GremlinMakerDesignOne> part(partOne);
+    engine::Ref<engine::Camera> cam(const_cast<engine::Camera*>(camera));
+    {
+        engine::Routine click = DoClick(cam.Get(), incubator ? ObjectOf(part.Get()) : nullptr, false, ArrowKind::Down, [incubator, part] {
+            if (incubator && part) incubator->OnClick_DesignOne(*part);
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    engine::Ref<Gremlin::GremlinPartsEquipWindow> popup(design ? design->GetPartsEquip() : nullptr);
+    {
+        const auto cells = popup ? popup->GetOneArray(false) : std::vector<Gremlin::GremlinPartsEquipOne*>{};
+        engine::Ref<Gremlin::GremlinPartsEquipOne> cell(cells.empty() ? nullptr : cells.front());
+        engine::Routine click = DoClick(cam.Get(), ObjectOf(cell.Get()), true, ArrowKind::Down, [popup, cell] {
+            if (popup && cell) popup->SetSelectedInfo(cell->Info());
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        auto* view = popup ? popup->GetView() : nullptr;
+        engine::Routine click = DoClick(cam.Get(), view ? ObjectOf(view->BtnDeployOne()) : nullptr, false, ArrowKind::Down, [popup] {
+            if (auto* p = popup.Get()) p->OnClick_Deploy();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+}
+
+engine::Routine TutorialSequenceGremlinMake::DoProgress() {
+    {
+        engine::Routine step = DoOpening(1131, "greamlin_make", 701614, MainScene_MainButton::Gremlin);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoGremlin();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoGremlinMake();
+        co_await std::move(step);
+    }
+    {
+        auto* maker = FindScene(&TutorialLinkFromScene::GetGremlinMaker);
+        auto* info = maker ? maker->GetInfo() : nullptr;
+        auto* view = info ? info->GetView() : nullptr;
+        auto* start = view ? view->BtnStartOne() : nullptr;
+        engine::Ref<UIButtonOne> startRef(start);
+        {
+            engine::Routine click = DoTapButton(maker ? maker->GetCamera() : nullptr, start ? &start->Background() : nullptr, start ? start->Button() : nullptr, false);
+            co_await std::move(click);
+        }
+        if (auto* s = startRef.Get()) s->SetIsVisible(false);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    ActiveId = 1132;
+    {
+        engine::Routine step = DoBornQuick();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoTip(192, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    {
+        auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
+        engine::Routine step = DoBackButton(scene ? scene->GetCamera() : nullptr);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+bool TutorialSequenceGremlinBorn::IsPlayable() const {
+    Player::PlayerGremlin::InfoPtr incubating;
+    return TutorialSequence::IsPlayable() && Player::PlayerGremlin::Instance().FindInfoByStatus("I", incubating) && incubating &&
+           Player::PlayerGremlinHatchTime(incubating).IsRunning();
+}
+
+engine::Routine TutorialSequenceGremlinBorn::DoProgress() {
+    {
+        engine::Routine step = DoOpening(1132, "gremlin", 0, MainScene_MainButton::Gremlin);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    {
+        auto* board = scene ? scene->GetDashBoard() : nullptr;
+        auto* all = board ? board->GetGremlinAll() : nullptr;
+        const auto cells = all ? all->GetGremlinOneArray(false) : std::vector<Gremlin::GremlinAllOne*>{};
+        auto* view = cells.empty() ? nullptr : cells.front()->GetView();
+        auto* button = view ? view->m_button.Get() : nullptr;
+        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, false);
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoClickDlgConfirmAtGameCommon(camera.Get());
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::GremlinMaker);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoBornQuick();
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoTip(192, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    {
+        auto* now = FindScene(&TutorialLinkFromScene::GetGremlin);
+        engine::Routine step = DoBackButton(now ? now->GetCamera() : nullptr);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+// ---- A pendant for a gremlin ----
+
+bool TutorialSequenceGremlinPendant::IsPlayable() const {
+    if (!TutorialSequence::IsPlayable()) return false;
+    const auto candidates = Player::PlayerGremlin::Instance().GetInfoListCanEquipPendant();
+    if (candidates.empty() || Player::PlayerPendant::Instance().Count() == 0) return false;
+    const auto types = Player::PlayerPendant::Instance().GetPendantTypeList();
+    if (types.empty()) return false;
+    return std::any_of(candidates.begin(), candidates.end(), [&types](const auto& gremlin) {
+        const int type = gremlin ? Player::PlayerPendantUtil::GremlinTypeToPedantType(gremlin->option_type1) : 0;
+        return std::find(types.begin(), types.end(), type) != types.end();
+    });
+}
+
+engine::Routine TutorialSequenceGremlinPendant::DoProgress() {
+    {
+        engine::Routine step = DoOpening(1311, "gremlin_pandent", 701617, MainScene_MainButton::Gremlin);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
+        co_await std::move(step);
+    }
+    co_await engine::Seconds(0.5);
+    auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
+    engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
+    auto* board = scene ? scene->GetDashBoard() : nullptr;
+    auto* all = board ? board->GetGremlinAll() : nullptr;
+    engine::Ref<Gremlin::GremlinAllOne> cell(all ? all->GetOneOrNullByCanEquip() : nullptr);
+    co_await engine::Seconds(0.5);
+    if (cell) {
+        auto* view = cell->GetView();
+        auto* button = view ? view->m_button.Get() : nullptr;
+        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, false);
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    ShowTip(176, PositionKind::Top);
+    auto* manage = scene ? scene->GetManage() : nullptr;
+    auto* design = manage ? manage->GetDesignPanel() : nullptr;
+    {
+        auto* pendant = design ? design->GetPendantOne() : nullptr;
+        auto* button = pendant ? pendant->m_button.Get() : nullptr;
+        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, false);
+        co_await std::move(click);
+    }
+    HideTip();
+    co_await engine::Seconds(0.5);
+    engine::Ref<Gremlin::PendantEquipWindow> popup(design ? dynamic_cast<Gremlin::PendantEquipWindow*>(design->GetPendantEquip()) : nullptr);
+    {
+        const auto cells = popup ? popup->GetOneArray(false) : std::vector<Gremlin::PendantEquipOne*>{};
+        engine::Ref<Gremlin::PendantEquipOne> one(cells.empty() ? nullptr : cells.front());
+        engine::Routine click = DoClick(camera.Get(), ObjectOf(one.Get()), true, ArrowKind::Down, [popup, one] {
+            if (popup && one) popup->SetSelectedOne(one.Get());
+        });
+        co_await std::move(click);
+    }
+    {
+        auto* view = popup ? popup->GetView() : nullptr;
+        engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, ArrowKind::Down, [popup] {
+            if (auto* p = popup.Get()) p->OnClick_Deploy();
+        });
+        co_await std::move(click);
+    }
+    co_await engine::Seconds(0.5);
+    {
+        engine::Routine step = DoTip(177, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = Mgr().DoReward(ActiveId);
+        co_await std::move(step);
+    }
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+} // namespace Norvik

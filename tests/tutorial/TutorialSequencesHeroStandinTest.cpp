@@ -1,0 +1,300 @@
+// Players with one hero or gremlin sequence left, against the stand-in started with new tutorials: the
+// lobby leads them through the screens' own handlers, whose calls carry the tutorial id, to the reward.
+#include "support/StandinWorld.h"
+
+#include "tutorial/IDialogTalk.h"
+#include "tutorial/IDialogTip.h"
+#include "tutorial/TutorialManager.h"
+
+#include "core/SceneLoader.h"
+#include "gremlin/GremlinMakerScene.h"
+#include "gremlin/GremlinMakerWindows.h"
+#include "hero/HeroAllOne.h"
+#include "hero/HeroAllWindow.h"
+#include "hero/HeroDashBoardWindow.h"
+#include "hero/HeroDesignWindow.h"
+#include "hero/HeroManageWindow.h"
+#include "gremlin/GremlinEquipWindow.h"
+#include "player/PlayerGremlin.h"
+#include "hero/HeroScene.h"
+#include "player/PlayerEmpire.h"
+#include "player/PlayerInventory.h"
+#include "player/PlayerSelect.h"
+#include "player/PlayerTutorial.h"
+#include "ui/DialogConfirm.h"
+#include "ui/DialogConfirmOne.h"
+#include "ui/UIButtonOne.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace tutorialtest {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Norvik;
+
+// The overlay's talk box: writes down the voice of each line and plays it for a moment.
+class RecordingTalk final : public engine::Behaviour, public IDialogTalk {
+public:
+    std::vector<std::string> voices;
+    bool playing = false;
+
+    engine::Routine DoPlayPrologue(EmpireSideKind, std::vector<int>, std::vector<CampaignDialogueLine>, std::function<void()> completed) override {
+        if (completed) completed();
+        co_return;
+    }
+    void Close() override { playing = false; }
+    bool IsPlaying() const override { return playing; }
+    engine::Routine DoPlayTutorial(EmpireSideKind, std::string, int, WordsMent ment) override {
+        voices.push_back(ment.voice_file);
+        playing = true;
+        co_await engine::Seconds(0.2);
+        playing = false;
+    }
+};
+
+// The overlay's tip panel: keeps each tip it is given and where.
+class RecordingTip final : public engine::Behaviour, public IDialogTip {
+public:
+    std::vector<std::pair<std::int64_t, PositionKind>> shown;
+    bool active = false;
+    std::int64_t current = 0;
+
+    void SetTip(std::int64_t tipId) override { current = tipId; }
+    void SetPosition(PositionKind kind) override {
+        if (current) shown.emplace_back(current, kind);
+    }
+    bool IsActive() const override { return active; }
+    void IsActive(bool on) override { active = on; }
+};
+
+class HeroAreaStandinTest : public boottest::StandinWorldTest {
+protected:
+    void SetUp() override {
+        StandinWorldTest::SetUp();
+        server.reset();
+        StartServer(NORVIK_STANDIN_WORLD, true);
+    }
+    TutorialManager* Manager() { return TutorialManager::Instance(); }
+    void TapArrow(const char* what) {
+        SCOPED_TRACE(what);
+        auto* arrow = Manager()->GetButtonArrow();
+        ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
+        World().Step(2);
+        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+    }
+    // Signs in with the overlay's talk and tip recorded and only `open` left to play.
+    void SignInWithOnlyOpen(std::vector<std::int64_t> open) {
+        SignInToLobby();
+        auto* manager = Manager();
+        ASSERT_NE(manager, nullptr);
+        talk = &manager->gameObject().AddComponent<RecordingTalk>();
+        tip = &manager->gameObject().AddComponent<RecordingTip>();
+        manager->SetDlgTalk(talk);
+        manager->SetDlgTip(tip);
+        for (const auto& info : Player::PlayerTutorial::Instance().GetInfoList()) {
+            auto copy = std::make_shared<Player::PlayerTutorial::Info>(*info);
+            copy->status = std::find(open.begin(), open.end(), copy->tutorial_id) != open.end() ? "N" : "R";
+            Player::PlayerTutorial::Instance().UpdateInfo(copy, true);
+        }
+    }
+    bool Shown(std::int64_t tipId, IDialogTip::PositionKind kind) const {
+        return std::find(tip->shown.begin(), tip->shown.end(), std::make_pair(tipId, kind)) != tip->shown.end();
+    }
+    bool Carries(const std::string& method, const std::string& argument) const {
+        const auto args = server->Service().LastArguments(method);
+        return std::find(args.begin(), args.end(), argument) != args.end();
+    }
+    RecordingTalk* talk = nullptr;
+    RecordingTip* tip = nullptr;
+
+    static std::string Status(int id) {
+        auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
+        return info ? info->status : "";
+    }
+};
+
+TEST_F(HeroAreaStandinTest, TheHeroScreenUpgradesAnAbilityWithTheTutorialId) {
+    ASSERT_NO_FATAL_FAILURE(SignInWithOnlyOpen({1121}));
+    auto* manager = Manager();
+    const int upgradeItems = Player::PlayerInventory::Instance().GetNumberById(301);
+
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Train a hero");
+    EXPECT_TRUE(TutorialManager::IsActiveId(1121));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's hero button"));
+    EXPECT_EQ(talk->voices, std::vector<std::string>{"701610"});
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Hero) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the third hero of the roster"));
+    auto* scene = World().FindObjectOfType<Hero::HeroScene>();
+    ASSERT_NE(scene, nullptr);
+    auto* third = scene->GetDashBoard()->GetAll()->GetOneByIndex(2);
+    ASSERT_NE(third, nullptr);
+    const auto selected = Player::PlayerSelect::Instance().Hero.Value();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->uid, third->Info()->uid) << "the tap selected the cell the arrow pointed at";
+    const auto heroUid = selected->uid;
+
+    ASSERT_TRUE(Pump([&] { return tip->active; }, 5s));
+    ASSERT_FALSE(tip->shown.empty());
+    EXPECT_EQ(tip->shown.back(), std::make_pair(std::int64_t{170}, IDialogTip::PositionKind::Middle));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the ability upgrade area"));
+    EXPECT_EQ(Player::PlayerInventory::Instance().GetNumberById(301), upgradeItems + 1) << "one upgrade item granted before the popup";
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the upgrade popup's OK"));
+
+    ASSERT_TRUE(Pump([&] { return Status(1121) == "C" || Status(1121) == "R"; }, 10s));
+    const auto args = server->Service().LastArguments("Tutorial_Hero_Ability_Upgrade");
+    EXPECT_NE(std::find(args.begin(), args.end(), "TutorialID=1121"), args.end()) << "the tutorial variant of the upgrade";
+    EXPECT_NE(std::find(args.begin(), args.end(), "HeroID=" + std::to_string(heroUid)), args.end());
+    EXPECT_EQ(CountMethod("mutation Hero_Ability_Upgrade 100"), 0) << "not the ordinary upgrade";
+
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1121";
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Train a hero complete");
+    EXPECT_EQ(Status(1121), "R");
+    EXPECT_NE(std::find(tip->shown.begin(), tip->shown.end(), std::make_pair(std::int64_t{216}, IDialogTip::PositionKind::Middle)), tip->shown.end());
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the back button"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the back button again"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Main) && !SceneLoader::IsLoaded(SceneKind::Hero); }, 20s));
+    // Nothing else is open for this player: the lobby ends the tutorial and the game is theirs.
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_FALSE(TutorialManager::IsActiveId(1121));
+}
+
+// The sample player has an egg incubating: the lobby offers the hatching, not the making.
+TEST_F(HeroAreaStandinTest, AnIncubatingEggIsHatchedAtOnceThroughTheMaker) {
+    ASSERT_NO_FATAL_FAILURE(SignInWithOnlyOpen({1131, 1132}));
+    auto* manager = Manager();
+    auto* empire = Player::PlayerEmpire::Instance();
+    ASSERT_TRUE(empire && empire->GetInfo());
+
+    CloseEntryPopups();
+    const int credit = empire->GetInfo()->credit;
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Hatch a gremlin");
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's gremlin button"));
+    EXPECT_TRUE(talk->voices.empty()) << "the hatching has no talk";
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Gremlin) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the incubating egg of the roster"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the confirmation's OK"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::GremlinMaker) && !SceneLoader::IsLoaded(SceneKind::Gremlin); }, 20s));
+    ASSERT_TRUE(Pump([&] { return manager->GetButtonArrow()->IsActive(); }, 10s));
+    EXPECT_EQ(server->Service().Tutorials().StatusOf(empire->GetInfo()->uid, 1132), "S") << "started before the arrow";
+    EXPECT_EQ(empire->GetInfo()->credit, credit + 100) << "the quick hatch's credit is granted before its arrow";
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the quick hatch"));
+    ASSERT_TRUE(Pump([&] { return Status(1132) == "C" || Status(1132) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Tutorial_Gremlin_Born", "TutorialID=1132"));
+    EXPECT_EQ(CountMethod("mutation Gremlin_Born 100"), 0) << "not the ordinary hatch";
+    // The maker shows the newborn until the player touches the screen.
+    auto* maker = World().FindObjectOfType<Gremlin::GremlinMakerScene>();
+    ASSERT_NE(maker, nullptr);
+    ASSERT_TRUE(Pump([&] { return maker->IsCloseAnyTouch(); }, 10s));
+    engine::testing::TapAt(World(), {100, 100});
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Gremlin); }, 20s));
+
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1132";
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Hatch a gremlin complete");
+    EXPECT_TRUE(Shown(192, IDialogTip::PositionKind::Middle));
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the back button"));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_FALSE(TutorialManager::IsActiveId(1132));
+}
+
+TEST_F(HeroAreaStandinTest, AHeroTakesAGremlinInTheSlotOfTheFirstGremlinsType) {
+    ASSERT_NO_FATAL_FAILURE(SignInWithOnlyOpen({1133}));
+    auto* manager = Manager();
+    const auto first = Player::PlayerGremlin::Instance().GetInfoOrNullByIndex(0);
+    ASSERT_TRUE(first);
+
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Gremlin partner");
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's hero button"));
+    EXPECT_EQ(talk->voices, std::vector<std::string>{"701615"});
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Hero) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the second hero of the roster"));
+    auto* scene = World().FindObjectOfType<Hero::HeroScene>();
+    ASSERT_NE(scene, nullptr);
+    auto* second = scene->GetDashBoard()->GetAll()->GetOneByIndex(1);
+    ASSERT_TRUE(second && second->Info());
+    const auto selected = Player::PlayerSelect::Instance().Hero.Value();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->uid, second->Info()->uid);
+    EXPECT_TRUE(Pump([&] { return Shown(171, IDialogTip::PositionKind::Floor); }, 5s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the gremlin slot"));
+    auto* design = dynamic_cast<Hero::HeroDesignWindow*>(scene->GetManage()->GetDesign());
+    ASSERT_NE(design, nullptr);
+    auto* popup = dynamic_cast<Gremlin::GremlinEquipWindow*>(design->GetGremlinEquip());
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<Gremlin::GremlinEquipWindow*>(design->GetGremlinEquip());
+        return popup != nullptr && popup->gameObject().activeInHierarchy();
+    }, 5s));
+    const auto cells = popup->GetOneArray(false);
+    ASSERT_FALSE(cells.empty());
+    for (auto* cell : cells)
+        if (cell->Info()) EXPECT_EQ(cell->Info()->type, first->type) << "the choice of the slot of the first gremlin's type";
+    const auto chosen = cells.front()->Info()->uid;
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the first gremlin of the choice"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the choice's deploy button"));
+    ASSERT_TRUE(Pump([&] { return Status(1133) == "C" || Status(1133) == "R"; }, 10s)) << "ended explicitly";
+    EXPECT_TRUE(Carries("Gremlin_AssignToHero", "GremlinID=" + std::to_string(chosen))) << "the ordinary assignment";
+    EXPECT_TRUE(Carries("Gremlin_AssignToHero", "HeroID=" + std::to_string(selected->uid)));
+    EXPECT_EQ(CountMethod("mutation Tutorial_End 100"), 1);
+
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1133";
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Gremlin partner complete");
+    EXPECT_TRUE(Shown(172, IDialogTip::PositionKind::Middle));
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Hero)) << "it ends where it stands";
+}
+
+TEST_F(HeroAreaStandinTest, AHeroIsRecruitedWithAnAdvancedTicketCarryingTheTutorialId) {
+    ASSERT_NO_FATAL_FAILURE(SignInWithOnlyOpen({1031}));
+    auto* manager = Manager();
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Hire a hero");
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's recruit button"));
+    EXPECT_EQ(talk->voices, std::vector<std::string>{"701607"});
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::HeroRecruit) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the advanced ticket tab"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the advanced single ticket"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the confirmation's OK"));
+    ASSERT_TRUE(Pump([&] { return Status(1031) == "C" || Status(1031) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Hero_Scout", "Tutorial=1031"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the first card"));
+    auto* full = manager->GetButtonFullScreen();
+    ASSERT_TRUE(Pump([&] { return full->IsActive(); }, 10s)) << "the full-screen tap that closes the opened card";
+    World().Step(2);
+    ASSERT_TRUE(engine::testing::Tap(World(), full->m_button->gameObject()));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the complete button"));
+    auto* reward = manager->GetDlgReward();
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial 1031";
+    EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Hire a hero complete");
+    EXPECT_TRUE(Shown(151, IDialogTip::PositionKind::Middle));
+    World().Step(5);
+    ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::HeroRecruit)) << "it ends where it stands";
+}
+
+} // namespace
+} // namespace tutorialtest
