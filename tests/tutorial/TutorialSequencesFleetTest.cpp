@@ -117,7 +117,11 @@ protected:
     void TapArrow(const char* what) {
         SCOPED_TRACE(what);
         auto* arrow = Manager()->GetButtonArrow();
-        ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
+        // The aide's lines come in the overlay's own talk box; they are read through.
+        ASSERT_TRUE(Pump([&] {
+            ReadTalkLine();
+            return arrow->IsActive();
+        }, 10s)) << "no arrow for " << what;
         World().Step(2);
         ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
     }
