@@ -21,6 +21,7 @@
 #include "player/PlayerSelect.h"
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
+#include "ui/UIMover.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -72,6 +73,17 @@ std::shared_ptr<PlayerWarRace::InfoSchedule> Schedule() {
     auto& rx = PlayerWarRace::Instance().RxInfoSchedule();
     if (!rx.Value()) rx.SetValue(std::make_shared<PlayerWarRace::InfoSchedule>());
     return rx.Value();
+}
+
+// A panel slides in and out by its mover, linearly; without a mover it stays where it is.
+void SlideIn(engine::GameObject& panel, std::function<void()> completed) {
+    if (auto* mover = panel.GetComponent<UIMover>()) mover->Enter(std::move(completed), true, engine::Ease::Linear);
+    else if (completed) completed();
+}
+
+void SlideOut(engine::GameObject& panel, std::function<void()> completed) {
+    if (auto* mover = panel.GetComponent<UIMover>()) mover->Exit(std::move(completed), true, engine::Ease::Linear);
+    else if (completed) completed();
 }
 
 // Runs `call` and counts `pending` down when it has completed either way.
@@ -161,15 +173,14 @@ void WarRaceInfo::OnDisable() { CancelInvoke("UpdateSec"); }
 void WarRaceInfo::UpdateSec() { UpdateInfoSchedule(PlayerWarRace::Instance().RxInfoSchedule().Value()); }
 
 void WarRaceInfo::Show(std::function<void()> completed) {
-    gameObject().SetActive(true);
-    SetGlow(PlayerSide());
-    if (completed) completed();
+    engine::Ref<WarRaceInfo> self(this);
+    SlideIn(gameObject(), [self, completed = std::move(completed)] {
+        if (auto* me = self.Get()) me->SetGlow(PlayerSide());
+        if (completed) completed();
+    });
 }
 
-void WarRaceInfo::Close(std::function<void()> completed) {
-    gameObject().SetActive(false);
-    if (completed) completed();
-}
+void WarRaceInfo::Close(std::function<void()> completed) { SlideOut(gameObject(), std::move(completed)); }
 
 void WarRaceInfo::SetCeasefireState(bool isBattle) {
     if (auto* view = m_view.Get()) {
@@ -233,15 +244,9 @@ void WarRaceMedal::Start() {
     }
 }
 
-void WarRaceMedal::Show(std::function<void()> completed) {
-    gameObject().SetActive(true);
-    if (completed) completed();
-}
+void WarRaceMedal::Show(std::function<void()> completed) { SlideIn(gameObject(), std::move(completed)); }
 
-void WarRaceMedal::Close(std::function<void()> completed) {
-    gameObject().SetActive(false);
-    if (completed) completed();
-}
+void WarRaceMedal::Close(std::function<void()> completed) { SlideOut(gameObject(), std::move(completed)); }
 
 void WarRaceMedal::UpdateMedal(int medal) { SetText(m_medalNum, Grouped(medal)); }
 
@@ -383,6 +388,11 @@ void WarRaceMapOne::SetTile(const std::optional<Player::PlayerWarRaceTile>& tile
     else if (status == Player::PlayerWarRaceTileStatus::Battle) SetStateOpen(*tile);
     else if (status == Player::PlayerWarRaceTileStatus::Occupy) SetStateDone(*tile);
     else if (status == Player::PlayerWarRaceTileStatus::Will) ApplyNext();
+}
+
+void WarRaceMapOne::FrorceBgVisible(bool value) {
+    const std::string status = Status();
+    ShowGo(m_bgRoot, value || status == Player::PlayerWarRaceTileStatus::Battle || status == Player::PlayerWarRaceTileStatus::Occupy);
 }
 
 void WarRaceMapOne::DoShowArrowClock(int clock, const std::string& skinName) {
@@ -530,6 +540,17 @@ void WarRaceMapWindow::Show() {
 
 engine::Routine WarRaceMapWindow::DoShow() {
     engine::Ref<WarRaceMapWindow> self(this);
+    co_await DoSetTiles();
+    if (!self) co_return;
+    co_await DoShowTiles();
+    if (!self) co_return;
+    LateUpdate();
+    co_await DoShowBuffs();
+    if (self) m_shown = true;
+}
+
+engine::Routine WarRaceMapWindow::DoSetTiles() {
+    engine::Ref<WarRaceMapWindow> self(this);
     const auto tiles = PlayerWarRace::Instance().TileList();
     for (std::size_t k = 0; k < tiles.size(); ++k) {
         if (!self) co_return;
@@ -537,23 +558,38 @@ engine::Routine WarRaceMapWindow::DoShow() {
             if (auto* cell = m_oneArray[k].Get()) cell->SetTile(tiles[k]);
         co_await engine::NextFrame();
     }
+    if (!self) co_return;
     // Cells the server's board does not reach stay out of sight.
     for (std::size_t k = tiles.size(); k < m_oneArray.size(); ++k)
         if (auto* cell = m_oneArray[k].Get(); cell && !cell->m_tile) cell->gameObject().SetActive(false);
-    // Pop in one cell a frame in random order.
+}
+
+engine::Routine WarRaceMapWindow::DoShowTiles() {
+    // One cell a frame in random order, each bouncing up to its size.
+    engine::Ref<WarRaceMapWindow> self(this);
     std::vector<engine::Ref<WarRaceMapOne>> left = m_oneArray;
-    std::mt19937 random(std::random_device{}());
     while (self && !left.empty()) {
-        const auto pick = std::uniform_int_distribution<std::size_t>(0, left.size() - 1)(random);
-        if (auto* cell = left[pick].Get()) cell->gameObject().transform().SetLocalScale({1, 1, 1});
+        const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
+        if (auto* cell = left[pick].Get()) engine::DOScale(cell->gameObject().transform(), 1.0f, 0.5f).SetEase(engine::Ease::OutBounce);
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
         co_await engine::NextFrame();
     }
-    if (!self) co_return;
-    LateUpdate();
+}
+
+engine::Routine WarRaceMapWindow::DoShowBuffs() {
+    engine::Ref<WarRaceMapWindow> self(this);
     for (std::size_t k = 0; self && k < m_oneArray.size(); ++k)
         if (auto* cell = m_oneArray[k].Get()) co_await cell->DoShowBuffs(*this);
-    if (self) m_shown = true;
+}
+
+void WarRaceMapWindow::Close(std::function<void()> completed) { StartRoutine(DoClose(std::move(completed))); }
+
+engine::Routine WarRaceMapWindow::DoClose(std::function<void()> completed) {
+    engine::Ref<WarRaceMapWindow> self(this);
+    if (auto* window = m_enemyWindow.Get(); window && window->gameObject().activeSelf())
+        engine::DOScale(window->gameObject().transform(), 0.0f, 0.25f).SetEase(engine::Ease::InBounce);
+    co_await engine::Seconds(1.0f);
+    if (self && completed) completed();
 }
 
 void WarRaceMapWindow::SetCeasefire(bool isBattle) {
@@ -1062,11 +1098,16 @@ engine::Routine WarRaceScene::DoClose(SceneKind nextScene, Callback completed) {
         while (self && !*covered) co_await engine::NextFrame();
         if (!self) co_return;
     }
-    if (auto* info = m_warRaceInfo.Get()) info->Close({});
-    if (auto* medal = m_warRaceMedal.Get()) medal->Close({});
-    if (auto* map = m_mapWindow.Get(); map && map->m_enemyWindow && map->m_enemyWindow->gameObject().activeSelf())
-        map->m_enemyWindow->Close({}, false);
-    co_await engine::Seconds(1.0f);
+    // The two panels slide out and the map closes together; each counts itself done.
+    auto pending = std::make_shared<int>(3);
+    auto done = [pending] { --*pending; };
+    if (auto* info = m_warRaceInfo.Get()) info->Close(done);
+    else done();
+    if (auto* medal = m_warRaceMedal.Get()) medal->Close(done);
+    else done();
+    if (auto* map = m_mapWindow.Get()) map->Close(done);
+    else done();
+    while (self && *pending > 0) co_await engine::NextFrame();
     if (self && completed) completed();
 }
 

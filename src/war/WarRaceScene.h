@@ -146,6 +146,8 @@ public:
     void ApplyDone();
     void SetStateOpen(const Player::PlayerWarRaceTile& tile);
     void SetStateDone(const Player::PlayerWarRaceTile& tile);
+    // The share background: always shown with `value`, else only for a tile in battle or occupied.
+    void FrorceBgVisible(bool value);
     engine::Routine DoShowBuffs(WarRaceMapWindow& map);
     void DoShowArrowClock(int clock, const std::string& skinName);
     // The arrows now on, as (clock, skin).
@@ -230,6 +232,8 @@ public:
     void SetSelectedMapTileId(int id);
     void Init();
     void Show();
+    // An open enemy window shrinks away, then `completed` runs a second later.
+    void Close(std::function<void()> completed);
     void SetCeasefire(bool isBattle);
     void UpdateBattleTiles(const std::vector<Player::PlayerWarRaceTile>& tiles);
     WarRaceMapOne* FindOne(int tileId) const;
@@ -251,6 +255,10 @@ protected:
 
 private:
     engine::Routine DoShow();
+    engine::Routine DoSetTiles();
+    engine::Routine DoShowTiles();
+    engine::Routine DoShowBuffs();
+    engine::Routine DoClose(std::function<void()> completed);
     engine::Routine DoEnemyReady();
     engine::Routine DoEnemyReload();
     engine::Routine DoStartBattle(std::int64_t enemyEID, int tileID);

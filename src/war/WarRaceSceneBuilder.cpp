@@ -10,6 +10,7 @@
 
 #include "core/SceneLoader.h"
 #include "tutorial/TutorialLinkFromScene.h"
+#include "ui/UIMover.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,7 @@ engine::Toggle& MakeTab(engine::Scene& scene, const char* name, engine::GameObje
 
 WarRaceMapOne& MakeCell(engine::Scene& scene, engine::GameObject& parent, int k) {
     auto& go = Panel(scene, "WarRaceMapOne", parent, 0, 0, 140, 110, {0.3f, 0.35f, 0.3f, 1});
+    // Created at scale zero: the map's show pops the cells in.
     go.transform().SetLocalScale({0, 0, 1});
     auto& cell = go.AddComponent<WarRaceMapOne>();
     cell.m_btnBattle = &go.AddComponent<engine::Button>();
@@ -136,6 +138,15 @@ WarRaceRecordRow& MakeRecordRow(engine::Scene& scene, engine::GameObject& parent
     return row;
 }
 
+// A panel that slides off the screen on `dir` and back into its place.
+void AddSlide(engine::GameObject& panel, UIMover::Direction dir, float duration) {
+    UIMover::Settings settings{dir, duration};
+    settings.distanceScale = 1.2f;
+    settings.useTweenWhenEnter = true;
+    settings.useTweenWhenExit = true;
+    panel.AddComponent<UIMover>(settings);
+}
+
 engine::GameObject& WindowFrame(engine::Scene& scene, const char* name, engine::GameObject& parent, float w, float h) {
     auto& go = Panel(scene, name, parent, 0, 0, w, h, {0.2f, 0.2f, 0.3f, 0.97f});
     go.SetActive(false);
@@ -145,6 +156,7 @@ engine::GameObject& WindowFrame(engine::Scene& scene, const char* name, engine::
 WarRaceInfo& BuildInfo(engine::Scene& scene, engine::GameObject& parent) {
     auto& go = Panel(scene, "WarRaceInfo", parent, 0, 440, 1900, 190, {0.1f, 0.12f, 0.2f, 0.9f});
     auto& info = go.AddComponent<WarRaceInfo>();
+    AddSlide(go, UIMover::Direction::Top, 0.4f);
     auto& view = go.AddComponent<WarRaceInfoView>();
     info.m_view = &view;
     view.m_roundLabel = &Label(scene, "Round", go, -800, 60, 260, 50);
@@ -363,6 +375,7 @@ void WarRaceScene::Build(engine::Scene& scene) {
     auto& info = BuildInfo(scene, canvasGo);
     auto& medalGo = Panel(scene, "WarRaceMedal", canvasGo, 760, -440, 380, 120, {0.1f, 0.12f, 0.2f, 0.9f});
     auto& medal = medalGo.AddComponent<WarRaceMedal>();
+    AddSlide(medalGo, UIMover::Direction::Right, 0.4f);
     medal.m_medalTitle = &Label(scene, "Title", medalGo, -60, 25, 240, 40);
     medal.m_medalNum = &Label(scene, "Count", medalGo, -60, -25, 240, 40);
     engine::Ref<engine::Text> medalLabel;

@@ -14,6 +14,7 @@
 #include "player/PlayerSelect.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIMover.h"
 
 #include "engine/input/Input.h"
 #include "engine/tween/TweenManager.h"
@@ -562,6 +563,149 @@ TEST_F(WarRaceSceneTest, CloudsDriftAndComeBackAndCrumbsBob) {
     engine::Destroy(&crumbs[0]->gameObject());
     World().Step(2);
     EXPECT_FALSE(engine::IsTweening(first)) << "the bob ends with its object";
+}
+
+} // namespace wartest
+
+namespace wartest {
+
+// The schedule and medal panels slide by their movers, linearly: half way at half the time, then in
+// the exit place; back in, the schedule panel lights the player's side.
+TEST_F(WarRaceSceneTest, PanelsSlideOutAndInLinearly) {
+    EnterRace();
+    struct Case {
+        const char* name;
+        engine::GameObject* panel;
+        std::function<void(std::function<void()>)> close, show;
+    };
+    auto* info = Scene()->m_warRaceInfo.Get();
+    auto* medal = Scene()->m_warRaceMedal.Get();
+    const Case cases[] = {
+        {"schedule", &info->gameObject(), [&](auto done) { info->Close(done); }, [&](auto done) { info->Show(done); }},
+        {"medal", &medal->gameObject(), [&](auto done) { medal->Close(done); }, [&](auto done) { medal->Show(done); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* rt = c.panel->rectTransform();
+        auto* mover = c.panel->GetComponent<Norvik::UIMover>();
+        ASSERT_NE(mover, nullptr);
+        const auto in = rt->anchoredPosition();
+        EXPECT_EQ(in, mover->Origin()) << "the show has slid it into its place";
+        const auto out = mover->ExitDestination();
+        ASSERT_GT((out - in).Magnitude(), 100.0f) << "off to one side";
+        bool closed = false;
+        c.close([&] { closed = true; });
+        World().Advance(0.2);
+        const auto half = (in + out) * 0.5f;
+        EXPECT_NEAR(rt->anchoredPosition().x, half.x, 1.0f);
+        EXPECT_NEAR(rt->anchoredPosition().y, half.y, 1.0f);
+        EXPECT_FALSE(closed);
+        World().Advance(0.25);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(rt->anchoredPosition(), out);
+        EXPECT_TRUE(c.panel->activeSelf()) << "slid away, not hidden";
+        bool shown = false;
+        c.show([&] { shown = true; });
+        World().Advance(0.1);
+        EXPECT_NEAR(rt->anchoredPosition().x, out.x + (in.x - out.x) * 0.25f, 1.0f);
+        EXPECT_NEAR(rt->anchoredPosition().y, out.y + (in.y - out.y) * 0.25f, 1.0f);
+        World().Advance(0.35);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(rt->anchoredPosition(), in);
+    }
+    const int side = Norvik::Player::PlayerEmpire::Instance()->GetInfo()->side;
+    info->SetGlow(0);
+    info->Show({});
+    World().Advance(0.5);
+    EXPECT_EQ(Shown(info->m_arvonGlow), side == 1);
+    EXPECT_EQ(Shown(info->m_tessalGlow), side == 2);
+}
+
+// The show: tiles set one a frame, then every cell pops in from scale zero, one started a frame in random
+// order, bouncing up to full size in half a second; the bonus arrows come only after the last one started.
+TEST_F(WarRaceSceneTest, CellsPopInOneAFrameBeforeTheArrows) {
+    Enter(SceneKind::WarRace);
+    auto started = [&](WarRaceMapOne& cell) {
+        auto& t = cell.gameObject().transform();
+        return t.localScale().x > 0 || engine::IsTweening(&t);
+    };
+    auto count = [&] {
+        int n = 0;
+        for (auto& cell : Map().m_oneArray) n += started(*cell.Get()) ? 1 : 0;
+        return n;
+    };
+    auto arrows = [&] {
+        int n = 0;
+        for (auto& cell : Map().m_oneArray) n += static_cast<int>(cell->ShownArrows().size());
+        return n;
+    };
+    ASSERT_TRUE(Pump([&] { return Scene() && Map().m_oneArray[0]->TileId() == 101; }, std::chrono::seconds(5)));
+    EXPECT_EQ(count(), 0) << "every cell waits at scale zero while the tiles are set";
+    ASSERT_TRUE(Pump([&] { return count() > 0; }));
+    const int cells = static_cast<int>(Map().m_oneArray.size());
+    // The first cell to pop in: its bounce is past three quarters at half its time.
+    WarRaceMapOne* first = nullptr;
+    for (auto& cell : Map().m_oneArray)
+        if (started(*cell.Get())) first = cell.Get();
+    ASSERT_NE(first, nullptr);
+    int frames = 0;
+    for (int n = count(); n < cells; n = count()) {
+        EXPECT_EQ(arrows(), 0) << "no arrow before every cell has popped in";
+        World().Step(1);
+        ++frames;
+        EXPECT_EQ(count(), std::min(cells, n + 1)) << "one cell a frame";
+        if (frames == 15) EXPECT_NEAR(first->gameObject().transform().localScale().x, 0.7656f, 0.06f) << "out-bounce, not linear";
+        ASSERT_LT(frames, cells + 5);
+    }
+    ASSERT_TRUE(Pump([&] { return Map().m_shown; }));
+    EXPECT_EQ(arrows(), 2);
+    World().Advance(0.6);
+    for (auto& cell : Map().m_oneArray) EXPECT_FLOAT_EQ(cell->gameObject().transform().localScale().x, 1.0f);
+}
+
+// Leaving the scene: both panels slide out and the map shrinks an open enemy window away; the scene change
+// goes on once all three are done, the map a second after it began.
+TEST_F(WarRaceSceneTest, CloseSlidesThePanelsOutAndShrinksTheEnemyWindow) {
+    EnterRace();
+    OpenEnemiesOnFirstTile();
+    auto& enemy = Enemies().gameObject().transform();
+    ASSERT_FLOAT_EQ(enemy.localScale().x, 1.0f);
+    bool done = false;
+    Scene()->StartRoutine(Scene()->DoClose(SceneKind::Main, [&] { done = true; }));
+    World().Advance(0.125);
+    const float mid = enemy.localScale().x;
+    EXPECT_GT(mid, 0.6f) << "an in-bounce shrinks slowly first";
+    EXPECT_LT(mid, 0.95f);
+    World().Advance(0.15);
+    EXPECT_FLOAT_EQ(enemy.localScale().x, 0.0f);
+    World().Advance(0.2);
+    auto* info = Scene()->m_warRaceInfo->gameObject().GetComponent<Norvik::UIMover>();
+    auto* medal = Scene()->m_warRaceMedal->gameObject().GetComponent<Norvik::UIMover>();
+    EXPECT_EQ(Scene()->m_warRaceInfo->gameObject().rectTransform()->anchoredPosition(), info->ExitDestination());
+    EXPECT_EQ(Scene()->m_warRaceMedal->gameObject().rectTransform()->anchoredPosition(), medal->ExitDestination());
+    EXPECT_FALSE(done) << "the map waits a second";
+    World().Advance(0.6);
+    EXPECT_TRUE(done);
+}
+
+// Forcing the share background on shows it on every tile; off, only tiles in battle or occupied keep it.
+TEST_F(WarRaceSceneTest, ForcedShareBackground) {
+    EnterRace();
+    struct Case {
+        int cell;
+        const char* status;
+        bool off;   // shown when not forced
+    };
+    const Case cases[] = {{0, "B", true}, {1, "O", true}, {3, "W", false}, {5, "T", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        auto& cell = Cell(c.cell);
+        ASSERT_EQ(cell.Status(), c.status);
+        cell.FrorceBgVisible(true);
+        EXPECT_TRUE(Shown(cell.m_bgRoot));
+        cell.FrorceBgVisible(false);
+        EXPECT_EQ(Shown(cell.m_bgRoot), c.off);
+    }
 }
 
 } // namespace wartest
