@@ -19,8 +19,10 @@
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -520,14 +522,34 @@ engine::Routine WarRaceResultWindow::DoShow() {
     if (!m_warResultInfo) co_return;
     const auto [side, hero] = EmpireSideAndHero();
     const bool win = GetResultData(*m_warResultInfo, side, hero).win;
-    if (auto* title = m_titleAnimation.Get()) {
-        title->gameObject().SetActive(true);
-        title->SetText(win ? "VICTORY" : "DEFEAT");
-    }
-    co_await engine::EndOfFrame();
-    SfxManager::Play(win ? SfxKind::msg_war_victory : SfxKind::msg_war_defeat);
-    co_await engine::Seconds(0.5f);
+    co_await DoPlayTitleResult(win, (win ? m_sgVictory : m_sgDefeat).Get());
     if (self) SetRoots(true);
+}
+
+engine::Routine WarRaceResultWindow::DoPlayTitleResult(bool isWin, engine::SkeletonGraphic* titleAnimation) {
+    engine::Ref<WarRaceResultWindow> self(this);
+    if (!titleAnimation) co_return;
+    engine::Ref<engine::SkeletonGraphic> title(titleAnimation);
+    auto& frame = titleAnimation->gameObject().transform();
+    if (auto* start = m_resultPositionStart.Get()) frame.SetPosition(start->transform().position());
+    titleAnimation->gameObject().SetActive(true);
+    co_await engine::EndOfFrame();
+    if (!self || !title) co_return;
+    SfxManager::Play(isWin ? SfxKind::msg_war_victory : SfxKind::msg_war_defeat);
+    float startDuration = kTitleStartWithoutArt;
+    if (title->IsValid()) {
+        title->AnimationState().SetAnimation(0, "start", false);
+        title->AnimationState().AddAnimation(0, "loop", true, 0);
+        if (const auto* start = title->SkeletonDataAsset() ? title->SkeletonDataAsset()->FindAnimation("start") : nullptr)
+            startDuration = start->Duration;
+    }
+    co_await engine::Seconds(startDuration);
+    if (!self || !title) co_return;
+    const float endY = m_resultPositionEnd ? m_resultPositionEnd->transform().position().y : frame.position().y;
+    co_await engine::DOMoveY(frame, endY, 0.5f).SetEase(engine::Ease::InBack).WaitForCompletion();
+    if (!self || !title) co_return;
+    frame.SetLocalScale({1.5f, 1.5f, 1.5f});
+    co_await engine::DOScale(frame, 1.0f, 0.5f).SetEase(engine::Ease::OutBack).WaitForCompletion();
 }
 
 void WarRaceResultWindow::OnClick_Ok() {

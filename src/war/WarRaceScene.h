@@ -27,6 +27,7 @@ class Button;
 class GameObject;
 class Image;
 class Scene;
+class SkeletonGraphic;
 class Text;
 class Toggle;
 } // namespace engine
@@ -396,7 +397,10 @@ public:
     static WarRaceResultWindow& Build(engine::Scene& scene, engine::GameObject& parent);
 
     engine::Ref<engine::GameObject> m_titleMsgRoot, m_scoreRoot, m_rankRewardRoot, m_noticeRoot, m_btnOkdRoot;
-    engine::Ref<engine::Text> m_titleLabel, m_titleAnimation, m_myScoreLabel, m_otherScoreLabel, m_myScoreSymbol, m_otherScoreSymbol;
+    // The victory and defeat titles, each a skeleton on its own frame, and where a title comes in and ends.
+    engine::Ref<engine::SkeletonGraphic> m_sgVictory, m_sgDefeat;
+    engine::Ref<engine::GameObject> m_resultPositionStart, m_resultPositionEnd;
+    engine::Ref<engine::Text> m_titleLabel, m_myScoreLabel, m_otherScoreLabel, m_myScoreSymbol, m_otherScoreSymbol;
     engine::Ref<engine::Image> m_myScoreBackground, m_otherScoreBackground;
     engine::Ref<engine::Text> m_rankIcon, m_rankTitle, m_rankNumber, m_medalTitle, m_medalNumber, m_noticeLabel;
     engine::Ref<engine::Button> m_btnOk;
@@ -412,7 +416,11 @@ protected:
     void OnEnable() override;
 
 private:
+    // How long a title without art waits in place of its "start" animation.
+    static constexpr float kTitleStartWithoutArt = 0.5f;
+
     engine::Routine DoShow();
+    engine::Routine DoPlayTitleResult(bool isWin, engine::SkeletonGraphic* titleAnimation);
     void SetRoots(bool value);
     std::shared_ptr<Player::PlayerWarRaceResult::Reward> m_warResultInfo;
 };

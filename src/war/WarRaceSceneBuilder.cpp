@@ -12,6 +12,7 @@
 #include "tutorial/TutorialLinkFromScene.h"
 #include "ui/UIMover.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -282,8 +283,19 @@ WarRaceResultWindow& WarRaceResultWindow::Build(engine::Scene& scene, engine::Ga
     auto& go = WindowFrame(scene, kPrefabAddress, parent, 1100, 860);
     auto& window = go.AddComponent<WarRaceResultWindow>();
     window.SetUseBackButtonStack(true);
-    window.m_titleAnimation = &Label(scene, "TitleAnimation", go, 0, 330, 600, 80);
-    window.m_titleAnimation->gameObject().SetActive(false);
+    // The titles come in from above the window and settle over the title message.
+    window.m_resultPositionStart = &scene.CreateUIObject("ResultPositionStart", &go);
+    window.m_resultPositionStart->rectTransform()->SetAnchoredPosition({0, 420});
+    window.m_resultPositionEnd = &scene.CreateUIObject("ResultPositionEnd", &go);
+    window.m_resultPositionEnd->rectTransform()->SetAnchoredPosition({0, 330});
+    auto title = [&](const char* name, const char* art) -> engine::SkeletonGraphic& {
+        auto& frame = Panel(scene, name, go, 0, 330, 600, 80, {0, 0, 0, 0});
+        Label(scene, "Placeholder", frame, 0, 0, 600, 80).SetText(art);
+        frame.SetActive(false);
+        return frame.AddComponent<engine::SkeletonGraphic>();
+    };
+    window.m_sgVictory = &title("TitleVictory", "VICTORY");
+    window.m_sgDefeat = &title("TitleDefeat", "DEFEAT");
     window.m_titleMsgRoot = &Panel(scene, "TitleMsg", go, 0, 240, 1000, 60, {0, 0, 0, 0.4f});
     window.m_titleLabel = &Label(scene, "Title", *window.m_titleMsgRoot.Get(), 0, 0, 1000, 60);
     auto& score = Panel(scene, "Score", go, 0, 110, 1000, 140, {0, 0, 0, 0});

@@ -709,3 +709,37 @@ TEST_F(WarRaceSceneTest, ForcedShareBackground) {
 }
 
 } // namespace wartest
+
+namespace wartest {
+
+// The season title: the defeat frame comes in at the start marker, waits out its opening, drops to the end
+// marker with an in-back move and settles from 1.5 to 1 with an out-back scale; only then the roots show.
+TEST_F(WarRaceRewardTest, TheTitleDropsAndSettlesBeforeTheRootsShow) {
+    Enter(SceneKind::WarRace);
+    ASSERT_TRUE(Pump([&] { return Scene() && Scene()->m_resultWindow && Scene()->m_resultWindow->m_sgDefeat->gameObject().activeSelf(); }));
+    auto& result = *Scene()->m_resultWindow.Get();
+    auto& defeat = result.m_sgDefeat->gameObject();
+    EXPECT_FALSE(result.m_sgVictory->gameObject().activeSelf()) << "equal totals lose";
+    const float startY = result.m_resultPositionStart->transform().position().y;
+    const float endY = result.m_resultPositionEnd->transform().position().y;
+    ASSERT_GT(startY - endY, 50.0f);
+    auto& frame = defeat.transform();
+    EXPECT_FLOAT_EQ(frame.position().y, startY);
+    // Without art the opening lasts half a second; half way through the move, in-back still holds it back.
+    World().Advance(0.75);
+    EXPECT_GE(frame.position().y, startY) << "in-back first pulls away from the end";
+    EXPECT_FALSE(result.IsShownWhole());
+    // Half way through the settle, out-back has swung below the final size.
+    World().Advance(0.5);
+    EXPECT_FLOAT_EQ(frame.position().y, endY);
+    EXPECT_LT(frame.localScale().x, 1.0f);
+    EXPECT_GT(frame.localScale().x, 0.9f);
+    EXPECT_FALSE(result.IsShownWhole()) << "the roots wait for the title";
+    ASSERT_TRUE(Pump([&] { return result.IsShownWhole(); }));
+    EXPECT_FLOAT_EQ(frame.localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(frame.position().y, endY);
+    EXPECT_TRUE(Shown(result.m_titleMsgRoot));
+    EXPECT_TRUE(Shown(result.m_scoreRoot));
+}
+
+} // namespace wartest
