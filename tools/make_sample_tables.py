@@ -1918,6 +1918,8 @@ TERMS.update({
     "msg_war_defeat": t("Defeated by {0}", "{0}에게 패배"),
     "msg_war_reward": t("The medals go to your empire.", "메달이 제국에 지급됩니다."),
     "msg_war_victory": t("Victory over {0}", "{0}에게 승리"),
+    "popup_desc_battle_base": t("hubs", "거점"),
+    "popup_desc_battle_winning": t("Leading on", "우세 지역"),
     "popup_desc_medal_reward": t("The top ranks earn medals.", "상위 순위는 메달을 받습니다."),
     "popup_desc_report_record": t("Your recent race battles", "최근 진영전 전투"),
     "popup_info_medal": t("Medals", "메달"),

@@ -148,6 +148,51 @@ void AddSlide(engine::GameObject& panel, UIMover::Direction dir, float duration)
     panel.AddComponent<UIMover>(settings);
 }
 
+// The two sides' standing in the ranking window's top corner: per side a symbol, a share gauge with its
+// sheen, the share, the score and the tiles led; the layout's values until something fills it.
+WarRaceOverallInfo& BuildOverall(engine::Scene& scene, engine::GameObject& parent) {
+    auto& go = scene.CreateUIObject("WarRaceOverallInfo", &parent);
+    go.rectTransform()->sizeDelta = {330, 100};
+    go.rectTransform()->SetAnchoredPosition({510, 322});
+    auto& overall = go.AddComponent<WarRaceOverallInfo>();
+    auto& view = go.AddComponent<WarRaceOverallInfoView>();
+    overall.m_view = &view;
+    auto& inWar = scene.CreateUIObject("InWar", &go);
+    inWar.rectTransform()->sizeDelta = {330, 100};
+    view.m_inWarRoot = &inWar;
+    auto& truce = Panel(scene, "Truce", go, 0, 0, 330, 100, {0, 0, 0, 0.6f});
+    view.m_truceRoot = &truce;
+    view.m_truceNote = &Label(scene, "Note", truce, 0, 0, 320, 90);
+    truce.SetActive(false);
+    auto item = [&](const char* name, float y, engine::Color color, const char* symbol, bool fromLeft) {
+        WarRaceOverallInfoView::InWarItem it;
+        auto& row = scene.CreateUIObject(name, &inWar);
+        row.rectTransform()->sizeDelta = {330, 48};
+        row.rectTransform()->SetAnchoredPosition({0, y});
+        auto& mark = Panel(scene, "Symbol", row, -145, 0, 36, 36, color);
+        it.Symbol = mark.GetComponent<engine::Image>();
+        Label(scene, "Placeholder", mark, 0, 0, 36, 36).SetText(symbol);
+        auto& frame = Panel(scene, "Frame", row, -20, 0, 200, 32, {0.1f, 0.1f, 0.1f, 1});
+        it.frame = &frame;
+        auto& gauge = Panel(scene, "Gauge", frame, 0, 0, 100, 32, color);
+        auto* g = gauge.rectTransform();
+        g->anchorMin = g->anchorMax = g->pivot = {fromLeft ? 0.0f : 1.0f, 0.5f};
+        g->SetAnchoredPosition({0, 0});
+        it.gauge = &gauge;
+        it.shiny = &Panel(scene, "Shiny", row, -20, 0, 16, 32, {1, 1, 1, 0.35f});
+        it.share = &Label(scene, "Share", frame, 0, 0, 190, 30);
+        it.share->SetText("50%");
+        it.score = &Label(scene, "Score", row, 125, 0, 90, 40);
+        it.score->SetText("0");
+        it.status = &Label(scene, "Status", row, -20, -22, 200, 14);
+        return it;
+    };
+    view.Arvon = item("Arvon", 25, {0.9f, 0.25f, 0.1f, 1}, "A", true);
+    view.Tessal = item("Tessal", -25, {0.1f, 0.4f, 0.8f, 1}, "T", false);
+    overall.ShinyGotoStartPosition();
+    return overall;
+}
+
 engine::GameObject& WindowFrame(engine::Scene& scene, const char* name, engine::GameObject& parent, float w, float h) {
     auto& go = Panel(scene, name, parent, 0, 0, w, h, {0.2f, 0.2f, 0.3f, 0.97f});
     go.SetActive(false);
@@ -271,6 +316,7 @@ WarRaceRecordWindow& BuildRecordWindow(engine::Scene& scene, engine::GameObject&
     reward.m_closeButton = &MakeButton(scene, "BtnClose", rewardGo, 350, 150, 80, 60, &closeLabel);
     closeLabel->SetText("X");
     window.m_rewardInfoWindow = &reward;
+    window.m_overallInfo = &BuildOverall(scene, go);
     engine::Scene* scenePtr = &scene;
     window.m_makeRankRow = [scenePtr](engine::GameObject& p) -> WarRaceRankRow& { return MakeRankRow(*scenePtr, p); };
     window.m_makeRecordRow = [scenePtr](engine::GameObject& p) -> WarRaceRecordRow& { return MakeRecordRow(*scenePtr, p); };

@@ -743,3 +743,67 @@ TEST_F(WarRaceRewardTest, TheTitleDropsAndSettlesBeforeTheRootsShow) {
 }
 
 } // namespace wartest
+
+namespace wartest {
+
+// The ranking window's overall panel: the layout's values until something fills it; filled, each side's
+// share, score and tiles, its gauge that share of the frame; the sheens sweep across the frames every 2 s
+// from where the frames stand when a sweep ends, Arvon's rightwards and Tessal's leftwards.
+TEST_F(WarRaceSceneTest, OverallPanelFillsItsGaugesAndSweepsItsSheens) {
+    EnterRace();
+    ASSERT_TRUE(Click(Info().m_btnRanking));
+    auto& window = *Scene()->m_recordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return window.gameObject().activeInHierarchy(); }));
+    auto& overall = *window.m_overallInfo.Get();
+    auto& view = *overall.m_view.Get();
+    ASSERT_TRUE(Shown(view.m_inWarRoot));
+    EXPECT_FALSE(Shown(view.m_truceRoot));
+    auto width = [](const engine::Ref<engine::GameObject>& go) { return go->rectTransform()->size().x; };
+    const float frameWidth = width(view.Arvon.frame);
+    EXPECT_EQ(TextOf(view.Arvon.share), "50%");
+    EXPECT_FLOAT_EQ(width(view.Arvon.gauge), frameWidth / 2);
+
+    overall.SetOverallList({{1, 40, 12345, 3, 1}});
+    EXPECT_EQ(TextOf(view.Arvon.share), "50%") << "one entry fills nothing";
+    overall.SetOverallList({{1, 40, 12345, 3, 1}, {2, 60, 800, 5, 2}});
+    EXPECT_EQ(TextOf(view.Arvon.share), "40%");
+    EXPECT_EQ(TextOf(view.Arvon.score), "12,345");
+    EXPECT_EQ(TextOf(view.Arvon.status), Term("popup_desc_battle_winning") + " 3 " + Term("popup_desc_battle_base") + " 1");
+    EXPECT_FLOAT_EQ(width(view.Arvon.gauge), frameWidth * 0.4f);
+    EXPECT_EQ(TextOf(view.Tessal.share), "60%");
+    EXPECT_EQ(TextOf(view.Tessal.score), "800");
+    EXPECT_FLOAT_EQ(width(view.Tessal.gauge), frameWidth * 0.6f);
+    EXPECT_FLOAT_EQ(view.Arvon.gauge->rectTransform()->size().y, view.Arvon.frame->rectTransform()->size().y) << "height unchanged";
+
+    // The frames move; the next sweep starts from their new places.
+    auto* arvon = view.Arvon.frame->rectTransform();
+    auto* tessal = view.Tessal.frame->rectTransform();
+    arvon->SetAnchoredPosition(arvon->anchoredPosition() + engine::Vector2{50, 4});
+    tessal->SetAnchoredPosition(tessal->anchoredPosition() + engine::Vector2{-30, 0});
+    World().Advance(2.1);
+    const float shinyWidth = width(view.Arvon.shiny);
+    const engine::Vector2 arvonEnd{arvon->anchoredPosition().x + shinyWidth, arvon->anchoredPosition().y};
+    const engine::Vector2 tessalEnd{tessal->anchoredPosition().x - shinyWidth, tessal->anchoredPosition().y};
+    EXPECT_EQ(overall.m_ourShinyEndPos, arvonEnd);
+    EXPECT_EQ(overall.m_ourShinyStartPos, (arvonEnd - engine::Vector2{frameWidth, 0}));
+    EXPECT_EQ(overall.m_theirShinyEndPos, tessalEnd);
+    EXPECT_EQ(overall.m_theirShinyStartPos, (tessalEnd + engine::Vector2{frameWidth, 0}));
+    auto x = [](const engine::Ref<engine::GameObject>& go) { return go->rectTransform()->anchoredPosition().x; };
+    // From the start of a sweep, half of it in a second.
+    ASSERT_TRUE(Pump([&] { return x(view.Arvon.shiny) - overall.m_ourShinyStartPos.x < 2; }));
+    const float arvonFrom = x(view.Arvon.shiny), tessalFrom = x(view.Tessal.shiny);
+    EXPECT_NEAR(tessalFrom, overall.m_theirShinyStartPos.x, 2);
+    World().Advance(1.0);
+    EXPECT_NEAR(x(view.Arvon.shiny) - arvonFrom, frameWidth / 2, 2);
+    EXPECT_NEAR(x(view.Tessal.shiny) - tessalFrom, -frameWidth / 2, 2);
+    EXPECT_FLOAT_EQ(view.Arvon.shiny->rectTransform()->anchoredPosition().y, arvonEnd.y);
+
+    view.IsTruce(true);
+    view.IsInWar(false);
+    view.TruceNote("x");
+    EXPECT_TRUE(Shown(view.m_truceRoot));
+    EXPECT_FALSE(Shown(view.m_inWarRoot));
+    EXPECT_EQ(TextOf(view.m_truceNote), "x");
+}
+
+} // namespace wartest
