@@ -177,8 +177,9 @@ void MedalExchangeOpenWindow::Show(Action completed, bool ani) {
 
 engine::Routine MedalExchangeOpenWindow::DoShow(Action completed) {
     engine::Ref<MedalExchangeOpenWindow> self(this);
-    // Only a hero reveal has a figure to bring; an item reveal never shows the hero root.
-    if (auto* view = m_heroDetailInfoWindowView.Get(); view && m_isHero) {
+    // The figure of the detail view's image number comes first, for an item reveal too (the last hero's,
+    // under the hero root that only a hero reveal shows).
+    if (auto* view = m_heroDetailInfoWindowView.Get()) {
         auto loaded = std::make_shared<bool>(false);
         view->LoadSingle([loaded] { *loaded = true; });
         co_await RecruitSpine::Wait(loaded);

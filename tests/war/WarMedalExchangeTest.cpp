@@ -149,6 +149,9 @@ TEST_F(WarMedalExchangeTest, AHeroAndTwoItemsAreRevealedInTurnAndTheCountFollows
         SCOPED_TRACE(item.name);
         ASSERT_TRUE(Pump([&] { return open.IsShow() && !open.IsHero() && Shown(&open.m_btnBox->gameObject()); }, 5s));
         EXPECT_FALSE(Shown(open.HeroRoot())) << "an item reveal never shows the hero root";
+        // The reveal has loaded the detail view's figure, the last hero's, out of sight.
+        EXPECT_EQ(view.HeroImageId(), 1061);
+        ASSERT_NE(view.GetHeroSingle(), nullptr);
         ASSERT_NO_FATAL_FAILURE(OpenBox(open));
         EXPECT_TRUE(Shown(open.m_itemRoot));
         EXPECT_FALSE(Shown(open.HeroRoot()));
