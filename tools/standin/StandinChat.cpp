@@ -26,11 +26,6 @@ constexpr int kResFriendConnect = (6 << 2) | 1;
 constexpr int kResFriendDisconnect = (7 << 2) | 1;
 constexpr int kResWhisperList = (8 << 2) | 1;
 
-std::string NowText() {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now);
-}
-
 std::string StringMember(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
     return v && v->is_string() ? std::string(v->as_string()) : std::string();

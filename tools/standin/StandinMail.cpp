@@ -221,6 +221,21 @@ engine::json::Value StandinMail::Use(const StandinEmpire& empire, const engine::
         status, storeFailed);
 }
 
+bool StandinMail::Deliver(int64_t empireIdx, const engine::json::Value& samples, Object gift) {
+    std::lock_guard lock(m_mutex);
+    State& state = StateOf(empireIdx, samples);
+    State next = state;
+    int64_t uid = 1;
+    for (const auto& held : next.gifts)
+        if (held.is_object()) uid = std::max(uid, IntOf(held.as_object(), "uid") + 1);
+    gift["uid"] = uid;
+    gift["c_date"] = NowText();
+    next.gifts.push_back(std::move(gift));
+    if (!Save(empireIdx, next)) return false;
+    state = std::move(next);
+    return true;
+}
+
 std::optional<engine::json::Value> StandinMail::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
                                                        const GraphQLMethod& method, int& status, bool& storeFailed) {
     const std::string& name = method.name;

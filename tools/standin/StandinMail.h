@@ -32,6 +32,9 @@ public:
     // `storeFailed` is set when a change could not be saved, and nothing changed then.
     std::optional<engine::json::Value> Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
                                               int& status, bool& storeFailed);
+    // Puts `gift` into the empire's mailbox under the next free mail id, dated now; false (and nothing
+    // delivered) when the mailbox could not be saved.
+    bool Deliver(int64_t empireIdx, const engine::json::Value& samples, boost::json::object gift);
 
 private:
     struct State {

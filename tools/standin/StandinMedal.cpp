@@ -13,7 +13,11 @@ namespace json = boost::json;
 namespace {
 
 constexpr const char* kMethod = "BuyShopItemByMedal";
+constexpr int kSuccess = 100;
 constexpr int kRewardDirect = 5001;
+constexpr int kRewardByMail = 5002;
+// The mailbox's type of a mail the game's staff sends.
+constexpr int kMailFromStaff = 201;
 constexpr int kRewardRefused = 5003;
 // Resource reward ids the empire keeps: 1 gold, 2 mineral, 3 diamonds.
 constexpr std::pair<int64_t, std::string_view> kResources[] = {{1, "gold"}, {2, "mineral"}, {3, "credit"}};
@@ -74,7 +78,19 @@ void AddResources(StandinFleet::State& state, const json::array* resources) {
     }
 }
 
-json::value Buy(StandinFleet::State& state, const json::object& sample, const GraphQLMethod& method, int& status) {
+// The offer's reward as a mail: what the offer grants, under the exchange's own title.
+json::object RewardMail(const json::object& granted) {
+    json::object rewards;
+    for (const char* key : {"item", "resource", "hero", "gremlin"})
+        if (const auto* list = ArrayOf(granted, key)) rewards[key] = *list;
+    return json::object{{"s_empire_id", 0},           {"r_empire_id", 0}, {"cont_type", kMailFromStaff}, {"status", "N"},
+                        {"sender_name", ""},          {"title", "Medal exchange"}, {"message", "title_medal_exchange"},
+                        {"reward_list", std::move(rewards)}};
+}
+
+// `mail` is set to the reward's mail when the reward goes by mail.
+json::value Buy(StandinFleet::State& state, const json::object& sample, const GraphQLMethod& method, int& status,
+                std::optional<json::object>& mail) {
     const std::string* offerText = method.Find("eExcahangeType");
     const auto* offers = sample.if_contains("offers");
     const auto* offer = offerText && offers && offers->is_object() ? offers->as_object().if_contains(*offerText) : nullptr;
@@ -93,6 +109,7 @@ json::value Buy(StandinFleet::State& state, const json::object& sample, const Gr
     json::object reward{{"status", rewardStatus}};
     json::object reply;
     if (rewardStatus != kRewardRefused) state.empire["medal"] = medal - price;
+    if (rewardStatus == kRewardByMail) mail = RewardMail(granted);
     if (rewardStatus == kRewardDirect) {
         reply["item"] = AddItems(state, ArrayOf(granted, "item"));
         reply["hero"] = AddHeroes(state, ArrayOf(granted, "hero"));
@@ -117,9 +134,16 @@ std::optional<engine::json::Value> StandinMedal::Answer(const StandinEmpire& emp
         return json::value(nullptr);
     }
     const json::object& sample = samples.as_object().at(kMethod).as_object();
-    return m_fleet.Apply(
-        empire.idx, samples, [&](StandinFleet::State& state, int& result) { return Buy(state, sample, method, result); }, status,
+    std::optional<json::object> mail;
+    auto answer = m_fleet.Apply(
+        empire.idx, samples, [&](StandinFleet::State& state, int& result) { return Buy(state, sample, method, result, mail); }, status,
         storeFailed);
+    // The medals are paid first; a mailbox that cannot be saved then fails the call.
+    if (mail && !storeFailed && status == kSuccess && !m_mail.Deliver(empire.idx, samples, std::move(*mail))) {
+        storeFailed = true;
+        return json::value(nullptr);
+    }
+    return answer;
 }
 
 } // namespace standin

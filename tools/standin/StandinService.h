@@ -184,7 +184,7 @@ private:
     // The campaign, bounty and raid calls, on their own per-empire document.
     StandinCampaign m_campaign{m_store, m_fleet};
     // The medal exchange, on the fleet state's medals, items and heroes.
-    StandinMedal m_medal{m_fleet};
+    StandinMedal m_medal{m_fleet, m_mail};
     // The tutorial statuses, and the completion that a call's tutorial argument brings.
     StandinTutorial m_tutorial{m_store, m_config.newTutorials};
     engine::json::Value m_info;

@@ -10,7 +10,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
 #include <array>
+#include <chrono>
 #include <map>
 
 namespace standin {
@@ -220,6 +224,11 @@ private:
 };
 
 } // namespace
+
+std::string NowText() {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now);
+}
 
 std::string RandomToken() {
     std::array<std::uint8_t, 32> bytes{};

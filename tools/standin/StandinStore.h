@@ -119,4 +119,7 @@ private:
 // 32 random bytes as hex.
 std::string RandomToken();
 
+// The current UTC time as the server writes dates: "2026-12-20T08:00:00Z".
+std::string NowText();
+
 } // namespace standin
