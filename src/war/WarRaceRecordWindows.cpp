@@ -63,6 +63,21 @@ void WireToggle(const engine::Ref<engine::Toggle>& toggle, engine::Behaviour& ow
 
 std::string Coloured(const char* colour, const std::string& text) { return std::string("<color=") + colour + ">" + text + "</color>"; }
 
+// A window's two tabs to its handlers, and its close button to the back sound and a close.
+template <class Window>
+void WireTabsAndClose(Window& window, const engine::Ref<engine::Toggle>& first, void (Window::*onFirst)(bool),
+                      const engine::Ref<engine::Toggle>& second, void (Window::*onSecond)(bool), const engine::Ref<engine::Button>& close) {
+    engine::Ref<Window> self(&window);
+    for (const auto& [toggle, handler] : {std::pair{&first, onFirst}, std::pair{&second, onSecond}})
+        WireToggle(*toggle, window, [self, handler](bool on) {
+            if (auto* me = self.Get()) (me->*handler)(on);
+        });
+    Wire<Window>(close, window, [](Window& me) {
+        SfxManager::Play(SfxKind::ui_btn_back);
+        me.Close({}, true);
+    });
+}
+
 } // namespace
 
 // ---- battle records ----
@@ -119,17 +134,8 @@ void WarRaceBattleRecordWindow::Start() {
     SetText(m_resultLabel, Term("popup_sub_report_result"));
     SetText(m_attackToggleLabel, Term("info_atkrecord"));
     SetText(m_defenceToggleLabel, Term("info_defrecord"));
-    engine::Ref<WarRaceBattleRecordWindow> self(this);
-    WireToggle(m_attackToggle, *this, [self](bool on) {
-        if (auto* me = self.Get()) me->OnToggle_Attack(on);
-    });
-    WireToggle(m_defenceToggle, *this, [self](bool on) {
-        if (auto* me = self.Get()) me->OnToggle_Defence(on);
-    });
-    Wire<WarRaceBattleRecordWindow>(m_closeButton, *this, [](WarRaceBattleRecordWindow& me) {
-        SfxManager::Play(SfxKind::ui_btn_back);
-        me.Close({}, true);
-    });
+    WireTabsAndClose(*this, m_attackToggle, &WarRaceBattleRecordWindow::OnToggle_Attack, m_defenceToggle,
+                     &WarRaceBattleRecordWindow::OnToggle_Defence, m_closeButton);
 }
 
 void WarRaceBattleRecordWindow::OnToggle_Attack(bool on) {
@@ -359,20 +365,11 @@ void WarRaceRecordWindow::Start() {
     SetText(m_roundHead, Term("popup_info_round"));
     SetText(m_winnerHead, Term("popup_info_winner"));
     SetText(m_vsHead, Term("popup_info_vspoint"));
-    engine::Ref<WarRaceRecordWindow> self(this);
-    WireToggle(m_rankToggle, *this, [self](bool on) {
-        if (auto* me = self.Get()) me->OnToggle_Rank(on);
-    });
-    WireToggle(m_reacordToggle, *this, [self](bool on) {
-        if (auto* me = self.Get()) me->OnToggle_Reacord(on);
-    });
+    WireTabsAndClose(*this, m_rankToggle, &WarRaceRecordWindow::OnToggle_Rank, m_reacordToggle, &WarRaceRecordWindow::OnToggle_Reacord,
+                     m_closeButton);
     Wire<WarRaceRecordWindow>(m_endRewardButton, *this, [](WarRaceRecordWindow& me) {
         SfxManager::Play(SfxKind::ui_btn_common);
         if (auto* reward = me.m_rewardInfoWindow.Get()) reward->Show({}, true);
-    });
-    Wire<WarRaceRecordWindow>(m_closeButton, *this, [](WarRaceRecordWindow& me) {
-        SfxManager::Play(SfxKind::ui_btn_back);
-        me.Close({}, true);
     });
 }
 
