@@ -185,6 +185,7 @@ WarRaceOverallInfo& BuildOverall(engine::Scene& scene, engine::GameObject& paren
         it.score = &Label(scene, "Score", row, 125, 0, 90, 40);
         it.score->SetText("0");
         it.status = &Label(scene, "Status", row, -20, -22, 200, 14);
+        it.status->SetText("-");
         return it;
     };
     view.Arvon = item("Arvon", 25, {0.9f, 0.25f, 0.1f, 1}, "A", true);
