@@ -657,8 +657,12 @@ engine::Routine WarRaceMapWindow::DoEnemyReady() {
     auto* window = self ? m_enemyWindow.Get() : nullptr;
     if (!window) co_return;
     engine::Ref<WarRaceEnemyWindow> win(window);
+    // Every card waits below its place, closed, for its entrance.
     for (auto& card : window->m_enemyArray)
-        if (auto* c = card.Get()) c->Close();
+        if (auto* c = card.Get()) {
+            if (auto* mover = c->gameObject().GetComponent<UIMover>()) mover->Exit({}, false, engine::Ease::OutQuint);
+            c->Close();
+        }
     window->SetReloadEnabled(false);
     window->SetOkEnabled(false);
     SetActive(window->m_buttonRoot, false);
@@ -849,6 +853,9 @@ engine::Routine WarRaceEnemyWindow::DoShowEnemys(bool isReload) {
         co_await engine::Seconds(0.1f);
         if (!self) co_return;
         if (!isReload) SfxManager::Play(SfxKind::ui_into_card);
+        // A closed card stays hidden; a shown one slides into its place.
+        if (auto* card = m_enemyArray[k].Get(); card && card->gameObject().activeSelf())
+            if (auto* mover = card->gameObject().GetComponent<UIMover>()) mover->Enter({}, true, engine::Ease::InQuint);
     }
     co_await engine::Seconds(0.5f);
     if (self) SetActive(m_buttonRoot, true);

@@ -238,7 +238,12 @@ WarRaceEnemyWindow& BuildEnemyWindow(engine::Scene& scene, engine::GameObject& p
     auto& window = go.AddComponent<WarRaceEnemyWindow>();
     window.SetUseBackButtonStack(true);
     window.m_title = &Label(scene, "Title", go, 0, 310, 700, 60);
-    for (int k = 0; k < 3; ++k) window.m_enemyArray.emplace_back(&WarTargetEnemyOne::Build(scene, go, {-340.0f + k * 340, 40, 300, 440}));
+    for (int k = 0; k < 3; ++k) {
+        auto& card = WarTargetEnemyOne::Build(scene, go, {-340.0f + k * 340, 40, 300, 440});
+        // Each card rises into its place from below the window.
+        AddSlide(card.gameObject(), UIMover::Direction::Bottom, 0.3f);
+        window.m_enemyArray.emplace_back(&card);
+    }
     auto& row = Panel(scene, "ButtonRow", go, 0, -290, 700, 90, {0, 0, 0, 0});
     window.m_buttonRoot = &row;
     window.m_reloadButton = &MakeButton(scene, "BtnReload", row, -180, 0, 300, 80, &window.m_reloadLabel);

@@ -807,3 +807,31 @@ TEST_F(WarRaceSceneTest, OverallPanelFillsItsGaugesAndSweepsItsSheens) {
 }
 
 } // namespace wartest
+
+namespace wartest {
+
+// The enemy cards rise into their places one after another, each with an in-quint slide: slow at first,
+// in place once its time is out.
+TEST_F(WarRaceSceneTest, EnemyCardsRiseIntoPlaceInTurn) {
+    EnterRace();
+    auto& cards = Enemies().m_enemyArray;
+    ASSERT_EQ(cards.size(), 3u);
+    auto mover = [&](int k) { return cards[k]->gameObject().GetComponent<Norvik::UIMover>(); };
+    auto y = [&](int k) { return cards[k]->gameObject().rectTransform()->anchoredPosition().y; };
+    ASSERT_NE(mover(0), nullptr);
+    ASSERT_TRUE(Click(Cell(0).m_btnBattle));
+    ASSERT_TRUE(Pump([&] { return mover(0)->IsPlaying(); }));
+    const float home = mover(0)->Origin().y, below = mover(0)->ExitDestination().y;
+    ASSERT_GT(home - below, 100.0f);
+    EXPECT_FLOAT_EQ(y(1), below) << "the next card waits its turn";
+    EXPECT_FALSE(mover(1)->IsPlaying());
+    World().Advance(0.15);
+    EXPECT_LT(y(0), below + (home - below) * 0.1f) << "in-quint: hardly moved at half its time";
+    World().Advance(0.2);
+    EXPECT_FLOAT_EQ(y(0), home);
+    EXPECT_TRUE(mover(1)->IsPlaying() || y(1) == home);
+    ASSERT_TRUE(Pump([&] { return Shown(Enemies().m_buttonRoot); }));
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(y(k), home) << k;
+}
+
+} // namespace wartest
