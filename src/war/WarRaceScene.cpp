@@ -38,7 +38,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 namespace Norvik::War {
 
