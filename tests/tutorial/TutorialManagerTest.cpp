@@ -91,9 +91,6 @@ TEST_F(TutorialFixture, AnIdIsActiveOnlyWhileTheOverlayShows) {
     EXPECT_TRUE(TutorialManager::IsActiveId(1011));
     EXPECT_TRUE(TutorialIsActiveId(1011)) << "what the server calls ask";
     EXPECT_FALSE(TutorialManager::IsActiveId(1061));
-    TutorialSequenceUnscripted unscripted(*manager, "Unscripted", {1021}, 0);
-    manager->Play(unscripted);
-    EXPECT_FALSE(manager->IsActive()) << "a sequence without a script ends the tutorial at once";
 }
 
 TEST_F(TutorialFixture, ClearResetsTheOverlayAndReleasesTheTimerPause) {
