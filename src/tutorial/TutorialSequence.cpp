@@ -100,7 +100,9 @@ engine::Vector3 TutorialSequence::GetMarkPosition(const engine::GameObject& targ
     if (!center) return own;
     const auto* rect = target.rectTransform();
     if (!rect) return p;
-    return {own.x + rect->sizeDelta.x / 2, own.y - rect->sizeDelta.y / 2, own.z};
+    // The rectangle's middle, wherever its pivot sits.
+    const auto size = rect->size();
+    return {own.x + (0.5f - rect->pivot.x) * size.x, own.y + (0.5f - rect->pivot.y) * size.y, own.z};
 }
 
 float TutorialSequence::GetHorizontalNormalizedPosition(MainScene_MainButton buttonKind) {
