@@ -350,8 +350,9 @@ engine::Routine TutorialSequence::DoClickFullScreen(Action onClick) {
     };
     full->SetActive(true, true);
     engine::Ref<TutorialButton> shown(full);
-    auto tapped = engine::While([shown] { return shown && shown->IsActive(); });
-    co_await tapped;
+    // Bounded like every other wait: a tap that never comes gives the sequence up.
+    engine::Routine tapped = DoWaitBounded([shown] { return !shown || !shown->IsActive(); }, "a tap on the screen", nullptr);
+    co_await std::move(tapped);
     if (auto* still = shown.Get()) still->Clear();
 }
 
@@ -390,7 +391,9 @@ engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Actio
 engine::Routine TutorialSequence::DoClickDlgConfirmAtGameCommon(const engine::Camera* camera) {
     auto* common = GameCommon::Instance();
     auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
-    auto* ok = dialog ? dialog->GetBtnOk() : nullptr;
+    // A hidden dialog is no target: no arrow at it.
+    const bool showing = dialog && dialog->IsShow() && dialog->gameObject().activeInHierarchy();
+    auto* ok = showing ? dialog->GetBtnOk() : nullptr;
     engine::Ref<DialogConfirm> confirm(dialog);
     engine::Routine click = DoClick(camera, ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [confirm] {
         if (auto* d = confirm.Get()) d->OnClick_Ok();
