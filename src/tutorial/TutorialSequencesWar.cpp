@@ -79,13 +79,18 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     }
     engine::Ref<War::WarRaceScene> race(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
-    for (const std::int64_t tip : {180, 181}) {
-        engine::Routine step = DoTip(tip, 3, PositionKind::Middle);
+    {
+        engine::Routine step = DoTip(180, 3, PositionKind::Middle);
+        co_await std::move(step);
+    }
+    {
+        engine::Routine step = DoTip(181, 3, PositionKind::Middle);
         co_await std::move(step);
     }
     co_await engine::Seconds(0.5);
-    for (const auto& [tip, advice] : {std::pair<std::int64_t, int>{185, 1}, {186, 2}, {187, 3}}) {
-        engine::Routine step = DoAdvice(tip, advice, advice == 3);
+    // The advice pages: tip 185 with picture 1, 186 with 2, 187 with 3.
+    for (int advice = 1; advice <= 3; ++advice) {
+        engine::Routine step = DoAdvice(184 + advice, advice, advice == 3);
         co_await std::move(step);
     }
     engine::Ref<War::WarRaceMapWindow> map(race ? race->getMap() : nullptr);
