@@ -1786,6 +1786,31 @@ def tables():
                 ment(9, "talk", "idle", side + "606", t("Research opens new weapons. Let us start one.", "연구로 새 무기를 엽니다. 시작해 봅시다.")),
                 ment(9, "talk", "idle", side + "613", t("Action points can reinforce our buildings.", "행동력으로 건물을 강화할 수 있습니다.")),
                 ment(9, "talk", "idle", side + "616", t("Bounty targets pay well. Let us hunt one.", "현상금 대상은 보상이 좋습니다. 사냥해 봅시다."))]
+    # The war sequences: the campaign battles and the race war, their guide tips and the aide's lines.
+    d["tutorial_guide"]["tutorialguides"]["tutorialguide"] += [
+        {"id": tip, "tutorial_id": tid, "step": step, "text": t(en, ko)} for tip, tid, step, en, ko in [
+            (210, 1011, 1, "Choose the first chapter.", "첫 번째 챕터를 고르세요."),
+            (211, 1011, 2, "Choose the first round.", "첫 번째 라운드를 고르세요."),
+            (212, 1011, 3, "These are the fleets of your preset.", "프리셋의 함대들입니다."),
+            (213, 1011, 4, "Start the battle.", "전투를 시작하세요."),
+            (214, 1011, 5, "You won your first battle.", "첫 전투에서 승리했습니다."),
+            (215, 1011, 6, "Campaign rounds give rewards and experience.", "캠페인 라운드는 보상과 경험치를 줍니다."),
+            (220, 1061, 1, "Start the battle.", "전투를 시작하세요."),
+            (180, 1111, 1, "In the race war the two sides fight over the tiles of one map.", "종족전에서는 두 진영이 한 지도의 타일을 두고 싸웁니다."),
+            (181, 1111, 2, "Each won battle adds points for your side on its tile.", "전투에서 이기면 그 타일에 우리 진영의 점수가 쌓입니다."),
+            (182, 1111, 6, "Tap a tile in battle to look for an enemy there.", "전투 중인 타일을 눌러 그곳의 적을 찾으세요."),
+            (183, 1111, 7, "Choose this enemy.", "이 적을 고르세요."),
+            (184, 1111, 8, "Well fought. Your side's score has grown.", "잘 싸웠습니다. 우리 진영의 점수가 올랐습니다."),
+            (185, 1111, 3, "The side with more points at the end of a round takes the tile.", "라운드가 끝날 때 점수가 많은 진영이 타일을 차지합니다."),
+            (186, 1111, 4, "A held tile passes its bonus to the tiles its arrows point at.", "차지한 타일은 화살표가 가리키는 타일에 보너스를 넘겨줍니다."),
+            (187, 1111, 5, "Held tiles also bring their side elements.", "차지한 타일은 그 진영에 원소도 가져다줍니다.")]]
+    for group in d["aide_words"]["aide_words"]["heroment"]:
+        for side in ("701", "702"):
+            group["ments"] += [
+                ment(9, "talk", "idle", side + "605", t("Our fleets are ready. Let us fight our first battle.", "함대가 준비되었습니다. 첫 전투를 치러 봅시다.")),
+                ment(9, "talk", "idle", side + "609", t("The next campaign battle awaits.", "다음 캠페인 전투가 기다립니다.")),
+                ment(9, "talk", "idle", side + "612", t("The race war is on. Let us fight for our side.", "종족전이 열렸습니다. 우리 진영을 위해 싸워 봅시다.")),
+                ment(9, "talk", "smile", side + "619", t("You have won the campaign's first rounds, commander.", "캠페인의 첫 라운드들을 이기셨습니다, 사령관님."))]
     # The island sequences: governor, city hall, exploration and colonisation.
     island_terms = {"toast_tutorial_1001": t("Island governor complete", "섬 총독 완료"),
                     "toast_tutorial_1002": t("City hall upgrade complete", "시청 업그레이드 완료")}

@@ -15,6 +15,7 @@
 #include "lobby/MainScene.h"
 #include "science/ScienceScene.h"
 #include "war/WarBountyScene.h"
+#include "war/WarRaceScene.h"
 #include "war/WarCampaignScene.h"
 #include "war/WarSelectScene.h"
 #include "war/WarSituationRoomScene.h"
@@ -85,6 +86,7 @@ War::WarCampaignScene* TutorialLinkFromScene::GetWarCampaign() const {
     return Typed<War::WarCampaignScene>(m_warCampaignScene, "m_warCampaignScene");
 }
 War::WarBountyScene* TutorialLinkFromScene::GetWarBounty() const { return Typed<War::WarBountyScene>(m_warBountyScene, "m_warBountyScene"); }
+War::WarRaceScene* TutorialLinkFromScene::GetWarRace() const { return Typed<War::WarRaceScene>(m_warRaceScene, "m_warRaceScene"); }
 War::WarSituationRoomScene* TutorialLinkFromScene::GetWarRoom() const {
     return Typed<War::WarSituationRoomScene>(m_warSituationRoomScene, "m_warSituationRoomScene");
 }
@@ -107,7 +109,8 @@ void TutorialLinkFromScene::SetScene(BaseScene& scene) {
                        Take<Fleet::PresetScene>(m_presetScene, scene) || Take<Gremlin::GremlinScene>(m_gremlinScene, scene) ||
                        Take<Gremlin::GremlinMakerScene>(m_gremlinMakerScene, scene) || Take<Science::ScienceScene>(m_scienceScene, scene) ||
                        Take<War::WarSelectScene>(m_warSelectScene, scene) || Take<War::WarCampaignScene>(m_warCampaignScene, scene) ||
-                       Take<War::WarBountyScene>(m_warBountyScene, scene) || Take<War::WarSituationRoomScene>(m_warSituationRoomScene, scene);
+                       Take<War::WarBountyScene>(m_warBountyScene, scene) || Take<War::WarRaceScene>(m_warRaceScene, scene) ||
+                       Take<War::WarSituationRoomScene>(m_warSituationRoomScene, scene);
     // Scenes the tutorial never steers (the raid, the login) are registered all the same: they can be the
     // current scene that a waiting step sees.
     (void)taken;

@@ -19,7 +19,7 @@ namespace Hero { class HeroScene; class HeroRecruitScene; }
 namespace Fleet { class FleetScene; class PresetScene; }
 namespace Gremlin { class GremlinScene; class GremlinMakerScene; }
 namespace Science { class ScienceScene; }
-namespace War { class WarSelectScene; class WarCampaignScene; class WarBountyScene; class WarSituationRoomScene; class WarBattleScene; }
+namespace War { class WarSelectScene; class WarCampaignScene; class WarBountyScene; class WarSituationRoomScene; class WarBattleScene; class WarRaceScene; }
 
 class TutorialLinkFromScene : public engine::Behaviour {
 public:
@@ -38,6 +38,7 @@ public:
     War::WarSelectScene* GetWarSelect() const;
     War::WarCampaignScene* GetWarCampaign() const;
     War::WarBountyScene* GetWarBounty() const;
+    War::WarRaceScene* GetWarRace() const;
     War::WarSituationRoomScene* GetWarRoom() const;
     War::WarBattleScene* GetWarBattle() const;
 
@@ -67,7 +68,7 @@ private:
 
     engine::Ref<engine::Behaviour> m_mainScene, m_islandScene, m_buildingScene, m_heroScene, m_heroRecruitScene, m_fleetScene,
         m_presetScene, m_gremlinScene, m_gremlinMakerScene, m_scienceScene, m_warSelectScene, m_warCampaignScene, m_warBountyScene,
-        m_warSituationRoomScene, m_warBattleScene;
+        m_warRaceScene, m_warSituationRoomScene, m_warBattleScene;
     bool m_registered = false;
 
     static std::vector<engine::Ref<BaseScene>>& SceneList();

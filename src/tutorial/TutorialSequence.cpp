@@ -100,7 +100,9 @@ engine::Vector3 TutorialSequence::GetMarkPosition(const engine::GameObject& targ
     if (!center) return own;
     const auto* rect = target.rectTransform();
     if (!rect) return p;
-    return {own.x + rect->sizeDelta.x / 2, own.y - rect->sizeDelta.y / 2, own.z};
+    // The rectangle's middle, wherever its pivot sits.
+    const auto size = rect->size();
+    return {own.x + (0.5f - rect->pivot.x) * size.x, own.y + (0.5f - rect->pivot.y) * size.y, own.z};
 }
 
 float TutorialSequence::GetHorizontalNormalizedPosition(MainScene_MainButton buttonKind) {
@@ -348,8 +350,9 @@ engine::Routine TutorialSequence::DoClickFullScreen(Action onClick) {
     };
     full->SetActive(true, true);
     engine::Ref<TutorialButton> shown(full);
-    auto tapped = engine::While([shown] { return shown && shown->IsActive(); });
-    co_await tapped;
+    // Bounded like every other wait: a tap that never comes gives the sequence up.
+    engine::Routine tapped = DoWaitBounded([shown] { return !shown || !shown->IsActive(); }, "a tap on the screen", nullptr);
+    co_await std::move(tapped);
     if (auto* still = shown.Get()) still->Clear();
 }
 
@@ -388,7 +391,9 @@ engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Actio
 engine::Routine TutorialSequence::DoClickDlgConfirmAtGameCommon(const engine::Camera* camera) {
     auto* common = GameCommon::Instance();
     auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
-    auto* ok = dialog ? dialog->GetBtnOk() : nullptr;
+    // A hidden dialog is no target: no arrow at it.
+    const bool showing = dialog && dialog->IsShow() && dialog->gameObject().activeInHierarchy();
+    auto* ok = showing ? dialog->GetBtnOk() : nullptr;
     engine::Ref<DialogConfirm> confirm(dialog);
     engine::Routine click = DoClick(camera, ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [confirm] {
         if (auto* d = confirm.Get()) d->OnClick_Ok();

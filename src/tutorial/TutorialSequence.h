@@ -98,8 +98,11 @@ public:
     // sequence up without an arrow.
     engine::Routine DoClick(const engine::Camera* camera, engine::GameObject* target, bool isMarkPosCenter, ArrowKind arrowKind,
                             Action onClick);
+    // Waits for a tap anywhere; gives the sequence up after `kWaitLimitSeconds` without one.
     engine::Routine DoClickFullScreen(Action onClick);
     engine::Routine DoClick(MainScene_MainButton buttonKind, Action onClick);
+    // Points at the shared confirmation's OK button; a confirmation that is not showing gives the
+    // sequence up without an arrow.
     engine::Routine DoClickDlgConfirmAtGameCommon(const engine::Camera* camera);
     engine::Routine DoBackButton(const engine::Camera* camera);
 

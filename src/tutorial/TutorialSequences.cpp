@@ -21,7 +21,6 @@
 #include "player/PlayerHero.h"
 #include "player/PlayerPendant.h"
 #include "player/PlayerTutorial.h"
-#include "player/PlayerWarRace.h"
 #include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSequencesScience.h"
@@ -32,7 +31,6 @@
 #include "ui/UIEquipSlot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/ui/Button.h"
@@ -40,8 +38,6 @@
 namespace Norvik {
 
 namespace {
-
-const engine::Log s_log("tutorial");
 
 using Player::PlayerTutorialStatus;
 
@@ -74,25 +70,6 @@ bool TutorialCanBattle() {
         if (auto fleet = Player::PlayerFleet::Instance().GetInfoOrNull(fleetId); fleet && fleet->number > 0) return true;
     }
     return false;
-}
-
-// ---- Sequences without a script ----
-
-TutorialSequenceUnscripted::TutorialSequenceUnscripted(TutorialManager& manager, std::string name, std::vector<std::int64_t> ids, int minimumLevel,
-                                                       std::function<bool(const TutorialSequence&)> rule, bool replacesBase)
-    : TutorialSequence(manager), m_name(std::move(name)), m_ids(std::move(ids)), m_minimumLevel(minimumLevel), m_rule(std::move(rule)),
-      m_replacesBase(replacesBase) {}
-
-bool TutorialSequenceUnscripted::IsPlayable() const {
-    if (m_replacesBase) return m_rule && m_rule(*this);
-    return TutorialSequence::IsPlayable() && (!m_rule || m_rule(*this));
-}
-
-engine::Routine TutorialSequenceUnscripted::DoProgress() {
-    ActiveId = m_ids.empty() ? 0 : m_ids.front();
-    s_log.Warn("{} has no script in this client; the tutorial ends", m_name);
-    Mgr().SetActive(false);
-    co_await engine::NextFrame();
 }
 
 // ---- The fleet captain ----
@@ -454,10 +431,6 @@ engine::Routine TutorialSequenceWarCampaign::DoProgress() {
 // ---- The list ----
 
 std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(TutorialManager& manager) {
-    using Rule = std::function<bool(const TutorialSequence&)>;
-    auto unscripted = [&](const char* name, std::vector<std::int64_t> ids, int level, Rule rule = {}, bool replaces = false) {
-        return std::make_unique<TutorialSequenceUnscripted>(manager, name, std::move(ids), level, std::move(rule), replaces);
-    };
     std::vector<std::unique_ptr<TutorialSequence>> list;
     list.push_back(std::make_unique<TutorialSequenceFleetHero>(manager));
     list.push_back(std::make_unique<TutorialSequenceIslandHero>(manager));
@@ -471,10 +444,7 @@ std::vector<std::unique_ptr<TutorialSequence>> MakeTutorialSequenceList(Tutorial
     list.push_back(std::make_unique<TutorialSequencePresetShip>(manager));
     list.push_back(std::make_unique<TutorialSequenceWarCampaign2>(manager));
     list.push_back(std::make_unique<TutorialSequenceScienceReinforce>(manager));
-    list.push_back(unscripted("TutorialSequenceWarRace", {1111}, 10, [](const TutorialSequence&) {
-        const auto schedule = Player::PlayerWarRace::Instance().RxInfoSchedule().Value();
-        return TutorialCanBattle() && schedule && schedule->status == "B";
-    }));
+    list.push_back(std::make_unique<TutorialSequenceWarRace>(manager));
     list.push_back(std::make_unique<TutorialSequenceGremlinMake>(manager));
     list.push_back(std::make_unique<TutorialSequenceGremlinBorn>(manager));
     list.push_back(std::make_unique<TutorialSequenceHeroGremlin>(manager));

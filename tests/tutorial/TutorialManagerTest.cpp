@@ -3,12 +3,15 @@
 #include "core/BackButtonStack.h"
 #include "core/GameCommon.h"
 #include "core/GameStatus.h"
+#include "ui/DialogConfirm.h"
+#include "ui/UIButtonOne.h"
 
 #include "engine/core/Transform.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
 #include <optional>
 
 namespace tutorialtest {
@@ -91,9 +94,6 @@ TEST_F(TutorialFixture, AnIdIsActiveOnlyWhileTheOverlayShows) {
     EXPECT_TRUE(TutorialManager::IsActiveId(1011));
     EXPECT_TRUE(TutorialIsActiveId(1011)) << "what the server calls ask";
     EXPECT_FALSE(TutorialManager::IsActiveId(1061));
-    TutorialSequenceUnscripted unscripted(*manager, "Unscripted", {1021}, 0);
-    manager->Play(unscripted);
-    EXPECT_FALSE(manager->IsActive()) << "a sequence without a script ends the tutorial at once";
 }
 
 TEST_F(TutorialFixture, ClearResetsTheOverlayAndReleasesTheTimerPause) {
@@ -210,15 +210,53 @@ TEST_F(StepFixture, BackWithAnEmptyStackOnlyClosesTheArrow) {
     EXPECT_TRUE(manager->IsActive());
 }
 
-TEST_F(StepFixture, AFullScreenTapEndsItsStep) {
-    int taps = 0;
-    Run(seq.DoClickFullScreen([&] { ++taps; }));
+TEST_F(StepFixture, AFullScreenTapEndsItsStepAndWithoutOneTheSequenceIsGivenUp) {
+    auto* full = manager->GetButtonFullScreen();
+    for (const bool tap : {true, false}) {
+        SCOPED_TRACE(tap ? "tapped" : "never tapped");
+        manager->SetActive(true);
+        int taps = 0;
+        Run(seq.DoClickFullScreen([&] { ++taps; }));
+        world.Step();
+        ASSERT_TRUE(full->IsActive());
+        world.Advance(TutorialSequence::kWaitLimitSeconds - 1);
+        ASSERT_TRUE(full->IsActive()) << "the player has time to read";
+        if (tap) ASSERT_TRUE(engine::testing::Tap(world, full->m_button->gameObject()));
+        else world.Advance(2);
+        world.Step(2);
+        EXPECT_EQ(taps, tap ? 1 : 0);
+        EXPECT_FALSE(full->IsActive());
+        EXPECT_EQ(manager->IsActive(), tap) << "a tap goes on with the sequence; the time-out hides the overlay";
+        if (tap) EXPECT_FALSE(Running());
+    }
+}
+
+TEST_F(StepFixture, TheConfirmationGetsAnArrowOnlyWhileItShows) {
+    auto& common = scene->CreateObject("GameCommon").AddComponent<GameCommon>();
+    auto& dialog = DialogConfirm::Create(*canvas);
+    common.SetPopup(GameCommon::PopupKind::DialogConfirm, dialog);
     world.Step();
-    ASSERT_TRUE(manager->GetButtonFullScreen()->IsActive());
-    ASSERT_TRUE(engine::testing::Tap(world, manager->GetButtonFullScreen()->m_button->gameObject()));
+    auto* arrow = manager->GetButtonArrow();
+    Run(seq.DoClickDlgConfirmAtGameCommon(nullptr));
     world.Step(2);
-    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(arrow->IsActive()) << "no arrow at a hidden dialog";
+    EXPECT_FALSE(manager->IsActive());
+
+    manager->SetActive(true);
+    dialog.Show(BoxButton::OK);
+    world.Step(30);
+    ASSERT_TRUE(dialog.IsShow());
+    Run(seq.DoClickDlgConfirmAtGameCommon(nullptr));
+    world.Step(2);
+    ASSERT_TRUE(arrow->IsActive());
+    const auto aim = engine::testing::ScreenCenterOf(dialog.GetBtnOk()->gameObject());
+    const auto at = engine::testing::ScreenCenterOf(arrow->m_button->gameObject());
+    EXPECT_LT(std::abs(aim.x - at.x) + std::abs(aim.y - at.y), 2.0f) << "the arrow is on the OK button";
+    ASSERT_TRUE(engine::testing::Tap(world, arrow->m_button->gameObject()));
+    world.Step(30);
+    EXPECT_FALSE(dialog.IsShow()) << "the tap runs the dialog's OK";
     EXPECT_FALSE(Running());
+    EXPECT_TRUE(manager->IsActive());
 }
 
 // ---- Scene links and the waits on them ----

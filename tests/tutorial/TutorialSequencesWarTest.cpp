@@ -1,9 +1,12 @@
-// The bounty hunt's sequence: never offered by the list, and its end after the battle as the battle
-// scene runs it.
+// When the race war and campaign sequences may be offered; the bounty hunt's sequence: never offered by
+// the list, and its end after the battle as the battle scene runs it.
 #include "TutorialFixture.h"
 #include "TutorialRecorder.h"
 
 #include "tutorial/TutorialSequencesWar.h"
+
+#include "player/PlayerFleetPreset.h"
+#include "player/PlayerWarRace.h"
 
 #include "engine/routine/Routine.h"
 
@@ -11,6 +14,64 @@ namespace tutorialtest {
 namespace {
 
 using namespace Norvik;
+
+enum class PresetKind { None, Ready, NoShips, NoUpkeep };
+
+struct RaceRuleCase {
+    const char* name;
+    int level;
+    const char* schedule;   // the race war's status; null: no schedule yet
+    PresetKind preset;
+    const char* record;     // the status of 1111 (and 1011)
+    bool race, campaign;
+};
+
+class RaceSequenceRules : public TutorialFixture, public ::testing::WithParamInterface<RaceRuleCase> {
+protected:
+    static void Preset(PresetKind kind) {
+        if (kind == PresetKind::None) return;
+        auto fleet = std::make_shared<Player::PlayerFleet::Info>();
+        fleet->uid = 8002;
+        fleet->number = kind == PresetKind::NoShips ? 0 : 12;
+        Player::PlayerFleet::Instance().AddInfo(fleet);
+        auto preset = std::make_shared<Player::PlayerFleetPresetInfo>(0);
+        preset->upkeep = kind == PresetKind::NoUpkeep ? 0 : 40;
+        preset->list = {-1, 8002};
+        Player::PlayerFleetPreset::Instance().AddInfo(preset);
+    }
+};
+
+TEST_P(RaceSequenceRules, NeedLevelPresetAndTheBattleSchedule) {
+    const auto& c = GetParam();
+    Empire(c.level);
+    Records({{1111, c.record}, {1011, c.record}});
+    Preset(c.preset);
+    std::shared_ptr<Player::PlayerWarRaceInfoSchedule> schedule;
+    if (c.schedule) {
+        schedule = std::make_shared<Player::PlayerWarRaceInfoSchedule>();
+        schedule->status = c.schedule;
+    }
+    Player::PlayerWarRace::Instance().RxInfoSchedule().SetValue(schedule);
+    auto* race = manager->GetSeqOrNull(1111);
+    ASSERT_NE(dynamic_cast<TutorialSequenceWarRace*>(race), nullptr);
+    EXPECT_EQ(Position(race), 13);
+    EXPECT_EQ(race->IsPlayable(), c.race);
+    EXPECT_EQ(manager->GetSeqOrNull(1011)->IsPlayable(), c.campaign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaceSequenceRules,
+    ::testing::Values(RaceRuleCase{"Level10InBattle", 10, "B", PresetKind::Ready, "N", true, true},
+                      RaceRuleCase{"Started", 30, "B", PresetKind::Ready, "S", true, true},
+                      // The campaign has no minimum level; the race war starts at 10.
+                      RaceRuleCase{"Level9", 9, "B", PresetKind::Ready, "N", false, true},
+                      RaceRuleCase{"Truce", 10, "T", PresetKind::Ready, "N", false, true},
+                      RaceRuleCase{"NoSchedule", 10, nullptr, PresetKind::Ready, "N", false, true},
+                      RaceRuleCase{"NoPreset", 10, "B", PresetKind::None, "N", false, false},
+                      RaceRuleCase{"PresetWithoutShips", 10, "B", PresetKind::NoShips, "N", false, false},
+                      RaceRuleCase{"PresetWithoutUpkeep", 10, "B", PresetKind::NoUpkeep, "N", false, false},
+                      RaceRuleCase{"Completed", 10, "B", PresetKind::Ready, "C", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialFixture, TheBountySequenceIsNeverOffered) {
     auto* bounty = manager->GetSeqOrNull(1221);

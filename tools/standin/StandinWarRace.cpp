@@ -16,6 +16,7 @@ using Object = json::object;
 
 constexpr int kSuccess = 100;
 constexpr int kHistoryRows = 7;
+constexpr int64_t kTutorialEnemy = 9100;
 
 std::optional<int64_t> Arg(const GraphQLMethod& method, std::string_view key) {
     const std::string* text = method.Find(key);
@@ -59,16 +60,17 @@ json::array MakeMap() {
     return map;
 }
 
+// The tutorial's list puts its fixed, weak enemy second, where the tutorial points.
 json::array MakeEnemies(int64_t tileId, bool tutorial) {
-    if (tutorial)
-        return json::array{Object{{"uid", 1}, {"empire_id", 9100}, {"hero_img_id", 1}, {"side", 2}, {"min_score", 1}, {"max_score", 2},
-                                  {"level", 1}, {"shield_on", 0}, {"total_upkeep", 1}, {"name", "Tutorial"}}};
     json::array list;
     const char* names[] = {"Storm<b>", "Grey Fleet", "Nine"};
     for (int k = 0; k < 3; ++k)
         list.push_back(Object{{"uid", k + 1}, {"empire_id", 9001 + k}, {"hero_img_id", k == 2 ? 0 : 2 + k}, {"side", 2},
                               {"min_score", 10 + k * 10 + static_cast<int>(tileId % 10)}, {"max_score", 30 + k * 10}, {"level", 10 + k},
                               {"shield_on", 0}, {"total_upkeep", 20 + k * 40}, {"name", names[k]}});
+    if (tutorial)
+        list[1] = Object{{"uid", 2}, {"empire_id", kTutorialEnemy}, {"hero_img_id", 1}, {"side", 2}, {"min_score", 1}, {"max_score", 2},
+                         {"level", 1}, {"shield_on", 0}, {"total_upkeep", 1}, {"name", "Tutorial"}};
     return list;
 }
 
