@@ -1,6 +1,7 @@
 // The island sequences: when each may be offered, and the governor sequence played through the real
 // island screens against the stand-in.
 #include "TutorialFixture.h"
+#include "TutorialSeededWorld.h"
 #include "TutorialStandinFixture.h"
 
 #include "tutorial/TutorialSequencesIsland.h"
@@ -11,12 +12,16 @@
 #include "island/BuildingUpgradeWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandScene.h"
+#include "hero/HeroEquipOne.h"
+#include "hero/HeroEquipWindow.h"
 #include "island/IslandWorldWindow.h"
 #include "network/actions/HttpActionTutorial.h"
+#include "player/PlayerHero.h"
 #include "player/PlayerIsland.h"
 #include "tutorial/IDialogTip.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIEquipSlot.h"
 
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
@@ -256,6 +261,112 @@ TEST_F(IslandStandinTest, TheCityHallIsUpgradedThroughTheRealScreens) {
                                                "2 The upgrade has started.", "2 Higher buildings produce more."};
     EXPECT_EQ(tip->tips, expected);
     EXPECT_TRUE(talk->lines.empty()) << "the city hall alone has no talk";
+}
+
+// The sample world with the test's own replies over it; the server gives new empires every tutorial.
+struct SeededIslandStandinTest : IslandStandinTest {
+    void SetUp() override {
+        boottest::StandinWorldTest::SetUp();
+        server.reset();
+        StartServer(SeedWorld(NORVIK_STANDIN_WORLD, m_dir / "world", Replies()), true);
+    }
+    virtual boost::json::object Replies() const = 0;
+    // The sample's hero list with `edit` applied to each hero.
+    static boost::json::value Heroes(const std::function<void(boost::json::object&)>& edit) {
+        auto heroes = SampleMember(NORVIK_STANDIN_WORLD, "HeroInfoList");
+        for (auto& hero : heroes.as_object()["hero"].as_array()) edit(hero.as_object());
+        return heroes;
+    }
+    void ClaimReward(std::int64_t id, const char* subtitle) {
+        SCOPED_TRACE(id);
+        auto* reward = Manager()->GetDlgReward();
+        ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial " << id;
+        EXPECT_EQ(reward->GetSubTitleLabel()->text(), subtitle);
+        EXPECT_EQ(Status(id), "R");
+        World().Step(5);
+        ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    }
+    bool Carries(const std::string& method, const std::string& argument) const {
+        const auto args = server->Service().LastArguments(method);
+        return std::find(args.begin(), args.end(), argument) != args.end();
+    }
+};
+
+// The home island's governor is free again: the lobby offers the governor, then the city hall.
+struct GovernorStandinTest : SeededIslandStandinTest {
+    static constexpr std::int64_t kGovernor = 9004;
+    boost::json::object Replies() const override {
+        return {{"HeroInfoList", Heroes([](boost::json::object& hero) {
+                     if (hero["uid"].to_number<std::int64_t>() != kGovernor) return;
+                     hero["status"] = "N";
+                     hero["assign_id"] = 0;
+                 })}};
+    }
+};
+
+TEST_F(GovernorStandinTest, AnUngovernedIslandGetsAFreeHeroThenItsCityHallIsUpgraded) {
+    ASSERT_NO_FATAL_FAILURE(LobbyAfterTheCaptain());
+    auto* manager = Manager();
+    ASSERT_TRUE(Player::PlayerIsland::Instance().IsEmptyAssign()) << "the seeded island has no governor";
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1001); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
+    ASSERT_NE(islandScene, nullptr);
+
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Choose an island without a governor."; }, 10s));
+    auto* slot = islandScene->GetWorld()->GetOneNotAssignedHero();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->Info());
+    const auto islandUid = slot->Info()->uid;
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the island without a governor", &slot->gameObject()));
+    auto* info = islandScene->GetManage()->GetInfoPanel();
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Tap the governor slot."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the governor slot", &info->GetEquipSlot()->gameObject()));
+    auto* popup = dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Pump([&] { return popup->gameObject().activeInHierarchy() && popup->GetOneOrNullWithNotAssign(); }, 10s));
+    auto* cell = popup->GetOneOrNullWithNotAssign();
+    ASSERT_TRUE(cell->Info());
+    const auto heroUid = cell->Info()->uid;
+    EXPECT_EQ(cell->Info()->assign_id, 0);
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the first free hero", &cell->gameObject()));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the deploy button", &popup->GetView()->DeployButtonOne()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1001) == "C" || Status(1001) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Island_AssignHero", "Tutorial=1001"));
+    EXPECT_TRUE(Carries("Island_AssignHero", "IslandID=" + std::to_string(islandUid)));
+    const auto governor = Player::PlayerIsland::Instance().FindGovernor(islandUid);
+    ASSERT_TRUE(governor) << "the island has its governor in the store";
+    EXPECT_EQ(governor->uid, heroUid);
+    ASSERT_NO_FATAL_FAILURE(ClaimReward(1001, "Island governor complete"));
+
+    // The empire can pay for the city hall, so the same run goes on with it.
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1002); }, 10s));
+    auto* visit = info->GetView()->BtnVisitOne();
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the visit button", &visit->gameObject()));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::IslandBuilding) && !SceneLoader::IsLoaded(SceneKind::Island); }, 20s));
+    auto* building = TutorialLinkFromScene::GetLinkOrNull(SceneKind::IslandBuilding)->GetBuilding();
+    ASSERT_NE(building, nullptr);
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Choose the city hall."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the city hall", &building->GetOwn()->GetCityHall()->gameObject()));
+    auto* upgrade = building->GetUpgrade();
+    ASSERT_TRUE(Pump([&] { return upgrade->gameObject().activeInHierarchy(); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the upgrade button", &upgrade->GetView()->BtnOk()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1002) == "C" || Status(1002) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Island_UpgradeBuilding", "Tutorial=1002"));
+    ASSERT_NO_FATAL_FAILURE(ClaimReward(1002, "City hall upgrade complete"));
+
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s)) << "the sequence ends on the building scene";
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_FALSE(tip->IsActive());
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::IslandBuilding));
+    const std::vector<std::string> tips = {"5 Choose an island without a governor.", "2 Tap the governor slot.",  "5 These are the island's buildings.",
+                                           "5 Choose the city hall.",                "2 Upgrade the city hall.", "2 The upgrade has started.",
+                                           "2 Higher buildings produce more."};
+    EXPECT_EQ(tip->tips, tips);
+    ASSERT_EQ(talk->lines.size(), 2u);
+    EXPECT_NE(talk->lines[0].find(" 701604 Let us look after your islands."), std::string::npos) << talk->lines[0];
+    EXPECT_NE(talk->lines[1].find(" 701603 Islands work best with a governor."), std::string::npos) << talk->lines[1];
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The sample world copied into a test's folder with the test's own replies laid over it, so that a player
+// can be given what one tutorial needs without changing the world other tests rely on.
+#include "engine/fs/Files.h"
+#include "engine/json/Json.h"
+
+#include <boost/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace tutorialtest {
+
+// Copies `sample` to `to` and writes the members of `replies` last, so that they replace the sample's.
+// `edit` may change the copied player record (player.json) before the server reads it.
+inline std::filesystem::path SeedWorld(const std::filesystem::path& sample, const std::filesystem::path& to, boost::json::object replies,
+                                       const std::function<void(boost::json::object& player)>& edit = {}) {
+    namespace fs = std::filesystem;
+    fs::remove_all(to);
+    fs::copy(sample, to, fs::copy_options::recursive);
+    if (edit) {
+        auto player = engine::json::Parse(engine::fs::ReadAll(to / "player.json").value_or("{}")).value();
+        edit(player.as_object());
+        engine::fs::WriteAll(to / "player.json", boost::json::serialize(player));
+    }
+    engine::fs::WriteAll(to / "replies" / "zz-tutorial-test.json", boost::json::serialize(replies));
+    return to;
+}
+
+// The sample's member `name` (from player.json or a reply file), parsed; null when there is none.
+inline boost::json::value SampleMember(const std::filesystem::path& world, const std::string& name) {
+    namespace fs = std::filesystem;
+    auto player = engine::json::Parse(engine::fs::ReadAll(world / "player.json").value_or("{}")).value();
+    boost::json::value found = player.as_object().contains(name) ? player.as_object().at(name) : boost::json::value();
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(world / "replies"))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        auto replies = engine::json::Parse(engine::fs::ReadAll(file).value_or("{}")).value();
+        if (replies.is_object() && replies.as_object().contains(name)) found = replies.as_object().at(name);
+    }
+    return found;
+}
+
+} // namespace tutorialtest
