@@ -10,6 +10,8 @@
 #include "data/TutorialTables.h"
 #include "island/BuildingScene.h"
 #include "island/BuildingUpgradeWindow.h"
+#include "island/IslandDevelopeWindow.h"
+#include "island/IslandDiscoverWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandScene.h"
 #include "hero/HeroEquipOne.h"
@@ -17,10 +19,13 @@
 #include "island/IslandWorldWindow.h"
 #include "network/actions/HttpActionTutorial.h"
 #include "player/PlayerHero.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerIsland.h"
+#include "player/PlayerTutorial.h"
 #include "tutorial/IDialogTip.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "ui/IslandDiscoverButton.h"
 #include "ui/UIEquipSlot.h"
 
 #include "engine/testing/UiTestHelpers.h"
@@ -176,8 +181,10 @@ public:
     }
     void SetPosition(PositionKind kind) override { m_position = static_cast<int>(kind); }
     bool IsActive() const override { return m_active; }
+    // A tip is read when it shows, and again when a shown panel takes another tip.
     void IsActive(bool active) override {
-        if (active && !m_active) tips.push_back(std::to_string(m_position) + " " + m_text);
+        const std::string entry = std::to_string(m_position) + " " + m_text;
+        if (active && (!m_active || tips.empty() || tips.back() != entry)) tips.push_back(entry);
         m_active = active;
     }
     std::string Shown() const { return m_active ? m_text : std::string(); }
@@ -290,6 +297,27 @@ struct SeededIslandStandinTest : IslandStandinTest {
         const auto args = server->Service().LastArguments(method);
         return std::find(args.begin(), args.end(), argument) != args.end();
     }
+    // The lobby with only the tutorials `open` left to play, the overlay's talk and tip recorded.
+    void LobbyWithOnlyOpen(const std::vector<std::int64_t>& open) {
+        SignInToLobby();
+        auto* manager = Manager();
+        talk = &manager->gameObject().AddComponent<RecordingTalk>();
+        tip = &manager->gameObject().AddComponent<RecordingTip>();
+        manager->SetDlgTalk(talk);
+        manager->SetDlgTip(tip);
+        for (const auto& info : Player::PlayerTutorial::Instance().GetInfoList()) {
+            auto copy = std::make_shared<Player::PlayerTutorial::Info>(*info);
+            copy->status = std::find(open.begin(), open.end(), copy->tutorial_id) != open.end() ? "N" : "R";
+            Player::PlayerTutorial::Instance().UpdateInfo(copy, true);
+        }
+        CloseEntryPopups();
+    }
+    // The sample empire at `level`.
+    static boost::json::value EmpireAtLevel(int level) {
+        auto empire = SampleMember(NORVIK_STANDIN_WORLD, "EmpireInfo");
+        empire.as_object()["empire"].as_object()["level"] = level;
+        return empire;
+    }
 };
 
 // The home island's governor is free again: the lobby offers the governor, then the city hall.
@@ -367,6 +395,84 @@ TEST_F(GovernorStandinTest, AnUngovernedIslandGetsAFreeHeroThenItsCityHallIsUpgr
     ASSERT_EQ(talk->lines.size(), 2u);
     EXPECT_NE(talk->lines[0].find(" 701604 Let us look after your islands."), std::string::npos) << talk->lines[0];
     EXPECT_NE(talk->lines[1].find(" 701603 Islands work best with a governor."), std::string::npos) << talk->lines[1];
+}
+
+// A commander of level 20 with room for more islands: a quick exploration with a telescope, then the
+// colonisation of the island it finds.
+struct ExplorationStandinTest : SeededIslandStandinTest {
+    boost::json::object Replies() const override { return {{"EmpireInfo", EmpireAtLevel(20)}}; }
+};
+
+TEST_F(ExplorationStandinTest, ATelescopeFindsAnIslandThatIsThenColonised) {
+    ASSERT_NO_FATAL_FAILURE(LobbyWithOnlyOpen({1211, 1212}));
+    auto* manager = Manager();
+    auto& inventory = Player::PlayerInventory::Instance();
+    const int telescopes = inventory.GetNumberById(Island::IslandDiscoverWindow::QUICK_ITEM_TELESCOPE_ID);
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Find an island");
+    EXPECT_TRUE(TutorialManager::IsActiveId(1211));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
+    ASSERT_NE(islandScene, nullptr);
+    auto* info = islandScene->GetManage()->GetInfoPanel();
+
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the discover button", &islandScene->BtnDiscover()->gameObject()));
+    auto* discover = dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow());
+    ASSERT_NE(discover, nullptr);
+    ASSERT_TRUE(Pump([&] { return discover->gameObject().activeInHierarchy(); }, 5s)) << "the discovery window opens";
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Explore quickly with a telescope."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the quick exploration", &discover->GetViewDefault()->m_btnExploreQuick->gameObject()));
+    EXPECT_EQ(inventory.GetNumberById(Island::IslandDiscoverWindow::QUICK_ITEM_TELESCOPE_ID), telescopes + 1) << "a telescope is granted";
+    auto* telescope = discover->GetViewQuick()->m_ones[1].Get();
+    ASSERT_TRUE(Pump([&] { return telescope->gameObject().activeInHierarchy(); }, 5s)) << "the quick panel opens";
+    EXPECT_EQ(telescope->m_exploreKind, Network::IslandExploreKind::ITEM1);
+    ASSERT_TRUE(Pump([&] { return ServerStatus(1211) == "S"; }, 5s)) << "started before the telescope is offered";
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the telescope", &telescope->m_button->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1211) == "C" || Status(1211) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Tutorial_Island_StartExploration", "TutorialID=1211"));
+    EXPECT_EQ(CountMethod("mutation Island_StartExploration 100"), 0) << "not the ordinary exploration";
+    const auto found = Player::PlayerIsland::Instance().GetInfosByStatus({Player::PlayerIslandStatus::Find});
+    ASSERT_EQ(found.size(), 1u) << "the telescope found one island";
+    const auto foundUid = found.front()->uid;
+    ASSERT_NO_FATAL_FAILURE(ClaimReward(1211, "Find an island complete"));
+
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1212); }, 10s));
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Start colonising the island you found."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the colonisation button", &discover->BtnDevelopStart()->gameObject()));
+    ASSERT_TRUE(Pump([&] {
+        const auto island = Player::PlayerIsland::Instance().GetInfoOrNull(foundUid);
+        return island && island->status == Player::PlayerIslandStatus::Occupy;
+    }, 10s)) << "the found island is being colonised";
+    auto* slot = islandScene->GetWorld()->GetOneNotAssignedHero();
+    ASSERT_TRUE(Pump([&] {
+        slot = islandScene->GetWorld()->GetOneNotAssignedHero();
+        return slot && slot->Info() && slot->Info()->uid == foundUid;
+    }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the island being colonised", &slot->gameObject()));
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Develop the island."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the develop button", &info->GetView()->BtnDevelopeUpOne()->gameObject()));
+    Island::IslandDevelopeWindow* develop = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        develop = dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow());
+        return develop && develop->gameObject().activeInHierarchy();
+    }, 10s)) << "the development window opens on the cost";
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Confirm the development."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the development's OK", &develop->GetView()->m_btnOk->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1212) == "C" || Status(1212) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "TutorialID=1212"));
+    EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "IslandID=" + std::to_string(foundUid)));
+    EXPECT_EQ(Player::PlayerIsland::Instance().GetInfoOrNull(foundUid)->status, Player::PlayerIslandStatus::Normal) << "colonised";
+    ASSERT_NO_FATAL_FAILURE(ClaimReward(1212, "Develop an island complete"));
+
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s)) << "the sequence ends on the island scene";
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
+    const std::vector<std::string> tips = {"2 Explore quickly with a telescope.", "1 Start colonising the island you found.", "2 Develop the island.",
+                                           "0 Confirm the development.", "2 The island grows with every step."};
+    EXPECT_EQ(tip->tips, tips);
+    ASSERT_EQ(talk->lines.size(), 1u);
+    EXPECT_NE(talk->lines[0].find(" 701618 There are more islands out there."), std::string::npos) << talk->lines[0];
 }
 
 } // namespace
