@@ -475,5 +475,60 @@ TEST_F(ExplorationStandinTest, ATelescopeFindsAnIslandThatIsThenColonised) {
     EXPECT_NE(talk->lines[0].find(" 701618 There are more islands out there."), std::string::npos) << talk->lines[0];
 }
 
+// An island half colonised: the colonisation alone is offered, and it goes from the island's world slot
+// straight to the develop button.
+struct ColonisationStandinTest : SeededIslandStandinTest {
+    static constexpr std::int64_t kColony = 6190;
+    boost::json::object Replies() const override {
+        auto islands = SampleMember(NORVIK_STANDIN_WORLD, "IslandInfoList");
+        islands.as_object()["island"].as_array().push_back(boost::json::object{
+            {"uid", kColony}, {"name", "Amber Atoll"}, {"status", "O"}, {"slot_index", 1}, {"max_size", 20}, {"cur_size", 4}, {"env", 2},
+            {"env_rate", 15}, {"degree", 3}, {"remain_time", 0}, {"b_0", 0}, {"b_1", 0}, {"b_2", 0}, {"b_3", 0}, {"b_4", 0}, {"b_5", 0}});
+        return {{"EmpireInfo", EmpireAtLevel(20)}, {"IslandInfoList", islands}};
+    }
+};
+
+TEST_F(ColonisationStandinTest, TheIslandBeingColonisedIsDevelopedToTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(LobbyWithOnlyOpen({1211, 1212}));
+    auto* manager = Manager();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Develop an island") << "not the exploration while an island is colonised";
+    EXPECT_TRUE(TutorialManager::IsActiveId(1212));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
+    ASSERT_NE(islandScene, nullptr);
+    auto* info = islandScene->GetManage()->GetInfoPanel();
+    Island::IslandWorldOne* slot = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        slot = islandScene->GetWorld()->GetOneNotAssignedHero();
+        return slot && slot->Info();
+    }, 10s));
+    EXPECT_EQ(slot->Info()->uid, kColony);
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the island being colonised", &slot->gameObject()));
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Develop the island."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the develop button", &info->GetView()->BtnDevelopeUpOne()->gameObject()));
+    Island::IslandDevelopeWindow* develop = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        develop = dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow());
+        return develop && develop->gameObject().activeInHierarchy();
+    }, 10s)) << "the development window opens on the cost";
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Confirm the development."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the development's OK", &develop->GetView()->m_btnOk->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1212) == "C" || Status(1212) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "TutorialID=1212"));
+    EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "IslandID=" + std::to_string(kColony)));
+    EXPECT_EQ(CountMethod("mutation Tutorial_Start 100"), 0) << "the colonisation sends no start";
+    EXPECT_EQ(Player::PlayerIsland::Instance().GetInfoOrNull(kColony)->status, Player::PlayerIslandStatus::Normal);
+    ASSERT_NO_FATAL_FAILURE(ClaimReward(1212, "Develop an island complete"));
+
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s));
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
+    const std::vector<std::string> tips = {"1 Develop the island.", "1 Confirm the development.", "2 The island grows with every step."};
+    EXPECT_EQ(tip->tips, tips);
+    EXPECT_TRUE(talk->lines.empty()) << "the colonisation alone has no talk";
+}
+
 } // namespace
 } // namespace tutorialtest
