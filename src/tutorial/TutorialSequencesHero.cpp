@@ -30,6 +30,7 @@
 #include "player/PlayerInventory.h"
 #include "player/PlayerPendant.h"
 #include "player/PlayerPendantUtil.h"
+#include "player/PlayerTutorial.h"
 #include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIButtonOne.h"
@@ -491,6 +492,17 @@ engine::Routine TutorialSequenceGremlinMake::DoProgress() {
             co_await std::move(click);
         }
         if (auto* s = startRef.Get()) s->SetIsVisible(false);
+    }
+    {
+        // 1131 is completed by the incubation's reply. Its reward is claimed here or never: once 1132 is
+        // claimed the sequence is no longer complete, so the lobby would not claim 1131 either.
+        const double deadline = engine::Time::unscaledTime() + 5.0;
+        auto replied = engine::Until([deadline] {
+            const auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(1131);
+            const bool open = info && (info->status == Player::PlayerTutorialStatus::Normal || info->status == Player::PlayerTutorialStatus::Start);
+            return !open || engine::Time::unscaledTime() >= deadline;
+        });
+        co_await replied;
     }
     {
         engine::Routine step = Mgr().DoReward(ActiveId);
