@@ -1,6 +1,6 @@
 // Players with one hero or gremlin sequence left, against the stand-in started with new tutorials: the
 // lobby leads them through the screens' own handlers, whose calls carry the tutorial id, to the reward.
-#include "TutorialSeededWorld.h"
+#include "TutorialPlayHelpers.h"
 #include "support/StandinWorld.h"
 
 #include "tutorial/IDialogTalk.h"
@@ -8,6 +8,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "core/SceneLoader.h"
+#include "gremlin/GremlinMakerIncubator.h"
 #include "gremlin/GremlinMakerScene.h"
 #include "gremlin/GremlinMakerWindows.h"
 #include "hero/HeroAllOne.h"
@@ -89,11 +90,13 @@ protected:
         StartServer(NORVIK_STANDIN_WORLD, true);
     }
     TutorialManager* Manager() { return TutorialManager::Instance(); }
-    void TapArrow(const char* what) {
+    // Waits for the arrow, checks that it stands on `target` when one is given, and taps it.
+    void TapArrow(const char* what, std::function<const engine::GameObject*()> target = {}) {
         SCOPED_TRACE(what);
         auto* arrow = Manager()->GetButtonArrow();
         ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
         World().Step(2);
+        if (target) EXPECT_TRUE(ArrowOn(arrow->m_button->gameObject(), target())) << what;
         ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
     }
     // Signs in with the overlay's talk and tip recorded and only `open` left to play.
@@ -365,19 +368,33 @@ TEST_F(GremlinMakingTest, AnEggIsMadeFromThreeIngredientsAndHatchedAtOnce) {
     ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's gremlin button"));
     EXPECT_EQ(talk->voices, std::vector<std::string>{"701614"});
     ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Gremlin) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
-    ASSERT_NO_FATAL_FAILURE(TapArrow("the roster's incubator button"));
+    auto* gremlinScene = World().FindObjectOfType<Gremlin::GremlinScene>();
+    ASSERT_NE(gremlinScene, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the roster's incubator button", [&] {
+        return &gremlinScene->GetDashBoard()->GetGremlinAll()->GetView()->m_incubatorButton->gameObject();
+    }));
     ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::GremlinMaker) && !SceneLoader::IsLoaded(SceneKind::Gremlin); }, 20s));
     ASSERT_TRUE(Pump([&] { return manager->GetButtonArrow()->IsActive(); }, 10s));
     EXPECT_EQ(ServerStatus(1131), "S") << "started before the first ingredient";
     for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(inventory.GetNumberById(kIngredients[i]), before[i] + 1) << kIngredients[i] << " granted";
 
-    for (const char* part : {"egg", "tonic", "tube"}) {
+    auto* maker = World().FindObjectOfType<Gremlin::GremlinMakerScene>();
+    ASSERT_NE(maker, nullptr);
+    auto* design = maker->GetDesign();
+    const std::pair<const char*, Gremlin::GremlinMakerDesignOne*> parts[] = {
+        {"egg", design->GetPartEgg()}, {"tonic", design->GetPartTonic()}, {"tube", design->GetPartTube()}};
+    auto* popup = design->GetPartsEquip();
+    for (const auto& [part, slot] : parts) {
         SCOPED_TRACE(part);
-        ASSERT_NO_FATAL_FAILURE(TapArrow("the ingredient slot"));
-        ASSERT_NO_FATAL_FAILURE(TapArrow("the first ingredient of the choice"));
-        ASSERT_NO_FATAL_FAILURE(TapArrow("the choice's deploy button"));
+        ASSERT_NO_FATAL_FAILURE(TapArrow("the ingredient slot", [slot = slot] { return &slot->gameObject(); }));
+        ASSERT_TRUE(Pump([&] {
+            popup = design->GetPartsEquip();
+            return popup && popup->gameObject().activeInHierarchy() && !popup->GetOneArray(false).empty();
+        }, 5s)) << "the ingredient choice opens";
+        ASSERT_NO_FATAL_FAILURE(TapArrow("the first ingredient of the choice", [&] { return &popup->GetOneArray(false).front()->gameObject(); }));
+        ASSERT_NO_FATAL_FAILURE(TapArrow("the choice's deploy button", [&] { return &popup->GetView()->m_btnDeployOne->gameObject(); }));
     }
-    ASSERT_NO_FATAL_FAILURE(TapArrow("the start button"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the start button", [&] { return &maker->GetInfo()->GetView()->BtnStartOne()->Background(); }));
     ASSERT_TRUE(Pump([&] { return Status(1131) == "C" || Status(1131) == "R"; }, 10s));
     EXPECT_TRUE(Carries("Gremlin_Incubation", "Tutorial=1131"));
     Player::PlayerGremlin::InfoPtr egg;
@@ -388,13 +405,11 @@ TEST_F(GremlinMakingTest, AnEggIsMadeFromThreeIngredientsAndHatchedAtOnce) {
     const int credit = empire->GetInfo()->credit;
     ASSERT_TRUE(Pump([&] { return ServerStatus(1132) == "S" && manager->GetButtonArrow()->IsActive(); }, 10s)) << "the hatching starts at once";
     EXPECT_EQ(empire->GetInfo()->credit, credit + 100) << "the quick hatch's credit is granted before its arrow";
-    ASSERT_NO_FATAL_FAILURE(TapArrow("the quick hatch"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the quick hatch", [&] { return &design->GetView()->BtnQuickOne()->Background(); }));
     ASSERT_TRUE(Pump([&] { return Status(1132) == "C" || Status(1132) == "R"; }, 10s));
     EXPECT_TRUE(Carries("Tutorial_Gremlin_Born", "TutorialID=1132"));
     EXPECT_TRUE(Carries("Tutorial_Gremlin_Born", "GremlinID=" + std::to_string(egg->uid)));
     EXPECT_EQ(CountMethod("mutation Gremlin_Born 100"), 0) << "not the ordinary hatch";
-    auto* maker = World().FindObjectOfType<Gremlin::GremlinMakerScene>();
-    ASSERT_NE(maker, nullptr);
     ASSERT_TRUE(Pump([&] { return maker->IsCloseAnyTouch(); }, 10s));
     engine::testing::TapAt(World(), {100, 100});
     ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Gremlin); }, 20s));
@@ -430,14 +445,14 @@ TEST_F(PendantTest, AGremlinIsGivenAFreePendantOfItsType) {
         return wearer && wearer->Info();
     }, 5s)) << "a gremlin that can wear a pendant";
     const auto gremlinUid = wearer->Info()->uid;
-    ASSERT_NO_FATAL_FAILURE(TapArrow("the gremlin that can wear a pendant"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the gremlin that can wear a pendant", [&] { return &wearer->GetView()->m_button->gameObject(); }));
     const auto selected = Player::PlayerSelect::Instance().Gremlin.Value();
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->uid, gremlinUid) << "the tap selected the cell the arrow pointed at";
     EXPECT_TRUE(Pump([&] { return Shown(176, IDialogTip::PositionKind::Top); }, 5s));
-    ASSERT_NO_FATAL_FAILURE(TapArrow("the pendant slot"));
     auto* design = scene->GetManage()->GetDesignPanel();
     ASSERT_NE(design, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the pendant slot", [&] { return &design->GetPendantOne()->m_button->gameObject(); }));
     Gremlin::PendantEquipWindow* popup = nullptr;
     ASSERT_TRUE(Pump([&] {
         popup = dynamic_cast<Gremlin::PendantEquipWindow*>(design->GetPendantEquip());
@@ -446,8 +461,8 @@ TEST_F(PendantTest, AGremlinIsGivenAFreePendantOfItsType) {
     const auto first = popup->GetOneArray(false).front()->Info();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->main_type, Player::PlayerPendantUtil::GremlinTypeToPedantType(selected->option_type1)) << "a pendant of the gremlin's type";
-    ASSERT_NO_FATAL_FAILURE(TapArrow("the first pendant of the choice"));
-    ASSERT_NO_FATAL_FAILURE(TapArrow("the choice's deploy button"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the first pendant of the choice", [&] { return &popup->GetOneArray(false).front()->gameObject(); }));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the choice's deploy button", [&] { return &popup->GetView()->m_btnDeployOne->gameObject(); }));
     ASSERT_TRUE(Pump([&] { return Status(1311) == "C" || Status(1311) == "R"; }, 10s));
     EXPECT_TRUE(Carries("Pendant_AssignToGremlin", "Tutorial=1311"));
     EXPECT_TRUE(Carries("Pendant_AssignToGremlin", "GremlinID=" + std::to_string(gremlinUid)));

@@ -1,7 +1,7 @@
 // The island sequences: when each may be offered, and the governor sequence played through the real
 // island screens against the stand-in.
 #include "TutorialFixture.h"
-#include "TutorialSeededWorld.h"
+#include "TutorialPlayHelpers.h"
 #include "TutorialStandinFixture.h"
 
 #include "tutorial/TutorialSequencesIsland.h"
@@ -217,10 +217,7 @@ struct IslandStandinTest : TutorialStandinTest {
         ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
         ASSERT_NE(target, nullptr);
         World().Step(2);
-        const auto aim = engine::testing::ScreenCenterOf(*target);
-        const auto at = engine::testing::ScreenCenterOf(arrow->m_button->gameObject());
-        EXPECT_LT(std::abs(aim.x - at.x) + std::abs(aim.y - at.y), 160.0f) << "the arrow is not on " << what << ": " << aim.x << "," << aim.y
-                                                                             << " vs " << at.x << "," << at.y;
+        EXPECT_TRUE(ArrowOn(arrow->m_button->gameObject(), target)) << what;
         ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
     }
 };

@@ -1,10 +1,18 @@
 #pragma once
-// The sample world copied into a test's folder with the test's own replies laid over it, so that a player
-// can be given what one tutorial needs without changing the world other tests rely on.
+// What the played tutorials share: the sample world copied into a test's folder with the test's own
+// replies laid over it, so that a player can be given what one tutorial needs without changing the
+// world other tests rely on, and the check that the arrow stands on the widget it should.
+#include "engine/core/GameObject.h"
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
+#include "engine/testing/UiTestHelpers.h"
+
+#include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 #include <filesystem>
 #include <functional>
@@ -42,6 +50,24 @@ inline boost::json::value SampleMember(const std::filesystem::path& world, const
         if (replies.is_object() && replies.as_object().contains(name)) found = replies.as_object().at(name);
     }
     return found;
+}
+
+// Success when the arrow `arrow` stands on `target`: within its rectangle, or near its centre for a
+// target without one (an arrow not marked centred points at a corner of its widget).
+inline ::testing::AssertionResult ArrowOn(const engine::GameObject& arrow, const engine::GameObject* target) {
+    if (!target) return ::testing::AssertionFailure() << "no target";
+    const auto aim = engine::testing::ScreenCenterOf(*target);
+    const auto at = engine::testing::ScreenCenterOf(arrow);
+    float halfWidth = 0, halfHeight = 0;
+    if (const auto* rect = target->rectTransform()) {
+        const auto scale = target->transform().localScale();
+        halfWidth = std::abs(rect->sizeDelta.x * scale.x) / 2;
+        halfHeight = std::abs(rect->sizeDelta.y * scale.y) / 2;
+    }
+    constexpr float kSlack = 80.0f;
+    if (std::abs(aim.x - at.x) <= halfWidth + kSlack && std::abs(aim.y - at.y) <= halfHeight + kSlack) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the arrow is at " << at.x << "," << at.y << ", the target at " << aim.x << "," << aim.y << " ("
+                                         << 2 * halfWidth << " x " << 2 * halfHeight << ")";
 }
 
 } // namespace tutorialtest
