@@ -420,6 +420,8 @@ TEST_F(GremlinMakingTest, AnEggIsMadeFromThreeIngredientsAndHatchedAtOnce) {
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
     EXPECT_FALSE(Player::PlayerGremlin::Instance().FindIncubatingStatus()) << "the egg has hatched";
     EXPECT_EQ(CountMethod("mutation Tutorial_GetReward 100"), 2);
+    EXPECT_FALSE(manager->GetTouchblock()->activeInHierarchy());
+    EXPECT_TRUE(Pump([&] { return LobbyActive(); }, 10s)) << "the lobby takes the player's taps";
 }
 
 // A commander of level 20 whose gremlins can wear the free pendants.
@@ -475,6 +477,15 @@ TEST_F(PendantTest, AGremlinIsGivenAFreePendantOfItsType) {
     ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s));
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
     EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Gremlin)) << "it ends where it stands";
+    EXPECT_FALSE(manager->GetTouchblock()->activeInHierarchy());
+    // The gremlin screen takes the player's own taps again: the pendant slot opens its choice.
+    ASSERT_TRUE(Pump([&] { return !popup->gameObject().activeInHierarchy(); }, 5s)) << "the choice closed after the deploy";
+    World().Step(2);
+    ASSERT_TRUE(engine::testing::Tap(World(), design->GetPendantOne()->m_button->gameObject())) << "a tap reaches the pendant slot";
+    EXPECT_TRUE(Pump([&] {
+        auto* again = design->GetPendantEquip();
+        return again && again->gameObject().activeInHierarchy();
+    }, 5s));
 }
 
 } // namespace

@@ -309,6 +309,28 @@ struct SeededIslandStandinTest : IslandStandinTest {
         }
         CloseEntryPopups();
     }
+    // The overlay is off and the island screen takes the player's own taps again.
+    void ExpectIslandScreenUsable(Island::IslandScene& scene) {
+        EXPECT_FALSE(Manager()->GetTouchblock()->activeInHierarchy());
+        EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
+        auto* info = scene.GetManage()->GetInfoPanel();
+        if (auto* open = dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow()); open && open->gameObject().activeInHierarchy())
+            ASSERT_TRUE(engine::testing::Click(*open->GetViewDefault()->m_btnClose->Button()));
+        // The map shows its discover button, the panel of a selected island its own.
+        auto shownDiscover = [&]() -> engine::GameObject* {
+            for (auto* button : {scene.BtnDiscover(), info->GetView()->BtnDiscover()})
+                if (button && button->gameObject().activeInHierarchy()) return &button->gameObject();
+            return nullptr;
+        };
+        ASSERT_TRUE(Pump([&] { return shownDiscover() && IsIslandSceneIdle(scene); }, 5s));
+        World().Step(2);
+        ASSERT_TRUE(engine::testing::Tap(World(), *shownDiscover())) << "a tap reaches the discover button";
+        EXPECT_TRUE(Pump([&] {
+            auto* discover = info->GetDiscoverWindow();
+            return discover && discover->gameObject().activeInHierarchy();
+        }, 5s)) << "and opens the discovery window";
+    }
+    static bool IsIslandSceneIdle(const Island::IslandScene& scene) { return scene.IsShown() && !scene.IsDoingFunction(); }
     // The sample empire at `level`.
     static boost::json::value EmpireAtLevel(int level) {
         auto empire = SampleMember(NORVIK_STANDIN_WORLD, "EmpireInfo");
@@ -384,6 +406,8 @@ TEST_F(GovernorStandinTest, AnUngovernedIslandGetsAFreeHeroThenItsCityHallIsUpgr
     ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s)) << "the sequence ends on the building scene";
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
     EXPECT_FALSE(tip->IsActive());
+    EXPECT_FALSE(manager->GetTouchblock()->activeInHierarchy());
+    EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
     EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::IslandBuilding));
     const std::vector<std::string> tips = {"5 Choose an island without a governor.", "2 Tap the governor slot.",  "5 These are the island's buildings.",
                                            "5 Choose the city hall.",                "2 Upgrade the city hall.", "2 The upgrade has started.",
@@ -465,6 +489,7 @@ TEST_F(ExplorationStandinTest, ATelescopeFindsAnIslandThatIsThenColonised) {
     ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s)) << "the sequence ends on the island scene";
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
     EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
+    ASSERT_NO_FATAL_FAILURE(ExpectIslandScreenUsable(*islandScene));
     const std::vector<std::string> tips = {"2 Explore quickly with a telescope.", "1 Start colonising the island you found.", "2 Develop the island.",
                                            "0 Confirm the development.", "2 The island grows with every step."};
     EXPECT_EQ(tip->tips, tips);
@@ -522,6 +547,7 @@ TEST_F(ColonisationStandinTest, TheIslandBeingColonisedIsDevelopedToTheEnd) {
     ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s));
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
     EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
+    ASSERT_NO_FATAL_FAILURE(ExpectIslandScreenUsable(*islandScene));
     const std::vector<std::string> tips = {"1 Develop the island.", "1 Confirm the development.", "2 The island grows with every step."};
     EXPECT_EQ(tip->tips, tips);
     EXPECT_TRUE(talk->lines.empty()) << "the colonisation alone has no talk";
