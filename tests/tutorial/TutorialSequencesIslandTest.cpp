@@ -6,10 +6,12 @@
 
 #include "tutorial/TutorialSequencesIsland.h"
 
+#include "core/GameCommon.h"
 #include "core/SceneLoader.h"
 #include "data/TutorialTables.h"
 #include "island/BuildingScene.h"
 #include "island/BuildingUpgradeWindow.h"
+#include "island/IslandCompareWindow.h"
 #include "island/IslandDevelopeWindow.h"
 #include "island/IslandDiscoverWindow.h"
 #include "island/IslandInfoWindow.h"
@@ -331,6 +333,35 @@ struct SeededIslandStandinTest : IslandStandinTest {
         }, 5s)) << "and opens the discovery window";
     }
     static bool IsIslandSceneIdle(const Island::IslandScene& scene) { return scene.IsShown() && !scene.IsDoingFunction(); }
+    // From the arrow on the world slot of the island being colonised (`colony`) to the claimed reward of
+    // 1212: the develop button, the development window's OK and the tutorial development call.
+    void DevelopTheColony(Island::IslandScene& scene, std::int64_t colony) {
+        auto* info = scene.GetManage()->GetInfoPanel();
+        Island::IslandWorldOne* slot = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            slot = scene.GetWorld()->GetOneNotAssignedHero();
+            return slot && slot->Info() && slot->Info()->uid == colony;
+        }, 10s)) << "the world slot of the island being colonised";
+        ASSERT_NO_FATAL_FAILURE(TapArrowOn("the island being colonised", &slot->gameObject()));
+        ASSERT_TRUE(Pump([&] { return tip->Shown() == "Develop the island."; }, 10s));
+        ASSERT_NO_FATAL_FAILURE(TapArrowOn("the develop button", &info->GetView()->BtnDevelopeUpOne()->gameObject()));
+        Island::IslandDevelopeWindow* develop = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            develop = dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow());
+            return develop && develop->gameObject().activeInHierarchy();
+        }, 10s)) << "the development window opens on the cost";
+        ASSERT_TRUE(Pump([&] { return tip->Shown() == "Confirm the development."; }, 10s));
+        ASSERT_NO_FATAL_FAILURE(TapArrowOn("the development's OK", &develop->GetView()->m_btnOk->gameObject()));
+        ASSERT_TRUE(Pump([&] { return Status(1212) == "C" || Status(1212) == "R"; }, 10s));
+        EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "TutorialID=1212"));
+        EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "IslandID=" + std::to_string(colony)));
+        EXPECT_EQ(Player::PlayerIsland::Instance().GetInfoOrNull(colony)->status, Player::PlayerIslandStatus::Normal) << "colonised";
+        ASSERT_NO_FATAL_FAILURE(ClaimReward(1212, "Develop an island complete"));
+        ASSERT_TRUE(Pump([&] { return !Manager()->IsActive(); }, 10s)) << "the sequence ends on the island scene";
+        EXPECT_FALSE(Manager()->GetButtonArrow()->IsActive());
+        EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
+        ASSERT_NO_FATAL_FAILURE(ExpectIslandScreenUsable(scene));
+    }
     // The sample empire at `level`.
     static boost::json::value EmpireAtLevel(int level) {
         auto empire = SampleMember(NORVIK_STANDIN_WORLD, "EmpireInfo");
@@ -465,31 +496,7 @@ TEST_F(ExplorationStandinTest, ATelescopeFindsAnIslandThatIsThenColonised) {
         const auto island = Player::PlayerIsland::Instance().GetInfoOrNull(foundUid);
         return island && island->status == Player::PlayerIslandStatus::Occupy;
     }, 10s)) << "the found island is being colonised";
-    auto* slot = islandScene->GetWorld()->GetOneNotAssignedHero();
-    ASSERT_TRUE(Pump([&] {
-        slot = islandScene->GetWorld()->GetOneNotAssignedHero();
-        return slot && slot->Info() && slot->Info()->uid == foundUid;
-    }, 10s));
-    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the island being colonised", &slot->gameObject()));
-    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Develop the island."; }, 10s));
-    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the develop button", &info->GetView()->BtnDevelopeUpOne()->gameObject()));
-    Island::IslandDevelopeWindow* develop = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        develop = dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow());
-        return develop && develop->gameObject().activeInHierarchy();
-    }, 10s)) << "the development window opens on the cost";
-    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Confirm the development."; }, 10s));
-    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the development's OK", &develop->GetView()->m_btnOk->gameObject()));
-    ASSERT_TRUE(Pump([&] { return Status(1212) == "C" || Status(1212) == "R"; }, 10s));
-    EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "TutorialID=1212"));
-    EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "IslandID=" + std::to_string(foundUid)));
-    EXPECT_EQ(Player::PlayerIsland::Instance().GetInfoOrNull(foundUid)->status, Player::PlayerIslandStatus::Normal) << "colonised";
-    ASSERT_NO_FATAL_FAILURE(ClaimReward(1212, "Develop an island complete"));
-
-    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s)) << "the sequence ends on the island scene";
-    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
-    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
-    ASSERT_NO_FATAL_FAILURE(ExpectIslandScreenUsable(*islandScene));
+    ASSERT_NO_FATAL_FAILURE(DevelopTheColony(*islandScene, foundUid));
     const std::vector<std::string> tips = {"2 Explore quickly with a telescope.", "1 Start colonising the island you found.", "2 Develop the island.",
                                            "0 Confirm the development.", "2 The island grows with every step."};
     EXPECT_EQ(tip->tips, tips);
@@ -520,37 +527,66 @@ TEST_F(ColonisationStandinTest, TheIslandBeingColonisedIsDevelopedToTheEnd) {
     ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
     auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
     ASSERT_NE(islandScene, nullptr);
-    auto* info = islandScene->GetManage()->GetInfoPanel();
-    Island::IslandWorldOne* slot = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        slot = islandScene->GetWorld()->GetOneNotAssignedHero();
-        return slot && slot->Info();
-    }, 10s));
-    EXPECT_EQ(slot->Info()->uid, kColony);
-    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the island being colonised", &slot->gameObject()));
-    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Develop the island."; }, 10s));
-    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the develop button", &info->GetView()->BtnDevelopeUpOne()->gameObject()));
-    Island::IslandDevelopeWindow* develop = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        develop = dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow());
-        return develop && develop->gameObject().activeInHierarchy();
-    }, 10s)) << "the development window opens on the cost";
-    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Confirm the development."; }, 10s));
-    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the development's OK", &develop->GetView()->m_btnOk->gameObject()));
-    ASSERT_TRUE(Pump([&] { return Status(1212) == "C" || Status(1212) == "R"; }, 10s));
-    EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "TutorialID=1212"));
-    EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "IslandID=" + std::to_string(kColony)));
+    ASSERT_NO_FATAL_FAILURE(DevelopTheColony(*islandScene, kColony));
     EXPECT_EQ(CountMethod("mutation Tutorial_Start 100"), 0) << "the colonisation sends no start";
-    EXPECT_EQ(Player::PlayerIsland::Instance().GetInfoOrNull(kColony)->status, Player::PlayerIslandStatus::Normal);
-    ASSERT_NO_FATAL_FAILURE(ClaimReward(1212, "Develop an island complete"));
-
-    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s));
-    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
-    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
-    ASSERT_NO_FATAL_FAILURE(ExpectIslandScreenUsable(*islandScene));
     const std::vector<std::string> tips = {"1 Develop the island.", "1 Confirm the development.", "2 The island grows with every step."};
     EXPECT_EQ(tip->tips, tips);
     EXPECT_TRUE(talk->lines.empty()) << "the colonisation alone has no talk";
+}
+
+// An island found before: the telescope's find would replace it, so the player is asked first, and the
+// exploration that answer sends is the ordinary one, 1212 being the active id by then.
+struct ExplorationOverAFoundIslandTest : SeededIslandStandinTest {
+    static constexpr std::int64_t kFound = 6190;
+    boost::json::object Replies() const override {
+        auto islands = SampleMember(NORVIK_STANDIN_WORLD, "IslandInfoList");
+        islands.as_object()["island"].as_array().push_back(boost::json::object{
+            {"uid", kFound}, {"name", "Frost Key"}, {"status", "F"}, {"slot_index", 0}, {"max_size", 12}, {"cur_size", 0}, {"env", 3},
+            {"env_rate", 5}, {"degree", 1}, {"remain_time", 0}, {"b_0", 0}, {"b_1", 0}, {"b_2", 0}, {"b_3", 0}, {"b_4", 0}, {"b_5", 0}});
+        return {{"EmpireInfo", EmpireAtLevel(20)}, {"IslandInfoList", islands}};
+    }
+};
+
+TEST_F(ExplorationOverAFoundIslandTest, TheOverwriteQuestionIsAnsweredAndTheFindIsNotTheTutorials) {
+    ASSERT_NO_FATAL_FAILURE(LobbyWithOnlyOpen({1211, 1212}));
+    auto* manager = Manager();
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1211); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
+    auto* info = islandScene->GetManage()->GetInfoPanel();
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the discover button", &islandScene->BtnDiscover()->gameObject()));
+    Island::IslandDiscoverWindow* discover = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        discover = dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow());
+        return discover && discover->gameObject().activeInHierarchy();
+    }, 5s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the quick exploration", &discover->GetViewDefault()->m_btnExploreQuick->gameObject()));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the telescope", &discover->GetViewQuick()->m_ones[1]->m_button->gameObject()));
+    auto* dialog = GameCommon::Instance()->GetDlgConfirm().Get<DialogConfirm>();
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 5s)) << "the overwrite question";
+    EXPECT_EQ(CountMethod("mutation Tutorial_Island_StartExploration 100"), 0) << "nothing is sent before the answer";
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1212); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the question's OK", &dialog->GetBtnOk()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation Island_StartExploration 100") == 1; }, 10s)) << "the ordinary exploration";
+    EXPECT_EQ(CountMethod("mutation Tutorial_Island_StartExploration 100"), 0);
+    EXPECT_EQ(Status(1211), "N") << "this run does not complete the exploration";
+    EXPECT_FALSE(manager->GetDlgReward()->IsShow());
+    // Two islands found: the comparison asks which to keep, and its Yes is pointed at.
+    auto* compare = discover->GetCompareWindow();
+    ASSERT_TRUE(Pump([&] {
+        compare = discover->GetCompareWindow();
+        return compare && compare->gameObject().activeInHierarchy();
+    }, 5s)) << "the comparison of the two found islands";
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the comparison's Yes", &compare->GetView()->YesButtonOne()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Player::PlayerIsland::Instance().FindCountByStatus(Player::PlayerIslandStatus::Find) == 1; }, 10s))
+        << "one found island is kept";
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Start colonising the island you found."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the colonisation button", &discover->BtnDevelopStart()->gameObject()));
+    Player::PlayerIsland::InfoPtr colony;
+    ASSERT_TRUE(Pump([&] { return Player::PlayerIsland::Instance().FindInfoByStatus(Player::PlayerIslandStatus::Occupy, colony) && colony; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(DevelopTheColony(*islandScene, colony->uid));
+    EXPECT_EQ(Status(1211), "N") << "left for a later run";
 }
 
 } // namespace
