@@ -13,25 +13,17 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <filesystem>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace tutorialtest {
 
 // Copies `sample` to `to` and writes the members of `replies` last, so that they replace the sample's.
-// `edit` may change the copied player record (player.json) before the server reads it.
-inline std::filesystem::path SeedWorld(const std::filesystem::path& sample, const std::filesystem::path& to, boost::json::object replies,
-                                       const std::function<void(boost::json::object& player)>& edit = {}) {
+inline std::filesystem::path SeedWorld(const std::filesystem::path& sample, const std::filesystem::path& to, const boost::json::object& replies) {
     namespace fs = std::filesystem;
     fs::remove_all(to);
     fs::copy(sample, to, fs::copy_options::recursive);
-    if (edit) {
-        auto player = engine::json::Parse(engine::fs::ReadAll(to / "player.json").value_or("{}")).value();
-        edit(player.as_object());
-        engine::fs::WriteAll(to / "player.json", boost::json::serialize(player));
-    }
     engine::fs::WriteAll(to / "replies" / "zz-tutorial-test.json", boost::json::serialize(replies));
     return to;
 }

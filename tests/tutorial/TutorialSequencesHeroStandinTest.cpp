@@ -40,6 +40,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tutorialtest {
 namespace {
