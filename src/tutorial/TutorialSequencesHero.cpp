@@ -30,6 +30,7 @@
 #include "player/PlayerInventory.h"
 #include "player/PlayerPendant.h"
 #include "player/PlayerPendantUtil.h"
+#include "player/PlayerTutorial.h"
 #include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIButtonOne.h"
@@ -382,7 +383,9 @@ engine::Routine TutorialSequenceGremlinBase::DoBornQuick() {
     auto* view = design ? design->GetView() : nullptr;
     auto* quick = view ? view->BtnQuickOne() : nullptr;
     if (quick) quick->SetIsVisible(true);
-    engine::Routine click = DoTapButton(maker ? maker->GetCamera() : nullptr, quick ? &quick->Background() : nullptr, quick ? quick->Button() : nullptr, false);
+    // The maker's camera draws its incubator, not its windows, which sit on a screen-space canvas: the
+    // arrow is placed without a camera.
+    engine::Routine click = DoTapButton(nullptr, quick ? &quick->Background() : nullptr, quick ? quick->Button() : nullptr, false);
     co_await std::move(click);
 }
 
@@ -427,10 +430,10 @@ engine::Routine TutorialSequenceGremlinMake::DoGremlinMake() {
         co_return;
     }
     engine::Ref<Gremlin::GremlinMakerScene> scene(maker);
-    engine::Ref<engine::Camera> camera(maker->GetCamera());
     std::vector<engine::Ref<Gremlin::GremlinMakerDesignOne>> parts{design->GetPartEgg(), design->GetPartTonic(), design->GetPartTube()};
     for (auto& part : parts) {
-        engine::Routine step = DoEquipPart(scene.Get(), camera.Get(), part.Get());
+        // The design window sits on a screen-space canvas; the maker's camera draws only the incubator.
+        engine::Routine step = DoEquipPart(scene.Get(), nullptr, part.Get());
         co_await std::move(step);
     }
 }
@@ -441,7 +444,16 @@ engine::Routine TutorialSequenceGremlinMake::DoEquipPart(Gremlin::GremlinMakerSc
     engine::Ref<Gremlin::GremlinMakerDesignOne> part(partOne);
     engine::Ref<engine::Camera> cam(const_cast<engine::Camera*>(camera));
     {
-        engine::Routine click = DoClick(cam.Get(), incubator ? ObjectOf(part.Get()) : nullptr, false, ArrowKind::Down, [incubator, part] {
+        // The ingredient slots stand in the incubator's world, drawn by the maker's camera: the arrow goes
+        // where that camera shows the slot.
+        const auto* world = makeScene ? makeScene->GetCamera() : nullptr;
+        if (!incubator || !part || !world) {
+            engine::Routine stop = DoGiveUp("the arrow has no target");
+            co_await std::move(stop);
+            co_return;
+        }
+        const engine::Vector3 seen = world->WorldToScreenPoint(part->transform().position());
+        engine::Routine click = DoClick(nullptr, engine::Vector3{seen.x, seen.y, 0}, ArrowKind::Down, [incubator, part] {
             if (incubator && part) incubator->OnClick_DesignOne(*part);
         });
         co_await std::move(click);
@@ -487,10 +499,21 @@ engine::Routine TutorialSequenceGremlinMake::DoProgress() {
         auto* start = view ? view->BtnStartOne() : nullptr;
         engine::Ref<UIButtonOne> startRef(start);
         {
-            engine::Routine click = DoTapButton(maker ? maker->GetCamera() : nullptr, start ? &start->Background() : nullptr, start ? start->Button() : nullptr, false);
+            engine::Routine click = DoTapButton(nullptr, start ? &start->Background() : nullptr, start ? start->Button() : nullptr, false);
             co_await std::move(click);
         }
         if (auto* s = startRef.Get()) s->SetIsVisible(false);
+    }
+    {
+        // 1131 is completed by the incubation's reply. Its reward is claimed here or never: once 1132 is
+        // claimed the sequence is no longer complete, so the lobby would not claim 1131 either.
+        const double deadline = engine::Time::unscaledTime() + 5.0;
+        auto replied = engine::Until([deadline] {
+            const auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(1131);
+            const bool open = info && (info->status == Player::PlayerTutorialStatus::Normal || info->status == Player::PlayerTutorialStatus::Start);
+            return !open || engine::Time::unscaledTime() >= deadline;
+        });
+        co_await replied;
     }
     {
         engine::Routine step = Mgr().DoReward(ActiveId);

@@ -366,12 +366,17 @@ engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind deve
     co_await engine::Seconds(0.5);
     ShowTip(123, okTip);
     {
-        auto* info = InfoPanel();
-        auto* develop = info ? dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow()) : nullptr;
-        engine::Routine wait = DoSettle([develop = engine::Ref<Island::IslandDevelopeWindow>(develop)] {
+        // The info panel makes the development window once the cost has come back.
+        auto developWindow = [this] {
+            auto* info = InfoPanel();
+            return info ? dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow()) : nullptr;
+        };
+        engine::Routine wait = DoSettle([developWindow] {
+            auto* develop = developWindow();
             return develop && develop->gameObject().activeInHierarchy();
         });
         co_await std::move(wait);
+        auto* develop = developWindow();
         auto* view = develop ? develop->GetView() : nullptr;
         engine::Routine click = DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnOk.Get() : nullptr));
         co_await std::move(click);
@@ -481,16 +486,17 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
         engine::Routine step = DoOpenIsland("island_find", 701618, 0.5);
         co_await std::move(step);
     }
-    // The scene, its camera, the info panel and its discovery window, looked up once.
+    // The scene and its camera, looked up once. The info panel makes its discovery window when the
+    // discover button first opens it, so the window is looked up after that tap.
     auto* scene = IslandSceneOrNull();
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
-    engine::Ref<Island::IslandDiscoverWindow> discover(DiscoverWindow());
     {
         auto* button = scene && scene->BtnDiscover() ? scene->BtnDiscover()->Button() : nullptr;
         engine::Routine step = DoClickButton(camera.Get(), button);
         co_await std::move(step);
     }
     co_await engine::Seconds(0.5);
+    engine::Ref<Island::IslandDiscoverWindow> discover(DiscoverWindow());
     auto compare = [this, camera, discover]() -> engine::Routine {
         auto* window = discover ? discover->GetCompareWindow() : nullptr;
         auto* view = window ? window->GetView() : nullptr;
@@ -569,14 +575,14 @@ engine::Routine TutorialSequenceIslandDevelop::DoProgress() {
     auto* scene = IslandSceneOrNull();
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     if (IslandsWith({PlayerIslandStatus::Occupy}) == 0 && IslandsWith({PlayerIslandStatus::Find}) > 0) {
-        // The found island is colonised first, through the discovery window.
-        engine::Ref<Island::IslandDiscoverWindow> discover(DiscoverWindow());
+        // The found island is colonised first, through the discovery window the discover button opens.
         {
             auto* button = scene && scene->BtnDiscover() ? scene->BtnDiscover()->Button() : nullptr;
             engine::Routine step = DoClickButton(camera.Get(), button);
             co_await std::move(step);
         }
         co_await engine::Seconds(0.5);
+        engine::Ref<Island::IslandDiscoverWindow> discover(DiscoverWindow());
         {
             auto* window = discover ? discover->GetCompareWindow() : nullptr;
             auto* view = window ? window->GetView() : nullptr;

@@ -263,6 +263,28 @@ TEST_F(StandinServiceTest, ExploredColonisedAndSoldIslandsShareOneListPerEmpire)
     EXPECT_EQ(uids(), std::vector<int64_t>{home});
 }
 
+// The tutorial's calls: its exploration finds an island as the paid one does, its development
+// completes the colonisation in one call.
+TEST_F(StandinServiceTest, TheTutorialExplorationFindsAndItsDevelopmentCompletesTheIsland) {
+    const std::string token = Register();
+    Post("/graphql", R"(mutation{Empire_Create(UserName : "Isla" SideID : "1" ServerNumber : "1")})", token);
+    Post("/graphql", R"(mutation{Empire_SelectChannel(ChannelNum : "1")})", token);
+    auto found = Post("/graphql", R"(mutation{Tutorial_Island_StartExploration(eExploreType : "2" TutorialID : "1211")})", token);
+    EXPECT_EQ(engine::json::GetInt(found, "data.Tutorial_Island_StartExploration.status"), 100);
+    EXPECT_EQ(engine::json::GetString(found, "data.Tutorial_Island_StartExploration.data.island[0].status"), "F");
+    const int64_t uid = engine::json::GetInt64(found, "data.Tutorial_Island_StartExploration.data.island[0].uid");
+    ASSERT_GT(uid, 0);
+    const std::string id = std::to_string(uid);
+    Post("/graphql", R"(mutation{Island_StartDevelopment(IslandID : ")" + id + R"(")})", token);
+    auto done = Post("/graphql", R"(mutation{Tutorial_IslandDevelopComplete(IslandID : ")" + id + R"(" TutorialID : "1212")})", token);
+    EXPECT_EQ(engine::json::GetInt(done, "data.Tutorial_IslandDevelopComplete.status"), 100);
+    EXPECT_EQ(engine::json::GetString(done, "data.Tutorial_IslandDevelopComplete.data.island[0].status"), "N");
+    auto list = Post("/graphql", "query{IslandInfoList }", token);
+    EXPECT_EQ(engine::json::GetString(list, "data.IslandInfoList.data.island[1].status"), "N") << "the store keeps the colonised island";
+    auto unknown = Post("/graphql", R"(mutation{Tutorial_IslandDevelopComplete(IslandID : "999999" TutorialID : "1212")})", token);
+    EXPECT_NE(engine::json::GetInt(unknown, "data.Tutorial_IslandDevelopComplete.status"), 100);
+}
+
 TEST_F(StandinServiceTest, FilesAreServedOnlyFromInsideTheirFolders) {
     std::ofstream(config.contentFolder / "a.txt") << "content";
     struct Case {

@@ -1,22 +1,34 @@
 // The island sequences: when each may be offered, and the governor sequence played through the real
 // island screens against the stand-in.
 #include "TutorialFixture.h"
+#include "TutorialPlayHelpers.h"
 #include "TutorialStandinFixture.h"
 
 #include "tutorial/TutorialSequencesIsland.h"
 
+#include "core/GameCommon.h"
 #include "core/SceneLoader.h"
 #include "data/TutorialTables.h"
 #include "island/BuildingScene.h"
 #include "island/BuildingUpgradeWindow.h"
+#include "island/IslandCompareWindow.h"
+#include "island/IslandDevelopeWindow.h"
+#include "island/IslandDiscoverWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandScene.h"
+#include "hero/HeroEquipOne.h"
+#include "hero/HeroEquipWindow.h"
 #include "island/IslandWorldWindow.h"
 #include "network/actions/HttpActionTutorial.h"
+#include "player/PlayerHero.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerIsland.h"
+#include "player/PlayerTutorial.h"
 #include "tutorial/IDialogTip.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "ui/IslandDiscoverButton.h"
+#include "ui/UIEquipSlot.h"
 
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
@@ -171,8 +183,10 @@ public:
     }
     void SetPosition(PositionKind kind) override { m_position = static_cast<int>(kind); }
     bool IsActive() const override { return m_active; }
+    // A tip is read when it shows, and again when a shown panel takes another tip.
     void IsActive(bool active) override {
-        if (active && !m_active) tips.push_back(std::to_string(m_position) + " " + m_text);
+        const std::string entry = std::to_string(m_position) + " " + m_text;
+        if (active && (!m_active || tips.empty() || tips.back() != entry)) tips.push_back(entry);
         m_active = active;
     }
     std::string Shown() const { return m_active ? m_text : std::string(); }
@@ -205,10 +219,7 @@ struct IslandStandinTest : TutorialStandinTest {
         ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
         ASSERT_NE(target, nullptr);
         World().Step(2);
-        const auto aim = engine::testing::ScreenCenterOf(*target);
-        const auto at = engine::testing::ScreenCenterOf(arrow->m_button->gameObject());
-        EXPECT_LT(std::abs(aim.x - at.x) + std::abs(aim.y - at.y), 160.0f) << "the arrow is not on " << what << ": " << aim.x << "," << aim.y
-                                                                             << " vs " << at.x << "," << at.y;
+        EXPECT_TRUE(ArrowOn(arrow->m_button->gameObject(), target)) << what;
         ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
     }
 };
@@ -256,6 +267,326 @@ TEST_F(IslandStandinTest, TheCityHallIsUpgradedThroughTheRealScreens) {
                                                "2 The upgrade has started.", "2 Higher buildings produce more."};
     EXPECT_EQ(tip->tips, expected);
     EXPECT_TRUE(talk->lines.empty()) << "the city hall alone has no talk";
+}
+
+// The sample world with the test's own replies over it; the server gives new empires every tutorial.
+struct SeededIslandStandinTest : IslandStandinTest {
+    void SetUp() override {
+        boottest::StandinWorldTest::SetUp();
+        server.reset();
+        StartServer(SeedWorld(NORVIK_STANDIN_WORLD, m_dir / "world", Replies()), true);
+    }
+    virtual boost::json::object Replies() const = 0;
+    // The sample's hero list with `edit` applied to each hero.
+    static boost::json::value Heroes(const std::function<void(boost::json::object&)>& edit) {
+        auto heroes = SampleMember(NORVIK_STANDIN_WORLD, "HeroInfoList");
+        for (auto& hero : heroes.as_object()["hero"].as_array()) edit(hero.as_object());
+        return heroes;
+    }
+    void ClaimReward(std::int64_t id, const char* subtitle) {
+        SCOPED_TRACE(id);
+        auto* reward = Manager()->GetDlgReward();
+        ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s)) << "the reward dialog of tutorial " << id;
+        EXPECT_EQ(reward->GetSubTitleLabel()->text(), subtitle);
+        EXPECT_EQ(Status(id), "R");
+        World().Step(5);
+        ASSERT_TRUE(engine::testing::Click(*reward->GetBtnOk()->Button()));
+    }
+    bool Carries(const std::string& method, const std::string& argument) const {
+        const auto args = server->Service().LastArguments(method);
+        return std::find(args.begin(), args.end(), argument) != args.end();
+    }
+    // The lobby with only the tutorials `open` left to play, the overlay's talk and tip recorded.
+    void LobbyWithOnlyOpen(const std::vector<std::int64_t>& open) {
+        SignInToLobby();
+        auto* manager = Manager();
+        talk = &manager->gameObject().AddComponent<RecordingTalk>();
+        tip = &manager->gameObject().AddComponent<RecordingTip>();
+        manager->SetDlgTalk(talk);
+        manager->SetDlgTip(tip);
+        for (const auto& info : Player::PlayerTutorial::Instance().GetInfoList()) {
+            auto copy = std::make_shared<Player::PlayerTutorial::Info>(*info);
+            copy->status = std::find(open.begin(), open.end(), copy->tutorial_id) != open.end() ? "N" : "R";
+            Player::PlayerTutorial::Instance().UpdateInfo(copy, true);
+        }
+        CloseEntryPopups();
+    }
+    // The overlay is off and the island screen takes the player's own taps again.
+    void ExpectIslandScreenUsable(Island::IslandScene& scene) {
+        EXPECT_FALSE(Manager()->GetTouchblock()->activeInHierarchy());
+        EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
+        auto* info = scene.GetManage()->GetInfoPanel();
+        if (auto* open = dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow()); open && open->gameObject().activeInHierarchy())
+            ASSERT_TRUE(engine::testing::Click(*open->GetViewDefault()->m_btnClose->Button()));
+        // The map shows its discover button, the panel of a selected island its own.
+        auto shownDiscover = [&]() -> engine::GameObject* {
+            for (auto* button : {scene.BtnDiscover(), info->GetView()->BtnDiscover()})
+                if (button && button->gameObject().activeInHierarchy()) return &button->gameObject();
+            return nullptr;
+        };
+        ASSERT_TRUE(Pump([&] { return shownDiscover() && IsIslandSceneIdle(scene); }, 5s));
+        World().Step(2);
+        ASSERT_TRUE(engine::testing::Tap(World(), *shownDiscover())) << "a tap reaches the discover button";
+        EXPECT_TRUE(Pump([&] {
+            auto* discover = info->GetDiscoverWindow();
+            return discover && discover->gameObject().activeInHierarchy();
+        }, 5s)) << "and opens the discovery window";
+    }
+    static bool IsIslandSceneIdle(const Island::IslandScene& scene) { return scene.IsShown() && !scene.IsDoingFunction(); }
+    // From the arrow on the world slot of the island being colonised (`colony`) to the claimed reward of
+    // 1212: the develop button, the development window's OK and the tutorial development call.
+    void DevelopTheColony(Island::IslandScene& scene, std::int64_t colony) {
+        auto* info = scene.GetManage()->GetInfoPanel();
+        Island::IslandWorldOne* slot = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            slot = scene.GetWorld()->GetOneNotAssignedHero();
+            return slot && slot->Info() && slot->Info()->uid == colony;
+        }, 10s)) << "the world slot of the island being colonised";
+        ASSERT_NO_FATAL_FAILURE(TapArrowOn("the island being colonised", &slot->gameObject()));
+        ASSERT_TRUE(Pump([&] { return tip->Shown() == "Develop the island."; }, 10s));
+        ASSERT_NO_FATAL_FAILURE(TapArrowOn("the develop button", &info->GetView()->BtnDevelopeUpOne()->gameObject()));
+        Island::IslandDevelopeWindow* develop = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            develop = dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow());
+            return develop && develop->gameObject().activeInHierarchy();
+        }, 10s)) << "the development window opens on the cost";
+        ASSERT_TRUE(Pump([&] { return tip->Shown() == "Confirm the development."; }, 10s));
+        ASSERT_NO_FATAL_FAILURE(TapArrowOn("the development's OK", &develop->GetView()->m_btnOk->gameObject()));
+        ASSERT_TRUE(Pump([&] { return Status(1212) == "C" || Status(1212) == "R"; }, 10s));
+        EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "TutorialID=1212"));
+        EXPECT_TRUE(Carries("Tutorial_IslandDevelopComplete", "IslandID=" + std::to_string(colony)));
+        EXPECT_EQ(Player::PlayerIsland::Instance().GetInfoOrNull(colony)->status, Player::PlayerIslandStatus::Normal) << "colonised";
+        ASSERT_NO_FATAL_FAILURE(ClaimReward(1212, "Develop an island complete"));
+        ASSERT_TRUE(Pump([&] { return !Manager()->IsActive(); }, 10s)) << "the sequence ends on the island scene";
+        EXPECT_FALSE(Manager()->GetButtonArrow()->IsActive());
+        EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::Island));
+        ASSERT_NO_FATAL_FAILURE(ExpectIslandScreenUsable(scene));
+    }
+    // The sample empire at `level`.
+    static boost::json::value EmpireAtLevel(int level) {
+        auto empire = SampleMember(NORVIK_STANDIN_WORLD, "EmpireInfo");
+        empire.as_object()["empire"].as_object()["level"] = level;
+        return empire;
+    }
+};
+
+// The home island's governor is free again: the lobby offers the governor, then the city hall.
+struct GovernorStandinTest : SeededIslandStandinTest {
+    static constexpr std::int64_t kGovernor = 9004;
+    boost::json::object Replies() const override {
+        return {{"HeroInfoList", Heroes([](boost::json::object& hero) {
+                     if (hero["uid"].to_number<std::int64_t>() != kGovernor) return;
+                     hero["status"] = "N";
+                     hero["assign_id"] = 0;
+                 })}};
+    }
+};
+
+TEST_F(GovernorStandinTest, AnUngovernedIslandGetsAFreeHeroThenItsCityHallIsUpgraded) {
+    ASSERT_NO_FATAL_FAILURE(LobbyAfterTheCaptain());
+    auto* manager = Manager();
+    ASSERT_TRUE(Player::PlayerIsland::Instance().IsEmptyAssign()) << "the seeded island has no governor";
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1001); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
+    ASSERT_NE(islandScene, nullptr);
+
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Choose an island without a governor."; }, 10s));
+    auto* slot = islandScene->GetWorld()->GetOneNotAssignedHero();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->Info());
+    const auto islandUid = slot->Info()->uid;
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the island without a governor", &slot->gameObject()));
+    auto* info = islandScene->GetManage()->GetInfoPanel();
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Tap the governor slot."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the governor slot", &info->GetEquipSlot()->gameObject()));
+    auto* popup = dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Pump([&] { return popup->gameObject().activeInHierarchy() && popup->GetOneOrNullWithNotAssign(); }, 10s));
+    auto* cell = popup->GetOneOrNullWithNotAssign();
+    ASSERT_TRUE(cell->Info());
+    const auto heroUid = cell->Info()->uid;
+    EXPECT_EQ(cell->Info()->assign_id, 0);
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the first free hero", &cell->gameObject()));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the deploy button", &popup->GetView()->DeployButtonOne()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1001) == "C" || Status(1001) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Island_AssignHero", "Tutorial=1001"));
+    EXPECT_TRUE(Carries("Island_AssignHero", "IslandID=" + std::to_string(islandUid)));
+    const auto governor = Player::PlayerIsland::Instance().FindGovernor(islandUid);
+    ASSERT_TRUE(governor) << "the island has its governor in the store";
+    EXPECT_EQ(governor->uid, heroUid);
+    ASSERT_NO_FATAL_FAILURE(ClaimReward(1001, "Island governor complete"));
+
+    // The empire can pay for the city hall, so the same run goes on with it.
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1002); }, 10s));
+    auto* visit = info->GetView()->BtnVisitOne();
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the visit button", &visit->gameObject()));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::IslandBuilding) && !SceneLoader::IsLoaded(SceneKind::Island); }, 20s));
+    auto* building = TutorialLinkFromScene::GetLinkOrNull(SceneKind::IslandBuilding)->GetBuilding();
+    ASSERT_NE(building, nullptr);
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Choose the city hall."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the city hall", &building->GetOwn()->GetCityHall()->gameObject()));
+    auto* upgrade = building->GetUpgrade();
+    ASSERT_TRUE(Pump([&] { return upgrade->gameObject().activeInHierarchy(); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the upgrade button", &upgrade->GetView()->BtnOk()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1002) == "C" || Status(1002) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Island_UpgradeBuilding", "Tutorial=1002"));
+    ASSERT_NO_FATAL_FAILURE(ClaimReward(1002, "City hall upgrade complete"));
+
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s)) << "the sequence ends on the building scene";
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_FALSE(tip->IsActive());
+    EXPECT_FALSE(manager->GetTouchblock()->activeInHierarchy());
+    EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::IslandBuilding));
+    const std::vector<std::string> tips = {"5 Choose an island without a governor.", "2 Tap the governor slot.",  "5 These are the island's buildings.",
+                                           "5 Choose the city hall.",                "2 Upgrade the city hall.", "2 The upgrade has started.",
+                                           "2 Higher buildings produce more."};
+    EXPECT_EQ(tip->tips, tips);
+    ASSERT_EQ(talk->lines.size(), 2u);
+    EXPECT_NE(talk->lines[0].find(" 701604 Let us look after your islands."), std::string::npos) << talk->lines[0];
+    EXPECT_NE(talk->lines[1].find(" 701603 Islands work best with a governor."), std::string::npos) << talk->lines[1];
+}
+
+// A commander of level 20 with room for more islands: a quick exploration with a telescope, then the
+// colonisation of the island it finds.
+struct ExplorationStandinTest : SeededIslandStandinTest {
+    boost::json::object Replies() const override { return {{"EmpireInfo", EmpireAtLevel(20)}}; }
+};
+
+TEST_F(ExplorationStandinTest, ATelescopeFindsAnIslandThatIsThenColonised) {
+    ASSERT_NO_FATAL_FAILURE(LobbyWithOnlyOpen({1211, 1212}));
+    auto* manager = Manager();
+    auto& inventory = Player::PlayerInventory::Instance();
+    const int telescopes = inventory.GetNumberById(Island::IslandDiscoverWindow::QUICK_ITEM_TELESCOPE_ID);
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Find an island");
+    EXPECT_TRUE(TutorialManager::IsActiveId(1211));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
+    ASSERT_NE(islandScene, nullptr);
+    auto* info = islandScene->GetManage()->GetInfoPanel();
+
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the discover button", &islandScene->BtnDiscover()->gameObject()));
+    auto* discover = dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow());
+    ASSERT_NE(discover, nullptr);
+    ASSERT_TRUE(Pump([&] { return discover->gameObject().activeInHierarchy(); }, 5s)) << "the discovery window opens";
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Explore quickly with a telescope."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the quick exploration", &discover->GetViewDefault()->m_btnExploreQuick->gameObject()));
+    EXPECT_EQ(inventory.GetNumberById(Island::IslandDiscoverWindow::QUICK_ITEM_TELESCOPE_ID), telescopes + 1) << "a telescope is granted";
+    auto* telescope = discover->GetViewQuick()->m_ones[1].Get();
+    ASSERT_TRUE(Pump([&] { return telescope->gameObject().activeInHierarchy(); }, 5s)) << "the quick panel opens";
+    EXPECT_EQ(telescope->m_exploreKind, Network::IslandExploreKind::ITEM1);
+    ASSERT_TRUE(Pump([&] { return ServerStatus(1211) == "S"; }, 5s)) << "started before the telescope is offered";
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the telescope", &telescope->m_button->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Status(1211) == "C" || Status(1211) == "R"; }, 10s));
+    EXPECT_TRUE(Carries("Tutorial_Island_StartExploration", "TutorialID=1211"));
+    EXPECT_EQ(CountMethod("mutation Island_StartExploration 100"), 0) << "not the ordinary exploration";
+    const auto found = Player::PlayerIsland::Instance().GetInfosByStatus({Player::PlayerIslandStatus::Find});
+    ASSERT_EQ(found.size(), 1u) << "the telescope found one island";
+    const auto foundUid = found.front()->uid;
+    ASSERT_NO_FATAL_FAILURE(ClaimReward(1211, "Find an island complete"));
+
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1212); }, 10s));
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Start colonising the island you found."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the colonisation button", &discover->BtnDevelopStart()->gameObject()));
+    ASSERT_TRUE(Pump([&] {
+        const auto island = Player::PlayerIsland::Instance().GetInfoOrNull(foundUid);
+        return island && island->status == Player::PlayerIslandStatus::Occupy;
+    }, 10s)) << "the found island is being colonised";
+    ASSERT_NO_FATAL_FAILURE(DevelopTheColony(*islandScene, foundUid));
+    const std::vector<std::string> tips = {"2 Explore quickly with a telescope.", "1 Start colonising the island you found.", "2 Develop the island.",
+                                           "0 Confirm the development.", "2 The island grows with every step."};
+    EXPECT_EQ(tip->tips, tips);
+    ASSERT_EQ(talk->lines.size(), 1u);
+    EXPECT_NE(talk->lines[0].find(" 701618 There are more islands out there."), std::string::npos) << talk->lines[0];
+}
+
+// An island half colonised: the colonisation alone is offered, and it goes from the island's world slot
+// straight to the develop button.
+struct ColonisationStandinTest : SeededIslandStandinTest {
+    static constexpr std::int64_t kColony = 6190;
+    boost::json::object Replies() const override {
+        auto islands = SampleMember(NORVIK_STANDIN_WORLD, "IslandInfoList");
+        islands.as_object()["island"].as_array().push_back(boost::json::object{
+            {"uid", kColony}, {"name", "Amber Atoll"}, {"status", "O"}, {"slot_index", 1}, {"max_size", 20}, {"cur_size", 4}, {"env", 2},
+            {"env_rate", 15}, {"degree", 3}, {"remain_time", 0}, {"b_0", 0}, {"b_1", 0}, {"b_2", 0}, {"b_3", 0}, {"b_4", 0}, {"b_5", 0}});
+        return {{"EmpireInfo", EmpireAtLevel(20)}, {"IslandInfoList", islands}};
+    }
+};
+
+TEST_F(ColonisationStandinTest, TheIslandBeingColonisedIsDevelopedToTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(LobbyWithOnlyOpen({1211, 1212}));
+    auto* manager = Manager();
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 5s));
+    EXPECT_EQ(manager->GetToast()->Message(), "Develop an island") << "not the exploration while an island is colonised";
+    EXPECT_TRUE(TutorialManager::IsActiveId(1212));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
+    ASSERT_NE(islandScene, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DevelopTheColony(*islandScene, kColony));
+    EXPECT_EQ(CountMethod("mutation Tutorial_Start 100"), 0) << "the colonisation sends no start";
+    const std::vector<std::string> tips = {"1 Develop the island.", "1 Confirm the development.", "2 The island grows with every step."};
+    EXPECT_EQ(tip->tips, tips);
+    EXPECT_TRUE(talk->lines.empty()) << "the colonisation alone has no talk";
+}
+
+// An island found before: the telescope's find would replace it, so the player is asked first, and the
+// exploration that answer sends is the ordinary one, 1212 being the active id by then.
+struct ExplorationOverAFoundIslandTest : SeededIslandStandinTest {
+    static constexpr std::int64_t kFound = 6190;
+    boost::json::object Replies() const override {
+        auto islands = SampleMember(NORVIK_STANDIN_WORLD, "IslandInfoList");
+        islands.as_object()["island"].as_array().push_back(boost::json::object{
+            {"uid", kFound}, {"name", "Frost Key"}, {"status", "F"}, {"slot_index", 0}, {"max_size", 12}, {"cur_size", 0}, {"env", 3},
+            {"env_rate", 5}, {"degree", 1}, {"remain_time", 0}, {"b_0", 0}, {"b_1", 0}, {"b_2", 0}, {"b_3", 0}, {"b_4", 0}, {"b_5", 0}});
+        return {{"EmpireInfo", EmpireAtLevel(20)}, {"IslandInfoList", islands}};
+    }
+};
+
+TEST_F(ExplorationOverAFoundIslandTest, TheOverwriteQuestionIsAnsweredAndTheFindIsNotTheTutorials) {
+    ASSERT_NO_FATAL_FAILURE(LobbyWithOnlyOpen({1211, 1212}));
+    auto* manager = Manager();
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1211); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's island button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::Island) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* islandScene = TutorialLinkFromScene::GetLinkOrNull(SceneKind::Island)->GetIsland();
+    auto* info = islandScene->GetManage()->GetInfoPanel();
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the discover button", &islandScene->BtnDiscover()->gameObject()));
+    Island::IslandDiscoverWindow* discover = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        discover = dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow());
+        return discover && discover->gameObject().activeInHierarchy();
+    }, 5s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the quick exploration", &discover->GetViewDefault()->m_btnExploreQuick->gameObject()));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the telescope", &discover->GetViewQuick()->m_ones[1]->m_button->gameObject()));
+    auto* dialog = GameCommon::Instance()->GetDlgConfirm().Get<DialogConfirm>();
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 5s)) << "the overwrite question";
+    EXPECT_EQ(CountMethod("mutation Tutorial_Island_StartExploration 100"), 0) << "nothing is sent before the answer";
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1212); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the question's OK", &dialog->GetBtnOk()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation Island_StartExploration 100") == 1; }, 10s)) << "the ordinary exploration";
+    EXPECT_EQ(CountMethod("mutation Tutorial_Island_StartExploration 100"), 0);
+    EXPECT_EQ(Status(1211), "N") << "this run does not complete the exploration";
+    EXPECT_FALSE(manager->GetDlgReward()->IsShow());
+    // Two islands found: the comparison asks which to keep, and its Yes is pointed at.
+    auto* compare = discover->GetCompareWindow();
+    ASSERT_TRUE(Pump([&] {
+        compare = discover->GetCompareWindow();
+        return compare && compare->gameObject().activeInHierarchy();
+    }, 5s)) << "the comparison of the two found islands";
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the comparison's Yes", &compare->GetView()->YesButtonOne()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return Player::PlayerIsland::Instance().FindCountByStatus(Player::PlayerIslandStatus::Find) == 1; }, 10s))
+        << "one found island is kept";
+    ASSERT_TRUE(Pump([&] { return tip->Shown() == "Start colonising the island you found."; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(TapArrowOn("the colonisation button", &discover->BtnDevelopStart()->gameObject()));
+    Player::PlayerIsland::InfoPtr colony;
+    ASSERT_TRUE(Pump([&] { return Player::PlayerIsland::Instance().FindInfoByStatus(Player::PlayerIslandStatus::Occupy, colony) && colony; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(DevelopTheColony(*islandScene, colony->uid));
+    EXPECT_EQ(Status(1211), "N") << "left for a later run";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -88,7 +90,12 @@ bool StandinIslandExplore::Has(int64_t empireIdx, const engine::json::Value& sam
 
 std::optional<engine::json::Value> StandinIslandExplore::Answer(int64_t empireIdx, const engine::json::Value& samples,
                                                                const GraphQLMethod& method, int& status) {
-    const std::string& name = method.name;
+    // The tutorial's exploration explores as the ordinary call does; its development completes the
+    // colonisation at once. Both answer with the ordinary call's sample.
+    const bool tutorialDevelop = method.name == "Tutorial_IslandDevelopComplete";
+    const std::string name = method.name == "Tutorial_Island_StartExploration" ? std::string("Island_StartExploration")
+                             : tutorialDevelop                                 ? std::string("Island_ProgressDevelopment")
+                                                                               : method.name;
     if (name != "IslandInfoList" && name != "Island_StartExploration" && name != "Island_EndExploration" && name != "Island_ChoiceFind" &&
         name != "Island_StartDevelopment" && name != "Island_ProgressDevelopment" && name != "Island_UpgradeBuilding")
         return std::nullopt;
@@ -161,7 +168,7 @@ std::optional<engine::json::Value> StandinIslandExplore::Answer(int64_t empireId
         return json::value(json::object{{"island", json::array{json::object{{"uid", islandId}, {"status", "O"}}}}});
     }
     if (name == "Island_ProgressDevelopment") {
-        const int64_t size = IntOf(*island, "cur_size") + 1;
+        const int64_t size = tutorialDevelop ? std::max<int64_t>(IntOf(*island, "max_size"), 10) : IntOf(*island, "cur_size") + 1;
         (*island)["cur_size"] = size;
         if (size >= 10) (*island)["status"] = "N";
         json::object out{{"island", json::array{*island}}};
