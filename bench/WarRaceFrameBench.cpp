@@ -2,30 +2,13 @@
 // frame of the lobby it was entered from and a frame of an empty world, all in one run. Prints the three
 // times, the race frame's ratios to the lobby and the empty frame, and the goal: at most 1.5 lobby frames.
 #include "EmptyWorldFrame.h"
-#include "StandinServer.h"
+#include "LobbyClient.h"
 
-#include "lobby/MainScene.h"
 #include "war/WarRaceScene.h"
 
 #include "core/GameController.h"
-#include "core/GameScene.h"
-#include "core/SceneLoader.h"
-#include "core/SingletonRegistry.h"
-#include "network/HttpServerInfo.h"
-#include "start/LoginScene.h"
-#include "start/PlayScenes.h"
-#include "start/StartScene.h"
-
-#include "engine/assets/AssetSystem.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/fs/Files.h"
-#include "engine/fs/Paths.h"
 #include "engine/json/Json.h"
-#include "engine/net/HttpService.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/prefs/ProtectedPrefs.h"
-#include "engine/testing/TestWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,89 +40,41 @@ std::string MapSeed() {
 
 void BM_WarRaceFrame(benchmark::State& state) {
     const double emptyUs = benchsupport::EmptyWorldFrameUs(state);
-    engine::Log::SetLevel(engine::LogLevel::Error);
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("norvik_racebench_" + std::to_string(rd()));
-    fs::create_directories(dir / "data");
+    fs::create_directories(dir);
     fs::copy(NORVIK_STANDIN_WORLD, dir / "world", fs::copy_options::recursive);
     engine::fs::WriteAll(dir / "world" / "replies" / "zz-race-bench.json", MapSeed());
-    standin::StandinConfig config;
-    config.passwordCost = standin::StandinPasswordCost::Minimum();
-    config.port = 0;
-    config.worldFolder = dir / "world";
-    config.dataFolder = dir / "standin";
-    config.contentFolder = fs::path(NORVIK_SOURCE_DIR) / "content";
-    standin::StandinServer server(config);
-    Norvik::Network::HttpUrlInfo::SetHost("127.0.0.1");
-    Norvik::Network::HttpUrlInfo::SetPort(server.Port());
-
-    Norvik::SingletonRegistry::ResetAllForTests();
-    engine::fs::SetDataFolder(dir / "data");
-    Norvik::Network::HttpServerInfo::SetDownloadFolder(dir / "data");
-    engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(dir / "prefs.sqlite"));
-    engine::ProtectedPrefs::InstallDefault(std::make_unique<engine::ProtectedPrefs>(dir));
-    Norvik::StartScene::Register();
-    Norvik::Start::LoginScene::Register();
-    Norvik::RegisterPlayScenes();
-    Norvik::RegisterGameScene();
-    Norvik::StartScene::s_answerDialogs = true;
-    Norvik::Start::LoginScene::s_autoPlay = true;
-    {
-        engine::testing::TestWorld world;
-        engine::AssetSystem::Get().Configure({fs::path(NORVIK_SOURCE_DIR) / "content", dir / "cache", server.Service().BaseUrl() + "/content", {}});
-        world.Scenes().LoadScene("Start");
-        auto pump = [&](auto pred) {
-            for (int frame = 0; frame < 20000 && !pred(); ++frame) {
-                world.Step();
-                engine::net::Http().Wait(std::chrono::milliseconds(engine::net::Http().ActiveCount() > 0 ? 5 : 0));
-            }
-            return pred();
-        };
-        auto measure = [&](int frames) {
-            const auto start = Clock::now();
-            for (int k = 0; k < frames; ++k) {
-                world.Step();
-                engine::net::Http().Wait(std::chrono::milliseconds(0));
-            }
-            return Us(Clock::now() - start) / frames;
-        };
-        auto* lobby = static_cast<Norvik::Lobby::MainScene*>(nullptr);
-        const bool reached = pump([&] {
-            lobby = world.FindObjectOfType<Norvik::Lobby::MainScene>();
-            return lobby && lobby->IsMenuShown() && !Norvik::SceneLoader::IsLoaded(Norvik::SceneKind::Login);
-        });
-        pump([&] { return engine::net::Http().ActiveCount() == 0 && world.Time().frameCount % 120 == 0; });
-        if (!reached) {
-            state.SkipWithError("the lobby never became active");
-        } else {
-            const double lobbyUs = measure(2000);
-            Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::WarRace);
-            auto race = [&] { return world.FindObjectOfType<Norvik::War::WarRaceScene>(); };
-            const bool shown = pump([&] { return race() && race()->IsShown() && race()->getMap()->m_shown; });
-            pump([&] { return engine::net::Http().ActiveCount() == 0; });
-            if (!shown) {
-                state.SkipWithError("the race war never showed");
-            } else {
-                int battle = 0;
-                for (const auto& cell : race()->getMap()->m_oneArray) battle += cell->IsOpen() ? 1 : 0;
-                const double raceUs = measure(2000);
-                state.counters["race_us_per_frame"] = raceUs;
-                state.counters["lobby_us_per_frame"] = lobbyUs;
-                state.counters["ratio_to_lobby"] = raceUs / lobbyUs;
-                std::printf("race war frame with %d battle tiles: %.3f us; lobby frame %.3f us; empty frame %.3f us\n", battle, raceUs, lobbyUs,
-                            emptyUs);
-                std::printf("race / lobby: %.2f (goal: at most %.1f); race / empty: %.1f\n", raceUs / lobbyUs, kGoal,
-                            emptyUs > 0 ? raceUs / emptyUs : 0.0);
-            }
-        }
-        Norvik::SingletonRegistry::ResetAllForTests();
+    benchsupport::LobbyClient client(dir, dir / "world");
+    auto measure = [&](int frames) {
+        const auto start = Clock::now();
+        for (int k = 0; k < frames; ++k) client.Frame();
+        return Us(Clock::now() - start) / frames;
+    };
+    auto* lobby = client.ReachLobby();
+    if (!lobby) {
+        state.SkipWithError("the lobby never became active");
+        return;
     }
-    Norvik::StartScene::s_answerDialogs = false;
-    Norvik::Start::LoginScene::s_autoPlay = false;
-    engine::Prefs::InstallDefault(nullptr);
-    engine::ProtectedPrefs::InstallDefault(nullptr);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const double lobbyUs = measure(2000);
+    Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::WarRace);
+    auto race = [&] { return client.World().FindObjectOfType<Norvik::War::WarRaceScene>(); };
+    const bool shown = client.Pump([&] { return race() && race()->IsShown() && race()->getMap()->m_shown; });
+    client.Pump([&] { return engine::net::Http().ActiveCount() == 0; });
+    if (!shown) {
+        state.SkipWithError("the race war never showed");
+        return;
+    }
+    int battle = 0;
+    for (const auto& cell : race()->getMap()->m_oneArray) battle += cell->IsOpen() ? 1 : 0;
+    const double raceUs = measure(2000);
+    state.counters["race_us_per_frame"] = raceUs;
+    state.counters["lobby_us_per_frame"] = lobbyUs;
+    state.counters["ratio_to_lobby"] = raceUs / lobbyUs;
+    std::printf("race war frame with %d battle tiles: %.3f us; lobby frame %.3f us; empty frame %.3f us\n", battle, raceUs, lobbyUs,
+                emptyUs);
+    std::printf("race / lobby: %.2f (goal: at most %.1f); race / empty: %.1f\n", raceUs / lobbyUs, kGoal,
+                emptyUs > 0 ? raceUs / emptyUs : 0.0);
 }
 
 } // namespace

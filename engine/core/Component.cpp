@@ -14,7 +14,7 @@ const std::string& Component::GetName() const { return m_gameObject->GetName(); 
 
 Behaviour::~Behaviour() {
     if (auto* w = World::Current()) {
-        if (m_updateSlot >= 0) w->RemoveUpdatable(*this);
+        if (m_updating) w->RemoveUpdatable(*this);
         w->Routines().StopAllOf(this);
         w->Routines().CancelAllOf(this);
     }
@@ -39,7 +39,7 @@ void Behaviour::EnableNow() {
     auto* w = World::Current();
     if (!w || !m_enabledCalled) return;
     if (m_started) {
-        if (m_updateSlot < 0) w->AddUpdatable(*this);
+        if (!m_updating) w->AddUpdatable(*this);
     } else if (!m_startQueued) {
         w->QueueStart(*this);
     }
@@ -49,7 +49,7 @@ void Behaviour::DisableNow(bool deactivating) {
     if (!m_enabledCalled) return;
     m_enabledCalled = false;
     auto* w = World::Current();
-    if (w && m_updateSlot >= 0) w->RemoveUpdatable(*this);
+    if (w && m_updating) w->RemoveUpdatable(*this);
     OnDisable();
     // Deactivating the object ends its routines; disabling the behaviour alone does not.
     if (deactivating && w) w->Routines().StopAllOf(this);

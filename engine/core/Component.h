@@ -83,8 +83,10 @@ protected:
     Behaviour() = default;
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults tell the world that the behaviour has no such step, so later frames skip it without
+    // touching the object. An override therefore never calls these two.
+    virtual void Update() { m_inherited |= kInheritedUpdate; }
+    virtual void LateUpdate() { m_inherited |= kInheritedLateUpdate; }
     virtual void OnDisable() {}
 
 public:
@@ -100,7 +102,11 @@ private:
     bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool m_started = false;
     bool m_startQueued = false;
-    int m_updateSlot = -1;
+    bool m_updating = false;   // in the world's frame steps (enabled and started)
+    int m_updateSlot = -1;     // place in the world's update list, or -1
+    int m_lateUpdateSlot = -1; // place in the world's late update list, or -1
+    static constexpr uint8_t kInheritedUpdate = 1, kInheritedLateUpdate = 2;
+    uint8_t m_inherited = 0;  // which of the two frame steps ran the default above
     SubscriptionBag m_subscriptions;
 };
 

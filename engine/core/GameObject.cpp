@@ -30,6 +30,7 @@ GameObject::~GameObject() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_gameObject = this;
+    m_heldRoles |= c->roles();
     m_components.push_back(std::move(component));
     if (!m_activeInHierarchy) return;
     c->m_awoken = true;

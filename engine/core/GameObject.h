@@ -43,6 +43,9 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsMarkedForDestroy() const { return m_destroyMarked; }
+    // Whether a component attached here ever had the role bit `role` (`Component::RoleBit`). Bits are only
+    // added, so a false answer is certain and lets per-frame walks up a hierarchy skip the object.
+    bool MayHoldRole(uint8_t role) const { return (m_heldRoles & role) != 0; }
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {
@@ -150,6 +153,7 @@ private:
     bool m_activeInHierarchy = false;
     bool m_destroyMarked = false;
     bool m_isRect = false;  // the transform is a `RectTransform` (kept here: ray casts ask on every object)
+    uint8_t m_heldRoles = 0;  // every role bit of every component ever attached
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<GameObject>> m_children;

@@ -166,6 +166,8 @@ void RectTransform::SetLocalPosition(Vector3 v) {
 Vector2 RectTransform::anchoredPosition() const { return m_anchored; }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
+    // Layouts put many objects where they already are every frame; only a move touches the caches.
+    if (p == m_anchored) return;
     m_anchored = p;
     Changed();
 }

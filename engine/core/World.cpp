@@ -148,15 +148,32 @@ void World::QueueStart(Behaviour& b) {
 }
 
 void World::AddUpdatable(Behaviour& b) {
-    b.m_updateSlot = static_cast<int>(m_updatables.size());
-    m_updatables.push_back(&b);
+    b.m_updating = true;
+    ++m_liveBehaviours;
+    if (!(b.m_inherited & Behaviour::kInheritedUpdate)) {
+        b.m_updateSlot = static_cast<int>(m_updaters.size());
+        m_updaters.push_back(&b);
+    }
+    if (!(b.m_inherited & Behaviour::kInheritedLateUpdate)) {
+        b.m_lateUpdateSlot = static_cast<int>(m_lateUpdaters.size());
+        m_lateUpdaters.push_back(&b);
+    }
 }
 
 void World::RemoveUpdatable(Behaviour& b) {
-    if (b.m_updateSlot < 0) return;
-    m_updatables[static_cast<size_t>(b.m_updateSlot)] = nullptr;
-    b.m_updateSlot = -1;
-    ++m_updatableHoles;
+    if (!b.m_updating) return;
+    b.m_updating = false;
+    --m_liveBehaviours;
+    if (b.m_updateSlot >= 0) {
+        m_updaters[static_cast<size_t>(b.m_updateSlot)] = nullptr;
+        b.m_updateSlot = -1;
+        ++m_updaterHoles;
+    }
+    if (b.m_lateUpdateSlot >= 0) {
+        m_lateUpdaters[static_cast<size_t>(b.m_lateUpdateSlot)] = nullptr;
+        b.m_lateUpdateSlot = -1;
+        ++m_updaterHoles;
+    }
 }
 
 void World::RunPendingStarts() {
@@ -171,34 +188,45 @@ void World::RunPendingStarts() {
             if (b->m_started || !b->m_enabledCalled || b->m_destroyMarked) continue;
             b->m_started = true;
             b->Start();
-            if (ref.Get() && b->m_enabledCalled && b->m_updateSlot < 0) AddUpdatable(*b);
+            if (ref.Get() && b->m_enabledCalled && !b->m_updating) AddUpdatable(*b);
         }
     }
 }
 
 void World::RunUpdates(bool late) {
     // Slots may be cleared (disabled or destroyed) or appended while the loop runs.
-    for (size_t i = 0; i < m_updatables.size(); ++i) {
-        Behaviour* b = m_updatables[i];
+    std::vector<Behaviour*>& list = late ? m_lateUpdaters : m_updaters;
+    const uint8_t step = late ? Behaviour::kInheritedLateUpdate : Behaviour::kInheritedUpdate;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
         if (!b) continue;
         if (late)
             b->LateUpdate();
         else
             b->Update();
+        // The step ran the default: the behaviour has none, and leaves this list.
+        if (list[i] == b && (b->m_inherited & step)) {
+            list[i] = nullptr;
+            (late ? b->m_lateUpdateSlot : b->m_updateSlot) = -1;
+            ++m_updaterHoles;
+        }
     }
 }
 
 void World::CompactUpdatables() {
-    if (m_updatableHoles == 0) return;
-    size_t out = 0;
-    for (size_t i = 0; i < m_updatables.size(); ++i) {
-        if (Behaviour* b = m_updatables[i]) {
-            b->m_updateSlot = static_cast<int>(out);
-            m_updatables[out++] = b;
+    if (m_updaterHoles == 0) return;
+    auto compact = [](std::vector<Behaviour*>& list, int Behaviour::*slot) {
+        size_t out = 0;
+        for (Behaviour* b : list) {
+            if (!b) continue;
+            b->*slot = static_cast<int>(out);
+            list[out++] = b;
         }
-    }
-    m_updatables.resize(out);
-    m_updatableHoles = 0;
+        list.resize(out);
+    };
+    compact(m_updaters, &Behaviour::m_updateSlot);
+    compact(m_lateUpdaters, &Behaviour::m_lateUpdateSlot);
+    m_updaterHoles = 0;
 }
 
 void World::MarkForDestroy(GameObject& go) {

@@ -131,7 +131,7 @@ public:
     void MarkForDestroy(GameObject& go);
     void MarkForDestroy(Component& c);
     void DestroyImmediateObject(GameObject& go);
-    size_t LiveBehaviourCount() const { return m_updatables.size() - m_updatableHoles; }
+    size_t LiveBehaviourCount() const { return m_liveBehaviours; }
 
 private:
     struct ServiceSlot {
@@ -164,8 +164,12 @@ private:
     std::vector<Hook> m_hooks;
     int m_nextHookId = 1;
     std::vector<Ref<Behaviour>> m_pendingStart;
-    std::vector<Behaviour*> m_updatables;
-    size_t m_updatableHoles = 0;
+    // The enabled, started behaviours, one list per frame step. A behaviour seen to leave a step at its
+    // default (`Behaviour::m_inherited`) leaves that list, so a frame touches only what has work in it.
+    std::vector<Behaviour*> m_updaters;
+    std::vector<Behaviour*> m_lateUpdaters;
+    size_t m_liveBehaviours = 0;
+    size_t m_updaterHoles = 0;
     std::vector<Ref<GameObject>> m_destroyObjects;
     std::vector<Ref<Component>> m_destroyComponents;
     std::vector<std::pair<int, std::function<void()>>> m_unloadHooks;

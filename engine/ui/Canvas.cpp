@@ -78,6 +78,7 @@ CanvasGroupState GroupStateOf(const GameObject& object) {
     // Selectables and graphics ask every frame; most screens have no group at all.
     if (CanvasGroup::LiveCount() == 0) return state;
     for (const GameObject* g = &object; g; g = g->parent()) {
+        if (!g->MayHoldRole(CanvasGroup::kRole)) continue;
         bool stop = false;
         g->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
             if (!group.enabled()) return;

@@ -233,3 +233,79 @@ TEST_F(GameObjectTest, RectTransformFollowsAnchorsAndParentSize) {
     c->SetAnchoredPosition({-10, -10});
     EXPECT_EQ(c->WorldRect(), (Rect{390, 240, 100, 50}));  // parent is 1000 x 600 now
 }
+
+namespace {
+
+// Behaviours that keep one frame step, or neither, at the engine's default.
+class UpdateOnly : public Behaviour {
+public:
+    UpdateOnly(Recorder& r, std::string name) : m_r(r), m_name(std::move(name)) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        m_r.Add(m_name + ".Update");
+        if (onUpdate) onUpdate();
+    }
+
+private:
+    Recorder& m_r;
+    std::string m_name;
+};
+
+class LateOnly : public Behaviour {
+public:
+    LateOnly(Recorder& r, std::string name) : m_r(r), m_name(std::move(name)) {}
+
+protected:
+    void LateUpdate() override { m_r.Add(m_name + ".LateUpdate"); }
+
+private:
+    Recorder& m_r;
+    std::string m_name;
+};
+
+class Idle : public Behaviour {};
+
+} // namespace
+
+TEST_F(GameObjectTest, FrameStepsLeftAtTheirDefaultsAreSkippedWithoutChangingTheOrderOfTheOthers) {
+    auto& a = scene->CreateObject("a").AddComponent<UpdateOnly>(rec, "a");
+    auto& idle = scene->CreateObject("idle").AddComponent<Idle>();
+    scene->CreateObject("b").AddComponent<LateOnly>(rec, "b");
+    scene->CreateObject("c").AddComponent<Hooks>(rec, "c");
+    world.Step(3);
+    rec.Clear();
+    world.Step();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"a.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(world.LiveBehaviourCount(), 4u) << "a behaviour with no steps still counts as live";
+
+    // Disabling and enabling again puts each back in the steps it has, and no others.
+    a.SetEnabled(false);
+    idle.SetEnabled(false);
+    EXPECT_EQ(world.LiveBehaviourCount(), 2u);
+    rec.Clear();
+    world.Step();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"c.Update", "b.LateUpdate", "c.LateUpdate"}));
+    a.SetEnabled(true);
+    idle.SetEnabled(true);
+    rec.Clear();
+    world.Step(2);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"c.Update", "a.Update", "b.LateUpdate", "c.LateUpdate", "c.Update", "a.Update",
+                                                    "b.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(world.LiveBehaviourCount(), 4u);
+}
+
+TEST_F(GameObjectTest, ABehaviourDestroyedInItsOwnUpdateLeavesTheStepsOfTheOthersIntact) {
+    auto& doomed = scene->CreateObject("doomed");
+    auto& d = doomed.AddComponent<UpdateOnly>(rec, "doomed");
+    scene->CreateObject("after").AddComponent<Hooks>(rec, "after");
+    world.Step();
+    d.onUpdate = [&] { DestroyImmediate(&doomed); };
+    rec.Clear();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"doomed.Update", "after.Update", "after.LateUpdate", "after.Update",
+                                                    "after.LateUpdate"}));
+    EXPECT_EQ(world.LiveBehaviourCount(), 1u);
+}
