@@ -227,7 +227,9 @@ TEST_F(StepFixture, AFullScreenTapEndsItsStepAndWithoutOneTheSequenceIsGivenUp) 
         EXPECT_EQ(taps, tap ? 1 : 0);
         EXPECT_FALSE(full->IsActive());
         EXPECT_EQ(manager->IsActive(), tap) << "a tap goes on with the sequence; the time-out hides the overlay";
-        if (tap) EXPECT_FALSE(Running());
+        if (tap) {
+            EXPECT_FALSE(Running());
+        }
     }
 }
 

@@ -97,7 +97,9 @@ protected:
         auto* arrow = Manager()->GetButtonArrow();
         ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
         World().Step(2);
-        if (target) EXPECT_TRUE(ArrowOn(arrow->m_button->gameObject(), target())) << what;
+        if (target) {
+            EXPECT_TRUE(ArrowOn(arrow->m_button->gameObject(), target())) << what;
+        }
         ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
     }
     // Signs in with the overlay's talk and tip recorded and only `open` left to play.

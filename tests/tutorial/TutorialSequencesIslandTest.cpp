@@ -316,8 +316,9 @@ struct SeededIslandStandinTest : IslandStandinTest {
         EXPECT_FALSE(Manager()->GetTouchblock()->activeInHierarchy());
         EXPECT_FALSE(engine::ButtonClickLock::IsLocked());
         auto* info = scene.GetManage()->GetInfoPanel();
-        if (auto* open = dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow()); open && open->gameObject().activeInHierarchy())
+        if (auto* open = dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow()); open && open->gameObject().activeInHierarchy()) {
             ASSERT_TRUE(engine::testing::Click(*open->GetViewDefault()->m_btnClose->Button()));
+        }
         // The map shows its discover button, the panel of a selected island its own.
         auto shownDiscover = [&]() -> engine::GameObject* {
             for (auto* button : {scene.BtnDiscover(), info->GetView()->BtnDiscover()})

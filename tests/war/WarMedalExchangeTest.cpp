@@ -206,7 +206,9 @@ TEST_F(WarMedalExchangeStatusTest, MailRefusalsAndUnrevealedRewardsOnlyToast) {
         ++sent;
         ASSERT_TRUE(Pump([&] { return Purchases() == sent && !window.IsPending(); }, 5s));
         World().Step(3);
-        if (!c.toast.empty()) EXPECT_TRUE(Toasted(c.toast));
+        if (!c.toast.empty()) {
+            EXPECT_TRUE(Toasted(c.toast));
+        }
         EXPECT_EQ(Medal(), c.medal);
         EXPECT_EQ(Text(window.m_view->m_oneMedalNumaber), std::to_string(c.medal));
         EXPECT_FALSE(open.IsShow()) << "nothing to reveal";
