@@ -991,7 +991,7 @@ TERMS.update({
     "msg_bounty_start_diamond": t("Start a bounty hunt for {0} diamonds?", "다이아몬드 {0}개로 현상금 사냥을 시작할까요?"),
     "msg_bounty_start_ticket": t("The bounty hunt has begun.", "현상금 사냥이 시작되었습니다."),
     "info_enemy_info": t("Enemy", "적 정보"), "popup_info_npcprofile": t("Profile", "프로필"),
-    "info_enemy_mainfleet": t("Main fleet", "주력 함대"),
+    "info_enemy_mainfleet": t("Main fleet", "주력 함대"), "info_enemy_fleetsize": t("Fleet size", "함대 규모"),
     "button_support_effect": t("Support effects", "지원 효과"),
     "popup_info_point": t("Leader", "지휘"), "toast_preset_change": t("The preset was changed.", "프리셋이 변경되었습니다."),
     "popup_title_support_list": t("Support effects", "지원 효과"),

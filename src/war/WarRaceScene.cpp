@@ -2,6 +2,7 @@
 
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"
+#include "war/WarRaceEnemyOne.h"
 #include "war/WarTargetEnemyWindow.h"
 
 #include "core/BackButtonStack.h"
@@ -22,6 +23,7 @@
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIMover.h"
+#include "ui/UIScaler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -716,8 +718,8 @@ engine::Routine WarRaceMapWindow::DoEnemyReload() {
     auto* window = self ? m_enemyWindow.Get() : nullptr;
     if (!window) co_return;
     engine::Ref<WarRaceEnemyWindow> win(window);
-    SetActive(window->m_buttonRoot, false);
-    window->SetReloadEnabled(false);
+    co_await window->DoCloseEnemys();
+    if (!win) co_return;
     co_await engine::NextFrame();
     if (!win) co_return;
     win->SetTileEnemyList(PlayerWarRace::Instance().TileEnemyList());
@@ -734,6 +736,11 @@ void WarRaceMapWindow::OnClick_OkButton() {
     const int tile = SelectedMapTileId();
     if (PlayerWarRace::Instance().Join) Request_WarBattle_SituationAsync(enemy, tile);
     else Request_WarBattle_JoinAsync(enemy, tile);
+}
+
+void WarRaceMapWindow::OnClick_CancelBattle() {
+    if (auto* picked = m_selectedEnemyOne.Get()) picked->SetSelected(false);
+    if (auto* window = m_enemyWindow.Get()) window->Close();
 }
 
 void WarRaceMapWindow::Request_WarBattle_JoinAsync(std::int64_t enemyEID, int tileID) {
@@ -860,19 +867,83 @@ engine::Routine WarRaceEnemyWindow::DoShowEnemys(bool isReload) {
     if (self) SetActive(m_buttonRoot, true);
 }
 
-void WarRaceEnemyWindow::Close(Action completed, bool ani) {
+engine::Routine WarRaceEnemyWindow::DoShrinkBody() {
     engine::Ref<WarRaceEnemyWindow> self(this);
+    engine::Ref<UIScaler> scaler(m_bodyRoot ? m_bodyRoot->GetComponent<UIScaler>() : nullptr);
+    if (auto* s = scaler.Get()) {
+        auto shrunk = std::make_shared<bool>(false);
+        s->PlayBackward([shrunk] { *shrunk = true; }, engine::Ease::OutQuint);
+        // A body switched off meanwhile never finishes its tween.
+        while (self && scaler && !*shrunk && scaler->gameObject().activeInHierarchy()) co_await engine::NextFrame();
+        if (!self) co_return;
+        if (auto* s2 = scaler.Get()) s2->SetScale(1.0f);
+    }
     SetActive(m_buttonRoot, false);
+}
+
+engine::Routine WarRaceEnemyWindow::DoCloseEnemys() {
+    engine::Ref<WarRaceEnemyWindow> self(this);
+    co_await DoShrinkBody();
+    if (self) SetReloadEnabled(false);
+}
+
+void WarRaceEnemyWindow::Close(Action completed, bool ani) {
+    if (gameObject().activeSelf()) {
+        StartRoutine(DoClose(std::move(completed), ani));
+        return;
+    }
+    engine::Ref<WarRaceEnemyWindow> self(this);
     BaseWindow::Close([self, completed = std::move(completed)] {
         if (auto* me = self.Get()) {
             for (auto& card : me->m_enemyArray)
                 if (auto* c = card.Get()) c->SetSelected(false);
+            me->SetOkEnabled(false);
+            SetActive(me->m_buttonRoot, false);
+            if (auto closed = std::exchange(me->OnClosed, nullptr)) closed();
+        }
+        if (completed) completed();
+    }, ani);
+}
+
+engine::Routine WarRaceEnemyWindow::DoClose(Action completed, bool ani) {
+    engine::Ref<WarRaceEnemyWindow> self(this);
+    co_await DoShrinkBody();
+    if (!self) co_return;
+    for (auto it = m_enemyArray.rbegin(); it != m_enemyArray.rend(); ++it)
+        if (auto* card = it->Get()) {
+            if (auto* mover = card->gameObject().GetComponent<UIMover>()) mover->Exit({}, true, engine::Ease::OutQuint);
+            card->SetSelected(false);
+            card->Close();
+        }
+    BaseWindow::Close([self, completed = std::move(completed)] {
+        if (auto* me = self.Get()) {
             me->SetReloadEnabled(false);
             me->SetOkEnabled(false);
             if (auto closed = std::exchange(me->OnClosed, nullptr)) closed();
         }
         if (completed) completed();
     }, ani);
+}
+
+void WarRaceEnemyWindow::Invisible() {
+    for (auto& dec : m_decArray)
+        if (auto* go = dec.Get()) {
+            engine::DOKill(&go->transform());
+            go->transform().SetLocalScale({0, 0, 0});
+        }
+}
+
+void WarRaceEnemyWindow::Visible() {
+    float delay = 0;
+    for (auto& dec : m_decArray) {
+        auto* go = dec.Get();
+        if (!go) continue;
+        auto& t = go->transform();
+        engine::DOKill(&t);
+        engine::DOScale(t, 1.0f, kDecorationDuration).SetEase(engine::Ease::OutQuad).SetDelay(delay);
+        engine::DOLocalRotate(t, {0, 0, 360}, kDecorationDuration).SetRelative().SetEase(engine::Ease::OutQuad).SetDelay(delay);
+        delay += kDecorationInterval;
+    }
 }
 
 // ---- board decorations ----
@@ -965,7 +1036,10 @@ void WarRaceDescWindow::isVisibleText(bool value) {
 
 // ---- scene ----
 
-void WarRaceScene::Register() { SceneLoader::RegisterScene(SceneKind::WarRace, &WarRaceScene::Build); }
+void WarRaceScene::Register() {
+    SceneLoader::RegisterScene(SceneKind::WarRace, &WarRaceScene::Build);
+    WarRaceEnemyOne::Register();
+}
 
 void WarRaceScene::Start() {
     if (auto* label = m_ceasefireLabel.Get()) label->SetText(Term("popup_info_skystone_prepare"));

@@ -192,18 +192,30 @@ class WarRaceEnemyWindow : public BaseWindow {
 public:
     engine::Ref<engine::Text> m_title, m_reloadLabel, m_okLabel;
     std::vector<engine::Ref<WarTargetEnemyOne>> m_enemyArray;
-    engine::Ref<engine::GameObject> m_buttonRoot;
+    // The body holds the cards and the button row and shrinks away by its scaler.
+    engine::Ref<engine::GameObject> m_bodyRoot, m_buttonRoot;
     engine::Ref<engine::Button> m_reloadButton, m_okButton;
+    std::vector<engine::Ref<engine::GameObject>> m_decArray;
     std::function<void()> OnClosed;
+    static constexpr float kDecorationDuration = 0.2f, kDecorationInterval = 0.1f;
 
     void SetTileEnemyList(const std::vector<Player::PlayerWarRaceTileEnemy>& list);
     void SetReloadEnabled(bool value);
     void SetOkEnabled(bool value);
     engine::Routine DoShowEnemys(bool isReload);
+    // Shrinks the body away, then stands it at full size again without its button row.
+    engine::Routine DoCloseEnemys();
     void Close(Action completed = {}, bool ani = true) override;
+    // The decorations: all at scale zero; each in turn grows back while turning once about z.
+    void Invisible();
+    void Visible();
 
 protected:
     void Start() override;
+
+private:
+    engine::Routine DoClose(Action completed, bool ani);
+    engine::Routine DoShrinkBody();
 };
 
 class WarRaceMapWindow : public engine::Behaviour {
@@ -246,6 +258,7 @@ public:
     void OnClick_BattleEnemy(WarTargetEnemyOne& card);
     void OnClick_ReloadEnemyList();
     void OnClick_OkButton();
+    void OnClick_CancelBattle();
     void Request_WarBattle_JoinAsync(std::int64_t enemyEID, int tileID);
     void Request_WarBattle_SituationAsync(std::int64_t enemyEID, int tileID);
 

@@ -11,6 +11,7 @@
 #include "core/SceneLoader.h"
 #include "tutorial/TutorialLinkFromScene.h"
 #include "ui/UIMover.h"
+#include "ui/UIScaler.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
@@ -238,13 +239,23 @@ WarRaceEnemyWindow& BuildEnemyWindow(engine::Scene& scene, engine::GameObject& p
     auto& window = go.AddComponent<WarRaceEnemyWindow>();
     window.SetUseBackButtonStack(true);
     window.m_title = &Label(scene, "Title", go, 0, 310, 700, 60);
+    // Four frames at the title's ends and below the button row.
+    const float decorations[][2] = {{-420, 310}, {420, 310}, {-500, -290}, {500, -290}};
+    for (const auto& at : decorations)
+        window.m_decArray.emplace_back(&Panel(scene, "Decoration", go, at[0], at[1], 48, 48, {0.55f, 0.7f, 0.95f, 0.8f}));
+    auto& body = Panel(scene, "Body", go, 0, 0, 1100, 700, {0, 0, 0, 0});
+    window.m_bodyRoot = &body;
+    UIScaler::Settings shrink;
+    shrink.uiType = UIScaler::UIType::One;
+    shrink.useInit = false;
+    body.AddComponent<UIScaler>(shrink);
     for (int k = 0; k < 3; ++k) {
-        auto& card = WarTargetEnemyOne::Build(scene, go, {-340.0f + k * 340, 40, 300, 440});
+        auto& card = WarTargetEnemyOne::Build(scene, body, {-340.0f + k * 340, 40, 300, 440});
         // Each card rises into its place from below the window.
         AddSlide(card.gameObject(), UIMover::Direction::Bottom, 0.3f);
         window.m_enemyArray.emplace_back(&card);
     }
-    auto& row = Panel(scene, "ButtonRow", go, 0, -290, 700, 90, {0, 0, 0, 0});
+    auto& row = Panel(scene, "ButtonRow", body, 0, -290, 700, 90, {0, 0, 0, 0});
     window.m_buttonRoot = &row;
     window.m_reloadButton = &MakeButton(scene, "BtnReload", row, -180, 0, 300, 80, &window.m_reloadLabel);
     window.m_okButton = &MakeButton(scene, "BtnOk", row, 180, 0, 300, 80, &window.m_okLabel);

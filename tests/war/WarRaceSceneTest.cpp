@@ -835,3 +835,209 @@ TEST_F(WarRaceSceneTest, EnemyCardsRiseIntoPlaceInTurn) {
 }
 
 } // namespace wartest
+
+#include "war/WarRaceEnemyOne.h"
+
+#include "core/HelperColor.h"
+#include "hero/HeroSingleHolder.h"
+#include "ui/UIScaler.h"
+
+namespace wartest {
+
+namespace {
+const engine::Color kGrey = Norvik::HelperColor::Make("#AEAEAE", 1.0f);
+const engine::Color kWhiteLabel{1, 1, 1, 1};
+} // namespace
+
+class WarRaceEnemyBodyTest : public WarRaceSceneTest {
+protected:
+    engine::Transform& Body() { return Enemies().m_bodyRoot->transform(); }
+    Norvik::UIScaler& Scaler() { return *Enemies().m_bodyRoot->GetComponent<Norvik::UIScaler>(); }
+    float BodyScale() { return Body().localScale().x; }
+};
+
+// A new offer shrinks the body away fast (out-quint), stands it at full size again without its buttons and
+// with the reload greyed, and brings the new cards in.
+TEST_F(WarRaceEnemyBodyTest, ReloadShrinksTheBodyAndStandsItUpAgain) {
+    EnterRace();
+    OpenEnemiesOnFirstTile();
+    ASSERT_FLOAT_EQ(BodyScale(), 1.0f);
+    ASSERT_TRUE(Click(Enemies().m_reloadButton));
+    ASSERT_TRUE(Pump([&] { return Scaler().IsPlaying(); }));
+    World().Advance(0.1);
+    EXPECT_GT(BodyScale(), 0.0f);
+    EXPECT_LT(BodyScale(), 0.1f) << "out-quint: nearly gone at half its time";
+    EXPECT_TRUE(Shown(Enemies().m_buttonRoot)) << "the buttons go with the body";
+    ASSERT_TRUE(Pump([&] { return !Scaler().IsPlaying(); }));
+    World().Step(1);
+    EXPECT_FLOAT_EQ(BodyScale(), 1.0f);
+    EXPECT_FALSE(Shown(Enemies().m_buttonRoot));
+    EXPECT_FALSE(Interactable(Enemies().m_reloadButton));
+    EXPECT_EQ(Enemies().m_reloadLabel->color(), kGrey);
+    ASSERT_TRUE(Pump([&] { return Shown(Enemies().m_buttonRoot) && Interactable(Enemies().m_reloadButton); }));
+    EXPECT_EQ(Enemies().m_reloadLabel->color(), kWhiteLabel);
+    EXPECT_FLOAT_EQ(BodyScale(), 1.0f);
+}
+
+// Cancelling unmarks the choice and closes the window: the body shrinks first, the cards go in reverse
+// order, and once closed both buttons are grey and the tiles take taps again.
+TEST_F(WarRaceEnemyBodyTest, CancelUnmarksAndClosesBehindTheShrinkingBody) {
+    EnterRace();
+    OpenEnemiesOnFirstTile();
+    auto& cards = Enemies().m_enemyArray;
+    ASSERT_TRUE(Click(cards[1]->m_btnClick));
+    ASSERT_TRUE(Shown(cards[1]->m_selected));
+    ASSERT_FALSE(Interactable(Cell(2).m_btnBattle));
+    Map().OnClick_CancelBattle();
+    EXPECT_FALSE(Shown(cards[1]->m_selected));
+    World().Advance(0.1);
+    EXPECT_LT(BodyScale(), 0.1f);
+    EXPECT_TRUE(Enemies().gameObject().activeSelf()) << "the window waits for its body";
+    EXPECT_TRUE(cards[0]->gameObject().activeSelf());
+    ASSERT_TRUE(Pump([&] { return !Enemies().gameObject().activeSelf(); }));
+    EXPECT_FLOAT_EQ(BodyScale(), 1.0f);
+    EXPECT_FALSE(Enemies().m_buttonRoot->activeSelf());
+    for (auto& card : cards) EXPECT_FALSE(card->gameObject().activeSelf());
+    EXPECT_FALSE(Interactable(Enemies().m_okButton));
+    EXPECT_FALSE(Interactable(Enemies().m_reloadButton));
+    EXPECT_EQ(Enemies().m_okLabel->color(), kGrey);
+    EXPECT_EQ(Enemies().m_reloadLabel->color(), kGrey);
+    EXPECT_TRUE(Interactable(Cell(2).m_btnBattle)) << "the closing step ran";
+    EXPECT_FALSE(Enemies().OnClosed) << "and was cleared";
+    // The next tap opens a full window again.
+    OpenEnemiesOnFirstTile();
+    EXPECT_FLOAT_EQ(BodyScale(), 1.0f);
+}
+
+// The decorations grow back one after another, 0.1 s apart, each turning once about z in 0.2 s.
+TEST_F(WarRaceSceneTest, DecorationsGrowBackInTurnWhileTurningOnce) {
+    EnterRace();
+    auto& window = Enemies();
+    window.gameObject().SetActive(true);
+    auto& decs = window.m_decArray;
+    ASSERT_GE(decs.size(), 3u);
+    auto scale = [&](std::size_t k) { return decs[k]->transform().localScale().x; };
+    auto turn = [&](std::size_t k) { return decs[k]->transform().localEulerAngles().z; };
+    window.Invisible();
+    for (std::size_t k = 0; k < decs.size(); ++k) EXPECT_EQ(decs[k]->transform().localScale(), (engine::Vector3{0, 0, 0})) << k;
+    window.Visible();
+    World().Advance(0.15);
+    EXPECT_GT(scale(0), scale(1)) << "the first is ahead";
+    EXPECT_GT(scale(1), 0.0f) << "the second began at 0.1 s";
+    EXPECT_FLOAT_EQ(scale(2), 0.0f) << "the third waits until 0.2 s";
+    EXPECT_GT(turn(0), 180.0f) << "out-quad: past half a turn at three quarters of its time";
+    World().Advance(0.05 + 0.1 * decs.size());
+    for (std::size_t k = 0; k < decs.size(); ++k) {
+        EXPECT_FLOAT_EQ(scale(k), 1.0f) << k;
+        EXPECT_NEAR(turn(k), 360.0f, 1e-3) << k;
+    }
+}
+
+// The in-house board makes one race card per listed figure; the cards fill and draw like the game's.
+class WarRaceEnemyOneTest : public WarRaceSceneTest {
+protected:
+    void SetUp() override {
+        WarRaceSceneTest::SetUp();
+        EnterRace();
+        auto& scene = *Scene()->gameObject().scene();
+        auto& root = scene.CreateUIObject("InHouse", &Scene()->gameObject());
+        parent = &scene.CreateUIObject("Cards", &root);
+        board = &root.AddComponent<Norvik::War::InHouse_WarRaceMapEnemy>();
+        board->m_parenet = parent;
+        World().Step(2);
+    }
+    WarRaceEnemyOne& Card(std::size_t k) { return *board->m_cards[k].Get(); }
+    engine::GameObject* parent = nullptr;
+    InHouse_WarRaceMapEnemy* board = nullptr;
+};
+
+TEST_F(WarRaceEnemyOneTest, TheBoardMakesOneCardPerListedFigure) {
+    ASSERT_EQ(board->m_cards.size(), InHouse_WarRaceMapEnemy::kResourceIds.size());
+    EXPECT_EQ(parent->transform().childCount(), 45u);
+    auto& card = Card(44);
+    EXPECT_EQ(card.gameObject().parent(), parent);
+    EXPECT_EQ(TextOf(card.m_fleetSizeLabel), Term("info_enemy_fleetsize"));
+    EXPECT_EQ(TextOf(card.m_contributionLabel), Term("popup_info_base_contribution"));
+    EXPECT_NE(TextOf(card.m_fleetSizeLabel), Term("no_such_term_anywhere")) << "the term is in the content";
+    card.Name("Storm<b>");
+    EXPECT_EQ(TextOf(card.m_name), engine::ui::EscapeRichText("Storm<b>"));
+    card.Score({12, 40});
+    EXPECT_EQ(TextOf(card.m_score), "12~40");
+    card.SetSelected(true);
+    EXPECT_TRUE(Shown(card.m_selected));
+    card.SetSelected(false);
+    EXPECT_FALSE(Shown(card.m_selected));
+}
+
+TEST_F(WarRaceEnemyOneTest, ShowPopsTheCardUpToFullSize) {
+    auto& card = Card(0);
+    card.gameObject().SetActive(false);
+    card.transform().SetLocalScale({0, 0, 0});
+    card.Show();
+    EXPECT_TRUE(card.gameObject().activeSelf());
+    World().Advance(0.1);
+    EXPECT_GT(card.transform().localScale().x, 0.7f) << "out-quad: three quarters at half its time";
+    EXPECT_LT(card.transform().localScale().x, 0.8f);
+    World().Advance(0.15);
+    EXPECT_FLOAT_EQ(card.transform().localScale().x, 1.0f);
+}
+
+TEST_F(WarRaceEnemyOneTest, DifficultyLightsBarsByTheFleetRatio) {
+    const auto green = Norvik::HelperColor::Make("#00FF65", 1.0f), yellow = Norvik::HelperColor::Make("#FFDD00", 1.0f),
+               red = Norvik::HelperColor::Make("#FF3700", 1.0f);
+    struct Row {
+        float enemy, mine;
+        int bars;
+        engine::Color color;
+    };
+    const Row rows[] = {
+        {0, 100, 1, green},   {70, 100, 1, green},  {70.5f, 100, 2, green}, {90, 100, 2, green},
+        {91, 100, 3, yellow}, {110, 100, 3, yellow}, {111, 100, 4, yellow}, {130, 100, 4, yellow},
+        {131, 100, 5, red},   {13, 10, 4, yellow},  {1, 0, 5, red},
+    };
+    auto& card = Card(0);
+    ASSERT_EQ(card.m_difficults.size(), 5u);
+    for (const auto& row : rows) {
+        card.Diffculty({row.enemy, row.mine});
+        int lit = 0;
+        for (std::size_t i = 0; i < card.m_difficults.size(); ++i) {
+            auto* bar = card.m_difficults[i].Get();
+            if (!bar->enabled()) continue;
+            ++lit;
+            EXPECT_EQ(static_cast<int>(i), lit - 1) << "the lit bars come first";
+            EXPECT_EQ(bar->color(), row.color) << row.enemy << " vs " << row.mine;
+        }
+        EXPECT_EQ(lit, row.bars) << row.enemy << " vs " << row.mine;
+        EXPECT_EQ(card.m_name->color(), row.color) << row.enemy;
+        EXPECT_EQ(card.m_contributionLabel->color(), row.color) << row.enemy;
+    }
+}
+
+TEST_F(WarRaceEnemyOneTest, TheCommanderComesFromTheHeroPoolAndGoesBackWhenTheCardIsOff) {
+    auto& card = Card(0);
+    auto* holder = card.m_heroSingle.Get();
+    auto& root = card.m_heroSingleRoot->transform();
+    card.HeroImageId(1011);
+    ASSERT_TRUE(Pump([&] { return holder->Figure() != nullptr; }));
+    auto* figure = holder->Figure();
+    EXPECT_EQ(figure->GetId(), 1011);
+    EXPECT_EQ(&figure->gameObject().parent()->transform(), &root);
+    EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+    EXPECT_TRUE(figure->Interactable());
+    card.SetImageTransf("111_01_5");
+    EXPECT_FLOAT_EQ(figure->transform().localScale().x, 0.4f);
+    card.SetImageTransf("101_01_1");
+    EXPECT_FLOAT_EQ(figure->transform().localScale().x, 0.5f);
+    EXPECT_EQ(figure->AnchoredPosition(), (engine::Vector3{0, -80, 0}));
+
+    card.HeroImageId(0);
+    EXPECT_EQ(holder->Figure(), nullptr) << "no id, no figure";
+    EXPECT_EQ(root.childCount(), 0u);
+    card.HeroImageId(701);
+    ASSERT_TRUE(Pump([&] { return holder->Figure() != nullptr; }));
+    card.gameObject().SetActive(false);
+    EXPECT_EQ(holder->Figure(), nullptr);
+    EXPECT_EQ(root.childCount(), 0u) << "the figure went back to the pool";
+}
+
+} // namespace wartest
