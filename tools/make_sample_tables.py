@@ -1264,6 +1264,7 @@ TERMS.update({
     "dev_title_cutin": t("Cut-in test", "컷인 테스트"),
     "dev_title_hero": t("Hero figure test", "영웅 모습 테스트"),
     "dev_title_island": t("Island marker test", "섬 표시 테스트"),
+    "dev_title_race_enemy": t("Race war enemy cards", "종족전 적 카드"),
     "dev_title_chat": t("Whisper file test", "귓속말 파일 테스트"),
     "dev_title_probe": t("GraphQL probe", "GraphQL 확인"),
     "dev_button_front_attack": t("Front attack", "앞줄 공격"),

@@ -24,6 +24,7 @@
 #include "island/IslandWorldWindow.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerSetting.h"
+#include "war/WarRaceEnemyOne.h"
 #include "popups/PopupWidgets.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -222,6 +223,19 @@ void BuildIsland(engine::Scene& scene) {
     Bind(MakeDropdown(scene, canvas, "Env", 0, 0, envs), test, &InhouseIslandWorldOne::OnValueChanged_Env);
 }
 
+// ---- race war enemy cards
+
+void BuildRaceEnemy(engine::Scene& scene) {
+    War::WarRaceEnemyOne::Register();
+    auto& root = scene.CreateObject("RaceEnemyTest");
+    auto& cameraGo = scene.CreateObject("Camera", &root);
+    cameraGo.SetTag("MainCamera");
+    cameraGo.AddComponent<engine::Camera>();
+    auto& canvas = MakeCanvas(scene, "dev_title_race_enemy");
+    auto& cards = MakeFull(scene, "Cards", &canvas);
+    root.AddComponent<War::InHouse_WarRaceMapEnemy>().m_parenet = &cards;
+}
+
 // ---- whisper file
 
 void BuildChat(engine::Scene& scene) {
@@ -296,7 +310,8 @@ struct Entry {
     void (*build)(engine::Scene&);
 };
 constexpr Entry kEntries[] = {{"fleet", &BuildFleet}, {"cutin", &BuildCutin}, {"hero", &BuildHero},
-                              {"island", &BuildIsland}, {"chat", &BuildChat}, {"probe", &BuildProbe}};
+                              {"island", &BuildIsland}, {"chat", &BuildChat}, {"probe", &BuildProbe},
+                              {"raceenemy", &BuildRaceEnemy}};
 
 } // namespace
 

@@ -16,7 +16,7 @@ class DevScenes {
 public:
     static constexpr const char* kBootScene = "DevBoot";
 
-    // "fleet", "cutin", "hero", "island", "chat", "probe".
+    // "fleet", "cutin", "hero", "island", "chat", "probe", "raceenemy".
     static const std::vector<std::string>& Names();
     static bool IsName(std::string_view name);
     // The scene's registered name: "Dev_" + name.

@@ -142,6 +142,9 @@ engine::GameObject& WarRaceEnemyOne::Build(engine::Scene& scene, engine::GameObj
         one.m_difficults.emplace_back(&MakeRect(scene, "Difficult", &go, {20.0f + 24 * i, -h / 2 + 90, 20, 28}).AddComponent<engine::Image>());
     one.m_contributionLabel = &MakeLabel(scene, "ContributionLabel", &go, {0, h / 2 - 32, w - 20, 36});
     one.m_score = &MakeLabel(scene, "Score", &go, {0, h / 2 - 68, w - 20, 36});
+    // An unfilled card reads as one.
+    one.m_name->SetText("-");
+    one.m_score->SetText("-");
     auto& selected = MakeRect(scene, "Selected", &go, {w / 2 - 30, h / 2 - 30, 40, 40});
     selected.AddComponent<engine::Image>().SetColor({1, 0.8f, 0.2f, 1});
     selected.SetActive(false);

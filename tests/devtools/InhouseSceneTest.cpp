@@ -5,10 +5,12 @@
 #include "devtools/InhouseIslandWorldOne.h"
 #include "island/IslandScene.h"
 #include "island/IslandWorldWindow.h"
+#include "war/WarRaceEnemyOne.h"
 
 #include "engine/fs/Files.h"
 #include "engine/fs/Paths.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace devtest {
 namespace {
@@ -105,6 +107,21 @@ TEST_F(ChatTest, FileAppendsTheListAndReadsItBackUnderTheDevName) {
     const auto lines = engine::fs::ReadLines(File());
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 10u);
+}
+
+TEST_F(DevScenesTest, RaceEnemyBoardLaysOutOneLabelledCardPerFigure) {
+    auto* board = StartScene<Norvik::War::InHouse_WarRaceMapEnemy>("raceenemy");
+    ASSERT_NE(board, nullptr);
+    auto* cards = engine::testing::FindByName(World(), "Cards");
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->childCount(), 45u);
+    ASSERT_EQ(board->m_cards.size(), 45u);
+    auto* card = board->m_cards.back().Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->m_fleetSizeLabel->text(), "Fleet size");
+    auto* title = engine::testing::FindByName(World(), "Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text(), "Race war enemy cards");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "devtools/InhouseIslandWorldOne.h"
 
 #include "data/ResourceText.h"
+#include "war/WarRaceEnemyOne.h"
 
 #include "engine/core/Scene.h"
 
@@ -46,6 +47,7 @@ TEST_F(DevScenesWalkTest, EveryDeveloperSceneShowsReadableLabels) {
     Walk<InhouseIslandWorldOne>("island");
     Walk<InhouseChat>("chat");
     Walk<HttpTest>("probe");
+    Walk<Norvik::War::InHouse_WarRaceMapEnemy>("raceenemy");
     EXPECT_EQ(visited, static_cast<int>(DevScenes::Names().size()));
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }

@@ -654,7 +654,9 @@ TEST_F(WarRaceSceneTest, CellsPopInOneAFrameBeforeTheArrows) {
         World().Step(1);
         ++frames;
         EXPECT_EQ(count(), std::min(cells, n + 1)) << "one cell a frame";
-        if (frames == 15) EXPECT_NEAR(first->gameObject().transform().localScale().x, 0.7656f, 0.06f) << "out-bounce, not linear";
+        if (frames == 15) {
+            EXPECT_NEAR(first->gameObject().transform().localScale().x, 0.7656f, 0.06f) << "out-bounce, not linear";
+        }
         ASSERT_LT(frames, cells + 5);
     }
     ASSERT_TRUE(Pump([&] { return Map().m_shown; }));
