@@ -2,6 +2,8 @@
 // What the played tutorials share: the sample world copied into a test's folder with the test's own
 // replies laid over it, so that a player can be given what one tutorial needs without changing the
 // world other tests rely on, and the check that the arrow stands on the widget it should.
+#include "player/PlayerTutorial.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +46,17 @@ inline boost::json::value SampleMember(const std::filesystem::path& world, const
         if (replies.is_object() && replies.as_object().contains(name)) found = replies.as_object().at(name);
     }
     return found;
+}
+
+// Leaves only the tutorials `open` to play ("N"); every other record of the signed-in player reads as
+// rewarded, so the lobby offers nothing else.
+inline void LeaveOnlyOpen(const std::vector<std::int64_t>& open) {
+    auto& tutorials = Norvik::Player::PlayerTutorial::Instance();
+    for (const auto& info : tutorials.GetInfoList()) {
+        auto copy = std::make_shared<Norvik::Player::PlayerTutorial::Info>(*info);
+        copy->status = std::find(open.begin(), open.end(), copy->tutorial_id) != open.end() ? "N" : "R";
+        tutorials.UpdateInfo(copy, true);
+    }
 }
 
 // Success when the arrow `arrow` stands on `target`: within its rectangle, or near its centre for a

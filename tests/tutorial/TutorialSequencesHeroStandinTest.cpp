@@ -111,11 +111,7 @@ protected:
         tip = &manager->gameObject().AddComponent<RecordingTip>();
         manager->SetDlgTalk(talk);
         manager->SetDlgTip(tip);
-        for (const auto& info : Player::PlayerTutorial::Instance().GetInfoList()) {
-            auto copy = std::make_shared<Player::PlayerTutorial::Info>(*info);
-            copy->status = std::find(open.begin(), open.end(), copy->tutorial_id) != open.end() ? "N" : "R";
-            Player::PlayerTutorial::Instance().UpdateInfo(copy, true);
-        }
+        LeaveOnlyOpen(open);
     }
     bool Shown(std::int64_t tipId, IDialogTip::PositionKind kind) const {
         return std::find(tip->shown.begin(), tip->shown.end(), std::make_pair(tipId, kind)) != tip->shown.end();

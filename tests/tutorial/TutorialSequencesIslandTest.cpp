@@ -304,11 +304,7 @@ struct SeededIslandStandinTest : IslandStandinTest {
         tip = &manager->gameObject().AddComponent<RecordingTip>();
         manager->SetDlgTalk(talk);
         manager->SetDlgTip(tip);
-        for (const auto& info : Player::PlayerTutorial::Instance().GetInfoList()) {
-            auto copy = std::make_shared<Player::PlayerTutorial::Info>(*info);
-            copy->status = std::find(open.begin(), open.end(), copy->tutorial_id) != open.end() ? "N" : "R";
-            Player::PlayerTutorial::Instance().UpdateInfo(copy, true);
-        }
+        LeaveOnlyOpen(open);
         CloseEntryPopups();
     }
     // The overlay is off and the island screen takes the player's own taps again.
