@@ -658,19 +658,19 @@ engine::Routine WarRaceMapWindow::DoEnemyReady() {
     auto* window = self ? m_enemyWindow.Get() : nullptr;
     if (!window) co_return;
     engine::Ref<WarRaceEnemyWindow> win(window);
-    // Every card waits below its place, closed, for its entrance.
-    for (auto& card : window->m_enemyArray)
-        if (auto* c = card.Get()) {
-            if (auto* mover = c->gameObject().GetComponent<UIMover>()) mover->Exit({}, false, engine::Ease::OutQuint);
-            c->Close();
-        }
-    window->SetReloadEnabled(false);
+    auto ready = std::make_shared<bool>(false);
+    window->Init([ready] { *ready = true; });
+    while (self && win && !*ready) co_await engine::NextFrame();
+    if (!self || !win) co_return;
     window->SetOkEnabled(false);
     SetActive(window->m_buttonRoot, false);
     m_selectedEnemyOne = nullptr;
     window->SetTileEnemyList(PlayerWarRace::Instance().TileEnemyList());
-    window->Show({}, true);
-    co_await window->DoShowEnemys(false);
+    window->Show([win] {
+        if (auto* w = win.Get()) w->SetReloadEnabled(true);
+    }, true);
+    engine::Routine enter = window->DoShowEnemys(false);
+    co_await std::move(enter);
     if (win) win->SetReloadEnabled(true);
 }
 
@@ -718,12 +718,14 @@ engine::Routine WarRaceMapWindow::DoEnemyReload() {
     auto* window = self ? m_enemyWindow.Get() : nullptr;
     if (!window) co_return;
     engine::Ref<WarRaceEnemyWindow> win(window);
-    co_await window->DoCloseEnemys();
+    engine::Routine close = window->DoCloseEnemys();
+    co_await std::move(close);
     if (!win) co_return;
     co_await engine::NextFrame();
     if (!win) co_return;
     win->SetTileEnemyList(PlayerWarRace::Instance().TileEnemyList());
-    co_await win->DoShowEnemys(true);
+    engine::Routine enter = win->DoShowEnemys(true);
+    co_await std::move(enter);
     if (win) win->SetReloadEnabled(true);
 }
 
@@ -853,6 +855,36 @@ void WarRaceEnemyWindow::SetTileEnemyList(const std::vector<Player::PlayerWarRac
     }
 }
 
+void WarRaceEnemyWindow::Init(Action completed) {
+    // Every card waits below its place, closed, for its entrance.
+    for (auto& card : m_enemyArray)
+        if (auto* c = card.Get()) {
+            if (auto* mover = c->gameObject().GetComponent<UIMover>()) mover->Exit({}, false, engine::Ease::OutQuint);
+            c->Close();
+        }
+    SetReloadEnabled(false);
+    gameObject().SetActive(false);
+    if (completed) completed();
+}
+
+std::vector<engine::Ref<WarTargetEnemyOne>> WarRaceEnemyWindow::ReverseEnemy() const { return {m_enemyArray.rbegin(), m_enemyArray.rend()}; }
+
+void WarRaceEnemyWindow::ShowEnemys(bool isReload, Action completed) {
+    StartRoutine([](engine::Ref<WarRaceEnemyWindow> self, bool reload, Action done) -> engine::Routine {
+        engine::Routine enter = self->DoShowEnemys(reload);
+        co_await std::move(enter);
+        if (self && done) done();
+    }(engine::Ref<WarRaceEnemyWindow>(this), isReload, std::move(completed)));
+}
+
+void WarRaceEnemyWindow::CloseEnemys(Action completed) {
+    StartRoutine([](engine::Ref<WarRaceEnemyWindow> self, Action done) -> engine::Routine {
+        engine::Routine close = self->DoCloseEnemys();
+        co_await std::move(close);
+        if (self && done) done();
+    }(engine::Ref<WarRaceEnemyWindow>(this), std::move(completed)));
+}
+
 engine::Routine WarRaceEnemyWindow::DoShowEnemys(bool isReload) {
     engine::Ref<WarRaceEnemyWindow> self(this);
     for (std::size_t k = 0; k < m_enemyArray.size(); ++k) {
@@ -883,7 +915,8 @@ engine::Routine WarRaceEnemyWindow::DoShrinkBody() {
 
 engine::Routine WarRaceEnemyWindow::DoCloseEnemys() {
     engine::Ref<WarRaceEnemyWindow> self(this);
-    co_await DoShrinkBody();
+    engine::Routine shrink = DoShrinkBody();
+    co_await std::move(shrink);
     if (self) SetReloadEnabled(false);
 }
 
@@ -907,7 +940,8 @@ void WarRaceEnemyWindow::Close(Action completed, bool ani) {
 
 engine::Routine WarRaceEnemyWindow::DoClose(Action completed, bool ani) {
     engine::Ref<WarRaceEnemyWindow> self(this);
-    co_await DoShrinkBody();
+    engine::Routine shrink = DoShrinkBody();
+    co_await std::move(shrink);
     if (!self) co_return;
     for (auto it = m_enemyArray.rbegin(); it != m_enemyArray.rend(); ++it)
         if (auto* card = it->Get()) {

@@ -199,12 +199,18 @@ public:
     std::function<void()> OnClosed;
     static constexpr float kDecorationDuration = 0.2f, kDecorationInterval = 0.1f;
 
+    // Every card slides out and closes, the reload button is greyed and the window hidden.
+    void Init(Action completed = {}) override;
     void SetTileEnemyList(const std::vector<Player::PlayerWarRaceTileEnemy>& list);
     void SetReloadEnabled(bool value);
     void SetOkEnabled(bool value);
+    void ShowEnemys(bool isReload, Action completed = {});
     engine::Routine DoShowEnemys(bool isReload);
     // Shrinks the body away, then stands it at full size again without its button row.
+    void CloseEnemys(Action completed = {});
     engine::Routine DoCloseEnemys();
+    // The cards, last first.
+    std::vector<engine::Ref<WarTargetEnemyOne>> ReverseEnemy() const;
     void Close(Action completed = {}, bool ani = true) override;
     // The decorations: all at scale zero; each in turn grows back while turning once about z.
     void Invisible();

@@ -911,6 +911,40 @@ TEST_F(WarRaceEnemyBodyTest, CancelUnmarksAndClosesBehindTheShrinkingBody) {
     EXPECT_FLOAT_EQ(BodyScale(), 1.0f);
 }
 
+// Opening: the window starts from its initial state (cards out and closed, reload grey), and the reload
+// button takes taps as soon as the window has opened, before the cards have come in.
+TEST_F(WarRaceEnemyBodyTest, ReloadIsUsableOnceTheWindowHasOpenedAndTheWrappersReportTheirEnd) {
+    EnterRace();
+    auto& window = Enemies();
+    auto& cards = window.m_enemyArray;
+    ASSERT_TRUE(Click(Cell(0).m_btnBattle));
+    ASSERT_TRUE(Pump([&] { return window.gameObject().activeSelf() && Interactable(window.m_reloadButton); }));
+    EXPECT_EQ(window.m_reloadLabel->color(), kWhiteLabel);
+    EXPECT_FALSE(Shown(window.m_buttonRoot)) << "the cards are still coming in";
+    auto* last = cards.back()->gameObject().GetComponent<Norvik::UIMover>();
+    EXPECT_NE(cards.back()->gameObject().rectTransform()->anchoredPosition().y, last->Origin().y) << "the last card has not risen yet";
+    ASSERT_TRUE(Pump([&] { return Shown(window.m_buttonRoot); }));
+
+    const auto reversed = window.ReverseEnemy();
+    ASSERT_EQ(reversed.size(), cards.size());
+    EXPECT_EQ(reversed.front().Get(), cards.back().Get());
+    EXPECT_EQ(reversed.back().Get(), cards.front().Get());
+
+    bool closed = false, shown = false;
+    window.CloseEnemys([&] { closed = true; });
+    ASSERT_TRUE(Pump([&] { return closed; }));
+    EXPECT_FLOAT_EQ(BodyScale(), 1.0f);
+    EXPECT_FALSE(Shown(window.m_buttonRoot));
+    window.ShowEnemys(true, [&] { shown = true; });
+    ASSERT_TRUE(Pump([&] { return shown; }));
+    EXPECT_TRUE(Shown(window.m_buttonRoot));
+
+    window.Init();
+    EXPECT_FALSE(window.gameObject().activeSelf());
+    EXPECT_FALSE(Interactable(window.m_reloadButton));
+    for (auto& card : cards) EXPECT_FALSE(card->gameObject().activeSelf());
+}
+
 // The decorations grow back one after another, 0.1 s apart, each turning once about z in 0.2 s.
 TEST_F(WarRaceSceneTest, DecorationsGrowBackInTurnWhileTurningOnce) {
     EnterRace();
