@@ -68,10 +68,12 @@ template <class Window>
 void WireTabsAndClose(Window& window, const engine::Ref<engine::Toggle>& first, void (Window::*onFirst)(bool),
                       const engine::Ref<engine::Toggle>& second, void (Window::*onSecond)(bool), const engine::Ref<engine::Button>& close) {
     engine::Ref<Window> self(&window);
-    for (const auto& [toggle, handler] : {std::pair{&first, onFirst}, std::pair{&second, onSecond}})
-        WireToggle(*toggle, window, [self, handler](bool on) {
+    for (const auto& tab : {std::pair{&first, onFirst}, std::pair{&second, onSecond}}) {
+        auto handler = tab.second;
+        WireToggle(*tab.first, window, [self, handler](bool on) {
             if (auto* me = self.Get()) (me->*handler)(on);
         });
+    }
     Wire<Window>(close, window, [](Window& me) {
         SfxManager::Play(SfxKind::ui_btn_back);
         me.Close({}, true);
