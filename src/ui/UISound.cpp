@@ -1,6 +1,5 @@
 #include "ui/UISound.h"
 
-#include "core/SingletonRegistry.h"
 #include "core/SoundPlayers.h"
 #include "ui/UiSfxKind.h"
 
@@ -14,21 +13,7 @@ static_assert(UiSfxKind::msg_toast_error == static_cast<int>(SfxKind::msg_toast_
 static_assert(UiSfxKind::msg_mission_complete == static_cast<int>(SfxKind::msg_mission_complete));
 static_assert(UISound::ui_btn_toggle == static_cast<int>(SfxKind::ui_btn_toggle));
 
-UISound::Sink& UISound::Current() {
-    static Sink sink;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { sink = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return sink;
-}
-
 void UISound::PlaySfx(int sfxKind) {
-    if (auto& sink = Current()) {
-        sink(sfxKind);
-        return;
-    }
     // Only a sound player that is already up: a widget's click must not create one.
     if (SfxManager::IsInit()) SfxManager::Play(static_cast<SfxKind>(sfxKind));
 }

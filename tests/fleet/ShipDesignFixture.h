@@ -17,7 +17,7 @@
 #include "player/PlayerFleet.h"
 #include "player/PlayerSelect.h"
 #include "ui/DialogConfirm.h"
-#include "ui/UISound.h"
+#include "support/HeardEffects.h"
 
 #include "engine/net/HttpService.h"
 
@@ -46,7 +46,7 @@ class ShipDesignTest : public FleetSceneTest {
 protected:
     void SetUp() override {
         FleetSceneTest::SetUp();
-        Norvik::UISound::SetSink([this](int kind) { sounds.push_back(kind); });
+        testsupport::HearEffects(World(), sounds);
     }
 
     FleetDesignWindow& Design() { return *dynamic_cast<FleetDesignWindow*>(Manage().GetDesignPanel()); }

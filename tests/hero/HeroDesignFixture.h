@@ -22,7 +22,7 @@
 #include "player/PlayerSelect.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/ToastMessageOne.h"
-#include "ui/UISound.h"
+#include "support/HeardEffects.h"
 #include "ui/UiBasePrefabs.h"
 #include "ui/WaitingSingle.h"
 
@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         HeroSingleTest::SetUp();
         Norvik::RegisterUiBasePrefabs();
-        Norvik::UISound::SetSink([this](int kind) { sounds.push_back(kind); });
+        testsupport::HearEffects(world, sounds);
         Norvik::InfoTermTable::SetTerms(Terms());
         MakeDesignContent();
         LoadTables();
@@ -70,11 +70,6 @@ protected:
         LoadStores();
         world.Step(6);  // the toast box fills its cells
     }
-    void TearDown() override {
-        Norvik::UISound::SetSink(nullptr);
-        HeroSingleTest::TearDown();
-    }
-
     static std::map<std::string, std::string, std::less<>> Terms() {
         return {{"slot_gremlin_combat", "Combat gremlin"}, {"slot_gremlin_support", "Support gremlin"},
                 {"tutorial_hero_first", "Choose a hero first."}, {"toast_no_gremlin", "No gremlin of this kind."},

@@ -6,7 +6,7 @@
 #include "core/TermLookup.h"
 #include "data/InfoTermTable.h"
 #include "player/PlayerSortData.h"
-#include "ui/UISound.h"
+#include "support/HeardEffects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -32,10 +32,10 @@ struct PopupFixture : ::testing::Test {
 
     explicit PopupFixture(std::map<std::string, std::string, std::less<>> terms = {}) {
         Reset();
-        Norvik::UISound::SetSink([this](int kind) { sounds.push_back(kind); });
         Norvik::InfoTermTable::SetTerms(terms);
         engine::SceneRegistry::Register("PopupTest", [](engine::Scene&) {});
         scene = world.Scenes().LoadScene("PopupTest");
+        testsupport::HearEffects(world, sounds);
         world.Service<engine::Screen>().SetSize(static_cast<int>(Norvik::HelperScreen::WIDTH), static_cast<int>(Norvik::HelperScreen::HEIGHT));
         canvasObject = &scene->CreateUIObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
@@ -47,7 +47,6 @@ struct PopupFixture : ::testing::Test {
         Norvik::SingletonRegistry::ResetAllForTests();
         // Named here too: the sort states' own reset registers itself only once its file is linked in.
         Norvik::Player::ResetPlayerSortDataForTests();
-        Norvik::UISound::SetSink(nullptr);
         Norvik::TermLookup::SetSource(nullptr);
     }
 

@@ -1,6 +1,7 @@
 #include "popups/SortPopup.h"
 
 #include "ui/ToggleController.h"
+#include "ui/UISound.h"
 
 #include "PopupFixture.h"
 

@@ -1,4 +1,5 @@
 #include "ui/ToggleController.h"
+#include "support/HeardEffects.h"
 #include "ui/UISound.h"
 
 #include "core/HelperColor.h"
@@ -27,7 +28,7 @@ struct ToggleControllerTest : widgettest::WidgetFixture {
     std::vector<int> sounds;
 
     ToggleControllerTest() {
-        UISound::SetSink([this](int kind) { sounds.push_back(kind); });
+        testsupport::HearEffects(world, sounds);
     }
 
     // Track 200 wide, handle 60 wide, inset 10: the handle rests at x -60 (on) or +30 (off).

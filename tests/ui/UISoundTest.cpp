@@ -31,15 +31,6 @@ TEST_F(UISoundTest, WidgetSoundsReachTheEffectPlayerOnlyOnceItIsUp) {
     SfxManager::Instance()->Setup({engine::AudioClip::Create("ui_popup_reward", 1)}, 2);
     UISound::PlaySfx(UiSfxKind::ui_popup_reward);
     EXPECT_TRUE(SfxManager::IsPlaying(SfxKind::ui_popup_reward));
-
-    // A sink takes the sounds instead.
-    SfxManager::Stop(SfxKind::ui_popup_reward);
-    std::vector<int> heard;
-    UISound::SetSink([&](int kind) { heard.push_back(kind); });
-    UISound::PlaySfx(UiSfxKind::ui_popup_reward);
-    EXPECT_EQ(heard, std::vector<int>{UiSfxKind::ui_popup_reward});
-    EXPECT_FALSE(SfxManager::IsPlaying(SfxKind::ui_popup_reward));
-    UISound::SetSink(nullptr);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "core/HelperScreen.h"
 #include "ui/DialogConfirm.h"
 #include "ui/DialogConfirmOne.h"
-#include "ui/UISound.h"
+#include "support/HeardEffects.h"
 #include "ui/UiBasePrefabs.h"
 
 #include "core/BackButtonStack.h"
@@ -41,7 +41,6 @@ struct UiBaseFixture : ::testing::Test {
     UiBaseFixture() {
         Reset();
         Norvik::RegisterUiBasePrefabs();
-        Norvik::UISound::SetSink([this](int kind) { sounds.push_back(kind); });
         Norvik::TermLookup::SetSource([](std::string_view key) -> std::string {
             if (key == "button_next") return "Next";
             if (key == "info_list_empty") return "Nothing here";
@@ -49,6 +48,7 @@ struct UiBaseFixture : ::testing::Test {
         });
         engine::SceneRegistry::Register("UiBaseTest", [](engine::Scene&) {});
         scene = world.Scenes().LoadScene("UiBaseTest");
+        testsupport::HearEffects(world, sounds);
         world.Service<engine::Screen>().SetSize(static_cast<int>(Norvik::HelperScreen::WIDTH), static_cast<int>(Norvik::HelperScreen::HEIGHT));
         canvasObject = &scene->CreateUIObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
@@ -62,7 +62,6 @@ struct UiBaseFixture : ::testing::Test {
 
     static void Reset() {
         Norvik::SingletonRegistry::ResetAllForTests();
-        Norvik::UISound::SetSink(nullptr);
         Norvik::DialogConfirmTileHooks::Current() = {};
         Norvik::TermLookup::SetSource(nullptr);
     }
