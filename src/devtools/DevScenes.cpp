@@ -64,6 +64,15 @@ engine::GameObject& MakeCanvas(engine::Scene& scene, const char* titleTerm) {
     return canvasGo;
 }
 
+// A test scene's root with the main camera under it.
+engine::GameObject& MakeRootWithCamera(engine::Scene& scene, const char* name) {
+    auto& root = scene.CreateObject(name);
+    auto& cameraGo = scene.CreateObject("Camera", &root);
+    cameraGo.SetTag("MainCamera");
+    cameraGo.AddComponent<engine::Camera>();
+    return root;
+}
+
 // A labelled button at row `row` of column `column` that runs `fn` while `owner` lives.
 UIButtonOne& Button(engine::Scene& scene, engine::GameObject& canvas, engine::Behaviour& owner, const char* name, std::string label, int column,
                     int row, std::function<void()> fn) {
@@ -209,10 +218,7 @@ void BuildHero(engine::Scene& scene) {
 // ---- island marker
 
 void BuildIsland(engine::Scene& scene) {
-    auto& root = scene.CreateObject("IslandTest");
-    auto& cameraGo = scene.CreateObject("Camera", &root);
-    cameraGo.SetTag("MainCamera");
-    cameraGo.AddComponent<engine::Camera>();
+    auto& root = MakeRootWithCamera(scene, "IslandTest");
     auto& canvas = MakeCanvas(scene, "dev_title_island");
     auto& panels = MakeFull(scene, "Panels", &canvas);
     auto& marker = Island::BuildIslandWorldOne(scene, nullptr, root, panels, 2);
@@ -227,10 +233,7 @@ void BuildIsland(engine::Scene& scene) {
 
 void BuildRaceEnemy(engine::Scene& scene) {
     War::WarRaceEnemyOne::Register();
-    auto& root = scene.CreateObject("RaceEnemyTest");
-    auto& cameraGo = scene.CreateObject("Camera", &root);
-    cameraGo.SetTag("MainCamera");
-    cameraGo.AddComponent<engine::Camera>();
+    auto& root = MakeRootWithCamera(scene, "RaceEnemyTest");
     auto& canvas = MakeCanvas(scene, "dev_title_race_enemy");
     auto& cards = MakeFull(scene, "Cards", &canvas);
     root.AddComponent<War::InHouse_WarRaceMapEnemy>().m_parenet = &cards;

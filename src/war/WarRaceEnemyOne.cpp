@@ -43,13 +43,15 @@ void Tint(const engine::Ref<engine::Text>& text, engine::Color color) {
 
 } // namespace
 
-const std::array<int, 45> InHouse_WarRaceMapEnemy::kResourceIds{
-    1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 701, 702,
-    1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 701, 702,
-    1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 701, 702,
-    1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 701, 702,
-    1011,
-};
+// The sample pack's hero figures, repeated to the list's length.
+constexpr std::array<int, 45> CycledSampleFigures() {
+    constexpr std::array<int, 11> figures{1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 701, 702};
+    std::array<int, 45> ids{};
+    for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = figures[k % figures.size()];
+    return ids;
+}
+
+const std::array<int, 45> InHouse_WarRaceMapEnemy::kResourceIds = CycledSampleFigures();
 
 void WarRaceEnemyOne::Start() {
     SetText(m_fleetSizeLabel, Term("info_enemy_fleetsize"));
