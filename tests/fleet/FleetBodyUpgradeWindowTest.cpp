@@ -28,8 +28,8 @@ TEST(FleetBodyUpgradeTexts, DifferencesPricesAndTheExactAttackDifference) {
                           {"0", -12, "-12", "0(-<color=#FF2800>12</color>)"},
                           {"0", 0, "0", "0"},
                           {"12.5", 2.4, "2.4", "12.5(+<color=#00ff00>2.4</color>)"},
-                          {"1.25", -0.25, "-0.25", "1.25(-<color=#FF2800>0</color>)"},
-                          {"10", -2.5, "-2.5", "10(-<color=#FF2800>3</color>)"},
+                          {"1.25", -0.25, "-0.25", "1.25(-<color=#FF2800>0.25</color>)"},
+                          {"10", -2.5, "-2.5", "10(-<color=#FF2800>2.5</color>)"},
                           {"200", -1500, "-1500", "200(-<color=#FF2800>1,500</color>)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
