@@ -583,6 +583,20 @@ TEST_F(HttpClientFixture, StallsAndTimeOutsAreLoggedWithTheAddress) {
     }
 }
 
+// A server that keeps sending, one byte at a time, never stalls; the rate floor ends it instead.
+TEST_F(HttpClientFixture, ATransferUnderItsMinimumRateFailsAsATimeout) {
+    server.OnPath("/drip", TestReply::Dripping(std::string(5000, 'd'), 100ms));
+    auto request = HttpRequest::Get(server.Url("/drip"));
+    request.stallLimit = 500ms;
+    request.minimumRate = {1024, std::chrono::seconds(1)};
+    const auto started = std::chrono::steady_clock::now();
+    auto response = Run(std::move(request));
+    EXPECT_EQ(response.error, HttpErrorKind::Timeout);
+    // 5,000 bytes at ten a second would take over eight minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_LT(response.body.size(), 5000u);
+}
+
 TEST_F(HttpClientFixture, RedirectComesBackAsItIsAndItsTargetIsNeverAsked) {
     server.OnPath("/moved", TestReply::Status(302, "moved").WithHeader("Location", server.Url("/target")));
     server.OnPath("/target", TestReply::Ok("followed"));
