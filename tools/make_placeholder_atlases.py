@@ -132,6 +132,12 @@ UI_SKELETONS.update({
         "1_opening": (0.8, []), "2_box_loop": (1.0, []), "3_1_get_item": (1.0, [("item_in", 0.6)]), "3_2_get_item_loop": (1.0, []),
         "4_1_get_ch": (2.0, [("ch_in", 0.4), ("ch_open", 1.6)]), "4_2_get_ch_loop": (1.0, [])}),
 })
+# The daily calendars' take effect (its "check" marks the day) and the mission point box (closed, the
+# waiting loop of a claimable box, opened).
+UI_SKELETONS.update({
+    "fx_daily_take": recruit_skeleton("fx_daily_take", {"take": (0.8, [("check", 0.35)])}),
+    "fx_mission_point_box": recruit_skeleton("fx_mission_point_box", {"on": (0.5, []), "ready": (1.0, []), "off": (0.5, [])}),
+})
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
                       "bg_lobby_common"]
