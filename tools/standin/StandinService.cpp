@@ -161,6 +161,17 @@ StandinService::StandinService(StandinConfig config)
     }
 }
 
+void StandinService::ForgetEmpire(int64_t empireIdx) {
+    m_islandExplore.Forget(empireIdx);
+    m_fleet.Forget(empireIdx);
+    m_mail.Forget(empireIdx);
+    m_mission.Forget(empireIdx);
+    m_campaign.Forget(empireIdx);
+    m_tutorial.Forget(empireIdx);
+    m_warRace.Forget(empireIdx);
+    m_friends.Forget(empireIdx);
+}
+
 std::vector<std::string> StandinService::RequestLog() const {
     std::lock_guard lock(m_logMutex);
     return {m_requestLog.begin(), m_requestLog.end()};
@@ -379,10 +390,16 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
     for (const auto& method : doc->methods) {
         int status = kSuccess;
         bool storeFailed = false;
+        // Every document the method changes (with the tutorial it completes) is written at its end in one
+        // transaction: a claim keeps its items and its mailbox together, or neither.
+        StandinStore::CallWrites writes(m_store);
         json::value payload = TakeRefusal(method.name, status) ? json::value(nullptr) : AnswerMethod(account, doc->type, method, status, storeFailed);
         if (status == kSuccess && !storeFailed && account)
             if (auto e = SelectedEmpire(*account)) m_tutorial.AfterCall(*e, method, payload, storeFailed);
+        if (!storeFailed && writes.Commit() != StoreResult::Saved) storeFailed = true;
         if (storeFailed) {
+            // The handlers took the changes the database refused: they read their state from it again.
+            for (int64_t empireIdx : writes.Empires()) ForgetEmpire(empireIdx);
             // The changes before this one are saved; the client hears of none of them and asks again.
             s_log.Error("  {} {} -> not saved", doc->type, method.name);
             AddLogLine(fmt::format("  {} {} not saved", doc->type, method.name));
@@ -491,7 +508,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     }
     if (auto e = selectedEmpire(); auto tutorial = e ? m_tutorial.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *tutorial;
-    if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
+    if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status, storeFailed) : std::nullopt) return *island;
     if (auto e = selectedEmpire(); auto hero = e ? m_hero.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *hero;
     if (auto e = selectedEmpire(); auto maker = e ? m_gremlinMaker.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *maker;
@@ -516,14 +533,14 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     if (auto e = selectedEmpire(); auto science = e ? m_science.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *science;
     if (auto e = selectedEmpire(); auto war = e ? m_war.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *war;
-    if (auto e = selectedEmpire(); auto race = e ? m_warRace.Answer(*e, m_player, method, status) : std::nullopt) return *race;
+    if (auto e = selectedEmpire(); auto race = e ? m_warRace.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *race;
     if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) {
         m_campaign.AfterBattle(*e, m_player, method, *battle, storeFailed);
         return *battle;
     }
     if (auto e = selectedEmpire(); auto campaign = e ? m_campaign.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *campaign;
-    if (auto e = selectedEmpire(); auto friends = e ? m_friends.Answer(*e, m_player, method, status) : std::nullopt) return *friends;
+    if (auto e = selectedEmpire(); auto friends = e ? m_friends.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *friends;
     if (auto e = selectedEmpire(); auto mission = e ? m_mission.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *mission;
     if (auto e = selectedEmpire(); auto ban = e ? m_ban.Answer(*e, m_player, method, status) : std::nullopt) return *ban;
@@ -540,8 +557,8 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         status = static_cast<int>(o->at("status").as_int64());
         return nullptr;
     }
-    if (auto island = m_islandManage.Answer(selectedEmpire(), method, m_player, *sample, status)) {
-        if (auto e = selectedEmpire()) m_hero.AfterIslandCall(*e, m_player, method, status, storeFailed);
+    if (auto island = m_islandManage.Answer(selectedEmpire(), method, m_player, *sample, status, storeFailed)) {
+        if (auto e = selectedEmpire(); e && !storeFailed) m_hero.AfterIslandCall(*e, m_player, method, status, storeFailed);
         return *island;
     }
     if (method.name == "EmpireInfo") {

@@ -156,11 +156,13 @@ private:
                                      const struct GraphQLMethod& method, int& status, bool& storeFailed);
     void AddLogLine(std::string line);
     std::optional<StandinEmpire> SelectedEmpire(const StandinAccount& account);
+    // Drops what every handler holds of the empire's state, so that it is read from the store again.
+    void ForgetEmpire(int64_t empireIdx);
 
     StandinConfig m_config;
     StandinStore m_store;
     // One island list per empire: the explore side owns it, the manage side removes sold islands from it.
-    StandinIslandExplore m_islandExplore;
+    StandinIslandExplore m_islandExplore{m_store};
     StandinIslandManage m_islandManage{m_islandExplore};
     // Fleets, their heroes and presets, and what those calls change of the empire, kept in the store.
     StandinFleet m_fleet{m_store};
@@ -175,16 +177,16 @@ private:
     // The war-mode calls around the fights, on the same state.
     StandinWar m_war{m_fleet};
     // The race-war map, enemies, previews and histories.
-    StandinWarRace m_warRace;
+    StandinWarRace m_warRace{m_store};
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
-    StandinMission m_mission{m_store};
+    StandinMission m_mission{m_store, m_fleet};
     StandinFriends m_friends{m_store};
     StandinBan m_ban;
     // The campaign, bounty and raid calls, on their own per-empire document.
     StandinCampaign m_campaign{m_store, m_fleet};
     // The medal exchange, on the fleet state's medals, items and heroes.
-    StandinMedal m_medal{m_fleet, m_mail};
+    StandinMedal m_medal{m_store, m_fleet, m_mail};
     // The tutorial statuses, and the completion that a call's tutorial argument brings.
     StandinTutorial m_tutorial{m_store, m_config.newTutorials};
     engine::json::Value m_info;

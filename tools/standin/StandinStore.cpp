@@ -557,7 +557,55 @@ StoreResult StandinStore::CreateEmpire(int64_t userIdx, std::string_view name, i
     return StoreResult::Saved;
 }
 
+namespace {
+// The call whose saves are being kept on this thread (innermost first).
+thread_local StandinStore::CallWrites* t_openCall = nullptr;
+} // namespace
+
+StandinStore::CallWrites::CallWrites(StandinStore& store) : m_store(store), m_outer(t_openCall) { t_openCall = this; }
+
+StandinStore::CallWrites::~CallWrites() { t_openCall = m_outer; }
+
+StoreResult StandinStore::CallWrites::Commit() {
+    if (m_texts.empty()) return StoreResult::Saved;
+    // Inside the saves of a larger call this part joins them and is written with them.
+    for (CallWrites* outer = m_outer; outer; outer = outer->m_outer)
+        if (&outer->m_store == &m_store) {
+            for (auto& [key, text] : m_texts) outer->m_texts[key] = std::move(text);
+            m_texts.clear();
+            return StoreResult::Saved;
+        }
+    std::lock_guard lock(m_store.m_mutex);
+    if (!m_store.m_db) return StoreResult::Failed;
+    Transaction tx(*m_store.m_db);
+    if (!tx.IsOpen()) return StoreResult::Failed;
+    for (const auto& [key, text] : m_texts)
+        if (!m_store.m_db->Run("INSERT OR REPLACE INTO empire_documents(idx, name, body) VALUES(?1, ?2, ?3)", key.first,
+                               std::string_view(key.second), std::string_view(text)))
+            return StoreResult::Failed;
+    if (!tx.Commit()) return StoreResult::Failed;
+    m_texts.clear();
+    return StoreResult::Saved;
+}
+
+std::vector<int64_t> StandinStore::CallWrites::Empires() const {
+    std::vector<int64_t> out;
+    for (const auto& [key, text] : m_texts)
+        if (out.empty() || out.back() != key.first) out.push_back(key.first);
+    return out;
+}
+
+StandinStore::CallWrites* StandinStore::OpenCall() const {
+    for (CallWrites* call = t_openCall; call; call = call->m_outer)
+        if (&call->m_store == this) return call;
+    return nullptr;
+}
+
 std::optional<std::string> StandinStore::EmpireDocument(int64_t empireIdx, std::string_view name) const {
+    if (const CallWrites* call = OpenCall()) {
+        const auto kept = call->m_texts.find({empireIdx, std::string(name)});
+        if (kept != call->m_texts.end()) return kept->second;
+    }
     std::lock_guard lock(m_mutex);
     if (!m_db) return std::nullopt;
     sqlite3_stmt* s = m_db->Get("SELECT body FROM empire_documents WHERE idx = ?1 AND name = ?2");
@@ -571,6 +619,10 @@ std::optional<std::string> StandinStore::EmpireDocument(int64_t empireIdx, std::
 }
 
 StoreResult StandinStore::SaveEmpireDocument(int64_t empireIdx, std::string_view name, std::string_view text) {
+    if (CallWrites* call = OpenCall()) {
+        call->m_texts[{empireIdx, std::string(name)}] = std::string(text);
+        return StoreResult::Saved;
+    }
     std::lock_guard lock(m_mutex);
     if (!m_db) return StoreResult::Failed;
     return m_db->Run("INSERT OR REPLACE INTO empire_documents(idx, name, body) VALUES(?1, ?2, ?3)", empireIdx, name, text) ? StoreResult::Saved

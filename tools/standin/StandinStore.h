@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -94,6 +95,29 @@ public:
     // stored. Saving replaces the earlier text in one write. An empire replaced on its channel loses them.
     std::optional<std::string> EmpireDocument(int64_t empireIdx, std::string_view name) const;
     StoreResult SaveEmpireDocument(int64_t empireIdx, std::string_view name, std::string_view text);
+
+    // One game call's document saves. While it lives, the saves of the empire documents on its thread are
+    // kept in it (and the reads on that thread see them); `Commit` writes them all in one transaction, so
+    // a call that changes several documents (the items and the mailbox of a claim) keeps all or none.
+    // Without a commit nothing is written. One opened inside another joins it: its commit hands its saves
+    // to the outer one, which writes them. Other threads write as before.
+    class CallWrites {
+    public:
+        explicit CallWrites(StandinStore& store);
+        ~CallWrites();
+        CallWrites(const CallWrites&) = delete;
+        CallWrites& operator=(const CallWrites&) = delete;
+        // Saved (also when nothing was kept) or Failed, and then nothing of it is written.
+        StoreResult Commit();
+        // The empires whose documents the call saved.
+        std::vector<int64_t> Empires() const;
+
+    private:
+        friend class StandinStore;
+        StandinStore& m_store;
+        CallWrites* m_outer;
+        std::map<std::pair<int64_t, std::string>, std::string> m_texts;
+    };
     size_t AccountCount() const;
     // Whether some account has an empire of exactly this name.
     bool EmpireNameExists(std::string_view name) const;
@@ -109,6 +133,8 @@ private:
     bool ImportOldFile(const std::filesystem::path& folder, std::optional<size_t>& imported);
     void SetAsideImportedFile(const std::filesystem::path& folder, size_t count);
     std::optional<StandinAccount> FindLocked(const char* column, std::string_view value) const;
+    // The call's kept saves of this store on the calling thread, or null.
+    CallWrites* OpenCall() const;
 
     mutable std::mutex m_mutex;
     std::filesystem::path m_file;
