@@ -198,7 +198,8 @@ TEST_F(StandinChatRelayTest, RaceHistoryIsBoundByBytesPerRoomAndForAllRooms) {
         auto& joined = Join(name, side);
         const auto frame = joined.Frame(0);
         std::vector<std::string> tags;
-        if (const auto* chats = engine::json::FindArray(Json(frame), "chats"))
+        const auto list = Json(frame);
+        if (const auto* chats = engine::json::FindArray(list, "chats"))
             for (const auto& line : *chats) tags.push_back(engine::json::GetString(line, "text").substr(0, 3));
         return std::pair{tags, frame ? frame->size() : 0};
     };

@@ -135,7 +135,8 @@ void StandinChatRelay::AddToHistory(const RoomKey& key, std::string line) {
     room->second.bytes += line.size();
     m_historyBytes += line.size();
     room->second.lines.push_back(std::move(line));
-    while (room->second.lines.size() > kRaceHistory || room->second.bytes > m_limits.roomHistoryBytes) DropOldest(room);
+    while (room->second.lines.size() > kRaceHistory || room->second.bytes > m_limits.roomHistoryBytes)
+        if (!DropOldest(room)) break;
     // All rooms together: the largest room gives up its oldest line, so that one busy room does not
     // empty the quiet ones.
     while (m_historyBytes > m_limits.historyBytes && !m_race.empty()) {
@@ -146,14 +147,16 @@ void StandinChatRelay::AddToHistory(const RoomKey& key, std::string line) {
     }
 }
 
-void StandinChatRelay::DropOldest(std::map<RoomKey, Room>::iterator room) {
+bool StandinChatRelay::DropOldest(std::map<RoomKey, Room>::iterator room) {
     auto& lines = room->second.lines;
     if (!lines.empty()) {
         room->second.bytes -= lines.front().size();
         m_historyBytes -= lines.front().size();
         lines.pop_front();
     }
-    if (lines.empty()) m_race.erase(room);
+    if (!lines.empty()) return true;
+    m_race.erase(room);
+    return false;
 }
 
 void StandinChatRelay::OnFriendList(StandinChatPeer& peer, const json::object& frame) {

@@ -81,7 +81,8 @@ private:
     };
     using RoomKey = std::pair<int32_t, int32_t>;
     void AddToHistory(const RoomKey& key, std::string line);
-    void DropOldest(std::map<RoomKey, Room>::iterator room);
+    // False when that was the room's last line: the room is gone.
+    bool DropOldest(std::map<RoomKey, Room>::iterator room);
 
     StandinStore& m_store;
     StandinChatLimits m_limits;
