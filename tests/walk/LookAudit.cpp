@@ -337,7 +337,11 @@ void ScreenAudit::StartLook(engine::World& world) {
     if (!m_look->Error().empty()) m_findings.push_back("the look check cannot draw offscreen: " + m_look->Error());
 }
 
-void ScreenAudit::EndLook() { m_look.reset(); }
+void ScreenAudit::EndLook() {
+    if (m_look && m_looked > 0)
+        std::printf("look check: %d stop(s) drawn, %d known finding(s) let pass (LookKnownFaults.cpp)\n", m_looked, m_allowed);
+    m_look.reset();
+}
 #else
 void ScreenAudit::StartLook(engine::World&) {}
 void ScreenAudit::EndLook() {}

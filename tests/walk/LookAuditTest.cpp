@@ -21,7 +21,7 @@ TEST(LookAuditRules, ContrastFollowsRelativeLuminance) {
         {{0, 0, 0, 1}, {1, 1, 1, 1}, 21.0f},
         {{1, 1, 1, 1}, {1, 1, 1, 1}, 1.0f},
         {{0.5f, 0.5f, 0.5f, 1}, {1, 1, 1, 1}, 3.98f},  // mid grey on white fails 4.5:1
-        {{49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1}, {0.91f, 0.93f, 0.95f, 1}, 11.9f},
+        {{49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1}, {0.91f, 0.93f, 0.95f, 1}, 11.06f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
@@ -83,7 +83,7 @@ TEST_F(LookAuditScreen, FindsEachFaultOnItsObjectAndNothingOnAGoodLabel) {
     Label("Tiny", &dark, {20, 600, 600, 60}, "Tiny", 14, {0.95f, 0.96f, 0.97f, 1});
     Label("Tagged", &dark, {20, 500, 600, 60}, "1<color=green>+6", 26, {0.95f, 0.96f, 0.97f, 1}).SetSupportRichText(false);
     Label("Named", &dark, {20, 400, 600, 60}, "icon_item_06", 26, {0.95f, 0.96f, 0.97f, 1});
-    Label("Spill", &dark, {20, 300, 60, 60}, "A caption far too long", 26, {0.95f, 0.96f, 0.97f, 1})
+    Label("Spill", &dark, {300, 300, 60, 60}, "A caption far too long", 26, {0.95f, 0.96f, 0.97f, 1})
         .SetHorizontalOverflow(engine::HorizontalWrapKind::Overflow);
     Label("Under", &dark, {650, 700, 300, 60}, "First", 26, {0.95f, 0.96f, 0.97f, 1});
     Label("Over", &dark, {650, 690, 300, 60}, "Second", 26, {0.95f, 0.96f, 0.97f, 1});
