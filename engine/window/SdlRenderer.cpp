@@ -318,7 +318,7 @@ void SdlRenderer::TrimTextTextures() {
     }
 }
 
-void SdlRenderer::DrawText(const DrawCommand& c) {
+std::vector<PlacedSpan> SdlRenderer::PlaceText(const DrawCommand& c) {
     const Rect target = m_viewport.ToDrawable(c.rect);
     TextLayoutRequest request;
     request.runs = &c.runs;
@@ -330,6 +330,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     request.italic = c.fontStyle == FontStyleKind::Italic || c.fontStyle == FontStyleKind::BoldAndItalic;
     const TextLayoutResult layout = LayOutText(*m_fonts, request);
 
+    std::vector<PlacedSpan> out;
     float y = target.y;
     if (IsVertical(c.alignment, 1)) y += (target.height - layout.size.y) / 2;
     else if (IsVertical(c.alignment, 2)) y += target.height - layout.size.y;
@@ -342,16 +343,23 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
         if (IsHorizontal(c.alignment, 1)) x += (target.width - line.width) / 2;
         else if (IsHorizontal(c.alignment, 2)) x += target.width - line.width;
         for (const auto& span : line.spans) {
-            TextTexture* t = TextureOf(span.font, span.text);
-            if (!t) continue;
             const Color color = span.hasColor ? Color{span.color.r, span.color.g, span.color.b, span.color.a * c.color.a} : c.color;
-            SDL_SetTextureColorMod(t->texture, Byte(color.r), Byte(color.g), Byte(color.b));
-            SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
-            const SDL_FRect dst{std::round(x + span.x), std::round(y + (line.height - t->height) / 2), static_cast<float>(t->width),
-                                static_cast<float>(t->height)};
-            SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+            out.push_back({span.text, span.font, color, Rect{x + span.x, y, span.width, line.height}});
         }
         y += line.height;
+    }
+    return out;
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c) {
+    for (const PlacedSpan& span : PlaceText(c)) {
+        TextTexture* t = TextureOf(span.font, span.text);
+        if (!t) continue;
+        SDL_SetTextureColorMod(t->texture, Byte(span.color.r), Byte(span.color.g), Byte(span.color.b));
+        SDL_SetTextureAlphaMod(t->texture, Byte(span.color.a));
+        const SDL_FRect dst{std::round(span.box.x), std::round(span.box.y + (span.box.height - t->height) / 2), static_cast<float>(t->width),
+                            static_cast<float>(t->height)};
+        SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
     }
 }
 

@@ -38,6 +38,14 @@ struct Viewport {
     static Viewport Fit(float screenWidth, float screenHeight, int drawableWidth, int drawableHeight);
 };
 
+// One span of a label as the renderer draws it: `box` is the span's advance across its line's height,
+// in drawable pixels (origin upper left).
+struct PlacedSpan {
+    std::string text;
+    FontKey font;
+    Color color;
+    Rect box;
+};
 
 class SdlRenderer final : public Renderer {
 public:
@@ -49,6 +57,11 @@ public:
     void Render(const DrawList& list) override;
     // Draws `list` and reads it back before showing it.
     FramePixels RenderAndCapture(const DrawList& list);
+
+    // Where the spans of a text command land, as `Render` draws them.
+    std::vector<PlacedSpan> PlaceText(const DrawCommand& c);
+    // The faces labels are drawn with.
+    FontCache& Fonts() { return *m_fonts; }
 
     const Viewport& CurrentViewport() const { return m_viewport; }
     void UpdateViewport();
