@@ -312,8 +312,9 @@ def sprite_names():
     fleet = ["fleet_%d" % b for b in ships]
     npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
     # The enemy ships and weapons of the target window, and the campaign rounds' reward icons.
-    npc_ship_icons = set(ids("bounty_npc", "icon_ship")) | set(ids("campaign_npc", "icon_ship")) | set(ids("raid_npc", "fleet_type"))
-    npc_weapon_icons = set(ids("bounty_npc", "icon_weapon")) | set(ids("campaign_npc", "icon_weapon")) | set(ids("raid_npc", "weapon_type"))
+    # An NPC row's icon numbers list one ship kind or weapon kind per decimal digit (zeros dropped).
+    npc_ship_icons = set(range(1, 10))
+    npc_weapon_icons = set(range(1, 10))
     round_drops = set(ids("campaign", "drop")) | {101}
     heroes = {hero_res_id(i) for i in set(ids("hero_name", "heroId")) | {701, 702, 301012}}
     # A gremlin's picture carries its grade plus one: "gremlin_<main option>_<1 to 7>".
@@ -323,7 +324,8 @@ def sprite_names():
                                            | {r["id"] for r in table_rows("tech_research") if isinstance(r, dict) and r.get("show") == 9})]
     names = {
         "common": grades + sorted(icons) + ["science_01_%04d" % i for i in ships] + BACKGROUND_SPRITES,
-        "common_small": sorted(icons),
+        # The race map's bonus icons are numbered at run time.
+        "common_small": sorted(icons | {"icon_war_%02d" % n for n in range(2, 7)}),
         "effect": ["fx_tube_normal", "fx_tube_adv", "fx_tube_rare"],
         "war": sorted(source_literals(r"thm_[a-z0-9]+") | {"marker_war_arvon", "marker_war_tessal"}),
         "npc_war": ["fleet_%d" % i for i in sorted(npc_ship_icons)] + ["reward_%d_round" % d for d in sorted(round_drops)],
