@@ -6,8 +6,10 @@
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "data/ItemTables.h"
+#include "hero/HeroSceneWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionEmpire.h"
 #include "network/actions/HttpActionInventory.h"
@@ -130,7 +132,36 @@ int BoosterEffectOne::AttributeOf(int boosterKind) {
     }
 }
 
-void BoosterEffectOne::Start() { Wire(this, m_oneButton, &BoosterEffectOne::OnClick_EffectOne); }
+std::optional<engine::Sprite> BoosterEffectOne::IconOf(int attribute) {
+    auto* atlas = ResourceAtlas::Instance();
+    if (!atlas || attribute < 3 || attribute > 6) return std::nullopt;
+    return atlas->GetItem(600 + attribute);
+}
+
+std::string BoosterEffectOne::TimeGradeOf(int boosterKind) {
+    switch (boosterKind) {
+    case 101:
+    case 102: return "grade_04_01";
+    case 105:
+    case 114: return "grade_04_00";
+    default: return {};
+    }
+}
+
+void BoosterEffectOne::SetGrey(bool grey) {
+    m_grey = grey;
+    for (auto* image : {m_timeGrade.Get(), m_background.Get(), m_icon.Get(), m_effectFrame.Get()})
+        if (image) image->SetMaterial(grey ? m_grayScale : nullptr);
+    for (auto* text : {m_itemCount.Get(), m_boosterName.Get(), m_time.Get()})
+        if (text) text->SetColor(grey ? kGrey : kWhiteText);
+}
+
+void BoosterEffectOne::Start() {
+    Wire(this, m_oneButton, &BoosterEffectOne::OnClick_EffectOne);
+    const auto grade = TimeGradeOf(m_boosterKind);
+    auto* atlas = ResourceAtlas::Instance();
+    Hero::widgets::SetSprite(m_timeGrade.Get(), atlas && !grade.empty() ? atlas->GetCommon(grade) : std::nullopt);
+}
 
 void BoosterEffectOne::OnEnable() {
     engine::Ref<BoosterEffectOne> self(this);
@@ -167,19 +198,17 @@ void BoosterEffectOne::SetOne() {
             m_count = static_cast<int>(i);
             SetText(m_boosterName, item.buff_name);
             SetText(m_itemCount, HelperNumber::ToCurreny(held, false));
+            Hero::widgets::SetSprite(m_icon.Get(), IconOf(item.attribute));
             if (auto* button = m_oneButton.Get()) button->SetInteractable(true);
-            m_grey = false;
-            for (auto* text : {m_itemCount.Get(), m_boosterName.Get(), m_time.Get()})
-                if (text) text->SetColor(kWhiteText);
+            SetGrey(false);
             return;
         }
         // Nothing held yet: the first item, greyed, until a later one is found.
         SetText(m_boosterName, m_itemList.front().buff_name);
         SetText(m_itemCount, "0");
+        Hero::widgets::SetSprite(m_icon.Get(), IconOf(m_itemList.front().attribute));
         if (auto* button = m_oneButton.Get()) button->SetInteractable(false);
-        m_grey = true;
-        for (auto* text : {m_itemCount.Get(), m_boosterName.Get(), m_time.Get()})
-            if (text) text->SetColor(kGrey);
+        SetGrey(true);
     }
 }
 

@@ -4,11 +4,15 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+struct Material;
 class Button;
 class GameObject;
 class Image;
@@ -61,12 +65,18 @@ public:
     int m_boosterKind = 0;
     engine::Ref<engine::Button> m_oneButton;
     engine::Ref<engine::Text> m_itemCount, m_boosterName, m_time;
-    engine::Ref<engine::Image> m_icon;
+    engine::Ref<engine::Image> m_icon, m_timeGrade, m_background, m_effectFrame;
+    // The unavailable look's material; the images take it while the row is grey.
+    std::shared_ptr<const engine::Material> m_grayScale;
     std::vector<BoosterEffectItem> m_itemList;
     int m_count = 0;
 
     // The item attribute of the kind, 0 for kinds without booster items.
     static int AttributeOf(int boosterKind);
+    // The inventory icon of a booster attribute (3 to 6 show items 603 to 606); none for others.
+    static std::optional<engine::Sprite> IconOf(int attribute);
+    // The common-atlas time-grade badge of the kind's booster items; empty for other kinds.
+    static std::string TimeGradeOf(int boosterKind);
     void SetItem(int attribute);
     void CheckTime();
     void SetOne();
@@ -81,6 +91,7 @@ protected:
 
 private:
     void Request_Inven_UseItem(const BoosterEffectItem& item);
+    void SetGrey(bool grey);
     bool m_using = false;
     bool m_grey = false;
 };

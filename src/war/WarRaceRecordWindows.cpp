@@ -4,6 +4,7 @@
 #include "war/CampaignUi.h"
 
 #include "chat/ShareTargetWindow.h"
+#include "core/EmpireSideKind.h"
 #include "core/GameController.h"
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
@@ -14,7 +15,9 @@
 #include "network/actions/HttpActionShare.h"
 #include "network/actions/HttpActionWar.h"
 #include "network/actions/HttpActionWarRace.h"
+#include "hero/HeroSceneWidgets.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerImageUtil.h"
 #include "player/PlayerShare.h"
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
@@ -533,12 +536,12 @@ namespace {
 
 std::string SideName(int side) { return side == 1 ? Term("empire") : side == 2 ? Term("union") : std::string(); }
 
-void SetScoreFormat(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Image>& background, const engine::Ref<engine::Text>& symbol,
+void SetScoreFormat(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Image>& background, const engine::Ref<engine::Image>& symbol,
                     int side, int total) {
     SetText(label, Grouped(total));
     if (auto* t = label.Get()) t->SetColor(HelperColor::Make(side == 1 ? "#ff2900" : "#00aeff", 1.0f));
     if (auto* b = background.Get()) b->SetColor(HelperColor::Make(side == 1 ? "#a3311a" : "#1967be", 1.0f));
-    SetText(symbol, side == 1 ? "thm_arvon" : side == 2 ? "thm_tessal" : side == 3 ? "thm_3" : "");
+    Hero::widgets::SetSprite(symbol.Get(), EmpireSideKindUtil::ToSpriteThmOrNull(side), true);
 }
 
 std::pair<int, int> EmpireSideAndHero() {
@@ -575,7 +578,7 @@ void WarRaceResultWindow::SetData(std::shared_ptr<Player::PlayerWarRaceResult::R
     SetText(m_titleLabel, engine::text::Format(Term(data.win ? "msg_war_victory" : "msg_war_defeat"), other));
     SetScoreFormat(m_myScoreLabel, m_myScoreBackground, m_myScoreSymbol, data.ownSide, data.ownTotal);
     SetScoreFormat(m_otherScoreLabel, m_otherScoreBackground, m_otherScoreSymbol, data.otherSide, data.otherTotal);
-    SetText(m_rankIcon, "hero " + std::to_string(data.heroImage));
+    Hero::widgets::SetSprite(m_rankIcon.Get(), Player::PlayerHeroImageUtil::GetSprite(data.heroImage), true);
     SetText(m_rankNumber, engine::text::Format(Term("info_result_rank"), Grouped(m_warResultInfo->ranking)));
     SetText(m_medalNumber, Grouped(m_warResultInfo->medal));
 }

@@ -124,12 +124,16 @@ struct WarRaceMapTileUtil {
 
 class WarRaceMapOne : public engine::Behaviour {
 public:
+    // The bonus arrow's skeleton: the skins "arvon" and "tessal", one looping animation per clock.
+    static constexpr const char* kArrowAddress = "spine/fx_war_buff_arrow";
     engine::Ref<engine::Button> m_btnBattle;
     engine::Ref<engine::Image> m_bgRenderer, m_lightingRenderer;
     engine::Ref<engine::GameObject> m_bgRoot, m_nextRoot, m_warRoot, m_winnerRoot, m_lightingRoot, m_buffRoot, m_elementRoot;
-    engine::Ref<engine::Text> m_winnerLabel, m_buffIcon, m_buffValue, m_elementIcon, m_elementValue;
-    // The six arrows, pointing at 2, 4, ..., 12 o'clock; each shows the skin it plays.
-    std::vector<engine::Ref<engine::Text>> m_buffArrows;
+    // The occupier emblem, the bonus icon and the element icon; each is enabled only with a sprite.
+    engine::Ref<engine::Image> m_winnerRenderer, m_buffRenderer, m_elementRenderer;
+    engine::Ref<engine::Text> m_buffValue, m_elementValue;
+    // The six arrow animations, pointing at 2, 4, ..., 12 o'clock, in the skin of the side they carry.
+    std::vector<engine::Ref<engine::SkeletonGraphic>> m_buffArrows;
     std::optional<Player::PlayerWarRaceTile> m_tile;
     float m_shareFactor = 0.5f;   // the side-1 part of the share background
     float m_lightingAlpha = 0.5f;
@@ -157,6 +161,11 @@ public:
     static std::string GetElementSprite(int id);
     static std::string GetEmpriteSprite(int side);
     static std::string GetBufSprite(int boosterKind);
+    // The sprites of those names from their atlases (common small, war, common small); none for an
+    // empty name.
+    static std::optional<engine::Sprite> ElementSpriteOf(int id);
+    static std::optional<engine::Sprite> EmpireSpriteOf(int side);
+    static std::optional<engine::Sprite> BuffSpriteOf(int boosterKind);
 };
 
 // A decoration of the board that bobs up and down without end.
@@ -460,9 +469,9 @@ public:
     // The victory and defeat titles, each a skeleton on its own frame, and where a title comes in and ends.
     engine::Ref<engine::SkeletonGraphic> m_sgVictory, m_sgDefeat;
     engine::Ref<engine::GameObject> m_resultPositionStart, m_resultPositionEnd;
-    engine::Ref<engine::Text> m_titleLabel, m_myScoreLabel, m_otherScoreLabel, m_myScoreSymbol, m_otherScoreSymbol;
-    engine::Ref<engine::Image> m_myScoreBackground, m_otherScoreBackground;
-    engine::Ref<engine::Text> m_rankIcon, m_rankTitle, m_rankNumber, m_medalTitle, m_medalNumber, m_noticeLabel;
+    engine::Ref<engine::Text> m_titleLabel, m_myScoreLabel, m_otherScoreLabel;
+    engine::Ref<engine::Image> m_myScoreSymbol, m_otherScoreSymbol, m_myScoreBackground, m_otherScoreBackground, m_rankIcon;
+    engine::Ref<engine::Text> m_rankTitle, m_rankNumber, m_medalTitle, m_medalNumber, m_noticeLabel;
     engine::Ref<engine::Button> m_btnOk;
 
     void SetData(std::shared_ptr<Player::PlayerWarRaceResult::Reward> reward) override;

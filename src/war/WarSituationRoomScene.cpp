@@ -10,6 +10,8 @@
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroSceneWidgets.h"
+#include "hero/HeroSingleHolder.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionWar.h"
 #include "network/actions/HttpActionWarCampaign.h"
@@ -76,8 +78,32 @@ void WarBattleReadyWindowView::Awake() {
 }
 
 void WarBattleReadyWindowView::SetSide(int side) {
-    if (auto* emblem = m_sideEmblem.Get()) emblem->gameObject().SetActive(side == 1 || side == 2);
+    auto* emblem = m_sideEmblem.Get();
+    if (!emblem) return;
+    const bool known = side == 1 || side == 2;
+    emblem->gameObject().SetActive(known);
+    if (known) Hero::widgets::SetSprite(emblem, Hero::widgets::Common(side == 1 ? "icon_common_arvon" : "icon_common_tessal"), true);
 }
+
+void WarBattleReadyWindowView::SetHeroImageId(bool my, int imageId) {
+    auto* holder = (my ? m_myHeroSingle : m_enemyHeroSingle).Get();
+    if (!holder) return;
+    holder->Release();
+    if (imageId <= 0) return;
+    holder->Show(imageId, [](Hero::HeroSingle* figure) {
+        if (!figure) return;
+        auto color = figure->GetColor();
+        color.a = 1;
+        figure->SetColor(color);
+    });
+}
+
+void WarBattleReadyWindowView::ReleaseHeroes() {
+    for (auto* holder : {m_myHeroSingle.Get(), m_enemyHeroSingle.Get()})
+        if (holder) holder->Release();
+}
+
+void WarBattleReadyWindowView::OnDisable() { ReleaseHeroes(); }
 
 // ---- window ----
 
@@ -156,7 +182,7 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     if (!self) co_return;
     if (auto* view = m_view.Get()) {
         const auto* my = situation.GetMyCommander();
-        SetText(view->m_myHeroSingle, my && my->imageId > 0 ? "#" + std::to_string(my->imageId) : std::string());
+        view->SetHeroImageId(true, my ? my->imageId : 0);
     }
     co_await engine::Seconds(0.2f);
     if (!self) co_return;
@@ -166,7 +192,7 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     MoveIn(ObjectOf(m_enemyOwn));
     MoveIn(HeroRoot(true));
     MoveIn(HeroRoot(false));
-    if (auto* view = m_view.Get()) SetText(view->m_enemyHeroSingle, enemy && enemy->imageId > 0 ? "#" + std::to_string(enemy->imageId) : std::string());
+    if (auto* view = m_view.Get()) view->SetHeroImageId(false, enemy ? enemy->imageId : 0);
     SetActive(m_enemyFormation, true);
     MoveIn(m_enemyFormation.Get());
     SetActive(m_myFormation, true);
@@ -234,10 +260,7 @@ engine::Routine WarBattleReadyWindow::DoClose(Action completed) {
     co_await engine::Seconds(0.4f);
     if (!self) co_return;
     SetActive(m_vsAni, false);
-    if (auto* view = m_view.Get()) {
-        SetText(view->m_myHeroSingle, std::string());
-        SetText(view->m_enemyHeroSingle, std::string());
-    }
+    if (auto* view = m_view.Get()) view->ReleaseHeroes();
     m_itemIdList.clear();
     while (self && *pending > 0) co_await engine::NextFrame();
     if (!self) co_return;

@@ -4,6 +4,10 @@
 #include "war/SupportEffectWindow.h"
 #include "war/WarSituationRoomScene.h"
 
+#include "hero/HeroSingleHolder.h"
+
+#include "engine/ui/Sprite.h"
+
 #include "core/SceneLoader.h"
 #include "data/TextTables.h"
 #include "fleet/ProduceAllWindow.h"
@@ -73,7 +77,7 @@ WarBattleReadyOwn& BuildOwn(engine::Scene& scene, engine::GameObject& parent, co
         view.m_slotLabel->SetText(std::to_string(i + 1));
         auto& hero = MakeRect(scene, "Hero", &row, {-130, 0, 110, 100});
         view.m_heroRoot = &hero;
-        view.m_hero = &MakeLabel(scene, "Portrait", &hero, {0, 0, 110, 60});
+        view.m_hero = &MakeImage(scene, "Portrait", &hero, {0, 0, 110, 100}, {1, 1, 1, 1});
         view.m_grade = &MakeImage(scene, "Grade", &row, {-80, 35, 30, 30}, {1, 1, 1, 1});
         auto& gauge = MakeImage(scene, "ShipGauge", &row, {60, -40, 240, 14}, {0.3f, 0.9f, 0.5f, 1});
         gauge.SetType(engine::ImageTypeKind::Filled);
@@ -197,12 +201,18 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
     boosterWindow.m_desc = &MakeLabel(scene, "Desc", &bpanel, {0, 240, 900, 50});
     boosterWindow.m_closeButton = MakeButton(scene, "BtnClose", &bpanel, {450, 300, 80, 80}, UIButtonOne::Kind::Close).Button();
     float by = 140;
+    const auto grayScale = std::make_shared<engine::Material>(engine::Material{"grayscale"});
     for (int kind : {101, 102, 105, 114}) {
         auto& row = MakeRect(scene, "BoosterOne", &bpanel, {0, by, 900, 100});
-        row.AddComponent<engine::Image>().SetColor({0.15f, 0.18f, 0.3f, 1});
+        auto& rowBackground = row.AddComponent<engine::Image>();
+        rowBackground.SetColor({0.15f, 0.18f, 0.3f, 1});
         auto& one = row.AddComponent<BoosterEffectOne>();
         one.m_boosterKind = kind;
+        one.m_background = &rowBackground;
+        one.m_grayScale = grayScale;
+        one.m_effectFrame = &MakeImage(scene, "EffectFrame", &row, {-400, 0, 90, 90}, {0.3f, 0.35f, 0.5f, 1});
         one.m_icon = &MakeImage(scene, "Icon", &row, {-400, 0, 80, 80}, {1, 1, 1, 1});
+        one.m_timeGrade = &MakeImage(scene, "TimeGrade", &row, {-350, 30, 40, 40}, {1, 1, 1, 1});
         one.m_boosterName = &MakeLabel(scene, "Name", &row, {-200, 0, 300, 60});
         one.m_itemCount = &MakeLabel(scene, "Count", &row, {30, 0, 120, 60});
         one.m_time = &MakeLabel(scene, "Time", &row, {200, 0, 200, 60});
@@ -236,10 +246,13 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     view.m_sideEmblem = &MakeImage(scene, "SideEmblem", &windowGo, {0, 420, 100, 100}, {1, 1, 1, 1});
     auto& myHero = MakeRect(scene, "MyHero", &windowGo, {-820, 100, 240, 400});
     view.m_myHero = &myHero;
-    view.m_myHeroSingle = &MakeLabel(scene, "Figure", &myHero, {0, 0, 240, 60});
     auto& enemyHero = MakeRect(scene, "EnemyHero", &windowGo, {820, 100, 240, 400});
     view.m_enemyHero = &enemyHero;
-    view.m_enemyHeroSingle = &MakeLabel(scene, "Figure", &enemyHero, {0, 0, 240, 60});
+    for (auto [root, holder] : {std::pair{&myHero, &view.m_myHeroSingle}, std::pair{&enemyHero, &view.m_enemyHeroSingle}}) {
+        auto& single = root->AddComponent<Hero::HeroSingleHolder>();
+        single.SetRoot(&root->transform());
+        *holder = &single;
+    }
 
     AddMover(myHero, UIMover::Direction::Left, 0.3f);
     AddMover(enemyHero, UIMover::Direction::Right, 0.3f);

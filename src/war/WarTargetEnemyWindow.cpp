@@ -3,9 +3,13 @@
 #include "war/WarWidgets.h"
 
 #include "core/HelperColor.h"
+#include "core/PlayerSkillUtil.h"
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "data/HeroSkillTables.h"
+#include "hero/HeroSceneWidgets.h"
+#include "hero/HeroSingleHolder.h"
+#include "player/PlayerImageUtil.h"
 #include "player/PlayerBounty.h"
 #include "player/PlayerCampaignDto.h"
 #include "player/PlayerEmpire.h"
@@ -23,6 +27,8 @@
 namespace Norvik::War {
 
 using namespace Popups::widgets;
+using Hero::widgets::MakeImage;
+using Hero::widgets::SetSprite;
 
 namespace {
 
@@ -33,7 +39,6 @@ const engine::Color kRaidSection = HelperColor::Make("#BA1414", 1.0f);
 const engine::Color kRaidBackground = HelperColor::Make("#BC0707", 1.0f);
 const engine::Color kSection = HelperColor::Make("#454C92", 1.0f);
 constexpr std::size_t kSkillSlots = 2, kWeaponSlots = 4, kShipSlots = 4, kMarks = 5;
-constexpr int kApostleSkill = 900;
 
 } // namespace
 
@@ -142,6 +147,7 @@ void WarTargetEnemyWindow::Awake() {
 
 void WarTargetEnemyWindow::SetInfo(const WarTargetEnemyInfo& info) {
     m_info = info;
+    if (auto* holder = m_heroSingle.Get()) holder->Release();
     UpdateView();
 }
 
@@ -159,26 +165,36 @@ void WarTargetEnemyWindow::UpdateView() {
     WarTargetDifficulty::Draw(view->m_difficults, static_cast<float>(m_info.ShipScale), static_cast<float>(WarTargetDifficulty::PlayerShips()));
     SetText(view->m_memo, engine::ui::EscapeRichText(m_info.Ment));
     SetText(view->m_name, engine::ui::EscapeRichText(m_info.SingleName));
-    SetText(view->m_commander, m_info.SingleImageId > 0 ? "#" + std::to_string(m_info.SingleImageId) : std::string());
     const auto& table = HeroSkillTable::Instance();
     for (std::size_t i = 0; i < view->m_skills.size(); ++i) {
         auto& slot = view->m_skills[i];
         const auto* skill = i < m_info.SkillIds.size() ? table.GetInfoById(m_info.SkillIds[i]) : nullptr;
-        if (auto* go = slot.slot.Get()) go->SetActive(skill != nullptr);
+        std::optional<engine::Sprite> icon;
+        if (skill) icon = SkillIconOf(m_info.SkillIds[i]);
+        SetSprite(slot.skill.Get(), icon, true);
+        if (auto* go = slot.slot.Get()) go->SetActive(icon.has_value());
         if (auto* rarity = slot.rarity.Get()) rarity->SetActive(skill && skill->rarity == 1);
         SetText(slot.name, skill ? skill->name : std::string());
     }
-    auto fill = [](std::vector<engine::Ref<engine::Text>>& slots, const std::vector<int>& ids, const char* format) {
+    auto* atlas = ResourceAtlas::Instance();
+    // A slot shows exactly when its icon found a sprite.
+    auto fill = [](std::vector<engine::Ref<engine::Image>>& slots, const std::vector<int>& ids, auto spriteOf, bool nativeSize) {
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            auto* text = slots[i].Get();
-            if (!text) continue;
-            const bool on = i < ids.size() && ids[i] > 0;
-            text->gameObject().SetActive(on);
-            if (on) text->SetText(engine::text::Format(format, ids[i]));
+            auto* icon = slots[i].Get();
+            if (!icon) continue;
+            const auto sprite = i < ids.size() ? spriteOf(ids[i]) : std::nullopt;
+            SetSprite(icon, sprite, nativeSize);
+            icon->gameObject().SetActive(sprite.has_value());
         }
     };
-    fill(view->m_weapons, m_info.WeaponImageIds, "icon_stat_12{0}");
-    fill(view->m_ships, m_info.ShipImageIds, "fleet_{0}");
+    fill(view->m_weapons, m_info.WeaponImageIds,
+         [atlas](int id) { return atlas ? atlas->GetCommon(engine::text::Format("icon_stat_12{0}", id)) : std::nullopt; }, true);
+    fill(view->m_ships, m_info.ShipImageIds,
+         [atlas](int id) { return atlas ? atlas->GetNpcWar(engine::text::Format("fleet_{0}", id)) : std::nullopt; }, false);
+    if (auto* holder = m_heroSingle.Get())
+        holder->Show(m_info.SingleImageId, [](Hero::HeroSingle* figure) {
+            if (figure) figure->SetInteractable(true);
+        });
     const bool raid = SceneLoader::IsActiveScene(SceneKind::WarRaid);
     for (auto& back : view->m_sectionBackgrounds)
         if (auto* image = back.Get()) image->SetColor(raid ? kRaidSection : kSection);
@@ -202,6 +218,7 @@ void WarTargetEnemyWindow::Close(Action completed, bool ani) {
             auto pending = std::move(me->m_selectedOnClicked);
             me->m_selectedOnClicked = nullptr;
             if (pending) pending();
+            if (auto* holder = me->m_heroSingle.Get()) holder->Release();
         },
         ani);
 }
@@ -221,7 +238,7 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
     auto& view = root.AddComponent<WarTargetEnemyWindowView>();
     view.m_background = &background;
     view.m_name = &MakeLabel(scene, "Name", &panel, {-400, 380, 600, 70});
-    view.m_commander = &MakeLabel(scene, "Commander", &panel, {-400, 60, 500, 500});
+    view.m_heroSingleRect = &MakeRect(scene, "HeroSingleRect", &panel, {-400, 60, 500, 500});
     const float sectionY[] = {380, 200, 0, -220};
     for (int i = 0; i < 4; ++i) {
         auto& section = MakeRect(scene, "Section", &panel, {350, sectionY[i], 700, 160});
@@ -246,13 +263,16 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
         slot.SetActive(false);
         view.m_skills.push_back(skill);
     }
-    for (std::size_t i = 0; i < kWeaponSlots; ++i) view.m_weapons.emplace_back(&MakeLabel(scene, "Weapon", &panel, {110.0f + 160 * i, -240, 150, 50}));
-    for (std::size_t i = 0; i < kShipSlots; ++i) view.m_ships.emplace_back(&MakeLabel(scene, "Ship", &panel, {110.0f + 160 * i, -300, 150, 50}));
+    for (std::size_t i = 0; i < kWeaponSlots; ++i) view.m_weapons.emplace_back(&MakeImage(scene, "Weapon", &panel, {110.0f + 160 * i, -240, 96, 96}));
+    for (std::size_t i = 0; i < kShipSlots; ++i) view.m_ships.emplace_back(&MakeImage(scene, "Ship", &panel, {110.0f + 160 * i, -330, 150, 80}));
     auto& battle = MakeButton(scene, "BtnBattle", &panel, {350, -390, 340, 100});
     view.m_battleLabel = battle.Label();
     auto& window = root.AddComponent<WarTargetEnemyWindow>();
     window.m_view = &view;
     window.m_btnBattle = battle.Button();
+    auto& holder = root.AddComponent<Hero::HeroSingleHolder>();
+    holder.SetRoot(&view.m_heroSingleRect->transform());
+    window.m_heroSingle = &holder;
     return window;
 }
 
@@ -298,8 +318,9 @@ void WarTargetEnemyOne::SetInfo(const WarTargetEnemyOneInfo& info) {
     Info = info;
     SetEnemy(static_cast<float>(info.ShipScale), static_cast<float>(WarTargetDifficulty::PlayerShips()));
     SetEnemyName(info.NpcName);
-    SetText(m_portrait, info.SingleImageId > 0 ? "#" + std::to_string(info.SingleImageId) : std::string());
-    if (auto* portrait = m_portrait.Get()) portrait->gameObject().SetActive(info.SingleImageId > 0);
+    const auto portrait = info.SingleImageId > 0 ? Player::PlayerHeroImageUtil::GetSprite(info.SingleImageId) : std::nullopt;
+    SetSprite(m_portrait.Get(), portrait);
+    if (auto* image = m_portrait.Get()) image->gameObject().SetActive(portrait.has_value());
 }
 
 void WarTargetEnemyOne::SetEnemy(float enemy, float player) { WarTargetDifficulty::Draw(m_difficults, enemy, player); }
@@ -343,7 +364,7 @@ WarTargetEnemyOne& WarTargetEnemyOne::Build(engine::Scene& scene, engine::GameOb
     one.m_btnClick = &go.AddComponent<engine::Button>();
     auto& background = MakeRect(scene, "Background", &go, {0, 0, r.width, r.height});
     one.m_backgroundRoot = &background;
-    one.m_portrait = &MakeLabel(scene, "Portrait", &go, {0, 40, r.width - 20, 60});
+    one.m_portrait = &MakeImage(scene, "Portrait", &go, {0, 40, r.width - 40, r.width - 40});
     one.m_name = &MakeLabel(scene, "Name", &go, {0, -r.height / 2 + 40, r.width - 20, 50});
     for (std::size_t i = 0; i < kMarks; ++i)
         one.m_difficults.emplace_back(&MakeRect(scene, "Difficult", &go, {-80.0f + 40 * i, -r.height / 2 + 90, 32, 32}).AddComponent<engine::Image>());

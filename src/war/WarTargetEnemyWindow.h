@@ -24,6 +24,10 @@ class Scene;
 class Text;
 } // namespace engine
 
+namespace Norvik::Hero {
+class HeroSingleHolder;
+}
+
 namespace Norvik::War {
 
 struct WarTargetEnemyInfo {
@@ -63,9 +67,12 @@ public:
     engine::Ref<engine::Image> m_background;
     std::vector<engine::Ref<engine::Image>> m_sectionBackgrounds;
     std::vector<engine::Ref<engine::Text>> m_sectionTitles;
-    engine::Ref<engine::Text> m_name, m_memo, m_battleLabel, m_commander;
+    engine::Ref<engine::Text> m_name, m_memo, m_battleLabel;
+    // The box the commander figure stands in.
+    engine::Ref<engine::GameObject> m_heroSingleRect;
     std::vector<Skill> m_skills;
-    std::vector<engine::Ref<engine::Text>> m_weapons, m_ships;
+    // The weapon and ship icons; each slot is the icon's own object.
+    std::vector<engine::Ref<engine::Image>> m_weapons, m_ships;
     std::vector<engine::Ref<engine::Image>> m_difficults;
 
 protected:
@@ -80,6 +87,8 @@ public:
     engine::Ref<WarTargetEnemyWindowView> m_view;
     engine::Ref<engine::Button> m_btnBattle;
     engine::Ref<engine::Behaviour> m_scene;
+    // The pooled commander figure, from the figure's arrival until the close or the next record.
+    engine::Ref<Hero::HeroSingleHolder> m_heroSingle;
     std::function<void()> OnBattle, OnClose;
 
     void SetInfo(const WarTargetEnemyInfo& info);
@@ -114,7 +123,8 @@ struct WarTargetEnemyOneInfo {
 
 class WarTargetEnemyOne : public engine::Behaviour {
 public:
-    engine::Ref<engine::Text> m_name, m_portrait, m_contributionTitle, m_contributionScore;
+    engine::Ref<engine::Text> m_name, m_contributionTitle, m_contributionScore;
+    engine::Ref<engine::Image> m_portrait;
     engine::Ref<engine::GameObject> m_selected, m_contributionRoot, m_backgroundRoot;
     engine::Ref<engine::Button> m_btnClick;
     std::vector<engine::Ref<engine::Image>> m_difficults;

@@ -93,12 +93,14 @@ TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
     EXPECT_TRUE(Shown(Cell(0).m_warRoot));
     EXPECT_FALSE(Shown(Cell(0).m_lightingRoot));
     EXPECT_EQ(TextOf(Cell(0).m_elementValue), "10%");
-    EXPECT_EQ(TextOf(Cell(0).m_elementIcon), "icon_item_06");
+    EXPECT_EQ(SpriteOf(Cell(0).m_elementRenderer), "icon_item_06");
+    EXPECT_EQ(SpriteOf(Cell(0).m_buffRenderer), "") << "a tile in battle grants no bonus yet";
     EXPECT_FLOAT_EQ(Cell(0).m_shareFactor, 0.0f) << "score 0 against 120";
     EXPECT_FALSE(Interactable(Cell(1).m_btnBattle));
     EXPECT_TRUE(Shown(Cell(1).m_winnerRoot));
     EXPECT_TRUE(Shown(Cell(1).m_buffRoot));
-    EXPECT_EQ(TextOf(Cell(1).m_winnerLabel), "marker_war_tessal");
+    EXPECT_EQ(SpriteOf(Cell(1).m_winnerRenderer), "marker_war_tessal");
+    EXPECT_TRUE(Cell(1).m_winnerRenderer->enabled());
     EXPECT_FLOAT_EQ(Cell(1).m_shareFactor, 0.0f) << "held by side 2";
     EXPECT_TRUE(Shown(Cell(3).m_nextRoot));
     EXPECT_FALSE(Interactable(Cell(3).m_btnBattle));
@@ -117,6 +119,9 @@ TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
     using Arrows = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(Cell(1).ShownArrows(), (Arrows{{12, "arvon"}}));
     EXPECT_EQ(Cell(10).ShownArrows(), (Arrows{{6, "tessal"}}));
+    // Each arrow loops the animation of its clock.
+    EXPECT_EQ(Cell(1).m_buffArrows[5]->AnimationName(), "12");
+    EXPECT_TRUE(Cell(1).m_buffArrows[5]->loop);
     int arrows = 0;
     for (auto& cell : Map().m_oneArray) arrows += static_cast<int>(cell->ShownArrows().size());
     EXPECT_EQ(arrows, 2);

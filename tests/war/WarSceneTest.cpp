@@ -14,11 +14,14 @@
 #include "core/FakeScene.h"
 #include "core/GameController.h"
 #include "core/HelperColor.h"
+#include "core/ResourceAtlas.h"
+#include "core/ResourceSingle.h"
 #include "core/SceneLoader.h"
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroSingleHolder.h"
 #include "lobby/MainMenu.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerBounty.h"
@@ -298,6 +301,20 @@ TEST_F(WarSceneTest, TheTargetWindowShowsTheOpponentAndStartsOnlyFromItsBattleBu
     EXPECT_EQ(view.m_sectionTitles[0]->text(), T("info_enemy_info"));
     // The ready preset holds 12 ships; the corsair's strength is 2.
     EXPECT_EQ(window.ShownMarks(), 1);
+    // Weapons and ships are drawn from their atlases, the skills by their icons, never as names.
+    const auto& shown = window.GetInfo();
+    ASSERT_FALSE(shown.WeaponImageIds.empty());
+    ASSERT_FALSE(shown.ShipImageIds.empty());
+    ASSERT_NE(view.m_weapons[0]->sprite(), nullptr);
+    EXPECT_EQ(view.m_weapons[0]->sprite()->name, engine::text::Format("icon_stat_12{0}", shown.WeaponImageIds[0]));
+    ASSERT_NE(view.m_ships[0]->sprite(), nullptr);
+    EXPECT_EQ(view.m_ships[0]->sprite()->name, engine::text::Format("fleet_{0}", shown.ShipImageIds[0]));
+    EXPECT_FALSE(view.m_weapons.back()->gameObject().activeSelf()) << "a slot without an id shows nothing";
+    ASSERT_NE(view.m_skills[0].skill->sprite(), nullptr);
+    EXPECT_EQ(view.m_skills[0].skill->sprite()->name, "skill_01");
+    // The commander stands in the figure box as a pooled figure.
+    ASSERT_TRUE(Pump([&] { return window.m_heroSingle->Figure() != nullptr; })) << "no commander figure";
+    EXPECT_EQ(window.m_heroSingle->Figure()->GetId(), 851);
     // Against the same 12 ships.
     for (auto [scale, marks] : {std::pair{8, 1}, {10, 2}, {13, 3}, {15, 4}, {16, 5}}) {
         auto info = window.GetInfo();
@@ -342,7 +359,9 @@ TEST_F(WarSceneTest, BountyCardsComeFromTheRecordsTargetsAndAMissingTargetIsEmpt
     EXPECT_EQ(card.m_contributionTitle->text(), T("popup_info_booster_contribution"));
     card.SetInfo(infos[0]);
     EXPECT_EQ(card.GetEnemyName(), "Dread Corsair");
-    EXPECT_EQ(card.m_portrait->text(), "#851");
+    // The corsair's image 851 is a computer-run commander: its portrait comes from the NPC atlas.
+    ASSERT_NE(card.m_portrait->sprite(), nullptr);
+    EXPECT_EQ(card.m_portrait->sprite()->name, "npc_851");
     EXPECT_EQ(std::count_if(card.m_difficults.begin(), card.m_difficults.end(), [](auto& m) { return m->enabled(); }), 1);
     card.ContributionScore(10, 40);
     EXPECT_EQ(card.m_contributionScore->text(), "10~40");
@@ -353,6 +372,46 @@ TEST_F(WarSceneTest, BountyCardsComeFromTheRecordsTargetsAndAMissingTargetIsEmpt
     card.SetInfo(infos[1]);
     EXPECT_FALSE(card.m_portrait->gameObject().activeSelf());
     EXPECT_EQ(card.GetEnemyName(), "");
+}
+
+// Every picture the war screens ask for by a fixed name is in the sample pack, so none of them falls
+// back to an empty picture.
+TEST_F(WarSceneTest, TheSamplePackHoldsEveryNamedWarPicture) {
+    SignIn();
+    auto* atlas = Norvik::ResourceAtlas::Instance();
+    ASSERT_NE(atlas, nullptr);
+    using Getter = std::optional<engine::Sprite> (Norvik::ResourceAtlas::*)(const std::string&) const;
+    const struct {
+        Getter get;
+        const char* name;
+    } sprites[] = {
+        {&Norvik::ResourceAtlas::GetCommon, "icon_common_arvon"},  {&Norvik::ResourceAtlas::GetCommon, "icon_common_tessal"},
+        {&Norvik::ResourceAtlas::GetCommon, "icon_arrow_up"},      {&Norvik::ResourceAtlas::GetCommon, "icon_arrow_down"},
+        {&Norvik::ResourceAtlas::GetCommon, "grade_04_00"},        {&Norvik::ResourceAtlas::GetCommon, "grade_04_01"},
+        {&Norvik::ResourceAtlas::GetCommon, "icon_stat_121"},     {&Norvik::ResourceAtlas::GetCommonSmall, "icon_item_06"},
+        {&Norvik::ResourceAtlas::GetCommonSmall, "icon_item_08"},  {&Norvik::ResourceAtlas::GetCommonSmall, "icon_war_02"},
+        {&Norvik::ResourceAtlas::GetCommonSmall, "icon_war_06"},   {&Norvik::ResourceAtlas::GetWar, "marker_war_arvon"},
+        {&Norvik::ResourceAtlas::GetWar, "marker_war_tessal"},     {&Norvik::ResourceAtlas::GetWar, "thm_arvon"},
+        {&Norvik::ResourceAtlas::GetWar, "thm_tessal"},            {&Norvik::ResourceAtlas::GetNpcWar, "reward_101_round"},
+        {&Norvik::ResourceAtlas::GetNpcWar, "fleet_3"},           {&Norvik::ResourceAtlas::GetNpcHero, "npc_851"},
+        {&Norvik::ResourceAtlas::GetItem, "item_0603"},            {&Norvik::ResourceAtlas::GetItem, "item_0606"},
+    };
+    for (const auto& c : sprites) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE((atlas->*c.get)(c.name).has_value());
+    }
+    // The single pictures loaded by address: the first chapter's (the fallback) and the sample bosses'.
+    for (const char* address : {"img/img_chapter_01", "npc/npc_801", "npc/npc_851", "npc/npc_901"}) {
+        SCOPED_TRACE(address);
+        bool done = false;
+        const engine::Sprite* got = nullptr;
+        Norvik::ResourceSingle::Instance().LoadAsync(Norvik::GameController::Instance(), address, [&](const engine::Sprite* sprite) {
+            done = true;
+            got = sprite;
+        });
+        ASSERT_TRUE(Pump([&] { return done; }));
+        EXPECT_NE(got, nullptr);
+    }
 }
 
 // ---- ready room ----
@@ -373,6 +432,12 @@ TEST_F(WarSceneTest, TheReadyRoomShowsBothSidesAndStartsTheCampaignBattle) {
     EXPECT_TRUE(my.m_oneArray[0]->m_view->m_heroRoot->activeSelf());
     // Hero image ids of 10000 or less draw the enemy commander (the corsair's 851).
     EXPECT_EQ(my.m_oneArray[0]->ShownImageId(), 851);
+    ASSERT_NE(my.m_oneArray[0]->m_view->m_hero->sprite(), nullptr) << "the row draws the commander's portrait";
+    EXPECT_EQ(my.m_oneArray[0]->m_view->m_hero->sprite()->name, "npc_851");
+    const int side = Norvik::Player::PlayerEmpire::Instance()->GetInfo()->side;
+    ASSERT_TRUE(side == 1 || side == 2);
+    ASSERT_NE(view.m_sideEmblem->sprite(), nullptr);
+    EXPECT_EQ(view.m_sideEmblem->sprite()->name, side == 1 ? "icon_common_arvon" : "icon_common_tessal");
     EXPECT_FLOAT_EQ(my.m_oneArray[0]->ShipGaugeFill(), 12.0f / 20.0f);
     EXPECT_FALSE(my.m_oneArray[1]->m_view->m_heroRoot->activeSelf());
     auto& enemy = *Ready().m_enemyOwn.Get();
