@@ -344,6 +344,7 @@ TEST_F(WarRaceSceneTest, RevengeGoesToTheReadyRoom) {
 // a granted attack leaves the scene.
 TEST_F(WarRaceSceneTest, DirectAttackNeedsAReadyPresetAndAGrantedBattle) {
     using Norvik::Player::PlayerFleetPreset;
+    EnterRace();
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -360,17 +361,20 @@ TEST_F(WarRaceSceneTest, DirectAttackNeedsAReadyPresetAndAGrantedBattle) {
          Term("toast_fleet_no_hero"), false},
         {"refused by the server", [&] { server->Service().RefuseNext("War_BattleEnemy", 1004); }, Status(1004), true},
     };
-    EnterRace();
     auto& window = *Scene()->m_battleRecordWindow.Get();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto presetBefore = PlayerFleetPreset::Instance().GetInfoOrNullById(0)->list;
-        const int asked = CountMethod("mutation War_BattleEnemy 100");
+        auto attacks = [&] {
+            const auto methods = GraphQLMethods();
+            return std::count_if(methods.begin(), methods.end(), [](const std::string& m) { return m.starts_with("mutation War_BattleEnemy "); });
+        };
+        const auto asked = attacks();
         c.arrange();
         window.Request_War_BattleEnemy(601);
         EXPECT_TRUE(Toasted(c.toast));
         World().Step(5);
-        EXPECT_EQ(CountMethod("mutation War_BattleEnemy 100") - asked, c.asks ? 1 : 0);
+        EXPECT_EQ(attacks() - asked, c.asks ? 1 : 0);
         EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(SceneKind::WarRace));
         presetSlot(0);
         PlayerFleetPreset::Instance().GetInfoOrNullById(0)->list = presetBefore;

@@ -781,10 +781,14 @@ TEST_F(WarSceneTest, TheQuotedFillRunsOnlyWhenTheEmpireCanPay) {
         SCOPED_TRACE(c.name);
         setGold(c.gold);
         if (c.refuseQuote) server->Service().RefuseNext("PresetCost_CreateShipToMax", c.refuseQuote);
-        const int quotes = CountMethod("query PresetCost_CreateShipToMax 100");
+        auto asked = [&](const char* call) {
+            const auto methods = GraphQLMethods();
+            return std::count_if(methods.begin(), methods.end(), [&](const std::string& m) { return m.starts_with(call); });
+        };
+        const auto quotes = asked("query PresetCost_CreateShipToMax ");
         const int fills = CountMethod("mutation Preset_CreateShipToMax 100");
         Ready().Request_FleetPreset_GetMaxCreatingResources(0);
-        ASSERT_TRUE(Pump([&] { return CountMethod("query PresetCost_CreateShipToMax 100") == quotes + 1; }));
+        ASSERT_TRUE(Pump([&] { return asked("query PresetCost_CreateShipToMax ") == quotes + 1; }));
         EXPECT_TRUE(toastEndingWith(c.toastTail));
         World().Step(5);
         EXPECT_EQ(CountMethod("mutation Preset_CreateShipToMax 100") - fills, c.fills);
