@@ -6,9 +6,11 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,14 +30,26 @@ class BoosterEffectWindow;
 class SupportEffectOne : public engine::Behaviour {
 public:
     int m_boosterKind = 0;
-    engine::Ref<engine::Text> m_title, m_boostCur, m_fight, m_booster;
+    engine::Ref<engine::Text> m_title, m_boostCur;
 
-    void SetUp();
+    // Writes the title and the total; returns (fight part, booster part).
+    std::pair<int, int> SetUp();
+};
+
+// One part of a row's bonus, coloured by where it comes from.
+class SupportEffectStatusOne : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> m_BackGround;
+    engine::Ref<engine::Text> m_Effect;
+
+    void SetInfo(int value, bool isBooster);
 };
 
 class SupportEffectWindow : public BaseWindow {
 public:
     std::vector<engine::Ref<SupportEffectOne>> m_oneArray;
+    // Per row, its fight and its booster line; a row may have neither.
+    std::vector<engine::Ref<SupportEffectStatusOne>> m_oneBaseArray, m_oneBoosterArray;
     engine::Ref<engine::Text> m_title, m_desc;
     engine::Ref<engine::Button> m_boosterButton, m_revengeButton, m_closeButton;
     engine::Ref<RevengeEffectWindow> m_revengeWindow;
@@ -81,6 +95,15 @@ public:
     void CheckTime();
     void SetOne();
     void OnClick_EffectOne();
+    // The row's confirm without its tap sound; nothing in the ready room calls
+    // it.
+    void OnClick_Apply(int boosterKind);
+    // Grants a booster directly; nothing in the ready room calls it.
+    void Request_Empire_AddBuff(int buffType, int ratio, std::int64_t addTime);
+    // The time-grade picture of a booster's length in hours (2, 12, 168); empty
+    // for other lengths.
+    static std::string TimeGradeSprite(int hours);
+    void TimeGrade(int hours);
     bool IsUsing() const { return m_using; }
     bool IsGrey() const { return m_grey; }
 

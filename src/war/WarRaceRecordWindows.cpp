@@ -17,6 +17,7 @@
 #include "network/actions/HttpActionWarRace.h"
 #include "hero/HeroSceneWidgets.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerFleetPreset.h"
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerShare.h"
 #include "player/PlayerWarSituation.h"
@@ -295,6 +296,39 @@ void WarRaceBattleRecordWindow::Revenge(WarRaceBattleRecordRow& row) {
     dialog->Show(BoxButton::OK);
 }
 
+void WarRaceBattleRecordWindow::Request_War_BattleEnemy(std::int64_t enemyId) {
+    const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+    const auto preset = empire ? Player::PlayerFleetPreset::Instance().GetInfoOrNullById(empire->preset_slot) : nullptr;
+    if (!preset) {
+        ToastMessageBox::PutFailed(Term("toast_cannot_battle"));
+        return;
+    }
+    if (const auto [ready, message] = Player::PlayerFleetPresetUtil::CheckErrorBatteReadyWithFleets(preset->GetFleets()); !ready) {
+        ToastMessageBox::PutFailed(message);
+        return;
+    }
+    if (m_pending) return;
+    m_pending = true;
+    engine::Ref<WarRaceBattleRecordWindow> self(this);
+    std::make_shared<Network::HttpAction_WarBattle_Enemy>(self, enemyId, kBattleEnemyTile)
+        ->OnCompleted(
+            [self](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                if (!me) return;
+                me->m_pending = false;
+                if (auto* scene = me->m_warRace.Get(); scene && GameController::Instance())
+                    GameController::Instance()->ChangeSceneAsync(*scene, SceneKind::WarBattle);
+            },
+            [self](Status status) {
+                if (auto* me = self.Get()) me->m_pending = false;
+                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
+            },
+            [self](int64_t) {
+                if (auto* me = self.Get()) me->m_pending = false;
+            })
+        ->RequestAsync();
+}
+
 engine::Routine WarRaceBattleRecordWindow::DoStartRevenge(std::int64_t enemyEID) {
     engine::Ref<WarRaceBattleRecordWindow> self(this);
     co_await engine::NextFrame();
@@ -399,7 +433,7 @@ void WarRaceRecordWindow::Open() {
                 if (!me) return;
                 me->m_pending = false;
                 auto& race = PlayerWarRace::Instance();
-                me->SetRankList(race.RankList(), &race.MyRank());
+                me->SetRankList(race.RankList(), race.MyRank());
                 me->SetRecordList(race.RecordList());
                 me->Show({}, true);
             },

@@ -4,6 +4,7 @@
 #include "war/MedalExchangeWindow.h"
 #include "war/WarRaceEnemyOne.h"
 #include "war/WarTargetEnemyWindow.h"
+#include "war/WarTextFit.h"
 
 #include "core/BackButtonStack.h"
 #include "core/GameController.h"
@@ -129,7 +130,7 @@ void WarRaceInfoView::SetScore(float round, float arvonScore, float tessalScore,
         if (auto* rt = marker ? marker->rectTransform() : nullptr) rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
 }
 
-void WarRaceInfoView::RemainTimeDesc(const std::string& text) { SetText(m_timerLabel, text); }
+void WarRaceInfoView::RemainTimeDesc(const std::string& text) { SetTextFitted(m_timerLabel.Get(), text, 10); }
 
 void WarRaceInfoView::FillAmountTimer(float fraction) {
     m_timerValue = std::clamp(fraction, 0.0f, 1.0f);
@@ -207,6 +208,10 @@ void WarRaceInfo::UpdateInfoSchedule(const std::shared_ptr<PlayerWarRace::InfoSc
     Player::PlayerWarRaceScheduleDto dto(schedule);
     view->RemainTimeDesc(dto.GetLeftTimeDesc());
     view->FillAmountTimer(dto.GetLeftTimeFactor());
+}
+
+void WarRaceInfo::SetRoundAndScore(float round, float arvonScore, float tessalScore, float myScore) {
+    if (auto* view = m_view.Get()) view->SetScore(round, arvonScore, tessalScore, myScore);
 }
 
 void WarRaceInfo::UpdateInfoElement(const std::shared_ptr<PlayerWarRace::InfoElement>& element) {
@@ -1112,7 +1117,7 @@ void WarRaceScene::Register() {
 }
 
 void WarRaceScene::Start() {
-    if (auto* label = m_ceasefireLabel.Get()) label->SetText(Term("popup_info_skystone_prepare"));
+    SetTextFitted(m_ceasefireLabel.Get(), Term("popup_info_skystone_prepare"), 10);
     StartRoutine(DoStart());
 }
 

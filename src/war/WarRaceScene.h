@@ -79,6 +79,8 @@ public:
     void SetGlow(int side);
     void UpdateInfoSchedule(const std::shared_ptr<Player::PlayerWarRaceInfoSchedule>& schedule);
     void UpdateInfoElement(const std::shared_ptr<Player::PlayerWarRaceInfoElement>& element);
+    // Forwards to the view's score panel; nothing in the scene calls it.
+    void SetRoundAndScore(float round, float arvonScore, float tessalScore, float myScore);
     void OnClick_Ranking();
     void OnClick_Record();
     void OnClick_Medal();
@@ -341,6 +343,10 @@ public:
     void Share(WarRaceBattleRecordRow& row);
     void Replay(WarRaceBattleRecordRow& row);
     void Revenge(WarRaceBattleRecordRow& row);
+    // A direct attack on an enemy empire from the current preset; nothing on
+    // this screen offers it.
+    void Request_War_BattleEnemy(std::int64_t enemyId);
+    static constexpr int kBattleEnemyTile = 11;
 
 protected:
     void Start() override;
@@ -539,6 +545,8 @@ public:
     void DefeatBuffVisible();
     static std::string GetStringByBuffType(const Player::PlayerWarRaceInfoSideBuff& buff);
     WarRaceMapWindow* getMap() const { return m_mapWindow.Get(); }
+    WarRaceMedal* GetMedal() const { return m_warRaceMedal.Get(); }
+    WarRaceRecordWindow* GetRecord() const { return m_recordWindow.Get(); }
     WarRaceResultWindow* GetResult() const { return m_resultWindow.Get(); }
     WarRaceDescWindow* GetDesc() const { return m_descWindow.Get(); }
     bool IsShown() const { return m_shown; }

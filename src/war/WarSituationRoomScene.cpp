@@ -13,11 +13,13 @@
 #include "hero/HeroSceneWidgets.h"
 #include "hero/HeroSingleHolder.h"
 #include "network/HttpStatusCode.h"
+#include "network/actions/HttpActionFleetPreset.h"
 #include "network/actions/HttpActionWar.h"
 #include "network/actions/HttpActionWarCampaign.h"
 #include "network/actions/HttpActionWarRaid.h"
 #include "player/PlayerEmpireBuff.h"
 #include "player/PlayerFleet.h"
+#include "player/PlayerResponse.h"
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIMover.h"
@@ -445,6 +447,33 @@ void WarBattleReadyWindow::OnClick_Ship() {
         [self] {
             if (auto* me = self.Get()) me->m_supplying = false;
         });
+}
+
+void WarBattleReadyWindow::Request_FleetPreset_GetMaxCreatingResources(int slot) {
+    engine::Ref<WarBattleReadyWindow> self(this);
+    std::make_shared<Network::HttpAction_FleetPreset_Cost_CreateShipToMax>(self, slot)
+        ->OnCompleted(
+            [self, slot](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                if (!me) return;
+                const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+                std::string shortfall;
+                if (empire &&
+                    Player::PlayerResponse::TryPassResources(Player::PlayerResponse::Instance().presetResourceShipMax, *empire, shortfall))
+                    me->Request_FleetPreset_CreateShipToMax(slot);
+                else
+                    ToastMessageBox::PutFailed(shortfall);
+            },
+            [](Network::HttpStatusCode status) { ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status)); })
+        ->RequestAsync();
+}
+
+void WarBattleReadyWindow::Request_FleetPreset_CreateShipToMax(int slot) {
+    engine::Ref<WarBattleReadyWindow> self(this);
+    std::make_shared<Network::HttpAction_FleetPreset_CreateShipToMax>(self, slot)
+        ->OnCompleted([](const Network::HttpResponse&) { ToastMessageBox::Put(Term("popup_msg_slot_max_preset"), 0); },
+                      [](Network::HttpStatusCode status) { ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status)); })
+        ->RequestAsync();
 }
 
 void WarBattleReadyWindow::RefreshShips() {

@@ -90,6 +90,10 @@ public:
     void OnClick_Ship();
     void FormationChange(int presetSlotIndex);
     void Request_WarBattle_ChangePreset(int slot, std::function<void(bool)> callback);
+    // Quotes filling a preset's fleets and fills them when the empire can pay;
+    // no control here offers it.
+    void Request_FleetPreset_GetMaxCreatingResources(int slot);
+    void Request_FleetPreset_CreateShipToMax(int slot);
 
     std::vector<std::int64_t>& ItemIdList() { return m_itemIdList; }
     WarBattleReadyWindowView* GetView() const { return m_view.Get(); }

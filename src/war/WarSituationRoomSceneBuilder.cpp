@@ -151,8 +151,18 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
         one.m_boosterKind = kind;
         one.m_title = &MakeLabel(scene, "Title", &row, {-300, 0, 280, 60});
         one.m_boostCur = &MakeLabel(scene, "Total", &row, {-40, 0, 160, 60});
-        one.m_fight = &MakeLabel(scene, "Fight", &row, {160, 0, 160, 60});
-        one.m_booster = &MakeLabel(scene, "Booster", &row, {340, 0, 160, 60});
+        // Every kind but the experience one has a fight part; only the kinds
+        // with booster items a booster part.
+        auto status = [&](const char* name, float x, bool has) -> SupportEffectStatusOne* {
+            if (!has) return nullptr;
+            auto& go = MakeRect(scene, name, &row, {x, 0, 160, 60});
+            auto& line = go.AddComponent<SupportEffectStatusOne>();
+            line.m_BackGround = &go.AddComponent<engine::Image>();
+            line.m_Effect = &MakeLabel(scene, "Effect", &go, {0, 0, 150, 56});
+            return &line;
+        };
+        window.m_oneBaseArray.emplace_back(status("Fight", 160, kind != 114));
+        window.m_oneBoosterArray.emplace_back(status("Booster", 340, BoosterEffectOne::AttributeOf(kind) != 0));
         window.m_oneArray.emplace_back(&one);
         y -= 90;
     }

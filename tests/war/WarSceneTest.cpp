@@ -621,6 +621,73 @@ TEST_F(WarSceneTest, TheBoosterWindowUsesTheFirstHeldItemOfEachKind) {
     EXPECT_EQ(Args("Inventory_UseItem"), (std::vector<std::string>{"ItemID=142", "ItemCnt=1"}));
 }
 
+// Each row writes its fight part and its booster part only into the lines it
+// has, in their own colours.
+TEST_F(WarSceneTest, TheSupportRowsColourTheirFightAndBoosterLines) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForBounty(8001));
+    Norvik::Player::ResponseWarPreview::Buff buff;
+    buff.attack = 7;
+    buff.aim = 3;
+    PlayerWarSituation::Instance().SetBuff(buff);
+    ASSERT_TRUE(engine::testing::Click(*View().m_btnEffect.Get()));
+    auto& support = *Ready().m_supportEffectPopUp.Get();
+    ASSERT_TRUE(Pump([&] { return support.IsShow(); }));
+    const auto colour = [](const char* hex) { return Norvik::HelperColor::Make(hex, 1.0f); };
+    struct Case {
+        int kind;
+        const char* fight;     // nullptr: the row has no fight line
+        const char* booster;   // nullptr: the row has no booster line
+    } cases[] = {{101, "+7%", "+0%"}, {103, "+3%", nullptr}, {114, nullptr, "+0%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::size_t row = 0;
+        while (row < support.m_oneArray.size() && support.m_oneArray[row]->m_boosterKind != c.kind) ++row;
+        ASSERT_LT(row, support.m_oneArray.size());
+        auto* fight = support.m_oneBaseArray[row].Get();
+        auto* booster = support.m_oneBoosterArray[row].Get();
+        ASSERT_EQ(fight != nullptr, c.fight != nullptr);
+        ASSERT_EQ(booster != nullptr, c.booster != nullptr);
+        if (fight) {
+            EXPECT_EQ(fight->m_Effect->text(), c.fight);
+            EXPECT_EQ(fight->m_Effect->color(), colour("#03492c"));
+            EXPECT_EQ(fight->m_BackGround->color(), colour("#76d77e"));
+        }
+        if (booster) {
+            EXPECT_EQ(booster->m_Effect->text(), c.booster);
+            EXPECT_EQ(booster->m_Effect->color(), colour("#5a0606"));
+            EXPECT_EQ(booster->m_BackGround->color(), colour("#ea78a1"));
+        }
+    }
+}
+
+// The direct grant sends the booster's kind, ratio and length, and a refusal
+// only toasts.
+TEST_F(WarSceneTest, TheDirectBoosterGrantSendsItsValuesAndToastsARefusal) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForBounty(8001));
+    ASSERT_TRUE(engine::testing::Click(*View().m_btnEffect.Get()));
+    auto& support = *Ready().m_supportEffectPopUp.Get();
+    ASSERT_TRUE(Pump([&] { return support.IsShow(); }));
+    auto& row = *support.m_boosterWindow->m_oneArray[0];
+    int notified = 0;
+    Norvik::Player::PlayerEmpire::Instance()->RxInfo().Subscribe([&](const auto&) { ++notified; }).AddTo(row);
+    const int before = notified;
+    row.Request_Empire_AddBuff(101, 15, 7200000);
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation Empire_AddBuff 100") == 1; }));
+    EXPECT_EQ(Args("Empire_AddBuff"), (std::vector<std::string>{"eBuffType=101", "Ratio=15", "AddTime=7200000"}));
+    EXPECT_TRUE(Pump([&] { return notified > before; })) << "the empire record is published again";
+
+    server->Service().RefuseNext("Empire_AddBuff", 1004);
+    row.Request_Empire_AddBuff(101, 15, 7200000);
+    EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(1004))));
+    for (const auto& [hours, sprite] :
+         std::vector<std::pair<int, std::string>>{{2, "grade_04_00"}, {12, "grade_04_01"}, {168, "grade_04_02"}, {24, ""}})
+        EXPECT_EQ(Norvik::War::BoosterEffectOne::TimeGradeSprite(hours), sprite) << hours;
+}
+
 TEST_F(WarSceneTest, TheSupportEffectsHideTheRevengeButtonOutsideARevenge) {
     SignIn();
     EnterWarLobby(10);
@@ -742,6 +809,56 @@ TEST_F(WarSceneTest, TheSupplyButtonOpensProductionAndRefreshesTheShipGauges) {
     ASSERT_TRUE(produce->onChangedShipCur);
     produce->onChangedShipCur();
     EXPECT_FLOAT_EQ(Ready().m_myOwn->m_oneArray[0]->ShipGaugeFill(), 1.0f);
+}
+
+// The quote decides whether the fill is asked for at all: only an empire that
+// can pay the quoted ships fills them.
+TEST_F(WarSceneTest, TheQuotedFillRunsOnlyWhenTheEmpireCanPay) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForCampaign(101));
+    auto setGold = [](std::int64_t gold) {
+        auto* empire = Norvik::Player::PlayerEmpire::Instance();
+        auto info = std::make_shared<Norvik::Player::PlayerEmpire::Info>(*empire->GetInfo());
+        info->gold = gold;
+        empire->RxInfo().SetValue(info);
+    };
+    auto toastEndingWith = [&](const std::string& tail) {
+        return Pump([&] {
+            for (const auto& t : Toasts())
+                if (t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0) return true;
+            return false;
+        });
+    };
+    struct Case {
+        const char* name;
+        std::int64_t gold;
+        int refuseQuote;
+        std::string toastTail;
+        int fills;
+    } cases[] = {
+        // Eight ships of fleet 8001 at 100 gold each.
+        {"too little gold", 799, 0, T("popup_msg_notenough_resource"), 0},
+        {"quote refused", 1000000, 1004, Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(1004)), 0},
+        {"enough gold", 800, 0, T("popup_msg_slot_max_preset"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setGold(c.gold);
+        if (c.refuseQuote) server->Service().RefuseNext("PresetCost_CreateShipToMax", c.refuseQuote);
+        auto asked = [&](const char* call) {
+            const auto methods = GraphQLMethods();
+            return std::count_if(methods.begin(), methods.end(), [&](const std::string& m) { return m.starts_with(call); });
+        };
+        const auto quotes = asked("query PresetCost_CreateShipToMax ");
+        const int fills = CountMethod("mutation Preset_CreateShipToMax 100");
+        Ready().Request_FleetPreset_GetMaxCreatingResources(0);
+        ASSERT_TRUE(Pump([&] { return asked("query PresetCost_CreateShipToMax ") == quotes + 1; }));
+        EXPECT_TRUE(toastEndingWith(c.toastTail));
+        World().Step(5);
+        EXPECT_EQ(CountMethod("mutation Preset_CreateShipToMax 100") - fills, c.fills);
+        EXPECT_EQ(Args("PresetCost_CreateShipToMax"), std::vector<std::string>{"Slot=0"});
+    }
 }
 
 TEST_F(WarSceneTest, PowerBarsTurnRedAtTheLimitOnlyInTheRows) {
