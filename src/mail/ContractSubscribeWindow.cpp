@@ -118,6 +118,9 @@ void SubscribeWindow::UpdateInfo() {
     const std::size_t n = std::min(m_monthInfos->size(), m_oneArray.size());
     for (std::size_t k = 0; k < n; ++k)
         if (auto* one = m_oneArray[k].Get()) one->SetInfo((*m_monthInfos)[k], m_subscription);
+    // A contract shorter than the layout's month leaves the cells past its days hidden.
+    for (std::size_t k = 0; k < m_oneArray.size(); ++k)
+        if (auto* one = m_oneArray[k].Get()) one->gameObject().SetActive(k < days);
     RefreshButton();
 }
 

@@ -68,7 +68,7 @@ TEST_F(BodyUpgradeTest, UpgradeWithEnoughResourcesMovesTheFleetToTheNextHull) {
     EXPECT_EQ(Label(view->m_bodyCurrent.avoidNumber), "30");
     EXPECT_EQ(Label(view->m_bodyCurrent.shipCountNumber), "12");
     EXPECT_EQ(Label(view->m_bodyNext.bodyName), "Cog II");
-    EXPECT_EQ(Label(view->m_bodyNext.attackNumber), "1.25(-<color=#FF2800>0</color>)");
+    EXPECT_EQ(Label(view->m_bodyNext.attackNumber), "1.25(-<color=#FF2800>0.25</color>)");
     EXPECT_EQ(Label(view->m_bodyNext.healNumber), "120(+<color=#00ff00>120</color>)");
     EXPECT_EQ(Label(view->m_bodyNext.avoidNumber), "20(-<color=#FF2800>10</color>)");
     EXPECT_EQ(Label(view->m_bodyNext.shipCountNumber), "12");

@@ -180,7 +180,7 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCal
     ASSERT_TRUE(engine::testing::Click(*lobby->GetMenuSubOwn()->m_attendance->Button()));
     ASSERT_TRUE(Pump([&] { return Filled(Shown<DailyComplexWindow>()); }));
     EXPECT_EQ(CountMethod("query Event_List 100"), loads + 1);
-    EXPECT_EQ(Player::PlayerNormalSubscribe::Instance().InfoList.size(), 14u);
+    EXPECT_EQ(Player::PlayerNormalSubscribe::Instance().InfoList.size(), 30u);   // a day for each of the contract's 30
     EXPECT_TRUE(Shown<DailyComplexWindow>()->m_attendanceWindow->IsShow());
 }
 

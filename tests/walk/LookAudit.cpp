@@ -333,7 +333,7 @@ namespace walk {
 
 #ifdef NORVIK_WALK_LOOK
 void ScreenAudit::StartLook(engine::World& world) {
-    m_look = std::make_unique<LookAudit>(world);
+    m_look = std::make_shared<LookAudit>(world);
     if (!m_look->Error().empty()) m_findings.push_back("the look check cannot draw offscreen: " + m_look->Error());
 }
 

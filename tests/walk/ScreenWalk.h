@@ -132,7 +132,9 @@ private:
     }
 
     std::vector<std::string> m_findings;
-    std::unique_ptr<LookAudit> m_look;
+    // Shared, not unique: the areas that use this audit without the look check never link its drawing,
+    // and an empty shared pointer needs no destructor of its own.
+    std::shared_ptr<LookAudit> m_look;
     int m_looked = 0;
     int m_allowed = 0;
 };
