@@ -329,6 +329,8 @@ std::vector<LookFinding> LookAudit::Check() {
 
 #endif // NORVIK_WALK_LOOK
 
+#include <cstdlib>
+
 namespace walk {
 
 #ifdef NORVIK_WALK_LOOK
@@ -351,8 +353,13 @@ void ScreenAudit::Look([[maybe_unused]] const std::string& screen, [[maybe_unuse
 #ifdef NORVIK_WALK_LOOK
     if (!m_look) return;
     ++m_looked;
+    // NORVIK_LOOK_STRICT=1 reports every finding, the known ones too: the way to see what a screen still lacks.
+    static const bool strict = [] {
+        const char* v = std::getenv("NORVIK_LOOK_STRICT");
+        return v && *v && std::string(v) != "0";
+    }();
     for (const auto& f : m_look->Check()) {
-        if (KnownLookFaultReason(screen, f)) {
+        if (!strict && KnownLookFaultReason(screen, f)) {
             ++m_allowed;
             continue;
         }
