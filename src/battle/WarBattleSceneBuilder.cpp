@@ -69,12 +69,6 @@ engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObj
     return image;
 }
 
-engine::Image& MakeIcon(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, const char* sprite) {
-    auto& image = MakeImage(scene, name, parent, r, engine::Color::White());
-    if (auto s = CommonSprite(sprite)) image.SetSprite(&*s);
-    return image;
-}
-
 // A button whose caption is a term, set as the scene opens.
 engine::Button& MakeTermButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, const char* term) {
     auto& button = MakeButton(scene, name, parent, r);

@@ -46,12 +46,6 @@ constexpr engine::Rect kTabArea{0, -40, 1800, 860};
 constexpr engine::Rect kListArea{0, -40, 1780, 760};
 
 
-GremlinSort& MakeSort(engine::GameObject& go, engine::Text* label) {
-    auto& sort = go.AddComponent<GremlinSort>();
-    sort.m_SortTitle = label;
-    return sort;
-}
-
 GremlinAllWindow& BuildGremlinList(engine::Scene& scene, engine::GameObject& parent, Popups::SortPopup& sortPopup) {
     auto& root = MakeRect(scene, "GremlinAllWindow", &parent, kTabArea);
     auto& view = root.AddComponent<GremlinAllWindowView>();

@@ -286,10 +286,15 @@ void TechnologyCompareWindow::SetInfo(int techId) {
     if (!view) return;
     const auto* row = TechResearchTable::Instance().GetInfoById(techId);
     std::vector<std::int64_t> ids;
-    if (row && row->compares)
-        for (const auto& entry : row->compares->data)
-            if (const auto id = TechnologyCompareSelect::ParseId(entry)) ids.push_back(*id);
-            else if (!entry.empty()) s_log.Warn("compare entry \"{}\" of technology {} is not a number", entry, techId);
+    if (row && row->compares) {
+        for (const auto& entry : row->compares->data) {
+            if (const auto id = TechnologyCompareSelect::ParseId(entry)) {
+                ids.push_back(*id);
+            } else if (!entry.empty()) {
+                s_log.Warn("compare entry \"{}\" of technology {} is not a number", entry, techId);
+            }
+        }
+    }
     const int category = row ? row->type % 10 : 0;
     for (std::size_t i = 0; i < view->m_rowArray.size(); ++i) {
         auto* widget = view->m_rowArray[i].Get();

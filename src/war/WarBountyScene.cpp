@@ -43,7 +43,8 @@ std::shared_ptr<Player::PlayerBountyInfo> BountyOrEmpty() {
     auto info = PlayerBounty::Instance().BountyInfo;
     if (info) return info;
     auto empty = std::make_shared<Player::PlayerBountyInfo>();
-    empty->status = Player::PlayerBountyStatus::UNABLE;
+    // Built apart and moved in: GCC 12 reports a false overlap (-Wrestrict) for the assignment inlined here.
+    empty->status = std::string(Player::PlayerBountyStatus::UNABLE);
     return empty;
 }
 

@@ -9,6 +9,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/ResourceSingle.h"
 #include "core/SoundPlayers.h"
+#include "data/TableText.h"
 #include "network/actions/HttpActionWarCampaign.h"
 #include "player/PlayerCampaignDto.h"
 #include "player/PlayerWarSituation.h"
@@ -516,9 +517,7 @@ void WarCampaignRoundWindow::SetChapterId(int chapterId) {
     } else {
         const Player::PlayerCampaignDto dto(chapter);
         SetText(m_titleLabel, dto.GetName());
-        std::string summary = dto.GetSummary();
-        for (auto at = summary.find("\\n"); at != std::string::npos; at = summary.find("\\n", at)) summary.replace(at, 2, "\n");
-        SetText(m_summaryLabel, summary);
+        SetText(m_summaryLabel, TableText::ReplaceNewline(dto.GetSummary()));
     }
     if (auto* label = m_summaryLabel.Get()) label->gameObject().SetActive(!label->text().empty());
     SetupOnes(chapterId);

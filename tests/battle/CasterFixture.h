@@ -121,7 +121,9 @@ protected:
             assets += R"({"address": ")" + address + R"(", "file": ")" + address + R"(.json", "kind": "skeleton", "labels": ["Hero", "Spine"]})";
         }
         engine::fs::WriteAll(dir / "catalog.json", R"({"version": 1, "assets": [)" + assets + "]}");
-        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure({dir}));
+        engine::AssetSettings settings;
+        settings.contentFolder = dir;
+        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure(settings));
     }
 
     static void Apply(auto& table, const std::string& text) {

@@ -41,7 +41,10 @@ struct WarBattleCasterContentTest : ::testing::Test {
         canvas->AddComponent<engine::Canvas>();
         std::random_device rd;
         cache = fs::temp_directory_path() / ("norvik_caster_cache_" + std::to_string(rd()));
-        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure({fs::path(NORVIK_SOURCE_DIR) / "content", cache}));
+        engine::AssetSettings settings;
+        settings.contentFolder = fs::path(NORVIK_SOURCE_DIR) / "content";
+        settings.cacheFolder = cache;
+        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure(settings));
         // The English skill table, for the names the cut-ins show.
         JsonDocumentResult doc;
         auto text = engine::fs::ReadAll(fs::path(NORVIK_SOURCE_DIR) / "content/Table/en/hero_skill.json");

@@ -412,7 +412,7 @@ TEST(WarBattleRecords, ABeamHitsSixTimesASixthOfASecondApart) {
     long long total = 0;
     for (std::size_t i = 0; i < hits.size(); ++i) {
         total += hits[i].second;
-        if (i > 0) EXPECT_NEAR(hits[i].first - hits[i - 1].first, 1.0 / 6, 0.5 / 60) << "hit " << i;
+        if (i > 0) { EXPECT_NEAR(hits[i].first - hits[i - 1].first, 1.0 / 6, 0.5 / 60) << "hit " << i; }
     }
     EXPECT_EQ(total, -300);
 }

@@ -149,7 +149,7 @@ TEST_F(WarBattleHudTest, AWipedOutCardIgnoresLaterTriggersAndGreysAfterOnePointE
     const auto* portrait = View(0).m_heroIcon.Get();
     EXPECT_EQ(deadPortrait->enabled(), portrait->enabled());
     EXPECT_EQ(deadPortrait->sprite() != nullptr, portrait->sprite() != nullptr);
-    if (portrait->sprite() && deadPortrait->sprite()) EXPECT_EQ(deadPortrait->sprite()->name, portrait->sprite()->name);
+    if (portrait->sprite() && deadPortrait->sprite()) { EXPECT_EQ(deadPortrait->sprite()->name, portrait->sprite()->name); }
     world.Advance(1.7);
     EXPECT_FALSE(card.m_deadHeroIcon.Get()->activeSelf());
     EXPECT_FALSE(deadPortrait->gameObject().activeInHierarchy());

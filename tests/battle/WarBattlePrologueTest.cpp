@@ -107,7 +107,7 @@ TEST_F(WarBattlePrologueTest, PlayedThroughTheFieldFadesFromTurnSevenAndTheNameP
     EXPECT_FALSE(prologue->m_background->gameObject().activeSelf());
     for (int taps = 0; taps < 20 && talk->IsShow(); ++taps) {
         ASSERT_TRUE(Pump([&] { return !talk->IsShow() || talk->m_btnDone->interactable(); }));
-        if (talk->IsShow()) ASSERT_TRUE(engine::testing::Tap(World(), talk->m_btnDone->gameObject()));
+        if (talk->IsShow()) { ASSERT_TRUE(engine::testing::Tap(World(), talk->m_btnDone->gameObject())); }
         World().Step();
     }
     ASSERT_TRUE(Pump([&] { return !talk->IsShow(); }));

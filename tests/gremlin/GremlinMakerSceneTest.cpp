@@ -114,8 +114,8 @@ TEST_F(GremlinMakerTest, StartCountsDownOnTheManualClockThenFinishPlaysTheBirth)
     auto* figure = Scene()->GetFigureObject();
     EXPECT_EQ(figure->rectTransform()->anchoredPosition().y, -285);
     auto* graphic = figure->GetComponentInChildren<engine::SkeletonGraphic>(true);
-    if (!Scene()->IsBirthStepDone(3)) EXPECT_FALSE(figure->activeSelf());
-    if (!Scene()->IsBirthStepDone(5)) EXPECT_EQ(graphic->color, engine::Color::Black());
+    if (!Scene()->IsBirthStepDone(3)) { EXPECT_FALSE(figure->activeSelf()); }
+    if (!Scene()->IsBirthStepDone(5)) { EXPECT_EQ(graphic->color, engine::Color::Black()); }
     ASSERT_TRUE(Pump([&] { return Scene()->IsCloseAnyTouch(); }));
     EXPECT_EQ(CountMethod("mutation Gremlin_Born 100"), 1);
     EXPECT_EQ(Scene()->BirthStepsDone(), 6);

@@ -137,8 +137,8 @@ TEST_F(HeroRecruitTest, TheTimerRedrawsTheFreeRecruitsEverySecondWhileTheWindowI
         EXPECT_EQ(tabs.m_btnNormalTicket->m_view->m_freeRoot->activeSelf(), !c.normalBadge);
         EXPECT_EQ(tabs.m_btnAdvanceTicket->m_view->m_freeRoot->activeSelf(), !c.advanceBadge);
         // The game's clock has counted the record down by the second that passed.
-        if (!c.normalBadge) EXPECT_EQ(tabs.m_btnNormalTicket->m_view->m_freeTime->text(), c.normalTime);
-        if (!c.advanceBadge) EXPECT_EQ(tabs.m_btnAdvanceTicket->m_view->m_freeTime->text(), c.advanceTime);
+        if (!c.normalBadge) { EXPECT_EQ(tabs.m_btnNormalTicket->m_view->m_freeTime->text(), c.normalTime); }
+        if (!c.advanceBadge) { EXPECT_EQ(tabs.m_btnAdvanceTicket->m_view->m_freeTime->text(), c.advanceTime); }
     }
     // Off, the window leaves the badges as they stand.
     Ticket().gameObject().SetActive(false);
@@ -316,7 +316,7 @@ TEST_F(HeroRecruitTest, SkipFlipsTheRestApartWithoutARevealAndCompleteReturnsToT
     for (int i = 2; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_GE(widenedAt[i], 0);
-        if (i > 2) EXPECT_NEAR((widenedAt[i] - widenedAt[i - 1]) / 60.0, 0.16, 0.02);
+        if (i > 2) { EXPECT_NEAR((widenedAt[i] - widenedAt[i - 1]) / 60.0, 0.16, 0.02); }
     }
     PumpFor(0.3);
     EXPECT_TRUE(CardButtons().m_btnRetry->IsVisible());
@@ -490,7 +490,7 @@ TEST_F(HeroRecruitTableTest, RetryShowsThePriceOfThePressedKind) {
         SCOPED_TRACE(c.kind);
         const auto cost = HeroRecruitTicketUtil::GetRetryCost(static_cast<K>(c.kind));
         ASSERT_EQ(cost.has_value(), c.cost.has_value());
-        if (cost) EXPECT_EQ(std::make_pair(cost->icon, cost->amount), *c.cost);
+        if (cost) { EXPECT_EQ(std::make_pair(cost->icon, cost->amount), *c.cost); }
     }
     struct Icon {
         int icon;
@@ -502,7 +502,7 @@ TEST_F(HeroRecruitTableTest, RetryShowsThePriceOfThePressedKind) {
         SCOPED_TRACE(c.icon);
         const auto sprite = HeroRecruitTicketUtil::GetIconSprite(c.icon);
         EXPECT_EQ(sprite ? sprite->name : "", c.sprite);
-        if (sprite) EXPECT_FLOAT_EQ(sprite->scale, c.scale);
+        if (sprite) { EXPECT_FLOAT_EQ(sprite->scale, c.scale); }
     }
 }
 

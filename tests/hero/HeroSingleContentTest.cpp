@@ -43,7 +43,10 @@ struct HeroSingleContentTest : ::testing::Test {
         world.Scenes().LoadScene("HeroContentTest");
         std::random_device rd;
         cache = fs::temp_directory_path() / ("norvik_figure_cache_" + std::to_string(rd()));
-        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure({content, cache}));
+        engine::AssetSettings settings;
+        settings.contentFolder = content;
+        settings.cacheFolder = cache;
+        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure(settings));
         RegisterPlayScenes();
         ResourceText::Instance().SetDocumentSource(std::make_shared<FolderTableDocumentSource>(content));
         world.StartRoutine(AideWordsTable::Instance().DoLoad(0, 100, {}));

@@ -209,7 +209,7 @@ TEST_F(MainSceneWindowsTest, AnAttendanceRewardShowsItsHeroGremlinItemsAndResour
     ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }));
     EXPECT_EQ(dialog->GetViewMode(), ViewMode::ConfirmReward);
     EXPECT_EQ(tiles(), (std::vector<std::pair<std::string, std::string>>{{"Gold booster", "2"}}));
-    if (held >= 0) EXPECT_EQ(inventory.GetInfoOrNull(101)->item_cnt, held + 2) << "a held item is counted up";
+    if (held >= 0) { EXPECT_EQ(inventory.GetInfoOrNull(101)->item_cnt, held + 2) << "a held item is counted up"; }
     ASSERT_TRUE(dialog->GetBtnOk());
     ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
     ASSERT_TRUE(Pump([&] { return dialog->IsShow() && !tiles().empty() && tiles()[0].second == "500"; }));

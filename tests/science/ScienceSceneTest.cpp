@@ -77,7 +77,7 @@ protected:
         ASSERT_TRUE(Pump([&] { return Panel().IsShow() && Panel().GetSelectedOwn(); }));
         World().Step(2);
         for (auto& card : Panel().m_cards)
-            if (card->GetKind() == kind) ASSERT_TRUE(engine::testing::Click(*card->m_view->m_button.Get()));
+            if (card->GetKind() == kind) { ASSERT_TRUE(engine::testing::Click(*card->m_view->m_button.Get())); }
         World().Step(2);
         auto* cell = Panel().GetOneOrNullByIndex(index);
         ASSERT_NE(cell, nullptr);
@@ -143,7 +143,7 @@ TEST_F(ScienceLevel10Test, AtLevelTenTheCardOpensThePanelWithTheFirstCategorysCh
     EXPECT_TRUE(view.m_button->interactable());
     // The weapon list: chain 2301 (level 4, 3 of 10 AP) then 2101 (level 1).
     for (auto& card : Panel().m_cards)
-        if (card->GetKind() == TreeKind::Reinforce_Weapon) ASSERT_TRUE(engine::testing::Click(*card->m_view->m_button.Get()));
+        if (card->GetKind() == TreeKind::Reinforce_Weapon) { ASSERT_TRUE(engine::testing::Click(*card->m_view->m_button.Get())); }
     World().Step(2);
     EXPECT_EQ(Panel().GetSelectedOwn()->GetKind(), TreeKind::Reinforce_Weapon);
     EXPECT_FALSE(own->gameObject().activeSelf());

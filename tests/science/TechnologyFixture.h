@@ -42,7 +42,10 @@ protected:
         controller.EnableButtonClicksByForce();
         std::random_device rd;
         cache = fs::temp_directory_path() / ("norvik_tech_cache_" + std::to_string(rd()));
-        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure({content, cache}));
+        engine::AssetSettings settings;
+        settings.contentFolder = content;
+        settings.cacheFolder = cache;
+        ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure(settings));
         LoadSample<Norvik::TechResearchTable>("tech_research");
         Norvik::InfoTermTable::SetTerms({{"tech_research_ship_desc", "Ships desc"},
                                          {"tech_weapon_repeater_desc", "Repeater desc"},

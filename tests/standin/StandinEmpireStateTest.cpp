@@ -210,7 +210,7 @@ TEST_F(StandinEmpireStateTest, IslandsWarEntryAndFriendRequestsOutliveARestart) 
     EXPECT_FALSE(HasUid("IslandInfoList", "island", found));
     const auto heroes = Method("query", "HeroInfoList");
     for (const auto& hero : *engine::json::FindArray(heroes, "data.hero"))
-        if (GetInt64(hero, "uid") == 9002) EXPECT_EQ(GetString(hero, "status"), "N");
+        if (GetInt64(hero, "uid") == 9002) { EXPECT_EQ(GetString(hero, "status"), "N"); }
 }
 
 // An egg counts down on the server's clock from when it was laid; its quick finish costs what is left.

@@ -80,7 +80,8 @@ protected:
 
     // {"status": n, "data": ...} as the service answers a method; `args` name, value, name, value...
     json::value Call(const std::string& name, std::vector<std::string> args = {}, const standin::StandinEmpire* of = nullptr) {
-        standin::GraphQLMethod method{name, {}};
+        standin::GraphQLMethod method;
+        method.name = name;
         for (size_t i = 0; i + 1 < args.size(); i += 2) method.args.emplace_back(args[i], args[i + 1]);
         int status = 100;
         bool storeFailed = false;
@@ -374,7 +375,9 @@ TEST_F(StandinHeroTest, PostingAHeroSwapsPostsAndAWeakerCommanderKeepsFewerShips
     EXPECT_EQ(Post(9004), "N 0");
 
     // An island found later takes a governor too; selling it frees the governor again.
-    standin::GraphQLMethod explore{"Island_StartExploration", {{"eExploreType", "2"}}};
+    standin::GraphQLMethod explore;
+    explore.name = "Island_StartExploration";
+    explore.args = {{"eExploreType", "2"}};
     int status = 100;
     bool exploreFailed = false;
     const auto found = islands->Answer(empire.idx, samples, explore, status, exploreFailed);
@@ -383,7 +386,9 @@ TEST_F(StandinHeroTest, PostingAHeroSwapsPostsAndAWeakerCommanderKeepsFewerShips
     ASSERT_EQ(StatusOf("Island_AssignHero", {"IslandID", uid, "HeroID", "9004"}), 100);
     EXPECT_EQ(Post(9004), "I " + uid);
     bool storeFailed = false;
-    const standin::GraphQLMethod sell{"Island_Sell", {{"IslandID", uid}}};
+    standin::GraphQLMethod sell;
+    sell.name = "Island_Sell";
+    sell.args = {{"IslandID", uid}};
     hero->AfterIslandCall(empire, samples, sell, StandinHero::kWrongPost, storeFailed);
     EXPECT_EQ(Post(9004), "I " + uid) << "a refused sale changes nothing";
     hero->AfterIslandCall(empire, samples, sell, 100, storeFailed);

@@ -95,7 +95,7 @@ TEST_F(WarBattleResultPanelsTest, SummaryCountsFromStartToResult) {
         row.SetFactor(c.f);
         EXPECT_EQ(TextOf(row.m_view->m_shipLeftNumber), c.number) << c.start << "/" << c.remain;
         EXPECT_EQ(TextOf(row.m_view->m_shipDestroyPercent), c.percent) << c.start << "/" << c.remain;
-        if (c.start > 0) EXPECT_FLOAT_EQ(row.m_view->m_shipLeftGage->fillAmount(), c.gauge) << c.start << "/" << c.remain;
+        if (c.start > 0) { EXPECT_FLOAT_EQ(row.m_view->m_shipLeftGage->fillAmount(), c.gauge) << c.start << "/" << c.remain; }
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(WarBattleResultPanelsTest, RewardCardsComeInPagesOfFive) {
                 EXPECT_EQ(own.m_rewardOwn->constraintCount, static_cast<int>(cards.size()));
             }
             const bool last = TextOf(own.m_okBtnLabel) == Term("button_confirm");
-            if (!last) EXPECT_EQ(TextOf(own.m_okBtnLabel), Term("button_next"));
+            if (!last) { EXPECT_EQ(TextOf(own.m_okBtnLabel), Term("button_next")); }
             if (pages.size() == 1 && c.drops == 3) {
                 EXPECT_EQ(TextOf(cards[0]->m_view->m_itemNumber), "800");
                 EXPECT_EQ(TextOf(cards[2]->m_view->m_itemName), "Egg");

@@ -2,7 +2,10 @@
 // client, the lobby's battle menu opens the war lobby; the ready room is entered the way the choosing
 // screens enter it, with a prepared fight in the war-situation store. The tests check what the ready room
 // hands over to the battle scene: the stored battle record, the scene change, the war music and the Cutoff
-// transition. The race war is not part of this client yet; a plain scene stands in for it.
+// transition.
+// A plain scene stands in for the race war, which a refused revenge goes to: these tests only need the
+// change to it, and the real race scene (tested in WarRaceSceneTest) starts its map requests and keeps
+// its entry running while the sequence here already moves on to the next ready room.
 #include "support/StandinWorld.h"
 
 #include "battle/WarBattleScene.h"
@@ -109,7 +112,7 @@ protected:
     void SignIn() {
         SignInToLobby();
         ASSERT_TRUE(Pump([&] { return Idle(); }));
-        // A stand-in for the race war, which a refused revenge goes to.
+        // The plain race war stand-in (see the top of this file).
         Norvik::SceneLoader::RegisterScene(SceneKind::WarRace, [](engine::Scene& scene) {
             scene.CreateObject("Stand-in").AddComponent<Norvik::FakeScene>(SceneKind::WarRace);
         });
@@ -182,7 +185,7 @@ TEST_F(WarSceneTest, TheLobbyTilesOpenByEmpireLevel) {
         // The bounty tile is never pressable from the lobby.
         EXPECT_FALSE(window.GetBounty()->GetButton()->interactable());
         EXPECT_EQ(window.GetBounty()->m_ceasefireRoot->activeSelf(), c.bounty);
-        if (c.bounty) EXPECT_EQ(window.GetBounty()->m_ceasefireLabel->text(), T("info_close_raid"));
+        if (c.bounty) { EXPECT_EQ(window.GetBounty()->m_ceasefireLabel->text(), T("info_close_raid")); }
         EXPECT_EQ(window.GetRace()->m_lockDesc->text(), engine::text::Format(T("info_level_limit"), 10));
         if (c.raid) {
             EXPECT_TRUE(window.GetRaid()->m_freeTickeRoot->activeSelf());

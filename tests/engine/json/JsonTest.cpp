@@ -124,6 +124,6 @@ TEST(JsonValueCount, CountsValuesNotNamesOrCommasInStrings) {
                                             {R"({"k":{"n":[ ]}})", 3}}) {
         SCOPED_TRACE(c.text);
         EXPECT_FALSE(engine::json::HasMoreValuesThan(c.text, c.values));
-        if (c.values > 0) EXPECT_TRUE(engine::json::HasMoreValuesThan(c.text, c.values - 1));
+        if (c.values > 0) { EXPECT_TRUE(engine::json::HasMoreValuesThan(c.text, c.values - 1)); }
     }
 }
