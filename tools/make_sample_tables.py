@@ -110,6 +110,8 @@ SCREEN_TERMS = {
     "msg_login_email_fail": t("The e-mail address could not be registered.", "이메일 주소를 등록하지 못했습니다."),
     "toast_user_cannot_find": t("No commander named {0} was found.", "{0} 사령관을 찾을 수 없습니다."),
     "toast_connect_global": t("Connected to the race chat.", "진영 채팅에 연결되었습니다."),
+    "toast_connect_group": t("Connected to the group chat.", "그룹 채팅에 연결되었습니다."),
+    "toast_connect_announce": t("Connected to the notices.", "공지 채널에 연결되었습니다."),
     "toast_user_offline": t("{0} is offline or does not exist.", "{0} 님은 오프라인이거나 존재하지 않습니다."),
     "button_term": t("Terms of use", "이용 약관"),
     "info_agree_all": t("Agree to all", "전체 동의"),

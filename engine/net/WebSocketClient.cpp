@@ -153,7 +153,13 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
     std::unique_ptr<PlainWs> plain;
     std::unique_ptr<TlsWs> secure;
     beast::flat_buffer buffer;
-    std::deque<std::string> outbox;
+    // A frame waiting to go out, and whom to tell whether it went.
+    struct Outgoing {
+        std::string data;
+        bool binary = false;
+        std::function<void(bool)> written;
+    };
+    std::deque<Outgoing> outbox;
     bool writing = false;
     bool opened = false;
     bool ended = false;
@@ -322,10 +328,21 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         Read();
     }
 
-    void Enqueue(std::string text) {
-        if (!opened || ended || pendingClose) return;
-        outbox.push_back(std::move(text));
+    void Enqueue(Outgoing frame) {
+        if (!opened || ended || pendingClose) {
+            if (frame.written) frame.written(false);
+            return;
+        }
+        outbox.push_back(std::move(frame));
         if (!writing) WriteNext();
+    }
+
+    // Frames that will not go out any more: their senders hear so.
+    void DropOutbox() {
+        auto dropped = std::move(outbox);
+        outbox.clear();
+        for (auto& frame : dropped)
+            if (frame.written) frame.written(false);
     }
 
     void WriteNext() {
@@ -337,10 +354,13 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
         writing = true;
         auto self = shared_from_this();
         WithWs([&](auto& ws) {
-            ws.async_write(asio::buffer(outbox.front()), [self](error_code e, size_t) {
+            ws.binary(outbox.front().binary);
+            ws.async_write(asio::buffer(outbox.front().data), [self](error_code e, size_t) {
+                auto done = std::move(self->outbox.front());
                 self->outbox.pop_front();
+                if (done.written) done.written(!e);
                 if (e) {
-                    self->outbox.clear();
+                    self->DropOutbox();
                     self->writing = false;
                     return; // the read side reports the failure
                 }
@@ -401,6 +421,7 @@ struct WebSocketClient::Impl::Session : std::enable_shared_from_this<Session> {
     void End(error_code ec) {
         if (ended) return;
         ended = true;
+        if (!writing) DropOutbox();
         owner.SetState(WebSocketStateKind::Closed);
         error_code ignored;
         Lowest().socket().close(ignored);
@@ -542,10 +563,18 @@ bool WebSocketClient::Connect(const std::string& url, const HttpHeaders& headers
     return true;
 }
 
-void WebSocketClient::Send(std::string text) {
-    if (!IsOpen()) return;
-    m_impl->Post([impl = m_impl.get(), text = std::move(text)]() mutable {
-        if (impl->session) impl->session->Enqueue(std::move(text));
+void WebSocketClient::Send(std::string text) { SendAsync(std::move(text), false, {}); }
+
+void WebSocketClient::SendBinary(std::string bytes) { SendAsync(std::move(bytes), true, {}); }
+
+void WebSocketClient::SendAsync(std::string data, bool binary, std::function<void(bool)> written) {
+    if (!IsOpen()) {
+        if (written) written(false);
+        return;
+    }
+    m_impl->Post([impl = m_impl.get(), frame = Impl::Session::Outgoing{std::move(data), binary, std::move(written)}]() mutable {
+        if (impl->session) impl->session->Enqueue(std::move(frame));
+        else if (frame.written) frame.written(false);
     });
 }
 

@@ -65,6 +65,12 @@ public:
     // Queues one text frame; frames go out in the order queued. Dropped when the socket is not open.
     // Safe from any thread.
     void Send(std::string text);
+    // One binary frame, queued like a text frame.
+    void SendBinary(std::string bytes);
+    // Queues one frame (binary or text) and tells `written` whether it went out: true once written,
+    // false when the socket is not open (on the caller's thread) or the connection ends before it is
+    // written (on the worker thread). Not called when the client is destroyed first.
+    void SendAsync(std::string data, bool binary, std::function<void(bool)> written);
     // Sends a close frame when open, or cancels a connection under way, and detaches the connection's
     // events: no handler of it runs once this returns. Safe from any thread.
     void Close(int code = 1000, std::string reason = {});

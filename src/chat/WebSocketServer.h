@@ -6,11 +6,16 @@
 #include "engine/net/WebSocketClient.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+namespace Norvik::Player {
+struct PlayerChatInfo;
+} // namespace Norvik::Player
 
 namespace Norvik::Chat {
 
@@ -43,8 +48,17 @@ public:
 
     // One text frame while the socket is open; dropped otherwise.
     void Send(std::string text);
+    // One binary frame while the socket is open; dropped otherwise.
+    void Send(const std::vector<std::uint8_t>& bytes);
+    // As `Send`, and `completed` runs on the main thread with whether the frame went out (false at once,
+    // through the event queue, while the socket is not open).
+    void SendAsync(std::string text, std::function<void(bool)> completed);
+    void SendAsync(const std::vector<std::uint8_t>& bytes, std::function<void(bool)> completed);
     // Starts connecting unless the socket is open or a connection is under way; it never blocks.
     void Connect();
+    // As `Connect`, and `action` is kept and told on the main thread how the attempt ended: true when the
+    // socket opened, false at its error or close. Nothing is kept while the socket is already open.
+    void ConnectAsync(std::function<void(bool)> action);
     // Closes the socket (or cancels a connection under way). Closing detaches the socket's own events,
     // so the close the socket would have raised is queued here in its place.
     void Close();
@@ -64,7 +78,11 @@ protected:
 private:
     // Wraps a socket event into an action for the main thread that keeps this object alive.
     void Queue(std::function<void(WebSocketServer&)> call);
+    void SendFrame(std::string data, bool binary, std::function<void(bool)> completed);
+    // Tells the kept connect action how the attempt ended, once.
+    void EndConnect(bool opened);
 
+    std::function<void(bool)> m_connectAction;
     std::string m_url;
     std::shared_ptr<ChatEventQueue> m_queue;
     engine::net::WebSocketClient m_webSock;
@@ -89,6 +107,43 @@ protected:
 
 private:
     static inline std::weak_ptr<GlobalChatServer> s_instance;
+};
+
+// The group and the notice services. The client connects to neither; an open only makes the service's
+// hello line, which goes to no store. `Self` names its endpoint and its hello line.
+template <class Self> class SideChatServer : public WebSocketServer {
+public:
+    // The connection object for the chat base `base` ("ws://host:port").
+    static std::shared_ptr<Self> Create(const std::string& base, std::shared_ptr<ChatEventQueue> queue) {
+        auto server = std::make_shared<Self>(base + Self::kEndpoint, std::move(queue));
+        s_instance = server;
+        return server;
+    }
+    // The newest connection object, or none.
+    static std::shared_ptr<Self> Instance() { return s_instance.lock(); }
+
+    using WebSocketServer::WebSocketServer;
+
+protected:
+    void OnOpen() override { (void)Self::SystemInfo(); }
+
+private:
+    static inline std::weak_ptr<Self> s_instance;
+};
+
+class GroupChatServer final : public SideChatServer<GroupChatServer> {
+public:
+    static constexpr const char* kEndpoint = "/GroupChatService";
+    // The hello line of an open.
+    static std::shared_ptr<Player::PlayerChatInfo> SystemInfo();
+    using SideChatServer::SideChatServer;
+};
+
+class NoticeChatServer final : public SideChatServer<NoticeChatServer> {
+public:
+    static constexpr const char* kEndpoint = "/NoticeChatService";
+    static std::shared_ptr<Player::PlayerChatInfo> SystemInfo();
+    using SideChatServer::SideChatServer;
 };
 
 } // namespace Norvik::Chat

@@ -52,14 +52,12 @@ void SetStatus(AttendanceOneView& view, int day, int today, bool already) {
     Activate(view.m_todayRoot, day == today);
 }
 
-// Sends `Call`, one calendar's list; on success the panel reads its store
-// again, on failure the status text is toasted; `completed` runs either way.
-template <class Call, class Panel> void RequestCalendar(Panel& panel, std::function<void()> completed) {
-    engine::Ref<Panel> self(&panel);
-    std::make_shared<Call>(&panel)
-        ->OnCompleted(
-            [self, completed](const Network::HttpResponse&) {
-                if (auto* me = self.Get()) me->Init({});
+}   // namespace
+
+void RequestCalendarList(const std::shared_ptr<Network::HttpAction>& call, std::function<void()> reread, std::function<void()> completed) {
+    call->OnCompleted(
+            [reread, completed](const Network::HttpResponse&) {
+                if (reread) reread();
                 if (completed) completed();
             },
             [completed](Network::HttpStatusCode status) {
@@ -68,8 +66,6 @@ template <class Call, class Panel> void RequestCalendar(Panel& panel, std::funct
             })
         ->RequestAsync();
 }
-
-}   // namespace
 
 void PutTodayRewardToast(int status) {
     if (status == Player::kTodayRewardToMailbox)
@@ -272,7 +268,10 @@ void AttendanceWindow::TakeReward() {
 }
 
 void AttendanceWindow::Request_Event_MonthlyAttendanceList(std::function<void()> completed) {
-    RequestCalendar<Network::HttpAction_Event_MonthlyAttendanceList>(*this, std::move(completed));
+    engine::Ref<AttendanceWindow> self(this);
+    RequestCalendarList(std::make_shared<Network::HttpAction_Event_MonthlyAttendanceList>(this), [self] {
+        if (auto* me = self.Get()) me->Init({});
+    }, std::move(completed));
 }
 
 // ---- New-player calendar ----
@@ -321,7 +320,10 @@ void NewAttendanceWindow::SetSelected(NewAttendanceOne& cell) {
 }
 
 void NewAttendanceWindow::Request_Event_WeeklyAttendanceList(std::function<void()> completed) {
-    RequestCalendar<Network::HttpAction_Event_WeeklyAttendanceList>(*this, std::move(completed));
+    engine::Ref<NewAttendanceWindow> self(this);
+    RequestCalendarList(std::make_shared<Network::HttpAction_Event_WeeklyAttendanceList>(this), [self] {
+        if (auto* me = self.Get()) me->Init({});
+    }, std::move(completed));
 }
 
 }   // namespace Norvik::Mail

@@ -32,6 +32,10 @@ namespace Norvik {
 class UIButtonOne;
 }
 
+namespace Norvik::Network {
+class HttpAction;
+}
+
 namespace Norvik::Mail {
 
 enum class RewardKindOfSubscribeAttendance : int { hero = 0, gremlin = 1, item = 2, resource = 3 };
@@ -103,6 +107,9 @@ private:
 
 // The toast for today's reward status: sent by mail, granted, or none.
 void PutTodayRewardToast(int status);
+// Sends one calendar's list call: on success `reread` runs (the panel reads its store again), on failure
+// the status text is toasted; `completed` runs either way.
+void RequestCalendarList(const std::shared_ptr<Network::HttpAction>& call, std::function<void()> reread, std::function<void()> completed);
 
 // What the two calendars share: the store's day list and today's records, the
 // day cells and the effect.

@@ -1,7 +1,12 @@
 #include "mail/ContractSubscribeWindow.h"
 
+#include "core/GameCommon.h"
 #include "core/HelperColor.h"
+#include "core/TermLookup.h"
 #include "lobby/LobbyWidgets.h"
+#include "network/actions/HttpActionEvent.h"
+#include "player/PlayerRewardUtil.h"
+#include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/core/GameObject.h"
@@ -171,6 +176,36 @@ void SubscribeWindow::Clear() {
     if (m_monthInfos) m_monthInfos->clear();
     m_subscription = nullptr;
     m_todayReward = nullptr;
+}
+
+void SubscribeWindow::Request_SubScriptionInfoList(std::function<void()> completed) {
+    RequestCalendarList(std::make_shared<Network::HttpAction_Event_SubscriptionInfoList>(this), {}, std::move(completed));
+}
+
+DialogConfirmItemList SubscribeWindow::MakeRes(const std::vector<SubscribeInfo::Resource>& resources) {
+    DialogConfirmItemList items;
+    for (const auto& resource : resources)
+        items.push_back(std::make_shared<DialogConfirmItemRewardItem>(Player::PlayerRewardUtil::GetSpriteIdByReward(resource.res_id), resource.res_cnt));
+    return items;
+}
+
+engine::Routine SubscribeWindow::DoShowRewards(SubscribeInfo::RewardList reward) {
+    if (reward.resource.empty()) co_return;
+    auto* common = GameCommon::Instance();
+    auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
+    if (!dialog) co_return;
+    auto closedWithOk = std::make_shared<bool>(false);
+    dialog->SetViewMode(ViewMode::ConfirmReward);
+    dialog->SetTitle(TermLookup::GetValue("popup_mission_reward"));
+    dialog->SetSubTitle(std::string());
+    dialog->SetRewardList(MakeRes(reward.resource));
+    dialog->onOkAfterClosed = [closedWithOk] { *closedWithOk = true; };
+    dialog->RewardSfxEffect();
+    dialog->Show(BoxButton::OK);
+    engine::Ref<DialogConfirm> held(dialog);
+    // A dialog gone (the scene left) ends the wait as well.
+    auto closed = engine::Until([closedWithOk, held] { return *closedWithOk || !held.Get(); });
+    co_await closed;
 }
 
 }   // namespace Norvik::Mail

@@ -5,12 +5,16 @@
 // store's own list and records the hub hands it; taking today's reward only
 // marks it here.
 #include "mail/AttendanceWindow.h"
+#include "mail/SubscribeInfo.h"
+
+#include "ui/DialogConfirmItem.h"
 
 #include "player/PlayerSubscribe.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -53,6 +57,14 @@ public:
     // fills it again).
     void Clear();
     bool IsShow() const { return gameObject().activeSelf(); }
+    // Asks for both contracts' calendars again (the reply refills their stores); `completed` runs
+    // either way, after the failure toast when the call fails.
+    void Request_SubScriptionInfoList(std::function<void()> completed);
+    // Shows a reward's resources in the shared confirm dialog's reward view and ends when its OK has
+    // closed it; a reward without resources shows nothing.
+    engine::Routine DoShowRewards(SubscribeInfo::RewardList reward);
+    // One dialog entry per resource: the icon of its reward id and its count.
+    static DialogConfirmItemList MakeRes(const std::vector<SubscribeInfo::Resource>& resources);
 
     std::function<void()> onAlreay;
     engine::Ref<engine::GameObject> m_contensRoot, m_advertise, m_btnRoot;

@@ -221,12 +221,24 @@ void DailyComplexWindow::SetDailyNavi() {
             tab->Close();
         }
     }
-    auto* toggle = first ? first->Toggle() : nullptr;
+    if (first) Focus(*first);
+}
+
+void DailyComplexWindow::Focus(DailyComplexOne& tab) {
+    auto* toggle = tab.Toggle();
     if (!toggle) return;
     if (!toggle->isOn())
         toggle->SetIsOn(true);
     else
         toggle->onValueChanged.Invoke(true);
+}
+
+void DailyComplexWindow::SetDailyWindow(const DailyComplexOne& cell) {
+    for (auto* tab : Tabs())
+        if (tab->Kind() == cell.Kind()) {
+            Focus(*tab);
+            return;
+        }
 }
 
 void DailyComplexWindow::OnToggle(DailyComplexOne& tab, bool on) {

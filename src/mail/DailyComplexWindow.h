@@ -70,6 +70,8 @@ public:
     void Init();
     void SetInfo();
     void SetDailyNavi();
+    // Opens the tab of `cell`'s kind, as a tap on it does.
+    void SetDailyWindow(const DailyComplexOne& cell);
     // The tabs to show, in this order: the store's event categories above 0 (less
     // the contracts that are not visible and the new-player calendar without
     // days), then the monthly attendance.
@@ -93,6 +95,8 @@ private:
     engine::Routine DoShowSkipped(std::function<void()> completed, bool ani);
     void ShowNow(std::function<void()> completed, bool ani);
     void OnToggle(DailyComplexOne& tab, bool on);
+    // Turns a tab's toggle on, or raises its change again when it is on, so its panel opens.
+    static void Focus(DailyComplexOne& tab);
     void ShowPanel(Player::EventKind kind, bool on);
 };
 

@@ -147,7 +147,7 @@ void InventoryItemOne::ClearParts() {
 }
 
 void InventoryItemOne::RefreshData() {
-    m_info = Current(m_info);
+    if (m_followStore) m_info = Current(m_info);
     if (!m_info) {
         ClearParts();
         if (auto* button = m_button.Get()) button->SetInteractable(false);

@@ -60,6 +60,9 @@ public:
     engine::Ref<engine::Text> m_normalTitle, m_normalNumber, m_boosterTitle, m_boosterNumber;
     engine::Ref<engine::Image> m_normalImage, m_boosterImage, m_percent;
     engine::Ref<engine::Button> m_button;
+    // Whether the cell shows the store's current record of its item (its owned count) or the record it
+    // was given (a received count).
+    bool m_followStore = true;
 
 protected:
     void Start() override;

@@ -1,5 +1,6 @@
 #include "mail/MailWindow.h"
 
+#include "mail/MailDetailWindow.h"
 #include "mail/MailMessage.h"
 #include "mail/MailRewardHandOut.h"
 #include "mail/MailWidgets.h"
@@ -237,6 +238,18 @@ MailOneReward* MailOne::TileAt(size_t index) {
     if (index < tiles.size()) return tiles[index];
     auto* root = m_rewardRoot.Get();
     return root ? &MailOneReward::Build(*gameObject().scene(), root) : nullptr;
+}
+
+void MailOne::MakeOneAsync(std::function<void(MailOneReward*)> made) { StartRoutine(DoMakeOne(std::move(made))); }
+
+engine::Routine MailOne::DoMakeOne(std::function<void(MailOneReward*)> made) {
+    auto handle = engine::AssetSystem::Get().InstantiateAsync(m_rewardAddress, m_rewardRoot.Get());
+    co_await handle;
+    engine::GameObject* go = handle.Succeeded() ? handle.Result() : nullptr;
+    auto* tile = go ? go->GetComponent<MailOneReward>() : nullptr;
+    // Something other than a tile at that address is not kept.
+    if (go && !tile) engine::AssetSystem::Get().ReleaseInstance(go);
+    if (made) made(tile);
 }
 
 void MailOne::UpdateInfo(const InfoPtr& infoOrNull) {
@@ -562,6 +575,10 @@ void RegisterMailPrefabs() {
         return MailWindow::Build(scene, parent).gameObject();
     });
     engine::PrefabRegistry::Register(MailOne::kPrefabAddress, &MailOne::Build);
+    engine::PrefabRegistry::Register(MailOneReward::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        return MailOneReward::Build(scene, parent).gameObject();
+    });
+    RegisterMailDetailPrefab();
 }
 
 } // namespace Norvik::Mail

@@ -10,9 +10,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ namespace Norvik::Mail {
 // One reward tile of a mail cell: a hero, a gremlin, or an item or resource with its count.
 class MailOneReward : public engine::Behaviour {
 public:
+    static constexpr const char* kPrefabAddress = "MailOneReward";
     static MailOneReward& Build(engine::Scene& scene, engine::GameObject* parent);
 
     void SetHeroReward(int id, int num);
@@ -96,9 +99,13 @@ public:
     // The tiles under the tile container, inactive ones too.
     std::vector<MailOneReward*> Tiles() const;
     MailOneView* View() const { return m_view.Get(); }
+    // Makes one more tile from the tile asset `m_rewardAddress` under the tile container, in a later
+    // frame; `made` gets it, or null when it could not be made. Ends with the cell.
+    void MakeOneAsync(std::function<void(MailOneReward*)> made);
 
     engine::Ref<MailOneView> m_view;
     engine::Ref<engine::GameObject> m_rewardRoot;
+    std::string m_rewardAddress = MailOneReward::kPrefabAddress;
 
 protected:
     void Start() override;
@@ -106,6 +113,7 @@ protected:
 
 private:
     MailOneReward* TileAt(size_t index);
+    engine::Routine DoMakeOne(std::function<void(MailOneReward*)> made);
 };
 
 class MailWindowView : public engine::Behaviour {

@@ -1,5 +1,6 @@
 // The chat dashboard, its channel list, the user profile and the user search, driven through their
 // buttons by the signed-in client while a peer talks on the stand-in's relay.
+#include "support/HeardEffects.h"
 #include "support/StandinChatClient.h"
 #include "support/StandinWorld.h"
 
@@ -198,6 +199,33 @@ TEST_F(ChatWindowsTest, AWhisperFromANewPartnerAddsACellThatClearsWhenSelected) 
     EXPECT_EQ(Chat().ChannelKind, PlayerChatChannelKind::RACE);
     EXPECT_FALSE(cell->IsShow());
     EXPECT_FALSE(Channels().m_view->m_raceUnreadCountRoot->activeSelf());
+}
+
+TEST_F(ChatWindowsTest, TheChannelListSoundsAsTogglesNotAsTabs) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithPeer());
+    peer->Send(R"({"flag":9,"target_name":")" + own.name + R"(","text":"psst"})");
+    ChatChannelOne* cell = nullptr;
+    ASSERT_TRUE(Pump([&] { return (cell = Channels().FindOne(PlayerChatChannelKind::WHISPER, "Peer")) && cell->IsShow(); }));
+    std::vector<int> heard;
+    testsupport::HearEffects(World(), heard);
+    const auto count = [&](SfxKind kind) { return std::count(heard.begin(), heard.end(), static_cast<int>(kind)); };
+    struct Step {
+        const char* name;
+        engine::Button* button;
+        PlayerChatChannelKind shown;
+    };
+    const Step steps[] = {
+        {"a whisper cell", cell->View()->m_button.Get(), PlayerChatChannelKind::WHISPER},
+        {"the race header", Channels().m_view->m_raceButton.Get(), PlayerChatChannelKind::RACE},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        heard.clear();
+        ASSERT_TRUE(engine::testing::Tap(World(), step.button->gameObject()));
+        EXPECT_EQ(Chat().ChannelKind, step.shown);
+        EXPECT_EQ(count(SfxKind::ui_btn_toggle), 1);
+        EXPECT_EQ(count(SfxKind::ui_btn_tab), 0);
+    }
 }
 
 TEST_F(ChatWindowsTest, AProfileTalksAndBlocks) {

@@ -10,13 +10,16 @@
 #include "mail/ContractSubscribeWindow.h"
 #include "mail/DailyComplexWindow.h"
 
+#include "core/GameCommon.h"
 #include "data/InfoTermTable.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
 #include "lobby/NoticeWindow.h"
+#include "network/HttpStatusCode.h"
 #include "player/PlayerSubscribe.h"
+#include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/fs/Files.h"
@@ -52,6 +55,23 @@ TEST(DailyComplexKinds, EventCategoriesInStoreOrderLessHiddenCalendarsThenTheMon
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DailyComplexWindow::GetActiveDailyComplexKind(c.categories, c.normal, c.advanced, c.newDays), c.expected);
     }
+}
+
+TEST(SubscribeInfo, ClearedRecordsLeaveNothingToTake) {
+    SubscribeInfo info;
+    EXPECT_EQ(info.SubKind, SubscribeKind::None);
+    EXPECT_EQ(info.TodayReward.status, 0);
+    EXPECT_TRUE(info.TodayReward.reward_list.resource.empty());
+    info.LatestDate = {30, 12, false};
+    info.TodayReward.status = 5001;
+    info.TodayReward.reward_list.resource = {{1, 500}};
+    info.LatestDate.Clear();
+    info.TodayReward.Clear();
+    EXPECT_EQ(info.LatestDate.count, 0);
+    EXPECT_EQ(info.LatestDate.recent_day, 0);
+    EXPECT_TRUE(info.LatestDate.already) << "a cleared subscription counts as taken";
+    EXPECT_EQ(info.TodayReward.status, 0);
+    EXPECT_TRUE(info.TodayReward.reward_list.resource.empty());
 }
 
 class DailyComplexWindowTest : public MailWorldTest {
@@ -182,6 +202,105 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCal
     EXPECT_EQ(CountMethod("query Event_List 100"), loads + 1);
     EXPECT_EQ(Player::PlayerNormalSubscribe::Instance().InfoList.size(), 30u);   // a day for each of the contract's 30
     EXPECT_TRUE(Shown<DailyComplexWindow>()->m_attendanceWindow->IsShow());
+}
+
+TEST_F(DailyComplexWindowTest, FocusingACellOpensTheTabOfItsKind) {
+    auto* hub = HubAfterNotices();
+    ASSERT_NE(hub, nullptr);
+    auto& view = hub->m_view;
+    struct Case {
+        const char* name;
+        DailyComplexOne* cell;
+        std::function<bool()> panelShown;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"premium contract", view.m_advSubscribeOne.Get(), [&] { return hub->m_advSubscribeWindow->IsShow(); }, "Premium Contract"},
+        {"the same tab again", view.m_advSubscribeOne.Get(), [&] { return hub->m_advSubscribeWindow->IsShow(); }, "Premium Contract"},
+        {"new player", view.m_newAttendanceOne.Get(), [&] { return hub->m_newAttendanceWindow->IsShow(); }, "New player"},
+        {"monthly attendance", view.m_attedanceOne.Get(), [&] { return hub->m_attendanceWindow->IsShow(); },
+         InfoTermTable::GetValue("button_dailycheck")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub->SetDailyWindow(*c.cell);
+        EXPECT_TRUE(c.cell->Toggle()->isOn());
+        EXPECT_TRUE(c.panelShown());
+        EXPECT_EQ(view.m_title->text(), c.title);
+        int shownPanels = 0;
+        for (bool shown : {hub->m_attendanceWindow->IsShow(), hub->m_newAttendanceWindow->IsShow(), hub->m_normalSubscribeWindow->IsShow(),
+                           hub->m_advSubscribeWindow->IsShow()})
+            shownPanels += shown ? 1 : 0;
+        EXPECT_EQ(shownPanels, 1);
+    }
+}
+
+TEST_F(DailyComplexWindowTest, AContractPanelAsksForTheContractsAgainAndGoesOnWhenRefused) {
+    auto* hub = HubAfterNotices();
+    ASSERT_NE(hub, nullptr);
+    auto& store = Player::PlayerNormalSubscribe::Instance();
+    const auto days = store.InfoList.size();
+    ASSERT_GT(days, 0u);
+    store.InfoList.clear();
+    const int asked = CountMethod("query SubscriptionInfoList 100");
+    int completed = 0;
+    hub->m_normalSubscribeWindow->Request_SubScriptionInfoList([&] { ++completed; });
+    ASSERT_TRUE(Pump([&] { return completed == 1; }));
+    EXPECT_EQ(CountMethod("query SubscriptionInfoList 100"), asked + 1);
+    EXPECT_EQ(store.InfoList.size(), days) << "the reply refills the store";
+
+    server->Service().RefuseNext("SubscriptionInfoList", 1354);
+    const auto toasts = Toasts().size();
+    hub->m_normalSubscribeWindow->Request_SubScriptionInfoList([&] { ++completed; });
+    ASSERT_TRUE(Pump([&] { return completed == 2; }));
+    EXPECT_TRUE(Toasted(Network::HttpStatusUtil::ToStr(static_cast<Network::HttpStatusCode>(1354))));
+    EXPECT_GT(Toasts().size(), toasts);
+    EXPECT_EQ(store.InfoList.size(), days);
+}
+
+engine::Routine ShowRewardsThenMark(SubscribeWindow* panel, SubscribeInfo::RewardList reward, bool* done) {
+    engine::Routine shown = panel->DoShowRewards(std::move(reward));
+    co_await std::move(shown);
+    *done = true;
+}
+
+TEST_F(DailyComplexWindowTest, AContractRewardShowsItsResourcesUntilOkClosesTheDialog) {
+    auto* hub = HubAfterNotices();
+    ASSERT_NE(hub, nullptr);
+    auto* panel = hub->m_normalSubscribeWindow.Get();
+    auto* dialog = GameCommon::Instance()->GetDlgConfirm().Get<DialogConfirm>();
+    ASSERT_NE(dialog, nullptr);
+
+    bool done = false;
+    hub->StartRoutine(ShowRewardsThenMark(panel, {}, &done));   // the panel of a tab not shown runs nothing
+    World().Step(2);
+    EXPECT_TRUE(done) << "no resources: nothing to show";
+    EXPECT_FALSE(dialog->IsShow());
+
+    done = false;
+    SubscribeInfo::RewardList reward;
+    reward.resource = {{1, 5000}, {3, 20}};
+    hub->StartRoutine(ShowRewardsThenMark(panel, reward, &done));
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }));
+    World().Step(5);
+    EXPECT_EQ(dialog->GetViewMode(), Norvik::ViewMode::ConfirmReward);
+    EXPECT_EQ(dialog->GetTitleLabel()->text(), InfoTermTable::GetValue("popup_mission_reward"));
+    size_t tiles = 0;
+    for (auto* tile : dialog->TilesUnder(dialog->Content()))
+        if (tile->gameObject().activeSelf()) ++tiles;
+    EXPECT_EQ(tiles, 2u);
+    EXPECT_TRUE(dialog->GetBtnOk()->IsVisible());
+    EXPECT_FALSE(dialog->GetBtnNext()->IsVisible());
+    const auto entries = SubscribeWindow::MakeRes(reward.resource);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->GetValues().pictureId, 5001) << "gold shows the gold item's icon";
+    EXPECT_EQ(entries[1]->GetValues().pictureId, 4001);
+    EXPECT_EQ(entries[1]->GetValues().count, 20);
+    Pump([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(done) << "the routine waits for OK";
+    ASSERT_TRUE(engine::testing::Tap(World(), dialog->GetBtnOk()->gameObject()));
+    ASSERT_TRUE(Pump([&] { return done; }));
+    EXPECT_FALSE(dialog->IsShow());
 }
 
 // Late in a long month and a 30-day contract: today (day 20) has its cell, the

@@ -1,5 +1,7 @@
 #include "MailFixture.h"
 
+#include "mail/InventoryWindow.h"
+#include "mail/MailDetailWindow.h"
 #include "mail/MailMessage.h"
 
 #include "core/SceneLoader.h"
@@ -7,10 +9,13 @@
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerGiftBox.h"
 #include "player/PlayerHero.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerRaid.h"
 #include "player/PlayerSelect.h"
 #include "popups/ShareWindows.h"
 
+#include "engine/assets/AssetSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Toggle.h"
 
@@ -262,6 +267,97 @@ TEST_F(MailTest, AHandOutShowsTheHeroCardAndThenTwelveItemsInPagesOfFive) {
     EXPECT_FALSE(dialog->IsShow());
     // The dialog asked for the fresh empire record as it turned its pages.
     EXPECT_TRUE(Pump([&] { return engine::net::Http().ActiveCount() == 0; }, 5s));
+}
+
+TEST_F(MailTest, ACellMakesATileFromItsAssetInALaterFrame) {
+    Enter();
+    auto* w = OpenMail();
+    ASSERT_TRUE(w);
+    auto* one = w->GetOne(1001);
+    ASSERT_TRUE(one);
+    struct Case {
+        const char* name;
+        std::string address;
+        bool made;
+    };
+    const Case cases[] = {
+        {"the tile asset", Norvik::Mail::MailOneReward::kPrefabAddress, true},
+        {"an item cell, not a tile", Norvik::Mail::InventoryItemOne::kPrefabAddress, false},
+        {"no such asset", "NoSuchTile", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        one->m_rewardAddress = c.address;
+        const auto before = one->Tiles().size();
+        int calls = 0;
+        Norvik::Mail::MailOneReward* made = nullptr;
+        one->MakeOneAsync([&](Norvik::Mail::MailOneReward* tile) {
+            ++calls;
+            made = tile;
+        });
+        EXPECT_EQ(calls, 0) << "made in a later frame";
+        ASSERT_TRUE(Pump([&] { return calls > 0; }));
+        Frames(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(made != nullptr, c.made);
+        EXPECT_EQ(one->Tiles().size(), before + (c.made ? 1 : 0));
+        if (made) EXPECT_EQ(made->transform().parent(), &one->m_rewardRoot->transform());
+    }
+    EXPECT_TRUE(one->m_rewardRoot->GetComponentsInChildren<Norvik::Mail::InventoryItemOne>(true).empty()) << "a wrong asset is not kept";
+}
+
+TEST_F(MailTest, TheReceivedListShowsEachItemWithTheCountReceivedAndCloses) {
+    Enter();
+    using Norvik::Player::PlayerInventory;
+    auto record = [](int id, int count, int type) {
+        auto info = std::make_shared<PlayerInventory::Info>();
+        info->item_id = id;
+        info->item_cnt = count;
+        info->type = type;
+        info->attribute = 1;
+        return info;
+    };
+    // The empire owns nine pouches already; the list shows the two it received.
+    PlayerInventory::Instance().UpdateInfoIfNotExitThenCreate(record(131, 9, 4), false);
+    auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    auto& canvas = scene->CreateUIObject("Received");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+    auto* go = engine::AssetSystem::Get().Instantiate(Norvik::Mail::MailDetailWindow::kPrefabAddress, &canvas);
+    ASSERT_TRUE(go);
+    auto* w = go->GetComponent<Norvik::Mail::MailDetailWindow>();
+    ASSERT_TRUE(w);
+    struct Row {
+        std::string title, number;
+    };
+    auto rows = [&] {
+        std::vector<Row> out;
+        for (auto* cell : w->ShownCells()) {
+            const bool booster = cell->m_boosterRoot->activeSelf();
+            out.push_back({(booster ? cell->m_boosterTitle : cell->m_normalTitle)->text(), (booster ? cell->m_boosterNumber : cell->m_normalNumber)->text()});
+        }
+        return out;
+    };
+    w->SetInfo({record(131, 2, 4), record(601, 1, 6), record(132, 1500, 4)});
+    w->Show({}, false);
+    Frames(3);
+    EXPECT_EQ(w->m_title->text(), Term("info_receive_mail"));
+    auto shown = rows();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].title, "Gold pouch");
+    EXPECT_EQ(shown[0].number, "2");
+    EXPECT_EQ(shown[1].title, "Attack booster");
+    EXPECT_EQ(shown[2].number, "1,500");
+    for (auto* cell : w->ShownCells()) EXPECT_FALSE(cell->m_button->interactable()) << "the cells open nothing";
+
+    // A shorter list reuses the first cells and hides the rest.
+    w->SetInfo({record(132, 4, 4)});
+    shown = rows();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Mineral crate");
+    EXPECT_EQ(shown[0].number, "4");
+
+    ASSERT_TRUE(engine::testing::Tap(World(), w->m_btnClose->gameObject()));
+    ASSERT_TRUE(Pump([&] { return !w->IsShow(); }));
 }
 
 } // namespace

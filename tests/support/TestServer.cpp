@@ -182,6 +182,7 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     bool wsSilent = false;
     std::function<std::vector<std::string>(const std::string&)> wsHandler;
     std::vector<std::string> wsReceived;
+    std::vector<std::string> wsReceivedBinary;
     std::vector<TestRequest> wsHandshakes;
 
     struct WsSession;
@@ -241,6 +242,11 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
             if (ec) return self->Finish();
             std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
+            if (self->ws.got_binary()) {
+                std::lock_guard lock(self->server.mutex);
+                self->server.wsReceivedBinary.push_back(std::move(text));
+                return self->Read();
+            }
             std::vector<std::string> replies;
             std::function<std::vector<std::string>(const std::string&)> handler;
             {
@@ -696,6 +702,11 @@ void TestServer::WsDropAll() {
 std::vector<std::string> TestServer::WsReceived() const {
     std::lock_guard lock(m_impl->mutex);
     return m_impl->wsReceived;
+}
+
+std::vector<std::string> TestServer::WsReceivedBinary() const {
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->wsReceivedBinary;
 }
 
 std::vector<TestRequest> TestServer::WsHandshakes() const {

@@ -143,7 +143,9 @@ public:
     void WsCloseAll(int code = 1000, const std::string& reason = {});
     // Closes every session's TCP connection without a close frame.
     void WsDropAll();
+    // Text frames received, in order; binary frames are kept apart.
     std::vector<std::string> WsReceived() const;
+    std::vector<std::string> WsReceivedBinary() const;
     std::vector<TestRequest> WsHandshakes() const;
     size_t WsOpenCount() const;
 
