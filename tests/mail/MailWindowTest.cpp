@@ -301,7 +301,7 @@ TEST_F(MailTest, ACellMakesATileFromItsAssetInALaterFrame) {
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(made != nullptr, c.made);
         EXPECT_EQ(one->Tiles().size(), before + (c.made ? 1 : 0));
-        if (made) EXPECT_EQ(made->transform().parent(), &one->m_rewardRoot->transform());
+        if (made) { EXPECT_EQ(made->transform().parent(), &one->m_rewardRoot->transform()); }
     }
     EXPECT_TRUE(one->m_rewardRoot->GetComponentsInChildren<Norvik::Mail::InventoryItemOne>(true).empty()) << "a wrong asset is not kept";
 }
