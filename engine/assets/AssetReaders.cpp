@@ -7,11 +7,13 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine::assetreaders {
@@ -35,6 +37,51 @@ std::uint32_t ReadLe32(std::string_view b, size_t at) {
 std::uint16_t ReadLe16(std::string_view b, size_t at) {
     auto u = [&](size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at + i])); };
     return static_cast<std::uint16_t>(u(0) | (u(1) << 8));
+}
+
+constexpr std::uint16_t kWaveFormatPcm = 1;
+constexpr std::uint16_t kWaveFormatFloat = 3;
+constexpr std::uint16_t kWaveFormatExtensible = 0xFFFE;
+
+struct PcmLayout {
+    std::uint16_t format = 0;
+    std::uint16_t blockAlign = 0;
+    std::uint16_t bits = 0;
+};
+
+// The interleaved samples of a WAV data chunk as floats in -1..1: integer PCM of 8 (unsigned), 16, 24 or
+// 32 bits and 32-bit float. Nothing for other encodings (compressed ones), whose clips keep their length
+// only. A trailing part frame is dropped.
+std::optional<std::vector<float>> DecodePcm(std::string_view data, const PcmLayout& layout, int channels) {
+    const size_t width = layout.bits / 8;
+    if (layout.bits % 8 != 0 || width == 0 || width > 4 || channels <= 0) return std::nullopt;
+    if (layout.blockAlign != 0 && layout.blockAlign != width * static_cast<size_t>(channels)) return std::nullopt;
+    const bool isFloat = layout.format == kWaveFormatFloat;
+    if (!(layout.format == kWaveFormatPcm || (isFloat && width == 4))) return std::nullopt;
+    const size_t frame = width * static_cast<size_t>(channels);
+    const size_t count = data.size() / frame * static_cast<size_t>(channels);
+    std::vector<float> out(count);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = i * width;
+        float v = 0;
+        if (isFloat) {
+            const std::uint32_t raw = ReadLe32(data, at);
+            std::memcpy(&v, &raw, sizeof v);
+            if (!std::isfinite(v)) v = 0;
+            v = std::clamp(v, -1.0f, 1.0f);
+        } else if (width == 1) {
+            v = (static_cast<float>(static_cast<unsigned char>(data[at])) - 128.0f) / 128.0f;
+        } else {
+            // Little-endian signed: the top byte carries the sign.
+            std::int32_t raw = 0;
+            for (size_t b = 0; b < width; ++b) raw |= static_cast<std::int32_t>(static_cast<unsigned char>(data[at + b])) << (8 * b);
+            const int shift = static_cast<int>(32 - 8 * width);
+            raw = static_cast<std::int32_t>(static_cast<std::uint32_t>(raw) << shift) >> shift;
+            v = static_cast<float>(static_cast<double>(raw) / static_cast<double>(1LL << (8 * width - 1)));
+        }
+        out[i] = v;
+    }
+    return out;
 }
 
 // [x, y] of a JSON array of two numbers, or `fallback`.
@@ -273,11 +320,12 @@ std::optional<SpriteAtlas> ReadAtlas(std::string_view text, std::string defaultN
     return SpriteAtlas(std::move(name), std::move(page), std::move(sprites));
 }
 
-std::optional<AudioClipAsset> ReadAudio(std::string_view bytes, std::string name, std::string& why) {
+std::optional<AudioClipAsset> ReadAudio(std::string_view bytes, std::string name, std::string& why, AudioClipPtr* decoded) {
     AudioClipAsset clip;
     clip.name = std::move(name);
     if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE") {
         std::uint32_t byteRate = 0;
+        PcmLayout layout;
         bool haveFormat = false;
         size_t at = 12;
         while (bytes.size() - at >= 8) {
@@ -286,9 +334,15 @@ std::optional<AudioClipAsset> ReadAudio(std::string_view bytes, std::string name
             size_t body = at + 8;
             if (id == "fmt ") {
                 if (length < 16 || bytes.size() - body < 16) break;
+                layout.format = ReadLe16(bytes, body);
+                // The extensible header names the real encoding in the first two bytes of its sub-format.
+                if (layout.format == kWaveFormatExtensible && length >= 40 && bytes.size() - body >= 40)
+                    layout.format = ReadLe16(bytes, body + 24);
                 clip.channels = ReadLe16(bytes, body + 2);
                 clip.frequency = static_cast<int>(ReadLe32(bytes, body + 4));
                 byteRate = ReadLe32(bytes, body + 8);
+                layout.blockAlign = ReadLe16(bytes, body + 12);
+                layout.bits = ReadLe16(bytes, body + 14);
                 haveFormat = clip.channels > 0 && clip.frequency > 0 && byteRate > 0;
             } else if (id == "data") {
                 if (!haveFormat) break;
@@ -297,6 +351,14 @@ std::optional<AudioClipAsset> ReadAudio(std::string_view bytes, std::string name
                     return std::nullopt;
                 }
                 clip.length = static_cast<float>(static_cast<double>(length) / byteRate);
+                if (!decoded) return clip;
+                auto samples = DecodePcm(bytes.substr(body, length), layout, clip.channels);
+                if (samples && !samples->empty()) {
+                    *decoded = std::make_shared<AudioClip>(clip.name, std::move(*samples), clip.frequency, clip.channels);
+                    clip.length = (*decoded)->length();
+                } else {
+                    *decoded = AudioClip::Create(clip.name, clip.length);
+                }
                 return clip;
             }
             if (length > bytes.size() - body) break;
@@ -318,6 +380,7 @@ std::optional<AudioClipAsset> ReadAudio(std::string_view bytes, std::string name
     clip.length = static_cast<float>(length);
     clip.frequency = json::GetInt(*parsed, "frequency", 0);
     clip.channels = json::GetInt(*parsed, "channels", 0);
+    if (decoded) *decoded = AudioClip::Create(clip.name, clip.length);
     return clip;
 }
 

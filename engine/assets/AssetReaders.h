@@ -2,6 +2,7 @@
 // File formats behind the asset kinds: PNG headers, WAV headers, atlas and sidecar documents.
 // Internal to engine/assets. Each reader returns the value or none with the reason in `why`.
 #include "engine/assets/AssetTypes.h"
+#include "engine/audio/AudioClip.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,8 +54,11 @@ std::optional<Sprite> ReadSprite(std::string_view bytes, std::string name, std::
 std::optional<SpriteAtlas> ReadAtlas(std::string_view text, std::string defaultName, std::string& why);
 
 // A RIFF/WAVE file (length from the data chunk and byte rate) or a JSON sidecar
-// {"length": 1.5, "frequency": 44100, "channels": 2}.
-std::optional<AudioClipAsset> ReadAudio(std::string_view bytes, std::string name, std::string& why);
+// {"length": 1.5, "frequency": 44100, "channels": 2}. With `decoded`, also the clip to play: the samples of
+// integer PCM (8 to 32 bits) or 32-bit float WAV data in -1..1, or a clip of the length only for other
+// encodings and sidecars.
+std::optional<AudioClipAsset> ReadAudio(std::string_view bytes, std::string name, std::string& why,
+                                        AudioClipPtr* decoded = nullptr);
 
 // The file name without folder and extension ("single/island/island_03.png" -> "island_03").
 std::string StemOf(std::string_view file);

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetSystem.h"
 
 #include "engine/assets/AssetReaders.h"
+#include "engine/assets/DecodedAudio.h"
 #include "engine/assets/AssetSystemImpl.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/GameObject.h"
@@ -14,12 +15,24 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <map>
 
 namespace engine {
 
 namespace {
 
 const Log s_log("assets");
+
+// The decoded clip of every sound asset in memory, by the asset it was read with (main thread only, like
+// the rest of the system). An entry whose asset has been freed is dropped at the next sound read.
+struct DecodedEntry {
+    std::weak_ptr<const void> asset;
+    AudioClipPtr clip;
+};
+std::map<const void*, DecodedEntry>& DecodedClips() {
+    static std::map<const void*, DecodedEntry> clips;
+    return clips;
+}
 
 std::unordered_map<std::string, PrefabBuilder>& GlobalPrefabs() {
     static std::unordered_map<std::string, PrefabBuilder> prefabs;
@@ -358,9 +371,14 @@ std::shared_ptr<const void> AssetSystem::Impl::ReadAsset(const AssetLocation& lo
         return std::make_shared<const Sprite>(std::move(*sprite));
     }
     case AssetTypeKind::Audio: {
-        auto clip = assetreaders::ReadAudio(*bytes, std::move(name), why);
+        AudioClipPtr decoded;
+        auto clip = assetreaders::ReadAudio(*bytes, std::move(name), why, &decoded);
         if (!clip) return nullptr;
-        return std::make_shared<const AudioClipAsset>(std::move(*clip));
+        auto asset = std::make_shared<const AudioClipAsset>(std::move(*clip));
+        auto& clips = DecodedClips();
+        std::erase_if(clips, [](const auto& entry) { return entry.second.asset.expired(); });
+        clips[asset.get()] = DecodedEntry{asset, std::move(decoded)};
+        return asset;
     }
     case AssetTypeKind::SpriteAtlas: {
         auto atlas = assetreaders::ReadAtlas(*bytes, std::move(name), why);
@@ -448,6 +466,14 @@ void AssetSystem::Impl::ResolveInstantiate(PendingInstantiate& pending) {
         return;
     }
     op.Succeed(std::make_shared<const Ref<GameObject>>(go));
+}
+
+AudioClipPtr DecodedClipOf(const AssetHandle<AudioClipAsset>& handle) {
+    const AudioClipAsset* asset = handle.Succeeded() ? handle.Result() : nullptr;
+    if (!asset) return nullptr;
+    auto& clips = DecodedClips();
+    if (auto it = clips.find(asset); it != clips.end() && !it->second.asset.expired() && it->second.clip) return it->second.clip;
+    return AudioClip::Create(asset->name, asset->length);
 }
 
 } // namespace engine

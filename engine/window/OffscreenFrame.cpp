@@ -40,14 +40,12 @@ std::unique_ptr<OffscreenFrame> OffscreenFrame::Open(World& world, std::string& 
     }
     impl->ttf = true;
     impl->img = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    const std::string regular = FindUiFontFile(false);
-    if (regular.empty()) {
+    FontFiles files = FindUiFontFiles();
+    if (files.regular.empty()) {
         error = "no font with Hangul and Latin characters was found";
         return nullptr;
     }
-    std::string bold = FindUiFontFile(true);
-    if (bold == regular) bold.clear();
-    impl->fonts = std::make_shared<FontCache>(regular, bold);
+    impl->fonts = std::make_shared<FontCache>(std::move(files));
 
     auto& screen = world.Service<Screen>();
     impl->surface = SDL_CreateRGBSurfaceWithFormat(0, screen.width(), screen.height(), 32, SDL_PIXELFORMAT_RGBA32);

@@ -110,14 +110,13 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(World& world, const WindowS
     impl->img = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     if (!impl->img) s_log.Warn("no PNG loader ({}); sprites draw as rectangles", IMG_GetError());
 
-    const std::string regular = FindUiFontFile(false);
-    if (regular.empty()) {
+    FontFiles files = FindUiFontFiles();
+    if (files.regular.empty()) {
         error = "no font with Hangul and Latin characters was found (install fonts-nanum or fonts-noto-cjk)";
         return nullptr;
     }
-    std::string bold = FindUiFontFile(true);
-    if (bold == regular) bold.clear();
-    impl->fonts = std::make_shared<FontCache>(regular, bold);
+    const std::string fontNames = files.latin.empty() ? files.regular : files.regular + ", Latin " + files.latin;
+    impl->fonts = std::make_shared<FontCache>(std::move(files));
 
     auto& screen = world.Service<Screen>();
     const Vector2 screenSize{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
@@ -145,7 +144,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(World& world, const WindowS
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
-    s_log.Info("window {}x{} ({} renderer), font {}", width, height, info.name ? info.name : "?", regular);
+    s_log.Info("window {}x{} ({} renderer), fonts {}", width, height, info.name ? info.name : "?", fontNames);
 
     auto sdlRenderer = std::make_unique<SdlRenderer>(world, impl->renderer, impl->fonts, screenSize);
     impl->sdlRenderer = sdlRenderer.get();

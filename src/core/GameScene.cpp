@@ -15,6 +15,7 @@
 #include "core/SceneLoader.h"
 #include "core/SceneNavigator.h"
 #include "core/ScreenTransition.h"
+#include "core/SoundPackLoader.h"
 #include "core/SoundPlayers.h"
 #include "network/HttpGet.h"
 #include "popups/InstantPurchaseWindow.h"
@@ -84,6 +85,8 @@ void BuildGameScene(engine::Scene& scene) {
     AddManager<Chat::WebSocketMgr>(scene, "WebSocketMgr");
     AddManager<Chat::FileChatManager>(scene, "FileChatManager");
     scene.CreateObject("AudioMixerController").AddComponent<AudioMixerController>();
+    // The players start without clips; the pack's clips reach them a few frames later.
+    scene.CreateObject("SoundPackLoader").AddComponent<SoundPackLoader>();
     // The C key saves a picture of the screen for the whole run (through the capture the window wires).
     scene.CreateObject("SaveScreenshot").AddComponent<SaveScreenshot>();
     // The queue builds its overlay and error dialog under its own object.

@@ -89,7 +89,7 @@ protected:
         fs::remove_all(m_dir, ec);
     }
 
-    // Copies the sample pack's tables, start-up texts, atlases, skeletons and worded pictures, and writes a
+    // Copies the sample pack's tables, start-up texts, atlases, skeletons, worded pictures and sounds, and writes a
     // catalogue that adds `remote`.
     void MakePack(const std::vector<RemoteFile>& remote, const std::string& contentBaseUrl) {
         const fs::path source = fs::path(NORVIK_SOURCE_DIR) / "content";
@@ -97,7 +97,7 @@ protected:
         fs::create_directories(pack);
         fs::copy(source / "Table", pack / "Table", fs::copy_options::recursive);
         fs::copy(source / "Resources", pack / "Resources", fs::copy_options::recursive);
-        for (const char* folder : {"atlas", "single", "spine", "localization", "data"})
+        for (const char* folder : {"atlas", "single", "spine", "localization", "data", "sound"})
             if (fs::exists(source / folder)) fs::copy(source / folder, pack / folder, fs::copy_options::recursive);
         auto catalog = engine::json::Parse(*engine::fs::ReadAll(source / "catalog.json"));
         auto& assets = catalog->as_object()["assets"].as_array();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/World.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,14 +16,13 @@
 
 namespace testsupport {
 
-// A silent backend that reports the effect clips it starts.
-class EffectReportingBackend final : public engine::AudioBackend {
+// A silent backend that tells `onStart` of every clip it starts.
+class ClipReportingBackend final : public engine::AudioBackend {
 public:
-    EffectReportingBackend(std::map<const engine::AudioClip*, int> kindOfClip, std::vector<int>& heard)
-        : m_kindOfClip(std::move(kindOfClip)), m_heard(heard) {}
+    explicit ClipReportingBackend(std::function<void(const engine::AudioClipPtr&)> onStart) : m_onStart(std::move(onStart)) {}
 
     engine::VoiceId StartVoice(const engine::AudioClipPtr& clip, float startTime, const engine::VoiceParams& params) override {
-        if (auto it = m_kindOfClip.find(clip.get()); it != m_kindOfClip.end()) m_heard.push_back(it->second);
+        m_onStart(clip);
         return m_silent.StartVoice(clip, startTime, params);
     }
     void StopVoice(engine::VoiceId id) override { m_silent.StopVoice(id); }
@@ -35,8 +35,7 @@ public:
 
 private:
     engine::SilentAudioBackend m_silent;
-    std::map<const engine::AudioClip*, int> m_kindOfClip;
-    std::vector<int>& m_heard;
+    std::function<void(const engine::AudioClipPtr&)> m_onStart;
 };
 
 // Call once a scene is loaded; `heard` must outlive `world`'s audio.
@@ -51,7 +50,10 @@ inline void HearEffects(engine::World& world, std::vector<int>& heard) {
         clips.push_back(engine::AudioClip::Create(std::string(name), 0.1f));
         kindOfClip[clips.back().get()] = i;
     }
-    world.Service<engine::AudioSystem>().SetBackend(std::make_unique<EffectReportingBackend>(std::move(kindOfClip), heard));
+    auto report = [kindOfClip = std::move(kindOfClip), &heard](const engine::AudioClipPtr& clip) {
+        if (auto it = kindOfClip.find(clip.get()); it != kindOfClip.end()) heard.push_back(it->second);
+    };
+    world.Service<engine::AudioSystem>().SetBackend(std::make_unique<ClipReportingBackend>(std::move(report)));
     Norvik::SfxManager::Instance()->Setup(std::move(clips), kSources);
 }
 

@@ -103,4 +103,55 @@ TEST_F(TtfTextMeasurerTest, LabelsMeasureWhatIsDrawn) {
     EXPECT_NEAR(text.preferredWidth(), Width("Big", 60) + Width(" small"), 1.0f);
 }
 
+// Latin runs are cut from the others, so each is set in the face that draws it as its script means it.
+TEST(TextScriptRunsTest, LatinRunsAreCutFromTheOtherScripts) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<std::string, bool>> runs;
+    };
+    const std::vector<Case> cases = {
+        {"plain ASCII", "C:\\path 12", {{"C:\\path 12", true}}},
+        {"Hangul then digits", "레벨10", {{"레벨", false}, {"10", true}}},
+        {"Latin with accents and a won sign", "Café ₩500", {{"Café ", true}, {"₩", false}, {"500", true}}},
+        {"Latin between Hangul", "한 A 글", {{"한", false}, {" A ", true}, {"글", false}}},
+        {"Greek is not Latin", "αβ", {{"αβ", false}}},
+        {"nothing", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto runs = SplitLatinRuns(c.text);
+        ASSERT_EQ(runs.size(), c.runs.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.runs[i].first) << "run " << i;
+            EXPECT_EQ(runs[i].latin, c.runs[i].second) << "run " << i;
+        }
+    }
+}
+
+// The window's fonts: Latin spans are set in a Latin face without Hangul, the rest in the Hangul face.
+TEST_F(TtfTextMeasurerTest, LatinSpansUseTheLatinFaceAndHangulSpansTheHangulFace) {
+    const FontFiles files = FindUiFontFiles();
+    ASSERT_FALSE(files.latin.empty()) << "no Latin face (fonts-dejavu-core)";
+    EXPECT_NE(files.latin, files.regular);
+    FontCache windowFonts(files);
+    runs = ui::ParseRichText("Max \\ 최대");
+    TextLayoutRequest r;
+    r.runs = &runs;
+    r.fontSize = 30;
+    const auto laid = LayOutText(windowFonts, r);
+    ASSERT_EQ(laid.lines.size(), 1u);
+    const auto& spans = laid.lines[0].spans;
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].text, "Max \\ ");
+    EXPECT_EQ(windowFonts.FileOf(spans[0].font), files.latin);
+    EXPECT_EQ(spans[1].text, "최대");
+    EXPECT_EQ(windowFonts.FileOf(spans[1].font), files.regular);
+    EXPECT_NEAR(spans[1].x, spans[0].width, 0.01f) << "the Hangul span starts where the Latin one ends";
+    TTF_Font* latin = windowFonts.Get(spans[0].font);
+    ASSERT_NE(latin, nullptr);
+    EXPECT_FALSE(TTF_GlyphIsProvided32(latin, 0xAC00));
+    EXPECT_TRUE(TTF_GlyphIsProvided32(latin, '\\'));
+}
+
 } // namespace

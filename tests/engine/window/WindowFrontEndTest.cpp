@@ -12,6 +12,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -109,6 +110,55 @@ TEST_F(WindowFrontEndTest, DrawsImagesLabelsMasksAndGroupsWhereTheirRectanglesAr
         for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
             if (Near(frame.At(x, y), {0, 0, 1, 1}, 0.1f)) ++blue;
     EXPECT_GT(blue, 10) << "the rich-text colour was not drawn";
+}
+
+// The Hangul face's ASCII draws the backslash as the won sign; Latin text draws it as a backslash, a stroke
+// from the upper left down to the lower right, while the won sign (a W) also has ink in its upper right.
+TEST_F(WindowFrontEndTest, ABackslashInLatinTextIsDrawnAsABackslashNotAsTheWonSign) {
+    struct Glyph {
+        const char* name;
+        const char* text;
+        Rect box;
+        bool inkUpperRight;
+    };
+    const Glyph glyphs[] = {
+        {"backslash", "\\", {100, 1200, 350, 400}, false},
+        {"won sign", "\u20A9", {550, 1200, 350, 400}, true},
+    };
+    for (const auto& g : glyphs) {
+        auto& label = Box(g.name, nullptr, g.box).AddComponent<Text>();
+        label.SetText(g.text);
+        label.SetFontSize(250);
+        label.SetColor(Color::White());
+    }
+    Frames();
+    const auto frame = window->Capture();
+    for (const auto& g : glyphs) {
+        SCOPED_TRACE(g.name);
+        const Vector2 a = window->ScreenToWindow({g.box.x, g.box.yMax()}), b = window->ScreenToWindow({g.box.xMax(), g.box.y});
+        // The ink's bounding box inside the label, then the ink in its upper-right corner.
+        int x0 = frame.width, y0 = frame.height, x1 = -1, y1 = -1;
+        const auto inked = [&](int x, int y) { return frame.At(x, y).r > 0.5f; };
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+                if (inked(x, y)) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1 - x0, 8) << "nothing was drawn";
+        ASSERT_GE(y1 - y0, 20) << "nothing was drawn";
+        int corner = 0, total = 0;
+        for (int y = y0; y <= y0 + (y1 - y0) / 3; ++y)
+            for (int x = x1 - (x1 - x0) / 3; x <= x1; ++x, ++total)
+                if (inked(x, y)) ++corner;
+        const float share = static_cast<float>(corner) / static_cast<float>(std::max(1, total));
+        if (g.inkUpperRight)
+            EXPECT_GT(share, 0.05f);
+        else
+            EXPECT_LT(share, 0.01f) << "the backslash was drawn with the upper-right ink of the won sign";
+    }
 }
 
 TEST_F(WindowFrontEndTest, SlicedSpritesComeTintedFromTheirAtlasPage) {
