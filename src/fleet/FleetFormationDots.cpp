@@ -52,6 +52,7 @@ FleetFormationDots& FleetFormationDots::Build(engine::Scene& scene, engine::Game
     // Each marker carries its slot number; the positions come with the formation.
     for (size_t i = 0; i < dots.m_slotNums.size(); ++i) {
         auto& marker = MakeImage(scene, "SlotNum", &go, {0, 0, 34, 34});
+        marker.SetColor({0.08f, 0.1f, 0.16f, 0.9f});
         MakeLabel(scene, "Number", &marker.gameObject(), {0, 0, 34, 34}).SetText(std::to_string(i + 1));
         marker.gameObject().SetActive(false);
         dots.m_slotNums[i] = marker.gameObject().rectTransform();
