@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 
 namespace Norvik {
 
@@ -29,10 +30,13 @@ std::optional<engine::Sprite> HelperImage::ToSprite(std::string_view texture, st
 }
 
 engine::Vector3 HelperImage::GetSpriteSize(const engine::GameObject& target) {
-    const auto* renderer = target.GetComponent<engine::SpriteRenderer>();
-    if (!renderer) return {0, 0, 0};
     const engine::Vector3 scale = target.transform().lossyScale();
-    return {renderer->size.x * scale.x, renderer->size.y * scale.y, 0};
+    if (const auto* renderer = target.GetComponent<engine::SpriteRenderer>()) return {renderer->size.x * scale.x, renderer->size.y * scale.y, 0};
+    // A picture on a canvas is drawn over its rectangle.
+    const auto* rt = target.GetComponent<engine::Image>() ? target.rectTransform() : nullptr;
+    if (!rt) return {0, 0, 0};
+    const engine::Vector2 size = rt->size();
+    return {size.x * scale.x, size.y * scale.y, 0};
 }
 
 } // namespace Norvik

@@ -20,8 +20,8 @@ public:
     // memory: rectangle (0, 0, width, height), pivot at the centre, one pixel per unit. None (logged) for a
     // damaged or empty picture, or one over `engine::assetreaders::kMaxImagePixels`.
     static std::optional<engine::Sprite> ToSprite(std::string_view texture, std::string name = {});
-    // The object's sprite size in world units times the object's world scale, z 0; zero without a sprite
-    // renderer.
+    // The object's sprite size in world units times the object's world scale, z 0: a sprite renderer's
+    // size, or a canvas image's rectangle; zero without either.
     static engine::Vector3 GetSpriteSize(const engine::GameObject& target);
 };
 

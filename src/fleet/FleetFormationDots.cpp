@@ -1,11 +1,16 @@
 #include "fleet/FleetFormationDots.h"
 
 #include "core/HelperColor.h"
+#include "lobby/LobbyWidgets.h"
 #include "player/PlayerImageUtil.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <string>
 
 namespace Norvik::Fleet {
 
@@ -36,6 +41,24 @@ float Mirror(float x) {
 std::array<engine::Vector2, 5> Positions(float a, float b) { return {{{-5, 60}, {a, 15}, {b, -30}, {a, -73}, {-5, -116}}}; }
 
 } // namespace
+
+FleetFormationDots& FleetFormationDots::Build(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect rect, ViewMode mode) {
+    using namespace Lobby::widgets;
+    auto& go = MakeRect(scene, name, parent, rect);
+    auto& dots = go.AddComponent<FleetFormationDots>();
+    dots.m_viewMode = mode;
+    dots.m_imageFrame = &go.AddComponent<engine::Image>();
+    dots.m_imageFormation = &MakeImage(scene, "Formation", &go, {0, 0, rect.width - 20, rect.height - 20});
+    // Each marker carries its slot number; the positions come with the formation.
+    for (size_t i = 0; i < dots.m_slotNums.size(); ++i) {
+        auto& marker = MakeImage(scene, "SlotNum", &go, {0, 0, 34, 34});
+        marker.SetColor({0.08f, 0.1f, 0.16f, 0.9f});
+        MakeLabel(scene, "Number", &marker.gameObject(), {0, 0, 34, 34}).SetText(std::to_string(i + 1));
+        marker.gameObject().SetActive(false);
+        dots.m_slotNums[i] = marker.gameObject().rectTransform();
+    }
+    return dots;
+}
 
 std::array<engine::Vector2, 5> FleetFormationDots::GetMyAnchoredPositions(int formationId) {
     const auto [a, b] = MyOffsets(formationId);

@@ -12,8 +12,10 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Image;
 class RectTransform;
+class Scene;
 } // namespace engine
 
 namespace Norvik::Fleet {
@@ -21,6 +23,9 @@ namespace Norvik::Fleet {
 class FleetFormationDots : public engine::Behaviour {
 public:
     enum class ViewMode : int { My = 0, Other = 1 };
+
+    // A mini-map of `rect` under `parent`: its frame, the formation picture and the five position markers.
+    static FleetFormationDots& Build(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect rect, ViewMode mode);
 
     void SetInfo(int formationId, const std::vector<std::int64_t>& fleetIds, int empireSide);
     void SetPositionSlotNumbers(int formationId, const std::vector<std::int64_t>& fleetIds);

@@ -7,6 +7,7 @@
 #include "hero/HeroDetailInfoWindow.h"
 #include "hero/HeroRecruitCardWindow.h"
 #include "hero/HeroRecruitOpenWindow.h"
+#include "hero/HeroRecruitOwnOne.h"
 #include "hero/HeroRecruitTicketWindow.h"
 #include "hero/HeroSceneWidgets.h"
 
@@ -381,6 +382,7 @@ void HeroRecruitScene::Register() {
     engine::PrefabRegistry::Register(HeroRecruitCardOne::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         return BuildCard(scene, *parent).gameObject();
     });
+    engine::PrefabRegistry::Register(HeroRecruitOwnOne::kPrefabAddress, &HeroRecruitOwnOne::Build);
 }
 
 } // namespace Norvik::Hero

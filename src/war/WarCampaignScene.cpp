@@ -70,15 +70,42 @@ bool TutorialActive() {
 
 // ---- chapter card ----
 
+void WarCampaignChapterOneView::ReadStartColors() {
+    if (m_colorsRead) return;
+    m_colorsRead = true;
+    if (auto* label = m_mainTitleLabel.Get()) m_mainTitleColor = label->color();
+    if (auto* label = m_subTitleLabel.Get()) m_subTitleColor = label->color();
+}
+
+void WarCampaignChapterOneView::SetTitleColor(engine::Color color) {
+    m_colorsRead = true;
+    m_mainTitleColor = m_subTitleColor = color;
+    if (auto* label = m_mainTitleLabel.Get()) label->SetColor(color);
+    if (auto* label = m_subTitleLabel.Get()) label->SetColor(color);
+}
+
+void WarCampaignChapterOneView::SetLockFade(float v) {
+    const engine::Color grey = kTitleLocked;
+    if (auto* image = m_lockBackground.Get()) image->SetColor({grey.r, grey.g, grey.b, 0.5254902f * v});
+    for (auto* image : {m_lockDeco.Get(), m_lockIcon.Get()})
+        if (image) image->SetColor({grey.r, grey.g, grey.b, v});
+}
+
+// Cards darken and sink the further they stand from the strip's centre.
 void WarCampaignChapterOneView::LateUpdate() {
     auto* rect = gameObject().rectTransform();
-    auto* parent = gameObject().transform().parent();
-    if (!rect || !parent) return;
+    if (!rect) return;
+    ReadStartColors();
     const float w = 1920.0f * 0.9f;
-    const float x = parent->gameObject().rectTransform() ? parent->gameObject().rectTransform()->anchoredPosition().x : 0.0f;
-    const float t = std::clamp((w - std::fabs(x)) / w, 0.0f, 1.0f);
+    const float t = std::clamp((w - std::fabs(rect->anchoredPosition().x)) / w, 0.0f, 1.0f);
     const float dark = amount > 0 ? (1 - t) / amount : 0.0f;
-    if (auto* black = m_blackImage.Get()) black->SetColor({0, 0, 0, std::clamp(2 * dark, 0.0f, 1.0f)});
+    const auto toBlack = [](engine::Color from, float k) { return engine::Color::Lerp(from, engine::Color::Black(), std::clamp(k, 0.0f, 1.0f)); };
+    if (auto* label = m_mainTitleLabel.Get()) label->SetColor(toBlack(m_mainTitleColor, dark));
+    if (auto* label = m_subTitleLabel.Get()) label->SetColor(toBlack(m_subTitleColor, dark));
+    if (auto* deco = m_subTitleDeco.Get()) deco->SetColor(toBlack(kTitleLocked, dark));
+    if (auto* layer = m_blackImage.Get()) layer->SetColor(engine::Color::Lerp(engine::Color::Clear(), engine::Color::Black(), std::clamp(2 * dark, 0.0f, 1.0f)));
+    const auto p = rect->localPosition();
+    rect->SetLocalPosition({p.x, p.y, (1 - t) * 10});
 }
 
 void WarCampaignChapterOne::Start() {
@@ -144,8 +171,7 @@ void WarCampaignChapterOne::UpdateInteract() {
     if (!view) return;
     SetText(view->m_levelLimitLabel, engine::text::Format("Lv.{0} {1}", dto.GetLevelLimit(), Term("info_levelup_limit")));
     if (auto* picture = view->m_chapterSprite.Get()) picture->SetColor(locked ? kTitleLocked : engine::Color{1, 1, 1, 1});
-    for (auto* label : {view->m_mainTitleLabel.Get(), view->m_subTitleLabel.Get()})
-        if (label) label->SetColor(locked ? kTitleLocked : kTitleOpen);
+    view->SetTitleColor(locked ? kTitleLocked : kTitleOpen);
 }
 
 void WarCampaignChapterOne::UpdateLockAnim() {
@@ -154,9 +180,7 @@ void WarCampaignChapterOne::UpdateLockAnim() {
         return;
     }
     SetActive(m_newEffect, false);
-    if (auto* view = m_view.Get())
-        for (auto* label : {view->m_mainTitleLabel.Get(), view->m_subTitleLabel.Get()})
-            if (label) label->SetColor(kTitleOpen);
+    if (auto* view = m_view.Get()) view->SetTitleColor(kTitleOpen);
 }
 
 void WarCampaignChapterOne::OnBeginDrag(const engine::PointerEventData& eventData) {
@@ -388,9 +412,20 @@ void WarCampaignChapterWindow::SetSelectedOne(WarCampaignChapterOne* card) {
     SfxManager::Play(SfxKind::ui_card);
     card->Info->newChapter = false;
     card->UpdateLockAnim();
-    SetActive(card->m_lockRoot, false);
-    engine::Ref<WarCampaignChapterWindow> self(this);
+    StartRoutine(DoLockFade(card));
     StartRoutine(DoOpening(card));
+}
+
+engine::Routine WarCampaignChapterWindow::DoLockFade(WarCampaignChapterOne* cardPtr) {
+    engine::Ref<WarCampaignChapterOne> card(cardPtr);
+    for (float t = 0; t < kLockFadeSec; t += engine::Time::deltaTime()) {
+        if (!card) co_return;
+        if (auto* view = card->m_view.Get()) view->SetLockFade(1 - t / kLockFadeSec);
+        co_await engine::NextFrame();
+    }
+    if (!card) co_return;
+    if (auto* view = card->m_view.Get()) view->SetLockFade(0);
+    SetActive(card->m_lockRoot, false);
 }
 
 engine::Routine WarCampaignChapterWindow::DoFade(float from, float to) {

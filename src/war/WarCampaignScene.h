@@ -41,11 +41,24 @@ class WarCampaignScene;
 class WarCampaignChapterOneView : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> m_mainTitleLabel, m_subTitleLabel, m_levelLimitLabel;
+    engine::Ref<engine::Image> m_subTitleDeco, m_lockBackground, m_lockDeco, m_lockIcon;
     engine::Ref<engine::Image> m_chapterSprite, m_blackImage;
     float amount = 2.0f;
 
+    // The colour both titles darken from: the card's lock state sets it, the labels' own colour until then.
+    void SetTitleColor(engine::Color color);
+    // The lock decoration at fade `v` (1 shown, 0 gone): background alpha up to 0.5254902, the decoration
+    // and the icon at alpha `v`, all grey.
+    void SetLockFade(float v);
+
 protected:
     void LateUpdate() override;
+
+private:
+    void ReadStartColors();
+
+    bool m_colorsRead = false;
+    engine::Color m_mainTitleColor{1, 1, 1, 1}, m_subTitleColor{1, 1, 1, 1};
 };
 
 class WarCampaignChapterOne : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IDragHandler,
@@ -91,6 +104,7 @@ class WarCampaignChapterWindow : public engine::Behaviour {
 public:
     static constexpr float CELL_SIZE = 200;
     static constexpr float kScaleSec = 0.5f;
+    static constexpr float kLockFadeSec = 0.1f;
 
     // Converts touch positions for a strip drawn outside a canvas; without one, touches are in canvas space.
     engine::Ref<engine::Camera> m_camera;
@@ -140,6 +154,8 @@ protected:
 
 private:
     engine::Routine DoSnapToNew(WarCampaignChapterOne* card);
+    // The lock decoration fades out over kLockFadeSec, then its root hides.
+    engine::Routine DoLockFade(WarCampaignChapterOne* card);
     engine::Routine DoOpening(WarCampaignChapterOne* card);
     engine::Routine DoFade(float from, float to);
     engine::Routine DoScaleCard(engine::Ref<WarCampaignChapterOne> card, float scale);

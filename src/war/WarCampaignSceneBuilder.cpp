@@ -33,11 +33,15 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     view.m_chapterSprite = go.GetComponent<engine::Image>();
     view.m_mainTitleLabel = &Label(scene, "MainTitle", go, 0, 90, 170, 40);
     view.m_subTitleLabel = &Label(scene, "SubTitle", go, 0, 55, 170, 30);
+    view.m_subTitleDeco = Panel(scene, "SubTitleDeco", go, 0, 38, 120, 4, {0.68f, 0.68f, 0.68f, 1}).GetComponent<engine::Image>();
     auto& black = Panel(scene, "Black", go, 0, 0, 180, 260, {0, 0, 0, 0});
     black.GetComponent<engine::Image>()->SetRaycastTarget(false);
     view.m_blackImage = black.GetComponent<engine::Image>();
     card.m_view = &view;
     auto& lock = Panel(scene, "Lock", go, 0, -20, 170, 60, {0, 0, 0, 0.53f});
+    view.m_lockBackground = lock.GetComponent<engine::Image>();
+    view.m_lockDeco = Panel(scene, "LockDeco", lock, 0, -26, 150, 4, {0.68f, 0.68f, 0.68f, 1}).GetComponent<engine::Image>();
+    view.m_lockIcon = Panel(scene, "LockIconImage", lock, -60, 0, 36, 36, {0.68f, 0.68f, 0.68f, 1}).GetComponent<engine::Image>();
     Label(scene, "LockIcon", lock, 0, 0, 160, 50).SetText("[lock]");
     card.m_lockRoot = &lock;
     card.m_lockInRoot = &Panel(scene, "LockIn", go, 0, -70, 60, 30, {0.4f, 0.4f, 0.4f, 1});

@@ -11,6 +11,7 @@
 #include "core/Helper.h"
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
+#include "core/HelperImage.h"
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
 #include "core/ScreenTransition.h"
@@ -33,10 +34,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
+#include "engine/input/Screen.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/MaterialProperties.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -365,7 +368,10 @@ void SetLighting(WarRaceMapOne& cell, float alpha) {
 // The share background split in the two sides' colours by the side-1 part.
 void SetShare(WarRaceMapOne& cell, const Player::PlayerWarRaceTile& tile) {
     cell.m_shareFactor = Player::PlayerWarRaceTileDto(tile).GetShareFactor().first;
+    if (!cell.m_matProBlock) cell.m_matProBlock = engine::PropertyMaterial::Create(WarRaceMapOne::kShareShader);
+    cell.m_matProBlock->SetFloat(WarRaceMapOne::kShareFactor, cell.m_shareFactor);
     if (auto* image = cell.m_bgRenderer.Get()) {
+        image->SetMaterial(cell.m_matProBlock);
         const float f = cell.m_shareFactor;
         image->SetColor({kArvonColor.r * f + kTessalColor.r * (1 - f), kArvonColor.g * f + kTessalColor.g * (1 - f),
                          kArvonColor.b * f + kTessalColor.b * (1 - f), 1});
@@ -537,8 +543,30 @@ void WarRaceMapWindow::UpdateTap() {
     }
 }
 
+engine::Vector2 WarRaceMapWindow::VisibleWorldSize() const {
+    // The board's canvas covers the screen one world unit a pixel, so its corners are the screen's.
+    const auto& screen = engine::Screen::Get();
+    return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
+
+void WarRaceMapWindow::InitBounds() {
+    m_init = true;
+    auto* background = m_background.Get();
+    const engine::Vector3 size = background ? HelperImage::GetSpriteSize(background->gameObject()) : engine::Vector3{};
+    const engine::Vector2 visible = VisibleWorldSize();
+    const float ex = std::max(0.0f, (size.x - visible.x) * 0.5f);
+    const float ey = std::max(0.0f, (size.y - visible.y) * 0.5f);
+    m_boundMin = {-ex, -ey};
+    m_boundMax = {ex, ey};
+}
+
 void WarRaceMapWindow::UpdateDrag() {
     if (!m_moverEnabled) return;
+    // The first frame only measures.
+    if (!m_init) {
+        InitBounds();
+        return;
+    }
     auto& input = engine::Input::Get();
     if (!input.GetMouseButton(0)) {
         m_dragPressed = false;
@@ -549,20 +577,17 @@ void WarRaceMapWindow::UpdateDrag() {
         m_dragPressed = true;
         m_mousePosStart = m_mousePosLast = p;
     }
-    if (auto* rt = gameObject().rectTransform()) {
-        // The bounds: half the board's excess over the screen on each side.
-        const engine::Vector2 size = rt->sizeDelta;
-        const float ex = std::max(0.0f, (size.x - m_viewSize.x) * 0.5f);
-        const float ey = std::max(0.0f, (size.y - m_viewSize.y) * 0.5f);
-        const engine::Vector2 moved = rt->anchoredPosition() + (p - m_mousePosLast);
-        rt->SetAnchoredPosition({std::clamp(moved.x, -ex, ex), std::clamp(moved.y, -ey, ey)});
-    }
+    if (auto* rt = gameObject().rectTransform()) rt->SetAnchoredPosition(rt->anchoredPosition() + (p - m_mousePosLast));
     m_mousePosLast = p;
     // A drag never becomes a tap.
     if ((p - m_mousePosStart).Magnitude() > 10) ReleaseCapturedOne();
 }
 
 void WarRaceMapWindow::LateUpdate() {
+    if (auto* rt = gameObject().rectTransform(); rt && m_init) {
+        const auto at = rt->anchoredPosition();
+        rt->SetAnchoredPosition({std::clamp(at.x, m_boundMin.x, m_boundMax.x), std::clamp(at.y, m_boundMin.y, m_boundMax.y)});
+    }
     for (auto& ref : m_oneArray)
         if (auto* cell = ref.Get())
             cell->SetPositionXY(cell->m_tile ? WarRaceMapTileUtil::GetPositionXY(cell->m_tile->pos_x, cell->m_tile->pos_y, m_tileSize, m_tileOffset,
@@ -600,10 +625,6 @@ engine::Routine WarRaceMapWindow::DoSetTiles() {
             if (auto* cell = m_oneArray[k].Get()) cell->SetTile(tiles[k]);
         co_await engine::NextFrame();
     }
-    if (!self) co_return;
-    // Cells the server's board does not reach stay out of sight.
-    for (std::size_t k = tiles.size(); k < m_oneArray.size(); ++k)
-        if (auto* cell = m_oneArray[k].Get(); cell && !cell->m_tile) cell->gameObject().SetActive(false);
 }
 
 engine::Routine WarRaceMapWindow::DoShowTiles() {

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace engine {
+struct PropertyMaterial;
 class Button;
 class GameObject;
 class Image;
@@ -138,6 +139,11 @@ public:
     std::vector<engine::Ref<engine::SkeletonGraphic>> m_buffArrows;
     std::optional<Player::PlayerWarRaceTile> m_tile;
     float m_shareFactor = 0.5f;   // the side-1 part of the share background
+    // The share background's own material, made on first use: its "_Factor" splits the tile in the two
+    // sides' colours.
+    std::shared_ptr<engine::PropertyMaterial> m_matProBlock;
+    static constexpr const char* kShareShader = "war_tile_share";
+    static constexpr const char* kShareFactor = "_Factor";
     float m_lightingAlpha = 0.5f;
 
     int TileId() const { return m_tile ? m_tile->tile_id : 0; }
@@ -235,6 +241,8 @@ private:
     engine::Routine DoShrinkBody();
 };
 
+class WarRaceRecordWindow;
+
 class WarRaceMapWindow : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_tileRoot;
@@ -244,6 +252,7 @@ public:
     WarRaceTileVec m_tileOffset{0, 60};
     engine::Vector2 m_start{-600, 260};
     engine::Ref<WarRaceEnemyWindow> m_enemyWindow;
+    engine::Ref<WarRaceRecordWindow> m_recordWindow;
     engine::Ref<WarRaceScene> m_scene;
     engine::Ref<WarTargetEnemyOne> m_selectedEnemyOne;
     bool m_moverEnabled = false;
@@ -253,10 +262,12 @@ public:
     bool m_pressedMouse = false;
     engine::Vector2 m_mousePositionStart;
     engine::Ref<WarRaceMapOne> m_hittedOne;   // the cell under the press
-    // The drag: one world unit per pixel, within the part of the board beyond the screen.
-    engine::Vector2 m_viewSize{1920, 1080};
+    // The drag: one world unit per pixel, within the part of the background beyond the visible world,
+    // measured once on the first frame.
     bool m_dragPressed = false;
     engine::Vector2 m_mousePosStart, m_mousePosLast;
+    engine::Vector2 m_boundMin, m_boundMax;
+    bool m_init = false;
 
     int SelectedMapTileId() const;
     void SetSelectedMapTileId(int id);
@@ -268,6 +279,12 @@ public:
     void UpdateBattleTiles(const std::vector<Player::PlayerWarRaceTile>& tiles);
     WarRaceMapOne* FindOne(int tileId) const;
     WarRaceMapOne* GetRandomOneOrNullOnBattleStatus() const;
+    WarRaceEnemyWindow* GetEnemy() const { return m_enemyWindow.Get(); }
+    WarRaceRecordWindow* GetRecord() const { return m_recordWindow.Get(); }
+    // The visible world's size: the screen's corners through the board's canvas, one world unit a pixel.
+    engine::Vector2 VisibleWorldSize() const;
+    // Half the background's excess over the visible world on each axis, both ways.
+    void InitBounds();
     // Forgets the cell under the press, so that its release taps nothing.
     void ReleaseCapturedOne() { m_hittedOne = {}; }
 

@@ -505,6 +505,7 @@ void WarRaceScene::Build(engine::Scene& scene) {
     race.m_warRaceDefeatBuff = &buff;
     race.m_defeatBuffLabel = &buffLabel;
     map.m_enemyWindow = &enemy;
+    map.m_recordWindow = &record;
     map.m_scene = &race;
     info.m_scene = &race;
     battleRecord.m_warRace = &race;

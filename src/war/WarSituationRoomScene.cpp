@@ -149,8 +149,10 @@ void WarBattleReadyWindow::DrawMy() {
     const auto side = static_cast<EmpireSideKind>(empire ? empire->side : 0);
     const auto* enemy = situation.GetEnemyCommander();
     if (auto* own = m_myOwn.Get()) own->SetData(m_myPresetInfo, situation.GetMyFleetList(), side, true, enemy ? enemy->imageId : 0);
-    if (auto* dots = m_myFormationDot.Get())
-        dots->SetText(std::to_string(m_myPresetInfo ? m_myPresetInfo->formation : Player::PlayerWarSituationData::kDefaultFormation));
+    if (auto* dots = m_myFormationDot.Get()) {
+        if (m_myPresetInfo) dots->SetInfo(m_myPresetInfo->formation, m_myPresetInfo->GetFleets(), static_cast<int>(side));
+        else dots->SetInfo(Player::PlayerWarSituationData::kDefaultFormation, {}, static_cast<int>(side));
+    }
 }
 
 engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
@@ -162,7 +164,8 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     DrawMy();
     const auto* enemy = situation.GetEnemyCommander();
     if (auto* own = m_enemyOwn.Get()) own->SetData(nullptr, situation.GetEnemyFleetList(), situation.GetEnemySideKind(), false, enemy ? enemy->imageId : 0);
-    if (auto* dots = m_enemyFormationDot.Get()) dots->SetText(std::to_string(situation.GetEnemyPresetFormation()));
+    if (auto* dots = m_enemyFormationDot.Get())
+        dots->SetInfo(situation.GetEnemyPresetFormation(), situation.GetEnemyFleetIdList(), static_cast<int>(situation.GetEnemySideKind()));
     if (auto* baloon = m_presetBaloon.Get()) baloon->Init(situation.GetMyPresetInfoList());
     co_await engine::NextFrame();
     if (!self) co_return;

@@ -6,6 +6,7 @@
 #include "war/WarTargetEnemyWindow.h"
 
 #include "core/BaseScene.h"
+#include "fleet/FleetFormationDots.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleetPreset.h"
@@ -74,7 +75,7 @@ public:
     engine::Ref<WarBattleReadyWindowView> m_view;
     engine::Ref<engine::GameObject> m_info, m_battleStart, m_myFormation, m_enemyFormation;
     engine::Ref<WarBattleReadyOwn> m_myOwn, m_enemyOwn;
-    engine::Ref<engine::Text> m_myFormationDot, m_enemyFormationDot;
+    engine::Ref<Fleet::FleetFormationDots> m_myFormationDot, m_enemyFormationDot;
     // The "VS" between the sides: "into" once, then "loop".
     engine::Ref<engine::SkeletonGraphic> m_vsAni;
     engine::Ref<WarSituationRoomPresetBaloon> m_presetBaloon;

@@ -278,14 +278,18 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     window.m_enemyOwn = &BuildOwn(scene, windowGo, "EnemyOwn", 400);
     AddMover(window.m_myOwn->gameObject(), UIMover::Direction::Left, 0.3f);
     AddMover(window.m_enemyOwn->gameObject(), UIMover::Direction::Right, 0.3f);
-    auto formation = [&](const char* name, float x, engine::Ref<engine::Text>& dots) -> engine::GameObject& {
+    using Dots = Fleet::FleetFormationDots;
+    auto formation = [&](const char* name, float x, engine::Ref<Dots>& dots, Dots::ViewMode mode) -> engine::GameObject& {
         auto& go = MakeRect(scene, name, &windowGo, {x, 330, 260, 120});
         go.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.2f, 0.8f});
-        dots = &MakeLabel(scene, "Dots", &go, {0, 0, 240, 60});
+        // The markers lie on a 220-pixel map; the panel shows it at half size.
+        auto& map = Dots::Build(scene, &go, "Dots", {0, 0, 220, 220}, mode);
+        map.transform().SetLocalScale({0.5f, 0.5f, 1});
+        dots = &map;
         return go;
     };
-    window.m_myFormation = &formation("MyFormation", -160, window.m_myFormationDot);
-    window.m_enemyFormation = &formation("EnemyFormation", 160, window.m_enemyFormationDot);
+    window.m_myFormation = &formation("MyFormation", -160, window.m_myFormationDot, Dots::ViewMode::My);
+    window.m_enemyFormation = &formation("EnemyFormation", 160, window.m_enemyFormationDot, Dots::ViewMode::Other);
     AddMover(*window.m_myFormation, UIMover::Direction::Top, 0.25f);
     AddMover(*window.m_enemyFormation, UIMover::Direction::Top, 0.25f);
     UIScaler::Settings pop;

@@ -17,6 +17,7 @@
 
 #include "engine/fs/Files.h"
 #include "engine/input/Input.h"
+#include "engine/text/Format.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -208,6 +209,37 @@ TEST_F(ScienceLevel10Test, HoldingAddFillsTheChainAndOkUpgradesItOnTheServer) {
     EXPECT_EQ(cell.m_effectLabel->text(), "Gold +3%");
     ASSERT_TRUE(Pump([&] { return CountMethod("query EmpireInfo 100") >= 2; }));
 }
+
+struct MaxLookCase {
+    int level;
+    bool maxed;
+};
+
+class ScienceMaxLookTest : public ScienceLevel10Test, public ::testing::WithParamInterface<MaxLookCase> {};
+
+// A store left behind by the server can hold a level past the last one: it reads as the last.
+TEST_P(ScienceMaxLookTest, AChainAtOrPastItsLastLevelTakesTheMaximumLook) {
+    const auto c = GetParam();
+    EnterScience();
+    auto& store = Norvik::Player::PlayerScienceReinforce::Instance();
+    ASSERT_EQ(store.GetInfoOrNull(1101)->level_max, 60);
+    auto chain = std::make_shared<Norvik::Player::PlayerScienceReinforce::Info>(*store.GetInfoOrNull(1101));
+    chain->level = c.level;
+    store.UpdateInfo(chain, true);
+    ASSERT_TRUE(engine::testing::Click(*Card(true).m_btnSelect.Get()));
+    ASSERT_TRUE(Pump([&] { return Panel().IsShow() && Panel().GetSelectedOwn(); }));
+    World().Step(3);
+    auto& cell = *Panel().GetOneOrNullByIndex(0)->m_view;
+    EXPECT_EQ(cell.m_upNumber->text(), engine::text::Format("{0}/60", c.level));
+    EXPECT_EQ(cell.m_button->interactable(), !c.maxed);
+    EXPECT_EQ(cell.m_buttonText->text(), Term(c.maxed ? "info_number_max" : "info_ship_sub_reinforce"));
+    if (c.maxed) {
+        EXPECT_EQ(cell.m_buttonText->color(), Norvik::HelperColor::Make("#AEAEAE", 1.0f));
+        EXPECT_EQ(cell.m_buttonImage->color(), Norvik::HelperColor::Make("#383C4E", 1.0f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ScienceMaxLookTest, ::testing::Values(MaxLookCase{59, false}, MaxLookCase{60, true}, MaxLookCase{61, true}));
 
 TEST_F(ScienceLevel10Test, OkRefusesWithoutPointsAndTheSliderKeepsAboveTheProgress) {
     EnterScience();

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wartest {
@@ -57,8 +58,19 @@ TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattle
     EXPECT_FALSE(Interactable(first.m_button));
     EXPECT_TRUE(Shown(first.m_locked));
 
-    // The centred new card plays the opening, then the chapter and its first round open.
+    // The centred new card plays the opening, then the chapter and its first round open. The lock
+    // decoration fades out grey over a tenth of a second first.
     ASSERT_TRUE(engine::testing::Click(*card.m_button.Get()));
+    World().Step(2);
+    ASSERT_TRUE(Shown(card.m_lockRoot)) << "the lock fades before it hides";
+    const auto background = card.m_view->m_lockBackground->color();
+    EXPECT_GT(background.a, 0.0f);
+    EXPECT_LT(background.a, 0.5254902f);
+    EXPECT_FLOAT_EQ(background.r, 174 / 255.0f);
+    EXPECT_NEAR(card.m_view->m_lockIcon->color().a, background.a / 0.5254902f, 1e-4f);
+    EXPECT_NEAR(card.m_view->m_lockDeco->color().a, background.a / 0.5254902f, 1e-4f);
+    ASSERT_TRUE(Pump([&] { return !Shown(card.m_lockRoot); }));
+    EXPECT_FLOAT_EQ(card.m_view->m_lockBackground->color().a, 0.0f);
     ASSERT_TRUE(Pump([&] { return !strip.IsOpenning; }));
     Settle();
     EXPECT_TRUE(PlayerCampaign::Instance().GetInfoOrNullById(1)->unlocked);
@@ -174,6 +186,42 @@ TEST_F(WarCampaignSceneTest, TheStripScalesItsCardsAndTheRoundsSlideWithTheCentr
     World().Step(40);
     EXPECT_FLOAT_EQ(scale(second).x, 1.0f);
     EXPECT_NEAR(scale(first).x, 0.9f, 1e-4f);
+}
+
+TEST_F(WarCampaignSceneTest, CardsDarkenAndSinkWithTheirDistanceFromTheCentre) {
+    EnterCampaign();
+    Settle();
+    auto& strip = *Scene()->GetChapter();
+    ASSERT_TRUE(Pump([&] { return !strip.m_moving; }));
+    World().Step(2);
+    const engine::Color locked{174 / 255.0f, 174 / 255.0f, 174 / 255.0f, 1};
+    struct Case {
+        int index;
+        engine::Color title;  // the lock state's colour the title darkens from
+    };
+    // A new player: chapter 1 centred, locked and new (grey titles); chapter 2 beside it, whose titles
+    // take the open colour once no new-chapter effect plays on it.
+    const engine::Color open{1, 198 / 255.0f, 130 / 255.0f, 1};
+    for (const Case& c : {Case{0, locked}, Case{1, open}}) {
+        SCOPED_TRACE(c.index);
+        auto& card = *strip.GetIndex(c.index);
+        const float x = card.gameObject().rectTransform()->anchoredPosition().x;
+        const float w = 1920 * 0.9f;
+        const float dark = (1 - std::clamp((w - std::fabs(x)) / w, 0.0f, 1.0f)) / card.m_view->amount;
+        const auto expect = [&](engine::Color from, float k) { return engine::Color::Lerp(from, {0, 0, 0, 1}, k); };
+        const auto title = card.m_view->m_mainTitleLabel->color();
+        const auto want = expect(c.title, dark);
+        EXPECT_NEAR(title.r, want.r, 1e-4f);
+        EXPECT_NEAR(title.g, want.g, 1e-4f);
+        EXPECT_NEAR(title.b, want.b, 1e-4f);
+        EXPECT_NEAR(card.m_view->m_subTitleDeco->color().r, expect(locked, dark).r, 1e-4f);
+        EXPECT_NEAR(card.m_view->m_blackImage->color().a, 2 * dark, 1e-4f);
+        EXPECT_NEAR(card.gameObject().transform().localPosition().z, dark * card.m_view->amount * 10, 1e-3f);
+    }
+    // The card off centre is darker and deeper than the centred one.
+    EXPECT_LT(strip.GetIndex(1)->m_view->m_mainTitleLabel->color().g, open.g);
+    EXPECT_GT(strip.GetIndex(1)->gameObject().transform().localPosition().z, 1.0f);
+    EXPECT_FLOAT_EQ(strip.GetIndex(0)->gameObject().transform().localPosition().z, 0.0f);
 }
 
 TEST_F(WarCampaignSceneTest, TheDescriptionFrameExpandsAndCollapsesFromItsButton) {

@@ -21,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/MaterialProperties.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Toggle.h"
 
@@ -110,6 +111,30 @@ TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
     EXPECT_FALSE(Shown(Cell(5).m_bgRoot));
     EXPECT_FLOAT_EQ(Cell(5).m_lightingAlpha, 0.5f);
     EXPECT_EQ(Map().GetRandomOneOrNullOnBattleStatus(), &Cell(0));
+    // Each shown share background carries its own split material with the tile's side-1 part.
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        auto& cell = Cell(k);
+        if (!Shown(cell.m_bgRoot)) continue;
+        ASSERT_NE(cell.m_matProBlock, nullptr);
+        EXPECT_EQ(cell.m_bgRenderer->material().get(), cell.m_matProBlock.get());
+        EXPECT_EQ(cell.m_matProBlock->name, WarRaceMapOne::kShareShader);
+        EXPECT_FLOAT_EQ(cell.m_matProBlock->GetFloat("_Factor"), cell.m_shareFactor);
+    }
+    EXPECT_NE(Cell(0).m_matProBlock, Cell(1).m_matProBlock) << "the split is per tile";
+    // The board has twelve tiles; the cells past them keep the blank look, on the board at (0, 0).
+    ASSERT_GT(Map().m_oneArray.size(), 12u);
+    auto& blank = Cell(12);
+    EXPECT_EQ(blank.TileId(), 0);
+    EXPECT_TRUE(blank.gameObject().activeSelf());
+    EXPECT_TRUE(Shown(blank.m_lightingRoot));
+    EXPECT_FLOAT_EQ(blank.m_lightingAlpha, 0.5f);
+    EXPECT_FALSE(Shown(blank.m_bgRoot));
+    EXPECT_FALSE(Shown(blank.m_warRoot));
+    EXPECT_FALSE(Interactable(blank.m_btnBattle));
+    EXPECT_EQ(blank.PositionXY(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(Map().GetEnemy(), &Enemies());
+    EXPECT_EQ(Map().GetRecord(), Scene()->GetRecord());
 
     // Columns: column 1 row 1 on the start point, column 2 shifted by the offset.
     EXPECT_FLOAT_EQ(Cell(0).PositionXY().x, Map().m_start.x);
@@ -267,6 +292,39 @@ TEST_P(WarRacePreviewRefusalTest, PreviewRefusal) {
     }
     EXPECT_EQ(enters() - entersBefore, c.enters);
     EXPECT_EQ(CountMethod("mutation War_BattlePreview " + std::to_string(c.status)), 1);
+}
+
+// A server that refuses the preview twice: the confirm enters, is refused, enters once more, is refused
+// again and stops there; the next confirm has its own one retry again.
+TEST_F(WarRaceSceneTest, EachConfirmEntersAgainOnlyOnceAfterARefusedPreview) {
+    EnterRace();
+    PlayerWarRace::Instance().Join = false;
+    OpenEnemiesOnFirstTile();
+    auto& card = *Enemies().m_enemyArray[0].Get();
+    ASSERT_TRUE(Click(card.m_btnClick));
+    auto enters = [&] { return CountMethod("mutation War_Enter 100") + CountMethod("mutation War_Enter 1002"); };
+    const int entersBefore = enters();
+    server->Service().RefuseNext("War_BattlePreview", 1004);
+    ASSERT_TRUE(Click(Enemies().m_okButton));
+    // The second refusal is set once the first is taken, before the retry's entry has come back.
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattlePreview 1004") == 1; }));
+    server->Service().RefuseNext("War_BattlePreview", 1004);
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattlePreview 1004") == 2; }));
+    Pump([&] { return enters() - entersBefore > 2; }, std::chrono::seconds(1));   // time for a third entry to show
+    EXPECT_EQ(enters() - entersBefore, 2) << "the first entry and the one retry, no more";
+    EXPECT_EQ(CountMethod("mutation War_BattlePreview 100"), 0);
+    EXPECT_TRUE(Toasted(Status(1004)));
+    EXPECT_FALSE(Norvik::SceneLoader::IsActiveScene(SceneKind::WarSituationRoom));
+
+    // The next confirm, with the store again saying not joined and one more refusal, has its own retry:
+    // it enters, is refused, enters once more and goes on to the ready room.
+    PlayerWarRace::Instance().Join = false;
+    server->Service().RefuseNext("War_BattlePreview", 1004);
+    ASSERT_TRUE(Click(Enemies().m_okButton));
+    ASSERT_TRUE(InScene(SceneKind::WarSituationRoom));
+    EXPECT_EQ(enters() - entersBefore, 4);
+    EXPECT_EQ(CountMethod("mutation War_BattlePreview 1004"), 3);
+    EXPECT_EQ(CountMethod("mutation War_BattlePreview 100"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, WarRacePreviewRefusalTest,

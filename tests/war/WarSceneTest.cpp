@@ -23,6 +23,7 @@
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "fleet/FleetFormationDots.h"
 #include "fleet/ProduceAllWindow.h"
 #include "hero/HeroSingleHolder.h"
 #include "lobby/MainMenu.h"
@@ -150,11 +151,31 @@ protected:
         World().Step(2);
     }
 
+    // No bounty record (so no free start) and `credit` diamonds: the bounty tile asks for the 20-diamond start.
+    void AskBountyByDiamonds(int credit, Norvik::DialogConfirm*& dialog) {
+        Norvik::Player::PlayerBounty::Instance().BountyInfo = nullptr;
+        Norvik::Player::PlayerEmpire::Instance()->GetInfo()->credit = credit;
+        Lobby()->GetSelect()->OnClick_Bounty();
+        ASSERT_TRUE(Pump([&] {
+            dialog = World().FindObjectOfType<Norvik::DialogConfirm>();
+            return dialog && dialog->IsShow();
+        }));
+        EXPECT_EQ(dialog->GetNoteLabel()->text(), engine::text::Format(T("msg_bounty_start_diamond"), 20));
+    }
+
     void TapStart() { ASSERT_TRUE(engine::testing::Click(*View().m_btnStart.Get())); }
     bool StartEnabled() { return View().m_btnStart->interactable(); }
     std::vector<std::string> Args(const std::string& method) const { return server->Service().LastArguments(method); }
     bool BattleShown() { return Pump([&] { return Idle() && Norvik::SceneLoader::IsActiveScene(SceneKind::WarBattle); }); }
 };
+
+// The position markers a formation mini-map shows: slot index and anchored position of each active one.
+std::vector<std::pair<size_t, engine::Vector2>> Markers(const Norvik::Fleet::FleetFormationDots& dots) {
+    std::vector<std::pair<size_t, engine::Vector2>> shown;
+    for (size_t i = 0; i < dots.m_slotNums.size(); ++i)
+        if (dots.m_slotNums[i]->gameObject().activeSelf()) shown.emplace_back(i, dots.m_slotNums[i]->anchoredPosition());
+    return shown;
+}
 
 // ---- war lobby ----
 
@@ -256,19 +277,24 @@ TEST_F(WarSceneTest, TheBountyTileStartsOnceWithAFreeTicketAndThenByDiamonds) {
 TEST_F(WarSceneTest, WithoutABountyRecordTheBountyCountsAsNotStartedAndCostsDiamonds) {
     SignIn();
     EnterWarLobby(40);
-    Norvik::Player::PlayerBounty::Instance().BountyInfo = nullptr;
-    auto* empire = Norvik::Player::PlayerEmpire::Instance();
-    empire->GetInfo()->credit = 19;
-    Lobby()->GetSelect()->OnClick_Bounty();
     Norvik::DialogConfirm* dialog = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        dialog = World().FindObjectOfType<Norvik::DialogConfirm>();
-        return dialog && dialog->IsShow();
-    }));
-    EXPECT_EQ(dialog->GetNoteLabel()->text(), engine::text::Format(T("msg_bounty_start_diamond"), 20));
+    ASSERT_NO_FATAL_FAILURE(AskBountyByDiamonds(19, dialog));
     ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
     EXPECT_TRUE(Toasted(T("error011")));
     EXPECT_EQ(CountMethod("mutation Bounty_Start 100"), 0);
+}
+
+TEST_F(WarSceneTest, ExactlyTwentyDiamondsStartTheBountyWithoutAFreeStart) {
+    SignIn();
+    EnterWarLobby(40);
+    Norvik::DialogConfirm* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AskBountyByDiamonds(20, dialog));
+    ASSERT_TRUE(engine::testing::Click(*dialog->GetBtnOk()->Button()));
+    EXPECT_TRUE(Toasted(engine::text::Format(T("msg_bounty_start_diamond"), 20)));
+    EXPECT_FALSE(Toasted(T("error011")));
+    EXPECT_EQ(CountMethod("mutation Bounty_Start 100"), 1);
+    EXPECT_EQ(Args("Bounty_Start"), std::vector<std::string>{"Tutorial=0"});
+    EXPECT_TRUE(Pump([&] { return Idle() && Norvik::SceneLoader::IsActiveScene(SceneKind::WarBounty); })) << "the bounty scene follows the start";
 }
 
 // ---- target window ----
@@ -446,6 +472,23 @@ TEST_F(WarSceneTest, TheReadyRoomShowsBothSidesAndStartsTheCampaignBattle) {
     auto& enemy = *Ready().m_enemyOwn.Get();
     EXPECT_TRUE(enemy.m_oneArray[0]->m_view->m_heroRoot->activeSelf());
     EXPECT_EQ(Ready().m_presetBaloon->m_presetName->text(), "Vanguard");
+    // The mini-maps: preset 0's one fleet on formation 6001 in the player's colours; the enemy's fleets
+    // on its formation, mirrored, in the enemy side's colours.
+    using Dots = Norvik::Fleet::FleetFormationDots;
+    auto& myDots = *Ready().m_myFormationDot.Get();
+    using Marks = std::vector<std::pair<size_t, engine::Vector2>>;
+    EXPECT_EQ(Markers(myDots), (Marks{{0, Dots::GetMyAnchoredPositions(6001)[0]}}));
+    EXPECT_EQ(myDots.m_imageFrame->color(), Dots::GetColor(side).first);
+    auto& situation = PlayerWarSituation::Instance();
+    auto& enemyDots = *Ready().m_enemyFormationDot.Get();
+    Marks enemyMarks;
+    const auto enemyIds = situation.GetEnemyFleetIdList();
+    const auto mirrored = Dots::GetOtherAnchoredPositions(situation.GetEnemyPresetFormation());
+    for (size_t i = 0; i < enemyIds.size() && i < 5; ++i)
+        if (enemyIds[i] > 0) enemyMarks.emplace_back(i, mirrored[i]);
+    ASSERT_FALSE(enemyMarks.empty()) << "the bounty enemy brings fleets";
+    EXPECT_EQ(Markers(enemyDots), enemyMarks);
+    EXPECT_EQ(enemyDots.m_imageFrame->color(), Dots::GetColor(static_cast<int>(situation.GetEnemySideKind())).first);
     EXPECT_FALSE(Ready().IsShowing());
     // The layout has no music; these clips stand in for it.
     Norvik::BgmManager::Instance()->Setup({{Norvik::BgmKind::bgm_menu, engine::AudioClip::Create("menu", 30), engine::AudioClip::Create("menu", 30)},
@@ -741,6 +784,10 @@ TEST_F(WarSceneTest, ThePresetBalloonOffersOnlyOtherPresetsWithFleetsAndChangesT
     EXPECT_FLOAT_EQ(my.m_oneArray[1]->ShipGaugeFill(), 0.0f);
     EXPECT_FALSE(baloon.IsOpen());
     EXPECT_EQ(baloon.m_presetName->text().find("Raiders"), 0u);
+    // The player's mini-map follows: both fleets of preset 1 on formation 6004.
+    const auto positions = Norvik::Fleet::FleetFormationDots::GetMyAnchoredPositions(6004);
+    EXPECT_EQ(Markers(*Ready().m_myFormationDot.Get()),
+              (std::vector<std::pair<size_t, engine::Vector2>>{{0, positions[0]}, {1, positions[1]}}));
     // The formation panel pops back to full size and the line-up slides back into its place.
     auto* mover = my.GetComponent<Norvik::UIMover>();
     ASSERT_TRUE(Pump([&] { return !mover->IsPlaying(); }));
