@@ -251,6 +251,10 @@ engine::Routine WarBattleAction_1vsN_Sequence::DoPlayAction() {
 
 // --- many to one -------------------------------------------------------------------------------------
 
+WarBattleAction_Nvs1::~WarBattleAction_Nvs1() {
+    for (auto& routine : m_subActionRoutines) routine.Stop();
+}
+
 // The sub-actions run on the host, so they end with the replay; the player waits for all of them.
 engine::Routine WarBattleAction_Nvs1::DoPlayAction() {
     auto* fleet = ActingFleet();
@@ -265,7 +269,8 @@ engine::Routine WarBattleAction_Nvs1::DoPlayAction() {
         auto running = std::make_shared<int>(0);
         for (const auto& sub : m_action->sub_actions) {
             ++*running;
-            m_host.StartRoutine(DoPlaySubAction(false, FindFleet(sub.side, sub.fleetId), sub, -1, [running] { --*running; }));
+            m_subActionRoutines.push_back(
+                m_host.StartRoutine(DoPlaySubAction(false, FindFleet(sub.side, sub.fleetId), sub, -1, [running] { --*running; })));
         }
         auto wait = engine::While([running] { return *running > 0; });
         co_await wait;

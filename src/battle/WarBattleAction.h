@@ -175,12 +175,16 @@ class WarBattleAction_Nvs1 : public WarBattleAction {
 public:
     WarBattleAction_Nvs1(WarBattle& host, WarBattle& battle, const Action* action, const WarBattleSkillData* skillData, bool sametime)
         : WarBattleAction(host, battle, action, skillData), m_sametime(sametime) {}
+    // The sub-actions started at once run on the host but use this player: they end with it (a skip
+    // frees the player in the middle of them).
+    ~WarBattleAction_Nvs1() override;
 
 protected:
     engine::Routine DoPlayAction() override;
 
 private:
     bool m_sametime;
+    std::vector<engine::RoutineHandle> m_subActionRoutines;
 };
 
 class WarBattleAction_Nvs1_Sametime : public WarBattleAction_Nvs1 {

@@ -24,6 +24,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -213,8 +214,9 @@ void GameStatusView::SetUserSide(int side) {
     frame->SetEnabled(frame->sprite() != nullptr);
 }
 
+// The empire name is the player's own text: never markup.
 void GameStatusView::SetUserName(const std::string& name) {
-    if (auto* label = m_userName.Get()) label->SetText(name);
+    if (auto* label = m_userName.Get()) label->SetText(engine::ui::EscapeRichText(name));
 }
 
 void GameStatusView::SetUserExpGauge(float fill) {

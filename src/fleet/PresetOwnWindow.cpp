@@ -69,8 +69,15 @@ void PresetOwnOne::SetState(StateKind state) {
     SetActive(view->m_normalRoot, state == StateKind::Normal);
     SetActive(view->m_lockRoot, state == StateKind::Lock);
     SetActive(view->m_emptyRoot, false);
-    auto* atlas = ResourceAtlas::Instance();
-    SetSprite(view->m_background.Get(), atlas ? atlas->GetCommon("list_01") : std::nullopt);
+    // The background is the cell's tap area: without its picture it stays, clear, so the preset can still
+    // be chosen.
+    if (auto* background = view->m_background.Get()) {
+        auto* atlas = ResourceAtlas::Instance();
+        const auto sprite = atlas ? atlas->GetCommon("list_01") : std::nullopt;
+        background->SetSprite(sprite ? &*sprite : nullptr);
+        background->SetColor(sprite ? engine::Color::White() : engine::Color(1, 1, 1, 0));
+        background->SetEnabled(true);
+    }
 }
 
 void PresetOwnOne::Unlocked() {

@@ -161,12 +161,13 @@ void PresetScene::PlayBackButton() {
         BaseScene::PlayBackButton();
         return;
     }
-    CancelEdit();
-    // The back key never leaves the scene while editing: the scene stays the stack's handler.
+    // The back key never leaves the scene while editing: the scene stays the stack's handler, below the
+    // cancel question that may open now, so the next back key closes that question first.
     if (auto* stack = BackButtonStack::Instance()) {
         stack->Pop(this);
         stack->Push(this, true);
     }
+    CancelEdit();
 }
 
 PresetScene::InfoPtr PresetScene::GetEditablePreset() {

@@ -463,6 +463,9 @@ void HeroEquipWindow::OnClick_Cancel() { Close({}, true); }
 
 void HeroEquipWindow::OnClick_Sort() {
     SfxManager::Play(SfxKind::ui_btn_common);
+    // The settings are not loaded into the toggles, but the popup shows the hero keys and grades: it was
+    // built empty, and only a controller lays it out.
+    if (m_sortPopupHero) m_sortPopupHero->LayOut();
     if (auto* popup = m_sortPopup.Get()) popup->Show();
 }
 

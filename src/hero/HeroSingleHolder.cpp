@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 namespace Norvik::Hero {
 
 namespace {
@@ -37,10 +39,12 @@ void HeroSingleHolder::Show(int imageId, OnShown shown) {
     SinglePool* pool = SinglePoolManager::GetPool(SinglePoolKind::Hero);
     if (!pool || (!pool->HasLocation(imageId) && !pool->ExitsId(imageId))) {
         s_log.Info("no figure of image {}", imageId);
+        // A figure still loading for an id chosen before is not wanted any more: its spinner goes.
+        HideSpinner();
         if (shown) shown(nullptr);
         return;
     }
-    ++m_loading;
+    m_loadingIds.push_back(imageId);
     // The spawn runs on the persistent runner, so a figure that arrives after this view went away still
     // finds its way back to the pool.
     HelperCoroutine::Start(DoSpawn(engine::Ref<HeroSingleHolder>(this), imageId, std::move(shown)));
@@ -50,10 +54,12 @@ engine::Routine HeroSingleHolder::DoSpawn(engine::Ref<HeroSingleHolder> self, in
     engine::Ref<engine::GameObject> spawned;
     bool done = false;
     if (SinglePool* pool = SinglePoolManager::GetPool(SinglePoolKind::Hero)) {
-        auto loading = [self] {
+        auto loading = [self, id] {
             auto* me = self.Get();
             auto* waiting = Waiting();
-            if (me && waiting) waiting->Show(me->m_root.Get() ? me->m_root->position() : me->transform().position());
+            if (!me || !waiting || me->m_wantedId != id) return;
+            waiting->Show(me->m_root.Get() ? me->m_root->position() : me->transform().position());
+            me->m_spinnerUp = true;
         };
         engine::Routine spawn = pool->DoSpawnAsync(id, true, loading, [&spawned, &done](engine::GameObject* go) {
             spawned = go;
@@ -62,7 +68,8 @@ engine::Routine HeroSingleHolder::DoSpawn(engine::Ref<HeroSingleHolder> self, in
         co_await std::move(spawn);
     }
     if (auto* me = self.Get()) {
-        --me->m_loading;
+        auto& ids = me->m_loadingIds;
+        if (auto at = std::find(ids.begin(), ids.end(), id); at != ids.end()) ids.erase(at);
         me->Arrived(id, done ? spawned.Get() : nullptr, std::move(shown));
     } else if (auto* go = spawned.Get()) {
         SinglePoolManager::Despawn(go);
@@ -74,13 +81,14 @@ void HeroSingleHolder::Arrived(int id, engine::GameObject* go, OnShown shown) {
     if (id != m_wantedId) {
         // Asked for before the id wanted now: back to the pool.
         if (go) SinglePoolManager::Despawn(go);
+        if (std::find(m_loadingIds.begin(), m_loadingIds.end(), m_wantedId) == m_loadingIds.end()) HideSpinner();
         return;
     }
     ReleaseFigure();
     if (!figure) {
         if (go) SinglePoolManager::Despawn(go);
         s_log.Warn("image {} gave no hero figure", id);
-        if (auto* waiting = Waiting()) waiting->Hide(this, {});
+        HideSpinner();
         if (shown) shown(nullptr);
         return;
     }
@@ -90,6 +98,7 @@ void HeroSingleHolder::Arrived(int id, engine::GameObject* go, OnShown shown) {
         Place(*figure, shown);
         return;
     }
+    m_spinnerUp = false;
     engine::Ref<HeroSingleHolder> self(this);
     engine::Ref<HeroSingle> arrived(figure);
     waiting->Hide(this, [self, arrived, shown] {
@@ -114,6 +123,14 @@ void HeroSingleHolder::ReleaseFigure() {
 void HeroSingleHolder::Release() {
     m_wantedId = 0;
     ReleaseFigure();
+    HideSpinner();
+}
+
+// The spinner blocks every touch, so it goes as soon as no figure this holder still wants is loading.
+void HeroSingleHolder::HideSpinner() {
+    if (!m_spinnerUp) return;
+    m_spinnerUp = false;
+    if (auto* waiting = Waiting()) waiting->Hide(this, {});
 }
 
 void HeroSingleHolder::OnDestroy() { Release(); }

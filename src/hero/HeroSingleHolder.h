@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -37,7 +38,7 @@ public:
 
     HeroSingle* Figure() const { return m_figure.Get(); }
     int WantedId() const { return m_wantedId; }
-    bool IsLoading() const { return m_loading > 0; }
+    bool IsLoading() const { return !m_loadingIds.empty(); }
 
 protected:
     void OnDestroy() override;
@@ -48,11 +49,13 @@ private:
     void Arrived(int id, engine::GameObject* go, OnShown shown);
     void Place(HeroSingle& figure, const OnShown& shown);
     void ReleaseFigure();
+    void HideSpinner();
 
     engine::Ref<engine::Transform> m_root;
     engine::Ref<HeroSingle> m_figure;
     int m_wantedId = 0;
-    int m_loading = 0;
+    std::vector<int> m_loadingIds;  // one entry per spawn still under way
+    bool m_spinnerUp = false;
 };
 
 } // namespace Norvik::Hero

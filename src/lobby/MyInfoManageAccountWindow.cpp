@@ -344,7 +344,8 @@ void MyInfoManageAccountWindow::Show(Action completed, bool ani) {
 
 void MyInfoManageAccountWindow::Setup() {
     auto* empire = Player::PlayerEmpire::Instance();
-    if (empire && empire->GetInfo()) SetText(View().m_empireName.Get(), Player::PlayerEmpireInfoDto(empire->GetInfo()).GetUserName());
+    if (empire && empire->GetInfo())
+        SetText(View().m_empireName.Get(), Outside(Player::PlayerEmpireInfoDto(empire->GetInfo()).GetUserName()));
     const Player::PlayerAccountRegisterDto dto(Player::PlayerAccount::Instance().registerStatus);
     for (auto* row : {m_googleOne.Get(), m_emailOne.Get(), m_guestOne.Get(), m_facebookOne.Get()}) {
         if (!row) continue;

@@ -202,7 +202,7 @@ void MyInfoWindow::UpdateEmpire(const Player::PlayerEmpire::InfoPtr& empire) {
     });
 
     UpdateTitle(e);
-    SetText(v.m_userName.Get(), e.name);
+    SetText(v.m_userName.Get(), Outside(e.name));
     SetText(v.m_rank.Get(), HelperNumber::ToCurreny(e.rank, false));
     SetText(v.m_level.Get(), engine::text::Format("Lv.{0}", e.level));
     SetText(v.m_medal.Get(), std::to_string(e.medal));

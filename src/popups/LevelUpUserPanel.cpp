@@ -246,6 +246,12 @@ void LevelUpUserPanel::SetMessage(const std::string& text) {
 
 void LevelUpUserPanel::OnClick_Done() {
     auto* done = m_btnDone.Get();
+    if (!m_skipMessage && m_isCompletedMessage) {
+        m_skipMessage = true;
+        m_nextMessage = true;
+        if (done) done->SetInteractable(false);
+        return;
+    }
     if (!m_skipMessage) {
         m_skipMessage = true;
         if (done) done->SetInteractable(false);
@@ -301,6 +307,7 @@ engine::Routine LevelUpUserPanel::DoUnlock(std::vector<std::string> keys) {
     if (auto* done = m_btnDone.Get()) done->SetInteractable(false);
     while (!m_interrupted && NextMessage()) {
         m_skipMessage = false;
+        m_nextMessage = false;
         SetMessage(engine::text::Format(InfoTermTable::GetValue(*m_currentMsg), m_level));
         if (auto* done = m_btnDone.Get()) done->SetInteractable(true);
         auto typed = engine::Until([self] { return !self || self->m_isCompletedMessage || self->m_interrupted; });
@@ -308,8 +315,8 @@ engine::Routine LevelUpUserPanel::DoUnlock(std::vector<std::string> keys) {
         co_await engine::NextFrame();
         if (!self) co_return;
         m_skipMessage = true;
-        m_nextMessage = false;
-        if (auto* done = m_btnDone.Get()) done->SetInteractable(true);
+        // A tap after the note had typed itself out, a frame before this step, already asked for the next.
+        if (auto* done = m_btnDone.Get()) done->SetInteractable(!m_nextMessage);
         auto next = engine::Until([self] { return !self || self->m_nextMessage || self->m_interrupted; });
         co_await next;
         if (!self) co_return;

@@ -122,8 +122,12 @@ void SortPopupListControl::Init() {
     }
 }
 
-void SortPopupListControl::Show() {
+void SortPopupListControl::LayOut() {
     if (auto* popup = m_sortPopup.Get()) popup->SetViewByGroup(m_keys, m_views);
+}
+
+void SortPopupListControl::Show() {
+    LayOut();
     Init();
     orderBy_last = *m_orderBy;
     m_group1_last = *m_group1;

@@ -27,6 +27,8 @@ public:
     // Lays the popup out for this list and hooks its handlers (the popup serves one list at a time, so the
     // list that opened it last must not keep it), records the state, syncs the popup from it and shows it.
     void Show();
+    // Lays the popup out for this list's keys and filters only, leaving its toggles as they are.
+    void LayOut();
     // True when the state equals what the last `Show` recorded.
     bool IsSkip() const;
 

@@ -298,6 +298,7 @@ engine::Routine DialogTalk::DoPlay() {
     while (m_collection && m_collection->MoveNext()) {
         const DialogTalkData line = *m_collection->Current();
         m_skipMessage = false;
+        m_nextMessage = false;
         SetShown(m_arrowDown, false);
         RemoveActors(GetExitsActorsNotIncludeTargets(line.Images()));
         co_await engine::EndOfFrame();
@@ -322,8 +323,8 @@ engine::Routine DialogTalk::DoPlay() {
         SetFocusActor(line.img_active);
         SetShown(m_arrowDown, true);
         m_skipMessage = true;
-        m_nextMessage = false;
-        SetInteractable(true);
+        // A tap after the line had typed itself out, before the arrow showed, already asked for the next.
+        SetInteractable(!m_nextMessage);
         co_await engine::Until([me] { return !*me || (*me)->m_nextMessage; });
         if (!self) co_return;
     }
@@ -355,6 +356,13 @@ void DialogTalk::SetMessage(const std::string& text) {
 
 void DialogTalk::OnClick_Done() {
     SfxManager::Play(SfxKind::ui_dialog);
+    if (!m_skipMessage && m_isCompletedMessage) {
+        // The line is whole already (its arrow shows a frame later): this tap is the one for the next.
+        m_skipMessage = true;
+        m_nextMessage = true;
+        SetInteractable(false);
+        return;
+    }
     if (!m_skipMessage) {
         m_skipMessage = true;
         SetInteractable(false);

@@ -186,8 +186,8 @@ engine::Routine DialogTipTyping::DoPlay() {
     co_await engine::NextFrame();
     if (!self) co_return;
     m_skipMessage = true;
-    m_nextMessage = false;
-    SetInteractable(true);
+    // A tap after the tip had typed itself out, a frame before this step, already asked to go on.
+    SetInteractable(!m_nextMessage);
     co_await engine::Until([me] { return !*me || (*me)->m_nextMessage; });
     if (!self) co_return;
     m_isPlayging = false;
@@ -195,6 +195,12 @@ engine::Routine DialogTipTyping::DoPlay() {
 }
 
 void DialogTipTyping::OnClick_Done() {
+    if (!m_skipMessage && m_isCompletedMessage) {
+        m_skipMessage = true;
+        m_nextMessage = true;
+        SetInteractable(false);
+        return;
+    }
     if (!m_skipMessage) {
         m_skipMessage = true;
         SetInteractable(false);

@@ -96,15 +96,21 @@ protected:
         one->SetParent(content);
         return one;
     }
-    // Puts a cell handed out by the pool under the content.
+    // Puts a cell handed out by the pool under the content. `asFirst` puts it before the cells added by
+    // the running delayed fill, right after the cells it kept, so a list that grows stays in list order.
     UOne* AdoptPooled(engine::GameObject* go, bool asFirst) {
         auto* content = Content();
         UOne* one = go ? go->GetComponent<UOne>() : nullptr;
         if (!one || !content) return nullptr;
         one->SetParent(content);
-        if (asFirst) one->SetAsFirstSibling();
+        if (!asFirst) return one;
+        auto* kept = m_lastKeptCell.Get();
+        const int after = kept && kept->transform().parent() == content ? kept->transform().GetSiblingIndex() : -1;
+        one->transform().SetSiblingIndex(after + 1);
         return one;
     }
+    // The last cell the running delayed fill kept for an entry (none when it kept none).
+    engine::Ref<UOne> m_lastKeptCell;
 
     engine::Ref<engine::ScrollRect> m_scrollView;
     std::string m_onePrefab;
@@ -144,12 +150,14 @@ protected:
     virtual void SetupOnesAysnc(const std::string& tagOfAssetPool, const InfoList& infoList) {
         HelperCoroutine::Start(DoSetupOnesAysnc(tagOfAssetPool, infoList));
     }
-    // One entry per frame, last entry first; pooled cells join as first children, so the cells end in
-    // list order.
+    // One entry per frame, last entry first; pooled cells join in front of the cells added before them,
+    // after the cells kept, so the cells end in list order.
     virtual engine::Routine DoSetupOnesAysnc(std::string tagOfAssetPool, InfoList infoList) {
         engine::Ref<BaseOneInfoWindow> self(this);
         auto ones = this->GetAllOnes(true);
         std::vector<engine::Ref<UOne>> cells(ones.begin(), ones.end());
+        const size_t kept = std::min(cells.size(), infoList.size());
+        this->m_lastKeptCell = kept > 0 ? cells[kept - 1] : engine::Ref<UOne>();
         for (size_t k = infoList.size(); k-- > 0;) {
             if (!self) co_return;
             if (k < cells.size()) {

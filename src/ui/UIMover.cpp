@@ -18,7 +18,9 @@ void UIMover::Awake() {
     }
 }
 
-void UIMover::OnDisable() { m_playSequence.Kill(false); }
+// A panel disabled in the middle of a move ends in its place and its caller hears of it: a close that
+// waits for the exit would otherwise wait for ever.
+void UIMover::OnDisable() { m_playSequence.Kill(true); }
 
 void UIMover::TakeOrigin() {
     if (m_init) return;

@@ -265,6 +265,33 @@ TEST_F(WarBattleActionTest, OneToManyAtOnceActsWithTheActionsFleet) {
     EXPECT_EQ(Record(1, 2).shipNumber, 5);
 }
 
+// A confirmed skip stops the turn that owns the player while a many-to-one action's sub-actions run at
+// once on the battle: they stop with it, so none goes on with the freed player once its heal ends (each
+// would go on to its splash entries and log them).
+TEST_F(WarBattleActionTest, ASkippedManyToOneAtOnceLeavesNoSubActionRunning) {
+    Markers();
+    auto& effect = scene->CreateObject("Effect");
+    fx.spawnObject = &effect;
+    fx.despawnDelay = 2.0f;
+    battle->SetSkillDatas({Asset(13, false, true, true, false, WarBattleBuffProperty::None, {}, "Effect")});
+    const auto action = ActionOf(R"({"side":1,"fleetId":1,"skillId":13,"sub_actions":[
+        {"side":1,"fleetId":1,"target":[{"side":2,"fleetId":11,"heal":1}],"splash":[{"side":2,"fleetId":95}]},
+        {"side":1,"fleetId":2,"target":[{"side":2,"fleetId":11,"heal":1}],"splash":[{"side":2,"fleetId":95}]}]})");
+    engine::LogCapture logs;
+    // The turn owns its player, as the battle's turn loop does.
+    auto turn = battle->StartRoutine([](WarBattle* b, const Player::PlayerWarBattleTurnAction* a) -> engine::Routine {
+        auto player = WarBattleActionFactory::Create(*b, *b, *a);
+        co_await player->DoPlay();
+    }(battle, &action));
+    ASSERT_TRUE(world.RunUntil([&] { return fx.TimesOf("spawn").size() == 2; }, 1000)) << "both heals under way";
+    world.Advance(0.5);
+    ASSERT_TRUE(turn.IsRunning()) << "the heals go on";
+    turn.Stop();
+    // The heals' effects end after the skip; nothing of the freed player may run then.
+    world.Advance(3);
+    EXPECT_FALSE(logs.Contains(engine::LogLevel::Warn, "splash entries")) << "a sub-action went on after its player was freed";
+}
+
 // The recorded battle 1100: the field buff of skill 71 shields two fleets; in turn 3 skill 44 splashes a
 // second enemy fleet, skill 71 passes over its sub-action aimed at its own fleet and heals the fleet beside
 // it, turn 5 ends the shields.

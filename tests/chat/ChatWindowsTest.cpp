@@ -23,6 +23,8 @@
 #include "player/PlayerFriendBan.h"
 #include "ui/UIButtonOne.h"
 
+#include "support/ShownText.h"
+
 #include "engine/json/Json.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
@@ -160,6 +162,16 @@ TEST_F(ChatWindowsTest, RaceLinesComeAndGoThroughTheChatWindow) {
     ASSERT_TRUE(card);
     ASSERT_TRUE(engine::testing::Click(*shared->View()->GetBtnBody()));
     ASSERT_TRUE(Pump([&] { return card->IsShow(); }));
+}
+
+// A sender's name is another player's text: markup in it shows as typed in the line's header.
+TEST_F(ChatWindowsTest, ASenderNameWithMarkupShowsAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithPeer(testsupport::kHostileName));
+    PeerSays("hello");
+    ASSERT_TRUE(LineShown("hello"));
+    const auto& header = *CellOf("hello")->View()->m_headerLeftLabel.Get();
+    EXPECT_EQ(testsupport::ShownText(header), testsupport::kHostileName);
+    EXPECT_FALSE(testsupport::AnyMarkupApplied(header));
 }
 
 TEST_F(ChatWindowsTest, AWhisperFromANewPartnerAddsACellThatClearsWhenSelected) {

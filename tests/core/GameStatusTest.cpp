@@ -11,6 +11,7 @@
 #include "lobby/IMyInfoAccountInfo.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
+#include "support/ShownText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -157,6 +158,16 @@ TEST_F(GameStatusTest, NavigationFollowsTheSceneKindAndTheBackStackCount) {
     EXPECT_FALSE(bar->GetVisibleNavi());
     bar->ShowNavi();
     EXPECT_TRUE(bar->GetVisibleNavi());
+}
+
+// The empire name in the bar is the player's own text: markup in it shows as typed.
+TEST_F(GameStatusTest, TheUserNameShowsMarkupAsTyped) {
+    auto hostile = Empire(1000, 50);
+    hostile->name = testsupport::kHostileName;
+    Player::PlayerEmpire::Instance()->UpdateInfo(hostile, true);
+    world.Step();
+    EXPECT_EQ(testsupport::ShownText(*view().m_userName.Get()), testsupport::kHostileName);
+    EXPECT_FALSE(testsupport::AnyMarkupApplied(*view().m_userName.Get()));
 }
 
 TEST_F(GameStatusTest, AmountsFollowTheEmpireStoreWithAChangeEffect) {

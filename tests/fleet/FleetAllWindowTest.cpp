@@ -189,7 +189,7 @@ TEST_F(FleetSlotPurchaseTest, TheCounterPopsAfterAPurchase) {
     ASSERT_TRUE(Press(RosterView().m_slotCountBtn.Get()));
     ASSERT_TRUE(Press(ExtendSlotDialog()->GetBtnOk()));
     auto& counter = RosterView().m_slotCountBtn->transform();
-    ASSERT_TRUE(Pump([&] { return counter.localScale().x > 1.5f; }, std::chrono::seconds(5))) << "the counter did not pop";
+    ASSERT_TRUE(Pump([&] { return counter.localScale().x > 1.5f; })) << "the counter did not pop";
     PumpFor(0.6);
     EXPECT_FLOAT_EQ(counter.localScale().x, 1.0f);
 }

@@ -174,7 +174,7 @@ protected:
     }
     // The shown confirm dialog's note, then OK on it; false when no dialog shows.
     bool AnswerOk(Norvik::DialogBase* dialog, std::string* note = nullptr) {
-        if (!dialog || !Pump([&] { return dialog->IsShow(); }, std::chrono::seconds(3))) return false;
+        if (!dialog || !Pump([&] { return dialog->IsShow(); })) return false;
         World().Step(2);
         if (note && dialog->GetNoteLabel()) *note = dialog->GetNoteLabel()->text();
         return Press(dialog->GetBtnOk());

@@ -23,6 +23,7 @@
 #include "ui/DialogConfirm.h"
 
 #include "engine/assets/AssetSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 
@@ -87,7 +88,7 @@ protected:
     }
     // OK on the shown confirm dialog; its note through `note`.
     bool AnswerOk(Norvik::DialogBase* dialog, std::string* note = nullptr) {
-        if (!dialog || !Pump([&] { return dialog->IsShow(); }, std::chrono::seconds(3))) return false;
+        if (!dialog || !Pump([&] { return dialog->IsShow(); })) return false;
         World().Step(2);
         if (note && dialog->GetNoteLabel()) *note = dialog->GetNoteLabel()->text();
         const bool pressed = Press(dialog->GetBtnOk());
@@ -149,6 +150,21 @@ TEST_F(PresetSceneTest, OpensOnTheReadyPresetWithItsButtonsAndList) {
     EXPECT_EQ(Board().GetSlotFleetId(1), -1);
 }
 
+// A tap on another preset of the list, where the player sees it, shows that preset on the board, also
+// while the cells' background picture is missing from the pack.
+TEST_F(PresetSceneTest, TappingAPresetOfTheListShowsIt) {
+    EnterPresetScene();
+    const auto cells = List().GetOneArray(false);
+    ASSERT_EQ(cells.size(), 3u);
+    auto& button = cells[1]->GetView()->m_button->gameObject();
+    const auto* top = World().Service<engine::EventSystem>().RaycastTop(engine::testing::ScreenCenterOf(button));
+    ASSERT_TRUE(engine::testing::Tap(World(), button)) << "the tap lands on " << (top ? top->GetName() : std::string("nothing"));
+    PumpFor(0.5);
+    EXPECT_EQ(PlayerSelect::Instance().FleetPresetDeploy.Value(), PlayerFleetPreset::Instance().GetInfoOrNull(1));
+    EXPECT_EQ(Info().m_presetNameLabel->text(), "Beta");
+    EXPECT_TRUE(cells[1]->IsSelected());
+}
+
 TEST_F(PresetSceneTest, EditingMovesReplacesRemovesAndResetsACopyThatCancelDiscards) {
     EnterPresetScene();
     Edit();
@@ -189,6 +205,27 @@ TEST_F(PresetSceneTest, CancelWithoutChangesAndTheBackKeyStayInTheScene) {
     EXPECT_EQ(Main()->GetViewMode(), Mode::Normal);
     EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::FleetPreset));
     EXPECT_FALSE(ConfirmDialog()->IsShow()) << "nothing changed, so nothing is asked";
+}
+
+// With changes the back key asks before it discards them; a second back closes that question first and
+// the edit goes on, a third asks again.
+TEST_F(PresetSceneTest, TheBackKeyClosesTheCancelQuestionBeforeItAsksAgain) {
+    EnterPresetScene();
+    Edit();
+    Drop(503, 1);
+    PressBack();
+    PumpFor(1.0);
+    ASSERT_TRUE(ConfirmDialog()->IsShow());
+    EXPECT_EQ(ConfirmDialog()->GetNoteLabel()->text(), Term("popup_msg_preset_cancel"));
+    PressBack();
+    PumpFor(1.0);
+    EXPECT_FALSE(ConfirmDialog()->IsShow()) << "the back key closes the open question";
+    EXPECT_EQ(Main()->GetViewMode(), Mode::Edit);
+    EXPECT_EQ(Shown(), (Ids{501, 503, -1, -1, -1})) << "the edit stays";
+    PressBack();
+    PumpFor(1.0);
+    EXPECT_TRUE(ConfirmDialog()->IsShow()) << "and the scene asks again";
+    EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::FleetPreset));
 }
 
 TEST_F(PresetSceneTest, SaveStopsOnAFleetWithoutHeroAndSendsTheEditedPositions) {

@@ -136,7 +136,7 @@ protected:
             const auto& last = queue ? queue->LastAction() : nullptr;
             if (last && last->GetDataParams().GetMethod() == method) found = last;
             return found != nullptr;
-        }, std::chrono::seconds(5));
+        });
         return found;
     }
 

@@ -104,7 +104,7 @@ protected:
     }
     Norvik::DialogConfirm* ShownConfirm() {
         auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
-        if (!dialog || !Pump([&] { return dialog->IsShow(); }, std::chrono::seconds(3))) return nullptr;
+        if (!dialog || !Pump([&] { return dialog->IsShow(); })) return nullptr;
         World().Step(2);
         return dialog;
     }

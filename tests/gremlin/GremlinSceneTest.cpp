@@ -111,6 +111,40 @@ TEST_F(GremlinSceneTest, AHatchingCellOffersTheCheckOnceNoWholeSecondIsLeft) {
     }
 }
 
+// Without an egg incubating, the first tap on the incubator button, where the player sees it, opens the
+// maker scene.
+TEST_F(GremlinSceneTest, TheFirstTapOnTheIncubatorButtonOpensTheMaker) {
+    EnterGremlinScene();
+    auto record = Norvik::Player::PlayerGremlin::Instance().GetInfoOrNull(7007);
+    ASSERT_NE(record, nullptr);
+    record->status = "N";
+    ASSERT_FALSE(Norvik::Player::PlayerGremlin::Instance().FindIncubatingStatus());
+    auto* button = ListView().m_incubatorButton.Get();
+    ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
+    ASSERT_TRUE(engine::testing::Tap(World(), button->gameObject())) << "the tap reaches no button";
+    EXPECT_TRUE(Pump([&] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::GremlinMaker); })) << "the first tap did nothing";
+}
+
+// An egg with no time left is hatched: its card's question says so rather than calling it still hatching.
+TEST_F(GremlinSceneTest, TheIncubatorQuestionCallsAnEggWithNoTimeLeftHatched) {
+    EnterGremlinScene();
+    auto record = Norvik::Player::PlayerGremlin::Instance().GetInfoOrNull(7007);
+    ASSERT_NE(record, nullptr);
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {60000, "popup_msg_hatching_slot_gremlin"}, {1, "popup_msg_hatching_slot_gremlin"},
+        {0, "popup_msg_hatched_slot_gremlin"}, {-40, "popup_msg_hatched_slot_gremlin"}};
+    for (const auto& [remainMs, note] : cases) {
+        SCOPED_TRACE(remainMs);
+        record->remain_time = remainMs;
+        Card(7007)->SetInfo(record);
+        ASSERT_TRUE(TapCard(7007));
+        ASSERT_NE(ConfirmDialog(), nullptr);
+        EXPECT_EQ(ConfirmDialog()->GetNoteLabel()->text(), Term(note));
+        ConfirmDialog()->OnClick_Cancel();
+        ASSERT_TRUE(PumpSettled());
+    }
+}
+
 TEST_F(GremlinSceneTest, AGremlinsCardOpensTheManageViewAndBackReturnsToTheDashboard) {
     EnterGremlinScene();
     OpenManage(7001);

@@ -7,6 +7,8 @@
 #include "core/HelperNumber.h"
 #include "ui/DialogConfirmOne.h"
 
+#include "popups/SortPopup.h"
+
 #include "engine/ui/ScrollRect.h"
 
 namespace heroequiptest {
@@ -105,6 +107,13 @@ TEST_F(HeroEquipTest, ThePanelsShowBothHeroesAndTheChosenOnesDifferences) {
     EXPECT_EQ(TextOf(view.m_next.options[3].title), Term("info_unit_lead"));
     EXPECT_EQ(view.SwitchButtonOne()->Label()->text(), Term("button_switch"));
     EXPECT_EQ(view.SortButtonOne()->Label()->text(), Term("button_hero_sort"));
+    // Its sort button opens the window's own popup laid out for heroes: their keys and the grades.
+    ASSERT_TRUE(engine::testing::Click(*view.SortButtonOne()->Button()));
+    auto* popup = window->m_sortPopup.Get();
+    ASSERT_TRUE(popup && popup->gameObject().activeSelf());
+    EXPECT_EQ(popup->GetGroup1Array(false).size(), 6u) << "the hero keys";
+    EXPECT_FALSE(popup->GetType1Array(false).empty()) << "the grade filter";
+    popup->Close();
     // Tapping the chosen hero again changes nothing.
     ASSERT_TRUE(TapHero(*window, 9003));
     EXPECT_EQ(window->GetHeroInfoNext()->uid, 9003);

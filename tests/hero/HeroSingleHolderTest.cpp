@@ -5,6 +5,7 @@
 #include "core/GameCommon.h"
 #include "ui/WaitingSingle.h"
 
+#include <functional>
 #include <vector>
 
 namespace herofiguretest {
@@ -92,11 +93,39 @@ TEST_F(HeroSingleHolderTest, AnImageThePoolDoesNotKnowShowsNoFigureAndNoSpinner)
     EXPECT_EQ(shown, (std::vector<int>{1011, 0, 0}));
 }
 
+// The spinner blocks every touch: choosing a hero without a figure while another figure loads takes it
+// down, whichever way the figure is given up.
+TEST_F(HeroSingleHolderTest, GivingUpAFigureWhileItLoadsTakesTheSpinnerDown) {
+    struct Case {
+        const char* name;
+        int loading;  // a figure not yet in the pool, so it loads with the spinner
+        std::function<void(HeroSingleHolderTest&)> giveUp;
+    };
+    const std::vector<Case> cases = {
+        {"an image the pool does not know", 1011, [](HeroSingleHolderTest& t) { t.Show(4242); }},
+        {"no image", 1021, [](HeroSingleHolderTest& t) { t.holder->Show(0); }},
+        {"released", 701, [](HeroSingleHolderTest& t) { t.holder->Release(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(pool->ExitsId(c.loading));
+        Show(c.loading);
+        ASSERT_TRUE(waiting->IsShown());
+        c.giveUp(*this);
+        ASSERT_TRUE(world.RunUntil([&] { return !holder->IsLoading(); }, 120));
+        EXPECT_TRUE(world.RunUntil([&] { return !waiting->IsShown(); }, 120)) << "the spinner is still up";
+        EXPECT_EQ(holder->Figure(), nullptr);
+        EXPECT_EQ(root->transform().childCount(), 0u);
+        EXPECT_TRUE(pool->ExitsId(c.loading)) << "the figure that came late waits in the pool";
+    }
+}
+
 TEST_F(HeroSingleHolderTest, AFigureArrivingAfterItsViewWentAwayGoesBackToThePool) {
     Show(1011);
     engine::DestroyImmediate(&holder->gameObject());
     ASSERT_TRUE(world.RunUntil([&] { return pool->ExitsId(1011); }, 60));
     EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(world.RunUntil([&] { return !waiting->IsShown(); }, 120)) << "the spinner went with the view";
 }
 
 } // namespace

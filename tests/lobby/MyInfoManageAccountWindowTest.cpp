@@ -1,4 +1,5 @@
 #include "LobbyWindowFixture.h"
+#include "support/ShownText.h"
 
 #include "lobby/MyInfoManageAccountWindow.h"
 
@@ -6,6 +7,7 @@
 #include "core/GameCommon.h"
 #include "core/TermLookup.h"
 #include "player/PlayerAccount.h"
+#include "player/PlayerEmpire.h"
 #include "player/PlayerSetting.h"
 #include "player/PlayerSocial.h"
 #include "player/PlayerTitle.h"
@@ -119,6 +121,20 @@ TEST_F(MyInfoManageAccountWindowTest, ShowsTheLinkStatesTheServerReportsOnEachOp
     ASSERT_TRUE(TapName(window->gameObject(), "RowFacebook"));
     Frames(10);
     EXPECT_EQ(RequestsOf("POST /v1/snsregister"), registers);
+}
+
+// The empire name at the top of the window is the player's own text, shown as typed.
+TEST_F(MyInfoManageAccountWindowTest, ShowsAnEmpireNameWithMarkupAsTyped) {
+    SignInToLobby();
+    auto* empire = Norvik::Player::PlayerEmpire::Instance();
+    auto info = std::make_shared<Norvik::Player::PlayerEmpire::Info>(*empire->GetInfo());
+    info->name = testsupport::kHostileName;
+    empire->UpdateInfo(info, true);
+    auto* window = OpenAccount();
+    ASSERT_TRUE(window);
+    const auto* label = engine::testing::FindByName(window->gameObject(), "EmpireName")->GetComponent<engine::Text>();
+    EXPECT_EQ(testsupport::ShownText(*label), testsupport::kHostileName);
+    EXPECT_FALSE(testsupport::AnyMarkupApplied(*label));
 }
 
 TEST_F(MyInfoManageAccountWindowTest, ChangeOfAccountClearsThePlayerAndTheNextStartShowsTheLoginScene) {

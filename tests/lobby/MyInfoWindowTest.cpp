@@ -1,5 +1,6 @@
 #include "LobbyWindowFixture.h"
 #include "support/DrawnText.h"
+#include "support/ShownText.h"
 
 #include "lobby/MyInfoHeroEquipWindow.h"
 
@@ -72,6 +73,11 @@ TEST_F(MyInfoWindowTest, DrawsTheEmpireOnEveryChange) {
         EXPECT_EQ(TextOf(root, "Level"), "Lv.3");
         EXPECT_EQ(TextOf(root, "Medal"), "12");
     }
+    ChangeEmpire([](PlayerEmpire::Info& e) { e.name = testsupport::kHostileName; });
+    Frames(5);
+    const auto* userName = engine::testing::FindByName(root, "UserName")->GetComponent<engine::Text>();
+    EXPECT_EQ(testsupport::ShownText(*userName), testsupport::kHostileName) << "the name reads as typed";
+    EXPECT_FALSE(testsupport::AnyMarkupApplied(*userName));
 
     // Closing the holder's windows (as the return to the login scene does) lifts the blur.
     holder->Close();

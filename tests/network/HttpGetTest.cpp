@@ -437,7 +437,7 @@ TEST_F(HttpGetQueue, AnApplyStepThatThrowsIsReportedAsFailureEleven) {
 TEST_F(HttpGetQueue, BackToLoginAbandonsEveryCallInFlight) {
     server.OnGraphQL("Broken", TestReply::Status(500, "x"));
     server.OnGraphQL("Later", TestReply::Ok(GameReply("Later", 100)).After(200ms));
-    SendBare("Broken");
+    auto broken = SendBare("Broken");
     auto later = Send("Later");
     ASSERT_TRUE(Pump([&] { return Queue().View().IsDialogShown(); }));
     EXPECT_TRUE(Queue().Exists(HttpRequestKind::Island_Sell, screen));
@@ -452,6 +452,9 @@ TEST_F(HttpGetQueue, BackToLoginAbandonsEveryCallInFlight) {
     while (std::chrono::steady_clock::now() < end) Pump([] { return false; }, 10ms);
     EXPECT_TRUE(rec.events.empty());
     EXPECT_FALSE(later->IsReceived());
+    // Neither the failed call the dialog held nor the abandoned one is owned by anything but its sender.
+    EXPECT_EQ(broken.use_count(), 1);
+    EXPECT_EQ(later.use_count(), 1);
 }
 
 TEST_F(HttpGetQueue, ACallAddedWhileTheQueueIsInactiveIsSentWhenItRunsAgain) {

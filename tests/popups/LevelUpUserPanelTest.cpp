@@ -190,12 +190,13 @@ TEST_F(LevelUpNotes, EachNoteNeedsATapAfterItIsTypedAndTheLastCloseEndsIt) {
     world.Advance(0.5);
     EXPECT_EQ(panel->Message()->text(), "War");
     ASSERT_TRUE(TapDone());
-    world.Advance(0.5);
-    EXPECT_EQ(panel->Message()->text(), "Reinforce");
+    // Tapped just as the last note has typed itself out, a frame before it waits for its tap: that tap
+    // ends the notes.
+    for (int i = 0; panel->Message()->text() != "Reinforce" && i < 120; ++i) world.Step();
     EXPECT_FALSE(panel->CloseButton()->activeSelf());
-    ASSERT_TRUE(TapDone());
+    ASSERT_TRUE(engine::testing::Click(*panel->DoneButton()));
     world.Advance(0.2);
-    EXPECT_TRUE(panel->CloseButton()->activeSelf());
+    EXPECT_TRUE(panel->CloseButton()->activeSelf()) << "the tap was swallowed";
     EXPECT_EQ(completed, 0);
     ASSERT_TRUE(Tap(*panel->CloseButton()));
     world.Advance(0.2);

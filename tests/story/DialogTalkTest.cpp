@@ -174,6 +174,20 @@ TEST_F(StoryTest, LinesTypeAtTheirSpeedAndTapsFinishThenAdvance) {
     EXPECT_FALSE(talk.IsPlaying());
 }
 
+// A tap in the frame after a line has typed itself out, before its arrow shows, is the tap for the next
+// line: it is not lost, and the second line comes without another tap.
+TEST_F(StoryTest, ATapAsALineFinishesTypingGoesOnToTheNextLine) {
+    auto& talk = Talk();
+    std::vector<CampaignDialogueLine> lines{Line(1, {0, 0, 0}, 1, "Aide", "First line"), Line(2, {0, 0, 0}, 1, "Captain", "Second line")};
+    talk.StartRoutine(talk.DoPlayPrologue(Side(), {}, lines, {}));
+    ASSERT_TRUE(Pump([&] { return TextOf(talk.m_talkerLabel) == "Aide" && talk.IsPlaying(); }));
+    for (int frames = 0; !talk.IsCompletedMessage() && frames < 200; ++frames) World().Step();
+    ASSERT_TRUE(talk.IsCompletedMessage());
+    ASSERT_FALSE(talk.m_arrowDown->activeSelf()) << "the frame between the typed line and its arrow";
+    ASSERT_TRUE(engine::testing::Click(*talk.m_btnDone.Get()));
+    EXPECT_TRUE(Pump([&] { return TextOf(talk.m_talkerLabel) == "Captain"; })) << "the tap was swallowed";
+}
+
 // A chapter's opening plays once: the record moves to (chapter, Openning) and a second opening goes on at
 // once; a replay plays it again. The HUD hides while it plays.
 TEST_F(StoryTest, AChapterOpeningPlaysOnceAndRecordsItself) {

@@ -96,6 +96,15 @@ TEST_F(DialogTipTest, ATypingTipTypesAtItsSpeedAndClosesOnTheSecondTap) {
     tip.OnClick_Done();
     World().Step(2);
     EXPECT_FALSE(tip.IsActive());
+
+    // Tapped just as the text has typed itself out, a frame before the tip waits for its tap: that tap
+    // closes it.
+    tip.SetData({fifty});
+    tip.Play();
+    for (int i = 0; TextOf(tip.m_messageLabel) != fifty && i < 200; ++i) World().Step();
+    ASSERT_TRUE(engine::testing::Click(*tip.m_btnDone.Get()));
+    World().Step(3);
+    EXPECT_FALSE(tip.IsActive()) << "the tap was swallowed";
 }
 
 } // namespace storytest

@@ -152,6 +152,14 @@ TEST_F(BaseOneWindowTest, AsynchronousPlainFillHandlesOneRecordPerFrameLastFirst
     EXPECT_EQ(ones[1]->GetId(), 2);
     EXPECT_EQ(ones[2]->GetId(), 3);
     EXPECT_EQ(Shown(ones), 3);
+
+    // A longer list keeps the three cells for its first entries; the new cells follow them.
+    window.SetInfosAsync("Rec", Records(5, 11));
+    ASSERT_TRUE(world.RunUntil([&] { return window.GetAllOnes(true).size() == 5u; }, 60));
+    world.Step(3);
+    std::vector<std::int64_t> ids;
+    for (auto* one : window.GetAllOnes(true)) ids.push_back(one->GetId());
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{11, 12, 13, 14, 15}));
 }
 
 TEST_F(BaseOneWindowTest, PrepareUsesThePoolOnlyForAnExistingKey) {

@@ -135,7 +135,7 @@ TEST_F(UIAnimatorTest, MoverJumpsUnlessAskedToTween) {
     EXPECT_EQ(go.rectTransform()->anchoredPosition(), (engine::Vector2{960, 540}));
 }
 
-TEST_F(UIAnimatorTest, TweenedMoverCompletesAtTheEndAndAKilledOneNever) {
+TEST_F(UIAnimatorTest, TweenedMoverCompletesAtTheEndOrWhenDisabledAndAReplacedOneNever) {
     auto& go = Panel("side");
     auto& mover = go.AddComponent<UIMover>(UIMover::Settings{.dir = UIMover::Direction::Right,
                                                              .scaleWhenExit = {0.5f, 0.5f, 1},
@@ -150,17 +150,25 @@ TEST_F(UIAnimatorTest, TweenedMoverCompletesAtTheEndAndAKilledOneNever) {
     EXPECT_EQ(go.rectTransform()->anchoredPosition(), (engine::Vector2{1560, 540}));
     EXPECT_FLOAT_EQ(go.transform().localScale().x, 0.5f);
 
-    // Killed by a disable, and by a new play.
+    // A disable finishes the move at once, so a close waiting for it goes on; a new play replaces it.
     mover.SetUseTweenWhenEnter(true);
-    mover.Enter(Done("enter killed by disable"), true);
+    mover.Enter(Done("enter finished by disable"), true);
     world.Advance(0.1);
     go.SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"exited", "enter finished by disable"}));
+    EXPECT_EQ(go.rectTransform()->anchoredPosition(), (engine::Vector2{960, 540})) << "in its entered place";
+    go.SetActive(true);
+    mover.Exit(Done("exit finished by disable"), true);
+    world.Advance(0.1);
+    go.SetActive(false);
+    EXPECT_EQ(log.back(), "exit finished by disable");
+    EXPECT_EQ(go.rectTransform()->anchoredPosition(), (engine::Vector2{1560, 540}));
     go.SetActive(true);
     mover.Enter(Done("enter replaced"), true);
     world.Advance(0.1);
     mover.Exit(Done("exit last"), true);
     world.Advance(0.5);
-    EXPECT_EQ(log, (std::vector<std::string>{"exited", "exit last"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"exited", "enter finished by disable", "exit finished by disable", "exit last"}));
 }
 
 TEST_F(UIAnimatorTest, MoverOnAnInactiveObjectJumps) {

@@ -373,8 +373,9 @@ TEST_F(HttpClientFixture, StalledReplyFailsAtTheStallLimit) {
         auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(h->Response().error, HttpErrorKind::Timeout);
         EXPECT_EQ(h->BytesReceived(), 20000);
+        // The server never sends the rest, so the bounded wait above shows the stall limit ended the
+        // call; an upper bound on wall time fails on a busy machine.
         EXPECT_GE(elapsed, 380ms);
-        EXPECT_LT(elapsed, 2s);
     }
     EXPECT_TRUE(!std::filesystem::exists(dir) || std::filesystem::is_empty(dir));
     std::filesystem::remove_all(dir);

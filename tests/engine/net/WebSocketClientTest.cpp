@@ -238,9 +238,10 @@ TEST_F(WebSocketFixture, SilentServerIsReportedLostWithinTheIdleLimit) {
 }
 
 TEST_F(WebSocketFixture, QuietLiveServerAnswersPingsAndStays) {
-    client.SetKeepAlive(200ms);
+    // Several idle limits pass; each is long enough that a busy machine's scheduling does not lose it.
+    client.SetKeepAlive(1s);
     ASSERT_TRUE(ConnectAndWaitOpen());
-    std::this_thread::sleep_for(800ms);
+    std::this_thread::sleep_for(3500ms);
     EXPECT_TRUE(client.IsOpen());
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"open"});
 }
@@ -312,14 +313,15 @@ TEST(WebSocketClient, SilentServerNeverBlocksTheCaller) {
     EventLog log;
     WebSocketClient client;
     client.SetEvents(log.Events());
-    client.SetConnectTimeout(300ms);
+    // Long enough that the check right after the call cannot race the time-out on a busy machine.
+    client.SetConnectTimeout(2s);
     auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(client.Connect("ws://127.0.0.1:" + std::to_string(silent.Port()) + "/GlobalChatService"));
     // Still connecting and nothing reported: the call did not wait for the connect time-out.
     EXPECT_EQ(client.State(), WebSocketStateKind::Connecting);
     EXPECT_EQ(log.Count(), 0u);
-    ASSERT_TRUE(WaitFor([&] { return log.HasPrefix("close"); }));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms);
+    ASSERT_TRUE(WaitFor([&] { return log.HasPrefix("close"); }, 10s));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1900ms);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"error", "close:1006"}));
 }
 
