@@ -1,4 +1,5 @@
 #include "war/WarRaceScene.h"
+#include "war/WarRaceMapMover.h"
 
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"
@@ -517,7 +518,6 @@ void WarRaceMapWindow::Update() {
     if (stack && stack->Count() > 1) return;
     auto* controller = GameController::Instance();
     if (!controller || controller->UseBackButton()) UpdateTap();
-    UpdateDrag();
 }
 
 WarRaceMapOne* WarRaceMapWindow::HitOne(engine::Vector2 screen) const {
@@ -543,51 +543,7 @@ void WarRaceMapWindow::UpdateTap() {
     }
 }
 
-engine::Vector2 WarRaceMapWindow::VisibleWorldSize() const {
-    // The board's canvas covers the screen one world unit a pixel, so its corners are the screen's.
-    const auto& screen = engine::Screen::Get();
-    return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
-}
-
-void WarRaceMapWindow::InitBounds() {
-    m_init = true;
-    auto* background = m_background.Get();
-    const engine::Vector3 size = background ? HelperImage::GetSpriteSize(background->gameObject()) : engine::Vector3{};
-    const engine::Vector2 visible = VisibleWorldSize();
-    const float ex = std::max(0.0f, (size.x - visible.x) * 0.5f);
-    const float ey = std::max(0.0f, (size.y - visible.y) * 0.5f);
-    m_boundMin = {-ex, -ey};
-    m_boundMax = {ex, ey};
-}
-
-void WarRaceMapWindow::UpdateDrag() {
-    if (!m_moverEnabled) return;
-    // The first frame only measures.
-    if (!m_init) {
-        InitBounds();
-        return;
-    }
-    auto& input = engine::Input::Get();
-    if (!input.GetMouseButton(0)) {
-        m_dragPressed = false;
-        return;
-    }
-    const engine::Vector2 p = input.mousePosition();
-    if (!m_dragPressed) {
-        m_dragPressed = true;
-        m_mousePosStart = m_mousePosLast = p;
-    }
-    if (auto* rt = gameObject().rectTransform()) rt->SetAnchoredPosition(rt->anchoredPosition() + (p - m_mousePosLast));
-    m_mousePosLast = p;
-    // A drag never becomes a tap.
-    if ((p - m_mousePosStart).Magnitude() > 10) ReleaseCapturedOne();
-}
-
 void WarRaceMapWindow::LateUpdate() {
-    if (auto* rt = gameObject().rectTransform(); rt && m_init) {
-        const auto at = rt->anchoredPosition();
-        rt->SetAnchoredPosition({std::clamp(at.x, m_boundMin.x, m_boundMax.x), std::clamp(at.y, m_boundMin.y, m_boundMax.y)});
-    }
     for (auto& ref : m_oneArray)
         if (auto* cell = ref.Get())
             cell->SetPositionXY(cell->m_tile ? WarRaceMapTileUtil::GetPositionXY(cell->m_tile->pos_x, cell->m_tile->pos_y, m_tileSize, m_tileOffset,
@@ -1162,7 +1118,7 @@ void WarRaceScene::SetView(bool running, const Player::PlayerWarRaceInfoSchedule
     }
     if (auto* map = m_mapWindow.Get()) {
         map->SetCeasefire(running);
-        map->m_moverEnabled = running;
+        if (auto* mover = map->m_mover.Get()) mover->SetEnabled(running);
     }
     SetActive(m_ceasefireInfoRoot, !running);
 }

@@ -37,6 +37,7 @@ namespace Norvik::War {
 
 class MedalExchangeWindow;
 class WarRaceMapWindow;
+class WarRaceMapMover;
 class WarRaceScene;
 class WarTargetEnemyOne;
 
@@ -255,19 +256,14 @@ public:
     engine::Ref<WarRaceRecordWindow> m_recordWindow;
     engine::Ref<WarRaceScene> m_scene;
     engine::Ref<WarTargetEnemyOne> m_selectedEnemyOne;
-    bool m_moverEnabled = false;
     bool m_shown = false;   // the show sequence has ended
     // The tap: press and release on one battle cell, each found by a ray from the pointer.
     float m_mouseDistance = 15;
     bool m_pressedMouse = false;
     engine::Vector2 m_mousePositionStart;
     engine::Ref<WarRaceMapOne> m_hittedOne;   // the cell under the press
-    // The drag: one world unit per pixel, within the part of the background beyond the visible world,
-    // measured once on the first frame.
-    bool m_dragPressed = false;
-    engine::Vector2 m_mousePosStart, m_mousePosLast;
-    engine::Vector2 m_boundMin, m_boundMax;
-    bool m_init = false;
+    // The drag, on this window's object (enabled only in the battle view).
+    engine::Ref<WarRaceMapMover> m_mover;
 
     int SelectedMapTileId() const;
     void SetSelectedMapTileId(int id);
@@ -281,10 +277,6 @@ public:
     WarRaceMapOne* GetRandomOneOrNullOnBattleStatus() const;
     WarRaceEnemyWindow* GetEnemy() const { return m_enemyWindow.Get(); }
     WarRaceRecordWindow* GetRecord() const { return m_recordWindow.Get(); }
-    // The visible world's size: the screen's corners through the board's canvas, one world unit a pixel.
-    engine::Vector2 VisibleWorldSize() const;
-    // Half the background's excess over the visible world on each axis, both ways.
-    void InitBounds();
     // Forgets the cell under the press, so that its release taps nothing.
     void ReleaseCapturedOne() { m_hittedOne = {}; }
 
@@ -312,7 +304,6 @@ private:
     engine::Routine DoStartBattle(std::int64_t enemyEID, int tileID);
     void SetBattleButtons(bool value);
     void UpdateTap();
-    void UpdateDrag();
     WarRaceMapOne* HitOne(engine::Vector2 screen) const;
     bool m_pending = false;     // an enemy, entry or preview call is out
     bool m_rejoined = false;    // this confirm has entered the war once after a refusal

@@ -3,6 +3,7 @@
 // ranking, reward explanation and season result windows. Placeholder art: coloured panels with labels.
 // Design values for the 1920 x 1080 screen.
 #include "war/WarRaceScene.h"
+#include "war/WarRaceMapMover.h"
 
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"
@@ -440,6 +441,11 @@ void WarRaceScene::Build(engine::Scene& scene) {
     mapGo.GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto& map = mapGo.AddComponent<WarRaceMapWindow>();
     map.m_background = mapGo.GetComponent<engine::Image>();
+    auto& mover = mapGo.AddComponent<WarRaceMapMover>();
+    mover.m_mapWindow = &map;
+    mover.m_background = map.m_background;
+    mover.SetEnabled(false);
+    map.m_mover = &mover;
     auto& tiles = scene.CreateUIObject("TileRoot", &mapGo);
     tiles.rectTransform()->sizeDelta = {2400, 1400};
     map.m_tileRoot = &tiles;

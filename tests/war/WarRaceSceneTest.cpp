@@ -3,6 +3,7 @@
 #include "WarModeFixture.h"
 
 #include "war/WarRaceScene.h"
+#include "war/WarRaceMapMover.h"
 #include "war/WarTargetEnemyWindow.h"
 
 #include "core/GameCommon.h"
@@ -204,7 +205,7 @@ TEST_F(WarRaceTruceTest, TruceStartShowsTheCeasefireView) {
     EXPECT_FALSE(Interactable(Info().m_btnRecord));
     EXPECT_TRUE(Interactable(Info().m_btnMedal));
     EXPECT_FALSE(Shown(Map().m_tileRoot));
-    EXPECT_FALSE(Map().m_moverEnabled);
+    EXPECT_FALSE(Map().m_mover->enabled());
 }
 
 TEST_F(WarRaceSceneTest, EnemiesReloadAndConfirmEnterFirstThenFightAndComeBack) {
@@ -585,7 +586,7 @@ TEST_P(WarRaceTapTest, Tap) {
         return engine::Vector2{p.x, p.y};
     };
     // Held still, the board cannot turn the move to another tile into a drag.
-    if (c.releaseCell != c.pressCell) Map().m_moverEnabled = false;
+    if (c.releaseCell != c.pressCell) { Map().m_mover->SetEnabled(false); }
     auto& input = engine::Input::Get();
     const auto start = at(c.pressCell);
     input.PointerDown(start);
