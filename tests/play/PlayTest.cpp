@@ -192,7 +192,8 @@ protected:
             const bool asked = Pump(
                 [&] {
                     ReadTalkLine();
-                    return Settled() && (arrow->IsActive() || full->IsActive() || reward->IsShow() || !manager->IsActive() || (BattleScene() && manager->IsBattle()));
+                    const bool battle = BattleScene() && manager->IsBattle();
+                    return Settled() && (arrow->IsActive() || full->IsActive() || reward->IsShow() || !manager->IsActive() || battle);
                 },
                 30s);
             if (!asked) {
@@ -201,9 +202,7 @@ protected:
                 if (auto* box = ToastMessageBox::Instance())
                     for (auto* text : box->gameObject().GetComponentsInChildren<engine::Text>(true)) toasts += text->text() + " | ";
                 ADD_FAILURE() << "the overlay of tutorial " << manager->ActiveId() << " waits for nothing a player can do (scene "
-                              << (scene ? scene->GetName() : std::string("none")) << ", battle " << manager->IsBattle() << ", toasts " << toasts << ", changing " << GameController::Instance()->IsChangingScene()
-                              << ", locked " << engine::ButtonClickLock::IsLocked() << ", start " << (BattleScene() && BattleScene()->m_btnStart ? std::to_string(BattleScene()->m_btnStart->gameObject().activeInHierarchy()) + std::to_string(BattleScene()->m_btnStart->interactable()) : std::string("-"))
-                              << ", time scale " << engine::Time::timeScale() << ", pause " << (BattleScene() && BattleScene()->m_pause ? BattleScene()->m_pause->activeInHierarchy() : false) << ")";
+                              << (scene ? scene->GetName() : std::string("none")) << ", toasts " << toasts << ")";
                 break;
             }
             if (manager->IsActive() && (played.empty() || played.back() != manager->ActiveId()) && manager->ActiveId() > 0) {
