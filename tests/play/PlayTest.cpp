@@ -113,6 +113,9 @@ protected:
         }));
     }
 
+    // An arrow that only shows a place (not interactable) waits for no tap.
+    static bool Tappable(const TutorialButton& arrow) { return arrow.IsActive() && arrow.m_button && arrow.m_button->interactable(); }
+
     bool Settled() { return !GameController::Instance()->IsChangingScene() && !engine::ButtonClickLock::IsLocked(); }
 
     War::WarBattleScene* BattleScene() {
@@ -193,7 +196,7 @@ protected:
                 [&] {
                     ReadTalkLine();
                     const bool battle = BattleScene() && manager->IsBattle();
-                    return Settled() && (arrow->IsActive() || full->IsActive() || reward->IsShow() || !manager->IsActive() || battle);
+                    return Settled() && (Tappable(*arrow) || full->IsActive() || reward->IsShow() || !manager->IsActive() || battle);
                 },
                 30s);
             if (!asked) {
@@ -226,7 +229,7 @@ protected:
                 EXPECT_TRUE(engine::testing::Tap(World(), reward->GetBtnOk()->Button()->gameObject())) << "the reward's OK";
                 Pump([&] { return !reward->IsShow(); }, 5s);
                 Say("  the reward is taken");
-            } else if (arrow->IsActive()) {
+            } else if (Tappable(*arrow)) {
                 World().Step(2);
                 if (const auto tapped = tutorialtest::TapWhereTheArrowPoints(World(), *arrow); !tapped) {
                     ADD_FAILURE() << "tutorial " << manager->ActiveId() << ": " << tapped.message();
