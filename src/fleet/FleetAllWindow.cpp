@@ -57,6 +57,16 @@ const Player::PlayerEmpireInfo* Empire() {
     return store ? store->GetInfo().get() : nullptr;
 }
 
+// The first fleet of the empire's ready preset that has no captain; 0 when every one has.
+std::int64_t ReadyPresetFleetWithoutCommander() {
+    const auto* empire = Empire();
+    const auto preset = empire ? Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot) : nullptr;
+    if (!preset) return 0;
+    for (const auto id : preset->list)
+        if (id > 0 && PlayerFleet::Instance().GetInfoOrNull(id) && !PlayerFleet::HasCommander(id)) return id;
+    return 0;
+}
+
 engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
     image.SetRaycastTarget(false);
@@ -384,6 +394,16 @@ void FleetAllWindow::OnClick_ExtendSlot() {
 FleetAllOne* FleetAllWindow::GetOneForTutorial(std::int64_t tutorialId) {
     (void)tutorialId;
     const auto ones = GetOneArray();
+    // The captain goes first to a fleet of the ready preset that lacks one: that is the fleet the battles
+    // start with, and the ready room refuses a preset with a fleet without a captain.
+    if (const auto ready = ReadyPresetFleetWithoutCommander(); ready > 0) {
+        for (auto* one : ones)
+            if (const auto record = one->Info(); record && record->uid == ready) return one;
+        if (auto fleet = PlayerFleet::Instance().GetInfoOrNull(ready); fleet && !ones.empty()) {
+            ones.front()->SetInfo(fleet);
+            return ones.front();
+        }
+    }
     for (auto* one : ones) {
         const auto record = one->Info();
         if (record && !PlayerFleet::HasCommander(record->uid)) return one;

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace Norvik {
 
 void TutorialButton::Bind() {
@@ -41,6 +43,7 @@ void TutorialButton::SetArrow(ArrowKind kind) {
     if (!arrow) return;
     if (kind == ArrowKind::Down) arrow->SetLocalEulerAngles({0, 0, 0});
     else if (kind == ArrowKind::Up) arrow->SetLocalEulerAngles({0, 0, 180});
+    PlaceArrow();
 }
 
 void TutorialButton::SetButtonSize(float width, float height) {
@@ -50,6 +53,19 @@ void TutorialButton::SetButtonSize(float width, float height) {
         rt->sizeDelta = {width, height};
         rt->SetLocalPosition(rt->localPosition());
     }
+    PlaceArrow();
+}
+
+void TutorialButton::PlaceArrow() {
+    auto* arrow = m_arrowRectTrans.Get();
+    if (!arrow) return;
+    // The tip touches the tap area's edge, above it for an arrow pointing down and below it for one turned
+    // up: the player taps where the arrow points, so the arrow must never reach past its own tap area onto
+    // the widget beside it.
+    const float area = std::abs(GetButtonSize().y);
+    const float reach = area / 2 + std::abs(arrow->sizeDelta.y) / 2;
+    const bool up = std::abs(std::abs(arrow->localEulerAngles().z) - 180.0f) < 1.0f;
+    arrow->SetAnchoredPosition({0, up ? -reach : reach});
 }
 
 engine::Vector2 TutorialButton::GetButtonSize() const {

@@ -46,6 +46,10 @@ public:
 
     // Registers the tap handler on `m_button` once the parts are set; it ends with the button.
     void Bind();
+
+private:
+    // Stands the arrow's graphic on the edge of the tap area it points at.
+    void PlaceArrow();
 };
 
 class TutorialToast : public engine::Behaviour {

@@ -62,11 +62,15 @@ bool TutorialCanBattle() {
     if (!empire) return false;
     const auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot);
     if (!preset || preset->upkeep == 0) return false;
+    bool shipped = false;
     for (const auto fleetId : preset->list) {
         if (fleetId <= 0) continue;
-        if (auto fleet = Player::PlayerFleet::Instance().GetInfoOrNull(fleetId); fleet && fleet->number > 0) return true;
+        if (auto fleet = Player::PlayerFleet::Instance().GetInfoOrNull(fleetId); fleet && fleet->number > 0) shipped = true;
     }
-    return false;
+    // A battle that the ready room itself would refuse (a fleet without a captain, too little power) never
+    // starts: the sequence would give up at the start button and be offered again at every lobby visit,
+    // with the overlay leaving the player nothing but the war button.
+    return shipped && Player::PlayerFleetPresetUtil::CheckErrorBatteReadyWithFleets(preset->GetFleets()).first;
 }
 
 // ---- The fleet captain ----

@@ -4,6 +4,7 @@
 #include "network/HttpStatusCode.h"
 #include "StandinFleet.h"
 #include "player/PlayerAlertStores.h"
+#include "player/PlayerFleetPreset.h"
 #include "popups/SortPopup.h"
 #include "ui/ToggleController.h"
 
@@ -139,6 +140,34 @@ TEST_F(FleetSceneTest, TheTutorialPointsAtTheFirstRowWithoutAHero) {
     ASSERT_TRUE(PumpSettled());
     EXPECT_EQ(Scene()->GetViewMode(), FleetViewMode::Manage);
     EXPECT_EQ(SelectedUid(), 504);
+}
+
+TEST_F(FleetSceneTest, TheTutorialsCaptainGoesFirstToAFleetOfTheReadyPreset) {
+    EnterFleetScene();
+    using Norvik::Player::PlayerFleetPreset;
+    const auto empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+    ASSERT_TRUE(empire);
+    const auto ready = PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot);
+    ASSERT_TRUE(ready);
+    struct Case {
+        const char* name;
+        Norvik::Player::PlayerFleetPresetFleetList list;
+        std::int64_t pointed;
+    };
+    // 501 has a captain; 502 and 504 have none, and 504 is the first such row of the list.
+    const Case cases[] = {
+        {"a fleet of the ready preset lacks a captain", {501, 502}, 502},
+        {"every fleet of the ready preset has one", {501}, 504},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto copy = std::make_shared<Norvik::Player::PlayerFleetPresetInfo>(*ready);
+        copy->list = c.list;
+        PlayerFleetPreset::Instance().UpdateInfo(copy, true);
+        auto* row = Roster().GetOneForTutorial(1000);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetId(), c.pointed);
+    }
 }
 
 // ---- Slot purchase ----

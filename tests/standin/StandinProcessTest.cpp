@@ -187,6 +187,125 @@ TEST_F(StandinProcessTest, EveryAcknowledgedWriteSurvivesAKillInTheMiddleOfABurs
     EXPECT_GE(CountRows(Db(), "SELECT count(*) FROM accounts"), static_cast<int64_t>(acknowledged.size()));
 }
 
+// What one empire holds that the two sample mails change: the mails still waiting, gold, mineral and
+// item 132, read back from the server.
+struct MailHoldings {
+    std::set<int64_t> mails;
+    int64_t gold = -1, mineral = -1, item132 = 0;
+};
+
+class MailClaimProcessTest : public StandinProcessTest {
+protected:
+    static standintest::HttpResult GraphQL(uint16_t port, const std::string& token, const std::string& document) {
+        return HttpCall(port, "POST", "/graphql", document, "application/graphql", std::chrono::seconds(3), "access-token: " + token + "\r\n");
+    }
+    static int Status(const standintest::HttpResult& r, const std::string& method) {
+        auto parsed = engine::json::Parse(r.body);
+        return r.status == 200 && parsed ? engine::json::GetInt(*parsed, "data." + method + ".status", -1) : -1;
+    }
+    static MailHoldings Holdings(uint16_t port, const std::string& token) {
+        MailHoldings out;
+        auto read = [&](const char* method) {
+            auto r = GraphQL(port, token, std::string("query{") + method + " }");
+            auto parsed = engine::json::Parse(r.body);
+            EXPECT_TRUE(parsed && Status(r, method) == kSuccess) << method << " " << r.body;
+            return parsed ? *parsed : engine::json::Value();
+        };
+        const auto empire = read("EmpireInfo");
+        out.gold = engine::json::GetInt64(empire, "data.EmpireInfo.data.empire.gold", -1);
+        out.mineral = engine::json::GetInt64(empire, "data.EmpireInfo.data.empire.mineral", -1);
+        const auto gifts = read("GiftInfoList");
+        if (const auto* list = engine::json::FindArray(gifts, "data.GiftInfoList.data.gift"))
+            for (const auto& gift : *list) out.mails.insert(engine::json::GetInt64(gift, "uid"));
+        const auto items = read("InventoryItemList");
+        if (const auto* list = engine::json::FindArray(items, "data.InventoryItemList.data.item"))
+            for (const auto& item : *list)
+                if (engine::json::GetInt64(item, "item_id") == 132) out.item132 += engine::json::GetInt64(item, "item_cnt");
+        return out;
+    }
+};
+
+TEST_F(MailClaimProcessTest, AKillWhileMailsAreClaimedLeavesEachClaimWhollyAppliedOrNotAtAll) {
+    // Mail 1002 gives 1000 gold and 500 mineral; mail 1001 gives 500 gold and three of item 132.
+    constexpr int kEmpires = 24;
+    std::vector<std::string> uuids, tokens;
+    std::vector<MailHoldings> before;
+    std::mutex mutex;
+    std::set<std::pair<size_t, int64_t>> acknowledged;
+    {
+        StandinProcess standin(Options());
+        ASSERT_NE(standin.Port(), 0) << standin.Log();
+        for (int i = 0; i < kEmpires; ++i) {
+            auto r = HttpCall(standin.Port(), "POST", "/v1/register", "os=linux");
+            ASSERT_EQ(LoginStatus(r), kSuccess) << r.body;
+            uuids.push_back(Member(r, "data.login.data.uuid"));
+            tokens.push_back(Member(r, "data.login.data.accessToken"));
+            const auto created = GraphQL(standin.Port(), tokens.back(),
+                                         "mutation{Empire_Create(UserName : \"Claimer" + std::to_string(i) + "\" SideID : \"1\" ServerNumber : \"1\")}");
+            ASSERT_EQ(Status(created, "Empire_Create"), kSuccess) << created.body;
+            before.push_back(Holdings(standin.Port(), tokens.back()));
+            ASSERT_TRUE(before.back().mails.count(1001) && before.back().mails.count(1002)) << "the sample mailbox holds both mails";
+        }
+        // Every empire claims both mails, again and again, while the server is killed under them.
+        std::atomic<bool> stop{false};
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> clients;
+        for (int t = 0; t < 6; ++t) {
+            clients.emplace_back([&] {
+                while (!stop) {
+                    const size_t at = next++ % kEmpires;
+                    for (const int64_t mail : {1002, 1001}) {
+                        auto r = GraphQL(standin.Port(), tokens[at], "mutation{Gift_Open(GiftID : \"" + std::to_string(mail) + "\")}");
+                        if (Status(r, "Gift_Open") != kSuccess) continue;
+                        std::lock_guard lock(mutex);
+                        EXPECT_TRUE(acknowledged.insert({at, mail}).second) << "mail " << mail << " of empire " << at << " granted twice";
+                    }
+                }
+            });
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < until) {
+            {
+                std::lock_guard lock(mutex);
+                if (acknowledged.size() >= kEmpires / 2) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(standin.Kill(SIGKILL), 128 + SIGKILL);
+        stop = true;
+        for (auto& c : clients) c.join();
+    }
+    ASSERT_GE(acknowledged.size(), static_cast<size_t>(kEmpires / 2));
+    ASSERT_LT(acknowledged.size(), static_cast<size_t>(2 * kEmpires)) << "the kill came after every claim; nothing was in flight";
+
+    StandinProcess again(Options());
+    ASSERT_NE(again.Port(), 0) << again.Log();
+    for (size_t i = 0; i < uuids.size(); ++i) {
+        SCOPED_TRACE("empire " + std::to_string(i));
+        const auto login = HttpCall(again.Port(), "POST", "/v1/quicklogin", "uuid=" + uuids[i]);
+        ASSERT_EQ(LoginStatus(login), kSuccess);
+        const std::string token = Member(login, "data.login.data.accessToken");
+        const auto after = Holdings(again.Port(), token);
+        const bool took1001 = !after.mails.count(1001), took1002 = !after.mails.count(1002);
+        // An acknowledged claim was kept; each kept claim brought all it gives, and nothing came from one
+        // that was not kept.
+        if (acknowledged.count({i, 1001})) EXPECT_TRUE(took1001);
+        if (acknowledged.count({i, 1002})) EXPECT_TRUE(took1002);
+        EXPECT_EQ(after.gold - before[i].gold, (took1002 ? 1000 : 0) + (took1001 ? 500 : 0));
+        EXPECT_EQ(after.mineral - before[i].mineral, took1002 ? 500 : 0);
+        EXPECT_EQ(after.item132 - before[i].item132, took1001 ? 3 : 0);
+        // A mail taken before the kill is not there to take a second time.
+        for (const int64_t mail : {1001, 1002}) {
+            const bool taken = mail == 1001 ? took1001 : took1002;
+            const auto r = GraphQL(again.Port(), token, "mutation{Gift_Open(GiftID : \"" + std::to_string(mail) + "\")}");
+            EXPECT_EQ(Status(r, "Gift_Open"), taken ? 2509 : kSuccess) << mail;
+        }
+        const auto last = Holdings(again.Port(), token);
+        EXPECT_EQ(last.gold - before[i].gold, 1500) << "both mails once each";
+        EXPECT_EQ(last.item132 - before[i].item132, 3);
+    }
+}
+
 TEST_F(StandinProcessTest, OutOfDescriptorsItBacksOffAndAnswersAgainOnceConnectionsClose) {
     auto options = Options();
     options.descriptorLimit = 48;

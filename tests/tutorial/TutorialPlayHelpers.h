@@ -3,6 +3,12 @@
 // replies laid over it, so that a player can be given what one tutorial needs without changing the
 // world other tests rely on, and the check that the arrow stands on the widget it should.
 #include "player/PlayerTutorial.h"
+#include "tutorial/TutorialButton.h"
+
+#include "engine/core/Transform.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/fs/Files.h"
@@ -75,6 +81,33 @@ inline ::testing::AssertionResult ArrowOn(const engine::GameObject& arrow, const
     if (std::abs(aim.x - at.x) <= halfWidth + kSlack && std::abs(aim.y - at.y) <= halfHeight + kSlack) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the arrow is at " << at.x << "," << at.y << ", the target at " << aim.x << "," << aim.y << " ("
                                          << 2 * halfWidth << " x " << 2 * halfHeight << ")";
+}
+
+// The screen point the arrow's graphic points at: a little past its tip, below it for an arrow pointing
+// down and above it for one turned up. A player taps there, not wherever the tap area happens to be.
+inline engine::Vector2 ArrowTip(const Norvik::TutorialButton& arrow) {
+    const auto* graphic = arrow.m_arrowRectTrans.Get();
+    if (!graphic) return {};
+    const auto rect = graphic->WorldRect();
+    const bool up = std::abs(std::fmod(std::abs(graphic->localEulerAngles().z), 360.0f) - 180.0f) < 1.0f;
+    constexpr float kPast = 12.0f;
+    return {rect.center().x, up ? rect.yMax() + kPast : rect.y - kPast};
+}
+
+// Taps where the arrow points. Success only when the tap reached the arrow's own tap area there, so an
+// arrow drawn over one widget while its tap waits on another fails.
+inline ::testing::AssertionResult TapWhereTheArrowPoints(engine::testing::TestWorld& world, const Norvik::TutorialButton& arrow) {
+    const auto point = ArrowTip(arrow);
+    const auto* area = arrow.m_button.Get();
+    if (!area) return ::testing::AssertionFailure() << "the arrow has no tap area";
+    engine::GameObject* top = world.Service<engine::EventSystem>().RaycastTop(point);
+    bool reached = false;
+    for (engine::GameObject* g = top; g; g = g->parent()) reached = reached || g == &area->gameObject();
+    engine::testing::TapAt(world, point);
+    if (reached) return ::testing::AssertionSuccess();
+    const auto box = area->gameObject().rectTransform()->WorldRect();
+    return ::testing::AssertionFailure() << "the arrow points at " << point.x << "," << point.y << " (" << (top ? top->GetName() : std::string("nothing"))
+                                         << " there) but its tap area is " << box.x << "," << box.y << " " << box.width << " x " << box.height;
 }
 
 } // namespace tutorialtest

@@ -1,6 +1,7 @@
 // The fleet building and preset sequences: when each may be offered, and, against the stand-in, the
 // preset production played through the real preset screen.
 #include "TutorialFixture.h"
+#include "TutorialPlayHelpers.h"
 #include "support/StandinWorld.h"
 
 #include "tutorial/IDialogTip.h"
@@ -135,7 +136,7 @@ protected:
             return arrow->IsActive();
         }, 10s)) << "no arrow for " << what;
         World().Step(2);
-        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+        ASSERT_TRUE(tutorialtest::TapWhereTheArrowPoints(World(), *arrow)) << what;
     }
     // Every id rewarded but `open`, in the client's store (the lobby decides from it).
     static void OnlyOpen(int open) {

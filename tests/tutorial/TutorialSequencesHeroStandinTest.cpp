@@ -100,7 +100,7 @@ protected:
         if (target) {
             EXPECT_TRUE(ArrowOn(arrow->m_button->gameObject(), target())) << what;
         }
-        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+        ASSERT_TRUE(tutorialtest::TapWhereTheArrowPoints(World(), *arrow)) << what;
     }
     // Signs in with the overlay's talk and tip recorded and only `open` left to play.
     void SignInWithOnlyOpen(std::vector<std::int64_t> open) {

@@ -220,7 +220,7 @@ struct IslandStandinTest : TutorialStandinTest {
         ASSERT_NE(target, nullptr);
         World().Step(2);
         EXPECT_TRUE(ArrowOn(arrow->m_button->gameObject(), target)) << what;
-        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+        ASSERT_TRUE(tutorialtest::TapWhereTheArrowPoints(World(), *arrow)) << what;
     }
 };
 

@@ -1,6 +1,7 @@
 // The science sequences: when the list offers them, and the research played end to end against the
 // stand-in through the real lobby and science screens.
 #include "TutorialFixture.h"
+#include "TutorialPlayHelpers.h"
 #include "support/StandinWorld.h"
 
 #include "TutorialRecorder.h"
@@ -96,7 +97,7 @@ protected:
         auto* arrow = Manager()->GetButtonArrow();
         ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
         World().Step(2);
-        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+        ASSERT_TRUE(tutorialtest::TapWhereTheArrowPoints(World(), *arrow)) << what;
         World().Step(1);
     }
     // The earlier sequences are done in the client's store, so the lobby offers `id` next.

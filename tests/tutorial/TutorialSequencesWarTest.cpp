@@ -6,6 +6,7 @@
 #include "tutorial/TutorialSequencesWar.h"
 
 #include "player/PlayerFleetPreset.h"
+#include "player/PlayerHero.h"
 #include "player/PlayerWarRace.h"
 
 #include "engine/routine/Routine.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace Norvik;
 
-enum class PresetKind { None, Ready, NoShips, NoUpkeep };
+enum class PresetKind { None, Ready, NoShips, NoUpkeep, NoCaptain };
 
 struct RaceRuleCase {
     const char* name;
@@ -34,6 +35,13 @@ protected:
         fleet->uid = 8002;
         fleet->number = kind == PresetKind::NoShips ? 0 : 12;
         Player::PlayerFleet::Instance().AddInfo(fleet);
+        if (kind != PresetKind::NoCaptain) {
+            auto captain = std::make_shared<Player::PlayerHero::Info>();
+            captain->uid = 9003;
+            captain->status = "F";
+            captain->assign_id = 8002;
+            Player::PlayerHero::Instance().AddInfo(captain);
+        }
         auto preset = std::make_shared<Player::PlayerFleetPresetInfo>(0);
         preset->upkeep = kind == PresetKind::NoUpkeep ? 0 : 40;
         preset->list = {-1, 8002};
@@ -70,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RaceRuleCase{"NoPreset", 10, "B", PresetKind::None, "N", false, false},
                       RaceRuleCase{"PresetWithoutShips", 10, "B", PresetKind::NoShips, "N", false, false},
                       RaceRuleCase{"PresetWithoutUpkeep", 10, "B", PresetKind::NoUpkeep, "N", false, false},
+                      // The ready room refuses a fleet without a captain, so no battle could start.
+                      RaceRuleCase{"FleetWithoutCaptain", 10, "B", PresetKind::NoCaptain, "N", false, false},
                       RaceRuleCase{"Completed", 10, "B", PresetKind::Ready, "C", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

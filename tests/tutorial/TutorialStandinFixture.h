@@ -1,6 +1,7 @@
 #pragma once
 // A new guest against the stand-in started with new tutorials, the overlay's talk box recording each
 // line, and the player's way of following the arrow.
+#include "TutorialPlayHelpers.h"
 #include "support/StandinWorld.h"
 
 #include "tutorial/IDialogTalk.h"
@@ -68,7 +69,7 @@ protected:
         auto* arrow = Manager()->GetButtonArrow();
         ASSERT_TRUE(Pump([&] { return arrow->IsActive(); }, 10s)) << "no arrow for " << what;
         World().Step(2);
-        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+        ASSERT_TRUE(tutorialtest::TapWhereTheArrowPoints(World(), *arrow)) << what;
     }
 
     std::string Status(int id) {

@@ -3,6 +3,7 @@
 // The world is the war tests' (hero 9003 leads the ready preset's fleet, so the ready room can start a
 // battle), with the race war in battle.
 #include "war/WarModeFixture.h"
+#include "TutorialPlayHelpers.h"
 
 #include "tutorial/DialogTip.h"
 #include "tutorial/TutorialLinkFromScene.h"
@@ -113,7 +114,7 @@ protected:
         const auto at = engine::testing::ScreenCenterOf(arrow->m_button->gameObject());
         EXPECT_LT(std::abs(aim.x - at.x) + std::abs(aim.y - at.y), 160.0f)
             << "the arrow is not on " << what << ": " << aim.x << "," << aim.y << " vs " << at.x << "," << at.y;
-        ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << "the arrow is covered: " << what;
+        ASSERT_TRUE(tutorialtest::TapWhereTheArrowPoints(World(), *arrow)) << what;
     }
 
     // Taps the full-screen area whenever it waits for a tap (a talk being tapped through) until `done`.
