@@ -29,7 +29,8 @@ inline constexpr TextAnchorKind kCaptionAlignment = TextAnchorKind::MiddleCenter
 const GameObject* ControlOfGround(const Graphic& graphic);
 // Whether a control's ground is drawn dark: one of its words has a light colour of its screen's choosing.
 bool IsDarkControl(const GameObject& control);
-// The button or toggle a label belongs to: one on its object or on one of the two objects above it.
+// The button or toggle a label belongs to: one on its object or on one of the two objects above it, when
+// the label lies on it (a name standing beside a control belongs to what is around it).
 const GameObject* ControlOfLabel(const GameObject& label);
 // The colour a graphic is drawn in before tints: its own colour when the screen chose one, otherwise the
 // look's colour for its kind and place (`pictured`: an image that shows a sprite, which keeps white).
