@@ -219,8 +219,10 @@ def wrap(label, per_line):
 
 
 def colour_of(name):
+    # Dark tones, one a name: the labels the screens set over a picture are mostly light (white, cream,
+    # yellow), and they must stand out from the placeholder as they would from the artwork.
     h = zlib.crc32(name.encode()) & 0xFFFFFF
-    return (64 + (h & 0x7F), 64 + ((h >> 8) & 0x7F), 64 + ((h >> 16) & 0x7F))
+    return (16 + (h & 0x3F), 16 + ((h >> 8) & 0x3F), 16 + ((h >> 16) & 0x3F))
 
 
 def draw_atlas(atlas, sprites):
@@ -234,7 +236,7 @@ def draw_atlas(atlas, sprites):
         x, y = col * TILE, row * TILE
         page.fill(x, y, TILE, TILE, tuple(c // 2 for c in base))
         page.fill(x + 2, y + 2, TILE - 4, TILE - 4, base)
-        page.text(x + MARGIN, y + MARGIN, atlas[:22], 1, (20, 20, 20))
+        page.text(x + MARGIN, y + MARGIN, atlas[:22], 1, (160, 160, 160))
         lines = wrap(name, (TILE - 2 * MARGIN) // 8)
         top = y + MARGIN + 10 + max(0, (TILE - 18 - len(lines) * 12) // 2)
         for n, line in enumerate(lines[:6]):

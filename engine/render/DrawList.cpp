@@ -8,6 +8,7 @@
 #include "engine/input/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/UiLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,16 +97,18 @@ public:
 private:
     void AddGraphic(Graphic& g, RectTransform& rt, const Walk& walk, size_t seq) {
         DrawCommand c;
-        c.color = g.drawnColor();
+        auto* image = dynamic_cast<Image*>(&g);
+        const Sprite* sprite = image ? image->sprite() : nullptr;
+        const bool pictured = sprite && HasPicture(*sprite);
+        c.color = g.drawnColor(look::BaseColorOf(g, pictured));
         if (c.color.a <= 0) return;
         c.rect = rt.WorldRect();
         c.clip = walk.clip;
         c.object = &g.gameObject();
         const float scale = std::fabs(rt.lossyScale().y);
-        if (auto* image = dynamic_cast<Image*>(&g)) {
+        if (image) {
             c.rect = FilledRect(*image, c.rect);
-            const Sprite* sprite = image->sprite();
-            if (sprite && HasPicture(*sprite)) {
+            if (pictured) {
                 c.kind = DrawKind::Sprite;
                 c.sprite = *sprite;
                 c.imageType = image->type();
@@ -120,6 +123,10 @@ private:
             c.fontSize = text->fontSize();
             c.lineSpacing = text->lineSpacing();
             c.alignment = text->alignment();
+            if (look::ControlOfLabel(text->gameObject())) {
+                if (!text->fontSizeChosen()) c.fontSize = look::kCaptionSize;
+                if (!text->alignmentChosen()) c.alignment = look::kCaptionAlignment;
+            }
             c.wrap = text->horizontalOverflow() == HorizontalWrapKind::Wrap;
             c.truncate = text->verticalOverflow() == VerticalWrapKind::Truncate;
             c.fontStyle = text->fontStyle();

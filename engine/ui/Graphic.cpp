@@ -14,9 +14,9 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-Color Graphic::drawnColor() const {
+Color Graphic::drawnColor(Color base) const {
     float groupAlpha = GroupStateOf(gameObject()).alpha;
-    return {m_color.r * m_tint.r, m_color.g * m_tint.g, m_color.b * m_tint.b, m_color.a * m_tint.a * groupAlpha};
+    return {base.r * m_tint.r, base.g * m_tint.g, base.b * m_tint.b, base.a * m_tint.a * groupAlpha};
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {

@@ -26,7 +26,13 @@ public:
     static Graphic* FastCast(Component* c) { return c && (c->roles() & kRole) ? static_cast<Graphic*>(c) : nullptr; }
 
     Color color() const { return m_color; }
-    void SetColor(Color c) { m_color = c; }
+    void SetColor(Color c) {
+        m_color = c;
+        m_colorChosen = true;
+    }
+    // Whether a colour was set: an image without a picture or a label that was given none is drawn in the
+    // look's colour for its place (`UiLook.h`), not in the white `color()` reports.
+    bool colorChosen() const { return m_colorChosen; }
     bool raycastTarget() const { return (m_roles & kRaycastTargetRole) != 0; }
     void SetRaycastTarget(bool value) { m_roles = static_cast<uint8_t>(value ? (m_roles | kRaycastTargetRole) : (m_roles & ~kRaycastTargetRole)); }
     // Null: the default material.
@@ -37,7 +43,9 @@ public:
     Color transitionTint() const { return m_tint; }
     void SetTransitionTint(Color tint) { m_tint = tint; }
     // Colour times tint times the alpha of the canvas groups above: what a renderer would draw.
-    Color drawnColor() const;
+    Color drawnColor() const { return drawnColor(m_color); }
+    // The same with `base` in place of the colour.
+    Color drawnColor(Color base) const;
 
     RectTransform& rectTransform() const;
     Canvas* canvas() const;
@@ -51,6 +59,7 @@ protected:
 private:
     Color m_color = Color::White();
     Color m_tint = Color::White();
+    bool m_colorChosen = false;
     std::shared_ptr<const Material> m_material;
 };
 

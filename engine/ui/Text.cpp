@@ -13,6 +13,7 @@ void Text::SetText(std::string text) {
 
 void Text::SetFontSize(int size) {
     m_fontSize = size < 0 ? 0 : size;
+    m_fontSizeChosen = true;
     SetLayoutDirty();
 }
 

@@ -26,7 +26,14 @@ public:
     FontStyleKind fontStyle() const { return m_fontStyle; }
     void SetFontStyle(FontStyleKind style) { m_fontStyle = style; }
     TextAnchorKind alignment() const { return m_alignment; }
-    void SetAlignment(TextAnchorKind alignment) { m_alignment = alignment; }
+    void SetAlignment(TextAnchorKind alignment) {
+        m_alignment = alignment;
+        m_alignmentChosen = true;
+    }
+    // Whether the size or the alignment was set: a control's caption given neither is drawn at the look's
+    // caption size, centred (`UiLook.h`).
+    bool fontSizeChosen() const { return m_fontSizeChosen; }
+    bool alignmentChosen() const { return m_alignmentChosen; }
     bool supportRichText() const { return m_richText; }
     void SetSupportRichText(bool value);
     float lineSpacing() const { return m_lineSpacing; }
@@ -50,7 +57,10 @@ public:
 private:
     std::string m_text;
     std::string m_font;
-    int m_fontSize = 14;
+    // Readable at the 1920 x 1080 reference.
+    int m_fontSize = 24;
+    bool m_fontSizeChosen = false;
+    bool m_alignmentChosen = false;
     FontStyleKind m_fontStyle = FontStyleKind::Normal;
     TextAnchorKind m_alignment = TextAnchorKind::UpperLeft;
     bool m_richText = true;

@@ -310,7 +310,8 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
         amountGo.AddComponent<engine::Image>();
         auto& amount = amountGo.AddComponent<GameStatusAmount>();
         amount.m_button = &amountGo.AddComponent<engine::Button>();
-        amount.m_numberLabel = &Label(scene, "Number", &amountGo, {0, 0, 115, 60});
+        // The amount is the box's only word: it stands in the middle of it, like a caption.
+        amount.m_numberLabel = &Label(scene, "Number", &amountGo, {0, 0, 115, 120});
         amount.m_useMax = i == 0;  // action points show their maximum
         *slots[i] = &amount;
         amountGo.SetActive(true);

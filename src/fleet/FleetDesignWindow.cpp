@@ -66,11 +66,11 @@ FleetDesignPart& BuildPart(engine::Scene& scene, engine::GameObject* parent, eng
     view.m_add = &add.gameObject();
     part.m_add = view.m_add;
     auto& level = MakeLabel(scene, "Level", &slot, {0, -34, kSlotSize, 26});
-    level.SetFontSize(20);
+    level.SetFontSize(22);
     level.SetColor(engine::Color::White());
     view.m_levelLabel = &level;
     auto& title = MakeLabel(scene, "Title", &slot, {0, -30, kSlotSize, 30});
-    title.SetFontSize(18);
+    title.SetFontSize(22);
     title.SetColor(engine::Color::White());
     view.m_title = &title;
     part.m_view = &view;

@@ -145,13 +145,13 @@ engine::GameObject& FleetPartEquipOne::Build(engine::Scene& scene, engine::GameO
     view.m_partIcon = &MakeImage(scene, "PartIcon", &go, {0, 8, 96, 96});
     view.m_gradeIcon = &MakeImage(scene, "Grade", &go, {-44, 44, 36, 36});
     auto& level = MakeLabel(scene, "Level", &go, {0, -48, kCellSize - 10, 30});
-    level.SetFontSize(20);
+    level.SetFontSize(22);
     level.SetColor(engine::Color::White());
     view.m_levelLabel = &level;
     auto& assign = MakeRect(scene, "AssignRoot", &go, {0, 44, kCellSize, 36});
     assign.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     view.m_equipText = &MakeLabel(scene, "EquipText", &assign, {0, 0, kCellSize, 36});
-    view.m_equipText->SetFontSize(18);
+    view.m_equipText->SetFontSize(22);
     view.m_equipText->SetColor(engine::Color::White());
     view.m_assignRoot = &assign;
     assign.SetActive(false);

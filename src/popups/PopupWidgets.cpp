@@ -22,11 +22,36 @@ engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::Gam
 
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
-    // Panels and buttons are light until the content brings their pictures, so labels start dark; a
-    // label on a dark ground sets its own colour.
-    text.SetColor(kLabelColor);
+    // No colour, size or alignment of its own: the kit's look draws it light on the panels and dark, larger
+    // and centred as a button's caption, until its screen sets what it wants.
     text.SetRaycastTarget(false);
     return text;
+}
+
+engine::Text& Style(engine::Text& text, TextRole role) {
+    using engine::TextAnchorKind;
+    struct RoleLook {
+        int size;
+        TextAnchorKind alignment;
+    };
+    // By `TextRole`, in its order.
+    static constexpr RoleLook kLooks[] = {
+        {kTitleSize, TextAnchorKind::MiddleCenter}, {kBodySize, TextAnchorKind::UpperLeft},  {kBodySize, TextAnchorKind::MiddleCenter},
+        {kCaptionSize, TextAnchorKind::MiddleCenter}, {kTabSize, TextAnchorKind::MiddleCenter}, {kBodySize, TextAnchorKind::MiddleLeft},
+        {kDialogSize, TextAnchorKind::MiddleCenter},
+    };
+    const RoleLook& look = kLooks[static_cast<int>(role)];
+    text.SetFontSize(look.size);
+    text.SetAlignment(look.alignment);
+    return text;
+}
+
+engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, TextRole role) {
+    return Style(MakeLabel(scene, name, parent, r), role);
+}
+
+engine::Image& MakePanel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
+    return MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
 }
 
 UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, UIButtonOne::Kind kind) {
@@ -35,7 +60,7 @@ UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObje
     parts.root = &go;
     parts.background = &go.AddComponent<engine::Image>();
     parts.button = &go.AddComponent<engine::Button>();
-    parts.label = &MakeLabel(scene, "Label", &go, {0, 0, r.width, r.height});
+    parts.label = &MakeLabel(scene, "Label", &go, {0, 0, r.width, r.height}, TextRole::Caption);
     return go.AddComponent<UIButtonOne>(kind, parts);
 }
 

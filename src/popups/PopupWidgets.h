@@ -4,6 +4,7 @@
 #include "ui/UIButtonOne.h"
 
 #include "engine/core/Math.h"
+#include "engine/ui/UiLook.h"
 
 namespace engine {
 class GameObject;
@@ -14,9 +15,29 @@ class Text;
 namespace Norvik::Popups::widgets {
 
 engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
-// The colour labels start in: dark grey, for the light panels and buttons.
+// The dark grey of labels on the light controls.
 inline constexpr engine::Color kLabelColor{49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1};
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// The parts a label plays on a screen. Each has its size and alignment at the 1920 x 1080 reference; the
+// colour stays with the kit's look (light on panels, dark on controls) unless the screen sets one.
+enum class TextRole : int {
+    Title,    // a window's or a section's heading, centred
+    Body,     // running text, from the upper left
+    Number,   // an amount, a level or a time, centred
+    Caption,  // a button's own words, centred
+    Tab,      // a tab's name, centred
+    Cell,     // a list row's text, left and centred in height
+    Dialog,   // a message of a dialog, centred
+};
+inline constexpr int kTitleSize = 36;
+inline constexpr int kBodySize = engine::look::kBodySize;
+inline constexpr int kCaptionSize = engine::look::kCaptionSize;
+inline constexpr int kTabSize = 26;
+inline constexpr int kDialogSize = 26;
+engine::Text& Style(engine::Text& text, TextRole role);
+engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, TextRole role);
+// A sprite-less panel in the look's dark slate (a screen's own colour or picture goes over it).
+engine::Image& MakePanel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A button with a background and a label. A standard `kind` (close, OK, cancel...) labels itself with its
 // kind's term each time it is enabled; a `Custom` one keeps the caption its screen sets.
 UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r,

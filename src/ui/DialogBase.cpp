@@ -26,8 +26,6 @@ namespace Norvik {
 
 namespace {
 
-constexpr const char* kLabelColor = "#313131";
-
 engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& go = scene.CreateUIObject(name, parent);
     auto* rt = go.rectTransform();
@@ -38,8 +36,6 @@ engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::Gam
 
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int size) {
     auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
-    // Dark on the light panel and buttons, like the buttons' own interactable label colour.
-    text.SetColor(HelperColor::Make(kLabelColor, 1.0f));
     text.SetFontSize(size);
     text.SetAlignment(engine::TextAnchorKind::MiddleCenter);
     text.SetRaycastTarget(false);

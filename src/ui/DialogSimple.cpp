@@ -22,7 +22,6 @@ engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::Gam
 // Dark, centred labels on the light panel and buttons.
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int size) {
     auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
-    text.SetColor(HelperColor::Make("#313131", 1.0f));
     text.SetFontSize(size);
     text.SetAlignment(engine::TextAnchorKind::MiddleCenter);
     text.SetRaycastTarget(false);

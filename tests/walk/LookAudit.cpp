@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "engine/window/OffscreenFrame.h"
 #include "engine/window/SpritePages.h"
@@ -210,6 +211,17 @@ std::vector<LookFinding> LookAudit::Check() {
     };
     for (const auto& l : labels)
         if (auto* s = selectableOf(*l.object)) ++labelsOf[s];
+    // A control showing a picture besides its own ground (an icon, a portrait) is an icon button: its one
+    // label names or counts what the picture shows, as body text, and is no caption.
+    std::set<const engine::GameObject*> pictured;
+    for (const auto& c : list.commands) {
+        if (c.kind != DrawKind::Sprite || !c.object) continue;
+        const engine::GameObject* s = selectableOf(*c.object);
+        if (!s || s == c.object) continue;
+        const auto* kit = s->GetComponent<engine::Selectable>();
+        if (kit && kit->targetGraphic() && &kit->targetGraphic()->gameObject() == c.object) continue;
+        pictured.insert(s);
+    }
 
     for (const auto& l : labels) {
         const DrawCommand& c = *l.command;
@@ -242,15 +254,21 @@ std::vector<LookFinding> LookAudit::Check() {
                 worstGround = ground;
             }
         }
-        if (worst < kMinContrast) {
+        // As WCAG 2 has it, the words of a control that cannot be used now (greyed out) need no contrast.
+        const engine::GameObject* control = selectableOf(*l.object);
+        const auto* kit = control ? control->GetComponent<engine::Selectable>() : nullptr;
+        const bool inactive = kit && !kit->interactable();
+        if (worst < kMinContrast && !inactive) {
             std::ostringstream s;
             s.precision(2);
             s << std::fixed << "text " << Hex(worstText) << " on " << Hex(worstGround) << ": contrast " << worst << ":1";
             add(*l.object, s.str());
         }
 
-        const engine::GameObject* selectable = selectableOf(*l.object);
-        const bool caption = selectable && labelsOf[selectable] == 1 && selectable->rectTransform();
+        const engine::GameObject* selectable = control;
+        // A label wholly outside its control's rectangle names it from beside it and is no caption either.
+        const bool caption = selectable && labelsOf[selectable] == 1 && selectable->rectTransform() && !pictured.count(selectable) &&
+                             Intersect(l.ink, toDrawable(selectable->rectTransform()->WorldRect()));
         float smallest = 1e9f;
         for (const auto& run : c.runs)
             if (run.text.find_first_not_of(" \n") != std::string::npos)

@@ -3,7 +3,8 @@
 // (offscreen, no display needed): each label that shows (on screen, inside its mask, not covered by an
 // opaque picture drawn over it) must show no markup, sprite name or image id; keep its glyphs inside its
 // rectangle and the screen; stand out from what is drawn under it by a contrast of at least 4.5:1; be
-// set at least 22 px at the reference screen (a button's caption 26 px, centred in its button); and
+// set at least 22 px at the reference screen (a button's caption 26 px, centred in its button: the one
+// label lying on a control that shows no picture besides its ground); and
 // overlap no other label of its window. No window lies under the top bar, and no image without a sprite
 // is a white box larger than 64 x 64 px.
 #include "engine/core/Math.h"

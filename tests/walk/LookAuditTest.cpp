@@ -75,7 +75,8 @@ struct LookAuditScreen : uitest::UiFixture {
 TEST_F(LookAuditScreen, FindsEachFaultOnItsObjectAndNothingOnAGoodLabel) {
     walk::LookAudit look(world);
     ASSERT_TRUE(look.Error().empty()) << look.Error();
-    auto& panel = ImageBox("WhitePanel", nullptr, {0, 1000, 1000, 600});  // a sprite-less image left white
+    auto& panel = ImageBox("WhitePanel", nullptr, {0, 1000, 1000, 600});  // a sprite-less image set white
+    panel.GetComponent<engine::Image>()->SetColor(engine::Color::White());
     auto& dark = ImageBox("DarkPanel", nullptr, {0, 0, 1000, 900});
     dark.GetComponent<engine::Image>()->SetColor({0.13f, 0.16f, 0.2f, 1});
     Label("Good", &dark, {20, 700, 600, 60}, "Fleet", 26, {0.95f, 0.96f, 0.97f, 1});
@@ -91,6 +92,19 @@ TEST_F(LookAuditScreen, FindsEachFaultOnItsObjectAndNothingOnAGoodLabel) {
     button.GetComponent<engine::Image>()->SetColor({0.78f, 0.84f, 0.9f, 1});
     auto& caption = Label("Caption", &button.gameObject(), {0, 0, 300, 120}, "OK", 28);
     caption.SetAlignment(engine::TextAnchorKind::UpperLeft);
+    // A greyed-out control's words may be faint (WCAG 2 asks no contrast of an inactive control).
+    auto& greyed = MakeButton("Greyed", &dark, {250, 100, 300, 120});
+    greyed.GetComponent<engine::Image>()->SetColor({0.89f, 0.89f, 0.89f, 1});
+    greyed.SetInteractable(false);
+    Label("GreyedCaption", &greyed.gameObject(), {0, 0, 300, 120}, "OK", 28, {0.68f, 0.68f, 0.68f, 1});
+    // A card showing a portrait is an icon button: the level in its corner is body text, not a caption.
+    auto& card = MakeButton("Card", &dark, {20, 100, 200, 200});
+    card.GetComponent<engine::Image>()->SetColor({0.2f, 0.25f, 0.3f, 1});
+    engine::Sprite portrait;
+    portrait.name = "portrait";
+    portrait.size = {64, 64};
+    ImageBox("Portrait", &card.gameObject(), {20, 20, 160, 160}).GetComponent<engine::Image>()->SetSprite(portrait);
+    Label("CardLevel", &card.gameObject(), {0, 160, 120, 40}, "Lv 12", 24, {0.95f, 0.96f, 0.97f, 1}).SetAlignment(engine::TextAnchorKind::UpperLeft);
     world.Step(2);
 
     const auto all = look.Check();
@@ -108,6 +122,8 @@ TEST_F(LookAuditScreen, FindsEachFaultOnItsObjectAndNothingOnAGoodLabel) {
         {"Under", ""},
         {"Over", "overlaps the label Canvas/DarkPanel/Under"},
         {"Caption", "caption stands"},
+        {"GreyedCaption", ""},
+        {"CardLevel", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);

@@ -7,6 +7,8 @@
 #include "engine/input/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiLook.h"
 
 #include <algorithm>
 
@@ -151,6 +153,88 @@ TEST_F(DrawListTest, ImagesTextsAndSkeletonsBecomeTheirKinds) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->kind, DrawKind::Placeholder);
     EXPECT_EQ(p->label, "Logo");  // no skeleton data: no attachment to name
+}
+
+TEST_F(DrawListTest, WhatAScreenLeavesUnsetIsDrawnInTheLook) {
+    // A panel or a button without a picture is no white box and a label stays readable on it; whatever
+    // the screen set itself is drawn as set.
+    Sprite frame;
+    frame.name = "frame";
+    frame.size = {32, 32};
+    auto& panel = ImageBox("panel", nullptr, {0, 0, 300, 400});
+    auto& body = Box("body", &panel, {10, 10, 200, 40}).AddComponent<Text>();
+    body.SetText("Fleet");
+    auto& button = MakeButton("button", &panel, {10, 100, 200, 80});
+    auto& caption = Box("caption", &button.gameObject(), {0, 0, 200, 80}).AddComponent<Text>();
+    caption.SetText("OK");
+    // A name under its button stands on what is around the button.
+    Box("beside", &button.gameObject(), {0, -50, 200, 40}).AddComponent<Text>().SetText("Fleet");
+    auto& sized = MakeButton("sized", &panel, {10, 200, 200, 80});
+    auto& sizedCaption = Box("sized-caption", &sized.gameObject(), {0, 0, 200, 80}).AddComponent<Text>();
+    sizedCaption.SetText("Close");
+    sizedCaption.SetFontSize(30);
+    sizedCaption.SetAlignment(TextAnchorKind::UpperLeft);
+    sizedCaption.SetColor({1, 0, 0, 1});
+    // A button whose screen made its words light gets a dark ground, and its other words turn light too.
+    auto& lit = MakeButton("lit", &panel, {220, 100, 70, 80});
+    auto& litCaption = Box("lit-caption", &lit.gameObject(), {0, 40, 70, 40}).AddComponent<Text>();
+    litCaption.SetText("1,200");
+    litCaption.SetColor({0.95f, 0.92f, 0.88f, 1});
+    Box("lit-note", &lit.gameObject(), {0, 0, 70, 40}).AddComponent<Text>().SetText("Gold");
+    // So do the words of a button the screen coloured dark.
+    auto& navy = MakeButton("navy", &panel, {10, 300, 200, 80});
+    navy.GetComponent<Image>()->SetColor({0.15f, 0.18f, 0.35f, 1});
+    Box("navy-caption", &navy.gameObject(), {0, 0, 200, 80}).AddComponent<Text>().SetText("Campaign");
+    auto& toggleObject = Box("toggle", &panel, {220, 10, 60, 60});
+    auto* ground = ImageBox("toggle-ground", &toggleObject, {0, 0, 60, 60}).GetComponent<Image>();
+    toggleObject.AddComponent<Toggle>().SetTargetGraphic(ground);
+    auto* white = ImageBox("chosen-white", nullptr, {400, 0, 100, 100}).GetComponent<Image>();
+    white->SetColor(Color::White());
+    auto* pictured = ImageBox("pictured", nullptr, {400, 200, 100, 100}).GetComponent<Image>();
+    pictured->SetSprite(frame);
+    world.Step();
+
+    struct Case {
+        const char* name;
+        Color color;
+    };
+    const Case cases[] = {
+        {"panel", look::kPanel},
+        {"body", look::kText},
+        {"button", look::kControl},
+        {"caption", look::kControlText},
+        {"beside", look::kText},
+        {"sized", look::kControl},
+        {"sized-caption", {1, 0, 0, 1}},
+        {"toggle-ground", look::kControl},
+        {"lit", look::kDarkControl},
+        {"lit-caption", {0.95f, 0.92f, 0.88f, 1}},
+        {"lit-note", look::kText},
+        {"navy-caption", look::kText},
+        {"chosen-white", Color::White()},
+        {"pictured", Color::White()},
+    };
+    const DrawList list = BuildDrawList(world);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawCommand* d = Find(list, c.name);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->color, c.color);
+    }
+    const DrawCommand* b = Find(list, "body");
+    EXPECT_EQ(b->fontSize, look::kBodySize);
+    EXPECT_EQ(b->alignment, TextAnchorKind::UpperLeft);
+    EXPECT_EQ(Find(list, "beside")->fontSize, look::kBodySize);
+    const DrawCommand* cap = Find(list, "caption");
+    EXPECT_EQ(cap->fontSize, look::kCaptionSize);
+    EXPECT_EQ(cap->alignment, TextAnchorKind::MiddleCenter);
+    const DrawCommand* set = Find(list, "sized-caption");
+    EXPECT_EQ(set->fontSize, 30);
+    EXPECT_EQ(set->alignment, TextAnchorKind::UpperLeft);
+    // The look only fills in: a tint still darkens the ground and a caption keeps the size layouts measure.
+    button.gameObject().GetComponent<Image>()->SetTransitionTint({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_NEAR(Find(BuildDrawList(world), "button")->color.r, look::kControl.r * 0.5f, 1e-5);
+    EXPECT_EQ(caption.fontSize(), look::kBodySize);
 }
 
 TEST_F(DrawListTest, WorldSpritesDrawUnderTheCanvasesWhereTheCameraSeesThem) {
