@@ -6,7 +6,9 @@
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
 
+#include "core/ResourceAtlas.h"
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "tutorial/DialogTalk.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
@@ -25,6 +27,14 @@ using namespace campaignui;
 
 namespace {
 
+// The lock picture of the shared atlas, drawn over a locked chapter card or round cell.
+void LockIcon(engine::Scene& scene, engine::GameObject& parent, float x, float y, float side) {
+    auto* image = Panel(scene, "LockIcon", parent, x, y, side, side, {1, 1, 1, 1}).GetComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    if (auto* atlas = ResourceAtlas::Instance())
+        if (auto sprite = atlas->GetCommon("icon_slot_locked")) image->SetSprite(&*sprite);
+}
+
 engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     auto& go = Panel(scene, "ChapterOne", parent, 0, 0, 180, 260, {0.2f, 0.24f, 0.4f, 1});
     auto& card = go.AddComponent<WarCampaignChapterOne>();
@@ -38,7 +48,7 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     view.m_blackImage = black.GetComponent<engine::Image>();
     card.m_view = &view;
     auto& lock = Panel(scene, "Lock", go, 0, -20, 170, 60, {0, 0, 0, 0.53f});
-    Label(scene, "LockIcon", lock, 0, 0, 160, 50).SetText("[lock]");
+    LockIcon(scene, lock, 0, 0, 50);
     card.m_lockRoot = &lock;
     card.m_lockInRoot = &Panel(scene, "LockIn", go, 0, -70, 60, 30, {0.4f, 0.4f, 0.4f, 1});
     auto& limit = Panel(scene, "LevelLimit", go, 0, -105, 170, 36, {0, 0, 0, 0.6f});
@@ -105,7 +115,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
         cell.m_item = Panel(scene, "Reward", cellGo, 0, -20, 60, 60, {1, 1, 1, 1}).GetComponent<engine::Image>();
         auto& locked = Panel(scene, "Locked", cellGo, 0, 0, 320, 150, {0, 0, 0, 0.6f});
         locked.GetComponent<engine::Image>()->SetRaycastTarget(false);
-        Label(scene, "LockText", locked, 0, -20, 300, 40).SetText("[lock]");
+        LockIcon(scene, locked, 0, -20, 60);
         cell.m_locked = &locked;
         auto& shine = Panel(scene, "Shine", cellGo, 0, -20, 90, 90, {1, 1, 0.6f, 0.7f});
         shine.GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -146,6 +156,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     replayGo.SetActive(false);
 
     auto& popupRoot = scene.CreateUIObject("PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& target = BuildTargetEnemyWindow(scene, popupRoot);
     auto& btns = scene.CreateUIObject("Btns", &canvasGo);
     auto& talk = DialogTalk::Build(scene, canvasGo);
