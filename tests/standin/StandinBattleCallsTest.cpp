@@ -113,19 +113,23 @@ int64_t Int(const json::value& v, std::string_view key) { return v.as_object().a
 // takes one ship of the first living enemy, until a side is empty.
 TEST(StandinBattleGenerator, ClosesThenTradesOneShipPerShotUntilASideIsEmpty) {
     const StandinBattle::Side my{"Me", 6001, {Fleet(1, 3, 1100), std::nullopt, Fleet(2, 1, 1150)}};
-    const StandinBattle::Side enemy{"Them", 6004, {Fleet(11, 2, 1175)}};
+    const StandinBattle::Side enemy{"Them", 6004, {Fleet(11, 3, 1100)}};
     const auto reply = StandinBattle::Generate(1300, my, enemy);
     EXPECT_EQ(reply, StandinBattle::Generate(1300, my, enemy)) << "same sides, same record";
     const auto& turns = reply.at("turn_datas").as_array();
     std::vector<int64_t> distances;
     for (const auto& t : turns) distances.push_back(Int(t, "distance"));
     EXPECT_EQ(distances, (std::vector<int64_t>{1200, 1175, 1150, 1125, 1100}));
-    EXPECT_TRUE(turns[3].at("actions").as_array().empty());
-    // Turn 5: fleet 1 and fleet 2 each take one of the enemy's two ships; the enemy has none left to shoot.
+    EXPECT_TRUE(turns[1].at("actions").as_array().empty()) << "nobody in range at 1175";
+    // 1150 and 1125: only fleet 2 reaches; it takes one ship each time.
+    ASSERT_EQ(turns[2].at("actions").as_array().size(), 1u);
+    EXPECT_EQ(Int(turns[2].at("actions").at(0), "fleetId"), 2);
+    ASSERT_EQ(turns[3].at("actions").as_array().size(), 1u);
+    // 1100: fleet 1 takes the enemy's last ship; the enemy has none left to shoot.
     const auto& actions = turns[4].at("actions").as_array();
-    ASSERT_EQ(actions.size(), 2u);
-    const auto& last = actions[1].at("sub_actions").at(0).at("target").at(0);
-    EXPECT_EQ(Int(actions[1], "fleetId"), 2);
+    ASSERT_EQ(actions.size(), 1u);
+    const auto& last = actions[0].at("sub_actions").at(0).at("target").at(0);
+    EXPECT_EQ(Int(actions[0], "fleetId"), 1);
     EXPECT_EQ(Int(last, "fleetId"), 11);
     EXPECT_TRUE(last.at("all_destroy").as_bool());
     EXPECT_EQ(turns.size(), 5u) << "the battle ends when a side is empty";
@@ -134,12 +138,62 @@ TEST(StandinBattleGenerator, ClosesThenTradesOneShipPerShotUntilASideIsEmpty) {
     EXPECT_TRUE(reply.contains("reward_npc"));
 }
 
+// A commander's skill is cast on its first action and every third after it, each in the shape its replay
+// shows; a won fight carries the recorded rewards, a lost one none.
+TEST(StandinBattleGenerator, CommandersCastTheirSkillsInTheirShapes) {
+    auto commanded = [](int64_t id, int ships, int skill) {
+        auto f = Fleet(id, ships, 500);
+        f["heroId"] = id + 100;
+        f["heroSkillIds"] = json::array{0, skill, 0};
+        return f;
+    };
+    struct Case {
+        int skill;
+        size_t subActions;   // of the cast
+        size_t targets;      // of its first sub-action
+        bool buffs;          // its first sub-action (or its target) lays buffs
+    };
+    const std::vector<Case> cases = {{44, 1, 1, false}, {71, 1, 0, true},  {244, 1, 1, false}, {344, 1, 2, false},
+                                     {45, 2, 1, false}, {46, 2, 1, false}, {72, 1, 1, true},   {73, 1, 2, true}};
+    const json::object recorded{{"reward_npc", json::object{{"resources", json::object{{"gold", 800}}}, {"item_list", json::array{}}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skill);
+        const StandinBattle::Side my{"Me", 6001, {commanded(1, 9, c.skill), Fleet(2, 9, 500)}};
+        const StandinBattle::Side enemy{"Them", 6004, {Fleet(11, 4, 500), Fleet(12, 4, 500)}};
+        const auto reply = StandinBattle::Generate(1300, my, enemy, recorded);
+        const json::object* firstAction = nullptr;
+        for (const auto& turn : reply.at("turn_datas").as_array())
+            if (!firstAction && !turn.at("actions").as_array().empty()) firstAction = &turn.at("actions").at(0).as_object();
+        ASSERT_TRUE(firstAction);
+        const auto& first = *firstAction;
+        EXPECT_EQ(Int(first, "skillId"), c.skill);
+        const auto& subs = first.at("sub_actions").as_array();
+        ASSERT_EQ(subs.size(), c.subActions);
+        const auto& targets = subs[0].at("target").as_array();
+        EXPECT_EQ(targets.size(), c.targets);
+        const bool buffs = !subs[0].at("buff").as_array().empty() || (!targets.empty() && !targets[0].at("buff").as_array().empty());
+        EXPECT_EQ(buffs, c.buffs);
+        EXPECT_EQ(Int(reply.at("result"), "win"), 1);
+        EXPECT_EQ(Int(reply.at("reward_npc").at("resources"), "gold"), 800);
+    }
+    // A shield commander raises its shield before the first turn as well.
+    const StandinBattle::Side shield{"Me", 6001, {commanded(1, 9, 71)}};
+    EXPECT_EQ(StandinBattle::Generate(1300, shield, StandinBattle::Side{"Them", 0, {Fleet(11, 1, 500)}}).at("field_buff").as_array().size(), 1u);
+    // A lost fight has no rewards.
+    const StandinBattle::Side weak{"Me", 6001, {Fleet(1, 1, 500)}};
+    const auto lost = StandinBattle::Generate(1300, weak, StandinBattle::Side{"Them", 0, {Fleet(11, 9, 500)}}, recorded);
+    EXPECT_EQ(Int(lost.at("result"), "win"), 0);
+    EXPECT_EQ(Int(lost.at("reward_npc").at("resources"), "gold"), 0);
+}
+
 TEST(StandinBattleGenerator, StopsAtTheLastTurnAndAtTheShortestDistance) {
     const StandinBattle::Side my{"Me", 0, {Fleet(1, 100, 50)}};
     const StandinBattle::Side enemy{"Them", 0, {Fleet(11, 100, 50)}};
     const auto reply = StandinBattle::Generate(1100, my, enemy);
     const auto& turns = reply.at("turn_datas").as_array();
     ASSERT_EQ(turns.size(), 50u);
+    EXPECT_EQ(Int(turns[0], "distance"), 250) << "the longest range and two turns";
+    EXPECT_EQ(Int(turns[2], "distance"), 200);
     EXPECT_EQ(Int(turns[40], "distance"), 200);
     EXPECT_EQ(Int(turns[49], "turnCur"), 50);
     EXPECT_EQ(Int(reply.at("result"), "win"), 0);

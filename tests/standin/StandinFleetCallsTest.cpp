@@ -45,11 +45,11 @@ TEST_F(StandinFleetCalls, TheSignedInClientHoldsTheSampleFleetsAndTheirCommander
     auto commander = Player::PlayerFleet::FindCommander(8001);
     ASSERT_TRUE(commander);
     EXPECT_EQ(commander->uid, 9001);
-    EXPECT_FALSE(Player::PlayerFleet::HasCommander(8002));
+    EXPECT_TRUE(Player::PlayerFleet::HasCommander(8002)) << "every fleet of a preset has a commander";
     auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNull(0);
     ASSERT_TRUE(preset);
     EXPECT_EQ(preset->list, (Player::PlayerFleetPresetFleetList{8001, 8002}));
-    EXPECT_EQ(preset->upkeep, 156);
+    EXPECT_EQ(preset->upkeep, 12 * 1 + 8 * 5);
     // The Cog's next hull is open to the upgrade.
     auto next = Player::PlayerScienceTechnology::Instance().GetInfoOrNull(1101 + 1);
     ASSERT_TRUE(next);
