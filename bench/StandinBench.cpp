@@ -6,6 +6,9 @@
 //   p99 within 2x the p50 (no request starved behind the others).
 // - Registering with 100 and with 10,000 accounts stored: the median time of one "/v1/register" call
 //   (its synced commit included) at each size and their ratio; the goal is flat, within 1.5x.
+// - "/info" beside 16 clients that register with a password one after the other, at the real password
+//   cost: the p99 of the "/info" round trips, and its ratio to the p99 with no registrations; the goal
+//   is a p99 of at most 5 ms (the hashes run beside the server's thread, not on it).
 #include "StandinServer.h"
 
 #include "engine/core/Log.h"
@@ -21,6 +24,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -210,8 +214,80 @@ void BM_StandinRegisterAtSizes(benchmark::State& state) {
                 small > 0 ? large / small : 0.0);
 }
 
+// The p99 of `rounds` "/info" round trips on one kept-alive connection, one after the other.
+double InfoP99(uint16_t port, int rounds) {
+    asio::io_context io;
+    tcp::socket socket(io);
+    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+    http::request<http::string_body> request{http::verb::get, "/info", 11};
+    request.set(http::field::host, "127.0.0.1");
+    beast::flat_buffer buffer;
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = Clock::now();
+        http::write(socket, request);
+        http::response<http::string_body> response;
+        http::read(socket, buffer, response);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return Percentile(times, 0.99);
+}
+
+void BM_StandinInfoBesideRegistrations(benchmark::State& state) {
+    constexpr int kRegistering = 16;
+    constexpr double kGoalMs = 5.0;
+    engine::Log::SetLevel(engine::LogLevel::Warn);
+    double quiet = 0, busy = 0;
+    size_t registered = 0;
+    for (auto _ : state) {
+        const fs::path data = TempFolder("norvik_standin_hash_");
+        auto config = Config(data);
+        config.passwordCost = standin::StandinPasswordCost::Interactive();
+        standin::StandinServer server(config);
+        quiet = InfoP99(server.Port(), 200);
+        std::atomic<bool> stop{false};
+        std::atomic<size_t> done{0};
+        std::vector<std::thread> clients;
+        for (int c = 0; c < kRegistering; ++c)
+            clients.emplace_back([&, c] {
+                asio::io_context io;
+                for (int n = 0; !stop; ++n) {
+                    tcp::socket socket(io);
+                    beast::error_code ec;
+                    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), server.Port()), ec);
+                    if (ec) return;
+                    http::request<http::string_body> request{http::verb::post, "/v1/emailregister", 11};
+                    request.set(http::field::host, "127.0.0.1");
+                    request.set(http::field::content_type, "application/x-www-form-urlencoded");
+                    request.body() = "email=c" + std::to_string(c) + "n" + std::to_string(n) + "%40bench.test&passwd=secret";
+                    request.prepare_payload();
+                    http::write(socket, request, ec);
+                    beast::flat_buffer buffer;
+                    http::response<http::string_body> response;
+                    if (!ec) http::read(socket, buffer, response, ec);
+                    if (!ec && response.result_int() == 200) ++done;
+                }
+            });
+        // The hashes are under way before the round trips are timed.
+        while (done.load() < 2 * static_cast<size_t>(config.passwordWorkers)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        busy = InfoP99(server.Port(), 1000);
+        stop = true;
+        for (auto& t : clients) t.join();
+        registered = done.load();
+        server.Stop();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+    state.counters["quiet_p99_ms"] = quiet;
+    state.counters["busy_p99_ms"] = busy;
+    state.counters["registrations"] = static_cast<double>(registered);
+    std::printf("/info beside %d registering clients (%zu registrations): p99 %.2f ms, %.2f ms with none: ratio %.2f (goal: p99 at most %.0f ms) %s\n",
+                kRegistering, registered, busy, quiet, quiet > 0 ? busy / quiet : 0.0, kGoalMs, busy <= kGoalMs ? "met" : "NOT met");
+}
+
 } // namespace
 
 BENCHMARK(BM_StandinThousandInFlight)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StandinRegisterAtSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandinInfoBesideRegistrations)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -44,6 +44,13 @@ SINGLES += ["bg/bg_gacha_common_02", "bg/bg_gacha_result_02", "common/grade_01_0
 SINGLES += ["item/item_%04d" % i for i in (1011, 1021, 1031)]
 # The story dialogue's background for each side.
 SINGLES += ["bg/bg_dialog_1_01", "bg/bg_dialog_2_01"]
+
+
+def picture_singles():
+    """The campaign chapters' pictures and the raid bosses' pictures of the sample tables."""
+    chapters = len(table_rows("campaign_chapter")) or 1
+    bosses = set(ids("raid_npc", "image")) | set(ids("campaign_npc", "image")) | set(ids("bounty_npc", "image"))
+    return ["img/img_chapter_%02d" % n for n in range(1, chapters + 1)] + ["npc/npc_%d" % i for i in sorted(bosses)]
 # Skeletal UI effects ("spine/<name>", label "Spine"): the hero detail window's frame, whose "show_text"
 # event reveals the text block, and the glow behind the hero profile's name.
 UI_SKELETONS = {
@@ -124,6 +131,9 @@ UI_SKELETONS.update({
                                                     {"skill_large_%02d" % n: (3.0, LARGE_CUTIN_EVENTS) for n in range(1, 10)}),
     "fx_battle_msg": recruit_skeleton("fx_battle_msg", {"msg_on": (1.6, [("text_on", 0.3), ("text_off", 1.3)])}),
 })
+# The race map's bonus arrow: one looping animation per clock, in either side's skin.
+UI_SKELETONS["fx_war_buff_arrow"] = {"name": "fx_war_buff_arrow", "bones": [{"name": "root"}], "skins": ["default", "arvon", "tessal"],
+                                     "animations": {str(c): {"duration": 1.0} for c in (2, 4, 6, 8, 10, 12)}}
 # The medal exchange's box: the opening, the waiting loop, and per reward a once animation with its
 # reward events ("item_in" shows an item; "ch_in" brings the hero's silhouette, "ch_open" lights him) and
 # its loop.
@@ -131,6 +141,12 @@ UI_SKELETONS.update({
     "fx_medal_change": recruit_skeleton("fx_medal_change", {
         "1_opening": (0.8, []), "2_box_loop": (1.0, []), "3_1_get_item": (1.0, [("item_in", 0.6)]), "3_2_get_item_loop": (1.0, []),
         "4_1_get_ch": (2.0, [("ch_in", 0.4), ("ch_open", 1.6)]), "4_2_get_ch_loop": (1.0, [])}),
+})
+# The daily calendars' take effect (its "check" marks the day) and the mission point box (closed, the
+# waiting loop of a claimable box, opened).
+UI_SKELETONS.update({
+    "fx_daily_take": recruit_skeleton("fx_daily_take", {"take": (0.8, [("check", 0.35)])}),
+    "fx_mission_point_box": recruit_skeleton("fx_mission_point_box", {"on": (0.5, []), "ready": (1.0, []), "off": (0.5, [])}),
 })
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
@@ -301,6 +317,11 @@ def sprite_names():
     ships = sorted(set(ids("ship_data", "id")) | {1108, 1208, 1308, 1408})
     fleet = ["fleet_%d" % b for b in ships]
     npc_images = set(range(801, 811)) | set(range(851, 861)) | set(range(901, 911)) | {1301}
+    # The enemy ships and weapons of the target window, and the campaign rounds' reward icons.
+    # An NPC row's icon numbers list one ship kind or weapon kind per decimal digit (zeros dropped).
+    npc_ship_icons = set(range(1, 10))
+    npc_weapon_icons = set(range(1, 10))
+    round_drops = set(ids("campaign", "drop")) | {101}
     heroes = {hero_res_id(i) for i in set(ids("hero_name", "heroId")) | {701, 702, 301012}}
     # A gremlin's picture carries its grade plus one: "gremlin_<main option>_<1 to 7>".
     gremlins = ["gremlin_%02d_%d" % (tid, g) for tid in ids("gremlin_data", "tid") for g in range(1, 8)]
@@ -309,12 +330,15 @@ def sprite_names():
                                            | {r["id"] for r in table_rows("tech_research") if isinstance(r, dict) and r.get("show") == 9})]
     names = {
         "common": grades + sorted(icons) + ["science_01_%04d" % i for i in ships] + BACKGROUND_SPRITES,
-        "common_small": sorted(icons),
+        # The race map's bonus icons are numbered at run time.
+        "common_small": sorted(icons | {"icon_war_%02d" % n for n in range(2, 7)}),
         "effect": ["fx_tube_normal", "fx_tube_adv", "fx_tube_rare"],
-        "war": sorted(source_literals(r"thm_[a-z0-9]+")),
+        "war": sorted(source_literals(r"thm_[a-z0-9]+") | {"marker_war_arvon", "marker_war_tessal"}),
+        "npc_war": ["fleet_%d" % i for i in sorted(npc_ship_icons)] + ["reward_%d_round" % d for d in sorted(round_drops)],
         "hero": sorted(heroes),
         "npc": ["npc_%03d" % i for i in sorted(npc_images)],
-        "item": ["item_unknown"] + ["item_%04d" % i for i in ids("item", "id")],
+        # The booster rows show the items 603 to 606 by attribute.
+        "item": ["item_unknown"] + ["item_%04d" % i for i in sorted(set(ids("item", "id")) | set(range(603, 607)))],
         "gremlin": gremlins, "gremlin_long": gremlins, "gremlin_vertical": gremlins,
         "island_long": ["island_%02d" % e for e in range(1, 7)],
         "island_small": ["island_%02d" % e for e in range(1, 7)],
@@ -323,6 +347,8 @@ def sprite_names():
         + ["science_02_%04d" % i for i in ids("tech_reinforce", "id")],
         "skill": ["ability_%03d" % i for i in sorted(set(ids("hero_ability", "image")) | set(ids("hero_ability", "jid")))]
         + sorted({"skill_%02d" % (i % 100) for i in ids("hero_skill", "id")})
+        # Apostle skills (above 900) keep their whole number.
+        + sorted({"skill_%03d" % i for i in ids("hero_skill", "id") if 900 < i <= 3000})
         + ["leader_%04d" % i for i in ids("hero_leaderskill", "id")],
         "tech_equipment": sorted({"eq_%d" % equipment_image(i)
                                   for t in ("weapon_data", "ship_engine", "ship_armor", "ship_device") for i in ids(t, "id")}
@@ -338,7 +364,9 @@ def sprite_names():
             names["fleet_%s_%s" % (size, side)] = fleet
     # The mission rewards' resource icons and the calendars' action and war point icons; the drop
     # events' own items, named "item_<id>" without padding.
-    names["common"] = sorted(set(names["common"]) | {"item_gold", "item_mineral", "item_AP", "item_warpoint"})
+    names["common"] = sorted(set(names["common"]) | {"item_gold", "item_mineral", "item_AP", "item_warpoint"}
+                             # The booster time grades and the target window's weapon icons.
+                             | {"grade_04_%02d" % g for g in range(3)} | {"icon_stat_12%d" % w for w in npc_weapon_icons})
     names["item"] = names["item"] + sorted({"item_%d" % r["needitem"] for r in table_rows("drop_event")
                                             if isinstance(r, dict) and r.get("needitem")})
     return names
@@ -396,7 +424,9 @@ def gremlin_skeleton(image_id):
 
 
 def figure_ids():
-    return sorted(set(ids("hero_name", "heroId")) | {701, 702})
+    # Computer-run commanders stand in the target window and the ready room as figures too.
+    npcs = set(ids("bounty_npc", "image")) | set(ids("campaign_npc", "image")) | set(ids("raid_npc", "image"))
+    return sorted(set(ids("hero_name", "heroId")) | {701, 702} | npcs)
 
 
 def main():
@@ -415,7 +445,7 @@ def main():
         entries.append({"address": "atlas/" + atlas, "file": "atlas/%s.json" % atlas, "kind": "atlas", "labels": ["Atlas"]})
         print("atlas/%s: %d sprites" % (atlas, len(sprites)))
 
-    for name in SINGLES + hull_singles():
+    for name in SINGLES + hull_singles() + picture_singles():
         page, _ = draw_atlas("single", [name])
         path = os.path.join(SINGLE_OUT, name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 
 #include <fmt/format.h>
+#include <png.h>
 #include <turbojpeg.h>
 
 #include <array>
@@ -180,6 +181,43 @@ std::optional<ImageInfo> ReadImage(std::string_view bytes, std::string& why, std
         return std::nullopt;
     }
     return ImageInfo{width, height, ImageFormatKind::Jpeg};
+}
+
+std::optional<ImagePixels> DecodeImage(std::string_view bytes, std::string& why, std::int64_t maxPixels) {
+    // The checks (signature, chunk CRCs, size limit; a JPEG decoded once to be sure) come first, so a
+    // refused picture costs no pixel buffer.
+    auto info = ReadImage(bytes, why, maxPixels);
+    if (!info) return std::nullopt;
+    ImagePixels out;
+    out.width = info->width;
+    out.height = info->height;
+    out.rgba.resize(static_cast<size_t>(info->width) * static_cast<size_t>(info->height) * 4);
+    if (info->format == ImageFormatKind::Png) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+            why = std::string("PNG unreadable: ") + image.message;
+            return std::nullopt;
+        }
+        image.format = PNG_FORMAT_RGBA;
+        // The reader frees its state when it finishes, whether or not it succeeded.
+        if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+            why = std::string("PNG data damaged: ") + image.message;
+            return std::nullopt;
+        }
+        return out;
+    }
+    std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
+    if (!handle) {
+        why = "no JPEG decoder";
+        return std::nullopt;
+    }
+    if (tjDecompress2(handle.get(), reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()),
+                      out.rgba.data(), out.width, 0, out.height, TJPF_RGBA, TJFLAG_STOPONWARNING) != 0) {
+        why = std::string("JPEG data damaged: ") + tjGetErrorStr2(handle.get());
+        return std::nullopt;
+    }
+    return out;
 }
 
 std::optional<Sprite> ReadSprite(std::string_view bytes, std::string name, std::string& why) {

@@ -40,6 +40,10 @@ bool LooksLikeJpeg(std::string_view bytes);
 // of more than `maxPixels` pixels is refused from its header alone.
 std::optional<ImageInfo> ReadImage(std::string_view bytes, std::string& why, std::int64_t maxPixels = kMaxImagePixels);
 
+// Decodes a loose picture (PNG or JPEG) in full into its pixels, refusing what `ReadImage` refuses and
+// any picture whose pixel data is damaged.
+std::optional<ImagePixels> DecodeImage(std::string_view bytes, std::string& why, std::int64_t maxPixels = kMaxImagePixels);
+
 // A single sprite: a PNG (its size from the header) or a JSON sidecar
 // {"width": 64, "height": 32, "pivot": [0.5, 0.5], "border": [l, b, r, t]}.
 std::optional<Sprite> ReadSprite(std::string_view bytes, std::string name, std::string& why);

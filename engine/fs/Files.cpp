@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -195,31 +196,90 @@ bool AtomicReplace(const stdfs::path& path, std::string_view data, FileMode mode
     return true;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const stdfs::path& path) {
-    auto text = ReadAll(path);
-    if (!text) return std::nullopt;
-    std::string_view rest(*text);
+std::optional<std::string> ReadTail(const stdfs::path& path, std::uintmax_t maxBytes) {
+    Fd fd(OpenRetry(path.c_str(), O_RDONLY, 0));
+    if (fd.Get() < 0) {
+        if (errno != ENOENT) FsLog().Warn("cannot open {}: {}", path.string(), ErrnoText(errno));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) {
+        FsLog().Warn("cannot read {}: {}", path.string(), ErrnoText(errno));
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::uintmax_t>(std::max<off_t>(st.st_size, 0));
+    // From one byte before the tail, so that a tail starting right after a line break keeps its first line.
+    const std::uintmax_t start = size > maxBytes ? size - maxBytes - 1 : 0;
+    std::string out;
+    out.resize(static_cast<std::size_t>(size - start));
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(fd.Get(), out.data() + got, out.size() - got, static_cast<off_t>(start + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            FsLog().Warn("cannot read {}: {}", path.string(), ErrnoText(errno));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    if (size > maxBytes) {
+        const std::size_t cut = out.find('\n');
+        out.erase(0, cut == std::string::npos ? out.size() : cut + 1);
+    }
+    return out;
+}
+
+namespace {
+
+std::vector<std::string> SplitLines(std::string_view rest, std::size_t maxLineBytes, std::size_t* skippedLong) {
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
     std::vector<std::string> lines;
     while (!rest.empty()) {
         std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
+        if (line.size() <= maxLineBytes)
+            lines.emplace_back(line);
+        else if (skippedLong)
+            ++*skippedLong;
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
     return lines;
 }
 
+} // namespace
+
+std::optional<std::vector<std::string>> ReadLines(const stdfs::path& path) {
+    auto text = ReadAll(path);
+    if (!text) return std::nullopt;
+    return SplitLines(*text, SIZE_MAX, nullptr);
+}
+
+std::optional<std::vector<std::string>> ReadLines(const stdfs::path& path, LineReadLimits limits, std::size_t* skippedLong) {
+    auto text = limits.maxFileBytes == UINTMAX_MAX ? ReadAll(path) : ReadTail(path, limits.maxFileBytes);
+    if (!text) return std::nullopt;
+    return SplitLines(*text, limits.maxLineBytes, skippedLong);
+}
+
 bool AppendLines(const stdfs::path& path, std::span<const std::string> lines, FileMode mode) {
-    Fd fd(OpenRetry(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, CreateMode(mode)));
+    // Opened for reading too, to look at the last byte before appending.
+    Fd fd(OpenRetry(path.c_str(), O_RDWR | O_CREAT | O_APPEND, CreateMode(mode)));
     if (fd.Get() < 0) {
         FsLog().Error("cannot open {} for appending: {}", path.string(), ErrnoText(errno));
         return false;
     }
+    std::string text = JoinLines(lines);
+    // A last line without its terminator was cut short by a crash; ending it keeps the new lines from
+    // being joined to the fragment (which would make both unreadable).
+    struct stat st {};
+    char last = '\n';
+    if (::fstat(fd.Get(), &st) == 0 && st.st_size > 0 && ::pread(fd.Get(), &last, 1, st.st_size - 1) == 1 && last != '\n')
+        text.insert(text.begin(), '\n');
     // One write keeps the lines of one call together even when another writer appends too.
-    if (!WriteOpened(fd.Get(), path, JoinLines(lines), mode)) return false;
+    if (!WriteOpened(fd.Get(), path, text, mode)) return false;
     ::fdatasync(fd.Get());
     return fd.Close();
 }

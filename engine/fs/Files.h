@@ -21,6 +21,9 @@ bool Remove(const std::filesystem::path& path);                            // tr
 bool EnsureFolder(const std::filesystem::path& folder);
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path);
+// At most the last `maxBytes` of the file. When the file is longer, the text starts after the first line
+// break inside that tail, so it never begins with the back part of a cut line.
+std::optional<std::string> ReadTail(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // Writes in place (truncating first). Use `AtomicReplace` where a reader must never see a partial file.
 bool WriteAll(const std::filesystem::path& path, std::string_view data, FileMode mode = FileMode::Default);
@@ -34,7 +37,17 @@ bool AtomicReplace(const std::filesystem::path& path, std::string_view data, Fil
 // and a last line without a terminator still counts. A missing file gives an empty optional.
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
 
-// Appends each line followed by "\n", creating the file when it is missing, and syncs it.
+// The same over the file's last `maxFileBytes` only (see `ReadTail`); lines longer than `maxLineBytes`
+// are left out and counted in `skippedLong`, so one huge line costs no more than the bytes read.
+struct LineReadLimits {
+    std::uintmax_t maxFileBytes = UINTMAX_MAX;
+    std::size_t maxLineBytes = SIZE_MAX;
+};
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path, LineReadLimits limits,
+                                                  std::size_t* skippedLong = nullptr);
+
+// Appends each line followed by "\n", creating the file when it is missing, and syncs it. A file whose
+// last line was cut short (a crash mid-write) gets its line ended first, so the new lines stay whole.
 bool AppendLines(const std::filesystem::path& path, std::span<const std::string> lines,
                  FileMode mode = FileMode::Default);
 bool AppendLine(const std::filesystem::path& path, std::string_view line, FileMode mode = FileMode::Default);

@@ -63,6 +63,33 @@ boost::system::result<Value, ParseError> Parse(std::string_view text) {
     }
 }
 
+bool HasMoreValuesThan(std::string_view text, std::size_t limit) {
+    // Each value but the first follows a ',' or opens a container's first element; an empty container
+    // holds none. Counting the commas and the non-empty openings outside strings counts the values.
+    std::size_t values = text.find_first_not_of(" \t\r\n") == std::string_view::npos ? 0 : 1;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == ',') {
+            ++values;
+        } else if (c == '[' || c == '{') {
+            const std::size_t next = text.find_first_not_of(" \t\r\n", i + 1);
+            if (next != std::string_view::npos && text[next] != ']' && text[next] != '}') ++values;
+        } else {
+            continue;
+        }
+        if (values > limit) return true;
+    }
+    return values > limit;
+}
+
 const Value* Find(const Value& root, std::string_view path) {
     const Value* cur = &root;
     std::size_t i = 0;

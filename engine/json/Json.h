@@ -27,6 +27,11 @@ struct ParseError {
 // double (which the underlying parser would read as infinity or NaN) is a parse error.
 boost::system::result<Value, ParseError> Parse(std::string_view text);
 
+// Whether `text` holds more than `limit` JSON values (objects, arrays and scalars all count; member
+// names do not). A quick scan that stops once the limit is passed, for refusing a reply whose tree would
+// be too large before it is built.
+bool HasMoreValuesThan(std::string_view text, std::size_t limit);
+
 // The value at `path`: member names separated by "." with "[n]" for array elements ("data[0].uuid");
 // an empty path is `root` itself. Null when any step is missing or of the wrong kind.
 const Value* Find(const Value& root, std::string_view path);

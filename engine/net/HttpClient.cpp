@@ -448,6 +448,10 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(const HttpRe
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(a->maxBodyBytes));
     }
     if (req.timeout.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeout.count()));
+    if (req.minimumRate.bytesPerSecond > 0 && req.minimumRate.over.count() > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, req.minimumRate.bytesPerSecond);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(req.minimumRate.over.count()));
+    }
     switch (req.method) {
     case HttpMethodKind::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
     case HttpMethodKind::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;

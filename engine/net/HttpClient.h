@@ -57,6 +57,13 @@ struct HttpRequest {
     // No byte moved for this long fails the transfer as `Timeout`; unset: the client's `stallLimit`;
     // zero: none for this transfer.
     std::optional<std::chrono::milliseconds> stallLimit;
+    // A transfer slower than `bytesPerSecond` for `over` fails as `Timeout` (a server that drip-feeds a
+    // file would otherwise hold it up to its whole-transfer limit); zero rate: no such floor.
+    struct MinimumRate {
+        long bytesPerSecond = 0;
+        std::chrono::seconds over{0};
+    };
+    MinimumRate minimumRate;
     // Largest reply body, counted both as it arrives and after decoding (a small compressed body may
     // decode to gigabytes); a bigger one fails as `TooLarge` as soon as it passes the limit. Unset: the
     // client's `maxBodyBytes`; zero: none for this transfer.

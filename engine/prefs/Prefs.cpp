@@ -82,12 +82,45 @@ struct Prefs::Db {
 Prefs::Prefs(const std::filesystem::path& databasePath) : m_path(databasePath) {
     std::error_code ec;
     if (m_path.has_parent_path()) std::filesystem::create_directories(m_path.parent_path(), ec);
+    if (Open() != OpenResult::NotADatabase) return;
+    // A file that is not a database (damaged, or something else written in its place) is kept aside with
+    // its write-ahead files, never over an earlier copy, and a fresh store starts in its place.
+    const auto aside = MoveAside(m_path);
+    if (!aside) {
+        PrefsLog().Error("the preference store {} is not a database and could not be moved aside", m_path.string());
+        return;
+    }
+    PrefsLog().Error("the preference store {} was not a database; kept aside as {}, a new one starts", m_path.string(), aside->string());
+    Open();
+}
+
+std::optional<std::filesystem::path> Prefs::MoveAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += ".broken";
+    for (int n = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found; ++n) {
+        aside = path;
+        aside += ".broken." + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return std::nullopt;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = path, sideAside = aside;
+        side += suffix;
+        sideAside += suffix;
+        if (std::filesystem::symlink_status(side).type() != std::filesystem::file_type::not_found)
+            std::filesystem::rename(side, sideAside, ec);
+    }
+    return aside;
+}
+
+Prefs::OpenResult Prefs::Open() {
     TightenStoreFiles(m_path);
     auto db = std::make_unique<Db>();
     int rc = sqlite3_open_v2(m_path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         PrefsLog().Error("cannot open the preference store {}: {}", m_path.string(), db->Error());
-        return;
+        return OpenResult::Failed;
     }
     sqlite3_busy_timeout(db->handle, 2000);
     // WAL keeps committed saves through a crash; FULL sync makes a finished save survive power loss too.
@@ -104,11 +137,14 @@ Prefs::Prefs(const std::filesystem::path& databasePath) : m_path(databasePath) {
         ok = db->upsert && db->erase && db->eraseAll && db->begin && db->commit && db->rollback;
     }
     if (!ok) {
+        const int primary = sqlite3_errcode(db->handle) & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return OpenResult::NotADatabase;
         PrefsLog().Error("cannot prepare the preference store {}: {}", m_path.string(), db->Error());
-        return;
+        return OpenResult::Failed;
     }
     m_db = std::move(db);
     Load();
+    return OpenResult::Opened;
 }
 
 Prefs::~Prefs() {
@@ -224,7 +260,9 @@ void Prefs::DeleteAll() {
 bool Prefs::Save() {
     std::lock_guard lock(m_mutex);
     if (!m_db) {
-        PrefsLog().Error("cannot save the preference store {}: it is not open", m_path.string());
+        // Said once: the store's opening already logged why, and a running game saves often.
+        if (!m_saidNotOpen) PrefsLog().Error("cannot save the preference store {}: it is not open", m_path.string());
+        m_saidNotOpen = true;
         return false;
     }
     if (!m_clearAll && m_dirty.empty()) return true;

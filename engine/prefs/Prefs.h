@@ -17,8 +17,9 @@ enum class PrefKind : int { Int = 0, Float = 1, String = 2 };
 
 class Prefs {
 public:
-    // Opens (creating when missing) the database at `databasePath`; its folder is created too. A database
-    // that cannot be opened leaves an in-memory store whose `Save` fails, logged.
+    // Opens (creating when missing) the database at `databasePath`; its folder is created too. A file there
+    // that is not a database is moved aside (".broken", ".broken.2", ...) and a new store starts. A database
+    // that still cannot be opened leaves an in-memory store whose `Save` fails, logged once.
     explicit Prefs(const std::filesystem::path& databasePath);
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -54,6 +55,9 @@ private:
     using Value = std::variant<long long, double, std::string>;
     struct Db;
 
+    enum class OpenResult { Opened, Failed, NotADatabase };
+    OpenResult Open();
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
     void Load();
     void Put(std::string_view key, Value value);
     const Value* FindValue(std::string_view key) const;
@@ -64,6 +68,7 @@ private:
     std::map<std::string, Value, std::less<>> m_values;
     std::set<std::string, std::less<>> m_dirty;   // keys changed (or deleted) since the last save
     bool m_clearAll = false;
+    bool m_saidNotOpen = false;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <vector>
 
 namespace engine::ui {
@@ -16,7 +17,7 @@ int HexDigit(char c) {
 
 enum class TagKind { None, Bold, Italic, Size, Color };
 
-// Longer than any tag of ours ("color='#RRGGBBAA'", "size=" and a long number), so longer bodies are text.
+// Longer than any tag of ours ("color='#RRGGBBAA'", "color=lightblue", "size=" and a long number), so longer bodies are text.
 constexpr size_t kMaxTagBody = 32;
 
 struct Tag {
@@ -57,11 +58,35 @@ Tag ReadTag(std::string_view body) {
     } else if (body.starts_with("color=")) {
         auto v = body.substr(6);
         if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
-        if (ParseHtmlColor(v, t.color)) t.kind = TagKind::Color;
+        if (ParseHtmlColor(v, t.color) || ParseNamedColor(v, t.color)) t.kind = TagKind::Color;
     }
     return t;
 }
 } // namespace
+
+bool ParseNamedColor(std::string_view name, Color& out) {
+    // The colour names the toolkit family's rich text knows, with its values (not all of them the web's:
+    // darkblue is #0000a0 there).
+    struct Named {
+        std::string_view name;
+        std::uint32_t rgba;
+    };
+    static constexpr Named kNames[] = {
+        {"aqua", 0x00ffffff},   {"black", 0x000000ff},     {"blue", 0x0000ffff},     {"brown", 0xa52a2aff},
+        {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff},  {"fuchsia", 0xff00ffff},  {"green", 0x008000ff},
+        {"grey", 0x808080ff},   {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},     {"magenta", 0xff00ffff},
+        {"maroon", 0x800000ff}, {"navy", 0x000080ff},      {"olive", 0x808000ff},    {"orange", 0xffa500ff},
+        {"purple", 0x800080ff}, {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},   {"teal", 0x008080ff},
+        {"white", 0xffffffff},  {"yellow", 0xffff00ff},
+    };
+    for (const auto& n : kNames) {
+        if (n.name != name) continue;
+        auto channel = [&](int shift) { return static_cast<float>((n.rgba >> shift) & 0xFF) / 255.0f; };
+        out = Color{channel(24), channel(16), channel(8), channel(0)};
+        return true;
+    }
+    return false;
+}
 
 bool ParseHtmlColor(std::string_view text, Color& out) {
     if (text.size() != 7 && text.size() != 9) return false;

@@ -1,5 +1,6 @@
 #pragma once
-// The rich-text tags of labels: <b>, <i>, <size=N>, <color=#RRGGBB> and <color=#RRGGBBAA>, each with its
+// The rich-text tags of labels: <b>, <i>, <size=N>, <color=#RRGGBB>, <color=#RRGGBBAA> and <color=name>
+// (the names of `ParseNamedColor`; any value may stand in single or double quotes), each with its
 // closing tag. Anything else that looks like a tag is shown as it stands. A size beyond
 // `kMaxRichTextSize` is clamped to it, so one tag cannot blow a label up past any screen.
 #include "engine/core/Math.h"
@@ -30,6 +31,10 @@ std::string StripRichText(std::string_view text);
 std::string EscapeRichText(std::string_view text);
 // "#RRGGBB" or "#RRGGBBAA"; false (and `out` untouched) for anything else.
 bool ParseHtmlColor(std::string_view text, Color& out);
+// A colour name in lower case (aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey,
+// lightblue, lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal, white, yellow);
+// false (and `out` untouched) for any other word.
+bool ParseNamedColor(std::string_view name, Color& out);
 
 // Splits UTF-8 into its characters (code points); a broken byte stands alone.
 std::vector<std::string_view> Utf8CodePoints(std::string_view utf8);

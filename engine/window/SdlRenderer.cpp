@@ -71,6 +71,8 @@ SdlRenderer::~SdlRenderer() {
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, t] : m_textTextures)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, entry] : m_pixelsTextures)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
 void SdlRenderer::UpdateViewport() {
@@ -190,19 +192,47 @@ SDL_Texture* SdlRenderer::PageTexture(const std::filesystem::path& file) {
     return texture;
 }
 
+SDL_Texture* SdlRenderer::PixelsTexture(const std::shared_ptr<const ImagePixels>& pixels) {
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
+        pixels->rgba.size() != static_cast<size_t>(pixels->width) * static_cast<size_t>(pixels->height) * 4)
+        return nullptr;
+    auto it = m_pixelsTextures.find(pixels.get());
+    if (it != m_pixelsTextures.end()) {
+        if (it->second.pixels.lock() == pixels) return it->second.texture;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        m_pixelsTextures.erase(it);
+    }
+    // Pictures come and go with the notices that show them: textures of pixels nobody holds are dropped.
+    for (auto e = m_pixelsTextures.begin(); e != m_pixelsTextures.end();) {
+        if (!e->second.pixels.expired()) {
+            ++e;
+            continue;
+        }
+        if (e->second.texture) SDL_DestroyTexture(e->second.texture);
+        e = m_pixelsTextures.erase(e);
+    }
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->rgba.data(), pixels->width * 4) == 0) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        s_log.Warn("cannot upload a picture of {}x{} pixels: {}", pixels->width, pixels->height, SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    m_pixelsTextures[pixels.get()] = {pixels, texture};
+    return texture;
+}
+
 void SdlRenderer::DrawSprite(const DrawCommand& c) {
     auto* assets = m_world.FindService<AssetSystem>();
     auto place = assets ? m_pages.Find(*assets, c.sprite.name) : std::nullopt;
     SDL_Texture* texture = place ? PageTexture(place->image) : nullptr;
-    // A loose texture read from a picture file (a downloaded notice or banner) is drawn whole from it.
-    if (!texture && !place && !c.sprite.file.empty()) {
-        texture = PageTexture(c.sprite.file);
-        int w = 0, h = 0;
-        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0) {
-            const Vector2 size{static_cast<float>(w), static_cast<float>(h)};
-            place = SpritePlace{c.sprite.file, Rect{0, 0, size.x, size.y}, size};
-        } else {
-            texture = nullptr;
+    // A loose texture made from a picture's bytes (a downloaded notice or banner) is drawn whole.
+    if (!texture && !place && c.sprite.pixels) {
+        texture = PixelsTexture(c.sprite.pixels);
+        if (texture) {
+            const Vector2 size{static_cast<float>(c.sprite.pixels->width), static_cast<float>(c.sprite.pixels->height)};
+            place = SpritePlace{{}, Rect{0, 0, size.x, size.y}, size};
         }
     }
     if (!texture) {
@@ -288,7 +318,7 @@ void SdlRenderer::TrimTextTextures() {
     }
 }
 
-void SdlRenderer::DrawText(const DrawCommand& c) {
+std::vector<PlacedSpan> SdlRenderer::PlaceText(const DrawCommand& c) {
     const Rect target = m_viewport.ToDrawable(c.rect);
     TextLayoutRequest request;
     request.runs = &c.runs;
@@ -300,6 +330,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     request.italic = c.fontStyle == FontStyleKind::Italic || c.fontStyle == FontStyleKind::BoldAndItalic;
     const TextLayoutResult layout = LayOutText(*m_fonts, request);
 
+    std::vector<PlacedSpan> out;
     float y = target.y;
     if (IsVertical(c.alignment, 1)) y += (target.height - layout.size.y) / 2;
     else if (IsVertical(c.alignment, 2)) y += target.height - layout.size.y;
@@ -312,16 +343,23 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
         if (IsHorizontal(c.alignment, 1)) x += (target.width - line.width) / 2;
         else if (IsHorizontal(c.alignment, 2)) x += target.width - line.width;
         for (const auto& span : line.spans) {
-            TextTexture* t = TextureOf(span.font, span.text);
-            if (!t) continue;
             const Color color = span.hasColor ? Color{span.color.r, span.color.g, span.color.b, span.color.a * c.color.a} : c.color;
-            SDL_SetTextureColorMod(t->texture, Byte(color.r), Byte(color.g), Byte(color.b));
-            SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
-            const SDL_FRect dst{std::round(x + span.x), std::round(y + (line.height - t->height) / 2), static_cast<float>(t->width),
-                                static_cast<float>(t->height)};
-            SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+            out.push_back({span.text, span.font, color, Rect{x + span.x, y, span.width, line.height}});
         }
         y += line.height;
+    }
+    return out;
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c) {
+    for (const PlacedSpan& span : PlaceText(c)) {
+        TextTexture* t = TextureOf(span.font, span.text);
+        if (!t) continue;
+        SDL_SetTextureColorMod(t->texture, Byte(span.color.r), Byte(span.color.g), Byte(span.color.b));
+        SDL_SetTextureAlphaMod(t->texture, Byte(span.color.a));
+        const SDL_FRect dst{std::round(span.box.x), std::round(span.box.y + (span.box.height - t->height) / 2), static_cast<float>(t->width),
+                            static_cast<float>(t->height)};
+        SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a frame's draw list into an SDL window: the game's screen (its reference resolution) scaled to
 // fit the window and centred, bars around it; sprites from their atlas pages (tinted, nine-sliced where
-// the image is sliced), plain rectangles where there is no picture, labels through the shared font cache,
+// the image is sliced) or from the decoded pixels they carry, plain rectangles where there is no picture, labels through the shared font cache,
 // mask rectangles as clip rectangles, named boxes for skeletons and sprites nobody can show, and over
 // it all the local document the desktop web view shows.
 // Made and owned by the window front end, which keeps the SDL window and renderer alive around it.
@@ -38,6 +38,14 @@ struct Viewport {
     static Viewport Fit(float screenWidth, float screenHeight, int drawableWidth, int drawableHeight);
 };
 
+// One span of a label as the renderer draws it: `box` is the span's advance across its line's height,
+// in drawable pixels (origin upper left).
+struct PlacedSpan {
+    std::string text;
+    FontKey font;
+    Color color;
+    Rect box;
+};
 
 class SdlRenderer final : public Renderer {
 public:
@@ -49,6 +57,11 @@ public:
     void Render(const DrawList& list) override;
     // Draws `list` and reads it back before showing it.
     FramePixels RenderAndCapture(const DrawList& list);
+
+    // Where the spans of a text command land, as `Render` draws them.
+    std::vector<PlacedSpan> PlaceText(const DrawCommand& c);
+    // The faces labels are drawn with.
+    FontCache& Fonts() { return *m_fonts; }
 
     const Viewport& CurrentViewport() const { return m_viewport; }
     void UpdateViewport();
@@ -76,6 +89,7 @@ private:
     void DrawWebView();
     void DrawLabel(const std::string& text, FontKey font, Color color, Rect target);
     SDL_Texture* PageTexture(const std::filesystem::path& file);
+    SDL_Texture* PixelsTexture(const std::shared_ptr<const ImagePixels>& pixels);
     TextTexture* TextureOf(FontKey font, const std::string& text);
     void TrimTextTextures();
 
@@ -86,6 +100,11 @@ private:
     Viewport m_viewport;
     SpritePages m_pages;
     std::unordered_map<std::string, SDL_Texture*> m_pageTextures;  // null for pages that failed
+    struct PixelsTextureEntry {
+        std::weak_ptr<const ImagePixels> pixels;  // expired: the address may hold other pixels now
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<const ImagePixels*, PixelsTextureEntry> m_pixelsTextures;
     std::map<TextKey, TextTexture> m_textTextures;
     long m_frame = 0;
     int m_outputWidth = -1, m_outputHeight = -1;

@@ -10,6 +10,7 @@
 #include "engine/ui/TextMeasurer.h"
 #include "engine/window/FontLocator.h"
 #include "engine/window/MixerAudioBackend.h"
+#include "engine/window/OffscreenFrame.h"
 #include "engine/window/SdlRenderer.h"
 #include "engine/window/TtfTextMeasurer.h"
 
@@ -268,33 +269,12 @@ void WindowFrontEnd::Present() { m_impl->world.Service<RenderSystem>().RenderFra
 FramePixels WindowFrontEnd::Capture() { return m_impl->sdlRenderer->RenderAndCapture(BuildDrawList(m_impl->world)); }
 
 bool WindowFrontEnd::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-    FramePixels frame = Capture();
+    const FramePixels frame = Capture();
     if (frame.width <= 0 || frame.height <= 0) {
         error = "the window has no drawable area";
         return false;
     }
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface) {
-        error = SDL_GetError();
-        return false;
-    }
-    const std::filesystem::path partial = file.string() + ".part";
-    if (IMG_SavePNG(surface.get(), partial.c_str()) != 0) {
-        error = IMG_GetError();
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, file, ec);
-    if (ec) {
-        error = ec.message();
-        std::filesystem::remove(partial, ec);
-        return false;
-    }
-    return true;
+    return SavePng(frame, file, error);
 }
 
 std::function<void(const std::string&)> WindowFrontEnd::ScreenshotsInto(std::filesystem::path folder) {

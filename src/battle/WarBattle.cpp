@@ -1,6 +1,7 @@
 #include "battle/WarBattle.h"
 
 #include "battle/WarBattleAction.h"
+#include "battle/IWarBattleCaster.h"
 #include "battle/IWarBattleResultWindow.h"
 #include "battle/WarBattleConstant.h"
 #include "battle/WarBattleHud.h"
@@ -23,6 +24,11 @@ void WarBattle::Awake() {
     });
 }
 
+void WarBattle::OnDisable() {
+    for (auto& object : m_myCasterLargeObjects)
+        if (auto* large = dynamic_cast<IWarBattleCasterLarge*>(object.Get())) large->ReleaseHeroSingle();
+}
+
 void WarBattle::RefreshHealthBars() {
     if (auto* hud = m_hud.Get(); hud && hud->Info()) hud->Info()->UpdateHealBar();
 }
@@ -33,6 +39,8 @@ void WarBattle::DespawnCasters() {
 }
 
 engine::Routine WarBattle::DoRun() {
+    // The distance read-out stays hidden from the field buffs on.
+    if (auto* hud = m_hud.Get()) hud->Init();
     co_await DoFieldBuff();
     co_await DoStart();
     co_await DoTurning(nullptr);
@@ -52,7 +60,6 @@ engine::Routine WarBattle::DoFieldBuff() {
 engine::Routine WarBattle::DoStart() {
     engine::Ref<WarBattleHUD> hud = m_hud;
     if (!hud.Get()) co_return;
-    hud.Get()->Init();
     co_await hud.Get()->DoBattleStart();
 }
 

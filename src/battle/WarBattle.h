@@ -25,6 +25,7 @@ class WarBattleCamera;
 class WarBattleHUD;
 class WarBattleFleet;
 class WarBattleMap;
+class WarBattleMapBackground;
 
 class WarBattle : public engine::Behaviour {
 public:
@@ -43,6 +44,9 @@ public:
     // The scene's HUD: start banner, distance read-out, control panel and health bars.
     void SetHud(engine::Ref<WarBattleHUD> hud) { m_hud = std::move(hud); }
     WarBattleHUD* Hud() const { return m_hud.Get(); }
+    // The field's background (its drifting clouds).
+    void SetMapBg(engine::Ref<WarBattleMapBackground> mapBg) { m_mapBg = std::move(mapBg); }
+    WarBattleMapBackground* MapBg() const { return m_mapBg.Get(); }
     IWarBattleResultWindow* ResultWindow() const;
 
     WarBattleMap* Map() const { return m_map.Get(); }
@@ -76,6 +80,10 @@ public:
         m_myCasterSmall = mySmall;
         m_myCasterLarges = std::move(myLarges);
         m_enemyCaster = enemy;
+        // The scene objects among the large cut-ins, so that a driver going away late touches only the
+        // ones still alive.
+        m_myCasterLargeObjects.clear();
+        for (auto* large : m_myCasterLarges) m_myCasterLargeObjects.emplace_back(dynamic_cast<engine::Behaviour*>(large));
     }
     // A list set here before the content's list has loaded stays.
     void SetSkillDatas(std::vector<WarBattleSkillData> skillDatas) {
@@ -123,6 +131,8 @@ public:
 protected:
     // Loads the content's skill-data list.
     void Awake() override;
+    // A scene that unloads mid cut-in disables the driver first: the figures go back before the cut-ins go.
+    void OnDisable() override;
 
 private:
     engine::Routine DoStart();
@@ -148,12 +158,14 @@ private:
 
     IWarBattleCaster* m_myCasterSmall = nullptr;
     std::vector<IWarBattleCasterLarge*> m_myCasterLarges;
+    std::vector<engine::Ref<engine::Behaviour>> m_myCasterLargeObjects;
     IWarBattleCaster* m_enemyCaster = nullptr;
     std::vector<WarBattleSkillData> m_skillDatas;
     bool m_skillDatasSet = false;
     engine::Ref<WarBattleHUD> m_hud;
 
     engine::Ref<WarBattleMap> m_map;
+    engine::Ref<WarBattleMapBackground> m_mapBg;
     engine::Ref<WarBattleCamera> m_battleCamera;
     engine::Ref<engine::Behaviour> m_result;
     WarBattleProcess m_process;

@@ -16,6 +16,7 @@
 #include "battle/WarBattleHud.h"
 #include "battle/WarBattleInfo.h"
 #include "battle/WarBattleMap.h"
+#include "battle/WarBattleMapBackground.h"
 #include "battle/WarBattlePrologue.h"
 #include "battle/WarBattleScene.h"
 #include "core/FakeScene.h"
@@ -192,6 +193,10 @@ void WarBattleScene::Build(engine::Scene& scene) {
 
     auto& battle = sceneRoot.AddComponent<WarBattle>();
     battle.SetUp(&map, &battleCamera);
+    // The field has no clouds of its own yet; the background drifts whatever the layout gives it.
+    auto& mapBg = background.gameObject().AddComponent<WarBattleMapBackground>();
+    mapBg.SetUp({}, WarBattleMapBackground::Drift{});
+    battle.SetMapBg(&mapBg);
     // The effects pool and controllers, and the weapons the fleets mount from it.
     WarBattleEffects::Build(scene, &sceneRoot).AddComponent<WarBattleFxLive>();
     sceneRoot.AddComponent<FleetWeaponFactory>();

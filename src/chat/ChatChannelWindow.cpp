@@ -53,7 +53,7 @@ engine::GameObject& ChatChannelOne::Build(engine::Scene& scene, engine::GameObje
 
 void ChatChannelOne::Start() {
     OnClick(m_view ? m_view->m_button.Get() : nullptr, *this, [this] {
-        SfxManager::Play(SfxKind::ui_btn_tab);
+        SfxManager::Play(SfxKind::ui_btn_toggle);
         if (auto* list = gameObject().GetComponentInParent<ChatChannelWindow>()) list->SetSeltectedOne(*this);
     });
 }
@@ -198,7 +198,7 @@ void ChatChannelWindow::UpdateRemoveRxInfo(const RxInfoPtr& rxChannel) {
 }
 
 void ChatChannelWindow::OnClick_World() {
-    SfxManager::Play(SfxKind::ui_btn_tab);
+    SfxManager::Play(SfxKind::ui_btn_toggle);
     if (auto* dashboard = m_dashboardWindow.Get()) dashboard->SetChannel(PlayerChatChannelKind::RACE, "", 0);
 }
 

@@ -127,8 +127,14 @@ std::vector<FileChatManager::InfoPtr> FileChatManager::Open(const std::string& e
     const auto main = GetFullFileName();
     const auto backup = GetBackupFileName();
     if (main && backup) {
-        // An unreadable main file never replaces the backup: the backup restores it instead.
-        if (const auto text = engine::fs::ReadAll(*main)) {
+        // An unreadable main file never replaces the backup: the backup restores it instead. A file grown
+        // past its cap (a crash before the last close, a damaged line) is cut to its last lines first.
+        if (const auto text = engine::fs::ReadTail(*main, kMaxFileBytes)) {
+            const auto length = engine::fs::Length(*main);
+            if (length && *length > text->size()) {
+                s_log.Warn("the whisper history was {} bytes; only its last {} are kept", *length, text->size());
+                if (!engine::fs::AtomicReplace(*main, *text, engine::fs::FileMode::OwnerOnly)) s_log.Warn("the whisper history was not cut");
+            }
             if (!engine::fs::AtomicReplace(*backup, *text, engine::fs::FileMode::OwnerOnly)) s_log.Warn("the whisper history backup was not written");
         } else if (engine::fs::Exists(*backup)) {
             const auto saved = engine::fs::ReadAll(*backup);
@@ -147,8 +153,10 @@ std::vector<FileChatManager::InfoPtr> FileChatManager::Open(const std::string& e
 std::vector<FileChatManager::InfoPtr> FileChatManager::Read() const {
     std::vector<InfoPtr> list;
     const auto main = GetFullFileName();
-    const auto lines = main ? engine::fs::ReadLines(*main) : std::nullopt;
+    std::size_t tooLong = 0;
+    const auto lines = main ? engine::fs::ReadLines(*main, {kMaxFileBytes, kMaxLineBytes}, &tooLong) : std::nullopt;
     if (!lines) return list;
+    if (tooLong > 0) s_log.Warn("{} over-long whisper history lines were skipped", tooLong);
     const auto now = HelperDateTime::StdNow();
     std::set<std::string> seen;
     std::size_t skipped = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,6 +26,10 @@ public:
     static constexpr std::string_view PATH_TO_STORE = "chat";
     // The built-in pass phrase of the line cipher; the files of every earlier run were written with it.
     static constexpr std::string_view kDefaultKey = "norvikwhisper";
+    // Bounds of what the file may cost: only its last bytes are read (and kept at the next open), and a
+    // line longer than any whisper record is skipped unread.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024 * 1024;
+    static constexpr std::size_t kMaxLineBytes = 64u * 1024;
 
     // The pass phrase (a setting); blank restores the built-in one.
     static void SetKey(std::string key);
@@ -35,8 +40,8 @@ public:
     // Takes the backup of the empire's file (or restores the file from the backup when it cannot be
     // read), marks the file open, lets the whisper store append to it, and returns `Read()`.
     std::vector<InfoPtr> Open(const std::string& empireName) override;
-    // The records of the file, oldest first: unreadable and undated lines, records more than 30 whole
-    // days old and exact repeats skipped; at most the last 200.
+    // The records of the file, oldest first: unreadable, undated and over-long lines, records more than 30
+    // whole days old and exact repeats skipped; at most the last 200, from the file's last `kMaxFileBytes`.
     std::vector<InfoPtr> Read() const;
     bool Append(const Player::PlayerChatInfo& info) const;
     bool Append(const std::vector<InfoPtr>& list) const;

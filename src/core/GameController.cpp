@@ -73,7 +73,11 @@ GameController::GameController() {
 
 void GameController::Start() {
     m_backKey = engine::EveryUpdate()
-                    .Where([](const long&) { return engine::Input::Get().GetKey(engine::Input::BackKey); })
+                    // A press released again before the frame saw it held still counts as the key down.
+                    .Where([](const long&) {
+                        const auto& input = engine::Input::Get();
+                        return input.GetKey(engine::Input::BackKey) || input.GetKeyDown(engine::Input::BackKey);
+                    })
                     .ThrottleFirst(kBackKeyWindowSec)
                     .Delay(kBackKeyDelaySec)
                     .Subscribe([this](const long&) { PlayNaviBack(); });

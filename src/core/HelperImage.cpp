@@ -14,17 +14,17 @@ const engine::Log s_log("image");
 
 std::optional<engine::Sprite> HelperImage::ToSprite(std::string_view texture, std::string name) {
     std::string why;
-    auto size = engine::assetreaders::ReadImage(texture, why);
-    if (!size || size->width <= 0 || size->height <= 0) {
+    auto pixels = engine::assetreaders::DecodeImage(texture, why);
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
         s_log.Warn("no sprite from picture {}: {}", name, why);
         return std::nullopt;
     }
     engine::Sprite sprite;
     sprite.name = std::move(name);
-    sprite.size = {static_cast<float>(size->width), static_cast<float>(size->height)};
+    sprite.size = {static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
     sprite.pivot = {0.5f, 0.5f};
     sprite.textureRect = {0, 0, sprite.size.x, sprite.size.y};
-    sprite.file = std::string(texture);
+    sprite.pixels = std::make_shared<const engine::ImagePixels>(std::move(*pixels));
     return sprite;
 }
 

@@ -16,9 +16,9 @@ namespace Norvik {
 
 class HelperImage {
 public:
-    // A sprite over the whole picture (a PNG or JPEG file's bytes): rectangle (0, 0, width, height), pivot
-    // at the centre, one pixel per unit. None (logged) for a damaged or empty picture, or one over
-    // `engine::assetreaders::kMaxImagePixels`.
+    // A sprite over the whole picture (a PNG or JPEG file's bytes), its pixels decoded once and held in
+    // memory: rectangle (0, 0, width, height), pivot at the centre, one pixel per unit. None (logged) for a
+    // damaged or empty picture, or one over `engine::assetreaders::kMaxImagePixels`.
     static std::optional<engine::Sprite> ToSprite(std::string_view texture, std::string name = {});
     // The object's sprite size in world units times the object's world scale, z 0; zero without a sprite
     // renderer.

@@ -1,5 +1,6 @@
 #include "data/ResourceText.h"
 
+#include "data/TableText.h"
 #include "player/PlayerSetting.h"
 
 #include "engine/core/Log.h"
@@ -97,7 +98,8 @@ engine::Routine ResourceText::DoLoadFrom(std::shared_ptr<TableDocumentSource> so
         out->failure = load->FailReason();
         kLog.Warn("{}: load failed ({})", address, load->FailReason());
     }
-    if (!out->value) ++m_failedLoads;
+    if (out->value) TableText::ReplaceNewlinesIn(*out->value);
+    else ++m_failedLoads;
     load->Release();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The text operations the tables apply to their rows' texts: line-break markers, placeholders and the
 // joining of stat lines (the shared `Helper` rules, plus the markers only tables use).
+#include "engine/json/Json.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,9 @@ namespace Norvik::TableText {
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 // Line feeds stay line feeds; every backslash-n pair becomes a line feed.
 std::string ReplaceNewline(std::string text);
+// `ReplaceNewline` on every text of a table document, at any depth: the tables write their line breaks
+// as backslash-n, and every text a screen shows from a row breaks its lines there.
+void ReplaceNewlinesIn(engine::json::Value& document);
 // Every `oldValue` becomes a line feed.
 std::string ReplaceToNewLine(std::string text, std::string_view oldValue);
 // Every "{{data}}" becomes the decimal text of `value`.

@@ -171,7 +171,15 @@ float FleetBodyUpgradeWindow::AttackDifference(float next, float current) {
 
 std::string FleetBodyUpgradeWindow::ChangedText(const std::string& valueText, double diff, const std::string& diffText) {
     if (diff > 0) return engine::text::Format("{0}({1})", valueText, engine::text::Format("+<color=#00ff00>{0}</color>", diffText));
-    if (diff < 0) return engine::text::Format("{0}({1})", valueText, "-<color=#FF2800>" + HelperNumber::Grouped(std::fabs(diff)) + "</color>");
+    if (diff < 0) {
+        // A whole magnitude is thousands-separated; a fractional one (an attack change) keeps its decimals,
+        // which the grouped integer form would round away ("1.25(-0)" for a change of -0.25).
+        const double magnitude = std::fabs(diff);
+        const bool whole = magnitude == std::floor(magnitude);
+        std::string text = whole ? HelperNumber::Grouped(magnitude) : diffText;
+        if (!whole && text.starts_with('-')) text.erase(0, 1);
+        return engine::text::Format("{0}({1})", valueText, "-<color=#FF2800>" + text + "</color>");
+    }
     return valueText;
 }
 

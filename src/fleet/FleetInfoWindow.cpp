@@ -515,8 +515,11 @@ void FleetInfoWindow::OnClick_Fleet_Hero() {
     if (auto* slot = m_equipSlot.Get()) window->SetEquippedSlot(*slot);
     popup->SetFleetUId(fleet->uid);
     window->Show({}, true);
-    // Closing redraws the panel also when no hero changed.
-    window->onClosed = [fleet] { PlayerSelect::Instance().Fleet.SetValueAndForceNotify(fleet); };
+    // Closing redraws the panel also when no hero changed. A new commander's reply replaces the fleet's
+    // record (a weaker hero may have shed ships), so the panel takes the store's record, not `fleet`.
+    window->onClosed = [uid = fleet->uid] {
+        PlayerSelect::Instance().Fleet.SetValueAndForceNotify(Player::PlayerFleet::Instance().GetInfoOrNull(uid));
+    };
     engine::Ref<UIEquipSlot> slot(m_equipSlot.Get());
     auto play = [slot, uid = fleet->uid](bool deployed) {
         auto* s = slot.Get();

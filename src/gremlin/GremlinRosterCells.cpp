@@ -38,8 +38,10 @@ struct Countdown {
     bool fresh = false;
 };
 
+// The face follows the whole seconds left: the last part-second already reads as hatched, not "00:00:00".
 Countdown CountdownOf(const Player::PlayerGremlinInfo& info, const char* runningDesc) {
-    if (info.remain_time > 0) return {HelperDateTime::MilliSecToHHMMSS(info.remain_time), runningDesc ? TermLookup::GetValue(runningDesc) : ""};
+    const std::int64_t secondsLeft = info.remain_time > 0 ? info.remain_time / 1000 : 0;
+    if (secondsLeft > 0) return {HelperDateTime::SecToHHMMSS(secondsLeft), runningDesc ? TermLookup::GetValue(runningDesc) : ""};
     return {"", TermLookup::GetValue("button_gremlin_hatch_check"), true};
 }
 

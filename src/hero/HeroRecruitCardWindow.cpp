@@ -13,6 +13,7 @@
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/ui/RichText.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -93,7 +94,7 @@ void HeroRecruitCardOne::SetHeroInfo(Player::PlayerHero::InfoPtr hero) {
     const Player::PlayerHeroInfoDto dto(HeroInfo);
     SetSprite(view->m_grade.Get(), Player::PlayerHeroImageUtil::GetGradeSprite(dto.GetGrade()), true);
     SetSprite(view->m_hero.Get(), Player::PlayerHeroImageUtil::GetSprite(dto.GetImageId()), true);
-    SetText(view->m_name.Get(), dto.GetName());
+    SetText(view->m_name.Get(), engine::ui::EscapeRichText(dto.GetName()));
     IsSetActive(dto.GetGrade() < 5 ? Type::RCard : Type::SRCard, true);
 }
 

@@ -15,6 +15,9 @@
 #include "player/PlayerRewardUtil.h"
 #include "ui/UIButtonOne.h"
 
+#include "hero/HeroDetailInfoWindow.h"
+
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -75,12 +78,50 @@ void PutTodayRewardToast(int status) {
         ToastTerm("info_received");
 }
 
-void DailyTakeEffect::PlayOn(engine::Transform& target, std::function<void()> atKeyMoment) {
+DailyTakeEffect& DailyTakeEffect::Build(engine::Scene& scene, engine::GameObject& parent) {
+    auto& root = MakeRect(scene, "TakeEffect", &parent, {0, 0, 160, 160});
+    auto& fx = root.AddComponent<DailyTakeEffect>();
+    auto& skeleton = MakeRect(scene, "Skeleton", &root, {0, 0, 160, 160}).AddComponent<engine::SkeletonGraphic>();
+    fx.m_skeleton = &skeleton;
+    Hero::LoadUiSkeleton(skeleton, kSkeleton);
+    root.SetActive(false);
+    return fx;
+}
+
+void DailyTakeEffect::RunKeyMoment() {
+    auto step = std::move(m_keyMoment);
+    m_keyMoment = nullptr;
+    if (step) step();
+}
+
+void DailyTakeEffect::PlayOn(engine::Transform& target, bool withSound, std::function<void()> atKeyMoment) {
+    RunKeyMoment();
+    m_keyMoment = std::move(atKeyMoment);
+    m_played = true;
+    if (withSound) SfxManager::Play(SfxKind::msg_toast_success);
+    auto* skeleton = m_skeleton.Get();
+    if (!skeleton || !skeleton->IsValid()) {
+        // Nothing to show: the day is still marked.
+        RunKeyMoment();
+        return;
+    }
     transform().SetPosition(target.position());
     gameObject().SetActive(true);
-    m_played = true;
-    SfxManager::Play(SfxKind::msg_toast_success);
-    if (atKeyMoment) atKeyMoment();
+    auto& state = skeleton->AnimationState();
+    state.ClearTracks();
+    auto entry = state.SetAnimation(0, kAnimation, false);
+    engine::Ref<DailyTakeEffect> self(this);
+    entry->Event += [self](engine::TrackEntry&, const engine::SkeletonEvent& e) {
+        if (auto* me = self.Get(); me && e.Name() == kKeyEvent) me->RunKeyMoment();
+    };
+    // An animation without its key event still marks the day before the effect hides.
+    entry->Complete += [self](engine::TrackEntry&) {
+        auto* me = self.Get();
+        if (!me) return;
+        me->RunKeyMoment();
+        me->gameObject().SetActive(false);
+    };
+    skeleton->Update(0);
 }
 
 // ---- Day cells ----
@@ -179,9 +220,7 @@ AttendanceWindow& AttendanceWindow::Build(engine::Scene& scene, engine::GameObje
         w.m_oneArray.emplace_back(&one);
     }
     w.m_btnOk = &MakeButton(scene, "BtnTake", &root, {0, -420, 300, 100});
-    auto& fx = MakeImage(scene, "TakeEffect", &root, {0, 0, 110, 130}).gameObject();
-    w.m_fx = &fx.AddComponent<DailyTakeEffect>();
-    fx.SetActive(false);
+    w.m_fx = &DailyTakeEffect::Build(scene, root);
     engine::Ref<AttendanceWindow> self(&w);
     OnClick(w.m_btnOk.Get(), w, [self] {
         if (auto* me = self.Get()) me->TakeReward();
@@ -223,7 +262,7 @@ void AttendanceWindow::TakeReward() {
         engine::Ref<AttendanceWindow> self(this);
         engine::Ref<AttendanceOne> cell(one);
         if (auto* fx = m_fx.Get())
-            fx->PlayOn(one->transform(), [self, cell] {
+            fx->PlayOn(one->transform(), true, [self, cell] {
                 if (auto* c = cell.Get()) c->SetRewardCheckVisible(true);
                 if (auto* me = self.Get()) me->MarkTaken();
             });
@@ -259,9 +298,7 @@ NewAttendanceWindow& NewAttendanceWindow::Build(engine::Scene& scene, engine::Ga
         auto* cell = w.m_oneArray[static_cast<std::size_t>(i)].Get();
         cell->transform().SetLocalPosition({-270.0f + 180.0f * static_cast<float>(i % 4), 380.0f - 200.0f * static_cast<float>(i / 4), 0});
     }
-    auto& fx = MakeImage(scene, "TakeEffect", &root, {0, 0, 160, 130}).gameObject();
-    w.m_fx = &fx.AddComponent<DailyTakeEffect>();
-    fx.SetActive(false);
+    w.m_fx = &DailyTakeEffect::Build(scene, root);
     root.SetActive(false);
     return w;
 }
@@ -276,7 +313,7 @@ void NewAttendanceWindow::SetSelected(NewAttendanceOne& cell) {
     if (cell.Day() == m_lastAttendance->count_day) {
         engine::Ref<NewAttendanceOne> ref(&cell);
         if (auto* fx = m_fx.Get())
-            fx->PlayOn(cell.transform(), [ref] {
+            fx->PlayOn(cell.transform(), false, [ref] {
                 if (auto* c = ref.Get()) c->SetRewardCheckVisible(true);
             });
     }

@@ -23,7 +23,9 @@ class Button;
 class GameObject;
 class Image;
 class Scene;
+class SkeletonGraphic;
 class Text;
+class Transform;
 }   // namespace engine
 
 namespace Norvik {
@@ -36,13 +38,28 @@ enum class RewardKindOfSubscribeAttendance : int { hero = 0, gremlin = 1, item =
 
 // The take effect: moved onto a day cell and shown; its key moment comes at
 // once, since the sample pack has no animation for it.
+// The take effect of the calendars: its skeleton plays once over the taken day, runs the caller's step at
+// its key event and hides when done. Without its skeleton the step runs at once and nothing shows.
 class DailyTakeEffect : public engine::Behaviour {
 public:
-    void PlayOn(engine::Transform& target, std::function<void()> atKeyMoment);
+    static constexpr const char* kSkeleton = "spine/fx_daily_take";
+    static constexpr const char* kAnimation = "take";
+    static constexpr const char* kKeyEvent = "check";
+    // A hidden effect under `parent`, its skeleton loading.
+    static DailyTakeEffect& Build(engine::Scene& scene, engine::GameObject& parent);
+
+    // A step still waiting for its key moment runs first.
+    void PlayOn(engine::Transform& target, bool withSound, std::function<void()> atKeyMoment);
     bool IsPlayed() const { return m_played; }
+    bool IsPlaying() const { return gameObject().activeSelf(); }
+
+    engine::Ref<engine::SkeletonGraphic> m_skeleton;
 
 private:
+    void RunKeyMoment();
+
     bool m_played = false;
+    std::function<void()> m_keyMoment;
 };
 
 // The widgets of a calendar day cell.
@@ -138,7 +155,8 @@ protected:
 
 class AttendanceWindow : public AttendancePanel<Player::PlayerMonthInfo, Player::PlayerMonthAttendance, Player::PlayerMonthReward, AttendanceOne> {
 public:
-    static constexpr int kDays = 14;
+    // One cell for every day a month can have.
+    static constexpr int kDays = 31;
     static AttendanceWindow& Build(engine::Scene& scene, engine::GameObject* parent);
 
     void Init(std::function<void()> completed);

@@ -9,6 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
@@ -48,17 +50,7 @@ SubscribeWindow& SubscribeWindow::Build(engine::Scene& scene, engine::GameObject
     auto& w = root.AddComponent<SubscribeWindow>();
     auto& contents = MakeRect(scene, "Contents", &root, {0, 0, 740, 1100});
     w.m_contensRoot = &contents;
-    for (int i = 0; i < kDays; ++i) {
-        const float x = -300.0f + 100.0f * static_cast<float>(i % 7);
-        const float y = 380.0f - 130.0f * static_cast<float>(i / 7);
-        auto& go = MakeRect(scene, ("Day" + std::to_string(i + 1)).c_str(), &contents, {x, y, 96, 124});
-        auto& one = go.AddComponent<SubscribeOne>();
-        AttendanceOneView::Build(scene, go, one.m_view);
-        auto& missed = MakeImage(scene, "Unreceived", &go, {0, 0, 90, 110}).gameObject();
-        missed.SetActive(false);
-        one.m_unreceivedRoot = &missed;
-        w.m_oneArray.emplace_back(&one);
-    }
+    for (int i = 0; i < kDays; ++i) w.AddDay(scene);
     auto& advertise = MakeImage(scene, "Advertise", &root, {0, 0, 700, 900}).gameObject();
     MakeLabel(scene, "Label", &advertise, {0, 0, 600, 80}).SetText(Term("button_market_contract"));
     advertise.SetActive(false);
@@ -66,15 +58,28 @@ SubscribeWindow& SubscribeWindow::Build(engine::Scene& scene, engine::GameObject
     auto& buttons = MakeRect(scene, "Buttons", &root, {0, -420, 740, 120});
     w.m_btnRoot = &buttons;
     w.m_btnOk = &MakeButton(scene, "BtnTake", &buttons, {0, 0, 300, 100});
-    auto& fx = MakeImage(scene, "TakeEffect", &root, {0, 0, 110, 130}).gameObject();
-    w.m_fx = &fx.AddComponent<DailyTakeEffect>();
-    fx.SetActive(false);
+    w.m_fx = &DailyTakeEffect::Build(scene, root);
     engine::Ref<SubscribeWindow> self(&w);
     OnClick(w.m_btnOk.Get(), w, [self] {
         if (auto* me = self.Get()) me->OnClick_Take();
     });
     root.SetActive(false);
     return w;
+}
+
+void SubscribeWindow::AddDay(engine::Scene& scene) {
+    auto* contents = m_contensRoot.Get();
+    if (!contents) return;
+    const int i = static_cast<int>(m_oneArray.size());
+    const float x = -300.0f + 100.0f * static_cast<float>(i % 7);
+    const float y = 380.0f - 130.0f * static_cast<float>(i / 7);
+    auto& go = MakeRect(scene, ("Day" + std::to_string(i + 1)).c_str(), contents, {x, y, 96, 124});
+    auto& one = go.AddComponent<SubscribeOne>();
+    AttendanceOneView::Build(scene, go, one.m_view);
+    auto& missed = MakeImage(scene, "Unreceived", &go, {0, 0, 90, 110}).gameObject();
+    missed.SetActive(false);
+    one.m_unreceivedRoot = &missed;
+    m_oneArray.emplace_back(&one);
 }
 
 void SubscribeWindow::Init(std::function<void()> completed) {
@@ -107,9 +112,15 @@ void SubscribeWindow::UpdateInfo() {
     Activate(m_contensRoot, has);
     Activate(m_advertise, !has);
     if (!has) return;
+    // A contract longer than the layout's month gets a cell for each of its days.
+    const std::size_t days = std::max<std::size_t>(m_monthInfos->size(), m_subscription && m_subscription->count > 0 ? m_subscription->count : 0);
+    while (m_oneArray.size() < days && gameObject().scene()) AddDay(*gameObject().scene());
     const std::size_t n = std::min(m_monthInfos->size(), m_oneArray.size());
     for (std::size_t k = 0; k < n; ++k)
         if (auto* one = m_oneArray[k].Get()) one->SetInfo((*m_monthInfos)[k], m_subscription);
+    // A contract shorter than the layout's month leaves the cells past its days hidden.
+    for (std::size_t k = 0; k < m_oneArray.size(); ++k)
+        if (auto* one = m_oneArray[k].Get()) one->gameObject().SetActive(k < days);
     RefreshButton();
 }
 
@@ -139,7 +150,7 @@ void SubscribeWindow::OnClick_Take() {
         engine::Ref<SubscribeWindow> self(this);
         engine::Ref<SubscribeOne> cell(one);
         if (auto* fx = m_fx.Get())
-            fx->PlayOn(one->transform(), [self, cell] {
+            fx->PlayOn(one->transform(), false, [self, cell] {
                 if (auto* c = cell.Get()) c->SetRewardCheckVisible(true);
                 if (auto* me = self.Get()) me->RefreshButton();
             });

@@ -35,7 +35,8 @@ private:
 
 class SubscribeWindow : public engine::Behaviour {
 public:
-    static constexpr int kDays = 14;
+    // The layout's cells: a month's days; a longer contract adds more.
+    static constexpr int kDays = 31;
     static SubscribeWindow& Build(engine::Scene& scene, engine::GameObject* parent, const char* name);
 
     using MonthList = std::vector<std::shared_ptr<Player::PlayerSubscribeMonthInfo>>;
@@ -60,6 +61,8 @@ public:
     engine::Ref<DailyTakeEffect> m_fx;
 
 private:
+    void AddDay(engine::Scene& scene);
+
     MonthList* m_monthInfos = nullptr;
     Player::PlayerSubscribeSubscription* m_subscription = nullptr;
     Player::PlayerSubscribeMonthlyReward* m_todayReward = nullptr;

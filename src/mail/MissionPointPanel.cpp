@@ -8,6 +8,9 @@
 #include "lobby/LobbyWidgets.h"
 #include "ui/UIButtonOne.h"
 
+#include "hero/HeroDetailInfoWindow.h"
+
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -37,28 +40,56 @@ void MissionPointRewardOne::UpdateInfo(const InfoPtr& infoOrNull) {
         ApplyRewarded();
 }
 
-void MissionPointRewardOne::PlayAnimation(const char* name, bool loop) {
-    m_animation = name;
-    m_loop = loop;
+const engine::TrackEntry* MissionPointRewardOne::ShownEntry() const {
+    auto* skeleton = m_skeletonAnimation.Get();
+    if (!skeleton || !skeleton->IsValid()) return nullptr;
+    const auto* entry = skeleton->AnimationState().GetCurrent(0);
+    if (entry && entry->IsEmptyAnimation() && entry->Next()) entry = entry->Next();
+    return entry && !entry->IsEmptyAnimation() ? entry : nullptr;
+}
+
+std::string MissionPointRewardOne::Animation() const {
+    const auto* entry = ShownEntry();
+    return entry ? entry->Animation().Name : std::string();
+}
+
+bool MissionPointRewardOne::IsAnimationLooping() const {
+    const auto* entry = ShownEntry();
+    return entry && entry->Loop;
 }
 
 void MissionPointRewardOne::ApplyNone() {
-    PlayAnimation(kAniOn, false);
+    if (auto* skeleton = m_skeletonAnimation.Get(); skeleton && skeleton->IsValid()) {
+        skeleton->AnimationState().ClearTracks();
+        skeleton->AnimationState().SetAnimation(0, m_aniOn, false);
+    }
     SetGrey(m_background.Get(), false);
     SetGrey(m_pointText.Get(), false);
     if (auto* b = m_button.Get()) b->SetInteractableButton(true);
 }
 
 void MissionPointRewardOne::ApplyCompleted() {
-    m_aniInit = true;
-    PlayAnimation(kAniReady, true);
+    if (auto* skeleton = m_skeletonAnimation.Get(); skeleton && skeleton->SkeletonDataAsset()) {
+        if (!m_aniInit) {
+            skeleton->Initialize(true);
+            m_aniInit = true;
+        }
+        // From the set-up pose into the waiting loop.
+        auto& state = skeleton->AnimationState();
+        state.ClearTracks();
+        state.SetEmptyAnimation(0, 0);
+        state.AddAnimation(0, m_aniReady, true, 0);
+    }
     SetGrey(m_background.Get(), false);
     SetGrey(m_pointText.Get(), false);
     if (auto* b = m_button.Get()) b->SetInteractableButton(true);
 }
 
 void MissionPointRewardOne::ApplyRewarded() {
-    PlayAnimation(kAniOff, false);
+    if (auto* skeleton = m_skeletonAnimation.Get(); skeleton && skeleton->IsValid()) {
+        skeleton->AnimationState().ClearTracks();
+        skeleton->AnimationState().SetAnimation(0, m_aniOff, false);
+    }
     SetGrey(m_background.Get(), true);
     SetGrey(m_pointText.Get(), true);
     if (auto* b = m_button.Get()) b->SetInteractableButton(false);
@@ -133,9 +164,15 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
         box.m_button = &MakeButton(scene, "Button", &boxGo, {0, 10, 110, 90});
         box.m_pointText = &MakeLabel(scene, "Point", &boxGo, {0, -45, 110, 34});
         box.m_panel = &panel;
+        auto& skeleton = MakeRect(scene, "Skeleton", &boxGo, {0, 10, 110, 90}).AddComponent<engine::SkeletonGraphic>();
+        box.m_skeletonAnimation = &skeleton;
         panel.m_boxes[static_cast<std::size_t>(i)] = &box;
         boxGo.SetActive(false);   // shown once a point mission is given to it
         engine::Ref<MissionPointRewardOne> ref(&box);
+        // A box drawn before its skeleton arrived is drawn again with it.
+        Hero::LoadUiSkeleton(skeleton, MissionPointRewardOne::kSkeleton, [ref](bool) {
+            if (auto* b = ref.Get()) b->RefreshView();
+        });
         OnClick(box.m_button.Get(), box, [ref] {
             if (auto* b = ref.Get()) b->OnClicked_Slected();
         });

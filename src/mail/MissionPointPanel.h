@@ -20,7 +20,9 @@ namespace engine {
 class GameObject;
 class Image;
 class Scene;
+class SkeletonGraphic;
 class Slider;
+class TrackEntry;
 class Text;
 }   // namespace engine
 
@@ -44,21 +46,24 @@ public:
     void ApplyCompleted();
     void ApplyRewarded();
     void OnClicked_Slected();
-    // The box animation playing on track 0 and whether it loops (the box picture
-    // stands in for it).
-    const std::string& Animation() const { return m_animation; }
-    bool IsAnimationLooping() const { return m_loop; }
+    // The box animation on track 0, or the one queued behind an empty one, and
+    // whether it loops; "" before the skeleton has loaded.
+    std::string Animation() const;
+    bool IsAnimationLooping() const;
 
+    engine::Ref<engine::SkeletonGraphic> m_skeletonAnimation;
+    std::string m_aniOn = kAniOn, m_aniReady = kAniReady, m_aniOff = kAniOff;
     engine::Ref<UIButtonOne> m_button;
     engine::Ref<engine::Text> m_pointText;
     engine::Ref<engine::Image> m_background;
     engine::Ref<MissionPointPanel> m_panel;
 
-private:
-    void PlayAnimation(const char* name, bool loop);
+    static constexpr const char* kSkeleton = "spine/fx_mission_point_box";
 
-    std::string m_animation;
-    bool m_loop = false;
+private:
+    // The entry that shows: the current one, or the one queued behind an empty one.
+    const engine::TrackEntry* ShownEntry() const;
+
     bool m_aniInit = false;
 };
 

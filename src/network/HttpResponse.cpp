@@ -1,4 +1,5 @@
 #include "network/HttpResponse.h"
+#include "network/ReplyLimits.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -139,6 +140,11 @@ HttpResponse HttpDownload::Fail(std::string_view what) const {
 }
 
 std::shared_ptr<const Value> HttpDownload::ParseBody() const {
+    const std::size_t limit = HttpRequestKindUtil::VerifyLogin(Kind) ? ReplyLimits::LoginReplyValues : ReplyLimits::GameReplyValues;
+    if (engine::json::HasMoreValuesThan(Txt, limit)) {
+        engine::Log("network").Warn("{} reply refused: more than {} values", HttpRequestKindUtil::ToString(Kind), limit);
+        return nullptr;
+    }
     // One arena for the whole tree: a reply is read once and dropped whole. The tree is made in place,
     // since moving it into a value of another arena would copy it.
     try {

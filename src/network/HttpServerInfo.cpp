@@ -1,6 +1,8 @@
 #include "network/HttpServerInfo.h"
 
+#include "core/LanguageUtil.h"
 #include "network/HttpResponse.h"
+#include "player/PlayerSetting.h"
 #include "network/ReplyLimits.h"
 #include "start/FileDownManager.h"
 #include "start/HelperNetwork.h"
@@ -63,6 +65,10 @@ const std::string& HttpUrlInfo::Host() { return Endpoint().host; }
 // ---- HttpServerInfo ----
 
 std::optional<ResponseRegionsInfo> HttpServerInfo::ResponseInfoFromServer(std::string_view text) {
+    if (engine::json::HasMoreValuesThan(text, ReplyLimits::ServerInfoValues)) {
+        Log().Warn("server information refused: more than {} values", ReplyLimits::ServerInfoValues);
+        return std::nullopt;
+    }
     auto parsed = engine::json::Parse(text);
     if (!parsed || !parsed->is_object()) {
         Log().Warn("server information is not a JSON object");
@@ -79,6 +85,30 @@ void HttpServerInfo::ApplyTo(ResponseRegionsInfo info) {
     m_rspRegionsInfo = std::move(info);
     std::stable_sort(m_rspRegionsInfo.terms.begin(), m_rspRegionsInfo.terms.end(),
                      [](const TermInfo& a, const TermInfo& b) { return a.no < b.no; });
+}
+
+std::vector<TermInfo> HttpServerInfo::GetTerms() const {
+    const auto lang = static_cast<engine::SystemLanguage>(Player::PlayerSetting::Lang());
+    return TermsForLanguage(m_rspRegionsInfo.terms, LanguageUtil::ToLocalized(lang));
+}
+
+std::vector<TermInfo> HttpServerInfo::TermsForLanguage(const std::vector<TermInfo>& terms, std::string_view lang) {
+    std::vector<TermInfo> out;
+    for (const auto& term : terms) {
+        if (IsBlankText(term.lang) || IsBlankText(term.code)) {
+            out.push_back(term);
+            continue;
+        }
+        const auto sameDocument = [&](const TermInfo& other) { return other.code == term.code && !IsBlankText(other.lang); };
+        const auto first = std::find_if(terms.begin(), terms.end(), sameDocument);
+        const auto own = std::find_if(terms.begin(), terms.end(), [&](const TermInfo& other) { return sameDocument(other) && other.lang == lang; });
+        const TermInfo& chosen = own != terms.end() ? *own : *first;
+        if (&chosen != &term) continue;
+        if (own == terms.end())
+            Log().Info("terms document '{}' has no copy in '{}'; the '{}' copy is shown", term.code, lang, term.lang);
+        out.push_back(term);
+    }
+    return out;
 }
 
 std::pair<int32_t, std::string> HttpServerInfo::GetRegionsStatus() const {

@@ -127,7 +127,12 @@ public:
     const ResponseRegionsInfo& GetRegionsInfo() const { return m_rspRegionsInfo; }
     // (status, message) of the kept reply; a reply without regions reads as closed (status 0).
     std::pair<int32_t, std::string> GetRegionsStatus() const;
-    std::vector<TermInfo> GetTerms() const { return m_rspRegionsInfo.terms; }
+    // The terms for the player's language (see `TermsForLanguage`).
+    std::vector<TermInfo> GetTerms() const;
+    // The terms a reader of `lang` ("en", "ko") is shown, in list order: a document (`code`) listed in
+    // several languages counts once, in the reader's language, or else in the first language listed
+    // (logged); entries without a language or a code always count.
+    static std::vector<TermInfo> TermsForLanguage(const std::vector<TermInfo>& terms, std::string_view lang);
     std::vector<ChannelInfo> GetChannelInfos() const;
     // The server of the channel's region, the first region's when none matches; null without regions.
     const RegionServerInfo* GetRegionServerInfo(const ChannelInfo& channel) const;

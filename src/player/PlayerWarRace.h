@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,7 +173,8 @@ public:
     std::vector<BattleRecord>& DefenseList() { return m_defenseList; }
     std::vector<BattleRecord>& AttackList() { return m_attackList; }
     std::vector<BattleRecord>& OfflineReportList() { return m_offlineReportList; }
-    Rank& MyRank() { return m_myrank; }
+    // None until a ranking reply has carried the empire's own line.
+    const Rank* MyRank() const { return m_myrank ? &*m_myrank : nullptr; }
     void SetMyRank(Rank rank) { m_myrank = std::move(rank); }
 
     bool Join = false;
@@ -198,7 +200,7 @@ private:
     std::vector<BattleRecord> m_defenseList;
     std::vector<BattleRecord> m_attackList;
     std::vector<BattleRecord> m_offlineReportList;
-    Rank m_myrank;
+    std::optional<Rank> m_myrank;
 };
 
 struct PlayerWarRaceResultReward {

@@ -85,6 +85,7 @@ engine::Routine FileDownManager::DoDownloadFromRemote(std::string remoteUrl, std
     m_inFlight.insert(target);
     auto request = engine::net::HttpRequest::Download(remoteUrl, *tmpPath);
     request.timeout = std::chrono::seconds(kDownloadTimeoutSeconds);
+    request.minimumRate = {kMinimumBytesPerSecond, std::chrono::seconds(kMinimumRateSeconds)};
     request.maxBodyBytes = Network::ReplyLimits::TermsFileBytes;
     auto handle = engine::net::Http().Send(std::move(request));
     m_transfers.push_back(handle);
@@ -104,7 +105,11 @@ engine::Routine FileDownManager::DoDownloadFromRemote(std::string remoteUrl, std
             engine::fs::Remove(*tmpPath);
         }
     } else {
-        s_log.Warn("download of {} failed: {}", engine::net::UrlForLog(remoteUrl), engine::net::DescribeFailure(response));
+        if (response.error == engine::net::HttpErrorKind::Timeout)
+            s_log.Warn("download of {} stalled (under {} bytes/s for {} s, or over {} s in all); going on without it",
+                       engine::net::UrlForLog(remoteUrl), kMinimumBytesPerSecond, kMinimumRateSeconds, kDownloadTimeoutSeconds);
+        else
+            s_log.Warn("download of {} failed: {}", engine::net::UrlForLog(remoteUrl), engine::net::DescribeFailure(response));
         engine::fs::Remove(*tmpPath);
     }
     m_inFlight.erase(target);

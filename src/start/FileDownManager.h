@@ -28,6 +28,10 @@ using Network::DownloadInfo;
 class FileDownManager : public MonoSingleton<FileDownManager>, public FileManager, public IFileDownManager {
 public:
     static constexpr int kDownloadTimeoutSeconds = 60;
+    // A file that comes slower than this for this long is given up, so one slow server costs the boot
+    // seconds, not the whole time-out.
+    static constexpr long kMinimumBytesPerSecond = 1024;
+    static constexpr int kMinimumRateSeconds = 10;
 
     struct FileDownloadAction {
         engine::Ref<engine::Behaviour> reciever;   // the object that asked; may be absent

@@ -136,24 +136,24 @@ void ServerOwnPanel::Close() {
 
 void ServerOwnPanel::SetupOnes() {
     const auto channels = Player::PlayerServer::Instance().GetInfos();
-    auto rows = GetOneArray();
-    if (channels.empty()) {
-        for (auto* row : rows) row->Close();
-        return;
-    }
+    // Rows hidden by a shorter list earlier are used again before new ones are made.
+    auto rows = GetOneArray(true);
     for (size_t i = 0; i < channels.size(); ++i) {
         ServerOwnOne* row = i < rows.size() ? rows[i] : &CreateOne();
         row->SetInfo(channels[i]);
         row->SetSelected(false);
         row->UpdateInfoView();
+        row->Show();
     }
+    // A list shorter than the last one leaves no rows of channels that are gone.
+    for (size_t i = channels.size(); i < rows.size(); ++i) rows[i]->Close();
 }
 
-std::vector<ServerOwnOne*> ServerOwnPanel::GetOneArray() const {
+std::vector<ServerOwnOne*> ServerOwnPanel::GetOneArray(bool includeInactive) const {
     std::vector<ServerOwnOne*> out;
     auto* content = m_content.Get();
     if (!content) return out;
-    for (auto* one : content->GetComponentsInChildren<ServerOwnOne>(false))
+    for (auto* one : content->GetComponentsInChildren<ServerOwnOne>(includeInactive))
         if (one->gameObject().parent() == content) out.push_back(one);
     return out;
 }

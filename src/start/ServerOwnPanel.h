@@ -64,7 +64,8 @@ public:
     void Show();
     void Close();
     void SetupOnes();
-    std::vector<ServerOwnOne*> GetOneArray() const;
+    // The rows under the list content: the shown ones, or all with `includeInactive`.
+    std::vector<ServerOwnOne*> GetOneArray(bool includeInactive = false) const;
     ServerOwnOne& CreateOne();
     void SetSelect(ServerOwnOne& one);
     ServerOwnOne* Selected() const { return m_selected.Get(); }

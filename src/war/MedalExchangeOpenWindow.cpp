@@ -148,6 +148,31 @@ void MedalExchangeOpenWindow::Init(Action completed) {
     if (completed) completed();
 }
 
+void MedalExchangeOpenWindow::Init(const DialogConfirmItemList& rewardList, Action completed) {
+    Init();
+    m_rewardList = rewardList;
+    if (completed) completed();
+}
+
+Player::PlayerHero::InfoPtr MedalExchangeOpenWindow::HeroRecordOf(const DialogConfirmItemPtr& tile) {
+    const auto* heroTile = dynamic_cast<const DialogConfirmItemRewardHero*>(tile.get());
+    if (!heroTile) return nullptr;
+    auto record = Player::PlayerHero::Instance().GetInfoOrNullById(heroTile->info.uid);
+    if (!record) record = std::make_shared<Player::PlayerHero::Info>(heroTile->info);
+    return record->img_idx > 0 ? record : nullptr;
+}
+
+void MedalExchangeOpenWindow::UpdateReward() {
+    // Gremlins are not revealed here, as in the exchange.
+    const auto [heroes, gremlins, others] = DialogConfirmItem::GetHeroAndGremlinAndOthers(m_rewardList);
+    for (const auto& tile : heroes)
+        if (auto record = HeroRecordOf(tile)) {
+            SetDetailByHero(record);
+            return;
+        }
+    if (!others.empty()) SetDetailByItem(others.front());
+}
+
 void MedalExchangeOpenWindow::SetDetailByHero(const Player::PlayerHero::InfoPtr& info) {
     if (!info) return;
     m_isHero = true;

@@ -76,6 +76,15 @@ public:
 
     // Hides the box, its button, Confirm, the name effect and the item block; forgets the hero.
     void Init(Action completed = {}) override;
+    // The same, keeping `rewardList` for `UpdateReward`; the exchange itself
+    // hands one reward at a time.
+    void Init(const DialogConfirmItemList& rewardList, Action completed = {});
+    // Shows the kept list's reward: its first hero when it holds one, else its
+    // first other tile.
+    void UpdateReward();
+    // The hero a reward tile brings: the store's record, else the tile's own;
+    // none for other tiles and for heroes without a picture.
+    static Player::PlayerHero::InfoPtr HeroRecordOf(const DialogConfirmItemPtr& tile);
     void SetDetailByHero(const Player::PlayerHero::InfoPtr& info);
     void SetDetailByItem(const DialogConfirmItemPtr& tile);
     // Activates the window and runs the reveal; `completed` once the reward is on screen and Confirm shows.

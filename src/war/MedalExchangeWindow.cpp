@@ -235,11 +235,8 @@ engine::Routine MedalExchangeWindow::DoCheckReward(DialogConfirmItemList list) {
 
 engine::Routine MedalExchangeWindow::DoCheckHeros(DialogConfirmItemList list) {
     for (const auto& tile : list) {
-        const auto* heroTile = dynamic_cast<const DialogConfirmItemRewardHero*>(tile.get());
-        if (!heroTile) continue;
-        auto record = Player::PlayerHero::Instance().GetInfoOrNullById(heroTile->info.uid);
-        if (!record) record = std::make_shared<Player::PlayerHero::Info>(heroTile->info);
-        if (record->img_idx <= 0) continue;
+        auto record = MedalExchangeOpenWindow::HeroRecordOf(tile);
+        if (!record) continue;
         co_await DoGetHeros(record);
     }
 }

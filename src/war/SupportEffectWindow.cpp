@@ -6,16 +6,18 @@
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "data/ItemTables.h"
+#include "hero/HeroSceneWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionEmpire.h"
 #include "network/actions/HttpActionInventory.h"
-#include "player/PlayerInventory.h"
-#include "ui/ToastMessageBox.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireBuff.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerWarSituation.h"
+#include "ui/ToastMessageBox.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
@@ -51,7 +53,7 @@ void Wire(T* owner, const engine::Ref<engine::Button>& button, F handler) {
 
 } // namespace
 
-void SupportEffectOne::SetUp() {
+std::pair<int, int> SupportEffectOne::SetUp() {
     if (const char* key = TitleOf(m_boosterKind)) SetText(m_title, Term(key));
     const int fight = Player::PlayerWarSituation::Instance().GetBuffRatioByBoosterKind(m_boosterKind);
     int booster = 0;
@@ -59,8 +61,17 @@ void SupportEffectOne::SetUp() {
         booster = Player::PlayerEmpireBuff(empire).GetBoosterRatio(static_cast<Player::BoosterKind>(m_boosterKind));
     const int total = fight + booster;
     SetText(m_boostCur, total <= 0 ? std::string("+0%") : engine::text::Format("+{0}%", total));
-    SetText(m_fight, engine::text::Format("+{0}%", fight));
-    SetText(m_booster, engine::text::Format("+{0}%", booster));
+    return {fight, booster};
+}
+
+void SupportEffectStatusOne::SetInfo(int value, bool isBooster) {
+    static const engine::Color kBoosterBack = HelperColor::Make("#ea78a1", 1.0f), kBoosterText = HelperColor::Make("#5a0606", 1.0f);
+    static const engine::Color kFightBack = HelperColor::Make("#76d77e", 1.0f), kFightText = HelperColor::Make("#03492c", 1.0f);
+    if (auto* back = m_BackGround.Get()) back->SetColor(isBooster ? kBoosterBack : kFightBack);
+    if (auto* text = m_Effect.Get()) {
+        text->SetText(engine::text::Format("+{0}%", value));
+        text->SetColor(isBooster ? kBoosterText : kFightText);
+    }
 }
 
 void SupportEffectWindow::Awake() {
@@ -84,8 +95,16 @@ void SupportEffectWindow::Show(Action completed, bool ani) {
 }
 
 void SupportEffectWindow::SetupOnes() {
-    for (auto& one : m_oneArray)
-        if (one) one->SetUp();
+    auto line = [](const std::vector<engine::Ref<SupportEffectStatusOne>>& lines, std::size_t i) {
+        return i < lines.size() ? lines[i].Get() : nullptr;
+    };
+    for (std::size_t i = 0; i < m_oneArray.size(); ++i) {
+        auto* one = m_oneArray[i].Get();
+        if (!one) continue;
+        const auto [fight, booster] = one->SetUp();
+        if (auto* status = line(m_oneBaseArray, i)) status->SetInfo(fight, false);
+        if (auto* status = line(m_oneBoosterArray, i)) status->SetInfo(booster, true);
+    }
 }
 
 void SupportEffectWindow::OnClick_Booster() {
@@ -130,7 +149,36 @@ int BoosterEffectOne::AttributeOf(int boosterKind) {
     }
 }
 
-void BoosterEffectOne::Start() { Wire(this, m_oneButton, &BoosterEffectOne::OnClick_EffectOne); }
+std::optional<engine::Sprite> BoosterEffectOne::IconOf(int attribute) {
+    auto* atlas = ResourceAtlas::Instance();
+    if (!atlas || attribute < 3 || attribute > 6) return std::nullopt;
+    return atlas->GetItem(600 + attribute);
+}
+
+std::string BoosterEffectOne::TimeGradeOf(int boosterKind) {
+    switch (boosterKind) {
+    case 101:
+    case 102: return "grade_04_01";
+    case 105:
+    case 114: return "grade_04_00";
+    default: return {};
+    }
+}
+
+void BoosterEffectOne::SetGrey(bool grey) {
+    m_grey = grey;
+    for (auto* image : {m_timeGrade.Get(), m_background.Get(), m_icon.Get(), m_effectFrame.Get()})
+        if (image) image->SetMaterial(grey ? m_grayScale : nullptr);
+    for (auto* text : {m_itemCount.Get(), m_boosterName.Get(), m_time.Get()})
+        if (text) text->SetColor(grey ? kGrey : kWhiteText);
+}
+
+void BoosterEffectOne::Start() {
+    Wire(this, m_oneButton, &BoosterEffectOne::OnClick_EffectOne);
+    const auto grade = TimeGradeOf(m_boosterKind);
+    auto* atlas = ResourceAtlas::Instance();
+    Hero::widgets::SetSprite(m_timeGrade.Get(), atlas && !grade.empty() ? atlas->GetCommon(grade) : std::nullopt);
+}
 
 void BoosterEffectOne::OnEnable() {
     engine::Ref<BoosterEffectOne> self(this);
@@ -167,24 +215,27 @@ void BoosterEffectOne::SetOne() {
             m_count = static_cast<int>(i);
             SetText(m_boosterName, item.buff_name);
             SetText(m_itemCount, HelperNumber::ToCurreny(held, false));
+            Hero::widgets::SetSprite(m_icon.Get(), IconOf(item.attribute));
             if (auto* button = m_oneButton.Get()) button->SetInteractable(true);
-            m_grey = false;
-            for (auto* text : {m_itemCount.Get(), m_boosterName.Get(), m_time.Get()})
-                if (text) text->SetColor(kWhiteText);
+            SetGrey(false);
             return;
         }
         // Nothing held yet: the first item, greyed, until a later one is found.
         SetText(m_boosterName, m_itemList.front().buff_name);
         SetText(m_itemCount, "0");
+        Hero::widgets::SetSprite(m_icon.Get(), IconOf(m_itemList.front().attribute));
         if (auto* button = m_oneButton.Get()) button->SetInteractable(false);
-        m_grey = true;
-        for (auto* text : {m_itemCount.Get(), m_boosterName.Get(), m_time.Get()})
-            if (text) text->SetColor(kGrey);
+        SetGrey(true);
     }
 }
 
 void BoosterEffectOne::OnClick_EffectOne() {
     SfxManager::Play(SfxKind::ui_card);
+    OnClick_Apply(m_boosterKind);
+}
+
+void BoosterEffectOne::OnClick_Apply(int boosterKind) {
+    (void)boosterKind;   // the row's own kind: the confirm uses the row's chosen item
     if (m_using || m_count < 0 || m_count >= static_cast<int>(m_itemList.size())) return;
     auto* dialog = ConfirmDialog();
     if (!dialog) return;
@@ -225,6 +276,36 @@ void BoosterEffectOne::Request_Inven_UseItem(const BoosterEffectItem& item) {
                 if (auto* me = self.Get()) me->m_using = false;
             })
         ->RequestAsync();
+}
+
+void BoosterEffectOne::Request_Empire_AddBuff(int buffType, int ratio, std::int64_t addTime) {
+    engine::Ref<BoosterEffectOne> self(this);
+    std::make_shared<Network::HttpAction_Empire_AddBuff>(self, buffType, ratio, addTime)
+        ->OnCompleted(
+            [](const Network::HttpResponse&) {
+                auto* empire = Player::PlayerEmpire::Instance();
+                if (const auto& info = empire->GetInfo()) empire->RxInfo().SetValueAndForceNotify(info);
+            },
+            [](Network::HttpStatusCode status) { ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status)); })
+        ->RequestAsync();
+}
+
+std::string BoosterEffectOne::TimeGradeSprite(int hours) {
+    switch (hours) {
+    case 2: return "grade_04_00";
+    case 12: return "grade_04_01";
+    case 168: return "grade_04_02";
+    default: return {};
+    }
+}
+
+void BoosterEffectOne::TimeGrade(int hours) {
+    auto* image = m_timeGrade.Get();
+    if (!image) return;
+    auto* atlas = ResourceAtlas::Instance();
+    const auto name = TimeGradeSprite(hours);
+    const auto sprite = atlas && !name.empty() ? atlas->GetCommon(name) : std::nullopt;
+    image->SetSprite(sprite ? &*sprite : nullptr);
 }
 
 void BoosterEffectWindow::Awake() {

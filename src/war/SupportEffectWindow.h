@@ -4,11 +4,17 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
+struct Material;
 class Button;
 class GameObject;
 class Image;
@@ -24,14 +30,26 @@ class BoosterEffectWindow;
 class SupportEffectOne : public engine::Behaviour {
 public:
     int m_boosterKind = 0;
-    engine::Ref<engine::Text> m_title, m_boostCur, m_fight, m_booster;
+    engine::Ref<engine::Text> m_title, m_boostCur;
 
-    void SetUp();
+    // Writes the title and the total; returns (fight part, booster part).
+    std::pair<int, int> SetUp();
+};
+
+// One part of a row's bonus, coloured by where it comes from.
+class SupportEffectStatusOne : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> m_BackGround;
+    engine::Ref<engine::Text> m_Effect;
+
+    void SetInfo(int value, bool isBooster);
 };
 
 class SupportEffectWindow : public BaseWindow {
 public:
     std::vector<engine::Ref<SupportEffectOne>> m_oneArray;
+    // Per row, its fight and its booster line; a row may have neither.
+    std::vector<engine::Ref<SupportEffectStatusOne>> m_oneBaseArray, m_oneBoosterArray;
     engine::Ref<engine::Text> m_title, m_desc;
     engine::Ref<engine::Button> m_boosterButton, m_revengeButton, m_closeButton;
     engine::Ref<RevengeEffectWindow> m_revengeWindow;
@@ -61,16 +79,31 @@ public:
     int m_boosterKind = 0;
     engine::Ref<engine::Button> m_oneButton;
     engine::Ref<engine::Text> m_itemCount, m_boosterName, m_time;
-    engine::Ref<engine::Image> m_icon;
+    engine::Ref<engine::Image> m_icon, m_timeGrade, m_background, m_effectFrame;
+    // The unavailable look's material; the images take it while the row is grey.
+    std::shared_ptr<const engine::Material> m_grayScale;
     std::vector<BoosterEffectItem> m_itemList;
     int m_count = 0;
 
     // The item attribute of the kind, 0 for kinds without booster items.
     static int AttributeOf(int boosterKind);
+    // The inventory icon of a booster attribute (3 to 6 show items 603 to 606); none for others.
+    static std::optional<engine::Sprite> IconOf(int attribute);
+    // The common-atlas time-grade badge of the kind's booster items; empty for other kinds.
+    static std::string TimeGradeOf(int boosterKind);
     void SetItem(int attribute);
     void CheckTime();
     void SetOne();
     void OnClick_EffectOne();
+    // The row's confirm without its tap sound; nothing in the ready room calls
+    // it.
+    void OnClick_Apply(int boosterKind);
+    // Grants a booster directly; nothing in the ready room calls it.
+    void Request_Empire_AddBuff(int buffType, int ratio, std::int64_t addTime);
+    // The time-grade picture of a booster's length in hours (2, 12, 168); empty
+    // for other lengths.
+    static std::string TimeGradeSprite(int hours);
+    void TimeGrade(int hours);
     bool IsUsing() const { return m_using; }
     bool IsGrey() const { return m_grey; }
 
@@ -81,6 +114,7 @@ protected:
 
 private:
     void Request_Inven_UseItem(const BoosterEffectItem& item);
+    void SetGrey(bool grey);
     bool m_using = false;
     bool m_grey = false;
 };

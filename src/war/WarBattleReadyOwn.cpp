@@ -3,8 +3,10 @@
 #include "war/WarSituationRoomScene.h"
 #include "war/WarWidgets.h"
 
+#include "core/GameKindUtil.h"
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
+#include "hero/HeroSceneWidgets.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerSelect.h"
@@ -32,6 +34,24 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
 }
 
 Player::PlayerEmpire::InfoPtr Empire() { return Player::PlayerEmpire::Instance()->GetInfo(); }
+
+using Hero::widgets::SetSprite;
+
+// The common-atlas stat icon of the fleet's weapon kind.
+std::optional<engine::Sprite> WeaponIconOf(long long weaponId) {
+    const auto name = FleetWeaponFlagUtil::ResIdCommon(FleetWeaponFlagUtil::ToEnumById(weaponId));
+    return name.empty() ? std::nullopt : Hero::widgets::Common(name);
+}
+
+// The icon of the last hero or apostle skill of the list; none when it holds neither.
+std::optional<engine::Sprite> HeroSkillIconOf(const std::vector<int>& skillIds) {
+    std::optional<engine::Sprite> icon;
+    for (const int id : skillIds) {
+        const auto category = PlayerSkillUtil::GetCategory(id);
+        if (category == PlayerSkillCategory::Hero || category == PlayerSkillCategory::Apostle) icon = SkillIconOf(id);
+    }
+    return icon;
+}
 
 } // namespace
 
@@ -61,8 +81,7 @@ void WarBattleReadyOwnOne::UpdateView(const Player::PlayerWarSituationData::Flee
     if (imageId <= kCommanderImageLimit) imageId = m_enemyCommanderImageId;
     m_shownImageId = imageId;
     SetActive(view->m_heroRoot, imageId > 0);
-    // Placeholder portrait: the image id the figure stands for.
-    SetText(view->m_hero, imageId > 0 ? "#" + std::to_string(imageId) : std::string());
+    SetSprite(view->m_hero.Get(), imageId > 0 ? Player::PlayerHeroImageUtil::GetSprite(imageId) : std::nullopt, true);
     if (auto* grade = view->m_grade.Get()) {
         const auto sprite = fleet->heroImageId > kCommanderImageLimit ? Player::PlayerHeroImageUtil::GetGradeSprite(imageId % 10) : std::nullopt;
         grade->SetSprite(sprite ? &*sprite : nullptr);
@@ -75,7 +94,9 @@ void WarBattleReadyOwnOne::UpdateView(const Player::PlayerWarSituationData::Flee
         if (auto* slider = view->m_rangeSlider.Get()) slider->SetValueWithoutNotify(fleet->shipRange / kRangeMax);
     }
     SetActive(view->m_weaponRoot, true);
+    SetSprite(view->m_weapon.Get(), WeaponIconOf(fleet->weaponId));
     SetActive(view->m_skillRoot, true);
+    SetSprite(view->m_skill.Get(), HeroSkillIconOf(fleet->heroSkillIds));
 }
 
 float WarBattleReadyOwnOne::ShipGaugeFill() const {
@@ -135,7 +156,10 @@ bool WarSituationRoomPresetBaloonOne::IsChecked() const { return m_check && m_ch
 
 void WarSituationRoomPresetBaloon::Awake() {
     if (auto* change = m_btnChange.Get()) change->SetInteractable(false);
+    m_sprUp = Hero::widgets::Common("icon_arrow_up");
+    m_sprDown = Hero::widgets::Common("icon_arrow_down");
     m_open = false;
+    SetArrow(false);
     SetActive(m_listBackground, false);
     for (auto& one : m_oneArray)
         if (one) one->gameObject().SetActive(false);
@@ -163,9 +187,12 @@ void WarSituationRoomPresetBaloon::Init(std::vector<Player::PlayerFleetPreset::I
         if (one) one->gameObject().SetActive(false);
 }
 
+void WarSituationRoomPresetBaloon::SetArrow(bool open) { SetSprite(m_arrow.Get(), open ? m_sprDown : m_sprUp); }
+
 void WarSituationRoomPresetBaloon::Show() {
     m_open = false;
     SetActive(m_listBackground, false);
+    SetArrow(false);
     gameObject().SetActive(true);
 }
 
@@ -257,10 +284,12 @@ void WarSituationRoomPresetBaloon::OnClick_Preset() {
         for (auto& one : m_oneArray)
             if (one) one->gameObject().SetActive(false);
         SetActive(m_listBackground, false);
+        SetArrow(false);
         return;
     }
     m_open = true;
     SetActive(m_listBackground, true);
+    SetArrow(true);
     const auto empire = Empire();
     const int slot = empire ? empire->preset_slot : 0;
     for (auto& ref : m_oneArray) {

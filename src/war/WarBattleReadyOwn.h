@@ -7,6 +7,9 @@
 
 #include "engine/core/Object.h"
 
+#include "engine/ui/Sprite.h"
+
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,8 +26,8 @@ class WarBattleReadyWindow;
 
 class WarBattleReadyOwnOneView : public engine::Behaviour {
 public:
-    engine::Ref<engine::Image> m_background, m_slotFrame, m_grade, m_shipGauge, m_weapon, m_skill;
-    engine::Ref<engine::Text> m_slotLabel, m_hero, m_range;
+    engine::Ref<engine::Image> m_background, m_slotFrame, m_hero, m_grade, m_shipGauge, m_weapon, m_skill;
+    engine::Ref<engine::Text> m_slotLabel, m_range;
     engine::Ref<engine::GameObject> m_heroRoot, m_fleetRoot, m_weaponRoot, m_skillRoot;
     engine::Ref<engine::Slider> m_rangeSlider;
 };
@@ -81,6 +84,8 @@ public:
     engine::Ref<engine::Button> m_btnBaloon, m_btnChange;
     engine::Ref<engine::Text> m_presetName, m_formationNote;
     engine::Ref<engine::Image> m_arrow, m_powerFill, m_formationIcon;
+    // The arrow's two faces: up while the list is closed, down while it is open.
+    std::optional<engine::Sprite> m_sprUp, m_sprDown;
     engine::Ref<engine::Slider> m_power;
     engine::Ref<engine::GameObject> m_listBackground;
     std::vector<engine::Ref<WarSituationRoomPresetBaloonOne>> m_oneArray;
@@ -107,6 +112,7 @@ protected:
 private:
     void UpateOnes();
     void SetPresetDeploy();
+    void SetArrow(bool open);
 
     std::vector<Player::PlayerFleetPreset::InfoPtr> m_presets;
     engine::Ref<WarSituationRoomPresetBaloonOne> m_selectedOne;

@@ -4,6 +4,7 @@
 
 #include "player/PlayerImageUtil.h"
 
+#include "engine/ui/RichText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -31,7 +32,8 @@ void WarResultInfoOne::Clear() {
 void WarResultInfoOne::User(const std::string& name, int imageId) {
     auto* view = m_view.Get();
     if (!view) return;
-    SetText(view->m_userName, name);
+    // An empire name is the player's own text: never markup.
+    SetText(view->m_userName, engine::ui::EscapeRichText(name));
     SetSpriteOrHide(view->m_userIcon, Player::PlayerHeroImageUtil::GetSprite(imageId));
 }
 

@@ -131,17 +131,41 @@ void WarBountyWantedWindow::OnClick_OK() {
 
 // ---- pendants ----
 
+namespace {
+
+// The sprite at its native size; the icon hides without one.
+void ShowIcon(const engine::Ref<engine::Image>& icon, const std::optional<engine::Sprite>& sprite) {
+    auto* image = icon.Get();
+    if (!image) return;
+    image->SetSprite(sprite ? &*sprite : nullptr);
+    if (sprite) image->SetNativeSize();
+    image->gameObject().SetActive(sprite.has_value());
+}
+
+// The frame takes the title's preferred width and keeps its height.
+void FitFrame(const engine::Ref<engine::GameObject>& frame, const engine::Ref<engine::Text>& title) {
+    auto* rect = frame ? frame->rectTransform() : nullptr;
+    if (!rect || !title) return;
+    rect->sizeDelta = {title->preferredWidth(), rect->sizeDelta.y};
+}
+
+} // namespace
+
 void WarBountyPendantOne::SetInfo(int step, const Player::PlayerPendant::InfoPtr& pendant) {
     SetText(m_step, engine::text::Format(Term("info_bounty_level"), step));
     if (!pendant) {
         for (auto* t : {&m_title, &m_effect1Title, &m_effect1Desc, &m_effect2Title, &m_effect2Desc}) SetText(*t, {});
+        ShowIcon(m_icon, std::nullopt);
         return;
     }
     const Player::PlayerPendantDto dto(pendant);
     SetText(m_title, dto.GetTitle());
+    ShowIcon(m_icon, dto.GetSprite());
     SetText(m_effect1Title, dto.GetMainTitle());
+    FitFrame(m_effect1Rect, m_effect1Title);
     SetText(m_effect1Desc, dto.GetMainTypeDesc());
     SetText(m_effect2Title, dto.GetOptionTitle());
+    FitFrame(m_effect2Rect, m_effect2Title);
     SetText(m_effect2Desc, dto.GetOptionTypeDesc());
 }
 
@@ -359,13 +383,7 @@ void WarBountyRewardWindow::Start() {
     Wire<WarBountyRewardWindow>(m_btnCancel, *this, [](WarBountyRewardWindow& me) { me.OnClick_Cancel(); });
 }
 
-void WarBountyRewardWindow::SetIcon(const std::optional<engine::Sprite>& sprite) {
-    auto* icon = m_icon.Get();
-    if (!icon) return;
-    icon->SetSprite(sprite ? &*sprite : nullptr);
-    if (sprite) icon->SetNativeSize();
-    icon->gameObject().SetActive(sprite.has_value());
-}
+void WarBountyRewardWindow::SetIcon(const std::optional<engine::Sprite>& sprite) { ShowIcon(m_icon, sprite); }
 
 void WarBountyRewardWindow::SetInfo(const Player::PlayerBountyItem& item) {
     auto* atlas = ResourceAtlas::Instance();

@@ -62,6 +62,9 @@ private:
 class WarBountyPendantOne : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> m_step, m_title, m_effect1Title, m_effect1Desc, m_effect2Title, m_effect2Desc;
+    engine::Ref<engine::Image> m_icon;
+    // The frames behind the two effect titles; each takes its title's preferred width.
+    engine::Ref<engine::GameObject> m_effect1Rect, m_effect2Rect;
 
     void SetInfo(int step, const Player::PlayerPendant::InfoPtr& pendant);
 };

@@ -30,10 +30,12 @@ WarBountyPendantOne& PendantCell(engine::Scene& scene, engine::GameObject& paren
     auto& one = go.AddComponent<WarBountyPendantOne>();
     one.m_step = &Label(scene, "Step", go, 0, 180, 280, 40);
     one.m_title = &Label(scene, "Title", go, 0, 120, 280, 40);
-    Panel(scene, "Icon", go, 0, 30, 100, 100, {0.8f, 0.6f, 0.9f, 1});
-    one.m_effect1Title = &Label(scene, "Effect1Title", go, 0, -60, 280, 36);
+    one.m_icon = Panel(scene, "Icon", go, 0, 30, 100, 100, {1, 1, 1, 1}).GetComponent<engine::Image>();
+    one.m_effect1Rect = &Panel(scene, "Effect1Rect", go, 0, -60, 280, 36, {0.15f, 0.1f, 0.2f, 1});
+    one.m_effect1Title = &Label(scene, "Effect1Title", *one.m_effect1Rect.Get(), 0, 0, 280, 36);
     one.m_effect1Desc = &Label(scene, "Effect1Desc", go, 0, -95, 280, 30);
-    one.m_effect2Title = &Label(scene, "Effect2Title", go, 0, -140, 280, 36);
+    one.m_effect2Rect = &Panel(scene, "Effect2Rect", go, 0, -140, 280, 36, {0.15f, 0.1f, 0.2f, 1});
+    one.m_effect2Title = &Label(scene, "Effect2Title", *one.m_effect2Rect.Get(), 0, 0, 280, 36);
     one.m_effect2Desc = &Label(scene, "Effect2Desc", go, 0, -175, 280, 30);
     return one;
 }

@@ -7,6 +7,7 @@
 #include "core/GameStatus.h"
 #include "core/ScreenTransition.h"
 #include "core/ResourceAtlas.h"
+#include "core/ResourceSingle.h"
 #include "core/SoundPlayers.h"
 #include "network/actions/HttpActionWarCampaign.h"
 #include "player/PlayerCampaignDto.h"
@@ -101,9 +102,25 @@ bool WarCampaignChapterOne::IsLockByLevel(int level) const { return level < 41; 
 void WarCampaignChapterOne::SetIndex(int i) {
     Index = i;
     Info = PlayerCampaign::Instance().GetInfoOrNullByIndex(i);
+    LoadPicture(engine::text::Format("img/img_chapter_{0:D2}", i + 1), true);
     UpdateView();
     UpdateInteract();
     UpdateLockAnim();
+}
+
+void WarCampaignChapterOne::LoadPicture(const std::string& resId, bool fallBack) {
+    engine::Ref<WarCampaignChapterOne> self(this);
+    ResourceSingle::Instance().LoadAsync(this, resId, [self, fallBack](const engine::Sprite* sprite) {
+        auto* me = self.Get();
+        if (!me) return;
+        if (!sprite) {
+            // A chapter without a picture of its own shows the first chapter's.
+            if (fallBack) me->LoadPicture(kFallbackPicture, false);
+            return;
+        }
+        auto* view = me->m_view.Get();
+        if (auto* picture = view ? view->m_chapterSprite.Get() : nullptr) picture->SetSprite(sprite);
+    });
 }
 
 void WarCampaignChapterOne::UpdateView() {
@@ -439,7 +456,21 @@ void WarCampaignRoundOne::SetInfo(Player::PlayerCampaignRound::InfoPtr info) {
     if (auto* button = m_button.Get()) button->SetInteractable(!locked);
     const bool fresh = Info->newRound;
     SetActive(m_shine, fresh);
-    if (auto* item = m_item.Get()) item->gameObject().SetActive(!locked && !fresh);
+    const auto icon = RewardIconOf(Info->drop);
+    if (auto* item = m_item.Get()) {
+        item->SetSprite(icon ? &*icon : nullptr);
+        if (icon) item->SetNativeSize();
+        item->transform().SetLocalScale({0.4f, 0.4f, 0.4f});
+        item->gameObject().SetActive(icon && !locked && !fresh);
+    }
+}
+
+std::optional<engine::Sprite> WarCampaignRoundOne::RewardIconOf(int drop) {
+    auto* atlas = ResourceAtlas::Instance();
+    if (!atlas) return std::nullopt;
+    if (drop > 0)
+        if (auto icon = atlas->GetNpcWar(engine::text::Format("reward_{0}_round", drop))) return icon;
+    return atlas->GetNpcWar(engine::text::Format("reward_{0}_round", kFallbackDrop));
 }
 
 void WarCampaignRoundWindow::Start() {

@@ -13,9 +13,12 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/Sprite.h"
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -49,6 +52,7 @@ class WarCampaignChapterOne : public engine::Behaviour, public engine::IBeginDra
                               public engine::IEndDragHandler {
 public:
     static constexpr int kNoLockChapter = 5;
+    static constexpr const char* kFallbackPicture = "img/img_chapter_01";
     static inline WarCampaignChapterOne* DraggedInstance = nullptr;
 
     int Index = 0;
@@ -76,6 +80,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Loads the single picture `resId` onto the card; a failed load tries the first chapter's once.
+    void LoadPicture(const std::string& resId, bool fallBack);
     void UpdateView();
     void UpdateInteract();
     float m_dragStartPositionX = 0, m_dragOffsetToInputX = 0;
@@ -151,7 +157,12 @@ public:
     engine::Ref<engine::Text> m_label;
     engine::Ref<WarCampaignRoundWindow> m_window;
 
+    // A drop without an icon of its own shows this drop's.
+    static constexpr int kFallbackDrop = 101;
+
     void SetInfo(Player::PlayerCampaignRound::InfoPtr info);
+    // The NPC-war atlas icon "reward_{drop}_round", or the fallback drop's when that is missing.
+    static std::optional<engine::Sprite> RewardIconOf(int drop);
 
 protected:
     void Start() override;

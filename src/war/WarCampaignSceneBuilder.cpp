@@ -102,7 +102,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
         auto& cell = cellGo.AddComponent<WarCampaignRoundOne>();
         cell.m_button = &cellGo.AddComponent<engine::Button>();
         cell.m_label = &Label(scene, "Label", cellGo, 0, 45, 300, 40);
-        cell.m_item = &Panel(scene, "Reward", cellGo, 0, -20, 60, 60, {0.9f, 0.8f, 0.3f, 1}).AddComponent<engine::Image>();
+        cell.m_item = Panel(scene, "Reward", cellGo, 0, -20, 60, 60, {1, 1, 1, 1}).GetComponent<engine::Image>();
         auto& locked = Panel(scene, "Locked", cellGo, 0, 0, 320, 150, {0, 0, 0, 0.6f});
         locked.GetComponent<engine::Image>()->SetRaycastTarget(false);
         Label(scene, "LockText", locked, 0, -20, 300, 40).SetText("[lock]");

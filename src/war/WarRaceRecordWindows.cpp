@@ -4,6 +4,7 @@
 #include "war/CampaignUi.h"
 
 #include "chat/ShareTargetWindow.h"
+#include "core/EmpireSideKind.h"
 #include "core/GameController.h"
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
@@ -14,7 +15,10 @@
 #include "network/actions/HttpActionShare.h"
 #include "network/actions/HttpActionWar.h"
 #include "network/actions/HttpActionWarRace.h"
+#include "hero/HeroSceneWidgets.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerFleetPreset.h"
+#include "player/PlayerImageUtil.h"
 #include "player/PlayerShare.h"
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
@@ -292,6 +296,39 @@ void WarRaceBattleRecordWindow::Revenge(WarRaceBattleRecordRow& row) {
     dialog->Show(BoxButton::OK);
 }
 
+void WarRaceBattleRecordWindow::Request_War_BattleEnemy(std::int64_t enemyId) {
+    const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+    const auto preset = empire ? Player::PlayerFleetPreset::Instance().GetInfoOrNullById(empire->preset_slot) : nullptr;
+    if (!preset) {
+        ToastMessageBox::PutFailed(Term("toast_cannot_battle"));
+        return;
+    }
+    if (const auto [ready, message] = Player::PlayerFleetPresetUtil::CheckErrorBatteReadyWithFleets(preset->GetFleets()); !ready) {
+        ToastMessageBox::PutFailed(message);
+        return;
+    }
+    if (m_pending) return;
+    m_pending = true;
+    engine::Ref<WarRaceBattleRecordWindow> self(this);
+    std::make_shared<Network::HttpAction_WarBattle_Enemy>(self, enemyId, kBattleEnemyTile)
+        ->OnCompleted(
+            [self](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                if (!me) return;
+                me->m_pending = false;
+                if (auto* scene = me->m_warRace.Get(); scene && GameController::Instance())
+                    GameController::Instance()->ChangeSceneAsync(*scene, SceneKind::WarBattle);
+            },
+            [self](Status status) {
+                if (auto* me = self.Get()) me->m_pending = false;
+                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
+            },
+            [self](int64_t) {
+                if (auto* me = self.Get()) me->m_pending = false;
+            })
+        ->RequestAsync();
+}
+
 engine::Routine WarRaceBattleRecordWindow::DoStartRevenge(std::int64_t enemyEID) {
     engine::Ref<WarRaceBattleRecordWindow> self(this);
     co_await engine::NextFrame();
@@ -396,7 +433,7 @@ void WarRaceRecordWindow::Open() {
                 if (!me) return;
                 me->m_pending = false;
                 auto& race = PlayerWarRace::Instance();
-                me->SetRankList(race.RankList(), &race.MyRank());
+                me->SetRankList(race.RankList(), race.MyRank());
                 me->SetRecordList(race.RecordList());
                 me->Show({}, true);
             },
@@ -533,12 +570,12 @@ namespace {
 
 std::string SideName(int side) { return side == 1 ? Term("empire") : side == 2 ? Term("union") : std::string(); }
 
-void SetScoreFormat(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Image>& background, const engine::Ref<engine::Text>& symbol,
+void SetScoreFormat(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Image>& background, const engine::Ref<engine::Image>& symbol,
                     int side, int total) {
     SetText(label, Grouped(total));
     if (auto* t = label.Get()) t->SetColor(HelperColor::Make(side == 1 ? "#ff2900" : "#00aeff", 1.0f));
     if (auto* b = background.Get()) b->SetColor(HelperColor::Make(side == 1 ? "#a3311a" : "#1967be", 1.0f));
-    SetText(symbol, side == 1 ? "thm_arvon" : side == 2 ? "thm_tessal" : side == 3 ? "thm_3" : "");
+    Hero::widgets::SetSprite(symbol.Get(), EmpireSideKindUtil::ToSpriteThmOrNull(side), true);
 }
 
 std::pair<int, int> EmpireSideAndHero() {
@@ -575,7 +612,7 @@ void WarRaceResultWindow::SetData(std::shared_ptr<Player::PlayerWarRaceResult::R
     SetText(m_titleLabel, engine::text::Format(Term(data.win ? "msg_war_victory" : "msg_war_defeat"), other));
     SetScoreFormat(m_myScoreLabel, m_myScoreBackground, m_myScoreSymbol, data.ownSide, data.ownTotal);
     SetScoreFormat(m_otherScoreLabel, m_otherScoreBackground, m_otherScoreSymbol, data.otherSide, data.otherTotal);
-    SetText(m_rankIcon, "hero " + std::to_string(data.heroImage));
+    Hero::widgets::SetSprite(m_rankIcon.Get(), Player::PlayerHeroImageUtil::GetSprite(data.heroImage), true);
     SetText(m_rankNumber, engine::text::Format(Term("info_result_rank"), Grouped(m_warResultInfo->ranking)));
     SetText(m_medalNumber, Grouped(m_warResultInfo->medal));
 }

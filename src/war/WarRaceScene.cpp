@@ -4,6 +4,7 @@
 #include "war/MedalExchangeWindow.h"
 #include "war/WarRaceEnemyOne.h"
 #include "war/WarTargetEnemyWindow.h"
+#include "war/WarTextFit.h"
 
 #include "core/BackButtonStack.h"
 #include "core/GameController.h"
@@ -11,6 +12,7 @@
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
 #include "core/ScreenTransition.h"
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
@@ -25,6 +27,7 @@
 #include "ui/UIMover.h"
 #include "ui/UIScaler.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -127,7 +130,7 @@ void WarRaceInfoView::SetScore(float round, float arvonScore, float tessalScore,
         if (auto* rt = marker ? marker->rectTransform() : nullptr) rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
 }
 
-void WarRaceInfoView::RemainTimeDesc(const std::string& text) { SetText(m_timerLabel, text); }
+void WarRaceInfoView::RemainTimeDesc(const std::string& text) { SetTextFitted(m_timerLabel.Get(), text, 10); }
 
 void WarRaceInfoView::FillAmountTimer(float fraction) {
     m_timerValue = std::clamp(fraction, 0.0f, 1.0f);
@@ -205,6 +208,10 @@ void WarRaceInfo::UpdateInfoSchedule(const std::shared_ptr<PlayerWarRace::InfoSc
     Player::PlayerWarRaceScheduleDto dto(schedule);
     view->RemainTimeDesc(dto.GetLeftTimeDesc());
     view->FillAmountTimer(dto.GetLeftTimeFactor());
+}
+
+void WarRaceInfo::SetRoundAndScore(float round, float arvonScore, float tessalScore, float myScore) {
+    if (auto* view = m_view.Get()) view->SetScore(round, arvonScore, tessalScore, myScore);
 }
 
 void WarRaceInfo::UpdateInfoElement(const std::shared_ptr<PlayerWarRace::InfoElement>& element) {
@@ -294,6 +301,36 @@ std::string WarRaceMapOne::GetBufSprite(int boosterKind) {
     return {};
 }
 
+namespace {
+
+// The sprite on a tile's icon renderer, which is enabled only when it received one.
+void SetIcon(const engine::Ref<engine::Image>& renderer, const std::optional<engine::Sprite>& sprite) {
+    auto* image = renderer.Get();
+    if (!image) return;
+    image->SetSprite(sprite ? &*sprite : nullptr);
+    image->SetEnabled(sprite.has_value());
+}
+
+} // namespace
+
+std::optional<engine::Sprite> WarRaceMapOne::ElementSpriteOf(int id) {
+    auto* atlas = ResourceAtlas::Instance();
+    const auto name = GetElementSprite(id);
+    return atlas && !name.empty() ? atlas->GetCommonSmall(name) : std::nullopt;
+}
+
+std::optional<engine::Sprite> WarRaceMapOne::EmpireSpriteOf(int side) {
+    auto* atlas = ResourceAtlas::Instance();
+    const auto name = GetEmpriteSprite(side);
+    return atlas && !name.empty() ? atlas->GetWar(name) : std::nullopt;
+}
+
+std::optional<engine::Sprite> WarRaceMapOne::BuffSpriteOf(int boosterKind) {
+    auto* atlas = ResourceAtlas::Instance();
+    const auto name = GetBufSprite(boosterKind);
+    return atlas && !name.empty() ? atlas->GetCommonSmall(name) : std::nullopt;
+}
+
 engine::Vector2 WarRaceMapOne::PositionXY() const {
     auto* rt = gameObject().rectTransform();
     return rt ? rt->anchoredPosition() : engine::Vector2{0, 0};
@@ -336,7 +373,7 @@ void SetShare(WarRaceMapOne& cell, const Player::PlayerWarRaceTile& tile) {
 }
 
 void SetElement(WarRaceMapOne& cell, const Player::PlayerWarRaceTile& tile) {
-    SetText(cell.m_elementIcon, WarRaceMapOne::GetElementSprite(tile.resource_type));
+    SetIcon(cell.m_elementRenderer, WarRaceMapOne::ElementSpriteOf(tile.resource_type));
     SetText(cell.m_elementValue, engine::text::Format("{0}%", Grouped(tile.resource_ratio)));
 }
 
@@ -370,10 +407,10 @@ void WarRaceMapOne::SetStateDone(const Player::PlayerWarRaceTile& tile) {
         ApplyNone();
         return;
     }
-    SetText(m_winnerLabel, GetEmpriteSprite(Player::PlayerWarRaceTileDto(tile).GetOccupySide()));
+    SetIcon(m_winnerRenderer, EmpireSpriteOf(Player::PlayerWarRaceTileDto(tile).GetOccupySide()));
     SetShare(*this, tile);
     SetElement(*this, tile);
-    SetText(m_buffIcon, GetBufSprite(tile.buff_type));
+    SetIcon(m_buffRenderer, BuffSpriteOf(tile.buff_type));
     SetText(m_buffValue, "+" + Grouped(tile.buff_ratio) + "%");
     ApplyDone();
 }
@@ -398,18 +435,22 @@ void WarRaceMapOne::FrorceBgVisible(bool value) {
 
 void WarRaceMapOne::DoShowArrowClock(int clock, const std::string& skinName) {
     if (clock <= 1 || clock / 2 > static_cast<int>(m_buffArrows.size())) return;
-    auto& arrow = m_buffArrows[clock / 2 - 1];
-    if (auto* text = arrow.Get()) {
-        text->gameObject().SetActive(true);
-        text->SetText(skinName + " " + std::to_string(clock));
-    }
+    auto* arrow = m_buffArrows[clock / 2 - 1].Get();
+    if (!arrow) return;
+    arrow->gameObject().SetActive(true);
+    // An arrow whose skeleton is still loading takes the skin and the loop when it arrives.
+    arrow->initialSkinName = skinName;
+    if (arrow->IsValid()) arrow->Skeleton().SetSkin(skinName);
+    arrow->SetEnabled(true);
+    arrow->loop = true;
+    arrow->SetAnimationName(std::to_string(clock));
 }
 
 std::vector<std::pair<int, std::string>> WarRaceMapOne::ShownArrows() const {
     std::vector<std::pair<int, std::string>> out;
     for (std::size_t k = 0; k < m_buffArrows.size(); ++k)
-        if (auto* text = m_buffArrows[k].Get(); text && text->gameObject().activeSelf())
-            out.emplace_back(static_cast<int>(k + 1) * 2, text->text().substr(0, text->text().find(' ')));
+        if (auto* arrow = m_buffArrows[k].Get(); arrow && arrow->gameObject().activeSelf())
+            out.emplace_back(static_cast<int>(k + 1) * 2, arrow->IsValid() ? arrow->Skeleton().Skin() : arrow->initialSkinName);
     return out;
 }
 
@@ -1076,7 +1117,7 @@ void WarRaceScene::Register() {
 }
 
 void WarRaceScene::Start() {
-    if (auto* label = m_ceasefireLabel.Get()) label->SetText(Term("popup_info_skystone_prepare"));
+    SetTextFitted(m_ceasefireLabel.Get(), Term("popup_info_skystone_prepare"), 10);
     StartRoutine(DoStart());
 }
 

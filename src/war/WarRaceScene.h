@@ -79,6 +79,8 @@ public:
     void SetGlow(int side);
     void UpdateInfoSchedule(const std::shared_ptr<Player::PlayerWarRaceInfoSchedule>& schedule);
     void UpdateInfoElement(const std::shared_ptr<Player::PlayerWarRaceInfoElement>& element);
+    // Forwards to the view's score panel; nothing in the scene calls it.
+    void SetRoundAndScore(float round, float arvonScore, float tessalScore, float myScore);
     void OnClick_Ranking();
     void OnClick_Record();
     void OnClick_Medal();
@@ -124,12 +126,16 @@ struct WarRaceMapTileUtil {
 
 class WarRaceMapOne : public engine::Behaviour {
 public:
+    // The bonus arrow's skeleton: the skins "arvon" and "tessal", one looping animation per clock.
+    static constexpr const char* kArrowAddress = "spine/fx_war_buff_arrow";
     engine::Ref<engine::Button> m_btnBattle;
     engine::Ref<engine::Image> m_bgRenderer, m_lightingRenderer;
     engine::Ref<engine::GameObject> m_bgRoot, m_nextRoot, m_warRoot, m_winnerRoot, m_lightingRoot, m_buffRoot, m_elementRoot;
-    engine::Ref<engine::Text> m_winnerLabel, m_buffIcon, m_buffValue, m_elementIcon, m_elementValue;
-    // The six arrows, pointing at 2, 4, ..., 12 o'clock; each shows the skin it plays.
-    std::vector<engine::Ref<engine::Text>> m_buffArrows;
+    // The occupier emblem, the bonus icon and the element icon; each is enabled only with a sprite.
+    engine::Ref<engine::Image> m_winnerRenderer, m_buffRenderer, m_elementRenderer;
+    engine::Ref<engine::Text> m_buffValue, m_elementValue;
+    // The six arrow animations, pointing at 2, 4, ..., 12 o'clock, in the skin of the side they carry.
+    std::vector<engine::Ref<engine::SkeletonGraphic>> m_buffArrows;
     std::optional<Player::PlayerWarRaceTile> m_tile;
     float m_shareFactor = 0.5f;   // the side-1 part of the share background
     float m_lightingAlpha = 0.5f;
@@ -157,6 +163,11 @@ public:
     static std::string GetElementSprite(int id);
     static std::string GetEmpriteSprite(int side);
     static std::string GetBufSprite(int boosterKind);
+    // The sprites of those names from their atlases (common small, war, common small); none for an
+    // empty name.
+    static std::optional<engine::Sprite> ElementSpriteOf(int id);
+    static std::optional<engine::Sprite> EmpireSpriteOf(int side);
+    static std::optional<engine::Sprite> BuffSpriteOf(int boosterKind);
 };
 
 // A decoration of the board that bobs up and down without end.
@@ -332,6 +343,10 @@ public:
     void Share(WarRaceBattleRecordRow& row);
     void Replay(WarRaceBattleRecordRow& row);
     void Revenge(WarRaceBattleRecordRow& row);
+    // A direct attack on an enemy empire from the current preset; nothing on
+    // this screen offers it.
+    void Request_War_BattleEnemy(std::int64_t enemyId);
+    static constexpr int kBattleEnemyTile = 11;
 
 protected:
     void Start() override;
@@ -460,9 +475,9 @@ public:
     // The victory and defeat titles, each a skeleton on its own frame, and where a title comes in and ends.
     engine::Ref<engine::SkeletonGraphic> m_sgVictory, m_sgDefeat;
     engine::Ref<engine::GameObject> m_resultPositionStart, m_resultPositionEnd;
-    engine::Ref<engine::Text> m_titleLabel, m_myScoreLabel, m_otherScoreLabel, m_myScoreSymbol, m_otherScoreSymbol;
-    engine::Ref<engine::Image> m_myScoreBackground, m_otherScoreBackground;
-    engine::Ref<engine::Text> m_rankIcon, m_rankTitle, m_rankNumber, m_medalTitle, m_medalNumber, m_noticeLabel;
+    engine::Ref<engine::Text> m_titleLabel, m_myScoreLabel, m_otherScoreLabel;
+    engine::Ref<engine::Image> m_myScoreSymbol, m_otherScoreSymbol, m_myScoreBackground, m_otherScoreBackground, m_rankIcon;
+    engine::Ref<engine::Text> m_rankTitle, m_rankNumber, m_medalTitle, m_medalNumber, m_noticeLabel;
     engine::Ref<engine::Button> m_btnOk;
 
     void SetData(std::shared_ptr<Player::PlayerWarRaceResult::Reward> reward) override;
@@ -530,6 +545,8 @@ public:
     void DefeatBuffVisible();
     static std::string GetStringByBuffType(const Player::PlayerWarRaceInfoSideBuff& buff);
     WarRaceMapWindow* getMap() const { return m_mapWindow.Get(); }
+    WarRaceMedal* GetMedal() const { return m_warRaceMedal.Get(); }
+    WarRaceRecordWindow* GetRecord() const { return m_recordWindow.Get(); }
     WarRaceResultWindow* GetResult() const { return m_resultWindow.Get(); }
     WarRaceDescWindow* GetDesc() const { return m_descWindow.Get(); }
     bool IsShown() const { return m_shown; }

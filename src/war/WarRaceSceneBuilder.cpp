@@ -8,7 +8,10 @@
 #include "war/MedalExchangeWindow.h"
 #include "war/WarTargetEnemyWindow.h"
 
+#include "core/EmpireSideKind.h"
 #include "core/SceneLoader.h"
+#include "hero/HeroDetailInfoWindow.h"
+#include "popups/PopupWidgets.h"
 #include "tutorial/TutorialLinkFromScene.h"
 #include "ui/UIMover.h"
 #include "ui/UIScaler.h"
@@ -33,6 +36,13 @@ namespace {
 
 // Room for a board of ten columns of ten; cells without a tile keep the blank look.
 constexpr int kCells = 100;
+
+// An icon of a tile: a white picture that its sprite colours.
+engine::Image& Picture(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h) {
+    auto* image = Panel(scene, name, parent, x, y, w, h, {1, 1, 1, 1}).GetComponent<engine::Image>();
+    image->SetEnabled(false);
+    return *image;
+}
 
 engine::Text& DarkLabel(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float w) {
     auto& text = Label(scene, name, parent, x, 0, w, 50);
@@ -71,21 +81,22 @@ WarRaceMapOne& MakeCell(engine::Scene& scene, engine::GameObject& parent, int k)
     Label(scene, "Label", *cell.m_nextRoot.Get(), 0, 0, 120, 30).SetText("!");
     cell.m_warRoot = &Panel(scene, "War", go, 0, 30, 40, 30, {0.9f, 0.2f, 0.2f, 1});
     cell.m_winnerRoot = &Panel(scene, "Winner", go, 0, 30, 120, 30, {0, 0, 0, 0.4f});
-    cell.m_winnerLabel = &Label(scene, "Emblem", *cell.m_winnerRoot.Get(), 0, 0, 120, 30);
+    cell.m_winnerRenderer = &Picture(scene, "Emblem", *cell.m_winnerRoot.Get(), 0, 0, 40, 40);
     auto& lighting = Panel(scene, "Lighting", go, 0, 0, 140, 110, {0, 0, 0, 0.5f});
     lighting.GetComponent<engine::Image>()->SetRaycastTarget(false);
     cell.m_lightingRoot = &lighting;
     cell.m_lightingRenderer = lighting.GetComponent<engine::Image>();
     cell.m_buffRoot = &Panel(scene, "Buff", go, -35, -30, 70, 30, {0, 0, 0, 0.4f});
-    cell.m_buffIcon = &Label(scene, "Icon", *cell.m_buffRoot.Get(), 0, 12, 70, 16);
-    cell.m_buffValue = &Label(scene, "Value", *cell.m_buffRoot.Get(), 0, -6, 70, 20);
+    cell.m_buffRenderer = &Picture(scene, "Icon", *cell.m_buffRoot.Get(), -22, 0, 26, 26);
+    cell.m_buffValue = &Label(scene, "Value", *cell.m_buffRoot.Get(), 12, 0, 46, 26);
     cell.m_elementRoot = &Panel(scene, "Element", go, 35, -30, 70, 30, {0, 0, 0, 0.4f});
-    cell.m_elementIcon = &Label(scene, "Icon", *cell.m_elementRoot.Get(), 0, 12, 70, 16);
-    cell.m_elementValue = &Label(scene, "Value", *cell.m_elementRoot.Get(), 0, -6, 70, 20);
+    cell.m_elementRenderer = &Picture(scene, "Icon", *cell.m_elementRoot.Get(), -22, 0, 26, 26);
+    cell.m_elementValue = &Label(scene, "Value", *cell.m_elementRoot.Get(), 12, 0, 46, 26);
     static const float kArrowX[] = {55, 55, 0, -55, -55, 0};
     static const float kArrowY[] = {30, -30, -50, -30, 30, 50};
     for (int a = 0; a < 6; ++a) {
-        auto& arrow = Label(scene, "Arrow", go, kArrowX[a], kArrowY[a], 60, 20);
+        auto& arrow = Popups::widgets::MakeRect(scene, "Arrow", &go, {kArrowX[a], kArrowY[a], 40, 40}).AddComponent<engine::SkeletonGraphic>();
+        Hero::LoadUiSkeleton(arrow, WarRaceMapOne::kArrowAddress);
         arrow.gameObject().SetActive(false);
         cell.m_buffArrows.emplace_back(&arrow);
     }
@@ -165,14 +176,17 @@ WarRaceOverallInfo& BuildOverall(engine::Scene& scene, engine::GameObject& paren
     view.m_truceRoot = &truce;
     view.m_truceNote = &Label(scene, "Note", truce, 0, 0, 320, 90);
     truce.SetActive(false);
-    auto item = [&](const char* name, float y, engine::Color color, const char* symbol, bool fromLeft) {
+    auto item = [&](const char* name, float y, engine::Color color, int side, bool fromLeft) {
         WarRaceOverallInfoView::InWarItem it;
         auto& row = scene.CreateUIObject(name, &inWar);
         row.rectTransform()->sizeDelta = {330, 48};
         row.rectTransform()->SetAnchoredPosition({0, y});
         auto& mark = Panel(scene, "Symbol", row, -145, 0, 36, 36, color);
         it.Symbol = mark.GetComponent<engine::Image>();
-        Label(scene, "Placeholder", mark, 0, 0, 36, 36).SetText(symbol);
+        if (const auto symbol = EmpireSideKindUtil::ToSpriteThmOrNull(side)) {
+            it.Symbol->SetSprite(&*symbol);
+            it.Symbol->SetColor({1, 1, 1, 1});
+        }
         auto& frame = Panel(scene, "Frame", row, -20, 0, 200, 32, {0.1f, 0.1f, 0.1f, 1});
         it.frame = &frame;
         auto& gauge = Panel(scene, "Gauge", frame, 0, 0, 100, 32, color);
@@ -189,8 +203,8 @@ WarRaceOverallInfo& BuildOverall(engine::Scene& scene, engine::GameObject& paren
         it.status->SetText("-");
         return it;
     };
-    view.Arvon = item("Arvon", 25, {0.9f, 0.25f, 0.1f, 1}, "A", true);
-    view.Tessal = item("Tessal", -25, {0.1f, 0.4f, 0.8f, 1}, "T", false);
+    view.Arvon = item("Arvon", 25, {0.9f, 0.25f, 0.1f, 1}, 1, true);
+    view.Tessal = item("Tessal", -25, {0.1f, 0.4f, 0.8f, 1}, 2, false);
     overall.ShinyGotoStartPosition();
     return overall;
 }
@@ -365,15 +379,15 @@ WarRaceResultWindow& WarRaceResultWindow::Build(engine::Scene& scene, engine::Ga
     window.m_scoreRoot = &score;
     auto& mine = Panel(scene, "MyScore", score, -250, 0, 460, 120, {0.6f, 0.2f, 0.1f, 1});
     window.m_myScoreBackground = mine.GetComponent<engine::Image>();
-    window.m_myScoreSymbol = &Label(scene, "Symbol", mine, -150, 0, 140, 40);
+    window.m_myScoreSymbol = &Picture(scene, "Symbol", mine, -150, 0, 96, 96);
     window.m_myScoreLabel = &Label(scene, "Label", mine, 60, 0, 300, 60);
     auto& other = Panel(scene, "OtherScore", score, 250, 0, 460, 120, {0.1f, 0.4f, 0.8f, 1});
     window.m_otherScoreBackground = other.GetComponent<engine::Image>();
-    window.m_otherScoreSymbol = &Label(scene, "Symbol", other, -150, 0, 140, 40);
+    window.m_otherScoreSymbol = &Picture(scene, "Symbol", other, -150, 0, 96, 96);
     window.m_otherScoreLabel = &Label(scene, "Label", other, 60, 0, 300, 60);
     auto& rank = Panel(scene, "RankReward", go, 0, -80, 1000, 200, {0, 0, 0, 0.3f});
     window.m_rankRewardRoot = &rank;
-    window.m_rankIcon = &Label(scene, "RankIcon", rank, -400, 0, 140, 140);
+    window.m_rankIcon = &Picture(scene, "RankIcon", rank, -400, 0, 140, 140);
     window.m_rankTitle = &Label(scene, "RankTitle", rank, -150, 40, 300, 50);
     window.m_rankNumber = &Label(scene, "RankNumber", rank, -150, -30, 300, 60);
     window.m_medalTitle = &Label(scene, "MedalTitle", rank, 250, 40, 300, 50);

@@ -8,10 +8,13 @@
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceSingle.h"
 #include "core/ScreenTransition.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionEmpire.h"
 #include "network/actions/HttpActionWarRaid.h"
+#include "hero/HeroSceneWidgets.h"
+#include "player/PlayerImageUtil.h"
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
 
@@ -72,6 +75,7 @@ void WarRaidApostleOne::SetInfo(Player::PlayerRaid::InfoPtr raid) {
     const Player::PlayerRaidNpcDto dto(m_info);
     SetText(view->m_userName, engine::ui::EscapeRichText(dto.GetFinderName()));
     SetText(view->m_apostleName, engine::ui::EscapeRichText(dto.GetApostleName()));
+    if (auto* picture = view->m_apostleImage.Get()) picture->LoadAsync(engine::text::Format("npc/npc_{0}", dto.GetImageId()), false);
     RefreshRemainTime(m_info->remain_time);
     m_leftTime = m_info->remain_time;
     m_requestTime = m_info->request_time > 0 && m_info->request ? m_info->request_time : 0;
@@ -175,6 +179,11 @@ void WarRaidRecordWindow::SetInfo() {
         if (!one) continue;
         const auto& r = records[k];
         if (auto* background = one->m_background.Get()) background->SetColor(k % 2 == 0 ? kRowEven : kRowOdd);
+        if (auto* portrait = one->m_heroImage.Get()) {
+            const auto sprite = Player::PlayerHeroImageUtil::GetSprite(r.hero_img_id);
+            Hero::widgets::SetSprite(portrait, sprite, true);
+            portrait->gameObject().SetActive(sprite.has_value());
+        }
         SetText(one->m_rank, HelperNumber::ToCurreny(r.rank, false));
         SetText(one->m_userName, engine::ui::EscapeRichText(r.name));
         SetText(one->m_level, HelperNumber::ToCurreny(r.level, false));

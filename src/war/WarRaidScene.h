@@ -21,6 +21,10 @@ class Scene;
 class Text;
 } // namespace engine
 
+namespace Norvik {
+class ResourceSingleImage;
+}
+
 namespace Norvik::War {
 
 class IWarTargetEnemyWindow;
@@ -30,6 +34,8 @@ class WarRaidApostleOneView : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> m_userName, m_apostleName, m_remainTime, m_apostleHP, m_requestLabel, m_timerLabel, m_giveUpLabel, m_recordLabel;
     engine::Ref<engine::Image> m_apostleGauge, m_requestBackground;
+    // The boss picture, loaded by address; its loader keeps the one sprite it shows.
+    engine::Ref<ResourceSingleImage> m_apostleImage;
     engine::Ref<engine::Button> m_btnRaid, m_btnGiveUp, m_btnRequestHelp, m_btnRecord;
 
 protected:
@@ -66,7 +72,7 @@ private:
 
 class WarRaidRecordOne : public engine::Behaviour {
 public:
-    engine::Ref<engine::Image> m_background;
+    engine::Ref<engine::Image> m_background, m_heroImage;
     engine::Ref<engine::Text> m_rank, m_userName, m_level, m_attackCount, m_totialDamage;
 };
 

@@ -3,6 +3,8 @@
 // target window. Placeholder art: coloured panels with labels. Design values for the 1920 x 1080 screen.
 #include "war/WarRaidScene.h"
 
+#include "core/ResourceSingle.h"
+
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
 
@@ -26,7 +28,10 @@ namespace {
 WarRaidApostleOne& MakeRaidCell(engine::Scene& scene, engine::GameObject& parent) {
     auto& go = Panel(scene, "RaidOne", parent, 0, 0, 1600, 200, {0.35f, 0.1f, 0.1f, 1});
     auto& view = go.AddComponent<WarRaidApostleOneView>();
-    Panel(scene, "ApostleImage", go, -700, 0, 160, 180, {0.6f, 0.2f, 0.2f, 1});
+    auto& apostle = Panel(scene, "ApostleImage", go, -700, 0, 160, 180, {1, 1, 1, 1});
+    auto& picture = apostle.AddComponent<ResourceSingleImage>();
+    picture.SetTarget(apostle.GetComponent<engine::Image>());
+    view.m_apostleImage = &picture;
     view.m_userName = &Label(scene, "UserName", go, -400, 60, 380, 40);
     view.m_apostleName = &Label(scene, "ApostleName", go, -400, 10, 380, 40);
     view.m_timerLabel = &Label(scene, "TimerLabel", go, -400, -40, 200, 36);
@@ -50,7 +55,7 @@ WarRaidRecordOne& MakeRecordRow(engine::Scene& scene, engine::GameObject& parent
     auto& go = Panel(scene, "RecordOne", parent, 0, 0, 1100, 70, {0.67f, 0.67f, 0.76f, 1});
     auto& one = go.AddComponent<WarRaidRecordOne>();
     one.m_background = go.GetComponent<engine::Image>();
-    Panel(scene, "HeroImage", go, -500, 0, 60, 60, {0.4f, 0.4f, 0.5f, 1});
+    one.m_heroImage = Panel(scene, "HeroImage", go, -500, 0, 60, 60, {1, 1, 1, 1}).GetComponent<engine::Image>();
     auto label = [&](const char* name, float x, float w) {
         auto& text = Label(scene, name, go, x, 0, w, 50);
         text.SetColor({0.1f, 0.1f, 0.15f, 1});

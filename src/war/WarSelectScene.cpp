@@ -1,5 +1,6 @@
 #include "war/WarSelectScene.h"
 
+#include "war/WarTextFit.h"
 #include "war/WarWidgets.h"
 
 #include "core/GameCommon.h"
@@ -73,9 +74,8 @@ void WarSelectOne::SetCeasefireLabel(const std::string& text) { SetText(m_ceasef
 void WarSelectOne::SetCeasefireTimer(const std::string& text) {
     auto* timer = m_ceasefireTimer.Get();
     if (!timer) return;
-    timer->SetText(text);
+    SetTextFitted(timer, text, 10);
     timer->gameObject().SetActive(!text.empty());
-    if (auto* rect = timer->gameObject().rectTransform()) rect->sizeDelta = {timer->preferredWidth(), timer->preferredHeight() + 10};
 }
 void WarSelectOne::ShowFreeTicket(bool value) { SetActive(m_freeTickeRoot, value); }
 void WarSelectOne::ShowDiamond(bool value) { SetActive(m_diamondRoot, value); }

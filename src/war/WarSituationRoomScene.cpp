@@ -10,12 +10,16 @@
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroSceneWidgets.h"
+#include "hero/HeroSingleHolder.h"
 #include "network/HttpStatusCode.h"
+#include "network/actions/HttpActionFleetPreset.h"
 #include "network/actions/HttpActionWar.h"
 #include "network/actions/HttpActionWarCampaign.h"
 #include "network/actions/HttpActionWarRaid.h"
 #include "player/PlayerEmpireBuff.h"
 #include "player/PlayerFleet.h"
+#include "player/PlayerResponse.h"
 #include "player/PlayerWarSituation.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIMover.h"
@@ -76,8 +80,32 @@ void WarBattleReadyWindowView::Awake() {
 }
 
 void WarBattleReadyWindowView::SetSide(int side) {
-    if (auto* emblem = m_sideEmblem.Get()) emblem->gameObject().SetActive(side == 1 || side == 2);
+    auto* emblem = m_sideEmblem.Get();
+    if (!emblem) return;
+    const bool known = side == 1 || side == 2;
+    emblem->gameObject().SetActive(known);
+    if (known) Hero::widgets::SetSprite(emblem, Hero::widgets::Common(side == 1 ? "icon_common_arvon" : "icon_common_tessal"), true);
 }
+
+void WarBattleReadyWindowView::SetHeroImageId(bool my, int imageId) {
+    auto* holder = (my ? m_myHeroSingle : m_enemyHeroSingle).Get();
+    if (!holder) return;
+    holder->Release();
+    if (imageId <= 0) return;
+    holder->Show(imageId, [](Hero::HeroSingle* figure) {
+        if (!figure) return;
+        auto color = figure->GetColor();
+        color.a = 1;
+        figure->SetColor(color);
+    });
+}
+
+void WarBattleReadyWindowView::ReleaseHeroes() {
+    for (auto* holder : {m_myHeroSingle.Get(), m_enemyHeroSingle.Get()})
+        if (holder) holder->Release();
+}
+
+void WarBattleReadyWindowView::OnDisable() { ReleaseHeroes(); }
 
 // ---- window ----
 
@@ -156,7 +184,7 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     if (!self) co_return;
     if (auto* view = m_view.Get()) {
         const auto* my = situation.GetMyCommander();
-        SetText(view->m_myHeroSingle, my && my->imageId > 0 ? "#" + std::to_string(my->imageId) : std::string());
+        view->SetHeroImageId(true, my ? my->imageId : 0);
     }
     co_await engine::Seconds(0.2f);
     if (!self) co_return;
@@ -166,7 +194,7 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     MoveIn(ObjectOf(m_enemyOwn));
     MoveIn(HeroRoot(true));
     MoveIn(HeroRoot(false));
-    if (auto* view = m_view.Get()) SetText(view->m_enemyHeroSingle, enemy && enemy->imageId > 0 ? "#" + std::to_string(enemy->imageId) : std::string());
+    if (auto* view = m_view.Get()) view->SetHeroImageId(false, enemy ? enemy->imageId : 0);
     SetActive(m_enemyFormation, true);
     MoveIn(m_enemyFormation.Get());
     SetActive(m_myFormation, true);
@@ -234,10 +262,7 @@ engine::Routine WarBattleReadyWindow::DoClose(Action completed) {
     co_await engine::Seconds(0.4f);
     if (!self) co_return;
     SetActive(m_vsAni, false);
-    if (auto* view = m_view.Get()) {
-        SetText(view->m_myHeroSingle, std::string());
-        SetText(view->m_enemyHeroSingle, std::string());
-    }
+    if (auto* view = m_view.Get()) view->ReleaseHeroes();
     m_itemIdList.clear();
     while (self && *pending > 0) co_await engine::NextFrame();
     if (!self) co_return;
@@ -422,6 +447,33 @@ void WarBattleReadyWindow::OnClick_Ship() {
         [self] {
             if (auto* me = self.Get()) me->m_supplying = false;
         });
+}
+
+void WarBattleReadyWindow::Request_FleetPreset_GetMaxCreatingResources(int slot) {
+    engine::Ref<WarBattleReadyWindow> self(this);
+    std::make_shared<Network::HttpAction_FleetPreset_Cost_CreateShipToMax>(self, slot)
+        ->OnCompleted(
+            [self, slot](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                if (!me) return;
+                const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+                std::string shortfall;
+                if (empire &&
+                    Player::PlayerResponse::TryPassResources(Player::PlayerResponse::Instance().presetResourceShipMax, *empire, shortfall))
+                    me->Request_FleetPreset_CreateShipToMax(slot);
+                else
+                    ToastMessageBox::PutFailed(shortfall);
+            },
+            [](Network::HttpStatusCode status) { ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status)); })
+        ->RequestAsync();
+}
+
+void WarBattleReadyWindow::Request_FleetPreset_CreateShipToMax(int slot) {
+    engine::Ref<WarBattleReadyWindow> self(this);
+    std::make_shared<Network::HttpAction_FleetPreset_CreateShipToMax>(self, slot)
+        ->OnCompleted([](const Network::HttpResponse&) { ToastMessageBox::Put(Term("popup_msg_slot_max_preset"), 0); },
+                      [](Network::HttpStatusCode status) { ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status)); })
+        ->RequestAsync();
 }
 
 void WarBattleReadyWindow::RefreshShips() {

@@ -32,6 +32,10 @@ namespace Norvik::Fleet {
 class ProduceAllWindow;
 }
 
+namespace Norvik::Hero {
+class HeroSingleHolder;
+}
+
 namespace Norvik::War {
 
 class SupportEffectWindow;
@@ -44,16 +48,20 @@ public:
     };
     engine::Ref<engine::Image> m_background, m_sideEmblem;
     engine::Ref<engine::GameObject> m_myHero, m_enemyHero;
-    // The commander placeholders: each shows the image id of the figure it stands for.
-    engine::Ref<engine::Text> m_myHeroSingle, m_enemyHeroSingle;
+    // The two pooled commander figures, standing under their side's hero root.
+    engine::Ref<Hero::HeroSingleHolder> m_myHeroSingle, m_enemyHeroSingle;
     BonusRow m_attack, m_durability, m_accuracy, m_dodge, m_leader;
     engine::Ref<engine::Button> m_btnStart, m_btnEffect, m_btnShip;
     engine::Ref<engine::Text> m_startLabel, m_effectLabel, m_shipLabel, m_ReservedApLabel;
 
     void SetSide(int side);
+    // Releases that side's figure and, for an id above 0, spawns the new one from the figure pool.
+    void SetHeroImageId(bool my, int imageId);
+    void ReleaseHeroes();
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 };
 
 class WarBattleReadyWindow : public BaseWindow {
@@ -82,6 +90,10 @@ public:
     void OnClick_Ship();
     void FormationChange(int presetSlotIndex);
     void Request_WarBattle_ChangePreset(int slot, std::function<void(bool)> callback);
+    // Quotes filling a preset's fleets and fills them when the empire can pay;
+    // no control here offers it.
+    void Request_FleetPreset_GetMaxCreatingResources(int slot);
+    void Request_FleetPreset_CreateShipToMax(int slot);
 
     std::vector<std::int64_t>& ItemIdList() { return m_itemIdList; }
     WarBattleReadyWindowView* GetView() const { return m_view.Get(); }

@@ -4,6 +4,10 @@
 #include "war/SupportEffectWindow.h"
 #include "war/WarSituationRoomScene.h"
 
+#include "hero/HeroSingleHolder.h"
+
+#include "engine/ui/Sprite.h"
+
 #include "core/SceneLoader.h"
 #include "data/TextTables.h"
 #include "fleet/ProduceAllWindow.h"
@@ -73,7 +77,7 @@ WarBattleReadyOwn& BuildOwn(engine::Scene& scene, engine::GameObject& parent, co
         view.m_slotLabel->SetText(std::to_string(i + 1));
         auto& hero = MakeRect(scene, "Hero", &row, {-130, 0, 110, 100});
         view.m_heroRoot = &hero;
-        view.m_hero = &MakeLabel(scene, "Portrait", &hero, {0, 0, 110, 60});
+        view.m_hero = &MakeImage(scene, "Portrait", &hero, {0, 0, 110, 100}, {1, 1, 1, 1});
         view.m_grade = &MakeImage(scene, "Grade", &row, {-80, 35, 30, 30}, {1, 1, 1, 1});
         auto& gauge = MakeImage(scene, "ShipGauge", &row, {60, -40, 240, 14}, {0.3f, 0.9f, 0.5f, 1});
         gauge.SetType(engine::ImageTypeKind::Filled);
@@ -147,8 +151,18 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
         one.m_boosterKind = kind;
         one.m_title = &MakeLabel(scene, "Title", &row, {-300, 0, 280, 60});
         one.m_boostCur = &MakeLabel(scene, "Total", &row, {-40, 0, 160, 60});
-        one.m_fight = &MakeLabel(scene, "Fight", &row, {160, 0, 160, 60});
-        one.m_booster = &MakeLabel(scene, "Booster", &row, {340, 0, 160, 60});
+        // Every kind but the experience one has a fight part; only the kinds
+        // with booster items a booster part.
+        auto status = [&](const char* name, float x, bool has) -> SupportEffectStatusOne* {
+            if (!has) return nullptr;
+            auto& go = MakeRect(scene, name, &row, {x, 0, 160, 60});
+            auto& line = go.AddComponent<SupportEffectStatusOne>();
+            line.m_BackGround = &go.AddComponent<engine::Image>();
+            line.m_Effect = &MakeLabel(scene, "Effect", &go, {0, 0, 150, 56});
+            return &line;
+        };
+        window.m_oneBaseArray.emplace_back(status("Fight", 160, kind != 114));
+        window.m_oneBoosterArray.emplace_back(status("Booster", 340, BoosterEffectOne::AttributeOf(kind) != 0));
         window.m_oneArray.emplace_back(&one);
         y -= 90;
     }
@@ -197,12 +211,18 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
     boosterWindow.m_desc = &MakeLabel(scene, "Desc", &bpanel, {0, 240, 900, 50});
     boosterWindow.m_closeButton = MakeButton(scene, "BtnClose", &bpanel, {450, 300, 80, 80}, UIButtonOne::Kind::Close).Button();
     float by = 140;
+    const auto grayScale = std::make_shared<engine::Material>(engine::Material{"grayscale"});
     for (int kind : {101, 102, 105, 114}) {
         auto& row = MakeRect(scene, "BoosterOne", &bpanel, {0, by, 900, 100});
-        row.AddComponent<engine::Image>().SetColor({0.15f, 0.18f, 0.3f, 1});
+        auto& rowBackground = row.AddComponent<engine::Image>();
+        rowBackground.SetColor({0.15f, 0.18f, 0.3f, 1});
         auto& one = row.AddComponent<BoosterEffectOne>();
         one.m_boosterKind = kind;
+        one.m_background = &rowBackground;
+        one.m_grayScale = grayScale;
+        one.m_effectFrame = &MakeImage(scene, "EffectFrame", &row, {-400, 0, 90, 90}, {0.3f, 0.35f, 0.5f, 1});
         one.m_icon = &MakeImage(scene, "Icon", &row, {-400, 0, 80, 80}, {1, 1, 1, 1});
+        one.m_timeGrade = &MakeImage(scene, "TimeGrade", &row, {-350, 30, 40, 40}, {1, 1, 1, 1});
         one.m_boosterName = &MakeLabel(scene, "Name", &row, {-200, 0, 300, 60});
         one.m_itemCount = &MakeLabel(scene, "Count", &row, {30, 0, 120, 60});
         one.m_time = &MakeLabel(scene, "Time", &row, {200, 0, 200, 60});
@@ -236,10 +256,13 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     view.m_sideEmblem = &MakeImage(scene, "SideEmblem", &windowGo, {0, 420, 100, 100}, {1, 1, 1, 1});
     auto& myHero = MakeRect(scene, "MyHero", &windowGo, {-820, 100, 240, 400});
     view.m_myHero = &myHero;
-    view.m_myHeroSingle = &MakeLabel(scene, "Figure", &myHero, {0, 0, 240, 60});
     auto& enemyHero = MakeRect(scene, "EnemyHero", &windowGo, {820, 100, 240, 400});
     view.m_enemyHero = &enemyHero;
-    view.m_enemyHeroSingle = &MakeLabel(scene, "Figure", &enemyHero, {0, 0, 240, 60});
+    for (auto [root, holder] : {std::pair{&myHero, &view.m_myHeroSingle}, std::pair{&enemyHero, &view.m_enemyHeroSingle}}) {
+        auto& single = root->AddComponent<Hero::HeroSingleHolder>();
+        single.SetRoot(&root->transform());
+        *holder = &single;
+    }
 
     AddMover(myHero, UIMover::Direction::Left, 0.3f);
     AddMover(enemyHero, UIMover::Direction::Right, 0.3f);

@@ -3,9 +3,13 @@
 #include "war/WarWidgets.h"
 
 #include "core/HelperColor.h"
+#include "core/PlayerSkillUtil.h"
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "data/HeroSkillTables.h"
+#include "hero/HeroSceneWidgets.h"
+#include "hero/HeroSingleHolder.h"
+#include "player/PlayerImageUtil.h"
 #include "player/PlayerBounty.h"
 #include "player/PlayerCampaignDto.h"
 #include "player/PlayerEmpire.h"
@@ -14,15 +18,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"
+#include "engine/text/Format.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "engine/text/Format.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace Norvik::War {
 
 using namespace Popups::widgets;
+using Hero::widgets::MakeImage;
+using Hero::widgets::SetSprite;
 
 namespace {
 
@@ -33,7 +44,21 @@ const engine::Color kRaidSection = HelperColor::Make("#BA1414", 1.0f);
 const engine::Color kRaidBackground = HelperColor::Make("#BC0707", 1.0f);
 const engine::Color kSection = HelperColor::Make("#454C92", 1.0f);
 constexpr std::size_t kSkillSlots = 2, kWeaponSlots = 4, kShipSlots = 4, kMarks = 5;
-constexpr int kApostleSkill = 900;
+constexpr float kProfilePadding = 54, kSkillPadding = 154, kNoSkillHeight = 34, kClosedScale = 1.5f;
+
+void SetHeight(const engine::Ref<engine::GameObject>& box, float height) {
+    if (auto* rect = box ? box->rectTransform() : nullptr) rect->sizeDelta = {rect->sizeDelta.x, height};
+}
+
+// A stretched frame's edges, as offsets from its parent's corners.
+void SetOffsets(engine::GameObject& frame, engine::Vector2 min, engine::Vector2 max) {
+    auto* rect = frame.rectTransform();
+    if (!rect) return;
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = max - min;
+    rect->SetAnchoredPosition(min + engine::Vector2{rect->sizeDelta.x * rect->pivot.x, rect->sizeDelta.y * rect->pivot.y});
+}
 
 } // namespace
 
@@ -142,6 +167,7 @@ void WarTargetEnemyWindow::Awake() {
 
 void WarTargetEnemyWindow::SetInfo(const WarTargetEnemyInfo& info) {
     m_info = info;
+    if (auto* holder = m_heroSingle.Get()) holder->Release();
     UpdateView();
 }
 
@@ -158,30 +184,55 @@ void WarTargetEnemyWindow::UpdateView() {
     if (!view) return;
     WarTargetDifficulty::Draw(view->m_difficults, static_cast<float>(m_info.ShipScale), static_cast<float>(WarTargetDifficulty::PlayerShips()));
     SetText(view->m_memo, engine::ui::EscapeRichText(m_info.Ment));
+    if (auto* memo = view->m_memo.Get()) {
+        const float height = memo->preferredHeight();
+        SetHeight(view->m_memoBox, height);
+        SetHeight(view->m_profileBox, height + kProfilePadding);
+    }
     SetText(view->m_name, engine::ui::EscapeRichText(m_info.SingleName));
-    SetText(view->m_commander, m_info.SingleImageId > 0 ? "#" + std::to_string(m_info.SingleImageId) : std::string());
     const auto& table = HeroSkillTable::Instance();
+    float nameHeight = 0;
+    bool anySkill = false;
     for (std::size_t i = 0; i < view->m_skills.size(); ++i) {
         auto& slot = view->m_skills[i];
         const auto* skill = i < m_info.SkillIds.size() ? table.GetInfoById(m_info.SkillIds[i]) : nullptr;
-        if (auto* go = slot.slot.Get()) go->SetActive(skill != nullptr);
+        std::optional<engine::Sprite> icon;
+        if (skill) icon = SkillIconOf(m_info.SkillIds[i]);
+        SetSprite(slot.skill.Get(), icon, true);
+        if (auto* go = slot.slot.Get()) go->SetActive(icon.has_value());
         if (auto* rarity = slot.rarity.Get()) rarity->SetActive(skill && skill->rarity == 1);
         SetText(slot.name, skill ? skill->name : std::string());
+        if (!skill) continue;
+        anySkill = true;
+        if (auto* name = slot.name.Get()) nameHeight = std::max(nameHeight, name->preferredHeight());
+        SetHeight(view->m_nameBox, nameHeight);
     }
-    auto fill = [](std::vector<engine::Ref<engine::Text>>& slots, const std::vector<int>& ids, const char* format) {
+    SetHeight(view->m_skillBox, anySkill ? nameHeight + kSkillPadding : kNoSkillHeight);
+    auto* atlas = ResourceAtlas::Instance();
+    // A slot shows exactly when its icon found a sprite.
+    auto fill = [](std::vector<engine::Ref<engine::Image>>& slots, const std::vector<int>& ids, auto spriteOf, bool nativeSize) {
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            auto* text = slots[i].Get();
-            if (!text) continue;
-            const bool on = i < ids.size() && ids[i] > 0;
-            text->gameObject().SetActive(on);
-            if (on) text->SetText(engine::text::Format(format, ids[i]));
+            auto* icon = slots[i].Get();
+            if (!icon) continue;
+            const auto sprite = i < ids.size() ? spriteOf(ids[i]) : std::nullopt;
+            SetSprite(icon, sprite, nativeSize);
+            icon->gameObject().SetActive(sprite.has_value());
         }
     };
-    fill(view->m_weapons, m_info.WeaponImageIds, "icon_stat_12{0}");
-    fill(view->m_ships, m_info.ShipImageIds, "fleet_{0}");
+    fill(view->m_weapons, m_info.WeaponImageIds,
+         [atlas](int id) { return atlas ? atlas->GetCommon(engine::text::Format("icon_stat_12{0}", id)) : std::nullopt; }, true);
+    fill(view->m_ships, m_info.ShipImageIds,
+         [atlas](int id) { return atlas ? atlas->GetNpcWar(engine::text::Format("fleet_{0}", id)) : std::nullopt; }, false);
+    if (auto* holder = m_heroSingle.Get())
+        holder->Show(m_info.SingleImageId, [](Hero::HeroSingle* figure) {
+            if (figure) figure->SetInteractable(true);
+        });
     const bool raid = SceneLoader::IsActiveScene(SceneKind::WarRaid);
     for (auto& back : view->m_sectionBackgrounds)
         if (auto* image = back.Get()) image->SetColor(raid ? kRaidSection : kSection);
+    for (auto& frame : view->m_shipSlots)
+        if (auto* image = frame.Get()) image->SetColor(raid ? kRaidSection : kSection);
+    if (auto* effect = view->m_nameEffect.Get()) effect->SetMaterial(raid ? view->m_nameMaterialRed : view->m_nameMaterialBlue);
     if (auto* back = view->m_background.Get()) back->SetColor(raid ? kRaidBackground : engine::Color{1, 1, 1, 1});
 }
 
@@ -195,6 +246,9 @@ void WarTargetEnemyWindow::Close(Action completed, bool ani) {
     engine::Ref<WarTargetEnemyWindow> self(this);
     BaseWindow::Close(
         [self, completed = std::move(completed)] {
+            if (auto* me = self.Get(); me && me->m_view)
+                if (auto* panel = me->m_view->m_panelRoot.Get())
+                    panel->transform().SetLocalScale({kClosedScale, kClosedScale, kClosedScale});
             if (completed) completed();
             auto* me = self.Get();
             if (!me) return;
@@ -202,6 +256,7 @@ void WarTargetEnemyWindow::Close(Action completed, bool ani) {
             auto pending = std::move(me->m_selectedOnClicked);
             me->m_selectedOnClicked = nullptr;
             if (pending) pending();
+            if (auto* holder = me->m_heroSingle.Get()) holder->Release();
         },
         ani);
 }
@@ -220,8 +275,12 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
     auto& background = panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<WarTargetEnemyWindowView>();
     view.m_background = &background;
+    view.m_panelRoot = &panel;
+    view.m_nameMaterialRed = std::make_shared<engine::Material>(engine::Material{"fx_enemy_name_red"});
+    view.m_nameMaterialBlue = std::make_shared<engine::Material>(engine::Material{"fx_enemy_name_blue"});
+    view.m_nameEffect = &MakeRect(scene, "NameEffect", &panel, {-400, 380, 620, 80}).AddComponent<engine::Image>();
     view.m_name = &MakeLabel(scene, "Name", &panel, {-400, 380, 600, 70});
-    view.m_commander = &MakeLabel(scene, "Commander", &panel, {-400, 60, 500, 500});
+    view.m_heroSingleRect = &MakeRect(scene, "HeroSingleRect", &panel, {-400, 60, 500, 500});
     const float sectionY[] = {380, 200, 0, -220};
     for (int i = 0; i < 4; ++i) {
         auto& section = MakeRect(scene, "Section", &panel, {350, sectionY[i], 700, 160});
@@ -233,7 +292,13 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
         auto& mark = MakeRect(scene, "Difficult", &panel, {140.0f + 70 * i, 380, 56, 56}).AddComponent<engine::Image>();
         view.m_difficults.emplace_back(&mark);
     }
-    view.m_memo = &MakeLabel(scene, "Memo", &panel, {350, 180, 680, 100});
+    auto& profileBox = MakeRect(scene, "ProfileBox", &panel, {350, 180, 700, 154});
+    view.m_profileBox = &profileBox;
+    auto& memoBox = MakeRect(scene, "MemoBox", &profileBox, {0, 0, 680, 100});
+    view.m_memoBox = &memoBox;
+    view.m_memo = &MakeLabel(scene, "Memo", &memoBox, {0, 0, 680, 100});
+    view.m_skillBox = &MakeRect(scene, "SkillBox", &panel, {350, -20, 700, 34});
+    view.m_nameBox = &MakeRect(scene, "NameBox", &panel, {350, -40, 680, 50});
     for (std::size_t i = 0; i < kSkillSlots; ++i) {
         WarTargetEnemyWindowView::Skill skill;
         auto& slot = MakeRect(scene, "Skill", &panel, {170.0f + 350 * i, -20, 330, 110});
@@ -246,13 +311,21 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
         slot.SetActive(false);
         view.m_skills.push_back(skill);
     }
-    for (std::size_t i = 0; i < kWeaponSlots; ++i) view.m_weapons.emplace_back(&MakeLabel(scene, "Weapon", &panel, {110.0f + 160 * i, -240, 150, 50}));
-    for (std::size_t i = 0; i < kShipSlots; ++i) view.m_ships.emplace_back(&MakeLabel(scene, "Ship", &panel, {110.0f + 160 * i, -300, 150, 50}));
+    for (std::size_t i = 0; i < kWeaponSlots; ++i) view.m_weapons.emplace_back(&MakeImage(scene, "Weapon", &panel, {110.0f + 160 * i, -240, 96, 96}));
+    for (std::size_t i = 0; i < kShipSlots; ++i) {
+        // The frame takes the theme's tint; the ship's picture stands on it.
+        auto& frame = MakeRect(scene, "ShipSlot", &panel, {110.0f + 160 * i, -330, 150, 80});
+        view.m_shipSlots.emplace_back(&frame.AddComponent<engine::Image>());
+        view.m_ships.emplace_back(&MakeImage(scene, "Ship", &frame, {0, 0, 150, 80}));
+    }
     auto& battle = MakeButton(scene, "BtnBattle", &panel, {350, -390, 340, 100});
     view.m_battleLabel = battle.Label();
     auto& window = root.AddComponent<WarTargetEnemyWindow>();
     window.m_view = &view;
     window.m_btnBattle = battle.Button();
+    auto& holder = root.AddComponent<Hero::HeroSingleHolder>();
+    holder.SetRoot(&view.m_heroSingleRect->transform());
+    window.m_heroSingle = &holder;
     return window;
 }
 
@@ -273,6 +346,14 @@ std::vector<WarTargetEnemyOneInfo> WarTargetEnemyOneInfo::CreateByBounty(const P
         list.push_back(info);
     }
     return list;
+}
+
+std::vector<WarTargetEnemyOneInfo> WarTargetEnemyOneInfo::CreateByCampaignNpc(const Player::PlayerCampaignNpc::InfoPtr&) { return {}; }
+
+WarTargetEnemyOneInfo WarTargetEnemyOneInfo::CreateByHero(const Player::PlayerHeroInfo& hero) {
+    WarTargetEnemyOneInfo info;
+    info.SingleImageId = hero.img_idx;
+    return info;
 }
 
 WarTargetEnemyOneInfo WarTargetEnemyOneInfo::CreateByImageId(int imageId) {
@@ -298,8 +379,9 @@ void WarTargetEnemyOne::SetInfo(const WarTargetEnemyOneInfo& info) {
     Info = info;
     SetEnemy(static_cast<float>(info.ShipScale), static_cast<float>(WarTargetDifficulty::PlayerShips()));
     SetEnemyName(info.NpcName);
-    SetText(m_portrait, info.SingleImageId > 0 ? "#" + std::to_string(info.SingleImageId) : std::string());
-    if (auto* portrait = m_portrait.Get()) portrait->gameObject().SetActive(info.SingleImageId > 0);
+    const auto portrait = info.SingleImageId > 0 ? Player::PlayerHeroImageUtil::GetSprite(info.SingleImageId) : std::nullopt;
+    SetSprite(m_portrait.Get(), portrait);
+    if (auto* image = m_portrait.Get()) image->gameObject().SetActive(portrait.has_value());
 }
 
 void WarTargetEnemyOne::SetEnemy(float enemy, float player) { WarTargetDifficulty::Draw(m_difficults, enemy, player); }
@@ -314,10 +396,12 @@ void WarTargetEnemyOne::SetEnemyName(const std::string& name) {
         text->SetColor({1, 1, 1, 1});
         if (auto* go = m_contributionRoot.Get()) go->SetActive(true);
         if (auto* go = m_backgroundRoot.Get()) go->SetActive(true);
+        if (auto* go = m_selected.Get()) SetOffsets(*go, {-16, -76}, {-16, -76});
     } else if (SceneLoader::IsActiveScene(SceneKind::WarBounty)) {
         if (rect) rect->SetAnchoredPosition({-35, rect->anchoredPosition().y});
         text->SetFontSize(25);
         text->SetColor(HelperColor::Make("#f1e4bb", 1.0f));
+        if (auto* go = m_selected.Get()) SetOffsets(*go, {12, 0}, {0, -40});
         if (auto* go = m_contributionRoot.Get()) go->SetActive(false);
         if (auto* go = m_backgroundRoot.Get()) go->SetActive(false);
     }
@@ -332,6 +416,18 @@ void WarTargetEnemyOne::SetSelected(bool value) {
     if (auto* go = m_selected.Get()) go->SetActive(value);
 }
 
+void WarTargetEnemyOne::HeroImageId(const std::optional<WarTargetEnemyOneInfo>& info) {
+    if (info) SetInfo(*info);
+}
+
+void WarTargetEnemyOne::Visible() { StartRoutine(DoVisible()); }
+
+engine::Routine WarTargetEnemyOne::DoVisible() {
+    engine::DOScale(transform(), 1.0f, kVisibleDuration).SetEase(engine::Ease::OutQuad);
+    if (auto* go = m_contributionRoot.Get()) go->SetActive(true);
+    co_await engine::Seconds(kVisibleWait);
+}
+
 void WarTargetEnemyOne::Show() { gameObject().SetActive(true); }
 void WarTargetEnemyOne::Close() { gameObject().SetActive(false); }
 
@@ -343,7 +439,7 @@ WarTargetEnemyOne& WarTargetEnemyOne::Build(engine::Scene& scene, engine::GameOb
     one.m_btnClick = &go.AddComponent<engine::Button>();
     auto& background = MakeRect(scene, "Background", &go, {0, 0, r.width, r.height});
     one.m_backgroundRoot = &background;
-    one.m_portrait = &MakeLabel(scene, "Portrait", &go, {0, 40, r.width - 20, 60});
+    one.m_portrait = &MakeImage(scene, "Portrait", &go, {0, 40, r.width - 40, r.width - 40});
     one.m_name = &MakeLabel(scene, "Name", &go, {0, -r.height / 2 + 40, r.width - 20, 50});
     for (std::size_t i = 0; i < kMarks; ++i)
         one.m_difficults.emplace_back(&MakeRect(scene, "Difficult", &go, {-80.0f + 40 * i, -r.height / 2 + 90, 32, 32}).AddComponent<engine::Image>());

@@ -4,14 +4,17 @@
 // a `WarTargetEnemyInfo` and set `OnBattle`, which runs only after a close through the battle button.
 #include "player/PlayerBounty.h"
 #include "player/PlayerCampaign.h"
+#include "player/PlayerHeroInfo.h"
 #include "player/PlayerRaid.h"
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +23,14 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+struct Material;
 class Scene;
 class Text;
 } // namespace engine
+
+namespace Norvik::Hero {
+class HeroSingleHolder;
+}
 
 namespace Norvik::War {
 
@@ -61,11 +69,26 @@ public:
         engine::Ref<engine::Text> name;
     };
     engine::Ref<engine::Image> m_background;
+    engine::Ref<engine::GameObject> m_panelRoot;
+    // The profile memo's box and the profile section's box, both sized after
+    // the memo text.
+    engine::Ref<engine::GameObject> m_memoBox, m_profileBox;
+    // The skill section's box and the skill names' box, sized after the tallest
+    // name.
+    engine::Ref<engine::GameObject> m_skillBox, m_nameBox;
+    // Ship slot frames, tinted with the section backgrounds; the name effect's
+    // two looks.
+    std::vector<engine::Ref<engine::Image>> m_shipSlots;
+    engine::Ref<engine::Image> m_nameEffect;
+    std::shared_ptr<const engine::Material> m_nameMaterialRed, m_nameMaterialBlue;
     std::vector<engine::Ref<engine::Image>> m_sectionBackgrounds;
     std::vector<engine::Ref<engine::Text>> m_sectionTitles;
-    engine::Ref<engine::Text> m_name, m_memo, m_battleLabel, m_commander;
+    engine::Ref<engine::Text> m_name, m_memo, m_battleLabel;
+    // The box the commander figure stands in.
+    engine::Ref<engine::GameObject> m_heroSingleRect;
     std::vector<Skill> m_skills;
-    std::vector<engine::Ref<engine::Text>> m_weapons, m_ships;
+    // The weapon and ship icons; each slot is the icon's own object.
+    std::vector<engine::Ref<engine::Image>> m_weapons, m_ships;
     std::vector<engine::Ref<engine::Image>> m_difficults;
 
 protected:
@@ -80,6 +103,8 @@ public:
     engine::Ref<WarTargetEnemyWindowView> m_view;
     engine::Ref<engine::Button> m_btnBattle;
     engine::Ref<engine::Behaviour> m_scene;
+    // The pooled commander figure, from the figure's arrival until the close or the next record.
+    engine::Ref<Hero::HeroSingleHolder> m_heroSingle;
     std::function<void()> OnBattle, OnClose;
 
     void SetInfo(const WarTargetEnemyInfo& info);
@@ -110,11 +135,15 @@ struct WarTargetEnemyOneInfo {
     // The bounty record's three targets in order; a target missing from the NPC table is an empty card.
     static std::vector<WarTargetEnemyOneInfo> CreateByBounty(const Player::PlayerBountyInfo& bounty);
     static WarTargetEnemyOneInfo CreateByImageId(int imageId);
+    // A campaign opponent has no card list.
+    static std::vector<WarTargetEnemyOneInfo> CreateByCampaignNpc(const Player::PlayerCampaignNpc::InfoPtr& npcInfo);
+    static WarTargetEnemyOneInfo CreateByHero(const Player::PlayerHeroInfo& hero);
 };
 
 class WarTargetEnemyOne : public engine::Behaviour {
 public:
-    engine::Ref<engine::Text> m_name, m_portrait, m_contributionTitle, m_contributionScore;
+    engine::Ref<engine::Text> m_name, m_contributionTitle, m_contributionScore;
+    engine::Ref<engine::Image> m_portrait;
     engine::Ref<engine::GameObject> m_selected, m_contributionRoot, m_backgroundRoot;
     engine::Ref<engine::Button> m_btnClick;
     std::vector<engine::Ref<engine::Image>> m_difficults;
@@ -131,12 +160,21 @@ public:
     void SetEnemyName(const std::string& name);
     std::string GetEnemyName() const;
     void ContributionScore(int min, int max);
+    // As `SetInfo`, when there is a record.
+    void HeroImageId(const std::optional<WarTargetEnemyOneInfo>& info);
     void SetSelected(bool value);
     void Show();
     void Close();
+    // The appear animation: the card grows to full size and shows its
+    // contribution.
+    void Visible();
+    static constexpr float kVisibleDuration = 0.2f, kVisibleWait = 0.1f;
 
 protected:
     void Awake() override;
+
+private:
+    engine::Routine DoVisible();
 };
 
 } // namespace Norvik::War

@@ -1,5 +1,7 @@
 #include "CasterFixture.h"
 
+#include "battle/WarBattle.h"
+
 #include <cmath>
 
 namespace castertest {
@@ -162,6 +164,37 @@ TEST_F(CasterTest, TheAideIsLentWhenThePoolGivesNoFigureAndGoesBackThroughItsRet
     EXPECT_TRUE(InPool(*pool, &aide->gameObject())) << "AideSingle::Return(false) parks it in the pool";
     EXPECT_FALSE(aide->gameObject().activeSelf());
     EXPECT_EQ(aide->GetColor(), engine::Color::White());
+    EXPECT_EQ(AideSingle::Current(), aide);
+}
+
+// A battle scene going away mid cut-in disables its driver first: the borrowed figure and the lent aide
+// go back then, not with the destroyed cut-in.
+TEST_F(CasterTest, DisablingTheDriverMidCutInReturnsTheBorrowedFigureAndTheLentAide) {
+    AideSingle* aide = MakeAide();
+    ASSERT_NE(aide, nullptr);
+    auto& borrowing = MakeLarge(1, 1, std::vector<int>{kSkill});
+    auto& lent = MakeLarge(2, 3, std::vector<int>{kSkill + 1});
+    borrowing.Prepare(false, 1016, kSkill, 1);
+    lent.Prepare(false, 1055, kSkill + 1, 1);
+    ASSERT_TRUE(world.RunUntil([&] { return borrowing.IsPrepared() && lent.IsPrepared(); }, 30));
+    HeroSingle* figure = borrowing.HeroSingle();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(lent.HeroSingle(), aide);
+    auto& driverGo = scene->CreateObject("Battle");
+    auto& driver = driverGo.AddComponent<War::WarBattle>();
+    driver.SetCasters(nullptr, {&borrowing, &lent}, nullptr);
+    world.Step();
+    borrowing.Play();
+    lent.Play();
+    world.Advance(0.5);
+    ASSERT_TRUE(borrowing.IsPlaying() && lent.IsPlaying());
+    ASSERT_FALSE(InPool(*pool, &figure->gameObject()));
+
+    driverGo.SetActive(false);
+    EXPECT_EQ(borrowing.HeroSingle(), nullptr);
+    EXPECT_EQ(lent.HeroSingle(), nullptr);
+    EXPECT_TRUE(InPool(*pool, &figure->gameObject()));
+    EXPECT_TRUE(InPool(*pool, &aide->gameObject()));
     EXPECT_EQ(AideSingle::Current(), aide);
 }
 

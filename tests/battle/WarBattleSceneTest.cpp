@@ -1,5 +1,6 @@
 #include "WarBattleSceneFixture.h"
 
+#include "battle/WarBattleMapBackground.h"
 #include "network/HttpStatusCode.h"
 
 #include "engine/ui/Graphic.h"
@@ -31,6 +32,8 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     EXPECT_FALSE(scene->m_control->activeSelf());
     EXPECT_FALSE(scene->m_prologue->m_prologueHudRoot->activeSelf());
     EXPECT_EQ(scene->m_map->MyFleetList().size(), 2u);
+    ASSERT_NE(scene->m_battle->MapBg(), nullptr);
+    EXPECT_EQ(scene->m_battle->MapBg()->gameObject().parent(), &scene->m_map->gameObject()) << "the field's own background";
     EXPECT_FLOAT_EQ(scene->m_map->GetMyFleet(0)->transform().localScale().x, 0);
 
     // The fleets and their cards enter; the player's before the enemy's.

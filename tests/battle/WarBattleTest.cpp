@@ -262,5 +262,15 @@ TEST_F(WarBattleTest, TheEndClosesTheControlsAndReleasesTheLargeCutIns) {
     EXPECT_EQ(second.released, 1);
 }
 
+// The replay hides the distance read-out before anything else, the field buffs included.
+TEST_F(WarBattleTest, TheReplayHidesTheDistanceBeforeTheFieldBuffs) {
+    auto& hud = scene->CreateObject("Hud").AddComponent<WarBattleHUD>();
+    battle->SetHud(&hud);
+    world.Step();
+    hud.SetDistanceActive(true);
+    battle->StartRoutine(battle->DoRun());
+    EXPECT_FALSE(hud.DistanceActive()) << "hidden in the replay's first step, before the field buffs' frame";
+}
+
 } // namespace
 } // namespace battletest

@@ -211,6 +211,35 @@ TEST_F(FileChatManagerTest, ARunWithoutCloseLeavesNoRepeats) {
     EXPECT_EQ(IdsOf(next->Open(kOwnName)), (std::vector<std::int64_t>{1, 2, 3, 5}));
 }
 
+TEST_F(FileChatManagerTest, AWhisperAfterATornLineIsKept) {
+    // A crash cut the last line short: the next whisper must not be joined to the fragment.
+    const std::string whole = FileChatManager::ToEncryptedJson(*Whisper(1));
+    const std::string torn = FileChatManager::ToEncryptedJson(*Whisper(2)).substr(0, 20);
+    fs::create_directories(Main().parent_path());
+    ASSERT_TRUE(engine::fs::WriteAll(Main(), whole + "\n" + torn));
+    manager->Open(kOwnName);
+    ASSERT_TRUE(manager->Append(*Whisper(3)));
+    ASSERT_TRUE(manager->Append(*Whisper(4)));
+    EXPECT_EQ(IdsOf(manager->Read()), (std::vector<std::int64_t>{1, 3, 4}));
+}
+
+TEST_F(FileChatManagerTest, AHugeFileIsReadAndKeptOnlyByItsLastBytes) {
+    // One line far longer than any whisper, then ordinary records: the huge line is skipped unread,
+    // and the file (and its backup) shrink to the cap at the next open.
+    const std::string huge(FileChatManager::kMaxFileBytes + 1024, 'A');
+    std::string text = FileChatManager::ToEncryptedJson(*Whisper(1)) + "\n" + huge + "\n";
+    const std::string longLine(FileChatManager::kMaxLineBytes + 1, 'B');
+    text += longLine + "\n";
+    for (int id = 2; id <= 4; ++id) text += FileChatManager::ToEncryptedJson(*Whisper(id)) + "\n";
+    fs::create_directories(Main().parent_path());
+    ASSERT_TRUE(engine::fs::WriteAll(Main(), text));
+
+    EXPECT_EQ(IdsOf(manager->Open(kOwnName)), (std::vector<std::int64_t>{2, 3, 4}));
+    EXPECT_LE(*engine::fs::Length(Main()), FileChatManager::kMaxFileBytes);
+    EXPECT_LE(*engine::fs::Length(Backup()), FileChatManager::kMaxFileBytes);
+    EXPECT_EQ(IdsOf(manager->Read()), (std::vector<std::int64_t>{2, 3, 4}));
+}
+
 TEST_F(FileChatManagerTest, TheStoreAppendsOnlyWhileTheFileIsOpen) {
     auto& whispers = PlayerChatWhisper::Instance();
     whispers.AddInfo(Whisper(1), true);

@@ -24,11 +24,16 @@ protected:
     void SetUp() override {
         std::random_device rd;
         m_dir = fs::temp_directory_path() / ("norvik_chat_relay_" + std::to_string(rd()) + std::to_string(rd()));
-        standin::StandinConfig config;
         config.port = 0;
         config.worldFolder = NORVIK_STANDIN_WORLD;
         config.dataFolder = m_dir;
         config.passwordCost = standin::StandinPasswordCost::Minimum();
+        Restart();
+    }
+    // A new server on the same data folder (and `config`).
+    void Restart() {
+        clients.clear();
+        server.reset();
         server = std::make_unique<standin::StandinServer>(config);
         ASSERT_TRUE(server->IsListening()) << server->Error();
     }
@@ -54,6 +59,7 @@ protected:
     }
 
     fs::path m_dir;
+    standin::StandinConfig config;
     std::unique_ptr<standin::StandinServer> server;
     std::vector<std::unique_ptr<RawChatClient>> clients;
 };
@@ -127,6 +133,94 @@ TEST_F(StandinChatRelayTest, WhispersReachBothPartiesAndWaitForAnOfflineReceiver
     EXPECT_EQ(engine::json::GetString(kept, "whispers.Ann[0].name"), "Ann");
     fay.Send(R"({"flag":17})");
     EXPECT_EQ(Json(fay.Frame(2)), Json(std::string(R"({"flag":33,"whispers":{}})")));
+}
+
+TEST_F(StandinChatRelayTest, KeptWhispersOutliveARestartUpToTheReceiversCaps) {
+    struct Case {
+        const char* name;
+        size_t count;
+        size_t bytes;
+        std::vector<std::string> kept;
+    };
+    const std::string pad(900, 'p');
+    const std::vector<Case> cases = {
+        {"within both caps", 10, 64 * 1024, {"w0", "w1", "w2", "w3", "w4"}},
+        {"the newest three by count", 3, 64 * 1024, {"w2", "w3", "w4"}},
+        {"the newest two by bytes", 10, 2500, {"w3", "w4"}},
+    };
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const auto& c = cases[n];
+        SCOPED_TRACE(c.name);
+        config.chat.keptWhispers = c.count;
+        config.chat.keptWhisperBytes = c.bytes;
+        Restart();
+        const std::string sender = "Snd" + std::to_string(n), receiver = "Rcv" + std::to_string(n);
+        const std::string receiverToken = MakeChatEmpire(*server, receiver);
+        auto& ann = Join(sender);
+        for (int i = 0; i < 5; ++i) {
+            ann.Send(R"({"flag":9,"target_name":")" + receiver + R"(","text":"w)" + std::to_string(i) + R"(","language_code":")" + pad + "\"}");
+            ASSERT_TRUE(ann.Frame(1 + i).has_value()) << i;
+        }
+        // The receiver was offline the whole run; the whispers wait in the store.
+        Restart();
+        RawChatClient receiving(*server, receiverToken);
+        ASSERT_TRUE(receiving.Frame(0).has_value());
+        receiving.Send(R"({"flag":17})");
+        const auto list = Json(receiving.Frame(1));
+        const auto* lines = engine::json::FindArray(list, "whispers." + sender);
+        ASSERT_NE(lines, nullptr) << engine::json::Serialize(list);
+        std::vector<std::string> texts;
+        for (const auto& line : *lines) texts.push_back(engine::json::GetString(line, "text"));
+        EXPECT_EQ(texts, c.kept);
+        // Given once: neither the next list nor a later run has them again.
+        receiving.Send(R"({"flag":17})");
+        EXPECT_EQ(Json(receiving.Frame(2)), Json(std::string(R"({"flag":33,"whispers":{}})")));
+        Restart();
+        RawChatClient again(*server, receiverToken);
+        ASSERT_TRUE(again.Frame(0).has_value());
+        again.Send(R"({"flag":17})");
+        EXPECT_EQ(Json(again.Frame(1)), Json(std::string(R"({"flag":33,"whispers":{}})")));
+    }
+}
+
+TEST_F(StandinChatRelayTest, RaceHistoryIsBoundByBytesPerRoomAndForAllRooms) {
+    config.chat.roomHistoryBytes = 8 * 1024;
+    config.chat.historyBytes = 12 * 1024;
+    Restart();
+    const std::string text(1000, 't');
+    auto talk = [&](RawChatClient& client, int lines, const std::string& tag) {
+        const size_t before = client.Frames().size();
+        for (int i = 0; i < lines; ++i) client.Send(R"({"flag":5,"text":")" + tag + std::to_string(i) + text + "\"}");
+        ASSERT_TRUE(WaitFor([&] { return client.Frames().size() == before + static_cast<size_t>(lines); }));
+    };
+    // The texts of a room's chat list as a new session of it gets them, and the list's bytes.
+    auto history = [&](const std::string& name, int side) {
+        auto& joined = Join(name, side);
+        const auto frame = joined.Frame(0);
+        std::vector<std::string> tags;
+        const auto list = Json(frame);
+        if (const auto* chats = engine::json::FindArray(list, "chats"))
+            for (const auto& line : *chats) tags.push_back(engine::json::GetString(line, "text").substr(0, 3));
+        return std::pair{tags, frame ? frame->size() : 0};
+    };
+    auto& busy = Join("Busy", 1);
+    talk(busy, 20, "a");
+    const auto [busyTags, busyBytes] = history("Look1", 1);
+    // Within its room's bytes, the newest lines, and far fewer than fifty.
+    EXPECT_LE(busyBytes, 8u * 1024u + 64u);
+    ASSERT_GE(busyTags.size(), 4u);
+    EXPECT_LT(busyTags.size(), 8u);
+    EXPECT_EQ(busyTags.back(), "a19");
+
+    // Another room's lines push all rooms over: the busy room gives up lines, the new one keeps its own.
+    auto& quiet = Join("Quiet", 2);
+    talk(quiet, 4, "b");
+    const auto [afterTags, afterBytes] = history("Look2", 1);
+    const auto [quietTags, quietBytes] = history("Look3", 2);
+    EXPECT_LT(afterTags.size(), busyTags.size());
+    EXPECT_EQ(afterTags.back(), "a19");
+    EXPECT_EQ(quietTags, (std::vector<std::string>{"b0t", "b1t", "b2t", "b3t"}));
+    EXPECT_LE(afterBytes + quietBytes, 12u * 1024u + 128u);
 }
 
 TEST_F(StandinChatRelayTest, FriendPresenceFollowsTheNamesASessionAskedFor) {

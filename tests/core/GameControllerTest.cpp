@@ -348,6 +348,18 @@ TEST_F(GameControllerTest, AHeldBackKeyActsAtMostOncePerWindowEachATenthLater) {
     EXPECT_LE(window.backs, 4);
 }
 
+TEST_F(GameControllerTest, ABackKeyPressedAndReleasedWithinOneFrameActsOnce) {
+    TestScene& island = Enter(SceneKind::Island);
+    auto& window = island.gameObject().AddComponent<TestWindow>();
+    window.reopen = true;
+    window.Open();
+    // The window hands over every waiting event before a frame: a short press arrives as down and up.
+    engine::Input::Get().TapKey(engine::Input::BackKey);
+    world.Step();
+    world.Advance(0.5);
+    EXPECT_EQ(window.backs, 1);
+}
+
 TEST_F(GameControllerTest, BackOnAScreenWithNothingStackedReturnsToTheLobby) {
     TestScene& fleet = Enter(SceneKind::Fleet);
     BackButtonStack::Instance()->Clear();

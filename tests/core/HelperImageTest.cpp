@@ -11,20 +11,46 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 using Norvik::HelperImage;
 
 TEST(HelperImage, ToSpriteCoversTheWholePictureOrGivesNone) {
-    auto sprite = HelperImage::ToSprite(assettest::MakePng(120, 80), "notice_01");
+    const std::string png = assettest::MakeFilledPng(120, 80, 0x20c040ff);
+    ASSERT_FALSE(png.empty());
+    auto sprite = HelperImage::ToSprite(png, "notice_01");
     ASSERT_TRUE(sprite.has_value());
     EXPECT_EQ(sprite->name, "notice_01");
     EXPECT_EQ(sprite->size, engine::Vector2(120, 80));
     EXPECT_EQ(sprite->pivot, engine::Vector2(0.5f, 0.5f));
     EXPECT_EQ(sprite->textureRect, (engine::Rect{0, 0, 120, 80}));
+    // The pixels are decoded into the sprite, never kept as the file's bytes.
+    ASSERT_NE(sprite->pixels, nullptr);
+    EXPECT_EQ(sprite->pixels->width, 120);
+    EXPECT_EQ(sprite->pixels->height, 80);
+    ASSERT_EQ(sprite->pixels->rgba.size(), 120u * 80u * 4u);
+    const size_t middle = (40u * 120u + 60u) * 4u;
+    EXPECT_EQ(std::vector<std::uint8_t>(sprite->pixels->rgba.begin() + middle, sprite->pixels->rgba.begin() + middle + 4),
+              (std::vector<std::uint8_t>{0x20, 0xc0, 0x40, 0xff}));
 
-    std::string damaged = assettest::MakePng(120, 80);
+    std::string damaged = png;
     damaged[20] ^= 0x01;  // the header's CRC no longer matches
+    // Compressed data broken with every CRC right: only decoding finds it.
+    const size_t idat = png.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    const std::uint32_t idatLength = static_cast<std::uint32_t>(static_cast<unsigned char>(png[idat - 4]) << 24 |
+                                                                static_cast<unsigned char>(png[idat - 3]) << 16 |
+                                                                static_cast<unsigned char>(png[idat - 2]) << 8 |
+                                                                static_cast<unsigned char>(png[idat - 1]));
+    std::string scrambled = png.substr(0, idat) + assettest::PngChunk("IDAT", std::string(idatLength, '\x5a')).substr(4) +
+                            png.substr(idat + 4 + idatLength + 4);
     struct Case { const char* name; std::string bytes; };
-    const Case cases[] = {{"empty", ""}, {"damaged", damaged}, {"not a picture", "hello"}, {"zero size", assettest::MakePng(0, 10)}};
+    const Case cases[] = {{"empty", ""},
+                          {"damaged", damaged},
+                          {"pixel data damaged", scrambled},
+                          {"not a picture", "hello"},
+                          {"zero size", assettest::MakePng(0, 10)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(HelperImage::ToSprite(c.bytes).has_value());
@@ -42,6 +68,9 @@ TEST(HelperImage, ToSpriteReadsJpegPictures) {
     ASSERT_TRUE(sprite.has_value());
     EXPECT_EQ(sprite->size, engine::Vector2(37, 21));
     EXPECT_EQ(sprite->textureRect, (engine::Rect{0, 0, 37, 21}));
+    ASSERT_NE(sprite->pixels, nullptr);
+    EXPECT_EQ(sprite->pixels->rgba.size(), 37u * 21u * 4u);
+    EXPECT_EQ(sprite->pixels->rgba[3], 0xff) << "a JPEG picture is opaque";
 
     // The decoder reads the whole picture, so a file cut short or with broken data is no picture.
     struct Case { const char* name; std::string bytes; };
@@ -65,7 +94,7 @@ TEST(HelperImage, PicturesOverThePixelLimitGiveNoSpriteAndALogLine) {
         EXPECT_FALSE(HelperImage::ToSprite(c.bytes, "huge").has_value());
         EXPECT_TRUE(capture.Contains("over the limit"));
     }
-    EXPECT_TRUE(HelperImage::ToSprite(assettest::MakePng(4096, 4096)).has_value()) << "the limit itself is allowed";
+    EXPECT_TRUE(HelperImage::ToSprite(assettest::MakeFilledPng(4096, 4096, 0x000000ff)).has_value()) << "the limit itself is allowed";
 }
 
 TEST(HelperImage, SpriteSizeFollowsTheWorldScale) {

@@ -210,7 +210,8 @@ TEST_F(ShipTables, FormationsCellsTextsAndTheirCache) {
 
     ShipFormationTableDto dto(6001);
     EXPECT_EQ(dto.GetName(), "Line");
-    EXPECT_EQ(dto.GetDesc1(), "Balanced\nsteady\\nsafe");
+    // The table's written "\\n" is a line break once the table is loaded.
+    EXPECT_EQ(dto.GetDesc1(), "Balanced\nsteady\nsafe");
     EXPECT_EQ(dto.GetNote(), "Balanced, steady\nsafe\nNo bonus");
     ASSERT_NE(dto.GetPositions(), nullptr);
     ShipFormationTableDto unknown(4242);

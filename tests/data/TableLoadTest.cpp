@@ -254,6 +254,35 @@ TEST_F(TableLoad, BrokenDocumentsKeepWhatCanBeKept) {
     }
 }
 
+TEST_F(TableLoad, BackslashNInRowTextsBecomesALineBreak) {
+    struct Case {
+        const char* name;
+        std::string desc;    // as the document writes it, JSON-escaped
+        std::string shown;
+    } cases[] = {
+        {"one marker", R"(Training\\nbook)", "Training\nbook"},
+        {"several, and a real line feed", R"(a\\nb\nc\\n)", "a\nb\nc\n"},
+        {"another backslash stays", R"(C:\\temp)", "C:\\temp"},
+        {"no marker", "plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SingletonRegistry::ResetAllForTests();
+        UseMemory();
+        Doc("item", R"({"item_list":{"item_data":[{"id":1,"name":"Book","desc":")" + c.desc + R"("}]}})");
+        Load(ItemTable::Instance());
+        const auto* row = ItemTable::Instance().GetInfoById(1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->desc, c.shown);
+    }
+    // The sample pack's rows, read as the screens read them.
+    SingletonRegistry::ResetAllForTests();
+    UseContent("en");
+    Load(ItemTable::Instance());
+    ASSERT_NE(ItemTable::Instance().GetInfoById(1), nullptr);
+    EXPECT_EQ(ItemTable::Instance().GetInfoById(1)->desc, "Training\nbook");
+}
+
 TEST_F(TableLoad, StartUpGoesOnWhenEveryDocumentIsBroken) {
     auto& memory = UseMemory();
     for (ISingletonTableLoader* t : AllTableLoaders()) memory.Set("Table/en/" + t->GetLabel() + ".json", "{\"broken\": [");

@@ -28,8 +28,8 @@ TEST(FleetBodyUpgradeTexts, DifferencesPricesAndTheExactAttackDifference) {
                           {"0", -12, "-12", "0(-<color=#FF2800>12</color>)"},
                           {"0", 0, "0", "0"},
                           {"12.5", 2.4, "2.4", "12.5(+<color=#00ff00>2.4</color>)"},
-                          {"1.25", -0.25, "-0.25", "1.25(-<color=#FF2800>0</color>)"},
-                          {"10", -2.5, "-2.5", "10(-<color=#FF2800>3</color>)"},
+                          {"1.25", -0.25, "-0.25", "1.25(-<color=#FF2800>0.25</color>)"},
+                          {"10", -2.5, "-2.5", "10(-<color=#FF2800>2.5</color>)"},
                           {"200", -1500, "-1500", "200(-<color=#FF2800>1,500</color>)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -68,7 +68,7 @@ TEST_F(BodyUpgradeTest, UpgradeWithEnoughResourcesMovesTheFleetToTheNextHull) {
     EXPECT_EQ(Label(view->m_bodyCurrent.avoidNumber), "30");
     EXPECT_EQ(Label(view->m_bodyCurrent.shipCountNumber), "12");
     EXPECT_EQ(Label(view->m_bodyNext.bodyName), "Cog II");
-    EXPECT_EQ(Label(view->m_bodyNext.attackNumber), "1.25(-<color=#FF2800>0</color>)");
+    EXPECT_EQ(Label(view->m_bodyNext.attackNumber), "1.25(-<color=#FF2800>0.25</color>)");
     EXPECT_EQ(Label(view->m_bodyNext.healNumber), "120(+<color=#00ff00>120</color>)");
     EXPECT_EQ(Label(view->m_bodyNext.avoidNumber), "20(-<color=#FF2800>10</color>)");
     EXPECT_EQ(Label(view->m_bodyNext.shipCountNumber), "12");

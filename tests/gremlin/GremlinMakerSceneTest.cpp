@@ -172,7 +172,13 @@ TEST_F(GremlinMakerIncubatingTest, AVisitShowsTheIncubatingEggAndQuickFinishTapp
 // Each refusal leaves the screen and the stores as they were.
 class GremlinMakerRefusalTest : public GremlinMakerIncubatingTest {
 protected:
-    std::string ExtraReplies() const override { return R"({"Gremlin_Incubation": {"status": 151}, "Gremlin_Born": {"cost": 99999}})"; }
+    // An empire with one diamond: the egg's ten minutes left cost two.
+    std::string ExtraReplies() const override {
+        auto player = engine::json::Parse(engine::fs::ReadAll(fs::path(NORVIK_STANDIN_WORLD) / "player.json").value_or("{}"));
+        auto empire = player->as_object()["EmpireInfo"];
+        empire.as_object()["empire"].as_object()["credit"] = 1;
+        return engine::json::Serialize(boost::json::object{{"Gremlin_Incubation", {{"status", 151}}}, {"EmpireInfo", empire}});
+    }
     std::string Parts() const override { return R"([{"item_id": 1031, "item_cnt": 4}, {"item_id": 1131, "item_cnt": 7}])"; }
 };
 

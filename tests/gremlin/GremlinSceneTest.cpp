@@ -85,6 +85,32 @@ TEST_F(GremlinSceneTest, TheLobbysGremlinMenuOpensTheDashboardOnTheGremlinList) 
     EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::Gremlin));
 }
 
+// The countdown counts whole seconds: under one second left the cell already offers the check.
+TEST_F(GremlinSceneTest, AHatchingCellOffersTheCheckOnceNoWholeSecondIsLeft) {
+    EnterGremlinScene();
+    auto* egg = Card(7007);
+    ASSERT_NE(egg, nullptr);
+    auto record = Norvik::Player::PlayerGremlin::Instance().GetInfoOrNull(7007);
+    ASSERT_NE(record, nullptr);
+    struct Case {
+        std::int64_t remainMs;
+        const char* time;
+        bool check;
+    };
+    const Case cases[] = {{3725000, "01:02:05", false}, {1999, "00:00:01", false}, {1000, "00:00:01", false},
+                          {999, "", true}, {1, "", true}, {0, "", true}, {-40, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remainMs);
+        record->remain_time = c.remainMs;
+        egg->SetInfo(record);
+        auto& view = *egg->GetView();
+        EXPECT_EQ(egg->State(), GremlinOneStateKind::Hatching);
+        EXPECT_EQ(view.m_hatchTime->text(), c.time);
+        EXPECT_EQ(view.m_hatchDesc->text(), c.check ? Term("button_gremlin_hatch_check") : "");
+        EXPECT_EQ(Shown(view.m_newIcon.Get()), c.check);
+    }
+}
+
 TEST_F(GremlinSceneTest, AGremlinsCardOpensTheManageViewAndBackReturnsToTheDashboard) {
     EnterGremlinScene();
     OpenManage(7001);

@@ -117,6 +117,16 @@ TEST_F(HeroLockRefusedTest, ARefusedLockToastsItsStatusAndKeepsTheRow) {
 const std::vector<std::int64_t> kUndismissible{9001, 9002, 9004, 9005, 9009};
 const std::vector<std::int64_t> kDismissible{9003, 9006, 9007, 9008};
 
+// A gremlin alone keeps a hero from being dismissed: 9005 (locked, wearing one) freed of its lock.
+TEST_F(HeroSceneTest, AHeroWearingAGremlinCannotBeDismissedEvenUnlocked) {
+    EnterHeroScene();
+    Norvik::Player::PlayerHero::Instance().GetInfoOrNull(9005)->locked_sell = 0;
+    ASSERT_EQ(Row(9005)->Info()->locked_sell, 0);
+    ASSERT_LE(Row(9005)->Info()->assign_id, 0);
+    EXPECT_FALSE(Row(9005)->CanFireMode());
+    EXPECT_TRUE(Row(9003)->CanFireMode());
+}
+
 TEST_F(HeroSceneTest, DismissModeDimsWhoCannotGoAndOkFollowsTheMarks) {
     EnterHeroScene();
     auto& view = RosterView();

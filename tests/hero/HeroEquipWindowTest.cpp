@@ -1,5 +1,7 @@
 #include "HeroEquipFixture.h"
 
+#include "fleet/FleetBodyUpgradeWindow.h"
+
 #include "hero/HeroAssignReply.h"
 
 #include "core/HelperNumber.h"
@@ -154,6 +156,34 @@ TEST_F(HeroEquipTest, FleetSwitchGoesThroughTheConfirmationAndShowsTheDisbandedS
     ASSERT_TRUE(AnswerOk(dialog));
     World().Step(2);
     EXPECT_FALSE(window->IsShow());
+}
+
+// The reply to a weaker commander replaces the fleet's record; the panel and the hull upgrade opened
+// from it afterwards read the ships that are left, not the record the window opened with.
+TEST_F(HeroEquipTest, AfterAWeakerCommanderThePanelAndTheUpgradeCountTheShipsLeft) {
+    OpenWindows();
+    auto* window = OpenForFleet(8001);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(View().m_shipNumber->text(), "12/20");
+    ASSERT_TRUE(TapHero(*window, 9003));
+    ASSERT_TRUE(Press(window->GetView()->SwitchButtonOne()));
+    auto* confirm = window->GetConfirmWindow();
+    ASSERT_TRUE(confirm && Pump([&] { return confirm->IsShow(); }, std::chrono::seconds(3)));
+    World().Step(2);
+    ASSERT_TRUE(Press(confirm->GetView()->m_okButton.Get()));
+    ASSERT_TRUE(Closed(*window));
+    ASSERT_TRUE(AnswerOk(Confirm()));
+    World().Step(2);
+    ASSERT_EQ(Fleet(8001)->number, 9);
+    EXPECT_EQ(View().m_shipNumber->text(), "9/20");
+    EXPECT_FLOAT_EQ(View().m_shipGage->fillAmount(), 9.0f / 20.0f);
+    ASSERT_TRUE(Press(View().BtnUpgrade()));
+    auto* upgrade = dynamic_cast<Norvik::Fleet::FleetBodyUpgradeWindow*>(info->m_fleetBodyUpgrade.Get());
+    ASSERT_TRUE(Pump([&] {
+        upgrade = dynamic_cast<Norvik::Fleet::FleetBodyUpgradeWindow*>(info->m_fleetBodyUpgrade.Get());
+        return upgrade && upgrade->IsShow();
+    }, std::chrono::seconds(3)));
+    EXPECT_EQ(upgrade->GetView()->m_bodyCurrent.shipCountNumber->text(), "9");
 }
 
 TEST_F(HeroEquipTest, ShipDisbandSubTitleIsTheSignedChangeOfTheShipCount) {

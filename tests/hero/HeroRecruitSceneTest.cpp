@@ -346,6 +346,41 @@ TEST_F(HeroRecruitTest, SkipFlipsTheRestApartWithoutARevealAndCompleteReturnsToT
     EXPECT_EQ(RecruitWith(Ticket().GetNormalPanel(), K::Normal_One_Diamond), Term("popup_msg_hero_item1"));
 }
 
+// The layout holds ten cards; a deal of twelve makes two more like the last, each showing its hero and
+// taking touches like the others.
+TEST_F(HeroRecruitTest, MoreHeroesThanCardsGetACardEach) {
+    EnterRecruit();
+    const auto layoutCards = Cards().gameObject().GetComponentsInChildren<HeroRecruitCardOne>(true).size();
+    ASSERT_EQ(layoutCards, 10u);
+    std::vector<Norvik::Player::PlayerHero::InfoPtr> heroes;
+    for (int i = 0; i < 12; ++i) {
+        auto hero = std::make_shared<Norvik::Player::PlayerHeroInfo>();
+        hero->uid = 9500 + i;
+        hero->img_idx = 1021;
+        hero->grade = i == 11 ? 5 : 2;
+        hero->level = 1;
+        hero->job = 101;
+        heroes.push_back(hero);
+    }
+    Cards().Initialized(K::Normal_Ten_Ticket, heroes, {});
+    Cards().Show({});
+    Deal();
+    const auto dealt = Cards().DealtCards();
+    ASSERT_EQ(dealt.size(), 12u);
+    for (size_t i = 0; i < dealt.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dealt[i]->HeroInfo, heroes[i]);
+        EXPECT_TRUE(dealt[i]->gameObject().activeInHierarchy());
+        EXPECT_TRUE(Shown(dealt[i]->m_view->m_button.Get()));
+    }
+    EXPECT_EQ(HighGradeCards(), (std::vector<int>{11}));
+    ASSERT_TRUE(Tap(dealt[11]));
+    EXPECT_TRUE(Open().IsShow());
+    EXPECT_EQ(Open().m_heroInfo, heroes[11]);
+    EXPECT_TRUE(dealt[11]->IsFacesUp);
+    CloseReveal();
+}
+
 // The roster is full: the recruit is refused with 602.
 class HeroRecruitFullTest : public HeroRecruitTest {
 protected:

@@ -4,6 +4,8 @@
 // calendars again).
 #include "mail/MailWorld.h"
 
+#include "support/HeardEffects.h"
+
 #include "mail/AttendanceWindow.h"
 #include "mail/ContractSubscribeWindow.h"
 #include "mail/DailyComplexWindow.h"
@@ -125,6 +127,9 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCal
     EXPECT_EQ(Label(monthly.m_btnOk.Get()), "Receive");
     ASSERT_TRUE(engine::testing::Click(*monthly.m_btnOk->Button()));
     EXPECT_TRUE(Toasted("Received")) << "status 5001: the reward was given";
+    // The effect marks the day at its key moment and then goes away.
+    EXPECT_TRUE(monthly.m_fx->IsPlaying());
+    ASSERT_TRUE(Pump([&] { return !monthly.m_fx->IsPlaying(); }));
     EXPECT_TRUE(Active(today->m_view.m_checkRoot));
     EXPECT_EQ(Label(monthly.m_btnOk.Get()), "Taken");
     EXPECT_FALSE(monthly.m_btnOk->Button()->interactable());
@@ -158,6 +163,7 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCal
         EXPECT_TRUE(Active(panel->m_oneArray[0]->m_view.m_checkRoot));
         EXPECT_EQ(Label(panel->m_btnOk.Get()), "Receive");
         ASSERT_TRUE(engine::testing::Click(*panel->m_btnOk->Button()));
+        ASSERT_TRUE(Pump([&] { return !panel->m_fx->IsPlaying(); }));
         EXPECT_TRUE(Active(panel->m_oneArray[3]->m_view.m_checkRoot));
         EXPECT_EQ(Label(panel->m_btnOk.Get()), "Taken");
         EXPECT_FALSE(panel->m_btnOk->Button()->interactable());
@@ -174,8 +180,90 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCal
     ASSERT_TRUE(engine::testing::Click(*lobby->GetMenuSubOwn()->m_attendance->Button()));
     ASSERT_TRUE(Pump([&] { return Filled(Shown<DailyComplexWindow>()); }));
     EXPECT_EQ(CountMethod("query Event_List 100"), loads + 1);
-    EXPECT_EQ(Player::PlayerNormalSubscribe::Instance().InfoList.size(), 14u);
+    EXPECT_EQ(Player::PlayerNormalSubscribe::Instance().InfoList.size(), 30u);   // a day for each of the contract's 30
     EXPECT_TRUE(Shown<DailyComplexWindow>()->m_attendanceWindow->IsShow());
+}
+
+// Late in a long month and a 30-day contract: today (day 20) has its cell, the
+// effect marks it at its key moment and hides; the new-player tap is silent.
+class DailyComplexLateTest : public DailyComplexWindowTest {
+protected:
+    // Days 1 to `count`, each like the list's first.
+    static void Days(engine::json::Array& days, int count) {
+        const auto first = days.front();
+        days.clear();
+        for (int d = 1; d <= count; ++d) {
+            auto day = first;
+            day.as_object()["day"] = d;
+            days.push_back(day);
+        }
+    }
+    void SetUp() override {
+        MailWorldTest::SetUp();
+        auto o = SampleReplies("missions.json");
+        auto& monthly = o["Event_MonthlyAttendanceList"].as_object();
+        Days(monthly["event_monthly"].as_array(), 31);
+        auto& last = monthly["monthly_attendance"].as_object();
+        last["count_day"] = 20;
+        last["recent_day"] = 20;
+        last["already"] = false;
+        o["NewAttendance_InfoList"].as_object()["new_attendance"].as_object()["already"] = false;
+        for (const char* key : {"sub_normal", "sub_adv"}) {
+            auto& contract = o["SubscriptionInfoList"].as_object()[key].as_object();
+            Days(contract["sub_monthly"].as_array(), 30);
+            auto& subscription = contract["subscription"].as_object();
+            subscription["recent_day"] = 20;
+            subscription["already"] = false;
+        }
+        Obj replies;
+        for (const char* key : {"Event_MonthlyAttendanceList", "NewAttendance_InfoList", "SubscriptionInfoList"}) replies[key] = o[key];
+        UseWorld(replies);
+    }
+};
+
+TEST_F(DailyComplexLateTest, TodayLateInTheMonthHasItsCellAndTheEffectHidesWhenDone) {
+    auto* hub = HubAfterNotices();
+    ASSERT_NE(hub, nullptr);
+    auto& monthly = *hub->m_attendanceWindow;
+    ASSERT_TRUE(monthly.IsShow());
+    ASSERT_GE(monthly.m_oneArray.size(), 31u);
+    EXPECT_EQ(monthly.m_oneArray[30]->m_view.m_dayNumber->text(), "31");
+    auto* today = monthly.m_oneArray[19].Get();
+    EXPECT_TRUE(Active(today->m_view.m_todayRoot));
+    ASSERT_TRUE(engine::testing::Click(*monthly.m_btnOk->Button()));
+    EXPECT_TRUE(monthly.m_fx->IsPlaying());
+    EXPECT_FALSE(Active(today->m_view.m_checkRoot)) << "marked at the effect's key moment, not before";
+    ASSERT_TRUE(Pump([&] { return Active(today->m_view.m_checkRoot); }));
+    EXPECT_TRUE(monthly.m_fx->IsPlaying()) << "the key moment comes before the effect's end";
+    EXPECT_EQ(Label(monthly.m_btnOk.Get()), "Taken");
+    ASSERT_TRUE(Pump([&] { return !monthly.m_fx->IsPlaying(); }));
+
+    auto& view = hub->m_view;
+    for (auto* tab : {view.m_normalSubscribeOne.Get(), view.m_advSubscribeOne.Get()}) {
+        SCOPED_TRACE(tab->gameObject().GetName());
+        ASSERT_TRUE(TapToggle(tab));
+        auto* panel = tab == view.m_normalSubscribeOne.Get() ? hub->m_normalSubscribeWindow.Get() : hub->m_advSubscribeWindow.Get();
+        ASSERT_TRUE(panel->IsShow());
+        ASSERT_GE(panel->m_oneArray.size(), 30u);
+        EXPECT_EQ(panel->m_oneArray[29]->m_view.m_dayNumber->text(), "30");
+        EXPECT_TRUE(Active(panel->m_oneArray[19]->m_view.m_todayRoot));
+        ASSERT_TRUE(engine::testing::Click(*panel->m_btnOk->Button()));
+        EXPECT_EQ(Label(panel->m_btnOk.Get()), "Taken");
+        ASSERT_TRUE(Pump([&] { return !panel->m_fx->IsPlaying(); }));
+        EXPECT_TRUE(Active(panel->m_oneArray[19]->m_view.m_checkRoot));
+    }
+
+    // The new-player calendar: a tap on today plays the effect without a sound.
+    ASSERT_TRUE(TapToggle(view.m_newAttendanceOne.Get()));
+    auto& newcomer = *hub->m_newAttendanceWindow;
+    ASSERT_TRUE(newcomer.IsShow());
+    std::vector<int> heard;
+    testsupport::HearEffects(World(), heard);
+    newcomer.SetSelected(*newcomer.m_oneArray[2].Get());
+    EXPECT_TRUE(newcomer.m_fx->IsPlayed());
+    ASSERT_TRUE(Pump([&] { return !newcomer.m_fx->IsPlaying(); }));
+    EXPECT_TRUE(Active(newcomer.m_oneArray[2]->m_view.m_checkRoot));
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), static_cast<int>(SfxKind::msg_toast_success)), 0);
 }
 
 }   // namespace

@@ -150,8 +150,10 @@ TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSent
     EXPECT_FALSE(box->m_button->Button()->interactable());
     EXPECT_TRUE(Norvik::Mail::widgets::IsGrey(box->m_background.Get()));
     EXPECT_EQ(CountMethod("mutation Mission_GetDailyReward 100"), 2);
-    // The second box is running: it shows what it holds (gold and one item: two
-    // entries, 220 wide).
+    // The second box is running: closed, not the claimable box's waiting loop.
+    EXPECT_EQ(bar.m_boxes[1]->Animation(), MissionPointRewardOne::kAniOn);
+    EXPECT_FALSE(bar.m_boxes[1]->IsAnimationLooping());
+    // It shows what it holds (gold and one item: two entries, 220 wide).
     ASSERT_TRUE(engine::testing::Click(*bar.m_boxes[1]->m_button->Button()));
     EXPECT_TRUE(bar.m_expand->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(bar.m_expand->gameObject().rectTransform()->sizeDelta.x, 220);

@@ -114,7 +114,8 @@ TEST_F(HttpActionWarRaceTest, RecordsRanksHistoriesAndReports) {
     EXPECT_EQ(race.RecordList()[0].winner, 0);   // a tie counts for the second side
     EXPECT_EQ(race.RecordList()[1].winner, 1);
     EXPECT_EQ(race.RankList().size(), 1u);
-    EXPECT_EQ(race.MyRank().rank, 40);
+    ASSERT_NE(race.MyRank(), nullptr);
+    EXPECT_EQ(race.MyRank()->rank, 40);
 
     ASSERT_TRUE(Reply(std::make_shared<HttpAction_WarRace_BattleHistory>(screen), "War_BattleHistory",
                       R"({"attack_history": [{"uid": 1}, {"uid": 2}], "defence_history": [{"uid": 3}]})"));

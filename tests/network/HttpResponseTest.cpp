@@ -4,7 +4,10 @@
 #include "data/TextTables.h"
 #include "network/HttpStatusCode.h"
 #include "core/TermLookup.h"
+#include "network/ReplyLimits.h"
 #include "network/TermText.h"
+
+#include "engine/core/Log.h"
 
 #include "engine/json/Json.h"
 
@@ -147,6 +150,24 @@ TEST(HttpDownload, KeepsThePayloadTreeAndItsTextAsTheBodyHoldsIt) {
     auto none = HttpDownloadFactory::Create(HttpRequestKind::Island_Sell, Single("Island_Sell"), R"({"data":{"Island_Sell":{"status":100,"data":null}}})", 200);
     EXPECT_EQ(none.txt, "");
     EXPECT_EQ(none.payload, nullptr);
+}
+
+TEST(HttpDownload, RefusesAReplyOfMoreValuesThanAnyRealOne) {
+    // A battle record of many empty targets: small as text, huge as a tree.
+    const auto battle = [](std::size_t targets) {
+        std::string body = R"({"data":{"WarBattle_Replay":{"status":100,"data":{"targets":[)";
+        for (std::size_t i = 0; i < targets; ++i) body += i ? ",{}" : "{}";
+        return body + "]}}}}";
+    };
+    Norvik::Network::ReplyLimits::GameReplyValues = 1000;
+    engine::LogCapture log;
+    auto params = Single("WarBattle_Replay");
+    auto within = HttpDownloadFactory::Create(HttpRequestKind::WarBattle_Replay, params, battle(990), 200);
+    EXPECT_EQ(within.statusCode, HttpStatusCode::SUCCESS);
+    auto over = HttpDownloadFactory::Create(HttpRequestKind::WarBattle_Replay, params, battle(1000), 200);
+    EXPECT_EQ(ToInt(over.statusCode), 5);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "more than 1000 values"));
+    Norvik::Network::ReplyLimits::Reset();
 }
 
 TEST(HttpStatusUtil, ReadsStatusTexts) {

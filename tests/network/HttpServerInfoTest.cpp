@@ -184,6 +184,22 @@ TEST_F(ServerInfo, SortsTermsAndChecksTheAgreements) {
     EXPECT_TRUE(PlayerPolicy::Infos().empty());
 }
 
+TEST(ServerInfoTerms, EachDocumentIsShownOnceInTheReadersLanguage) {
+    auto term = [](int no, const char* code, const char* lang) { return TermInfo{0, code, lang, no, 1, std::string("/terms/") + lang + "/" + code}; };
+    const std::vector<TermInfo> listed = {term(1, "service", "en"), term(2, "privacy", "en"), term(3, "service", "ko"),
+                                          term(4, "", "ko"), term(5, "push", "")};
+    struct Case {
+        const char* lang;
+        std::vector<int> shown;
+    };
+    for (const Case& c : std::vector<Case>{{"en", {1, 2, 4, 5}}, {"ko", {2, 3, 4, 5}}, {"fr", {1, 2, 4, 5}}}) {
+        SCOPED_TRACE(c.lang);
+        std::vector<int> shown;
+        for (const auto& t : HttpServerInfo::TermsForLanguage(listed, c.lang)) shown.push_back(t.no);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST_F(ServerInfo, AsksTheEndpointWithAnEmptyForm) {
     struct Case {
         const char* name;

@@ -259,6 +259,19 @@ TEST_F(ScienceLevel10Test, OkRefusesWithoutPointsAndTheSliderKeepsAboveTheProgre
         window.Close({}, false);
         World().Step();
     }
+
+    // Exactly the AP the five added points cost is enough.
+    auto exact = std::make_shared<Norvik::Player::PlayerEmpire::Info>(*Norvik::Player::PlayerEmpire::Instance()->GetInfo());
+    exact->a_point = 5;
+    exact->research_point = 500;
+    Norvik::Player::PlayerEmpire::Instance()->RxInfo().SetValue(exact);
+    window.SetInfo(1101);
+    window.Show({}, false);
+    World().Step();
+    for (int i = 0; i < 5; ++i) window.ApAdd();
+    const int before = CountMethod("mutation Research_UpgradeByNum 100");
+    ASSERT_TRUE(PressOk());
+    EXPECT_TRUE(Pump([&] { return CountMethod("mutation Research_UpgradeByNum 100") == before + 1; }));
 }
 
 class ScienceRefusedTest : public ScienceLevel10Test {

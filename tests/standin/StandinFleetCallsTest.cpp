@@ -75,8 +75,14 @@ TEST_F(StandinFleetCalls, CommissionDisbandSlotAndPresetProductionReachTheStores
     EXPECT_EQ(made->device1, 5002);
     EXPECT_EQ(made->max_output, 16);
 
-    // Disbanding the commanded fleet frees its hero and pays back the sample refund.
+    // The commanded fleet stays while it stands in the ready preset; taken out of it, disbanding it frees
+    // its hero and pays back the sample refund.
     const int gold = Empire().gold;
+    EXPECT_EQ(Status(std::make_shared<HttpAction_Fleet_Disband>(Owner(), *fleets.GetInfoOrNull(8001))), standin::StandinFleet::kFleetSet);
+    ASSERT_EQ(Status(std::make_shared<HttpAction_FleetPreset_InfoList>(Owner())), success);
+    auto preset = *Player::PlayerFleetPreset::Instance().GetInfoOrNull(0);
+    preset.list = Player::PlayerFleetPresetFleetList{-1, 8002};
+    ASSERT_EQ(Status(std::make_shared<HttpAction_FleetPreset_Update>(Owner(), preset)), success);
     ASSERT_EQ(Status(std::make_shared<HttpAction_Fleet_Disband>(Owner(), *fleets.GetInfoOrNull(8001))), success);
     EXPECT_FALSE(fleets.GetInfoOrNull(8001));
     EXPECT_EQ(Empire().gold, gold + 1200);

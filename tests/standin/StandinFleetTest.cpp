@@ -178,6 +178,9 @@ TEST_F(StandinFleetTest, AnActivationWithoutAPartOrAFreeSlotIsRefusedAndChangesN
 
 TEST_F(StandinFleetTest, ADisbandedFleetLeavesTheListsFreesItsHeroAndRefundsTheSample) {
     Start();
+    // A commander's fleet that stands in a preset stays; out of the preset it can go.
+    EXPECT_EQ(GetInt(Method("mutation", "Fleet_Disband", R"(FleetID : "8001")"), "status"), StandinFleet::kFleetSet);
+    ASSERT_EQ(GetInt(Method("mutation", "Preset_Update", R"(Slot : "0" Formation : "1" ShipIDList : "[-1,8002,-1,-1,-1]")"), "status"), 100);
     const auto gone = Method("mutation", "Fleet_Disband", R"(FleetID : "8001")");
     ASSERT_EQ(GetInt(gone, "status"), 100);
     EXPECT_EQ(GetInt(gone, "data.empire.gold"), 25000 + 1200);
@@ -286,7 +289,7 @@ TEST_F(StandinFleetTest, ProductionKeepsEachCountWithinItsMaximumAndChargesWhatW
 
 TEST_F(StandinFleetTest, ProductionRefusalsLeaveCountsAndResourcesAlone) {
     // An empire with 300 gold.
-    Start(R"({"EmpireInfo": {"empire": {"gold": 300, "mineral": 18000, "a_point": 80, "preset_max": 3, "fleet_slot_max": 12}}})");
+    Start(R"({"EmpireInfo": {"empire": {"gold": 300, "mineral": 18000, "a_point": 80, "preset_max": 3, "fleet_slot_max": 12, "max_energy": 300}}})");
     auto produce = [&](const std::string& args) { return GetInt(Method("mutation", "Preset_CreateAndDisbandShip", args), "status"); };
     EXPECT_EQ(produce(R"(Slot : "0" FleetNumList : "[1,0,0,0,0]")"), 100);
     struct Case {

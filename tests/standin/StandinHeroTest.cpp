@@ -54,7 +54,7 @@ protected:
     }
     void Open() {
         fleet = std::make_unique<StandinFleet>(*store);
-        islands = std::make_unique<standin::StandinIslandExplore>();
+        islands = std::make_unique<standin::StandinIslandExplore>(*store);
         hero = std::make_unique<StandinHero>(*fleet, *islands);
     }
     void Close() {
@@ -376,8 +376,9 @@ TEST_F(StandinHeroTest, PostingAHeroSwapsPostsAndAWeakerCommanderKeepsFewerShips
     // An island found later takes a governor too; selling it frees the governor again.
     standin::GraphQLMethod explore{"Island_StartExploration", {{"eExploreType", "2"}}};
     int status = 100;
-    const auto found = islands->Answer(empire.idx, samples, explore, status);
-    ASSERT_TRUE(found);
+    bool exploreFailed = false;
+    const auto found = islands->Answer(empire.idx, samples, explore, status, exploreFailed);
+    ASSERT_TRUE(found && !exploreFailed);
     const std::string uid = std::to_string(GetInt64(*found, "island[0].uid"));
     ASSERT_EQ(StatusOf("Island_AssignHero", {"IslandID", uid, "HeroID", "9004"}), 100);
     EXPECT_EQ(Post(9004), "I " + uid);
@@ -449,7 +450,12 @@ TEST_F(StandinHeroTest, ASampleStatusRefusesEachCallAndChangesNothing) {
     samples.as_object().erase("GremlinInfoList");
     samples.as_object().erase("InventoryItemList");
     EXPECT_EQ(engine::json::Serialize(List("HeroInfoList", "hero")), before);
-    EXPECT_EQ(engine::json::Serialize(List("GremlinInfoList", "gremlin")), gremlins);
+    // The egg's time left counts down; the rest is as it was.
+    auto withoutTimes = [](json::array list) {
+        for (auto& gremlin : list) gremlin.as_object().erase("remain_time");
+        return engine::json::Serialize(list);
+    };
+    EXPECT_EQ(withoutTimes(List("GremlinInfoList", "gremlin")), withoutTimes(*engine::json::Parse(gremlins)->if_array()));
     EXPECT_EQ(Items(300), 30);
     EXPECT_EQ(GetInt(Empire(), "max_hero"), 30);
     EXPECT_EQ(GetInt(Empire(), "gold"), 25000);
@@ -472,7 +478,12 @@ TEST_F(StandinHeroTest, WhatTheCallsChangedIsKeptAcrossARestart) {
 
     Restart();
     EXPECT_EQ(engine::json::Serialize(List("HeroInfoList", "hero")), heroes);
-    EXPECT_EQ(engine::json::Serialize(List("GremlinInfoList", "gremlin")), gremlins);
+    // The egg's time left goes on counting down; the rest is as it was.
+    auto withoutTimes = [](json::array list) {
+        for (auto& gremlin : list) gremlin.as_object().erase("remain_time");
+        return engine::json::Serialize(list);
+    };
+    EXPECT_EQ(withoutTimes(List("GremlinInfoList", "gremlin")), withoutTimes(*engine::json::Parse(gremlins)->if_array()));
     EXPECT_EQ(engine::json::Serialize(List("InventoryItemList", "item")), items);
     EXPECT_EQ(engine::json::Serialize(Empire()), record);
     EXPECT_EQ(GetInt(Empire(), "max_hero"), 31);
@@ -496,8 +507,10 @@ TEST_F(StandinHeroTest, AStateSavedBeforeGremlinsAndItemsWereKeptTakesThemFromTh
 
 
 // A recruit deals the next heroes of the sample pool in order, each with a new uid and no post, into the
-// roster the later lists answer; it charges nothing and refuses arguments outside the enumerations.
+// roster the later lists answer; it takes a ticket per hero and refuses arguments outside the enumerations.
 TEST_F(StandinHeroTest, ARecruitDealsThePoolInOrderIntoTheRoster) {
+    for (auto& item : Sample("InventoryItemList")["item"].as_array())
+        if (GetInt64(item, "item_id") == StandinHero::kNormalTicket) item.as_object()["item_cnt"] = 20;
     const auto& pool = Sample("Hero_Scout").at("pool").as_array();
     ASSERT_EQ(pool.size(), 10u);
     const auto before = List("HeroInfoList", "hero").size();
@@ -524,6 +537,7 @@ TEST_F(StandinHeroTest, ARecruitDealsThePoolInOrderIntoTheRoster) {
     for (int64_t uid : uids) EXPECT_FALSE(Hero(uid).is_null()) << uid;
     EXPECT_EQ(List("HeroInfoList", "hero").size(), before + 11);
     EXPECT_EQ(GetInt64(Empire(), "credit"), credit);
+    EXPECT_EQ(Items(StandinHero::kNormalTicket), 20 - 11);
     // The roster and the pool's place survive a restart.
     Restart();
     EXPECT_FALSE(Hero(*uids.begin()).is_null());

@@ -2,6 +2,7 @@
 #include "StandinServer.h"
 #include "StandinService.h"
 
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebSocketClient.h"
@@ -209,6 +210,33 @@ TEST_F(StandinServiceTest, RefusalsAreStatusesNeverFaults) {
         if (!c.statusPath.empty()) {
             EXPECT_EQ(engine::json::GetInt(reply, c.statusPath), c.status);
         }
+    }
+}
+
+TEST_F(StandinServiceTest, MadeUpMethodNamesKeepNothingAndAreLoggedOncePerDocument) {
+    const std::string token = Register();
+    Post("/graphql", R"(mutation{Empire_Create(UserName : "Keeper" SideID : "1" ServerNumber : "1")})", token);
+    std::string document = "query{";
+    for (int i = 0; i < 300; ++i) document += "Made" + std::to_string(i) + "(Key : \"" + std::string(64, 'v') + "\") ";
+    document += R"(EmpireInfo(Probe : "kept") })";
+    struct Case {
+        const char* name;
+        std::string token;
+        bool knownKept;
+    };
+    for (const auto& c : {Case{"no token", "", false}, Case{"wrong token", "nope", false}, Case{"signed in", token, true}}) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture logs;
+        auto reply = Post("/graphql", document, c.token);
+        ASSERT_EQ(last.status, 200) << last.body;
+        EXPECT_EQ(engine::json::GetInt(reply, "data.Made299.status"),
+                  c.token == token ? StandinService::kUnknownMethodStatus : StandinService::kInvalidAccessToken);
+        for (const char* made : {"Made0", "Made150", "Made299"}) EXPECT_TRUE(service->LastArguments(made).empty()) << made;
+        EXPECT_EQ(service->LastArguments("EmpireInfo"), c.knownKept ? std::vector<std::string>{"Probe=kept"} : std::vector<std::string>{});
+        size_t warnings = 0;
+        for (const auto& line : logs.Lines())
+            if (line.level >= engine::LogLevel::Warn && line.message.find("Made") != std::string::npos) ++warnings;
+        EXPECT_EQ(warnings, c.token == token ? 1u : 0u);
     }
 }
 

@@ -39,7 +39,8 @@ TEST_F(StandinWarRaceCalls, EnteringDecidesJoinAndThePreview) {
     EXPECT_GE(race.DefenseList().size(), 6u);
     ASSERT_EQ(Status<HttpAction_WarRace_Progress>(), kSuccess);
     EXPECT_EQ(race.RankList().size(), 3u);
-    EXPECT_EQ(race.MyRank().rank, 12);
+    ASSERT_NE(race.MyRank(), nullptr);
+    EXPECT_EQ(race.MyRank()->rank, 12);
 }
 
 } // namespace

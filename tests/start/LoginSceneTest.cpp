@@ -433,13 +433,15 @@ TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
     auto* terms = Scene()->m_agreement.Get();
     ASSERT_TRUE(Pump([&] { return Shown(terms); }));
     auto rows = terms->GetOneList(false);
-    // Three documents by number, then the one push consent.
-    ASSERT_EQ(rows.size(), 4u);
+    // The English reader's two documents by number (the Korean copy of the terms of service is not
+    // shown), then the one push consent.
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->No, 1);
-    EXPECT_TRUE(rows[3]->IsAd);
-    EXPECT_FALSE(rows[3]->BtnMoreInfo()->interactable());
+    EXPECT_EQ(rows[1]->No, 2);
+    EXPECT_TRUE(rows[2]->IsAd);
+    EXPECT_FALSE(rows[2]->BtnMoreInfo()->interactable());
     auto* agree = terms->BtnAgree()->Button();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(agree->interactable()) << i;
         TapOn(rows[i]->BtnCheck());
     }
@@ -448,8 +450,8 @@ TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
     TapOn(terms->FullOne()->BtnCheck());
     for (auto* row : rows) EXPECT_TRUE(row->IsOn());
     TapOn(terms->FullOne()->BtnCheck());      // agree-all never turns rows off
-    EXPECT_TRUE(rows[3]->IsOn());
-    TapOn(rows[3]->BtnCheck());
+    EXPECT_TRUE(rows[2]->IsOn());
+    TapOn(rows[2]->BtnCheck());
     EXPECT_FALSE(terms->FullOne()->IsOn());
     // Reading a document ticks its row.
     TapOn(rows[0]->BtnCheck());
@@ -472,9 +474,9 @@ TEST_F(LoginSceneTest, TermsRowsTickOneByOneOrAllAndAgreeStoresEachAnswer) {
     TapButton(terms->BtnAgree());
     ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));
     const auto& stored = Norvik::Player::PlayerPolicy::Infos();
-    ASSERT_EQ(stored.size(), 4u);
-    EXPECT_TRUE(stored[0].agree && stored[1].agree && stored[2].agree);
-    EXPECT_FALSE(stored[3].agree);
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_TRUE(stored[0].agree && stored[1].agree);
+    EXPECT_FALSE(stored[2].agree);
     EXPECT_FALSE(Norvik::Player::PlayerSetting::IsNotiApFull());   // push consent refused
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,30 @@ TEST_F(ServerOwnPanelTest, BuildsAHundredThousandRowsInLinearTime) {
         EXPECT_EQ(rows[i]->Info.channelName, "Channel " + std::to_string(i + 1));
         EXPECT_EQ(rows[i]->m_txtName->text(), "Channel " + std::to_string(i + 1));
         EXPECT_FLOAT_EQ(rows[i]->gameObject().rectTransform()->anchoredPosition().y, 480.0f - 130.0f * static_cast<float>(i));
+    }
+}
+
+// A shorter list hides the rows of channels that are gone; a longer one shows them again before any
+// row is made.
+TEST_F(ServerOwnPanelTest, ALaterListShowsExactlyItsChannels) {
+    ServeChannels(3);
+    auto& panel = ServerOwnPanel::Create(*canvasObject);
+    panel.Show();
+    world.Step();
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (auto* row : panel.GetOneArray()) out.push_back(row->m_txtName->text());
+        return out;
+    };
+    for (int channels : {1, 2, 0, 3}) {
+        SCOPED_TRACE(channels);
+        ServeChannels(channels);
+        panel.Show();
+        world.Step();
+        std::vector<std::string> expected;
+        for (int i = 1; i <= channels; ++i) expected.push_back("Channel " + std::to_string(i));
+        EXPECT_EQ(names(), expected);
+        EXPECT_EQ(panel.GetOneArray(true).size(), 3u);
     }
 }
 

@@ -75,7 +75,8 @@ TEST_F(StartSceneStandin, BootsFromTheStartSceneToTheActiveLoginScene) {
     auto* dialog = ShownDialog();
     ASSERT_NE(dialog->BtnYes(), nullptr);
     const auto terms = Norvik::Network::HttpServerInfo::Instance().GetDownloadContents();
-    ASSERT_EQ(terms.size(), 3u);
+    // The English reader's copies only: the Korean terms of service is not fetched.
+    ASSERT_EQ(terms.size(), 2u);
     int64_t total = static_cast<int64_t>(atlas.size());
     for (const auto& t : terms) total += t.filesize;
     EXPECT_EQ(dialog->NoteLabel()->text(), engine::text::Format(Basic("msg_update4"), Norvik::HelperNumber::ToFileSizeShort(total)));
@@ -91,7 +92,7 @@ TEST_F(StartSceneStandin, BootsFromTheStartSceneToTheActiveLoginScene) {
         return LoginActive() && !SceneLoader::IsLoaded(SceneKind::Start);
     }));
     // The last check's text stays until the first download reports; the labels without content report nothing.
-    EXPECT_EQ(shown, (std::vector<std::string>{"checking:UpdateContents", "download:[1/3] info", "download:[2/3] info", "download:[3/3] info",
+    EXPECT_EQ(shown, (std::vector<std::string>{"checking:UpdateContents", "download:[1/2] info", "download:[2/2] info",
                                                "download:[2/6] content", "loading:[1/4] content", "loading:[2/4] content",
                                                "loading:[3/4] content", "loading:[4/4] content"}));
     EXPECT_FALSE(Quit());
@@ -103,14 +104,13 @@ TEST_F(StartSceneStandin, BootsFromTheStartSceneToTheActiveLoginScene) {
                                   "POST /info",
                                   "HEAD /terms/en/terms_of_service.txt",
                                   "HEAD /terms/en/privacy_policy.txt",
-                                  "HEAD /terms/ko/terms_of_service.txt",
                                   "GET /terms/en/terms_of_service.txt",
                                   "GET /terms/en/privacy_policy.txt",
-                                  "GET /terms/ko/terms_of_service.txt",
                                   "GET /content/atlas_common.txt",
                               }));
     EXPECT_TRUE(fs::is_regular_file(m_dir / "data" / "en" / "privacy_policy.txt"));
-    EXPECT_TRUE(fs::is_regular_file(m_dir / "data" / "ko" / "terms_of_service.txt"));
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "data" / "en" / "terms_of_service.txt"));
+    EXPECT_FALSE(fs::exists(m_dir / "data" / "ko")) << "the Korean copy is not for an English reader";
     EXPECT_TRUE(fs::is_regular_file(m_dir / "cache" / "atlas_common.txt"));
     EXPECT_EQ(Norvik::InfoTermTable::GetValue("button_hero"), "Hero");
     EXPECT_TRUE(Norvik::Network::HttpGet::IsInit());
@@ -138,8 +138,7 @@ TEST_F(StartSceneStandin, SecondBootFindsEverythingStoredAndAsksNothing) {
     EXPECT_EQ(ShownDialog(), nullptr);
     auto after = HttpRequests();
     after.erase(after.begin(), after.begin() + static_cast<long>(before));
-    EXPECT_EQ(after, (std::vector<std::string>{"POST /info", "HEAD /terms/en/terms_of_service.txt", "HEAD /terms/en/privacy_policy.txt",
-                                               "HEAD /terms/ko/terms_of_service.txt"}));
+    EXPECT_EQ(after, (std::vector<std::string>{"POST /info", "HEAD /terms/en/terms_of_service.txt", "HEAD /terms/en/privacy_policy.txt"}));
 }
 
 // The sample pack carries every atlas the start-up preloads, so the boot loads each without a warning and

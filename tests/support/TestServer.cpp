@@ -105,6 +105,13 @@ TestReply TestReply::Stalled(std::string body, size_t bytesSent) {
     return r;
 }
 
+TestReply TestReply::Dripping(std::string body, std::chrono::milliseconds every) {
+    TestReply r = Ok(std::move(body), "application/octet-stream");
+    r.kind = TestReplyKind::Drip;
+    r.dripEvery = every;
+    return r;
+}
+
 TestReply& TestReply::WithHeader(std::string name, std::string value) {
     headers.Add(std::move(name), std::move(value));
     return *this;
@@ -375,6 +382,19 @@ struct TestServer::Impl::Connection : std::enable_shared_from_this<Connection> {
             });
             return;
         }
+        case TestReplyKind::Drip: {
+            TestReply headOnly = reply;
+            headOnly.headers.Set("Content-Length", std::to_string(reply.body.size()));
+            headOnly.body.clear();
+            outgoing = ReplyText(headOnly, head, true);
+            server.hanging.push_back(self);
+            auto body = std::make_shared<std::string>(reply.body);
+            const auto every = reply.dripEvery;
+            asio::async_write(stream, asio::buffer(outgoing), [self, body, every](error_code ec, size_t) {
+                if (!ec) self->Drip(body, 0, every);
+            });
+            return;
+        }
         case TestReplyKind::Normal: break;
         }
         outgoing = ReplyText(reply, head, keepAlive);
@@ -384,8 +404,22 @@ struct TestServer::Impl::Connection : std::enable_shared_from_this<Connection> {
         });
     }
 
+    // One more byte of `body` after `every`, until it is all sent or the connection fails.
+    void Drip(std::shared_ptr<std::string> body, size_t at, std::chrono::milliseconds every) {
+        if (at >= body->size()) return;
+        auto self = shared_from_this();
+        timer.expires_after(every);
+        timer.async_wait([self, body, at, every](error_code ec) {
+            if (ec) return;
+            asio::async_write(self->stream, asio::buffer(body->data() + at, 1), [self, body, at, every](error_code ec2, size_t) {
+                if (!ec2) self->Drip(body, at + 1, every);
+            });
+        });
+    }
+
     void Close() {
         error_code ignored;
+        timer.cancel();
         stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
         stream.socket().close(ignored);
     }

@@ -51,6 +51,7 @@ enum class TestReplyKind : int {
     CutBody = 2, // send the head with the full Content-Length, part of the body, then close
     Hang = 3,    // never answer; the connection stays open until the server ends
     Stall = 4,   // send the head with the full Content-Length and part of the body, then go quiet
+    Drip = 5,    // send the head with the full Content-Length, then the body one byte every `dripEvery`
 };
 
 struct TestReply {
@@ -62,6 +63,7 @@ struct TestReply {
     std::chrono::milliseconds delay{0};
     TestReplyKind kind = TestReplyKind::Normal;
     size_t cutAfter = 0; // body bytes sent before a `CutBody` close or a `Stall`
+    std::chrono::milliseconds dripEvery{0};
 
     static TestReply Ok(std::string body, std::string contentType = "application/json");
     static TestReply Status(int status, std::string body = {});
@@ -70,6 +72,8 @@ struct TestReply {
     static TestReply Hanging();
     // Like `Cut`, but the connection stays open and silent until the server ends.
     static TestReply Stalled(std::string body, size_t bytesSent);
+    // A server that never goes quiet but sends one byte every `every`: never stalled, far too slow.
+    static TestReply Dripping(std::string body, std::chrono::milliseconds every);
 
     TestReply& WithHeader(std::string name, std::string value);
     TestReply& After(std::chrono::milliseconds wait);

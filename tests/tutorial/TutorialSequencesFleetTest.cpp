@@ -18,10 +18,13 @@
 #include "player/PlayerHero.h"
 
 #include "engine/core/Component.h"
+#include "engine/fs/Files.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 namespace tutorialtest {
@@ -111,7 +114,16 @@ protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
         server.reset();
-        StartServer(NORVIK_STANDIN_WORLD, true);
+        // The sample empire's power leaves room for a few ships only; these sequences fill whole presets,
+        // which the stand-in refuses beyond the power. They play in a world with power to spare.
+        const auto world = m_dir / "world";
+        std::filesystem::copy(NORVIK_STANDIN_WORLD, world, std::filesystem::copy_options::recursive);
+        std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
+        const std::string from = "\"max_energy\": 300,";
+        ASSERT_NE(player.find(from), std::string::npos);
+        player.replace(player.find(from), from.size(), "\"max_energy\": 5000,");
+        ASSERT_TRUE(engine::fs::WriteAll(world / "player.json", player));
+        StartServer(world, true);
     }
     TutorialManager* Manager() { return TutorialManager::Instance(); }
     void TapArrow(const char* what) {

@@ -21,6 +21,15 @@ using namespace Norvik::InHosue;
 
 class DevScenesWalkTest : public devtest::DevScenesTest {
 protected:
+    void SetUp() override {
+        DevScenesTest::SetUp();
+        audit.StartLook(World());
+    }
+    void TearDown() override {
+        audit.EndLook();
+        DevScenesTest::TearDown();
+    }
+
     // Audits the labels of the canvas of the test scene that holds `component`.
     template <class T>
     void Walk(const std::string& name) {
@@ -33,6 +42,7 @@ protected:
         EXPECT_GE(audit.Labels("dev " + name, *canvas), 2) << name;
         for (auto* go : {engine::testing::FindByName(*canvas, "Title")})
             if (go) audit.Fits("dev " + name, *go, walk::ReferenceScreen());
+        audit.Look("dev " + name);
         ++visited;
     }
 

@@ -4,6 +4,8 @@
 // the reference screen. Findings name the screen and the object path, so one run lists every fault.
 // A feature's screens join the walk with one function each that opens the screen through its own
 // buttons and calls `Labels` / `Fits` on what it shows.
+#include "walk/LookAudit.h"
+
 #include "core/HelperScreen.h"
 #include "core/TermLookup.h"
 #include "ui/DialogBase.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +94,16 @@ public:
         }
     }
 
+    // Draws `world` offscreen from now on, measuring its labels with the drawing fonts; before the first
+    // screen is built, so layouts see the sizes that are drawn. Ends with `EndLook`, before the world.
+    void StartLook(engine::World& world);
+    void EndLook();
+    // The look check on what the world shows now (see LookAudit.h); findings on the allow-list of known
+    // faults are counted apart. A `shot` name saves the frame as <shot>.png in the screenshot folder.
+    void Look(const std::string& screen, const std::string& shot = "");
+    int LookedAt() const { return m_looked; }
+    int Allowed() const { return m_allowed; }
+
     const std::vector<std::string>& Findings() const { return m_findings; }
     std::string Report() const {
         std::string out;
@@ -119,6 +132,11 @@ private:
     }
 
     std::vector<std::string> m_findings;
+    // Shared, not unique: the areas that use this audit without the look check never link its drawing,
+    // and an empty shared pointer needs no destructor of its own.
+    std::shared_ptr<LookAudit> m_look;
+    int m_looked = 0;
+    int m_allowed = 0;
 };
 
 } // namespace walk

@@ -169,6 +169,8 @@
 #include "war/WarCampaignTarget.h"
 #include "war/WarRaidScene.h"
 
+#include <map>
+
 namespace boottest {
 namespace {
 
@@ -177,6 +179,15 @@ using namespace std::chrono_literals;
 
 class ScreenWalkTest : public StandinWorldTest {
 protected:
+    void SetUp() override {
+        StandinWorldTest::SetUp();
+        audit.StartLook(World());
+    }
+    void TearDown() override {
+        audit.EndLook();
+        StandinWorldTest::TearDown();
+    }
+
     LoginScene* Login() { return World().FindObjectOfType<LoginScene>(); }
     static bool Shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
     Norvik::DialogConfirm* Confirm() {
@@ -197,6 +208,7 @@ protected:
             if (!window->gameObject().activeInHierarchy()) continue;
             audit.Fits(screen, window->gameObject(), walk::ReferenceScreen());
         }
+        audit.Look(screen, ShotOf(screen));
         visited.push_back(screen);
     }
     void Settle() { Pump([] { return false; }, 600ms); }
@@ -208,7 +220,32 @@ protected:
             labels += audit.Labels(screen, go);
         });
         EXPECT_GT(labels, 0) << screen << ": no visible label at all";
+        audit.Look(screen, ShotOf(screen));
         visited.push_back(screen);
+    }
+    // The stops whose frames are saved as the main screens' screenshots, by file name.
+    static std::string ShotOf(const std::string& screen) {
+        static const std::map<std::string, std::string> shots = {
+            {"lobby", "lobby"},
+            {"hero roster", "hero"},
+            {"recruit friendship tab", "recruit"},
+            {"fleet roster", "fleet"},
+            {"preset scene", "preset"},
+            {"gremlin dashboard", "gremlin"},
+            {"GremlinMaker assembling", "maker"},
+            {"science dashboard", "science"},
+            {"war lobby", "war_lobby"},
+            {"ready room", "ready_room"},
+            {"battle HUD", "battle"},
+            {"result summary and reward cards", "battle_result"},
+            {"race war map", "race_war"},
+            {"mailbox, notices", "mail"},
+            {"missions daily", "missions"},
+            {"daily hub monthly attendance", "daily"},
+            {"chat dashboard, race", "chat"},
+        };
+        auto it = shots.find(screen);
+        return it == shots.end() ? std::string() : it->second;
     }
 
     // The opening battle after the side choice: its narration, the talk and the skip question, then

@@ -6,7 +6,9 @@
 #include "war/WarCampaignTarget.h"
 
 #include "core/GameCommon.h"
+#include "core/HelperColor.h"
 #include "player/PlayerBounty.h"
+#include "player/PlayerHero.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
@@ -80,6 +82,73 @@ TEST_F(WarBountySceneTest, ARunningHuntShowsWithoutDialogAndItsTargetGoesToTheBa
     EXPECT_EQ(CountMethod("mutation Bounty_Next 100"), 1);
     World().Step(3);
     EXPECT_EQ(TextOf(Progress().m_noteLabel), "4/10");
+}
+
+// The target window sizes its boxes after its texts, takes the bounty's
+// colours, and leaves at the scale it comes back from; the wanted cards frame
+// their choice and grow into place.
+TEST_F(WarBountySceneTest, TheTargetWindowSizesItsBoxesAndTheCardsFrameTheirChoice) {
+    Run(R"({"uid": 1, "status": "P", "degree": 3, "pendant_id1": 9002, "pendant_id2": 9003, "target_id1": 8001, "target_id2": 4242,
+            "target_id3": 8001, "free_count": 0})");
+    ASSERT_TRUE(Pump([&] { return SceneShown(); }));
+    World().Step(3);
+    auto& wanted = *Scene()->GetWanted();
+    auto& card = *wanted.m_oneArray[0].Get();
+    auto* frame = card.m_selected->rectTransform();
+    EXPECT_EQ(frame->sizeDelta, (engine::Vector2{-12, -40})) << "offsets (12, 0) and (0, -40)";
+    card.transform().SetLocalScale({0, 0, 0});
+    card.m_contributionRoot->SetActive(false);
+    card.Visible();
+    World().Advance(WarTargetEnemyOne::kVisibleDuration + 0.05);
+    EXPECT_NEAR(card.transform().localScale().x, 1.0f, 1e-4);
+    EXPECT_TRUE(card.m_contributionRoot->activeSelf());
+
+    const auto hero = Norvik::Player::PlayerHero::Instance().GetInfoList().front();
+    const auto byHero = WarTargetEnemyOneInfo::CreateByHero(*hero);
+    EXPECT_EQ(byHero.SingleImageId, hero->img_idx);
+    EXPECT_EQ(byHero.NpcId, 0);
+    EXPECT_TRUE(byHero.NpcName.empty());
+    EXPECT_TRUE(WarTargetEnemyOneInfo::CreateByCampaignNpc(nullptr).empty());
+    card.HeroImageId(std::nullopt);
+    EXPECT_EQ(card.Info.NpcId, 8001) << "no record leaves the card as it was";
+    card.HeroImageId(byHero);
+    EXPECT_EQ(card.Info.SingleImageId, hero->img_idx);
+    EXPECT_EQ(TextOf(card.m_name), "");
+
+    auto* window = World().FindObjectOfType<WarTargetEnemyWindow>(true);
+    ASSERT_NE(window, nullptr);
+    auto& view = *window->m_view.Get();
+    auto info = WarTargetEnemyInfo::CreateByBountyNpc(8001);
+    ASSERT_FALSE(info.SkillIds.empty());
+    auto height = [](const engine::Ref<engine::GameObject>& box) { return box->rectTransform()->sizeDelta.y; };
+    struct Case {
+        const char* name;
+        std::vector<int> skills;
+        bool anyShown;
+    } cases[] = {{"its skills", info.SkillIds, true}, {"no skills", {}, false}, {"an unknown skill", {999999}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shown = info;
+        shown.SkillIds = c.skills;
+        window->SetInfo(shown);
+        EXPECT_FLOAT_EQ(height(view.m_memoBox), view.m_memo->preferredHeight());
+        EXPECT_FLOAT_EQ(height(view.m_profileBox), view.m_memo->preferredHeight() + 54);
+        if (c.anyShown) {
+            EXPECT_GT(height(view.m_nameBox), 0);
+            EXPECT_FLOAT_EQ(height(view.m_skillBox), height(view.m_nameBox) + 154);
+        } else {
+            EXPECT_FLOAT_EQ(height(view.m_skillBox), 34);
+        }
+    }
+    for (auto& slot : view.m_shipSlots) EXPECT_EQ(slot->color(), Norvik::HelperColor::Make("#454C92", 1.0f));
+    EXPECT_EQ(view.m_nameEffect->material(), view.m_nameMaterialBlue) << "not the raid's red";
+
+    bool closed = false;
+    window->Show({}, false);
+    World().Step(2);
+    window->Close([&] { closed = true; }, false);
+    ASSERT_TRUE(Pump([&] { return closed; }));
+    EXPECT_EQ(view.m_panelRoot->transform().localScale(), (engine::Vector3{1.5f, 1.5f, 1.5f}));
 }
 
 TEST_F(WarBountySceneTest, AWonThirdStepMovesToTheFourth) {

@@ -170,6 +170,51 @@ TEST_F(WarMedalExchangeTest, AHeroAndTwoItemsAreRevealedInTurnAndTheCountFollows
     EXPECT_TRUE(window.m_ones[0]->Button()->interactable());
 }
 
+// A kept reward list shows its hero before any item, and an item only when no
+// revealable hero is in it.
+TEST_F(WarMedalExchangeTest, AKeptRewardListShowsItsHeroFirst) {
+    auto& window = Open();
+    auto& open = *window.GetOpenWindow();
+    auto stored = Norvik::Player::PlayerHero::Instance().GetInfoList().front();
+    ASSERT_GT(stored->img_idx, 0);
+    auto pictureless = *stored;
+    pictureless.uid = 987654;
+    pictureless.img_idx = 0;
+    auto item = [](int id, int count) { return std::make_shared<Norvik::DialogConfirmItemRewardResource>(id, count); };
+    auto hero = [](const Norvik::Player::PlayerHeroInfo& info) { return std::make_shared<Norvik::DialogConfirmItemRewardHero>(info); };
+    struct Case {
+        const char* name;
+        Norvik::DialogConfirmItemList list;
+        bool hero;
+        std::string itemName, count;
+    } cases[] = {
+        {"a hero after an item", {item(480, 1), hero(*stored)}, true, "", ""},
+        {"a gremlin and an item",
+         {std::make_shared<Norvik::DialogConfirmItemRewardGremlin>(Norvik::Player::PlayerGremlinInfo{}), item(480, 1)},
+         false,
+         "Item crate",
+         "1"},
+        {"a hero without picture", {hero(pictureless), item(101, 2)}, false, "Gold booster", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool completed = false;
+        open.Init(c.list, [&] { completed = true; });
+        EXPECT_TRUE(completed);
+        EXPECT_FALSE(Shown(open.m_itemRoot));
+        open.UpdateReward();
+        EXPECT_EQ(open.IsHero(), c.hero);
+        if (c.hero) {
+            ASSERT_NE(open.GetHeroInfo(), nullptr);
+            EXPECT_EQ(open.GetHeroInfo()->uid, stored->uid);
+        } else {
+            EXPECT_EQ(open.GetHeroInfo(), nullptr);
+            EXPECT_EQ(Text(open.m_itemName), c.itemName);
+            EXPECT_EQ(Text(open.m_itemCount), c.count);
+        }
+    }
+}
+
 class WarMedalExchangeStatusTest : public WarMedalExchangeTest {
 protected:
     // Offer 1 goes by mail, offer 2's reward is refused, offer 3 grants only what is never revealed: a

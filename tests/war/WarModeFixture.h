@@ -24,6 +24,7 @@
 #include "engine/json/Json.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 #include <boost/json.hpp>
@@ -122,6 +123,8 @@ protected:
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
     static bool Interactable(const engine::Ref<engine::Button>& b) { return b && b->interactable(); }
     static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); }
+    // The name of the sprite an image shows ("" without one).
+    static std::string SpriteOf(const engine::Ref<engine::Image>& i) { return i && i->sprite() ? i->sprite()->name : std::string(); }
     std::string Arg(const std::string& method, const std::string& key) {
         for (const auto& a : server->Service().LastArguments(method))
             if (a.starts_with(key + "=")) return a.substr(key.size() + 1);

@@ -11,6 +11,7 @@
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionWar.h"
 #include "player/PlayerEmpire.h"
+#include "player/PlayerFleetPreset.h"
 #include "player/PlayerSelect.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Toggle.h"
 
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 namespace wartest {
@@ -93,12 +95,14 @@ TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
     EXPECT_TRUE(Shown(Cell(0).m_warRoot));
     EXPECT_FALSE(Shown(Cell(0).m_lightingRoot));
     EXPECT_EQ(TextOf(Cell(0).m_elementValue), "10%");
-    EXPECT_EQ(TextOf(Cell(0).m_elementIcon), "icon_item_06");
+    EXPECT_EQ(SpriteOf(Cell(0).m_elementRenderer), "icon_item_06");
+    EXPECT_EQ(SpriteOf(Cell(0).m_buffRenderer), "") << "a tile in battle grants no bonus yet";
     EXPECT_FLOAT_EQ(Cell(0).m_shareFactor, 0.0f) << "score 0 against 120";
     EXPECT_FALSE(Interactable(Cell(1).m_btnBattle));
     EXPECT_TRUE(Shown(Cell(1).m_winnerRoot));
     EXPECT_TRUE(Shown(Cell(1).m_buffRoot));
-    EXPECT_EQ(TextOf(Cell(1).m_winnerLabel), "marker_war_tessal");
+    EXPECT_EQ(SpriteOf(Cell(1).m_winnerRenderer), "marker_war_tessal");
+    EXPECT_TRUE(Cell(1).m_winnerRenderer->enabled());
     EXPECT_FLOAT_EQ(Cell(1).m_shareFactor, 0.0f) << "held by side 2";
     EXPECT_TRUE(Shown(Cell(3).m_nextRoot));
     EXPECT_FALSE(Interactable(Cell(3).m_btnBattle));
@@ -117,6 +121,9 @@ TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
     using Arrows = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(Cell(1).ShownArrows(), (Arrows{{12, "arvon"}}));
     EXPECT_EQ(Cell(10).ShownArrows(), (Arrows{{6, "tessal"}}));
+    // Each arrow loops the animation of its clock.
+    EXPECT_EQ(Cell(1).m_buffArrows[5]->AnimationName(), "12");
+    EXPECT_TRUE(Cell(1).m_buffArrows[5]->loop);
     int arrows = 0;
     for (auto& cell : Map().m_oneArray) arrows += static_cast<int>(cell->ShownArrows().size());
     EXPECT_EQ(arrows, 2);
@@ -338,6 +345,51 @@ TEST_F(WarRaceSceneTest, RevengeGoesToTheReadyRoom) {
     EXPECT_EQ(situation.Header()->enemyId, 601);
 }
 
+// The direct attack checks the ready preset before it asks the server, and only
+// a granted attack leaves the scene.
+TEST_F(WarRaceSceneTest, DirectAttackNeedsAReadyPresetAndAGrantedBattle) {
+    using Norvik::Player::PlayerFleetPreset;
+    EnterRace();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string toast;
+        bool asks;
+    };
+    auto presetSlot = [](int slot) {
+        auto info = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+        info->preset_slot = slot;
+    };
+    const Case cases[] = {
+        {"no preset in the ready slot", [&] { presetSlot(7); }, Term("toast_cannot_battle"), false},
+        {"a fleet without commander", [] { PlayerFleetPreset::Instance().GetInfoOrNullById(0)->list[1] = 8004; },
+         Term("toast_fleet_no_hero"), false},
+        {"refused by the server", [&] { server->Service().RefuseNext("War_BattleEnemy", 1004); }, Status(1004), true},
+    };
+    auto& window = *Scene()->m_battleRecordWindow.Get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto presetBefore = PlayerFleetPreset::Instance().GetInfoOrNullById(0)->list;
+        auto attacks = [&] {
+            const auto methods = GraphQLMethods();
+            return std::count_if(methods.begin(), methods.end(), [](const std::string& m) { return m.starts_with("mutation War_BattleEnemy "); });
+        };
+        const auto asked = attacks();
+        c.arrange();
+        window.Request_War_BattleEnemy(601);
+        EXPECT_TRUE(Toasted(c.toast));
+        World().Step(5);
+        EXPECT_EQ(attacks() - asked, c.asks ? 1 : 0);
+        EXPECT_TRUE(Norvik::SceneLoader::IsActiveScene(SceneKind::WarRace));
+        presetSlot(0);
+        PlayerFleetPreset::Instance().GetInfoOrNullById(0)->list = presetBefore;
+    }
+    window.Request_War_BattleEnemy(601);
+    ASSERT_TRUE(InScene(SceneKind::WarBattle));
+    EXPECT_EQ(Arg("War_BattleEnemy", "EnemyEID"), "601");
+    EXPECT_EQ(Arg("War_BattleEnemy", "TileID"), "11");
+}
+
 TEST_F(WarRaceSceneTest, RankingHasTenRowsAndRoundRecordsNameTheWinner) {
     EnterRace();
     server->Service().RefuseNext("War_Progress", 1004);
@@ -366,6 +418,34 @@ TEST_F(WarRaceSceneTest, RankingHasTenRowsAndRoundRecordsNameTheWinner) {
     EXPECT_EQ(PlayerWarRace::Instance().RecordList()[0].winner, 1);
     EXPECT_EQ(PlayerWarRace::Instance().RecordList()[1].winner, 0);
 }
+
+// The own ranking line by what the ranking reply says about the player.
+struct OwnRankCase {
+    const char* name;
+    const char* myRank;
+    const char* shown;
+};
+
+class WarRaceOwnRankTest : public WarRaceSceneTest, public ::testing::WithParamInterface<OwnRankCase> {
+protected:
+    std::string Seed() const override { return std::string(R"({"War_Progress": {"my_rank": )") + GetParam().myRank + "}}"; }
+};
+
+TEST_P(WarRaceOwnRankTest, OwnLine) {
+    EnterRace();
+    ASSERT_TRUE(Click(Info().m_btnRanking));
+    auto& window = *Scene()->m_recordWindow.Get();
+    ASSERT_TRUE(Pump([&] { return window.gameObject().activeInHierarchy(); }));
+    const auto& mine = *window.m_myRankRow.Get();
+    for (const auto& text : {mine.m_rank, mine.m_nation, mine.m_level, mine.m_score, mine.m_reward})
+        EXPECT_EQ(TextOf(text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, WarRaceOwnRankTest,
+    ::testing::Values(OwnRankCase{"without", "null", ""},
+                      OwnRankCase{"unscored", R"({"uid": 4, "name": "Me", "level": 5, "score": 0, "rank": 12, "medal": 20})", "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class WarRaceRewardTest : public WarRaceSceneTest {
 protected:

@@ -14,11 +14,14 @@
 #include "core/FakeScene.h"
 #include "core/GameController.h"
 #include "core/HelperColor.h"
+#include "core/ResourceAtlas.h"
+#include "core/ResourceSingle.h"
 #include "core/SceneLoader.h"
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
 #include "fleet/ProduceAllWindow.h"
+#include "hero/HeroSingleHolder.h"
 #include "lobby/MainMenu.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerBounty.h"
@@ -298,6 +301,20 @@ TEST_F(WarSceneTest, TheTargetWindowShowsTheOpponentAndStartsOnlyFromItsBattleBu
     EXPECT_EQ(view.m_sectionTitles[0]->text(), T("info_enemy_info"));
     // The ready preset holds 12 ships; the corsair's strength is 2.
     EXPECT_EQ(window.ShownMarks(), 1);
+    // Weapons and ships are drawn from their atlases, the skills by their icons, never as names.
+    const auto& shown = window.GetInfo();
+    ASSERT_FALSE(shown.WeaponImageIds.empty());
+    ASSERT_FALSE(shown.ShipImageIds.empty());
+    ASSERT_NE(view.m_weapons[0]->sprite(), nullptr);
+    EXPECT_EQ(view.m_weapons[0]->sprite()->name, engine::text::Format("icon_stat_12{0}", shown.WeaponImageIds[0]));
+    ASSERT_NE(view.m_ships[0]->sprite(), nullptr);
+    EXPECT_EQ(view.m_ships[0]->sprite()->name, engine::text::Format("fleet_{0}", shown.ShipImageIds[0]));
+    EXPECT_FALSE(view.m_weapons.back()->gameObject().activeSelf()) << "a slot without an id shows nothing";
+    ASSERT_NE(view.m_skills[0].skill->sprite(), nullptr);
+    EXPECT_EQ(view.m_skills[0].skill->sprite()->name, "skill_01");
+    // The commander stands in the figure box as a pooled figure.
+    ASSERT_TRUE(Pump([&] { return window.m_heroSingle->Figure() != nullptr; })) << "no commander figure";
+    EXPECT_EQ(window.m_heroSingle->Figure()->GetId(), 851);
     // Against the same 12 ships.
     for (auto [scale, marks] : {std::pair{8, 1}, {10, 2}, {13, 3}, {15, 4}, {16, 5}}) {
         auto info = window.GetInfo();
@@ -342,7 +359,9 @@ TEST_F(WarSceneTest, BountyCardsComeFromTheRecordsTargetsAndAMissingTargetIsEmpt
     EXPECT_EQ(card.m_contributionTitle->text(), T("popup_info_booster_contribution"));
     card.SetInfo(infos[0]);
     EXPECT_EQ(card.GetEnemyName(), "Dread Corsair");
-    EXPECT_EQ(card.m_portrait->text(), "#851");
+    // The corsair's image 851 is a computer-run commander: its portrait comes from the NPC atlas.
+    ASSERT_NE(card.m_portrait->sprite(), nullptr);
+    EXPECT_EQ(card.m_portrait->sprite()->name, "npc_851");
     EXPECT_EQ(std::count_if(card.m_difficults.begin(), card.m_difficults.end(), [](auto& m) { return m->enabled(); }), 1);
     card.ContributionScore(10, 40);
     EXPECT_EQ(card.m_contributionScore->text(), "10~40");
@@ -353,6 +372,46 @@ TEST_F(WarSceneTest, BountyCardsComeFromTheRecordsTargetsAndAMissingTargetIsEmpt
     card.SetInfo(infos[1]);
     EXPECT_FALSE(card.m_portrait->gameObject().activeSelf());
     EXPECT_EQ(card.GetEnemyName(), "");
+}
+
+// Every picture the war screens ask for by a fixed name is in the sample pack, so none of them falls
+// back to an empty picture.
+TEST_F(WarSceneTest, TheSamplePackHoldsEveryNamedWarPicture) {
+    SignIn();
+    auto* atlas = Norvik::ResourceAtlas::Instance();
+    ASSERT_NE(atlas, nullptr);
+    using Getter = std::optional<engine::Sprite> (Norvik::ResourceAtlas::*)(const std::string&) const;
+    const struct {
+        Getter get;
+        const char* name;
+    } sprites[] = {
+        {&Norvik::ResourceAtlas::GetCommon, "icon_common_arvon"},  {&Norvik::ResourceAtlas::GetCommon, "icon_common_tessal"},
+        {&Norvik::ResourceAtlas::GetCommon, "icon_arrow_up"},      {&Norvik::ResourceAtlas::GetCommon, "icon_arrow_down"},
+        {&Norvik::ResourceAtlas::GetCommon, "grade_04_00"},        {&Norvik::ResourceAtlas::GetCommon, "grade_04_01"},
+        {&Norvik::ResourceAtlas::GetCommon, "icon_stat_121"},     {&Norvik::ResourceAtlas::GetCommonSmall, "icon_item_06"},
+        {&Norvik::ResourceAtlas::GetCommonSmall, "icon_item_08"},  {&Norvik::ResourceAtlas::GetCommonSmall, "icon_war_02"},
+        {&Norvik::ResourceAtlas::GetCommonSmall, "icon_war_06"},   {&Norvik::ResourceAtlas::GetWar, "marker_war_arvon"},
+        {&Norvik::ResourceAtlas::GetWar, "marker_war_tessal"},     {&Norvik::ResourceAtlas::GetWar, "thm_arvon"},
+        {&Norvik::ResourceAtlas::GetWar, "thm_tessal"},            {&Norvik::ResourceAtlas::GetNpcWar, "reward_101_round"},
+        {&Norvik::ResourceAtlas::GetNpcWar, "fleet_3"},           {&Norvik::ResourceAtlas::GetNpcHero, "npc_851"},
+        {&Norvik::ResourceAtlas::GetItem, "item_0603"},            {&Norvik::ResourceAtlas::GetItem, "item_0606"},
+    };
+    for (const auto& c : sprites) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE((atlas->*c.get)(c.name).has_value());
+    }
+    // The single pictures loaded by address: the first chapter's (the fallback) and the sample bosses'.
+    for (const char* address : {"img/img_chapter_01", "npc/npc_801", "npc/npc_851", "npc/npc_901"}) {
+        SCOPED_TRACE(address);
+        bool done = false;
+        const engine::Sprite* got = nullptr;
+        Norvik::ResourceSingle::Instance().LoadAsync(Norvik::GameController::Instance(), address, [&](const engine::Sprite* sprite) {
+            done = true;
+            got = sprite;
+        });
+        ASSERT_TRUE(Pump([&] { return done; }));
+        EXPECT_NE(got, nullptr);
+    }
 }
 
 // ---- ready room ----
@@ -373,6 +432,12 @@ TEST_F(WarSceneTest, TheReadyRoomShowsBothSidesAndStartsTheCampaignBattle) {
     EXPECT_TRUE(my.m_oneArray[0]->m_view->m_heroRoot->activeSelf());
     // Hero image ids of 10000 or less draw the enemy commander (the corsair's 851).
     EXPECT_EQ(my.m_oneArray[0]->ShownImageId(), 851);
+    ASSERT_NE(my.m_oneArray[0]->m_view->m_hero->sprite(), nullptr) << "the row draws the commander's portrait";
+    EXPECT_EQ(my.m_oneArray[0]->m_view->m_hero->sprite()->name, "npc_851");
+    const int side = Norvik::Player::PlayerEmpire::Instance()->GetInfo()->side;
+    ASSERT_TRUE(side == 1 || side == 2);
+    ASSERT_NE(view.m_sideEmblem->sprite(), nullptr);
+    EXPECT_EQ(view.m_sideEmblem->sprite()->name, side == 1 ? "icon_common_arvon" : "icon_common_tessal");
     EXPECT_FLOAT_EQ(my.m_oneArray[0]->ShipGaugeFill(), 12.0f / 20.0f);
     EXPECT_FALSE(my.m_oneArray[1]->m_view->m_heroRoot->activeSelf());
     auto& enemy = *Ready().m_enemyOwn.Get();
@@ -556,6 +621,73 @@ TEST_F(WarSceneTest, TheBoosterWindowUsesTheFirstHeldItemOfEachKind) {
     EXPECT_EQ(Args("Inventory_UseItem"), (std::vector<std::string>{"ItemID=142", "ItemCnt=1"}));
 }
 
+// Each row writes its fight part and its booster part only into the lines it
+// has, in their own colours.
+TEST_F(WarSceneTest, TheSupportRowsColourTheirFightAndBoosterLines) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForBounty(8001));
+    Norvik::Player::ResponseWarPreview::Buff buff;
+    buff.attack = 7;
+    buff.aim = 3;
+    PlayerWarSituation::Instance().SetBuff(buff);
+    ASSERT_TRUE(engine::testing::Click(*View().m_btnEffect.Get()));
+    auto& support = *Ready().m_supportEffectPopUp.Get();
+    ASSERT_TRUE(Pump([&] { return support.IsShow(); }));
+    const auto colour = [](const char* hex) { return Norvik::HelperColor::Make(hex, 1.0f); };
+    struct Case {
+        int kind;
+        const char* fight;     // nullptr: the row has no fight line
+        const char* booster;   // nullptr: the row has no booster line
+    } cases[] = {{101, "+7%", "+0%"}, {103, "+3%", nullptr}, {114, nullptr, "+0%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::size_t row = 0;
+        while (row < support.m_oneArray.size() && support.m_oneArray[row]->m_boosterKind != c.kind) ++row;
+        ASSERT_LT(row, support.m_oneArray.size());
+        auto* fight = support.m_oneBaseArray[row].Get();
+        auto* booster = support.m_oneBoosterArray[row].Get();
+        ASSERT_EQ(fight != nullptr, c.fight != nullptr);
+        ASSERT_EQ(booster != nullptr, c.booster != nullptr);
+        if (fight) {
+            EXPECT_EQ(fight->m_Effect->text(), c.fight);
+            EXPECT_EQ(fight->m_Effect->color(), colour("#03492c"));
+            EXPECT_EQ(fight->m_BackGround->color(), colour("#76d77e"));
+        }
+        if (booster) {
+            EXPECT_EQ(booster->m_Effect->text(), c.booster);
+            EXPECT_EQ(booster->m_Effect->color(), colour("#5a0606"));
+            EXPECT_EQ(booster->m_BackGround->color(), colour("#ea78a1"));
+        }
+    }
+}
+
+// The direct grant sends the booster's kind, ratio and length, and a refusal
+// only toasts.
+TEST_F(WarSceneTest, TheDirectBoosterGrantSendsItsValuesAndToastsARefusal) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForBounty(8001));
+    ASSERT_TRUE(engine::testing::Click(*View().m_btnEffect.Get()));
+    auto& support = *Ready().m_supportEffectPopUp.Get();
+    ASSERT_TRUE(Pump([&] { return support.IsShow(); }));
+    auto& row = *support.m_boosterWindow->m_oneArray[0];
+    int notified = 0;
+    Norvik::Player::PlayerEmpire::Instance()->RxInfo().Subscribe([&](const auto&) { ++notified; }).AddTo(row);
+    const int before = notified;
+    row.Request_Empire_AddBuff(101, 15, 7200000);
+    ASSERT_TRUE(Pump([&] { return CountMethod("mutation Empire_AddBuff 100") == 1; }));
+    EXPECT_EQ(Args("Empire_AddBuff"), (std::vector<std::string>{"eBuffType=101", "Ratio=15", "AddTime=7200000"}));
+    EXPECT_TRUE(Pump([&] { return notified > before; })) << "the empire record is published again";
+
+    server->Service().RefuseNext("Empire_AddBuff", 1004);
+    row.Request_Empire_AddBuff(101, 15, 7200000);
+    EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(1004))));
+    for (const auto& [hours, sprite] :
+         std::vector<std::pair<int, std::string>>{{2, "grade_04_00"}, {12, "grade_04_01"}, {168, "grade_04_02"}, {24, ""}})
+        EXPECT_EQ(Norvik::War::BoosterEffectOne::TimeGradeSprite(hours), sprite) << hours;
+}
+
 TEST_F(WarSceneTest, TheSupportEffectsHideTheRevengeButtonOutsideARevenge) {
     SignIn();
     EnterWarLobby(10);
@@ -677,6 +809,56 @@ TEST_F(WarSceneTest, TheSupplyButtonOpensProductionAndRefreshesTheShipGauges) {
     ASSERT_TRUE(produce->onChangedShipCur);
     produce->onChangedShipCur();
     EXPECT_FLOAT_EQ(Ready().m_myOwn->m_oneArray[0]->ShipGaugeFill(), 1.0f);
+}
+
+// The quote decides whether the fill is asked for at all: only an empire that
+// can pay the quoted ships fills them.
+TEST_F(WarSceneTest, TheQuotedFillRunsOnlyWhenTheEmpireCanPay) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForCampaign(101));
+    auto setGold = [](std::int64_t gold) {
+        auto* empire = Norvik::Player::PlayerEmpire::Instance();
+        auto info = std::make_shared<Norvik::Player::PlayerEmpire::Info>(*empire->GetInfo());
+        info->gold = gold;
+        empire->RxInfo().SetValue(info);
+    };
+    auto toastEndingWith = [&](const std::string& tail) {
+        return Pump([&] {
+            for (const auto& t : Toasts())
+                if (t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0) return true;
+            return false;
+        });
+    };
+    struct Case {
+        const char* name;
+        std::int64_t gold;
+        int refuseQuote;
+        std::string toastTail;
+        int fills;
+    } cases[] = {
+        // Eight ships of fleet 8001 at 100 gold each.
+        {"too little gold", 799, 0, T("popup_msg_notenough_resource"), 0},
+        {"quote refused", 1000000, 1004, Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(1004)), 0},
+        {"enough gold", 800, 0, T("popup_msg_slot_max_preset"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setGold(c.gold);
+        if (c.refuseQuote) server->Service().RefuseNext("PresetCost_CreateShipToMax", c.refuseQuote);
+        auto asked = [&](const char* call) {
+            const auto methods = GraphQLMethods();
+            return std::count_if(methods.begin(), methods.end(), [&](const std::string& m) { return m.starts_with(call); });
+        };
+        const auto quotes = asked("query PresetCost_CreateShipToMax ");
+        const int fills = CountMethod("mutation Preset_CreateShipToMax 100");
+        Ready().Request_FleetPreset_GetMaxCreatingResources(0);
+        ASSERT_TRUE(Pump([&] { return asked("query PresetCost_CreateShipToMax ") == quotes + 1; }));
+        EXPECT_TRUE(toastEndingWith(c.toastTail));
+        World().Step(5);
+        EXPECT_EQ(CountMethod("mutation Preset_CreateShipToMax 100") - fills, c.fills);
+        EXPECT_EQ(Args("PresetCost_CreateShipToMax"), std::vector<std::string>{"Slot=0"});
+    }
 }
 
 TEST_F(WarSceneTest, PowerBarsTurnRedAtTheLimitOnlyInTheRows) {

@@ -279,4 +279,9 @@ void StandinCampaign::AfterBattle(const StandinEmpire& empire, const engine::jso
     m_states[empire.idx] = std::move(working);
 }
 
+void StandinCampaign::Forget(int64_t empireIdx) {
+    std::lock_guard lock(m_mutex);
+    m_states.erase(empireIdx);
+}
+
 } // namespace standin

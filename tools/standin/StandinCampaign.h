@@ -36,6 +36,8 @@ public:
     // After the answer of a battle call: a bounty battle marks the run won or lost by the record's result.
     void AfterBattle(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
                      const engine::json::Value& payload, bool& storeFailed);
+    // Drops what it holds of the empire, to be read from the store again.
+    void Forget(int64_t empireIdx);
 
 private:
     using Object = boost::json::object;

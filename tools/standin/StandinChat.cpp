@@ -33,8 +33,9 @@ std::string StringMember(const json::object& o, std::string_view key) {
 
 } // namespace
 
-StandinChatRelay::StandinChatRelay(std::function<bool(std::string_view)> empireExists, std::function<std::pair<int, int>()> levelAndPortrait)
-    : m_empireExists(std::move(empireExists)), m_levelAndPortrait(std::move(levelAndPortrait)) {}
+StandinChatRelay::StandinChatRelay(StandinStore& store, StandinChatLimits limits, std::function<bool(std::string_view)> empireExists,
+                                   std::function<std::pair<int, int>()> levelAndPortrait)
+    : m_store(store), m_limits(limits), m_empireExists(std::move(empireExists)), m_levelAndPortrait(std::move(levelAndPortrait)) {}
 
 bool StandinChatRelay::IsOnline(const std::string& name) const {
     for (const auto* p : m_peers)
@@ -50,10 +51,12 @@ void StandinChatRelay::SendToName(const std::string& name, const std::string& fr
 void StandinChatRelay::Join(StandinChatPeer& peer) {
     const bool wasOnline = IsOnline(peer.Empire().name);
     m_peers.push_back(&peer);
-    json::array chats;
+    // The history is kept serialized: the list is put together from the lines as they are.
+    std::string list = fmt::format(R"({{"flag":{},"chats":[)", kResChatList);
     if (auto it = m_race.find({peer.Empire().channel, peer.Empire().side}); it != m_race.end())
-        for (const auto& line : it->second) chats.push_back(line);
-    peer.Send(engine::json::Serialize(json::object{{"flag", kResChatList}, {"chats", std::move(chats)}}));
+        for (size_t i = 0; i < it->second.lines.size(); ++i) (list += i ? "," : "") += it->second.lines[i];
+    list += "]}";
+    peer.Send(std::move(list));
     if (wasOnline) return;
     const std::string frame = engine::json::Serialize(json::object{{"flag", kResFriendConnect}, {"name", peer.Empire().name}});
     for (auto& [watcher, names] : m_watching)
@@ -100,10 +103,8 @@ void StandinChatRelay::Receive(StandinChatPeer& peer, std::string_view text) {
 
 void StandinChatRelay::OnChat(StandinChatPeer& peer, const json::object& frame) {
     json::object line = Line(peer, frame);
-    const std::pair<int32_t, int32_t> room{peer.Empire().channel, peer.Empire().side};
-    auto& history = m_race[room];
-    history.push_back(line);
-    while (history.size() > kRaceHistory) history.pop_front();
+    const RoomKey room{peer.Empire().channel, peer.Empire().side};
+    AddToHistory(room, engine::json::Serialize(line));
     json::object reply{{"flag", kResChat}};
     for (const auto& member : line) reply[member.key()] = member.value();
     const std::string out = engine::json::Serialize(reply);
@@ -124,7 +125,38 @@ void StandinChatRelay::OnWhisper(StandinChatPeer& peer, const json::object& fram
     SendToName(peer.Empire().name, out);
     if (target == peer.Empire().name) return;
     if (IsOnline(target)) SendToName(target, out);
-    else m_kept[target][peer.Empire().name].push_back(std::move(line));
+    else if (m_store.KeepWhisper(target, peer.Empire().name, engine::json::Serialize(line), m_limits.keptWhispers,
+                                 m_limits.keptWhisperBytes) != StoreResult::Saved)
+        s_log.Error("a whisper for an offline empire could not be kept");
+}
+
+void StandinChatRelay::AddToHistory(const RoomKey& key, std::string line) {
+    auto room = m_race.try_emplace(key).first;
+    room->second.bytes += line.size();
+    m_historyBytes += line.size();
+    room->second.lines.push_back(std::move(line));
+    while (room->second.lines.size() > kRaceHistory || room->second.bytes > m_limits.roomHistoryBytes)
+        if (!DropOldest(room)) break;
+    // All rooms together: the largest room gives up its oldest line, so that one busy room does not
+    // empty the quiet ones.
+    while (m_historyBytes > m_limits.historyBytes && !m_race.empty()) {
+        auto largest = m_race.begin();
+        for (auto it = m_race.begin(); it != m_race.end(); ++it)
+            if (it->second.bytes > largest->second.bytes) largest = it;
+        DropOldest(largest);
+    }
+}
+
+bool StandinChatRelay::DropOldest(std::map<RoomKey, Room>::iterator room) {
+    auto& lines = room->second.lines;
+    if (!lines.empty()) {
+        room->second.bytes -= lines.front().size();
+        m_historyBytes -= lines.front().size();
+        lines.pop_front();
+    }
+    if (!lines.empty()) return true;
+    m_race.erase(room);
+    return false;
 }
 
 void StandinChatRelay::OnFriendList(StandinChatPeer& peer, const json::object& frame) {
@@ -142,17 +174,21 @@ void StandinChatRelay::OnFriendList(StandinChatPeer& peer, const json::object& f
     peer.Send(engine::json::Serialize(json::object{{"flag", kResFriendStatusList}, {"onlines", std::move(onlines)}, {"offlines", std::move(offlines)}}));
 }
 
+// The kept whispers are given once: forgotten after they were queued to the receiver (a store that
+// cannot forget them gives them again, rather than lose them).
 void StandinChatRelay::OnWhisperList(StandinChatPeer& peer) {
     json::object whispers;
-    if (auto it = m_kept.find(peer.Empire().name); it != m_kept.end()) {
-        for (auto& [sender, lines] : it->second) {
-            json::array list;
-            for (auto& line : lines) list.push_back(std::move(line));
-            whispers[sender] = std::move(list);
-        }
-        m_kept.erase(it);
+    const auto kept = m_store.KeptWhispers(peer.Empire().name);
+    for (const auto& whisper : kept) {
+        auto line = engine::json::Parse(whisper.line);
+        if (!line || !line->is_object()) continue;
+        auto& list = whispers[whisper.sender];
+        if (!list.is_array()) list = json::array{};
+        list.as_array().push_back(std::move(*line));
     }
     peer.Send(engine::json::Serialize(json::object{{"flag", kResWhisperList}, {"whispers", std::move(whispers)}}));
+    if (!kept.empty() && m_store.ForgetWhispers(peer.Empire().name, kept.back().id) != StoreResult::Saved)
+        s_log.Error("whispers given to an empire could not be forgotten; they are given again");
 }
 
 } // namespace standin

@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in's chat relay on "/GlobalChatService", speaking the client's frames: race lines to every
 // session of the same channel and side (the last 50 as a chat list on connect), whispers by exact empire
-// name to both parties' sessions (kept for an offline receiver's next whisper list), friend presence for
-// the names a session asked about. One message counter for the run. The block list stays the client's.
-// Runs on the server's one thread; logs kinds, never texts or tokens.
+// name to both parties' sessions (kept in the store for an offline receiver's next whisper list), friend
+// presence for the names a session asked about. One message counter for the run. The block list stays
+// the client's. Runs on the server's one thread; logs kinds, never texts or tokens.
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
@@ -33,13 +33,25 @@ private:
     StandinEmpire m_empire;
 };
 
+// What the relay holds on to: race lines in memory, whispers for offline receivers in the store.
+struct StandinChatLimits {
+    // The race history of one room (channel and side), and of all rooms together, in bytes: the oldest
+    // lines go first, those of the largest room when all rooms together are over.
+    size_t roomHistoryBytes = 256 * 1024;
+    size_t historyBytes = 32 * 1024 * 1024;
+    // Whispers kept for one receiver who is offline, by count and bytes: the oldest go first.
+    size_t keptWhispers = 100;
+    size_t keptWhisperBytes = 256 * 1024;
+};
+
 class StandinChatRelay {
 public:
     static constexpr size_t kRaceHistory = 50;
 
     // `empireExists` answers whether an empire of that exact name exists anywhere; `levelAndPortrait`
-    // gives the level and portrait hero of chat lines.
-    StandinChatRelay(std::function<bool(std::string_view)> empireExists, std::function<std::pair<int, int>()> levelAndPortrait);
+    // gives the level and portrait hero of chat lines. Whispers for offline receivers go to `store`.
+    StandinChatRelay(StandinStore& store, StandinChatLimits limits, std::function<bool(std::string_view)> empireExists,
+                     std::function<std::pair<int, int>()> levelAndPortrait);
 
     // A new session: sends it the race history of its channel and side, and tells the sessions watching
     // its name that it came online.
@@ -50,6 +62,8 @@ public:
     void Receive(StandinChatPeer& peer, std::string_view text);
 
     size_t PeerCount() const { return m_peers.size(); }
+    // The bytes of race history held, all rooms together.
+    size_t HistoryBytes() const { return m_historyBytes; }
 
 private:
     void OnChat(StandinChatPeer& peer, const engine::json::Object& frame);
@@ -60,13 +74,24 @@ private:
     void SendToName(const std::string& name, const std::string& frame);
     engine::json::Object Line(const StandinChatPeer& sender, const engine::json::Object& frame);
 
+    struct Room {
+        // Serialized lines, oldest first, and their bytes.
+        std::deque<std::string> lines;
+        size_t bytes = 0;
+    };
+    using RoomKey = std::pair<int32_t, int32_t>;
+    void AddToHistory(const RoomKey& key, std::string line);
+    // False when that was the room's last line: the room is gone.
+    bool DropOldest(std::map<RoomKey, Room>::iterator room);
+
+    StandinStore& m_store;
+    StandinChatLimits m_limits;
     std::function<bool(std::string_view)> m_empireExists;
     std::function<std::pair<int, int>()> m_levelAndPortrait;
     std::vector<StandinChatPeer*> m_peers;
-    // Race lines by (channel, side), oldest first.
-    std::map<std::pair<int32_t, int32_t>, std::deque<engine::json::Object>> m_race;
-    // Whispers for receivers that were offline: receiver -> sender -> lines.
-    std::map<std::string, std::map<std::string, std::vector<engine::json::Object>>> m_kept;
+    // Race lines by (channel, side).
+    std::map<RoomKey, Room> m_race;
+    size_t m_historyBytes = 0;
     // The names each session asked the presence of.
     std::map<const StandinChatPeer*, std::set<std::string>> m_watching;
     uint32_t m_chatIdx = 0;

@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,10 @@ constexpr int64_t kEmptyPosition = -1;
 constexpr int64_t kFirstNewUid = 810001;
 // The empire's members this state keeps; the fleet calls change the first five and `max_hero`, the
 // science calls `research_point` and `dark_matter`, the gremlin calls `gremlin_slot_max`, the medal
-// exchange `medal`.
+// exchange `medal`, the recruits `friend_point` and `mileage_point`.
 constexpr std::string_view kEmpireKeys[] = {"gold",       "mineral",        "credit",      "a_point",         "fleet_slot_max",
                                             "preset_max", "max_energy",     "max_hero",    "research_point",  "dark_matter",
-                                            "gremlin_slot_max", "medal"};
+                                            "gremlin_slot_max", "medal", "friend_point", "mileage_point"};
 
 int64_t IntOf(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
@@ -128,6 +129,37 @@ std::optional<int> SampleRefusal(const engine::json::Value& samples, std::string
     return static_cast<int>(*status);
 }
 
+int64_t ServerNowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+json::object ListedGremlin(const json::object& gremlin) {
+    json::object out = gremlin;
+    if (const auto* at = out.if_contains("hatch_at")) {
+        out["remain_time"] = std::max<int64_t>(0, engine::json::AsInt64(*at, false).value_or(0) - ServerNowMs());
+        out.erase("hatch_at");
+    }
+    return out;
+}
+
+int64_t CreditItem(StandinFleet::State& state, int64_t itemId, int64_t count) {
+    auto at = std::find_if(state.items.begin(), state.items.end(), [&](const json::object& o) { return IntOf(o, "item_id") == itemId; });
+    if (at == state.items.end()) at = state.items.insert(state.items.end(), json::object{{"item_id", itemId}, {"item_cnt", 0}});
+    const int64_t total = IntOf(*at, "item_cnt") + count;
+    (*at)["item_cnt"] = total;
+    return total;
+}
+
+void CreditResources(StandinFleet::State& state, const json::array* resources) {
+    static constexpr std::pair<int64_t, std::string_view> kKept[] = {{1, "gold"}, {2, "mineral"}, {3, "credit"}};
+    for (const auto& entry : resources ? *resources : json::array{}) {
+        const auto* resource = entry.if_object();
+        if (!resource) continue;
+        for (const auto& [id, key] : kKept)
+            if (IntOf(*resource, "res_id") == id) state.empire[key] = IntOf(state.empire, key) + IntOf(*resource, "res_cnt");
+    }
+}
+
 json::value BuySlot(StandinFleet::State& state, const json::object& sample, std::string_view limitKey, int fullStatus, int& status) {
     const int64_t limit = IntOf(state.empire, limitKey);
     const int64_t top = IntOf(sample, "max");
@@ -216,7 +248,18 @@ StandinFleet::State& StandinFleet::StateOf(int64_t empireIdx, const engine::json
         state = Read(*text, samples);
         if (!state) s_log.Error("the fleets kept for empire {} do not read; it starts again from the sample world", empireIdx);
     }
-    return m_states.emplace(empireIdx, state ? std::move(*state) : Seed(samples)).first->second;
+    State& kept = m_states.emplace(empireIdx, state ? std::move(*state) : Seed(samples)).first->second;
+    // An egg counts down from when it was laid, not from each start: an egg without its hatch time (from the
+    // sample world or an earlier build) gets one now, and it is kept.
+    bool stamped = false;
+    for (auto& gremlin : kept.gremlins) {
+        const auto* letter = gremlin.if_contains("status");
+        if (!letter || !letter->is_string() || letter->as_string() != "I" || gremlin.contains("hatch_at")) continue;
+        gremlin["hatch_at"] = ServerNowMs() + std::max<int64_t>(0, IntOf(gremlin, "remain_time"));
+        stamped = true;
+    }
+    if (stamped && !Save(empireIdx, kept)) s_log.Error("the eggs' hatch times of empire {} could not be saved", empireIdx);
+    return kept;
 }
 
 std::optional<engine::json::Value> StandinFleet::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
@@ -349,6 +392,19 @@ json::value StandinFleet::Disband(State& state, const Object& sample, const Grap
         status = kNoFleet;
         return nullptr;
     }
+    // A fleet with a commander that stands in a preset is the preset's: it is taken out of it first.
+    const bool commanded = std::any_of(state.heroes.begin(), state.heroes.end(), [&](const Object& hero) {
+        const auto* post = hero.if_contains("status");
+        return post && post->is_string() && post->as_string() == "F" && IntOf(hero, "assign_id") == *uid;
+    });
+    const bool inPreset = std::any_of(state.presets.begin(), state.presets.end(), [&](const Object& preset) {
+        const auto positions = Positions(&preset);
+        return std::find(positions.begin(), positions.end(), *uid) != positions.end();
+    });
+    if (commanded && inPreset) {
+        status = kFleetSet;
+        return nullptr;
+    }
     state.fleets.erase(it);
     // Its commander is free again, and the presets keep an empty position where it stood.
     for (auto& hero : state.heroes) {
@@ -451,7 +507,7 @@ json::value StandinFleet::Quote(const State& state, const Object& sample, const 
                                     {"mineral", IntOf(*fleet, "ship_cost_mine") * room},
                                     {"energy", IntOf(*fleet, "ship_cost_power") * room}});
         gain.push_back(json::object{{"uid", uid},
-                                    {"a_point", 0},
+                                    {"a_point", IntOf(*fleet, "destory_cost_ap") * number},
                                     {"gold", IntOf(*fleet, "destory_cost_gold") * number},
                                     {"mineral", 0},
                                     {"energy", IntOf(*fleet, "ship_cost_power") * number}});
@@ -504,6 +560,7 @@ json::value StandinFleet::Produce(State& state, const GraphQLMethod& method, int
 json::value StandinFleet::ChangeShips(State& state, const std::vector<int64_t>& positions, const std::vector<int64_t>& deltas,
                                       int& status) const {
     int64_t ap = IntOf(state.empire, "a_point"), gold = IntOf(state.empire, "gold"), mineral = IntOf(state.empire, "mineral");
+    bool powerAdded = false;
     json::array fleets;
     for (size_t i = 0; i < positions.size() && i < deltas.size(); ++i) {
         Object* fleet = positions[i] > 0 ? FindByKey(state.fleets, "uid", positions[i]) : nullptr;
@@ -520,15 +577,28 @@ json::value StandinFleet::ChangeShips(State& state, const std::vector<int64_t>& 
                 gold -= IntOf(*fleet, "ship_cost_gold") * made;
                 mineral -= IntOf(*fleet, "ship_cost_mine") * made;
             } else {
+                // Disbanded ships give back their disband values, as the quote's refund names them.
+                ap += IntOf(*fleet, "destory_cost_ap") * -made;
                 gold += IntOf(*fleet, "destory_cost_gold") * -made;
             }
             (*fleet)["number"] = target;
+            powerAdded = powerAdded || made > 0;
         }
         fleets.push_back(json::object{{"uid", positions[i]}, {"number", target}});
     }
     auto empire = Pay(state.empire, ap, gold, mineral, status);
     if (!empire) return nullptr;
+    // Ships are made only within the empire's power: a change that adds ships beyond it is refused.
+    if (powerAdded && UsedPower(state.fleets) > IntOf(state.empire, "max_energy")) {
+        status = kNoPower;
+        return nullptr;
+    }
     return json::object{{"empire", std::move(*empire)}, {"fleet", std::move(fleets)}};
+}
+
+void StandinFleet::Forget(int64_t empireIdx) {
+    std::lock_guard lock(m_mutex);
+    m_states.erase(empireIdx);
 }
 
 } // namespace standin

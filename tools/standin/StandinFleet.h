@@ -6,7 +6,8 @@
 // is kept in the store's database as one document, and is what later lists answer. The hero calls
 // (`StandinHero`) change the same state, so heroes, gremlins and items have one record each. It computes
 // no game rule: stats, prices and refunds come from the sample replies; it only keeps ship counts within
-// their limits and refuses what the empire cannot pay. A sample reply naming a "status" other than 100
+// their limits and refuses what the empire cannot pay or power, and a commanded fleet's disbanding while it
+// stands in a preset. A sample reply naming a "status" other than 100
 // refuses.
 #include "GraphQLText.h"
 #include "StandinStore.h"
@@ -30,11 +31,13 @@ std::optional<int> SampleRefusal(const engine::json::Value& samples, std::string
 class StandinFleet {
 public:
     // The numbers the client knows for these refusals.
+    static constexpr int kNoPower = 111;
     static constexpr int kNoHero = 122;
     static constexpr int kNoFleet = 123;
     static constexpr int kNoPreset = 125;
     static constexpr int kNotEnough = 151;
     static constexpr int kNoHull = 811;   // then 812 weapon, 813 armour, 814 engine
+    static constexpr int kFleetSet = 831;
     static constexpr int kFleetsFull = 832;
     static constexpr int kWrongNumber = 854;
 
@@ -75,6 +78,8 @@ public:
     // What `read` answers from the empire's state.
     using Reader = std::function<engine::json::Value(const State&)>;
     engine::json::Value Query(int64_t empireIdx, const engine::json::Value& samples, const Reader& read);
+    // Drops what it holds of the empire, to be read from the store again.
+    void Forget(int64_t empireIdx);
 
 private:
     State& StateOf(int64_t empireIdx, const engine::json::Value& samples);
@@ -103,6 +108,18 @@ private:
     std::mutex m_mutex;
     std::map<int64_t, State> m_states;
 };
+
+// Milliseconds on the server's clock (since 1970): an egg's hatch time is kept in it as "hatch_at".
+int64_t ServerNowMs();
+// A gremlin as the lists answer it: an egg's `remain_time` counted down to its hatch time on the server's
+// clock (never below 0), without the hatch time itself.
+boost::json::object ListedGremlin(const boost::json::object& gremlin);
+
+// Adds `count` of an item to the empire's stock, making its record when it has none; answers the new count.
+int64_t CreditItem(StandinFleet::State& state, int64_t itemId, int64_t count);
+// Adds reward resources ({res_id, res_cnt}) to the empire: 1 gold, 2 mineral, 3 diamonds; the other kinds
+// (rare elements, soul light) are not kept by the empire state.
+void CreditResources(StandinFleet::State& state, const boost::json::array* resources);
 
 // Buys one more slot of the empire's `limitKey`: at the sample's price for the current limit ("price": an
 // object from the lowest limit a price holds for to its diamonds), refused with `fullStatus` from the

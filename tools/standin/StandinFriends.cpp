@@ -8,6 +8,8 @@ namespace json = boost::json;
 
 namespace {
 
+constexpr const char* kDocument = "friend_requests";
+
 const json::array* SampleList(const engine::json::Value& samples, const char* list) {
     const auto* root = samples.if_object();
     const auto* call = root ? root->if_contains("FriendInfoList") : nullptr;
@@ -35,8 +37,26 @@ std::optional<json::object> StandinFriends::Person(const engine::json::Value& sa
                   "N");
 }
 
+std::vector<std::string>& StandinFriends::SentOf(int64_t empireIdx) {
+    auto it = m_sent.find(empireIdx);
+    if (it != m_sent.end()) return it->second;
+    std::vector<std::string> names;
+    if (const auto text = m_store.EmpireDocument(empireIdx, kDocument)) {
+        auto parsed = engine::json::Parse(*text);
+        if (const auto* list = parsed ? parsed->if_array() : nullptr)
+            for (const auto& name : *list)
+                if (name.is_string()) names.emplace_back(name.as_string());
+    }
+    return m_sent.emplace(empireIdx, std::move(names)).first->second;
+}
+
+void StandinFriends::Forget(int64_t empireIdx) {
+    std::lock_guard lock(m_mutex);
+    m_sent.erase(empireIdx);
+}
+
 std::optional<engine::json::Value> StandinFriends::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
-                                                          const GraphQLMethod& method, int& status) {
+                                                          const GraphQLMethod& method, int& status, bool& storeFailed) {
     const std::string* name = method.Find(method.name == "Friend_Request" ? "FName" : "UserName");
     auto refuse = [&]() -> engine::json::Value {
         status = kNoUser;
@@ -44,7 +64,7 @@ std::optional<engine::json::Value> StandinFriends::Answer(const StandinEmpire& e
     };
     auto sentList = [&] {
         json::array out;
-        for (const auto& sent : m_sent[empire.idx])
+        for (const auto& sent : SentOf(empire.idx))
             if (auto person = Person(samples, sent)) {
                 (*person)["status"] = "R";
                 out.push_back(std::move(*person));
@@ -74,8 +94,17 @@ std::optional<engine::json::Value> StandinFriends::Answer(const StandinEmpire& e
         auto person = name && *name != empire.name ? Person(samples, *name) : std::nullopt;
         if (!person) return refuse();
         std::lock_guard lock(m_mutex);
-        auto& sent = m_sent[empire.idx];
-        if (std::find(sent.begin(), sent.end(), *name) == sent.end()) sent.push_back(*name);
+        auto& sent = SentOf(empire.idx);
+        if (std::find(sent.begin(), sent.end(), *name) == sent.end()) {
+            auto next = sent;
+            next.push_back(*name);
+            if (m_store.SaveEmpireDocument(empire.idx, kDocument, engine::json::Serialize(json::array(next.begin(), next.end()))) !=
+                StoreResult::Saved) {
+                storeFailed = true;
+                return json::value(nullptr);
+            }
+            sent = std::move(next);
+        }
         (*person)["status"] = "R";
         return engine::json::Value(json::object{{"friend", json::array{std::move(*person)}}});
     }

@@ -18,6 +18,8 @@ using Object = json::object;
 constexpr int kSuccess = 100;
 constexpr int64_t kFirstGremlinUid = 7101;
 constexpr int64_t kBornQuick = 102;
+constexpr int64_t kMsPerDiamond = 432000;
+constexpr int64_t kMostDiamonds = 100;
 
 int64_t IntOf(const Object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
@@ -63,20 +65,26 @@ json::value Incubate(State& state, const Object& sample, const GraphQLMethod& me
     egg["status"] = "I";
     egg["assign_id"] = 0;
     egg["used_item"] = json::array{ids[0], ids[1], ids[2]};
+    // The timer runs on the server's clock from now.
+    egg["hatch_at"] = ServerNowMs() + std::max<int64_t>(0, IntOf(egg, "remain_time"));
     state.gremlins.push_back(egg);
     status = kSuccess;
-    return Object{{"gremlin", json::array{egg}}};
+    return Object{{"gremlin", json::array{ListedGremlin(egg)}}};
 }
 
-// An egg hatches; at once it costs the sample's `cost` in diamonds.
-json::value Hatch(State& state, const Object* sample, const GraphQLMethod& method, bool paid, int& status) {
+// The diamonds a quick finish costs with `leftMs` to go: one per 432 s begun, at most 100 (a whole 12 hours),
+// as the maker shows it.
+int64_t QuickCost(int64_t leftMs) { return std::clamp<int64_t>((std::max<int64_t>(0, leftMs) + kMsPerDiamond - 1) / kMsPerDiamond, 0, kMostDiamonds); }
+
+// An egg hatches; at once it costs the diamonds of the time it has left.
+json::value Hatch(State& state, const GraphQLMethod& method, bool paid, int& status) {
     Object* gremlin = ByKey(state.gremlins, "uid", Arg(method, "GremlinID"));
     const auto* letter = gremlin ? gremlin->if_contains("status") : nullptr;
     if (!letter || !letter->is_string() || letter->as_string() != "I") {
         status = StandinGremlinMaker::kNoGremlin;
         return nullptr;
     }
-    const int64_t cost = paid && sample ? IntOf(*sample, "cost") : 0;
+    const int64_t cost = paid ? QuickCost(IntOf(ListedGremlin(*gremlin), "remain_time")) : 0;
     const int64_t credit = IntOf(state.empire, "credit");
     if (cost > credit) {
         status = StandinGremlinMaker::kNotEnough;
@@ -85,6 +93,7 @@ json::value Hatch(State& state, const Object* sample, const GraphQLMethod& metho
     state.empire["credit"] = credit - cost;
     (*gremlin)["status"] = "N";
     (*gremlin)["remain_time"] = 0;
+    gremlin->erase("hatch_at");
     status = kSuccess;
     return Object{{"gremlin", json::array{Object{{"uid", IntOf(*gremlin, "uid")}, {"status", "N"}}}},
                   {"empire", Object{{"credit", credit - cost}}}};
@@ -106,7 +115,7 @@ std::optional<engine::json::Value> StandinGremlinMaker::Answer(const StandinEmpi
         [&](State& state, int& result) -> json::value {
             if (name == "Gremlin_Incubation") return Incubate(state, *sample, method, result);
             const bool paid = name == "Gremlin_Born" && Arg(method, "eBornType") == kBornQuick;
-            return Hatch(state, sample, method, paid, result);
+            return Hatch(state, method, paid, result);
         },
         status, storeFailed);
 }

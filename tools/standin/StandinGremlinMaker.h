@@ -2,8 +2,9 @@
 // The gremlin maker's calls on the stand-in server: starting an incubation from three part items, and
 // hatching it after the timer, at once for diamonds, or in the tutorial. It works on the empire state
 // `StandinFleet` keeps (gremlins, items, credit), so the gremlin and inventory lists answer what these
-// calls changed. The hatched gremlin's grade and options and the quick price are the sample replies' fixed
-// values, no game rule; a sample reply naming a "status" other than 100 refuses.
+// calls changed. An egg's timer runs on the server's clock from when it was laid, and a quick finish costs
+// what the maker shows for the time left; the hatched gremlin's grade and options are the sample replies'
+// fixed values, no game rule. A sample reply naming a "status" other than 100 refuses.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
 #include "StandinStore.h"

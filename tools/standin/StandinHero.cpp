@@ -264,32 +264,95 @@ json::value ReleaseGremlin(State& state, const GraphQLMethod& method, int& statu
 }
 
 // The recruit's arguments: which pool (1 to 5), what is spent (11 to 18) and how many (21 one, 30 ten).
-std::optional<int64_t> ScoutCount(const GraphQLMethod& method) {
+struct Recruit {
+    int64_t pool;
+    int64_t payment;
+    int64_t count;
+};
+std::optional<Recruit> RecruitOf(const GraphQLMethod& method) {
     const auto invite = Arg(method, "eInviteType");
     const auto payment = Arg(method, "ePaymentType");
     const auto number = Arg(method, "eNumType");
     if (!invite || *invite < 1 || *invite > 5 || !payment || *payment < 11 || *payment > 18 || !number) return std::nullopt;
-    if (*number == 21) return 1;
-    if (*number == 30) return 10;
+    if (*number == 21) return Recruit{*invite, *payment, 1};
+    if (*number == 30) return Recruit{*invite, *payment, 10};
     return std::nullopt;
 }
 
+// What a recruit spends, at the prices its buttons show: per hero 2, 20 or 200 diamonds from the normal,
+// advanced or special pool, 100 friendship points, 1000 mileage, or one ticket of its kind; a free recruit
+// spends nothing. The empire member or the ticket item it comes from and the refusal when it falls short.
+struct Price {
+    std::string_view empireKey;   // empty for a ticket
+    int64_t ticketItem = 0;
+    int64_t perHero = 0;
+    int shortStatus = StandinHero::kNotEnough;
+};
+std::optional<Price> PriceOf(const Recruit& recruit) {
+    switch (recruit.payment) {
+    case 11: {
+        const int64_t diamonds = recruit.pool == 1 ? 2 : recruit.pool == 3 ? 20 : recruit.pool == 5 ? 200 : 0;
+        if (diamonds == 0) return std::nullopt;
+        return Price{"credit", 0, diamonds, StandinHero::kNoDiamonds};
+    }
+    case 12: return Price{"friend_point", 0, 100, StandinHero::kNotEnough};
+    case 13: return Price{"mileage_point", 0, 1000, StandinHero::kNotEnough};
+    case 14: return Price{};
+    case 15: return Price{{}, StandinHero::kNormalTicket, 1, StandinHero::kNoTicket};
+    case 16: return Price{{}, StandinHero::kHeartTicket, 1, StandinHero::kNoTicket};
+    case 17: return Price{{}, StandinHero::kAdvancedTicket, 1, StandinHero::kNoTicket};
+    default: return Price{{}, StandinHero::kSpecialTicket, 1, StandinHero::kNoTicket};
+    }
+}
+
 // Deals the next heroes of the sample's "pool", in order and round again, each with a new uid and no post,
-// into the roster; an empty pool deals none. It charges nothing: what a recruit costs is the real server's rule.
+// into the roster, and takes the recruit's price; an empty pool deals none and takes nothing. Refused when
+// the roster has no room for them (the client then offers more hero slots) or the price is not there.
 json::value Scout(State& state, const Object& sample, const GraphQLMethod& method, int& status) {
-    const auto count = ScoutCount(method);
+    const auto recruit = RecruitOf(method);
+    const auto price = recruit ? PriceOf(*recruit) : std::nullopt;
     const auto* poolValue = sample.if_contains("pool");
     const json::array* pool = poolValue ? poolValue->if_array() : nullptr;
-    if (!count || !pool) {
+    if (!recruit || !pool) {
         status = StandinHero::kWrongNumber;
         return nullptr;
     }
+    if (!price) {
+        status = StandinHero::kWrongPayment;
+        return nullptr;
+    }
     if (pool->empty()) return Object{{"hero", json::array{}}};
+    if (static_cast<int64_t>(state.heroes.size()) + recruit->count > IntOf(state.empire, "max_hero")) {
+        status = StandinHero::kNeedSlots;
+        return nullptr;
+    }
+    const int64_t cost = price->perHero * recruit->count;
+    Object answer;
+    if (!price->empireKey.empty()) {
+        const int64_t held = IntOf(state.empire, price->empireKey);
+        if (held < cost) {
+            status = price->shortStatus;
+            return nullptr;
+        }
+        state.empire[price->empireKey] = held - cost;
+    } else if (price->ticketItem > 0) {
+        Object* ticket = ByUid(state.items, "item_id", price->ticketItem);
+        const int64_t held = ticket ? IntOf(*ticket, "item_cnt") : 0;
+        if (held < cost) {
+            status = price->shortStatus;
+            return nullptr;
+        }
+        (*ticket)["item_cnt"] = held - cost;
+        answer["inven"] = Object{{"item_id", price->ticketItem}, {"item_cnt", held - cost}};
+    }
+    answer["empire"] = Object{{"credit", IntOf(state.empire, "credit")},
+                              {"mileage_point", IntOf(state.empire, "mileage_point")},
+                              {"friend_point", IntOf(state.empire, "friend_point")}};
     int64_t uid = state.nextUid;
     for (const auto& hero : state.heroes) uid = std::max(uid, IntOf(hero, "uid") + 1);
     const int64_t dealt = IntOf(state.empire, "scout_dealt");
     json::array heroes;
-    for (int64_t i = 0; i < *count; ++i) {
+    for (int64_t i = 0; i < recruit->count; ++i) {
         const auto* entry = (*pool)[static_cast<size_t>((dealt + i) % static_cast<int64_t>(pool->size()))].if_object();
         Object hero = entry ? *entry : Object{};
         hero["uid"] = uid++;
@@ -299,8 +362,9 @@ json::value Scout(State& state, const Object& sample, const GraphQLMethod& metho
         heroes.push_back(std::move(hero));
     }
     state.nextUid = uid;
-    state.empire["scout_dealt"] = dealt + *count;
-    return Object{{"hero", std::move(heroes)}};
+    state.empire["scout_dealt"] = dealt + recruit->count;
+    answer["hero"] = std::move(heroes);
+    return answer;
 }
 
 json::array ToArray(const std::vector<Object>& list) { return json::array(list.begin(), list.end()); }
@@ -338,7 +402,10 @@ std::optional<engine::json::Value> StandinHero::Answer(const StandinEmpire& empi
     }
     if (list)
         return m_fleet.Query(empire.idx, samples, [&](const State& state) -> json::value {
-            return name == "GremlinInfoList" ? Object{{"gremlin", ToArray(state.gremlins)}} : Object{{"item", ToArray(state.items)}};
+            if (name == "InventoryItemList") return Object{{"item", ToArray(state.items)}};
+            json::array gremlins;
+            for (const auto& gremlin : state.gremlins) gremlins.push_back(ListedGremlin(gremlin));
+            return Object{{"gremlin", std::move(gremlins)}};
         });
     // The island list has its own lock: asked before the state's is taken.
     const auto islandUid = Arg(method, "IslandID");

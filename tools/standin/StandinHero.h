@@ -3,8 +3,9 @@
 // ability quotes and upgrades, posting heroes to fleets and islands, and putting gremlins on and off
 // heroes; and the gremlin and inventory lists they change. It works on the empire state `StandinFleet`
 // keeps, so every hero, gremlin and item has one record; islands are the explore side's list. It computes
-// no game rule: prices, quotes and refunds come from the sample replies; it only keeps posts, levels and
-// counts consistent and refuses what the empire cannot pay. A sample reply naming a "status" other than
+// no game rule: prices, quotes and refunds come from the sample replies (a recruit's price from what its
+// button shows); it only keeps posts, levels and counts consistent and refuses what the empire cannot pay
+// or has no hero slot for. A sample reply naming a "status" other than
 // 100 refuses; a quote level listed as null is answered without its quote. Owned by `StandinService`, it lives as long as the service.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
@@ -23,7 +24,16 @@ public:
     static constexpr int kNoIsland = 124;
     static constexpr int kNoGremlin = 127;
     static constexpr int kNotEnough = 151;
+    static constexpr int kNeedSlots = 602;
+    static constexpr int kNoTicket = 611;
+    static constexpr int kNoDiamonds = 612;
+    static constexpr int kWrongPayment = 613;
     static constexpr int kWrongNumber = 614;
+    // The recruit tickets.
+    static constexpr int64_t kNormalTicket = 506;
+    static constexpr int64_t kAdvancedTicket = 507;
+    static constexpr int64_t kSpecialTicket = 508;
+    static constexpr int64_t kHeartTicket = 509;
     static constexpr int kSlotsFull = 631;
     static constexpr int kTopLevel = 641;
     static constexpr int kNeedMore = 642;

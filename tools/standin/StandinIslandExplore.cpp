@@ -1,5 +1,7 @@
 #include "StandinIslandExplore.h"
 
+#include "engine/core/Log.h"
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -13,8 +15,14 @@ namespace json = boost::json;
 
 namespace {
 
+constexpr int kSuccess = 100;
 constexpr int kUnknownMethod = 2500;
 constexpr int kUnknownIsland = 2501;
+constexpr const char* kDocument = "islands";
+// Islands found on the stand-in are numbered from here on, clear of the sample world's.
+constexpr int64_t kFirstUid = 900001;
+
+const engine::Log s_log("standin");
 
 const json::object* Sample(const engine::json::Value& samples, std::string_view name) {
     const auto* all = samples.if_object();
@@ -53,14 +61,44 @@ void CopyExtras(const json::object* sample, json::object& out, std::initializer_
 
 } // namespace
 
-std::vector<StandinIslandExplore::Object>& StandinIslandExplore::Islands(int64_t empireIdx, const engine::json::Value& samples) {
-    auto it = m_islands.find(empireIdx);
-    if (it != m_islands.end()) return it->second;
-    std::vector<Object> seeded;
-    if (const auto* list = Sample(samples, "IslandInfoList"); list && list->contains("island") && list->at("island").is_array())
-        for (const auto& entry : list->at("island").as_array())
-            if (entry.is_object()) seeded.push_back(entry.as_object());
-    return m_islands.emplace(empireIdx, std::move(seeded)).first->second;
+StandinIslandExplore::State& StandinIslandExplore::StateOf(int64_t empireIdx, const engine::json::Value& samples) {
+    auto it = m_states.find(empireIdx);
+    if (it != m_states.end()) return it->second;
+    State state;
+    auto listOf = [](const json::value* v, std::vector<Object>& out) {
+        if (const auto* list = v ? v->if_array() : nullptr)
+            for (const auto& entry : *list)
+                if (entry.is_object()) out.push_back(entry.as_object());
+    };
+    bool read = false;
+    if (const auto text = m_store.EmpireDocument(empireIdx, kDocument)) {
+        auto parsed = engine::json::Parse(*text);
+        if (const auto* doc = parsed ? parsed->if_object() : nullptr; doc && doc->contains("islands")) {
+            listOf(doc->if_contains("islands"), state.islands);
+            state.finds = IntOf(*doc, "finds");
+            state.nextUid = std::max(kFirstUid, IntOf(*doc, "next_uid"));
+            read = true;
+        } else {
+            s_log.Error("the islands kept for empire {} do not read; they start again from the sample world", empireIdx);
+        }
+    }
+    if (!read) {
+        const auto* list = Sample(samples, "IslandInfoList");
+        listOf(list ? list->if_contains("island") : nullptr, state.islands);
+    }
+    return m_states.emplace(empireIdx, std::move(state)).first->second;
+}
+
+bool StandinIslandExplore::Save(int64_t empireIdx, const State& state) {
+    const json::object doc{{"islands", json::array(state.islands.begin(), state.islands.end())},
+                           {"finds", state.finds},
+                           {"next_uid", state.nextUid}};
+    return m_store.SaveEmpireDocument(empireIdx, kDocument, json::serialize(doc)) == StoreResult::Saved;
+}
+
+void StandinIslandExplore::Forget(int64_t empireIdx) {
+    std::lock_guard lock(m_mutex);
+    m_states.erase(empireIdx);
 }
 
 StandinIslandExplore::Object* StandinIslandExplore::Find(std::vector<Object>& islands, int64_t uid) {
@@ -69,27 +107,49 @@ StandinIslandExplore::Object* StandinIslandExplore::Find(std::vector<Object>& is
     return nullptr;
 }
 
-StandinIslandExplore::Object StandinIslandExplore::NewIsland(const engine::json::Value& sample) {
+StandinIslandExplore::Object StandinIslandExplore::NewIsland(State& state, const engine::json::Value& sample) {
     Object island = sample.is_object() ? sample.as_object() : Object{};
-    island["uid"] = m_nextUid++;
+    island["uid"] = state.nextUid++;
     return island;
 }
 
-bool StandinIslandExplore::Remove(int64_t empireIdx, const engine::json::Value& samples, int64_t uid) {
+bool StandinIslandExplore::Remove(int64_t empireIdx, const engine::json::Value& samples, int64_t uid, bool& storeFailed) {
     std::lock_guard lock(m_mutex);
-    auto& islands = Islands(empireIdx, samples);
-    const auto before = islands.size();
-    std::erase_if(islands, [uid](const Object& island) { return IntOf(island, "uid") == uid; });
-    return islands.size() != before;
+    State& state = StateOf(empireIdx, samples);
+    State next = state;
+    std::erase_if(next.islands, [uid](const Object& island) { return IntOf(island, "uid") == uid; });
+    if (next.islands.size() == state.islands.size()) return false;
+    if (!Save(empireIdx, next)) {
+        storeFailed = true;
+        return false;
+    }
+    state = std::move(next);
+    return true;
 }
 
 bool StandinIslandExplore::Has(int64_t empireIdx, const engine::json::Value& samples, int64_t uid) {
     std::lock_guard lock(m_mutex);
-    return Find(Islands(empireIdx, samples), uid) != nullptr;
+    return Find(StateOf(empireIdx, samples).islands, uid) != nullptr;
 }
 
 std::optional<engine::json::Value> StandinIslandExplore::Answer(int64_t empireIdx, const engine::json::Value& samples,
-                                                               const GraphQLMethod& method, int& status) {
+                                                               const GraphQLMethod& method, int& status, bool& storeFailed) {
+    std::lock_guard lock(m_mutex);
+    State& kept = StateOf(empireIdx, samples);
+    // A change works on a copy that replaces the kept islands once it is saved.
+    State next = kept;
+    auto answer = Change(next, samples, method, status);
+    if (!answer || method.name == "IslandInfoList" || status != kSuccess) return answer;
+    if (!Save(empireIdx, next)) {
+        storeFailed = true;
+        return json::value(nullptr);
+    }
+    kept = std::move(next);
+    return answer;
+}
+
+std::optional<engine::json::Value> StandinIslandExplore::Change(State& state, const engine::json::Value& samples, const GraphQLMethod& method,
+                                                               int& status) {
     // The tutorial's exploration explores as the ordinary call does; its development completes the
     // colonisation at once. Both answer with the ordinary call's sample.
     const bool tutorialDevelop = method.name == "Tutorial_IslandDevelopComplete";
@@ -99,8 +159,7 @@ std::optional<engine::json::Value> StandinIslandExplore::Answer(int64_t empireId
     if (name != "IslandInfoList" && name != "Island_StartExploration" && name != "Island_EndExploration" && name != "Island_ChoiceFind" &&
         name != "Island_StartDevelopment" && name != "Island_ProgressDevelopment" && name != "Island_UpgradeBuilding")
         return std::nullopt;
-    std::lock_guard lock(m_mutex);
-    auto& islands = Islands(empireIdx, samples);
+    auto& islands = state.islands;
     const json::object* sample = Sample(samples, name);
 
     if (name == "IslandInfoList") {
@@ -117,14 +176,14 @@ std::optional<engine::json::Value> StandinIslandExplore::Answer(int64_t empireId
         const int64_t kind = Arg(method, "eExploreType").value_or(1);
         Object island;
         if (kind == 1) {
-            island = NewIsland(sample->contains("explore") ? sample->at("explore") : json::value());
+            island = NewIsland(state, sample->contains("explore") ? sample->at("explore") : json::value());
             island["status"] = "E";
         } else {
             // Paid explorations find at once; the sample's finds are handed out in turn.
             const auto* finds = sample->if_contains("found");
             const auto* array = finds ? finds->if_array() : nullptr;
-            const int n = m_finds[empireIdx]++;
-            island = NewIsland(array && !array->empty() ? (*array)[static_cast<size_t>(n) % array->size()] : json::value());
+            const int64_t n = state.finds++;
+            island = NewIsland(state, array && !array->empty() ? (*array)[static_cast<size_t>(n) % array->size()] : json::value());
             island["status"] = "F";
             island["remain_time"] = 0;
         }

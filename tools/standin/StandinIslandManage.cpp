@@ -31,13 +31,14 @@ json::value WithSampleStatus(const json::value& sample, int& status) {
 } // namespace
 
 std::optional<json::value> StandinIslandManage::Answer(const std::optional<StandinEmpire>& empire, const GraphQLMethod& method,
-                                                       const json::value& samples, const json::value& sample, int& status) {
+                                                       const json::value& samples, const json::value& sample, int& status,
+                                                       bool& storeFailed) {
     const std::string_view name = method.name;
     const bool removes = name == "Island_Sell" || name == "Island_GiveupDevelopment";
     if (!removes && !name.starts_with("IslandCost_") && name != "Island_TakeResourceAll") return std::nullopt;
     json::value answer = WithSampleStatus(sample, status);
     if (status != kSuccess || !empire || !removes) return answer;
-    if (const auto id = IslandIdOf(method)) m_islands.Remove(empire->idx, samples, *id);
+    if (const auto id = IslandIdOf(method)) m_islands.Remove(empire->idx, samples, *id, storeFailed);
     return answer;
 }
 

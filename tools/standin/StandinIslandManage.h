@@ -20,9 +20,11 @@ public:
     explicit StandinIslandManage(StandinIslandExplore& islands) : m_islands(islands) {}
 
     // The answer of an island method, or none for methods it does not handle. `samples` holds the world's
-    // sample replies by method name, `sample` the one of this method.
+    // sample replies by method name, `sample` the one of this method; `storeFailed` is set when the list
+    // could not be saved.
     std::optional<engine::json::Value> Answer(const std::optional<StandinEmpire>& empire, const GraphQLMethod& method,
-                                              const engine::json::Value& samples, const engine::json::Value& sample, int& status);
+                                              const engine::json::Value& samples, const engine::json::Value& sample, int& status,
+                                              bool& storeFailed);
 
 private:
     StandinIslandExplore& m_islands;

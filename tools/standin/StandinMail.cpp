@@ -49,16 +49,6 @@ json::value Listed(const json::value& gift) {
     return out;
 }
 
-// Adds `count` of an item to the empire's stock, making its record when it has none.
-void Credit(StandinFleet::State& state, int64_t itemId, int64_t count) {
-    auto at = std::find_if(state.items.begin(), state.items.end(), [&](const Object& o) { return IntOf(o, "item_id") == itemId; });
-    if (at == state.items.end()) {
-        state.items.push_back(Object{{"item_id", itemId}, {"item_cnt", count}});
-        return;
-    }
-    (*at)["item_cnt"] = IntOf(*at, "item_cnt") + count;
-}
-
 // The gift ids of "GiftIDList": a JSON array of numbers; none when it does not read.
 std::optional<std::vector<int64_t>> IdList(const std::string* text) {
     if (!text) return std::nullopt;
@@ -132,25 +122,35 @@ engine::json::Value StandinMail::Open(const StandinEmpire& empire, const engine:
         Append(gremlins, ArrayOf(handOut ? handOut->if_object() : nullptr, "gremlin"));
         next.gifts.erase(at);
     }
-    // The items and heroes go into the empire's state first: when that cannot be saved, no mail is opened.
+    // The items, resources, heroes and gremlins and the mailbox without the mails are written together.
+    StandinStore::CallWrites writes(m_store);
+    Object empireAfter;
     int credited = 100;
     m_fleet.Apply(
         empire.idx, samples,
         [&](StandinFleet::State& fleet, int&) -> json::value {
             for (const auto& item : items)
-                if (item.is_object()) Credit(fleet, IntOf(item.as_object(), "item_id"), IntOf(item.as_object(), "item_cnt"));
+                if (item.is_object()) CreditItem(fleet, IntOf(item.as_object(), "item_id"), IntOf(item.as_object(), "item_cnt"));
+            CreditResources(fleet, &resources);
+            for (const char* key : {"gold", "mineral", "credit"}) empireAfter[key] = fleet.empire[key];
             for (const auto& hero : heroes)
                 if (hero.is_object()) fleet.heroes.push_back(hero.as_object());
+            for (const auto& gremlin : gremlins)
+                if (gremlin.is_object()) fleet.gremlins.push_back(gremlin.as_object());
             return nullptr;
         },
         credited, storeFailed);
     if (storeFailed) return nullptr;
-    if (!Save(empire.idx, next)) {
+    if (!Save(empire.idx, next) || writes.Commit() != StoreResult::Saved) {
+        // The empire state took the rewards before the write failed: it is read again from the store.
+        m_fleet.Forget(empire.idx);
         storeFailed = true;
         return nullptr;
     }
     state = std::move(next);
+    // The empire's resources after the claim, which the client writes into its record.
     return Object{{"reward", Object{{"status", kRewardDirect}, {"reward_list", Object{{"item", items}, {"resource", resources}}}}},
+                  {"empire", std::move(empireAfter)},
                   {"hero", heroes},
                   {"gremlin", gremlins}};
 }
@@ -207,16 +207,20 @@ engine::json::Value StandinMail::Use(const StandinEmpire& empire, const engine::
             const int64_t left = IntOf(*at, "item_cnt") - count;
             (*at)["item_cnt"] = left;
             json::array counts{Object{{"item_id", itemId}, {"item_cnt", left}}};
-            // Items the use gives join the stock; the reply names their new counts too.
+            // Resources the use gives go to the empire; items join the stock and the reply names their new
+            // counts too.
+            CreditResources(state, reward.is_object() ? ArrayOf(&reward.as_object(), "resource") : nullptr);
             const auto* gained = reward.is_object() ? ArrayOf(&reward.as_object(), "item") : nullptr;
             for (const auto& item : gained ? *gained : json::array{}) {
                 if (!item.is_object()) continue;
                 const int64_t id = IntOf(item.as_object(), "item_id");
-                Credit(state, id, IntOf(item.as_object(), "item_cnt"));
+                CreditItem(state, id, IntOf(item.as_object(), "item_cnt"));
                 for (const auto& held : state.items)
                     if (IntOf(held, "item_id") == id) counts.push_back(Object{{"item_id", id}, {"item_cnt", IntOf(held, "item_cnt")}});
             }
-            return Object{{"item", std::move(counts)}, {"reward_list", reward}};
+            return Object{{"item", std::move(counts)},
+                          {"reward_list", reward},
+                          {"empire", Object{{"gold", state.empire["gold"]}, {"mineral", state.empire["mineral"]}, {"credit", state.empire["credit"]}}}};
         },
         status, storeFailed);
 }
@@ -272,6 +276,11 @@ std::optional<engine::json::Value> StandinMail::Answer(const StandinEmpire& empi
     }
     if (name == "Raid_Join") return Join(empire, samples, method, status, storeFailed);
     return Use(empire, samples, method, status, storeFailed);
+}
+
+void StandinMail::Forget(int64_t empireIdx) {
+    std::lock_guard lock(m_mutex);
+    m_states.erase(empireIdx);
 }
 
 } // namespace standin

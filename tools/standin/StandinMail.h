@@ -35,6 +35,8 @@ public:
     // Puts `gift` into the empire's mailbox under the next free mail id, dated now; false (and nothing
     // delivered) when the mailbox could not be saved.
     bool Deliver(int64_t empireIdx, const engine::json::Value& samples, boost::json::object gift);
+    // Drops what it holds of the empire, to be read from the store again.
+    void Forget(int64_t empireIdx);
 
 private:
     struct State {

@@ -19,8 +19,6 @@ constexpr int kRewardByMail = 5002;
 // The mailbox's type of a mail the game's staff sends.
 constexpr int kMailFromStaff = 201;
 constexpr int kRewardRefused = 5003;
-// Resource reward ids the empire keeps: 1 gold, 2 mineral, 3 diamonds.
-constexpr std::pair<int64_t, std::string_view> kResources[] = {{1, "gold"}, {2, "mineral"}, {3, "credit"}};
 
 int64_t IntOf(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
@@ -35,15 +33,11 @@ const json::array* ArrayOf(const json::object& o, std::string_view key) {
 // Adds the reward's item counts to the inventory; answers the changed records.
 json::array AddItems(StandinFleet::State& state, const json::array* items) {
     json::array changed;
-    if (!items) return changed;
-    for (const auto& entry : *items) {
+    for (const auto& entry : items ? *items : json::array{}) {
         const auto* item = entry.if_object();
         if (!item) continue;
         const int64_t id = IntOf(*item, "item_id");
-        auto stack = std::find_if(state.items.begin(), state.items.end(), [id](const json::object& o) { return IntOf(o, "item_id") == id; });
-        if (stack == state.items.end()) stack = state.items.insert(state.items.end(), json::object{{"item_id", id}, {"item_cnt", 0}});
-        (*stack)["item_cnt"] = IntOf(*stack, "item_cnt") + IntOf(*item, "item_cnt");
-        changed.push_back(json::object{{"item_id", id}, {"item_cnt", IntOf(*stack, "item_cnt")}});
+        changed.push_back(json::object{{"item_id", id}, {"item_cnt", CreditItem(state, id, IntOf(*item, "item_cnt"))}});
     }
     return changed;
 }
@@ -66,16 +60,6 @@ json::array AddHeroes(StandinFleet::State& state, const json::array* heroes) {
     }
     state.nextUid = uid;
     return added;
-}
-
-void AddResources(StandinFleet::State& state, const json::array* resources) {
-    if (!resources) return;
-    for (const auto& entry : *resources) {
-        const auto* resource = entry.if_object();
-        if (!resource) continue;
-        for (const auto& [id, key] : kResources)
-            if (IntOf(*resource, "res_id") == id) state.empire[key] = IntOf(state.empire, key) + IntOf(*resource, "res_cnt");
-    }
 }
 
 // The offer's reward as a mail: what the offer grants, under the exchange's own title.
@@ -113,7 +97,7 @@ json::value Buy(StandinFleet::State& state, const json::object& sample, const Gr
     if (rewardStatus == kRewardDirect) {
         reply["item"] = AddItems(state, ArrayOf(granted, "item"));
         reply["hero"] = AddHeroes(state, ArrayOf(granted, "hero"));
-        AddResources(state, ArrayOf(granted, "resource"));
+        CreditResources(state, ArrayOf(granted, "resource"));
         json::object list;
         for (const char* key : {"item", "resource", "gremlin"})
             list[key] = ArrayOf(granted, key) ? *ArrayOf(granted, key) : json::array();
@@ -135,11 +119,16 @@ std::optional<engine::json::Value> StandinMedal::Answer(const StandinEmpire& emp
     }
     const json::object& sample = samples.as_object().at(kMethod).as_object();
     std::optional<json::object> mail;
+    // The medals paid and the reward's mail are written together: a mailbox that cannot be saved keeps the
+    // medals too.
+    StandinStore::CallWrites writes(m_store);
     auto answer = m_fleet.Apply(
         empire.idx, samples, [&](StandinFleet::State& state, int& result) { return Buy(state, sample, method, result, mail); }, status,
         storeFailed);
-    // The medals are paid first; a mailbox that cannot be saved then fails the call.
-    if (mail && !storeFailed && status == kSuccess && !m_mail.Deliver(empire.idx, samples, std::move(*mail))) {
+    if (storeFailed || status != kSuccess) return answer;
+    if ((mail && !m_mail.Deliver(empire.idx, samples, std::move(*mail))) || writes.Commit() != StoreResult::Saved) {
+        m_fleet.Forget(empire.idx);
+        m_mail.Forget(empire.idx);
         storeFailed = true;
         return json::value(nullptr);
     }

@@ -23,13 +23,14 @@ public:
     // An offer number the world file does not sell.
     static constexpr int kWrongOffer = 1104;
 
-    StandinMedal(StandinFleet& fleet, StandinMail& mail) : m_fleet(fleet), m_mail(mail) {}
+    StandinMedal(StandinStore& store, StandinFleet& fleet, StandinMail& mail) : m_store(store), m_fleet(fleet), m_mail(mail) {}
 
     // The payload of a medal-exchange call (null with `status` set on a refusal), none for any other method.
     std::optional<engine::json::Value> Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
                                               int& status, bool& storeFailed);
 
 private:
+    StandinStore& m_store;
     StandinFleet& m_fleet;
     StandinMail& m_mail;
 };

@@ -103,12 +103,30 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
             return json::value(nullptr);
         }
         (*mission)["status"] = "R";
-        if (m_store.SaveEmpireDocument(empire.idx, kDocument, json::serialize(copy)) != StoreResult::Saved) {
+        // The reward the reply names is the empire's: its items and resources are credited with the claim.
+        const json::object& reward = *Sample(samples, name);
+        StandinStore::CallWrites writes(m_store);
+        int credited = 100;
+        m_fleet.Apply(
+            empire.idx, samples,
+            [&](StandinFleet::State& state, int&) -> json::value {
+                for (const auto& item : ArrayOf(&reward, "item"))
+                    if (const auto* o = item.if_object()) CreditItem(state, IntOf(*o, "item_id"), IntOf(*o, "item_cnt"));
+                if (const auto* resources = reward.if_contains("resources"); resources && resources->is_object())
+                    for (const char* key : {"gold", "mineral", "credit"})
+                        state.empire[key] = IntOf(state.empire, key) + IntOf(resources->as_object(), key);
+                return nullptr;
+            },
+            credited, storeFailed);
+        if (storeFailed) return json::value(nullptr);
+        if (m_store.SaveEmpireDocument(empire.idx, kDocument, json::serialize(copy)) != StoreResult::Saved ||
+            writes.Commit() != StoreResult::Saved) {
+            m_fleet.Forget(empire.idx);
             storeFailed = true;
             return json::value(nullptr);
         }
         m_states[empire.idx] = std::move(copy);
-        return *Sample(samples, name);
+        return reward;
     }
     if (name == "Event_Drop_Switchboard") {
         const json::object& state = StateOf(empire.idx, samples);
@@ -140,6 +158,11 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
             if (key != "event_drop") reply[key] = value;
     m_states[empire.idx] = std::move(copy);
     return json::value(std::move(reply));
+}
+
+void StandinMission::Forget(int64_t empireIdx) {
+    std::lock_guard lock(m_mutex);
+    m_states.erase(empireIdx);
 }
 
 }   // namespace standin

@@ -27,18 +27,21 @@ public:
     static constexpr int kNotComplete = 1303;
     static constexpr int kSoldOut = 1351;
 
-    explicit StandinMission(StandinStore& store) : m_store(store) {}
+    StandinMission(StandinStore& store, StandinFleet& fleet) : m_store(store), m_fleet(fleet) {}
 
     // The payload of a mission or drop-event call (null with `status` set on a
     // refusal), none for any other method. `storeFailed` is set when a change
     // could not be saved, and nothing changed then.
     std::optional<engine::json::Value> Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
                                               int& status, bool& storeFailed);
+    // Drops what it holds of the empire, to be read from the store again.
+    void Forget(int64_t empireIdx);
 
 private:
     boost::json::object& StateOf(int64_t empireIdx, const engine::json::Value& samples);
 
     StandinStore& m_store;
+    StandinFleet& m_fleet;
     std::mutex m_mutex;
     std::map<int64_t, boost::json::object> m_states;
 };

@@ -6,15 +6,20 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <list>
 #include <optional>
 #include <thread>
 
@@ -35,20 +40,32 @@ constexpr const char* kChatPath = "/GlobalChatService";
 constexpr size_t kChatBufferKept = 16 * 1024;
 constexpr auto kFirstAcceptBackoff = std::chrono::milliseconds(10);
 constexpr auto kLastAcceptBackoff = std::chrono::milliseconds(500);
+// A chat socket closed for falling behind has this long to finish its close handshake before the
+// connection is dropped.
+constexpr auto kChatCloseWait = std::chrono::seconds(5);
 
 } // namespace
+
+// A connection waiting for its request: one the server may close when the connection cap is reached.
+class WaitingConnection {
+public:
+    virtual void Shed() = 0;
+
+protected:
+    ~WaitingConnection() = default;
+};
 
 // Everything runs on the server's one thread; the counters are atomic for the accessors.
 struct StandinServer::Impl {
     explicit Impl(StandinConfig config)
         : service(config),
-          relay([this](std::string_view name) { return service.Store().EmpireNameExists(name); },
+          relay(service.Store(), service.Config().chat, [this](std::string_view name) { return service.Store().EmpireNameExists(name); },
                 [this] {
                     const auto& player = service.PlayerWorld();
                     return std::pair<int, int>{engine::json::GetInt(player, "EmpireInfo.empire.level"),
                                                engine::json::GetInt(player, "EmpireInfo.empire.hero_img_id")};
                 }),
-          acceptor(io), acceptTimer(io) {}
+          acceptor(io), acceptTimer(io), workers(std::max<size_t>(service.Config().passwordWorkers, 1)) {}
 
     StandinService service;
     // Used on the server's thread only.
@@ -58,6 +75,11 @@ struct StandinServer::Impl {
     std::atomic<size_t> chatSessions{0};
     std::atomic<size_t> chatBufferBytes{0};
     std::atomic<size_t> chatMessages{0};
+    std::atomic<size_t> chatQueuedBytes{0};
+    std::atomic<size_t> chatSessionsBehind{0};
+    std::atomic<size_t> connectionsShed{0};
+    // The connections waiting for a request, the longest waiting first.
+    std::list<WaitingConnection*> waiting;
     std::atomic<bool> stopping{false};
     bool acceptPaused = false;
     std::chrono::milliseconds acceptBackoff = kFirstAcceptBackoff;
@@ -67,6 +89,8 @@ struct StandinServer::Impl {
     asio::io_context io;
     tcp::acceptor acceptor;
     asio::steady_timer acceptTimer;
+    // Password hashes; declared after `io`, so it ends first (its queued work holds sessions of `io`).
+    asio::thread_pool workers;
     std::thread thread;
     std::string error;
     uint16_t port = 0;
@@ -95,13 +119,14 @@ private:
 class ChatSession : public std::enable_shared_from_this<ChatSession>, public StandinChatPeer {
 public:
     ChatSession(tcp::socket socket, StandinServer::Impl& server, StandinEmpire empire)
-        : StandinChatPeer(std::move(empire)), m_ws(std::move(socket)), m_server(server), m_slot(server) {
+        : StandinChatPeer(std::move(empire)), m_ws(std::move(socket)), m_closeTimer(m_ws.get_executor()), m_server(server), m_slot(server) {
         ++m_server.chatSessions;
     }
     ~ChatSession() override {
         LeaveRelay();
         --m_server.chatSessions;
         m_server.chatBufferBytes -= m_counted;
+        m_server.chatQueuedBytes -= m_queued;
     }
 
     void Run(http::request<http::string_body> request) {
@@ -121,7 +146,13 @@ public:
     }
 
     void Send(std::string frame) override {
-        if (m_broken) return;
+        if (m_broken || m_closing) return;
+        // One frame larger than the limit still goes to a client that keeps up (a long chat list).
+        if (!m_out.empty() && m_queued + frame.size() > m_server.service.Config().chatSendLimit) {
+            FallBehind();
+            return;
+        }
+        Queued(static_cast<ptrdiff_t>(frame.size()));
         m_out.push_back(std::move(frame));
         if (m_out.size() == 1) Write();
     }
@@ -133,15 +164,44 @@ private:
         m_server.relay.Leave(*this);
     }
 
+    void Queued(ptrdiff_t bytes) {
+        m_queued += bytes;
+        m_server.chatQueuedBytes += bytes;
+    }
+
+    // The client reads slower than its room talks: rather than hold ever more frames for it, the
+    // session drops what waits (all but the frame being written), leaves the relay and closes.
+    void FallBehind() {
+        s_log.Warn("chat socket closed: {} bytes wait for a client that does not read", m_queued);
+        ++m_server.chatSessionsBehind;
+        m_closing = true;
+        while (m_out.size() > 1) {
+            Queued(-static_cast<ptrdiff_t>(m_out.back().size()));
+            m_out.pop_back();
+        }
+        // The relay may be sending to every session of a room right now: it is left once that is done.
+        asio::post(m_ws.get_executor(), [self = shared_from_this()] { self->LeaveRelay(); });
+        m_ws.async_close(websocket::close_reason(websocket::close_code::policy_error, "falling behind"),
+                         [self = shared_from_this()](error_code) { self->m_closeTimer.cancel(); });
+        // A client that reads nothing never reads the close either.
+        m_closeTimer.expires_after(kChatCloseWait);
+        m_closeTimer.async_wait([self = shared_from_this()](error_code ec) {
+            if (ec) return;
+            beast::get_lowest_layer(self->m_ws).close(ec);
+        });
+    }
+
     void Write() {
         m_ws.async_write(asio::buffer(m_out.front()), [self = shared_from_this()](error_code ec, size_t) {
             if (ec) {
                 self->m_broken = true;
+                self->Queued(-static_cast<ptrdiff_t>(self->m_queued));
                 self->m_out.clear();
                 return;
             }
+            self->Queued(-static_cast<ptrdiff_t>(self->m_out.front().size()));
             self->m_out.pop_front();
-            if (!self->m_out.empty()) self->Write();
+            if (!self->m_out.empty() && !self->m_closing) self->Write();
         });
     }
 
@@ -175,12 +235,16 @@ private:
     }
 
     websocket::stream<tcp::socket> m_ws;
+    asio::steady_timer m_closeTimer;
     beast::flat_buffer m_buffer;
     StandinServer::Impl& m_server;
     ConnectionSlot m_slot;
     std::deque<std::string> m_out;
+    // The bytes of `m_out`.
+    size_t m_queued = 0;
     bool m_joined = false;
     bool m_broken = false;
+    bool m_closing = false;
     size_t m_counted = 0;
 };
 
@@ -197,21 +261,55 @@ std::string CookieValue(std::string_view header, std::string_view name) {
     return {};
 }
 
-class HttpSession : public std::enable_shared_from_this<HttpSession> {
+class HttpSession : public std::enable_shared_from_this<HttpSession>, public WaitingConnection {
 public:
     HttpSession(tcp::socket socket, StandinServer::Impl& server)
         : m_stream(std::move(socket)), m_server(server), m_slot(std::in_place, server) {}
+    ~HttpSession() { StopWaiting(); }
 
     void Read() {
         m_parser.emplace();
         m_parser->body_limit(kBodyLimit);
-        // Waiting for the next request on a kept-alive connection counts as idle time too.
-        m_stream.expires_after(m_server.service.Config().idleTimeout);
-        http::async_read(m_stream, m_buffer, *m_parser, [self = shared_from_this()](error_code ec, size_t) { self->OnRead(ec); });
+        // A new connection has a short time for its request line and headers, so that connections that
+        // never finish one do not hold their places; waiting for the next request on a kept-alive
+        // connection counts as idle time.
+        const auto& config = m_server.service.Config();
+        m_stream.expires_after(m_answered ? config.idleTimeout : config.headerTimeout);
+        StartWaiting();
+        http::async_read_header(m_stream, m_buffer, *m_parser, [self = shared_from_this()](error_code ec, size_t) { self->OnHeader(ec); });
+    }
+
+    void Shed() override {
+        StopWaiting();
+        error_code ec;
+        m_stream.socket().close(ec);
     }
 
 private:
     static constexpr uint64_t kBodyLimit = 4 * 1024 * 1024;
+
+    void StartWaiting() {
+        StopWaiting();
+        m_waiting = m_server.waiting.insert(m_server.waiting.end(), this);
+    }
+    void StopWaiting() {
+        if (!m_waiting) return;
+        m_server.waiting.erase(*m_waiting);
+        m_waiting.reset();
+    }
+
+    void OnHeader(error_code ec) {
+        if (ec || m_parser->is_done()) {
+            StopWaiting();
+            OnRead(ec);
+            return;
+        }
+        m_stream.expires_after(m_server.service.Config().idleTimeout);
+        http::async_read(m_stream, m_buffer, *m_parser, [self = shared_from_this()](error_code readError, size_t) {
+            self->StopWaiting();
+            self->OnRead(readError);
+        });
+    }
 
     void OnRead(error_code ec) {
         if (ec == http::error::body_limit || ec == http::error::header_limit) {
@@ -256,15 +354,43 @@ private:
         in.target = std::string(request.target());
         for (const auto& field : request) in.headers.Add(std::string(field.name_string()), std::string(field.value()));
         in.body = std::move(request.body());
-        StandinReply reply;
-        try {
-            reply = m_server.service.Handle(in);
-        } catch (const std::exception& e) {
-            // The stand-in answers a fault of its own with a status, never by going away.
-            s_log.Error("{} {} failed: {}", in.method, in.target, e.what());
-            reply = StandinReply{500, "text/plain", {}, "stand-in server fault\n"};
+        StandinAnswer answer;
+        if (!Answer(in.method, in.target, [&] { answer = m_server.service.Begin(in); })) answer = FaultReply();
+        if (auto* deferred = std::get_if<StandinDeferredReply>(&answer)) {
+            RunDeferred(std::move(in), std::move(*deferred), request.version(), request.keep_alive());
+            return;
         }
-        Write(std::move(reply), request.version(), request.keep_alive());
+        Write(std::move(std::get<StandinReply>(answer)), request.version(), request.keep_alive());
+    }
+
+    static StandinReply FaultReply() { return StandinReply{500, "text/plain", {}, "stand-in server fault\n"}; }
+
+    // Runs `step`; false when it threw, which is logged: the stand-in answers a fault of its own with a
+    // status, never by going away.
+    template <class Step> static bool Answer(const std::string& method, const std::string& target, Step&& step) {
+        try {
+            step();
+            return true;
+        } catch (const std::exception& e) {
+            s_log.Error("{} {} failed: {}", method, target, e.what());
+            return false;
+        }
+    }
+
+    // The slow part runs on a worker; the rest (the store write) and the reply come back to the
+    // server's thread, which answers other requests meanwhile.
+    void RunDeferred(StandinRequest in, StandinDeferredReply deferred, unsigned version, bool keepAlive) {
+        auto job = std::make_shared<StandinDeferredReply>(std::move(deferred));
+        auto request = std::make_shared<StandinRequest>(std::move(in));
+        asio::post(m_server.workers, [self = shared_from_this(), job, request, version, keepAlive]() mutable {
+            const bool worked = Answer(request->method, request->target, [&] { job->work(); });
+            auto& io = self->m_server.io;
+            asio::post(io, [self = std::move(self), job = std::move(job), request = std::move(request), worked, version, keepAlive] {
+                StandinReply reply = FaultReply();
+                if (worked) Answer(request->method, request->target, [&] { reply = job->finish(); });
+                self->Write(std::move(reply), version, keepAlive);
+            });
+        });
     }
 
     void Write(StandinReply reply, unsigned version, bool keepAlive) {
@@ -289,6 +415,7 @@ private:
 
     void OnWrite(error_code ec, bool keepAlive) {
         m_response.reset();
+        m_answered = true;
         if (ec || !keepAlive) {
             m_stream.socket().shutdown(tcp::socket::shutdown_send, ec);
             return;
@@ -302,6 +429,8 @@ private:
     std::shared_ptr<http::response<http::string_body>> m_response;
     StandinServer::Impl& m_server;
     std::optional<ConnectionSlot> m_slot;
+    std::optional<std::list<WaitingConnection*>::iterator> m_waiting;
+    bool m_answered = false;
 };
 
 } // namespace
@@ -309,8 +438,11 @@ private:
 void StandinServer::Impl::Accept() {
     if (stopping) return;
     const size_t cap = service.Config().maxConnections;
-    if (connections.load() >= cap) {
-        // Further clients wait in the system's queue until a connection closes (logged once a second at most).
+    // At the cap, a new client is still taken while some connection waits for its request: the one
+    // that has waited longest makes room, so connections that send nothing cannot keep the server from
+    // everyone else. When none waits, further clients wait in the system's queue until a connection
+    // closes (logged once a second at most).
+    if (connections.load() >= cap && waiting.empty()) {
         const auto now = std::chrono::steady_clock::now();
         if (!acceptPaused && now - lastCapLog >= std::chrono::seconds(1)) {
             s_log.Warn("{} connections open: new ones wait", cap);
@@ -327,6 +459,15 @@ void StandinServer::Impl::Accept() {
             return;
         }
         acceptBackoff = kFirstAcceptBackoff;
+        if (connections.load() >= service.Config().maxConnections && !waiting.empty()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lastCapLog >= std::chrono::seconds(1)) {
+                s_log.Warn("{} connections open: the one waiting longest for its request is closed", service.Config().maxConnections);
+                lastCapLog = now;
+            }
+            ++connectionsShed;
+            waiting.front()->Shed();
+        }
         std::make_shared<HttpSession>(std::move(socket), *this)->Read();
         Accept();
     });
@@ -358,7 +499,29 @@ void StandinServer::Impl::ConnectionClosed() {
     Accept();
 }
 
-StandinServer::StandinServer(StandinConfig config) : m_impl(std::make_unique<Impl>(std::move(config))) {
+namespace {
+
+// Descriptors kept for the listening socket, the store's files, the log and the worker threads.
+constexpr size_t kReservedDescriptors = 64;
+
+// Each connection is a descriptor: a cap above the process's limit would fail accepts instead of
+// making clients wait.
+StandinConfig WithinDescriptorLimit(StandinConfig config) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return config;
+    const size_t room = limit.rlim_cur > kReservedDescriptors * 2 ? static_cast<size_t>(limit.rlim_cur) - kReservedDescriptors
+                                                                  : static_cast<size_t>(limit.rlim_cur) / 2;
+    if (config.maxConnections > room) {
+        s_log.Warn("{} connections do not fit in the descriptor limit of {}: at most {} are open", config.maxConnections,
+                   static_cast<unsigned long long>(limit.rlim_cur), room);
+        config.maxConnections = std::max<size_t>(room, 1);
+    }
+    return config;
+}
+
+} // namespace
+
+StandinServer::StandinServer(StandinConfig config) : m_impl(std::make_unique<Impl>(WithinDescriptorLimit(std::move(config)))) {
     auto& impl = *m_impl;
     const auto& cfg = impl.service.Config();
     error_code ec;
@@ -390,6 +553,9 @@ void StandinServer::Stop() {
     if (!m_impl->thread.joinable()) return;
     m_impl->io.stop();
     m_impl->thread.join();
+    // Work under way finishes (its reply is dropped with `io`); queued work is dropped.
+    m_impl->workers.stop();
+    m_impl->workers.join();
     error_code ec;
     m_impl->acceptor.close(ec);
 }
@@ -402,5 +568,8 @@ size_t StandinServer::ChatSessionCount() const { return m_impl->chatSessions.loa
 size_t StandinServer::ConnectionCount() const { return m_impl->connections.load(); }
 size_t StandinServer::ChatBufferBytes() const { return m_impl->chatBufferBytes.load(); }
 size_t StandinServer::ChatMessageCount() const { return m_impl->chatMessages.load(); }
+size_t StandinServer::ConnectionsShed() const { return m_impl->connectionsShed.load(); }
+size_t StandinServer::ChatQueuedBytes() const { return m_impl->chatQueuedBytes.load(); }
+size_t StandinServer::ChatSessionsFallenBehind() const { return m_impl->chatSessionsBehind.load(); }
 
 } // namespace standin

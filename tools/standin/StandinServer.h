@@ -27,9 +27,15 @@ public:
     size_t ChatSessionCount() const;
     // Open connections, chat sockets included.
     size_t ConnectionCount() const;
+    // Connections closed at the cap because they had waited longest for their request.
+    size_t ConnectionsShed() const;
     // What the chat sockets' read buffers hold on to, and the chat messages read so far.
     size_t ChatBufferBytes() const;
     size_t ChatMessageCount() const;
+    // The bytes all chat sockets have waiting to be sent, and the sockets closed so far because their
+    // client fell behind.
+    size_t ChatQueuedBytes() const;
+    size_t ChatSessionsFallenBehind() const;
     void Stop();
 
     struct Impl;

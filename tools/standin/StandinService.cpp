@@ -161,6 +161,17 @@ StandinService::StandinService(StandinConfig config)
     }
 }
 
+void StandinService::ForgetEmpire(int64_t empireIdx) {
+    m_islandExplore.Forget(empireIdx);
+    m_fleet.Forget(empireIdx);
+    m_mail.Forget(empireIdx);
+    m_mission.Forget(empireIdx);
+    m_campaign.Forget(empireIdx);
+    m_tutorial.Forget(empireIdx);
+    m_warRace.Forget(empireIdx);
+    m_friends.Forget(empireIdx);
+}
+
 std::vector<std::string> StandinService::RequestLog() const {
     std::lock_guard lock(m_logMutex);
     return {m_requestLog.begin(), m_requestLog.end()};
@@ -172,22 +183,47 @@ std::vector<std::string> StandinService::LastArguments(const std::string& method
     return it == m_lastArguments.end() ? std::vector<std::string>{} : it->second;
 }
 
+void StandinService::KeepArguments(const GraphQLMethod& method) {
+    std::vector<std::string> args;
+    for (const auto& [key, value] : method.args) args.push_back(key + "=" + value);
+    std::lock_guard lock(m_logMutex);
+    m_lastArguments[method.name] = std::move(args);
+}
+
 std::string StandinService::BaseUrl() const { return fmt::format("http://{}:{}", m_config.host, m_config.port); }
 
 StandinReply StandinService::Handle(const StandinRequest& request) {
+    auto answer = Begin(request);
+    if (auto* deferred = std::get_if<StandinDeferredReply>(&answer)) {
+        deferred->work();
+        return deferred->finish();
+    }
+    return std::move(std::get<StandinReply>(answer));
+}
+
+StandinAnswer StandinService::Begin(const StandinRequest& request) {
     std::string_view target(request.target);
     const std::string path(target.substr(0, target.find('?')));
     StandinReply reply;
     if (path == "/info" && (request.method == "POST" || request.method == "GET")) reply = HandleInfo();
-    else if (path.starts_with("/v1/") && request.method == "POST") reply = HandleLogin(path.substr(4), request.body);
-    else if (path == "/graphql" && request.method == "POST") reply = HandleGraphQL(request);
+    else if (path.starts_with("/v1/") && request.method == "POST") {
+        auto answer = HandleLogin(path.substr(4), request.body);
+        auto* deferred = std::get_if<StandinDeferredReply>(&answer);
+        if (!deferred) return Logged(request.method, path, std::move(std::get<StandinReply>(answer)));
+        deferred->finish = [this, method = request.method, path, finish = std::move(deferred->finish)] { return Logged(method, path, finish()); };
+        return answer;
+    } else if (path == "/graphql" && request.method == "POST") reply = HandleGraphQL(request);
     else if (path.starts_with("/terms/") && (request.method == "GET" || request.method == "HEAD"))
         reply = HandleFile(request.method, m_config.worldFolder / "terms", std::string_view(path).substr(7));
     else if (path.starts_with("/content/") && !m_config.contentFolder.empty() && (request.method == "GET" || request.method == "HEAD"))
         reply = HandleFile(request.method, m_config.contentFolder, std::string_view(path).substr(9));
     else reply = PlainReply(404, "no such address on the stand-in server\n");
-    s_log.Info("{} {} -> {}", request.method, path, reply.status);
-    AddLogLine(request.method + " " + path);
+    return Logged(request.method, path, std::move(reply));
+}
+
+StandinReply StandinService::Logged(const std::string& method, const std::string& path, StandinReply reply) {
+    s_log.Info("{} {} -> {}", method, path, reply.status);
+    AddLogLine(method + " " + path);
     return reply;
 }
 
@@ -248,7 +284,7 @@ void StandinService::RefuseNextLogin(const std::string& call, int status) {
     m_loginRefusals[call] = status;
 }
 
-StandinReply StandinService::HandleLogin(const std::string& call, const std::string& body) {
+StandinAnswer StandinService::HandleLogin(const std::string& call, const std::string& body) {
     {
         std::lock_guard lock(m_mutex);
         if (auto it = m_loginRefusals.find(call); it != m_loginRefusals.end()) {
@@ -263,7 +299,7 @@ StandinReply StandinService::HandleLogin(const std::string& call, const std::str
         return json::object{{"userIdx", a.userIdx}, {"accessToken", a.accessToken}, {"refreshToken", a.refreshToken},
                             {"empire_list", EmpireList(a)}};
     };
-    auto withSession = [&](StandinReply reply, const StandinAccount& a) {
+    auto withSession = [](StandinReply reply, const StandinAccount& a) {
         WithSession(reply, a);
         return reply;
     };
@@ -311,28 +347,57 @@ StandinReply StandinService::HandleLogin(const std::string& call, const std::str
             FieldRefused(call, "passwd", passwd, StandinFieldLimits::kPasswordMin, StandinFieldLimits::kPasswordMax) ||
             email.find('@') == std::string::npos)
             return LoginReply(kLoginFailed);
-        if (call == "join") {
-            const StoreResult saved = m_store.SetEmail(byToken->userIdx, email, passwd);
-            return LoginReply(saved == StoreResult::Saved ? kSuccess : saved == StoreResult::Refused ? kLoginUserExists : kLoginStoreFailed);
-        }
-        StandinAccount a;
-        const StoreResult saved = m_store.RegisterEmail(byToken ? std::optional(byToken->userIdx) : std::nullopt, email, passwd, a);
-        if (saved != StoreResult::Saved) return LoginReply(saved == StoreResult::Refused ? kLoginUserExists : kLoginStoreFailed);
-        return withSession(LoginReply(kSuccess, signedIn(a)), a);
+        // The password is hashed away from the request thread; the address and hash are then saved in
+        // one change, and only that is answered.
+        auto hash = std::make_shared<StandinPasswordHash>();
+        auto work = [this, hash, passwd] { *hash = m_store.HashPassword(passwd); };
+        const std::optional<int64_t> user = byToken ? std::optional(byToken->userIdx) : std::nullopt;
+        if (call == "join")
+            return StandinDeferredReply{std::move(work), [this, hash, user, email] {
+                                            const StoreResult saved = m_store.SetEmail(*user, email, *hash);
+                                            return LoginReply(saved == StoreResult::Saved     ? kSuccess
+                                                              : saved == StoreResult::Refused ? kLoginUserExists
+                                                                                              : kLoginStoreFailed);
+                                        }};
+        return StandinDeferredReply{std::move(work), [this, hash, user, email, signedIn, withSession] {
+                                        StandinAccount a;
+                                        const StoreResult saved = m_store.RegisterEmail(user, email, *hash, a);
+                                        if (saved != StoreResult::Saved)
+                                            return LoginReply(saved == StoreResult::Refused ? kLoginUserExists : kLoginStoreFailed);
+                                        return withSession(LoginReply(kSuccess, signedIn(a)), a);
+                                    }};
     }
     if (call == "login") {
         const std::string passwd = Field(form, "passwd");
         auto a = m_store.FindByEmail(Field(form, "email"));
         if (!a) return LoginReply(kLoginUserNotFound);
-        const auto check = passwd.size() > static_cast<size_t>(StandinFieldLimits::kPasswordMax) * 4
-                               ? StandinStore::PasswordCheck::Wrong
-                               : m_store.CheckPassword(*a, passwd);
-        if (check == StandinStore::PasswordCheck::Wrong) return LoginReply(kLoginWrongPassword);
-        // An older hash is replaced in the same change that signs in.
-        a = m_store.IssueTokens(a->userIdx, check == StandinStore::PasswordCheck::RightNeedsRehash ? std::optional<std::string_view>(passwd)
-                                                                                                 : std::nullopt);
-        if (!a) return LoginReply(kLoginStoreFailed);
-        return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
+        if (passwd.size() > static_cast<size_t>(StandinFieldLimits::kPasswordMax) * 4) return LoginReply(kLoginWrongPassword);
+        struct Checked {
+            StandinStore::PasswordCheck check = StandinStore::PasswordCheck::Wrong;
+            std::optional<StandinPasswordHash> rehash;
+        };
+        auto checked = std::make_shared<Checked>();
+        auto check = [this, passwd](const StandinAccount& account, Checked& out) {
+            out.check = m_store.CheckPassword(account, passwd);
+            // An older hash is replaced in the same change that signs in (kept when hashing failed).
+            if (out.check == StandinStore::PasswordCheck::RightNeedsRehash)
+                if (auto hash = m_store.HashPassword(passwd); !hash.text.empty()) out.rehash = std::move(hash);
+        };
+        return StandinDeferredReply{[checked, check, account = *a] { check(account, *checked); },
+                                    [this, checked, check, before = *a, signedIn, withSession] {
+                                        // The password changed while it was checked: it is checked again
+                                        // against the one it has now.
+                                        auto now = m_store.FindByUuid(before.uuid);
+                                        if (!now) return LoginReply(kLoginUserNotFound);
+                                        if (now->passwordHash != before.passwordHash || now->passwordSalt != before.passwordSalt) {
+                                            *checked = {};
+                                            check(*now, *checked);
+                                        }
+                                        if (checked->check == StandinStore::PasswordCheck::Wrong) return LoginReply(kLoginWrongPassword);
+                                        auto a = m_store.IssueTokens(now->userIdx, checked->rehash);
+                                        if (!a) return LoginReply(kLoginStoreFailed);
+                                        return withSession(LoginReply(kSuccess, signedIn(*a)), *a);
+                                    }};
     }
     if (call == "snsregister" || call == "snslogin" || call == "snsunregister") {
         const auto kind = engine::json::ParseInt64Text(Field(form, "type"));
@@ -376,13 +441,23 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
         if (!method.fields.empty()) return AnswerSelection(*doc);
     const auto account = m_store.FindByAccessToken(request.headers.Get("access-token"));
     json::object data;
+    // Names the stand-in does not know are refused one by one but logged once for the document: a
+    // document of many made-up names must not flood the log.
+    size_t unknown = 0;
+    std::string firstUnknown;
     for (const auto& method : doc->methods) {
         int status = kSuccess;
         bool storeFailed = false;
+        // Every document the method changes (with the tutorial it completes) is written at its end in one
+        // transaction: a claim keeps its items and its mailbox together, or neither.
+        StandinStore::CallWrites writes(m_store);
         json::value payload = TakeRefusal(method.name, status) ? json::value(nullptr) : AnswerMethod(account, doc->type, method, status, storeFailed);
         if (status == kSuccess && !storeFailed && account)
             if (auto e = SelectedEmpire(*account)) m_tutorial.AfterCall(*e, method, payload, storeFailed);
+        if (!storeFailed && writes.Commit() != StoreResult::Saved) storeFailed = true;
         if (storeFailed) {
+            // The handlers took the changes the database refused: they read their state from it again.
+            for (int64_t empireIdx : writes.Empires()) ForgetEmpire(empireIdx);
             // The changes before this one are saved; the client hears of none of them and asks again.
             s_log.Error("  {} {} -> not saved", doc->type, method.name);
             AddLogLine(fmt::format("  {} {} not saved", doc->type, method.name));
@@ -391,13 +466,19 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
         json::object entry{{"status", status}};
         if (!payload.is_null()) entry["data"] = std::move(payload);
         data[method.name] = std::move(entry);
-        s_log.Info("  {} {} -> {}", doc->type, method.name, status);
         AddLogLine(fmt::format("  {} {} {}", doc->type, method.name, status));
-        std::vector<std::string> args;
-        for (const auto& [key, value] : method.args) args.push_back(key + "=" + value);
-        std::lock_guard lock(m_logMutex);
-        m_lastArguments[method.name] = std::move(args);
+        if (status == kUnknownMethodStatus) {
+            if (unknown++ == 0) firstUnknown = method.name;
+            continue;
+        }
+        s_log.Info("  {} {} -> {}", doc->type, method.name, status);
+        // Only the calls of a signed-in caller that the stand-in knows are kept: the names any caller
+        // makes up would otherwise each hold their arguments for the life of the server.
+        if (account) KeepArguments(method);
     }
+    if (unknown > 0)
+        s_log.Warn("{} {} method(s) not known to the stand-in server, the first {}; refused with status {}", unknown, doc->type,
+                   firstUnknown, kUnknownMethodStatus);
     StandinReply reply = JsonReply(json::object{{"data", std::move(data)}});
     if (account) WithSession(reply, *account);
     return reply;
@@ -491,7 +572,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     }
     if (auto e = selectedEmpire(); auto tutorial = e ? m_tutorial.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *tutorial;
-    if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status) : std::nullopt) return *island;
+    if (auto e = selectedEmpire(); auto island = e ? m_islandExplore.Answer(e->idx, m_player, method, status, storeFailed) : std::nullopt) return *island;
     if (auto e = selectedEmpire(); auto hero = e ? m_hero.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *hero;
     if (auto e = selectedEmpire(); auto maker = e ? m_gremlinMaker.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *maker;
@@ -516,21 +597,20 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     if (auto e = selectedEmpire(); auto fleet = e ? m_fleet.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *fleet;
     if (auto e = selectedEmpire(); auto science = e ? m_science.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *science;
     if (auto e = selectedEmpire(); auto war = e ? m_war.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *war;
-    if (auto e = selectedEmpire(); auto race = e ? m_warRace.Answer(*e, m_player, method, status) : std::nullopt) return *race;
+    if (auto e = selectedEmpire(); auto race = e ? m_warRace.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *race;
     if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) {
         m_campaign.AfterBattle(*e, m_player, method, *battle, storeFailed);
         return *battle;
     }
     if (auto e = selectedEmpire(); auto campaign = e ? m_campaign.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *campaign;
-    if (auto e = selectedEmpire(); auto friends = e ? m_friends.Answer(*e, m_player, method, status) : std::nullopt) return *friends;
+    if (auto e = selectedEmpire(); auto friends = e ? m_friends.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *friends;
     if (auto e = selectedEmpire(); auto mission = e ? m_mission.Answer(*e, m_player, method, status, storeFailed) : std::nullopt)
         return *mission;
     if (auto e = selectedEmpire(); auto ban = e ? m_ban.Answer(*e, m_player, method, status) : std::nullopt) return *ban;
     if (auto e = selectedEmpire(); auto medal = e ? m_medal.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *medal;
     const json::value* sample = m_player.is_object() ? m_player.as_object().if_contains(method.name) : nullptr;
     if (!sample) {
-        s_log.Warn("{} {} is not known to the stand-in server; refused with status {}", type, method.name, kUnknownMethodStatus);
         status = kUnknownMethodStatus;
         return nullptr;
     }
@@ -540,8 +620,8 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
         status = static_cast<int>(o->at("status").as_int64());
         return nullptr;
     }
-    if (auto island = m_islandManage.Answer(selectedEmpire(), method, m_player, *sample, status)) {
-        if (auto e = selectedEmpire()) m_hero.AfterIslandCall(*e, m_player, method, status, storeFailed);
+    if (auto island = m_islandManage.Answer(selectedEmpire(), method, m_player, *sample, status, storeFailed)) {
+        if (auto e = selectedEmpire(); e && !storeFailed) m_hero.AfterIslandCall(*e, m_player, method, status, storeFailed);
         return *island;
     }
     if (method.name == "EmpireInfo") {

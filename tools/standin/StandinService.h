@@ -17,6 +17,7 @@
 #include "StandinMission.h"
 #include "StandinScience.h"
 #include "StandinCampaign.h"
+#include "StandinChat.h"
 #include "StandinStore.h"
 #include "StandinTutorial.h"
 #include "StandinWar.h"
@@ -30,9 +31,11 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace standin {
@@ -54,14 +57,25 @@ struct StandinConfig {
     StandinPasswordCost passwordCost = StandinPasswordCost::Interactive();
     // Lines kept by `RequestLog`: the oldest go first.
     size_t requestLogLimit = 10000;
-    // Open connections (HTTP and chat); more wait until one closes.
+    // Open connections (HTTP and chat); at the cap the connection that has waited longest for its
+    // request is closed for a new one, and more wait while none waits. Kept below the process's
+    // descriptor limit.
     size_t maxConnections = 2048;
     // An HTTP connection that sends nothing for this long is closed.
     std::chrono::milliseconds idleTimeout{30000};
+    // A new connection whose request line and headers are not in by then is closed.
+    std::chrono::milliseconds headerTimeout{5000};
+    // Threads that hash and check passwords while the server's thread answers other requests.
+    size_t passwordWorkers = 4;
     // Open chat sockets; more are answered 503.
     size_t maxChatSessions = 256;
+    // The race history and the whispers kept for offline empires.
+    StandinChatLimits chat;
     // The largest chat message read; a larger one closes its socket.
     size_t chatMessageLimit = 64 * 1024;
+    // The bytes a chat socket may have waiting to be sent; a client that falls further behind (it does
+    // not read) is closed with the policy close code.
+    size_t chatSendLimit = 1024 * 1024;
     // New empires start with every tutorial id "N" (off: they have no tutorial records, so the client
     // starts no tutorial).
     bool newTutorials = false;
@@ -96,6 +110,16 @@ struct StandinReply {
     uint64_t contentLength = 0;
 };
 
+// A reply with a slow part: `work` (a password hash or check; it touches no store and no other state)
+// may run on any thread; `finish` then runs on the thread that handles requests, makes the change in
+// the store in its transaction and answers, so a success is answered only once it is committed.
+struct StandinDeferredReply {
+    std::function<void()> work;
+    std::function<StandinReply()> finish;
+};
+
+using StandinAnswer = std::variant<StandinReply, StandinDeferredReply>;
+
 class StandinService {
 public:
     // A method status the client never gets from a real call: the stand-in does not know the method.
@@ -116,7 +140,10 @@ public:
     // Reads the world folder; a missing or broken file is logged and answered as empty.
     explicit StandinService(StandinConfig config);
 
+    // The reply, its slow part run in place.
     StandinReply Handle(const StandinRequest& request);
+    // The reply, or its slow part and the rest for the caller to run (see `StandinDeferredReply`).
+    StandinAnswer Begin(const StandinRequest& request);
 
     StandinStore& Store() { return m_store; }
     StandinTutorial& Tutorials() { return m_tutorial; }
@@ -135,7 +162,8 @@ public:
     // most `requestLogLimit` lines.
     std::vector<std::string> RequestLog() const;
     // The arguments of the latest call of a GraphQL method ("name=value" in document order), empty when
-    // it was not called: what the client sent, where the stand-in's answer does not show it.
+    // it was not called: what the client sent, where the stand-in's answer does not show it. Kept for
+    // the methods the stand-in knows, called with a valid access token.
     std::vector<std::string> LastArguments(const std::string& method) const;
     const StandinConfig& Config() const { return m_config; }
     // The port the server really listens on (when the system picked it).
@@ -145,7 +173,9 @@ public:
 
 private:
     StandinReply HandleInfo();
-    StandinReply HandleLogin(const std::string& call, const std::string& body);
+    StandinAnswer HandleLogin(const std::string& call, const std::string& body);
+    // Logs the request with its reply's status.
+    StandinReply Logged(const std::string& method, const std::string& path, StandinReply reply);
     StandinReply HandleGraphQL(const StandinRequest& request);
     StandinReply AnswerSelection(const GraphQLDocument& doc);
     StandinReply HandleFile(const std::string& method, const std::filesystem::path& folder, std::string_view relative);
@@ -155,12 +185,16 @@ private:
     engine::json::Value AnswerMethod(const std::optional<StandinAccount>& account, const std::string& type,
                                      const struct GraphQLMethod& method, int& status, bool& storeFailed);
     void AddLogLine(std::string line);
+    // What `LastArguments` answers for `method`.
+    void KeepArguments(const struct GraphQLMethod& method);
     std::optional<StandinEmpire> SelectedEmpire(const StandinAccount& account);
+    // Drops what every handler holds of the empire's state, so that it is read from the store again.
+    void ForgetEmpire(int64_t empireIdx);
 
     StandinConfig m_config;
     StandinStore m_store;
     // One island list per empire: the explore side owns it, the manage side removes sold islands from it.
-    StandinIslandExplore m_islandExplore;
+    StandinIslandExplore m_islandExplore{m_store};
     StandinIslandManage m_islandManage{m_islandExplore};
     // Fleets, their heroes and presets, and what those calls change of the empire, kept in the store.
     StandinFleet m_fleet{m_store};
@@ -175,16 +209,16 @@ private:
     // The war-mode calls around the fights, on the same state.
     StandinWar m_war{m_fleet};
     // The race-war map, enemies, previews and histories.
-    StandinWarRace m_warRace;
+    StandinWarRace m_warRace{m_store};
     StandinBattle m_battle{m_fleet, m_config.worldFolder / "battles"};
     StandinMail m_mail{m_store, m_fleet};
-    StandinMission m_mission{m_store};
+    StandinMission m_mission{m_store, m_fleet};
     StandinFriends m_friends{m_store};
     StandinBan m_ban;
     // The campaign, bounty and raid calls, on their own per-empire document.
     StandinCampaign m_campaign{m_store, m_fleet};
     // The medal exchange, on the fleet state's medals, items and heroes.
-    StandinMedal m_medal{m_fleet, m_mail};
+    StandinMedal m_medal{m_store, m_fleet, m_mail};
     // The tutorial statuses, and the completion that a call's tutorial argument brings.
     StandinTutorial m_tutorial{m_store, m_config.newTutorials};
     engine::json::Value m_info;

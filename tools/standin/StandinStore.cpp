@@ -76,6 +76,17 @@ CREATE TABLE IF NOT EXISTS empire_documents (
 );
 )sql";
 
+// Whispers kept for receivers who were offline, until they are given. Made on every start when missing.
+constexpr const char* kWhisperSchema = R"sql(
+CREATE TABLE IF NOT EXISTS kept_whispers (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    receiver TEXT NOT NULL,
+    sender TEXT NOT NULL,
+    line TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS kept_whispers_receiver ON kept_whispers(receiver, id);
+)sql";
+
 struct StmtFree {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -275,6 +286,7 @@ StandinStore::StandinStore(std::filesystem::path dataFolder, StandinPasswordCost
             }
             if (m_db) {
                 if (!m_db->Exec(kDocumentSchema)) s_log.Error("{} keeps no empire state: its table could not be made", m_file.string());
+                if (!m_db->Exec(kWhisperSchema)) s_log.Error("{} keeps no whispers: their table could not be made", m_file.string());
                 s_log.Info("{} accounts in {}", AccountCount(), m_file.string());
                 return;
             }
@@ -367,13 +379,13 @@ void StandinStore::SetAsideImportedFile(const std::filesystem::path& folder, siz
         if (entry.path().filename().string().starts_with(std::string(kOldFileName) + ".tmp-")) engine::fs::Remove(entry.path());
 }
 
-std::string StandinStore::HashPassword(std::string_view password) const {
+StandinPasswordHash StandinStore::HashPassword(std::string_view password) const {
     std::array<char, crypto_pwhash_STRBYTES> out{};
     if (crypto_pwhash_str(out.data(), password.data(), password.size(), m_cost.opsLimit, m_cost.memLimit) != 0) {
         s_log.Error("password hash failed (out of memory)");
         return {};
     }
-    return out.data();
+    return {out.data()};
 }
 
 StandinStore::PasswordCheck StandinStore::CheckPassword(const StandinAccount& account, std::string_view password) const {
@@ -457,11 +469,10 @@ std::optional<StandinAccount> StandinStore::FindBySns(int32_t kind, std::string_
     return user ? FindLocked("user_idx", std::to_string(*user)) : std::nullopt;
 }
 
-std::optional<StandinAccount> StandinStore::IssueTokens(int64_t userIdx, std::optional<std::string_view> rehashPassword) {
-    // The slow hash runs before the lock: other calls go on meanwhile.
-    const std::string hash = rehashPassword ? HashPassword(*rehashPassword) : std::string();
+std::optional<StandinAccount> StandinStore::IssueTokens(int64_t userIdx, const std::optional<StandinPasswordHash>& newHash) {
     std::lock_guard lock(m_mutex);
-    if (!m_db) return std::nullopt;
+    if (!m_db || (newHash && newHash->text.empty())) return std::nullopt;
+    const std::string& hash = newHash ? newHash->text : std::string();
     const bool ok = hash.empty() ? m_db->Run("UPDATE accounts SET access_token = ?1, refresh_token = ?2, session = ?3 WHERE user_idx = ?4",
                                              RandomToken(), RandomToken(), RandomToken(), userIdx)
                                  : m_db->Run("UPDATE accounts SET access_token = ?1, refresh_token = ?2, session = ?3, password_salt = '', "
@@ -477,8 +488,8 @@ std::optional<StandinAccount> StandinStore::RenewRefreshToken(int64_t userIdx) {
     return FindLocked("user_idx", std::to_string(userIdx));
 }
 
-StoreResult StandinStore::SetEmail(int64_t userIdx, std::string_view email, std::string_view password) {
-    const std::string hash = HashPassword(password);
+StoreResult StandinStore::SetEmail(int64_t userIdx, std::string_view email, const StandinPasswordHash& passwordHash) {
+    const std::string& hash = passwordHash.text;
     std::lock_guard lock(m_mutex);
     if (!m_db || hash.empty()) return StoreResult::Failed;
     Transaction tx(*m_db);
@@ -491,8 +502,9 @@ StoreResult StandinStore::SetEmail(int64_t userIdx, std::string_view email, std:
     return tx.Commit() ? StoreResult::Saved : StoreResult::Failed;
 }
 
-StoreResult StandinStore::RegisterEmail(std::optional<int64_t> userIdx, std::string_view email, std::string_view password, StandinAccount& out) {
-    const std::string hash = HashPassword(password);
+StoreResult StandinStore::RegisterEmail(std::optional<int64_t> userIdx, std::string_view email, const StandinPasswordHash& passwordHash,
+                                       StandinAccount& out) {
+    const std::string& hash = passwordHash.text;
     std::lock_guard lock(m_mutex);
     if (!m_db || hash.empty()) return StoreResult::Failed;
     auto& db = *m_db;
@@ -557,7 +569,55 @@ StoreResult StandinStore::CreateEmpire(int64_t userIdx, std::string_view name, i
     return StoreResult::Saved;
 }
 
+namespace {
+// The call whose saves are being kept on this thread (innermost first).
+thread_local StandinStore::CallWrites* t_openCall = nullptr;
+} // namespace
+
+StandinStore::CallWrites::CallWrites(StandinStore& store) : m_store(store), m_outer(t_openCall) { t_openCall = this; }
+
+StandinStore::CallWrites::~CallWrites() { t_openCall = m_outer; }
+
+StoreResult StandinStore::CallWrites::Commit() {
+    if (m_texts.empty()) return StoreResult::Saved;
+    // Inside the saves of a larger call this part joins them and is written with them.
+    for (CallWrites* outer = m_outer; outer; outer = outer->m_outer)
+        if (&outer->m_store == &m_store) {
+            for (auto& [key, text] : m_texts) outer->m_texts[key] = std::move(text);
+            m_texts.clear();
+            return StoreResult::Saved;
+        }
+    std::lock_guard lock(m_store.m_mutex);
+    if (!m_store.m_db) return StoreResult::Failed;
+    Transaction tx(*m_store.m_db);
+    if (!tx.IsOpen()) return StoreResult::Failed;
+    for (const auto& [key, text] : m_texts)
+        if (!m_store.m_db->Run("INSERT OR REPLACE INTO empire_documents(idx, name, body) VALUES(?1, ?2, ?3)", key.first,
+                               std::string_view(key.second), std::string_view(text)))
+            return StoreResult::Failed;
+    if (!tx.Commit()) return StoreResult::Failed;
+    m_texts.clear();
+    return StoreResult::Saved;
+}
+
+std::vector<int64_t> StandinStore::CallWrites::Empires() const {
+    std::vector<int64_t> out;
+    for (const auto& [key, text] : m_texts)
+        if (out.empty() || out.back() != key.first) out.push_back(key.first);
+    return out;
+}
+
+StandinStore::CallWrites* StandinStore::OpenCall() const {
+    for (CallWrites* call = t_openCall; call; call = call->m_outer)
+        if (&call->m_store == this) return call;
+    return nullptr;
+}
+
 std::optional<std::string> StandinStore::EmpireDocument(int64_t empireIdx, std::string_view name) const {
+    if (const CallWrites* call = OpenCall()) {
+        const auto kept = call->m_texts.find({empireIdx, std::string(name)});
+        if (kept != call->m_texts.end()) return kept->second;
+    }
     std::lock_guard lock(m_mutex);
     if (!m_db) return std::nullopt;
     sqlite3_stmt* s = m_db->Get("SELECT body FROM empire_documents WHERE idx = ?1 AND name = ?2");
@@ -571,6 +631,10 @@ std::optional<std::string> StandinStore::EmpireDocument(int64_t empireIdx, std::
 }
 
 StoreResult StandinStore::SaveEmpireDocument(int64_t empireIdx, std::string_view name, std::string_view text) {
+    if (CallWrites* call = OpenCall()) {
+        call->m_texts[{empireIdx, std::string(name)}] = std::string(text);
+        return StoreResult::Saved;
+    }
     std::lock_guard lock(m_mutex);
     if (!m_db) return StoreResult::Failed;
     return m_db->Run("INSERT OR REPLACE INTO empire_documents(idx, name, body) VALUES(?1, ?2, ?3)", empireIdx, name, text) ? StoreResult::Saved
@@ -598,6 +662,39 @@ std::vector<StandinEmpire> StandinStore::EmpiresOnChannel(int32_t channel) const
 size_t StandinStore::AccountCount() const {
     std::lock_guard lock(m_mutex);
     return m_db ? static_cast<size_t>(m_db->Number("SELECT count(*) FROM accounts").value_or(0)) : 0;
+}
+
+StoreResult StandinStore::KeepWhisper(std::string_view receiver, std::string_view sender, std::string_view line, size_t maxCount,
+                                     size_t maxBytes) {
+    std::lock_guard lock(m_mutex);
+    if (!m_db) return StoreResult::Failed;
+    auto& db = *m_db;
+    Transaction tx(db);
+    if (!tx.IsOpen()) return StoreResult::Failed;
+    // Newest first, the running count and bytes tell which of the oldest are over the caps.
+    if (!db.Run("INSERT INTO kept_whispers(receiver, sender, line) VALUES(?1, ?2, ?3)", receiver, sender, line) ||
+        !db.Run("DELETE FROM kept_whispers WHERE id IN (SELECT id FROM (SELECT id, count(*) OVER newest AS n, sum(length(CAST(line AS BLOB))) "
+                "OVER newest AS bytes FROM kept_whispers WHERE receiver = ?1 WINDOW newest AS (ORDER BY id DESC)) WHERE n > ?2 OR bytes > ?3)",
+                receiver, static_cast<int64_t>(maxCount), static_cast<int64_t>(maxBytes)))
+        return StoreResult::Failed;
+    return tx.Commit() ? StoreResult::Saved : StoreResult::Failed;
+}
+
+std::vector<StandinKeptWhisper> StandinStore::KeptWhispers(std::string_view receiver) const {
+    std::lock_guard lock(m_mutex);
+    std::vector<StandinKeptWhisper> out;
+    sqlite3_stmt* s = m_db ? m_db->Get("SELECT id, sender, line FROM kept_whispers WHERE receiver = ?1 ORDER BY id") : nullptr;
+    if (!s) return out;
+    Db::Bind(s, 1, receiver);
+    while (sqlite3_step(s) == SQLITE_ROW) out.push_back(StandinKeptWhisper{sqlite3_column_int64(s, 0), Db::Text(s, 1), Db::Text(s, 2)});
+    sqlite3_reset(s);
+    return out;
+}
+
+StoreResult StandinStore::ForgetWhispers(std::string_view receiver, int64_t lastId) {
+    std::lock_guard lock(m_mutex);
+    if (!m_db) return StoreResult::Failed;
+    return m_db->Run("DELETE FROM kept_whispers WHERE receiver = ?1 AND id <= ?2", receiver, lastId) ? StoreResult::Saved : StoreResult::Failed;
 }
 
 } // namespace standin

@@ -138,4 +138,9 @@ void StandinTutorial::AfterCall(const StandinEmpire& empire, const GraphQLMethod
     s_log.Info("  tutorial {} completed by {}", *id, method.name);
 }
 
+void StandinTutorial::Forget(int64_t empireIdx) {
+    std::lock_guard lock(m_mutex);
+    m_states.erase(empireIdx);
+}
+
 }   // namespace standin

@@ -36,6 +36,8 @@ public:
     void AfterCall(const StandinEmpire& empire, const GraphQLMethod& method, engine::json::Value& payload, bool& storeFailed);
     // The status of `id` for the empire ("" without a record).
     std::string StatusOf(int64_t empireIdx, int64_t id);
+    // Drops what it holds of the empire, to be read from the store again.
+    void Forget(int64_t empireIdx);
 
 private:
     using Statuses = std::map<int64_t, std::string>;

@@ -16,6 +16,7 @@ using Object = json::object;
 
 constexpr int kSuccess = 100;
 constexpr int kHistoryRows = 7;
+constexpr const char* kDocument = "race";
 constexpr int64_t kTutorialEnemy = 9100;
 
 std::optional<int64_t> Arg(const GraphQLMethod& method, std::string_view key) {
@@ -141,14 +142,29 @@ json::value Share(const StandinEmpire& empire, int64_t historyId) {
 
 } // namespace
 
+bool StandinWarRace::Joined(int64_t empireIdx) {
+    auto it = m_joined.find(empireIdx);
+    if (it == m_joined.end()) {
+        const auto text = m_store.EmpireDocument(empireIdx, kDocument);
+        auto parsed = engine::json::Parse(text.value_or(""));
+        it = m_joined.emplace(empireIdx, parsed && engine::json::GetBool(*parsed, "joined")).first;
+    }
+    return it->second;
+}
+
+void StandinWarRace::Forget(int64_t empireIdx) {
+    std::lock_guard lock(m_mutex);
+    m_joined.erase(empireIdx);
+}
+
 std::optional<engine::json::Value> StandinWarRace::Answer(const StandinEmpire& empire, const engine::json::Value& samples,
-                                                          const GraphQLMethod& method, int& status) {
+                                                          const GraphQLMethod& method, int& status, bool& storeFailed) {
     const std::string& name = method.name;
     static const std::set<std::string, std::less<>> kMethods{"War_MapInfoList", "War_Enter", "War_Progress", "War_GetEnemyInfoList",
                                                              "War_BattlePreview", "War_BattleHistory", "WarShare_BattleResult"};
     if (!kMethods.contains(name)) return std::nullopt;
     std::lock_guard lock(m_mutex);
-    const bool joined = m_joined.contains(empire.idx);
+    const bool joined = Joined(empire.idx);
     status = kSuccess;
     if (name == "War_MapInfoList") {
         Object made{{"reward", Object{{"medal", 0}, {"ranking", 0}, {"round", 0}, {"score", 0}, {"total_1", 0}, {"total_2", 0}}},
@@ -166,7 +182,11 @@ std::optional<engine::json::Value> StandinWarRace::Answer(const StandinEmpire& e
             status = kAlreadyEntered;
             return json::value(nullptr);
         }
-        m_joined.insert(empire.idx);
+        if (m_store.SaveEmpireDocument(empire.idx, kDocument, json::serialize(Object{{"joined", true}})) != StoreResult::Saved) {
+            storeFailed = true;
+            return json::value(nullptr);
+        }
+        m_joined[empire.idx] = true;
         return json::value(Object{});
     }
     if (name == "War_Progress") {

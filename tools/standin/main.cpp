@@ -37,7 +37,12 @@ int main(int argc, char** argv) {
     cli.add_option("--max-connections", config.maxConnections, "open connections at most; more wait (default 2048)")->check(CLI::PositiveNumber);
     int64_t idleSeconds = config.idleTimeout.count() / 1000;
     cli.add_option("--idle-timeout", idleSeconds, "seconds an HTTP connection may stay silent (default 30)")->check(CLI::Range(1, 86400));
+    int64_t headerSeconds = config.headerTimeout.count() / 1000;
+    cli.add_option("--header-timeout", headerSeconds, "seconds a new connection has for its request headers (default 5)")->check(CLI::Range(1, 3600));
+    cli.add_option("--password-workers", config.passwordWorkers, "threads that hash passwords (default 4)")->check(CLI::Range(1, 64));
     cli.add_option("--max-chat-sessions", config.maxChatSessions, "open chat sockets at most (default 256)");
+    cli.add_option("--chat-send-limit", config.chatSendLimit, "bytes waiting for one chat client before it is closed (default 1048576)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--chat-message-limit", config.chatMessageLimit, "largest chat message in bytes (default 65536)")->check(CLI::PositiveNumber);
     cli.add_option("--request-log-limit", config.requestLogLimit, "request lines kept in memory (default 10000)");
     CLI11_PARSE(cli, argc, argv);
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
     if (!data.empty()) config.dataFolder = data;
     config.contentFolder = content;
     config.idleTimeout = std::chrono::seconds(idleSeconds);
+    config.headerTimeout = std::chrono::seconds(headerSeconds);
     if (fastPasswords) config.passwordCost = standin::StandinPasswordCost::Minimum();
     if (host != "127.0.0.1" && host != "::1" && host != "localhost")
         log.Warn("listening on {}: other machines can reach this stand-in server, which has no real security", host);

@@ -109,11 +109,15 @@ void HttpAction_WarBattle_ChangePreset::ApplyResponseToPlayerBeforeCallbackSucce
     Player::PlayerWarSituation::Instance().ReloadMy();
 }
 
-HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    const auto* header = SituationHeader();
+HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner)
+    : HttpAction_WarBattle_Enemy(std::move(owner), SituationHeader() ? SituationHeader()->enemyId : std::int64_t{0},
+                                 SituationHeader() ? SituationHeader()->tileId : 0) {}
+
+HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner, std::int64_t enemyId, int tileId)
+    : HttpAction_WarBase(std::move(owner)) {
     DataParams.SetMethodType("mutation").SetMethod("War_BattleEnemy");
-    DataParams.AddParam("EnemyEID", header ? header->enemyId : std::int64_t{0});
-    DataParams.AddParam("TileID", header ? header->tileId : 0);
+    DataParams.AddParam("EnemyEID", enemyId);
+    DataParams.AddParam("TileID", tileId);
     s_IsDirtyMultiQuery = true;
 }
 

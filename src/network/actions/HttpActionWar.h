@@ -72,10 +72,12 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-// Attacks the enemy empire on a tile, both named by the war situation.
+// Attacks the enemy empire on a tile, both named by the war situation unless
+// given.
 class HttpAction_WarBattle_Enemy : public HttpAction_WarBase {
 public:
     explicit HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner);
+    HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner, std::int64_t enemyId, int tileId);
     HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_Enemy; }
 
 protected:

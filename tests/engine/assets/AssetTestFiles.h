@@ -5,6 +5,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/testing/TestWorld.h"
 
+#include <png.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -83,6 +84,29 @@ inline std::string MakeJpeg(int width, int height, int quality = 90) {
     std::string out = rc == 0 ? std::string(reinterpret_cast<const char*>(jpeg), size) : std::string();
     tjFree(jpeg);
     tjDestroy(handle);
+    return out;
+}
+
+// A PNG that decodes: `width` x `height` pixels of one colour (red, green, blue, alpha); empty when
+// libpng cannot write it.
+inline std::string MakeFilledPng(int width, int height, std::uint32_t rgba) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = static_cast<unsigned char>(rgba >> 24);
+        pixels[i + 1] = static_cast<unsigned char>(rgba >> 16);
+        pixels[i + 2] = static_cast<unsigned char>(rgba >> 8);
+        pixels[i + 3] = static_cast<unsigned char>(rgba);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) return {};
+    std::string out(size, '\0');
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
+    out.resize(size);
     return out;
 }
 

@@ -257,3 +257,33 @@ TEST_F(FsTest, LinesRoundTripAndAcceptWindowsEndings) {
     EXPECT_TRUE(fs::Remove(log));
     EXPECT_FALSE(fs::Exists(log));
 }
+
+TEST_F(FsTest, AppendEndsATornLineAndLimitedReadsTakeTheTail) {
+    const stdfs::path log = m_root / "torn.bin";
+    ASSERT_TRUE(fs::WriteAll(log, "whole\ncut sh"));
+    ASSERT_TRUE(fs::AppendLine(log, "next"));
+    EXPECT_EQ(fs::ReadAll(log).value_or(""), "whole\ncut sh\nnext\n");
+
+    struct Case {
+        const char* name;
+        std::uintmax_t tail;
+        std::size_t line;
+        std::vector<std::string> lines;
+        std::size_t skipped;
+    };
+    ASSERT_TRUE(fs::WriteAll(log, "first\n0123456789\nmid\nlast\n"));
+    for (const Case& c : std::vector<Case>{
+             {"no limits", UINTMAX_MAX, SIZE_MAX, {"first", "0123456789", "mid", "last"}, 0},
+             {"long lines skipped", UINTMAX_MAX, 5, {"first", "mid", "last"}, 1},
+             {"tail starts after a cut line", 12, SIZE_MAX, {"mid", "last"}, 0},
+             {"tail on a line start", 9, SIZE_MAX, {"mid", "last"}, 0},
+             {"tail inside the last line", 3, SIZE_MAX, {}, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::size_t skipped = 0;
+        EXPECT_EQ(fs::ReadLines(log, {c.tail, c.line}, &skipped).value_or(std::vector<std::string>{"missing"}), c.lines);
+        EXPECT_EQ(skipped, c.skipped);
+    }
+    EXPECT_EQ(fs::ReadTail(log, 1000).value_or(""), "first\n0123456789\nmid\nlast\n");
+    EXPECT_FALSE(fs::ReadTail(m_root / "missing.bin", 10).has_value());
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace engine::json;
 
@@ -105,4 +106,24 @@ TEST(JsonSerialize, WritesCompactTextInStoredOrder) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(GetString(*back, "s"), "q\"\\\n\x01/\xED\x95\x9C");
     EXPECT_EQ(Find(*back, "a")->as_double(), 1.0);
+}
+
+TEST(JsonValueCount, CountsValuesNotNamesOrCommasInStrings) {
+    struct Case {
+        const char* text;
+        std::size_t values;
+    };
+    for (const Case& c : std::vector<Case>{{"", 0},
+                                            {"  ", 0},
+                                            {"7", 1},
+                                            {"[]", 1},
+                                            {"{ }", 1},
+                                            {"[1,2,3]", 4},
+                                            {R"({"a":1,"b":[{},{}]})", 5},
+                                            {R"(["x,y,[z]", "a\"b,", {}])", 4},
+                                            {R"({"k":{"n":[ ]}})", 3}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(engine::json::HasMoreValuesThan(c.text, c.values));
+        if (c.values > 0) EXPECT_TRUE(engine::json::HasMoreValuesThan(c.text, c.values - 1));
+    }
 }

@@ -216,3 +216,42 @@ TEST_F(PrefsTest, AStoreThatCannotOpenWorksInMemoryAndFailsToSave) {
     EXPECT_EQ(prefs.GetInt("x"), 1);
     EXPECT_FALSE(prefs.Save());
 }
+
+TEST_F(PrefsTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
+    const auto write = [](const stdfs::path& path, const std::string& bytes) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    const std::string junk(4096, '\x5a');
+    write(m_db.string() + ".broken", "an earlier copy");
+    write(m_db, junk);
+    engine::LogCapture log;
+    {
+        Prefs prefs(m_db);
+        EXPECT_TRUE(prefs.IsOpen());
+        prefs.SetString("k", "v");
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(Prefs(m_db).GetString("k"), "v");
+    // The bad file went beside the earlier copy, which is untouched.
+    EXPECT_EQ(stdfs::file_size(m_db.string() + ".broken.2"), junk.size());
+    EXPECT_EQ(stdfs::file_size(m_db.string() + ".broken"), std::string("an earlier copy").size());
+    int said = 0;
+    for (const auto& line : log.Lines()) said += line.area == "prefs" && line.level == engine::LogLevel::Error;
+    EXPECT_EQ(said, 1);
+}
+
+TEST_F(PrefsTest, AStoreThatCannotOpenSaysSoOnceHoweverOftenItSaves) {
+    stdfs::create_directories(m_root / "blocked.sqlite");
+    engine::LogCapture log;
+    Prefs prefs(m_root / "blocked.sqlite");
+    for (int i = 0; i < 5; ++i) {
+        prefs.SetInt("x", i);
+        EXPECT_FALSE(prefs.Save());
+    }
+    int said = 0;
+    for (const auto& line : log.Lines()) said += line.message.find("cannot save") != std::string::npos;
+    EXPECT_EQ(said, 1);
+}

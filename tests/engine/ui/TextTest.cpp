@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 
 using namespace engine;
 
@@ -82,6 +83,76 @@ TEST_F(TextTest, ParsedRunsCarryColourSizeAndStyle) {
     EXPECT_FALSE(ui::ParseHtmlColor("#GG0000", c));
     EXPECT_TRUE(ui::ParseHtmlColor("#313131", c));
     EXPECT_NEAR(c.r, 0x31 / 255.0f, 1e-6);
+}
+
+TEST_F(TextTest, ColourTagsTakeNamesAndQuotedValues) {
+    struct Case {
+        const char* text;
+        bool coloured;          // false: the tag is shown as text
+        std::uint32_t rgba;
+    };
+    const Case cases[] = {
+        {"<color=green>x</color>", true, 0x008000ff},
+        {"<color=red>x</color>", true, 0xff0000ff},
+        {"<color=grey>x</color>", true, 0x808080ff},
+        {"<color=lime>x</color>", true, 0x00ff00ff},
+        {"<color=orange>x</color>", true, 0xffa500ff},
+        {"<color=brown>x</color>", true, 0xa52a2aff},
+        {"<color=lightblue>x</color>", true, 0xadd8e6ff},
+        {"<color=darkblue>x</color>", true, 0x0000a0ff},
+        {"<color=aqua>x</color>", true, 0x00ffffff},
+        {"<color=cyan>x</color>", true, 0x00ffffff},
+        {"<color=fuchsia>x</color>", true, 0xff00ffff},
+        {"<color=magenta>x</color>", true, 0xff00ffff},
+        {"<color=maroon>x</color>", true, 0x800000ff},
+        {"<color=navy>x</color>", true, 0x000080ff},
+        {"<color=olive>x</color>", true, 0x808000ff},
+        {"<color=purple>x</color>", true, 0x800080ff},
+        {"<color=silver>x</color>", true, 0xc0c0c0ff},
+        {"<color=teal>x</color>", true, 0x008080ff},
+        {"<color=white>x</color>", true, 0xffffffff},
+        {"<color=black>x</color>", true, 0x000000ff},
+        {"<color=blue>x</color>", true, 0x0000ffff},
+        {"<color=yellow>x</color>", true, 0xffff00ff},
+        {"<color=\"green\">x</color>", true, 0x008000ff},
+        {"<color='red'>x</color>", true, 0xff0000ff},
+        {"<color=\"#FF2800\">x</color>", true, 0xff2800ff},
+        {"<color=#808080ff>x</color>", true, 0x808080ff},
+        {"<color=gray>x</color>", false, 0},       // not one of the names
+        {"<color=greenish>x</color>", false, 0},
+        {"<color=\"green>x</color>", false, 0},   // an unclosed quote
+        {"<color=>x</color>", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto runs = ui::ParseRichText(c.text);
+        if (!c.coloured) {
+            // The opening tag stays text; the lone closing tag is markup that changes nothing.
+            EXPECT_EQ(ui::StripRichText(c.text), std::string(c.text).substr(0, std::string(c.text).find("</")));
+            for (const auto& r : runs) EXPECT_FALSE(r.hasColor);
+            continue;
+        }
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].text, "x");
+        ASSERT_TRUE(runs[0].hasColor);
+        const Color& got = runs[0].color;
+        EXPECT_NEAR(got.r, ((c.rgba >> 24) & 0xFF) / 255.0f, 1e-6);
+        EXPECT_NEAR(got.g, ((c.rgba >> 16) & 0xFF) / 255.0f, 1e-6);
+        EXPECT_NEAR(got.b, ((c.rgba >> 8) & 0xFF) / 255.0f, 1e-6);
+        EXPECT_NEAR(got.a, (c.rgba & 0xFF) / 255.0f, 1e-6);
+    }
+    // Named and numbered colours nest with the other tags, as the stat rows write them.
+    const auto runs = ui::ParseRichText("120(<color=green>+<b>60</b></color>) <size=30><color=red>-5</color></size>");
+    EXPECT_EQ(ui::StripRichText("120(<color=green>+<b>60</b></color>) <size=30><color=red>-5</color></size>"), "120(+60) -5");
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_FALSE(runs[0].hasColor);
+    EXPECT_TRUE(runs[1].hasColor);
+    EXPECT_TRUE(runs[2].hasColor && runs[2].bold);
+    EXPECT_NEAR(runs[2].color.g, 0x80 / 255.0f, 1e-6);
+    EXPECT_FALSE(runs[3].hasColor);  // ") "
+    EXPECT_EQ(runs[4].text, "-5");
+    EXPECT_EQ(runs[4].size, 30);
+    EXPECT_NEAR(runs[4].color.r, 1, 1e-6);
 }
 
 TEST_F(TextTest, SizeTagsAreClampedToTheMaximum) {

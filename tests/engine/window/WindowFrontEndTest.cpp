@@ -164,35 +164,31 @@ TEST_F(WindowFrontEndTest, SlicedSpritesComeTintedFromTheirAtlasPage) {
     std::filesystem::remove_all(dir, ec);
 }
 
-TEST_F(WindowFrontEndTest, ALooseTextureIsDrawnFromItsPictureFile) {
-    // A picture downloaded at run time is no atlas sprite: the sprite names its file.
-    std::random_device rd;
-    const auto dir = std::filesystem::temp_directory_path() / ("norvik_loose_" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(picture, nullptr);
-    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 0, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(picture, (dir / "notice.png").c_str()), 0);
-    SDL_FreeSurface(picture);
+TEST_F(WindowFrontEndTest, ALooseTextureIsDrawnFromThePixelsItCarries) {
+    // A picture downloaded at run time is no atlas sprite: the sprite carries its decoded pixels.
+    auto red = std::make_shared<ImagePixels>();
+    red->width = 20;
+    red->height = 10;
+    for (int i = 0; i < 20 * 10; ++i) red->rgba.insert(red->rgba.end(), {255, 0, 0, 255});
     Sprite loose;
     loose.name = "notice.png";
     loose.size = {20, 10};
     loose.textureRect = {0, 0, 20, 10};
-    loose.file = (dir / "notice.png").string();
+    loose.pixels = red;
     auto& shown = ImageBox("shown", nullptr, {100, 400, 800, 400});
     shown.GetComponent<Image>()->SetSprite(loose);
-    Sprite missing = loose;
-    missing.name = "gone.png";
-    missing.file = (dir / "gone.png").string();
+    // Pixels that do not fill their picture are nothing to draw: the image keeps its plain rectangle.
+    Sprite broken = loose;
+    broken.name = "broken.png";
+    auto half = std::make_shared<ImagePixels>(*red);
+    half->rgba.resize(half->rgba.size() / 2);
+    broken.pixels = half;
     auto& gone = ImageBox("gone", nullptr, {100, 1200, 800, 400});
-    gone.GetComponent<Image>()->SetSprite(missing);
+    gone.GetComponent<Image>()->SetSprite(broken);
     Frames();
     const auto frame = window->Capture();
     EXPECT_TRUE(Near(PixelAt(*window, frame, {500, 600}), {1, 0, 0, 1}));
-    // A file that is not there leaves the image's own plain rectangle.
     EXPECT_TRUE(Near(PixelAt(*window, frame, {500, 1400}), {1, 1, 1, 1}));
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 TEST_F(WindowFrontEndTest, ClicksDragsWheelAndTypingReachTheUi) {
