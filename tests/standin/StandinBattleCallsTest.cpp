@@ -30,26 +30,27 @@ protected:
     int Battle(const MakeCall& make) { return Send(make(Owner())).status; }
 };
 
-// Every battle call answers its recorded battle, and the client takes it whole: both sides with the gap,
-// the field buffs, the turns, the result and the reward member of the type.
-TEST_F(StandinBattleCalls, EachBattleCallAnswersItsRecordedBattle) {
+// Every battle call answers a battle of the ready preset's own fleets (8001 and 8002 of the sample world,
+// with their commanders and skills) against the opponent of the type's recorded battle, with its rewards
+// when won and the empire's record; the replay call answers the recorded battle itself, whole: both sides
+// with the gap, the field buffs, the turns, the result and the reward member of the type.
+TEST_F(StandinBattleCalls, EachBattleCallFightsTheReadyPresetAndTheReplayAnswersItsRecord) {
     SignInToLobby();
     struct Case {
         const char* name;
         MakeCall make;
         int type;
         int win;
-        int64_t gold;
+        int64_t gold;   // the recorded reward of a won fight, none for a lost one
         std::vector<std::pair<int, int64_t>> enemies;
     };
     const std::vector<std::pair<int, int64_t>> twoShips{{0, 71001}, {1, 71002}};
     const std::vector<Case> cases = {
         {"race", [](auto o) { return std::make_shared<HttpAction_WarBattle_Enemy>(o); }, 1100, 1, 500, twoShips},
-        {"revenge", [](auto o) { return std::make_shared<HttpAction_WarBattle_Revenge>(o, std::vector<int64_t>{}); }, 1200, 0, 0, twoShips},
+        {"revenge", [](auto o) { return std::make_shared<HttpAction_WarBattle_Revenge>(o, std::vector<int64_t>{}); }, 1200, 1, 0, twoShips},
         {"campaign", [](auto o) { return std::make_shared<HttpAction_WarCampaign_BattleNPC>(o); }, 1300, 1, 800, twoShips},
         {"bounty", [](auto o) { return std::make_shared<HttpAction_WarBounty_BattleNPC>(o); }, 1400, 1, 300, twoShips},
-        {"raid", [](auto o) { return std::make_shared<HttpAction_WarRaid_BattleNPC>(o); }, 1500, 1, 1500, {{0, 95001}}},
-        {"replay", [](auto o) { return std::make_shared<HttpAction_WarBattle_Replay>(o, 1, 0); }, 1600, 1, -1, twoShips},
+        {"raid", [](auto o) { return std::make_shared<HttpAction_WarRaid_BattleNPC>(o); }, 1500, 0, 0, {{0, 95001}}},
     };
     auto& battle = PlayerWarBattle::Instance();
     for (const auto& c : cases) {
@@ -57,23 +58,47 @@ TEST_F(StandinBattleCalls, EachBattleCallAnswersItsRecordedBattle) {
         battle.SetTurnDataList({});
         ASSERT_EQ(Battle(c.make), kSuccess);
         EXPECT_EQ(battle.battle_type, c.type);
-        EXPECT_EQ(Positions(battle.MyRxFleetList()), (std::vector<std::pair<int, int64_t>>{{0, 8001}, {2, 8002}}));
+        EXPECT_EQ(battle.my_empire_name, Empire().name);
+        ASSERT_EQ(Positions(battle.MyRxFleetList()), (std::vector<std::pair<int, int64_t>>{{0, 8001}, {1, 8002}}));
+        const auto first = battle.MyRxFleetList()[0]->Value();
+        const auto second = battle.MyRxFleetList()[1]->Value();
+        EXPECT_EQ(first->heroId, 9001);
+        EXPECT_EQ(second->heroId, 9002);
+        EXPECT_EQ(first->shipNumber, 12);
+        EXPECT_EQ(second->shipNumber, 8);
+        EXPECT_NE(first->GetSkillId(), 0);
+        EXPECT_NE(second->GetSkillId(), 0);
         EXPECT_EQ(Positions(battle.EnemyRxFleetList()), c.enemies);
-        ASSERT_EQ(battle.FieldBuffList().size(), 1u);
-        EXPECT_EQ(battle.FieldBuffList()[0].skillId, 71);
-        ASSERT_EQ(battle.TurnDataList().size(), 5u);
-        EXPECT_EQ(battle.TurnDataList()[0].distance, 1200);
-        EXPECT_EQ(battle.TurnDataList()[2].actions[0].skillId, 44);
-        EXPECT_EQ(battle.TurnDataList()[2].actions[2].sub_actions[1].target[0].heal, 3);
-        EXPECT_EQ(battle.RxTurnInfo().Value()->max, 5);
+        ASSERT_FALSE(battle.TurnDataList().empty());
+        // The preset's 20 ships beat every recorded opponent but the raid's boss of 40.
         EXPECT_EQ(battle.ResultReport().win, c.win);
-        if (c.gold >= 0) {
-            ASSERT_TRUE(battle.Reward().GetResourcesOrNull());
-            EXPECT_EQ(battle.Reward().GetResourcesOrNull()->gold, c.gold);
-        }
+        ASSERT_TRUE(battle.Reward().GetResourcesOrNull());
+        EXPECT_EQ(battle.Reward().GetResourcesOrNull()->gold, c.gold);
+        // The result counts the preset's ships, and carries the empire's record.
+        const auto* fleets = battle.ResultReport().GetResultFleetsOrNull();
+        ASSERT_TRUE(fleets);
+        ASSERT_EQ(fleets->my_fleets.size(), 2u);
+        EXPECT_EQ(fleets->my_fleets[0].uid, 8001);
+        EXPECT_EQ(fleets->my_fleets[0].start_fleet, 12);
+        EXPECT_EQ(fleets->my_fleets[1].start_fleet, 8);
+        EXPECT_TRUE(battle.ResultReport().HaveEmpire());
     }
+
+    // The replay: the recorded battle as it stands.
+    battle.SetTurnDataList({});
+    ASSERT_EQ(Battle([](auto o) { return std::make_shared<HttpAction_WarBattle_Replay>(o, 1, 0); }), kSuccess);
+    EXPECT_EQ(battle.battle_type, 1600);
+    EXPECT_EQ(Positions(battle.MyRxFleetList()), (std::vector<std::pair<int, int64_t>>{{0, 8001}, {2, 8002}}));
+    EXPECT_EQ(Positions(battle.EnemyRxFleetList()), twoShips);
+    ASSERT_EQ(battle.FieldBuffList().size(), 1u);
+    EXPECT_EQ(battle.FieldBuffList()[0].skillId, 71);
+    ASSERT_EQ(battle.TurnDataList().size(), 5u);
+    EXPECT_EQ(battle.TurnDataList()[0].distance, 1200);
+    EXPECT_EQ(battle.TurnDataList()[2].actions[0].skillId, 44);
+    EXPECT_EQ(battle.TurnDataList()[2].actions[2].sub_actions[1].target[0].heal, 3);
+    EXPECT_EQ(battle.RxTurnInfo().Value()->max, 5);
+    EXPECT_EQ(battle.ResultReport().win, 1);
     EXPECT_TRUE(battle.ResultReport().GetResultFleetsOrNull());
-    EXPECT_EQ(Positions(battle.EnemyRxFleetList()).size(), 2u);
 }
 
 // Without a readable recorded battle the generator answers from the ready preset (8001 and 8002 of the
@@ -96,7 +121,8 @@ TEST_F(StandinBattleCalls, WithoutARecordedBattleTheGeneratorAnswersFromTheReady
     EXPECT_EQ(battle.my_formation, 6001);
     EXPECT_EQ(Positions(battle.EnemyRxFleetList()), (std::vector<std::pair<int, int64_t>>{{0, 70001}, {1, 70002}}));
     ASSERT_FALSE(battle.TurnDataList().empty());
-    EXPECT_EQ(battle.TurnDataList().front().distance, 1200);
+    // The sample opponent's first fleet reaches furthest (600); the fleets start two turns beyond it.
+    EXPECT_EQ(battle.TurnDataList().front().distance, 650);
     ASSERT_TRUE(battle.Reward().GetResourcesOrNull());
     EXPECT_EQ(battle.Reward().GetResourcesOrNull()->gold, 0);
 }

@@ -104,7 +104,7 @@ TEST_F(StandinFleetCalls, CommissionDisbandSlotAndPresetProductionReachTheStores
     ASSERT_TRUE(cost && gain);
     EXPECT_EQ(cost->gold, 16 * 160);
     EXPECT_EQ(gain->gold, 8 * 60);
-    EXPECT_EQ(quote.empire.max_energy, 300);
+    EXPECT_EQ(quote.empire.max_energy, 400);
     ASSERT_EQ(Status(std::make_shared<HttpAction_FleetPreset_CreateAndDisbandShip>(Owner(), 0, std::vector<int>{5, 30, 0, 0, 0})), success);
     EXPECT_EQ(Ships(8002), 24);
     EXPECT_EQ(Empire().gold, gold + 1200 - 16 * 160);

@@ -235,7 +235,7 @@ TEST_F(StandinFleetTest, TheQuoteFillsEachFleetOfThePresetAtItsShipPrices) {
     Start();
     const auto quote = Method("query", "PresetCost_CreateShipToMax", R"(Slot : "0")");
     ASSERT_EQ(GetInt(quote, "status"), 100);
-    EXPECT_EQ(GetInt(quote, "data.empire.max_energy"), 300);
+    EXPECT_EQ(GetInt(quote, "data.empire.max_energy"), 400);
     EXPECT_EQ(GetInt(quote, "data.empire.used_energy"), 12 * 1 + 8 * 5 + 5 * 40);
     EXPECT_EQ(GetInt(quote, "data.empire.productivity"), 100);
     // 8001: 12 of 20 ships at 1 AP, 100 gold, 50 mineral and 1 power each, 40 gold back per ship.
@@ -418,7 +418,7 @@ TEST_F(StandinFleetTest, ASampleStatusRefusesEachCallAndChangesNothing) {
 
 TEST_F(StandinFleetTest, EachEmpireHasItsOwnFleetsAndAStoreThatCannotSaveChangesNothing) {
     Start();
-    ASSERT_EQ(GetInt(Method("mutation", "Fleet_Disband", R"(FleetID : "8004")"), "status"), 100);
+    ASSERT_EQ(GetInt(Method("mutation", "Fleet_Disband", R"(FleetID : "8003")"), "status"), 100);
     // A second empire of the same account starts from the sample world.
     Query(R"(mutation{Empire_Create(UserName : "Second" SideID : "2" ServerNumber : "2")})");
     EXPECT_EQ(FleetUids().size(), 4u);
@@ -427,12 +427,14 @@ TEST_F(StandinFleetTest, EachEmpireHasItsOwnFleetsAndAStoreThatCannotSaveChanges
 
     // A write the database refuses is not saved: the reply says so and the lists stay as they were.
     Exec("CREATE TRIGGER refuse BEFORE INSERT ON empire_documents BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    Method("mutation", "Fleet_Disband", R"(FleetID : "8003")");
+    Method("mutation", "Fleet_AddSlot");
     EXPECT_EQ(last.status, 500);
     Exec("DROP TRIGGER refuse");
-    EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8003}));
+    EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8004}));
+    EXPECT_EQ(GetInt(Empire(), "fleet_slot_max"), 12);
     Restart();
-    EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8003}));
+    EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8004}));
+    EXPECT_EQ(GetInt(Empire(), "fleet_slot_max"), 12);
 }
 
 } // namespace

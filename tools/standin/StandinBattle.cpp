@@ -48,6 +48,8 @@ struct Unit {
     int range = 0;
     int skill = 0;
     int actions = 0;
+    int64_t dealt = 0;   // the damage of its hits
+    int64_t taken = 0;   // the damage of the hits on it
 };
 
 std::vector<Unit> UnitsOf(const StandinBattle::Side& side, int number) {
@@ -56,7 +58,7 @@ std::vector<Unit> UnitsOf(const StandinBattle::Side& side, int number) {
         if (!fleet) continue;
         const int ships = static_cast<int>(std::max<int64_t>(0, IntOf(*fleet, "shipNumber")));
         units.push_back({number, IntOf(*fleet, "fleetId"), ships, ships, static_cast<int>(IntOf(*fleet, "range")),
-                         IntOf(*fleet, "heroId") > 0 || IntOf(*fleet, "heroImageId") > 0 ? SkillOfRecord(*fleet) : 0, 0});
+                         IntOf(*fleet, "heroId") > 0 || IntOf(*fleet, "heroImageId") > 0 ? SkillOfRecord(*fleet) : 0, 0, 0, 0});
     }
     return units;
 }
@@ -71,11 +73,33 @@ json::array FleetsJson(const StandinBattle::Side& side) {
     return out;
 }
 
+// The result's fleet report: ships at the start and left (the record counts both also as "upkeep"), and
+// the damage each dealt and took.
 json::array ResultFleets(const std::vector<Unit>& units) {
     json::array out;
     for (const auto& u : units)
-        out.push_back(Object{{"uid", u.fleetId}, {"start_fleet", u.start}, {"destroy_fleet", u.start - u.ships}, {"disappear", u.ships == 0 ? 1 : 0}});
+        out.push_back(Object{{"uid", u.fleetId},          {"start_fleet", u.start},    {"destroy_fleet", u.start - u.ships},
+                             {"disappear", u.ships == 0 ? 1 : 0}, {"total_attack", u.dealt}, {"total_damage", u.taken},
+                             {"start_upkeep", u.start},   {"remain_upkeep", u.ships}});
     return out;
+}
+
+Unit* UnitOf(std::vector<Unit>& mine, std::vector<Unit>& theirs, const Object& entry) {
+    auto& units = IntOf(entry, "side") == 1 ? mine : theirs;
+    for (auto& u : units)
+        if (u.fleetId == IntOf(entry, "fleetId")) return &u;
+    return nullptr;
+}
+
+// Counts an action's damage to the fleets that dealt and took it.
+void CountDamage(const Object& action, std::vector<Unit>& mine, std::vector<Unit>& theirs) {
+    for (const auto& sub : action.at("sub_actions").as_array()) {
+        const auto& s = sub.as_object();
+        if (Unit* actor = UnitOf(mine, theirs, s)) actor->dealt += IntOf(s, "total_damage");
+        for (const char* key : {"target", "splash"})
+            for (const auto& hit : s.at(key).as_array())
+                if (Unit* target = UnitOf(mine, theirs, hit.as_object())) target->taken += IntOf(hit.as_object(), "damage");
+    }
 }
 
 Object BuffOf(const Unit& fleet, int type) { return Object{{"side", fleet.side}, {"fleetId", fleet.fleetId}, {"buff_on", true}, {"type", type}}; }
@@ -187,6 +211,32 @@ void AddReward(int battleType, bool win, const Object& recorded, Object& reply) 
     if (const auto* given = recorded.if_contains(key); win && given && given->is_object()) reply[key] = *given;
 }
 
+// The reward of a generated fight as the empire's state keeps it: gold and mineral, the items marked
+// gained, and the commanders' experience of the result.
+void Credit(const Object& reply, StandinFleet::State& state) {
+    const Object* resources = nullptr;
+    const json::array* items = nullptr;
+    for (const char* key : {"reward_war", "reward_npc", "reward"}) {
+        const auto* reward = reply.if_contains(key);
+        if (!reward || !reward->is_object()) continue;
+        const auto& r = reward->as_object();
+        resources = &r;
+        if (const auto* nested = r.if_contains("resources"); nested && nested->is_object()) resources = &nested->as_object();
+        if (const auto* list = r.if_contains("item_list"); list && list->is_array()) items = &list->as_array();
+    }
+    if (resources)
+        for (const char* key : {"gold", "mineral"}) state.empire[key] = IntOf(state.empire, key) + IntOf(*resources, key);
+    for (const auto& entry : items ? *items : json::array{}) {
+        const auto* item = entry.if_object();
+        const auto* gained = item ? item->if_contains("gain") : nullptr;
+        if (gained && gained->is_bool() && gained->as_bool()) CreditItem(state, IntOf(*item, "item_id"), IntOf(*item, "item_cnt"));
+    }
+    const auto& result = reply.at("result").as_object();
+    for (const auto& entry : result.at("hero").as_array())
+        for (auto& hero : state.heroes)
+            if (IntOf(hero, "uid") == IntOf(entry.as_object(), "uid")) hero["exp"] = IntOf(entry.as_object(), "exp");
+}
+
 } // namespace
 
 int StandinBattle::BattleTypeOf(const std::string& method) {
@@ -271,15 +321,21 @@ json::object StandinBattle::Generate(int battleType, const Side& my, const Side&
             for (auto& shooter : friends) {
                 if (shooter.ships <= 0 || std::max(shooter.range, stop) < distance) continue;
                 if (Living(targets) == 0) break;
-                actions.push_back(Act(shooter, friends, targets));
+                Object action = Act(shooter, friends, targets);
+                CountDamage(action, mine, theirs);
+                actions.push_back(std::move(action));
             }
         }
         turns.push_back(Object{{"turnCur", turn}, {"distance", distance}, {"actions", std::move(actions)}});
     }
     const bool win = Living(theirs) == 0 && Living(mine) > 0;
+    // The commanders' experience after the fight: a won one adds the record's.
+    const auto* recordedResult = recorded.if_contains("result");
+    const int64_t heroExp = win && recordedResult && recordedResult->is_object() ? IntOf(recordedResult->as_object(), "hero_exp") : 0;
     json::array heroes;
     for (const auto& fleet : my.fleets)
-        if (fleet && IntOf(*fleet, "heroId") > 0) heroes.push_back(Object{{"uid", IntOf(*fleet, "heroId")}, {"level", IntOf(*fleet, "heroLevel")}, {"exp", IntOf(*fleet, "heroExp")}});
+        if (fleet && IntOf(*fleet, "heroId") > 0)
+            heroes.push_back(Object{{"uid", IntOf(*fleet, "heroId")}, {"level", IntOf(*fleet, "heroLevel")}, {"exp", IntOf(*fleet, "heroExp") + heroExp}});
     Object reply{{"battle_type", battleType},
                  {"my_empire_name", my.name},
                  {"my_empire_hero", my.heroImageId},
@@ -311,6 +367,20 @@ json::object StandinBattle::Generate(int battleType, const Side& my, const Side&
     return reply;
 }
 
+json::object StandinBattle::EmpireRecord(int64_t empireIdx, const engine::json::Value& samples) {
+    // The record the result carries: the sample empire's members with what the empire's state keeps.
+    static constexpr std::string_view kMembers[] = {"gold",  "mineral",    "element1", "element2", "element3", "a_point",
+                                                    "max_planet", "level", "exp",      "max_ap",   "credit"};
+    Object record;
+    const auto* sample = engine::json::Find(samples, "EmpireInfo.empire");
+    for (const auto key : kMembers) {
+        const auto* value = sample && sample->is_object() ? sample->as_object().if_contains(key) : nullptr;
+        record[key] = value ? *value : json::value(0);
+    }
+    m_fleet.PatchEmpire(empireIdx, samples, record);
+    return record;
+}
+
 std::optional<engine::json::Value> StandinBattle::Recorded(const std::filesystem::path& record) const {
     const auto path = m_folder / (record.string() + ".json");
     const auto text = engine::fs::ReadAll(path);
@@ -323,10 +393,9 @@ std::optional<engine::json::Value> StandinBattle::Recorded(const std::filesystem
     return *parsed;
 }
 
-StandinBattle::Side StandinBattle::MySide(const StandinEmpire& empire, const engine::json::Value& samples, Object& empireRecord) {
+StandinBattle::Side StandinBattle::MySide(const StandinEmpire& empire, const engine::json::Value& samples) {
     Side side{empire.name, 0, {}};
-    m_fleet.Query(empire.idx, samples, [&side, &empireRecord](const StandinFleet::State& state) -> json::value {
-        empireRecord = state.empire;
+    m_fleet.Query(empire.idx, samples, [&side](const StandinFleet::State& state) -> json::value {
         side.heroImageId = IntOf(state.empire, "hero_img_id");
         const int64_t slot = IntOf(state.empire, "preset_slot");
         const auto preset = std::find_if(state.presets.begin(), state.presets.end(), [&](const Object& p) { return IntOf(p, "index") == slot; });
@@ -367,7 +436,8 @@ StandinBattle::Side StandinBattle::MySide(const StandinEmpire& empire, const eng
     return side;
 }
 
-std::optional<engine::json::Value> StandinBattle::Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method) {
+std::optional<engine::json::Value> StandinBattle::Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
+                                                         int& status, bool& storeFailed) {
     const int type = BattleTypeOf(method.name);
     if (type == 0) return std::nullopt;
     // A campaign round may have a record of its own, `rounds/<type>-<RoundID>.json`; only a plain number
@@ -380,13 +450,20 @@ std::optional<engine::json::Value> StandinBattle::Answer(const StandinEmpire& em
     // The replay shows the recorded battle itself.
     if (type == 1600 && recorded) return recorded;
     const Object record = recorded && recorded->is_object() ? recorded->as_object() : Object{};
-    Object empireRecord;
-    Side my = MySide(empire, samples, empireRecord);
+    Side my = MySide(empire, samples);
     Side enemy = EnemyOf(record).value_or(SampleEnemy());
     json::object reply = Generate(type, my, enemy, record);
-    // The empire's record as it stands after the fight: the stand-in credits nothing, so the client's
-    // stores keep what the server keeps.
-    if (!empireRecord.empty()) reply["result"].as_object()["empire"] = std::move(empireRecord);
+    // A won fight's gains go to the empire in one write: the reward's gold, mineral and gained items, and
+    // the commanders' experience. The result then carries the empire's record as it stands.
+    const json::value credited = m_fleet.Apply(
+        empire.idx, samples,
+        [&reply](StandinFleet::State& state, int&) -> json::value {
+            Credit(reply, state);
+            return json::object{};
+        },
+        status, storeFailed);
+    if (credited.is_null()) return json::value(nullptr);
+    reply["result"].as_object()["empire"] = EmpireRecord(empire.idx, samples);
     return json::value(std::move(reply));
 }
 

@@ -40,8 +40,10 @@ public:
 
     StandinBattle(StandinFleet& fleet, std::filesystem::path battlesFolder) : m_fleet(fleet), m_folder(std::move(battlesFolder)) {}
 
-    // The payload of a battle call, none for any other method.
-    std::optional<engine::json::Value> Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method);
+    // The payload of a battle call, none for any other method; a won fight's gains are credited to the
+    // empire in the same write (`storeFailed` when it could not be saved; nothing changed then).
+    std::optional<engine::json::Value> Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
+                                              int& status, bool& storeFailed);
 
     // The battle type a method answers (1100 to 1600), 0 for other methods.
     static int BattleTypeOf(const std::string& method);
@@ -64,9 +66,10 @@ private:
     // The recorded battle `<record>.json` (a type, or a type and a campaign round), or none when it is
     // missing or does not read (logged).
     std::optional<engine::json::Value> Recorded(const std::filesystem::path& record) const;
-    // The empire's ready preset with the fleets it names, each with its commander and its skill; the
-    // empire's record goes to `empireRecord`.
-    Side MySide(const StandinEmpire& empire, const engine::json::Value& samples, boost::json::object& empireRecord);
+    // The empire's ready preset with the fleets it names, each with its commander and its skill.
+    Side MySide(const StandinEmpire& empire, const engine::json::Value& samples);
+    // The empire record a battle result carries, as the empire's state has it.
+    boost::json::object EmpireRecord(int64_t empireIdx, const engine::json::Value& samples);
 
     StandinFleet& m_fleet;
     std::filesystem::path m_folder;
