@@ -2,6 +2,7 @@
 // its changes or none, rewards reach the empire, and the refusals of what the empire cannot do or pay.
 #include "StandinHero.h"
 #include "StandinService.h"
+#include "StandinTutorial.h"
 
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
@@ -323,6 +324,28 @@ TEST_F(StandinEmpireStateTest, TheReadyPresetOfTheSampleWorldFillsWithinThePower
     const std::string plan = "[" + std::to_string(room[8001]) + "," + std::to_string(room[8002]) + ",0,0,0]";
     EXPECT_EQ(Status("mutation", "Tutorial_Preset_CreateAndDisbandShip", R"(Slot : "0" TutorialID : "1041" FleetNumList : ")" + plan + "\""), 100);
     EXPECT_EQ(EmpireValue("used_energy"), used + energy);
+}
+
+// A tutorial's reward and what the island calls give (a sale's price, a harvest) reach the stored empire
+// in the call's own write, and the replies' empire records are that empire.
+TEST_F(StandinEmpireStateTest, TutorialRewardsAndIslandGainsAreTheEmpiresAfterARestart) {
+    config.newTutorials = true;
+    Start();
+    const int64_t gold = EmpireValue("gold"), mineral = EmpireValue("mineral"), items = Items(601);
+    ASSERT_EQ(Status("mutation", "Tutorial_End", R"(TutorialID : "1001")"), 100);
+    ASSERT_EQ(Status("mutation", "Tutorial_GetReward", R"(TutorialID : "1001")"), 100);
+    // A second claim is refused and gives nothing.
+    EXPECT_EQ(Status("mutation", "Tutorial_GetReward", R"(TutorialID : "1001")"), standin::StandinTutorial::kNotComplete);
+    ASSERT_EQ(Status("mutation", "Island_TakeResourceAll"), 100);
+    const auto sold = Method("mutation", "Island_Sell", R"(IslandID : "6101")");
+    ASSERT_EQ(GetInt(sold, "status"), 100);
+    // 500 of the tutorial, 1,500 of the harvest, 12,000 and 8,000 of the sale.
+    EXPECT_EQ(GetInt64(sold, "data.empire.gold"), gold + 500 + 1500 + 12000);
+    EXPECT_EQ(GetInt64(sold, "data.empire.mineral"), mineral + 8000);
+    Restart();
+    EXPECT_EQ(EmpireValue("gold"), gold + 500 + 1500 + 12000);
+    EXPECT_EQ(EmpireValue("mineral"), mineral + 8000);
+    EXPECT_EQ(Items(601), items + 2);
 }
 
 // A recruit takes its price (a ticket per hero, or diamonds by pool) and needs a free hero slot for each
