@@ -72,6 +72,7 @@ struct WindowFrontEndTest : uitest::UiFixture {
 TEST_F(WindowFrontEndTest, DrawsImagesLabelsMasksAndGroupsWhereTheirRectanglesAre) {
     ImageBox("red", nullptr, {100, 1500, 400, 300}).GetComponent<Image>()->SetColor({1, 0, 0, 1});
     auto& faded = ImageBox("faded", nullptr, {600, 1500, 300, 300});
+    faded.GetComponent<Image>()->SetColor(Color::White());  // a plain image left unset draws in the look's slate
     faded.AddComponent<CanvasGroup>().SetAlpha(0.5f);
     auto& mask = Box("mask", nullptr, {100, 900, 200, 200});
     mask.AddComponent<RectMask2D>();
