@@ -165,16 +165,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Setup& s = Shared();
-    // The best of several passes of each, the parses first and then the loads, each timed the same way.
+    // The best of several passes of each, a parse and a load in turn so both meet the same state of a
+    // busy machine, each timed the same way.
     double parseSeconds = 1e9, loadSeconds = 1e9, storesSeconds = 1e9, badgeSeconds = 1e9;
     for (int i = 0; i < 30; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        boost::system::error_code ec;
-        auto v = boost::json::parse(s.text, ec);
-        benchmark::DoNotOptimize(v);
-        parseSeconds = std::min(parseSeconds, Seconds(start, std::chrono::steady_clock::now()));
-    }   // each tree is freed after the clock stopped
-    for (int i = 0; i < 30; ++i) {
+        {
+            const auto start = std::chrono::steady_clock::now();
+            boost::system::error_code ec;
+            auto v = boost::json::parse(s.text, ec);
+            benchmark::DoNotOptimize(v);
+            parseSeconds = std::min(parseSeconds, Seconds(start, std::chrono::steady_clock::now()));
+        }   // the tree is freed after the clock stopped
         ClearListStores();
         bool applied = false;
         const auto start = std::chrono::steady_clock::now();
