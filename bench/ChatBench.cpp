@@ -1,7 +1,9 @@
 // The chat's two hot paths against their bare floors: 1,000 race frames dispatched into the chat stores
 // beside a bare JSON parse of the same texts (goal: at most 2x), and `Read` of a 200-line whisper history
 // file beside bare Base64 decoding, deciphering and JSON parsing of the same lines (goal: at most 1.3x).
-// Each run prints its ratio and goal.
+// Each bench runs a fixed number of repetitions of a fixed number of rounds, each repetition after one
+// untimed round that warms the stores and caches; the goal holds when the worst repetition meets it. The
+// end prints every repetition's ratio, the worst, "met" or "NOT met" and one line a script can read.
 #include "chat/FileChatManager.h"
 #include "chat/GlobalChatDispatcher.h"
 #include "core/HelperDateTime.h"
@@ -22,6 +24,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +37,30 @@ namespace {
 using namespace Norvik;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
+
+constexpr int kRepetitions = 5;
+constexpr int kRounds = 40;
+
+// The ratio of each repetition, by bench, printed at the end.
+struct Figure {
+    std::string name;
+    std::string what;
+    double goal = 0;
+    std::vector<double> ratios;
+};
+std::vector<Figure>& Figures() {
+    static std::vector<Figure> figures;
+    return figures;
+}
+void Record(const std::string& name, const std::string& what, double goal, double ratio) {
+    for (auto& f : Figures()) {
+        if (f.name == name) {
+            f.ratios.push_back(ratio);
+            return;
+        }
+    }
+    Figures().push_back({name, what, goal, {ratio}});
+}
 
 std::vector<std::string> RaceFrames(int count) {
     std::vector<std::string> frames;
@@ -51,6 +78,8 @@ void BM_RaceFramesIntoStoresAgainstBareParse(benchmark::State& state) {
     engine::SceneRegistry::Register("ChatBench", [](engine::Scene&) {});
     world.Scenes().LoadScene("ChatBench");
     const auto frames = RaceFrames(static_cast<int>(state.range(0)));
+    for (const auto& frame : frames) benchmark::DoNotOptimize(Chat::GlobalChatDispatcher::OnMessage(frame));
+    for (const auto& frame : frames) benchmark::DoNotOptimize(engine::json::Parse(frame));
     double dispatchNs = 0, bareNs = 0;
     for (auto _ : state) {
         Player::PlayerChatRace::Instance().Clear();
@@ -65,10 +94,14 @@ void BM_RaceFramesIntoStoresAgainstBareParse(benchmark::State& state) {
     }
     const double ratio = bareNs > 0 ? dispatchNs / bareNs : 0;
     state.counters["ratio"] = ratio;
-    std::printf("race frames %d: dispatch into stores / bare parse = %.2f (goal <= 2.00)\n", static_cast<int>(state.range(0)), ratio);
+    Record("race", fmt::format("race frames {}: dispatch into stores / bare parse", state.range(0)), 2.0, ratio);
     SingletonRegistry::ResetAllForTests();
 }
-BENCHMARK(BM_RaceFramesIntoStoresAgainstBareParse)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceFramesIntoStoresAgainstBareParse)
+    ->Arg(1000)
+    ->Iterations(kRounds)
+    ->Repetitions(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadHistoryAgainstBareDecipherAndParse(benchmark::State& state) {
     engine::Log::SetLevel(engine::LogLevel::Error);
@@ -101,6 +134,7 @@ void BM_ReadHistoryAgainstBareDecipherAndParse(benchmark::State& state) {
         const auto lines = *engine::fs::ReadLines(*manager.GetFullFileName());
         const auto key = engine::crypto::Md5(Chat::FileChatManager::Key());
         const engine::crypto::Bytes iv(key.begin(), key.begin() + 8);
+        benchmark::DoNotOptimize(manager.Read());
         double readNs = 0, bareNs = 0;
         for (auto _ : state) {
             const auto t0 = Clock::now();
@@ -118,15 +152,36 @@ void BM_ReadHistoryAgainstBareDecipherAndParse(benchmark::State& state) {
         }
         const double ratio = bareNs > 0 ? readNs / bareNs : 0;
         state.counters["ratio"] = ratio;
-        std::printf("history lines %d: Read / bare decode, decipher and parse = %.2f (goal <= 1.30)\n", static_cast<int>(state.range(0)), ratio);
+        Record("history", fmt::format("history lines {}: Read / bare decode, decipher and parse", state.range(0)), 1.3, ratio);
     }
     SingletonRegistry::ResetAllForTests();
     Network::HttpServerInfo::SetDownloadFolder({});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
-BENCHMARK(BM_ReadHistoryAgainstBareDecipherAndParse)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHistoryAgainstBareDecipherAndParse)
+    ->Arg(200)
+    ->Iterations(kRounds / 4)
+    ->Repetitions(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (const auto& f : Figures()) {
+        std::string each;
+        double worst = 0;
+        for (double r : f.ratios) {
+            each += fmt::format(" {:.2f}", r);
+            worst = std::max(worst, r);
+        }
+        const bool met = worst <= f.goal;
+        std::printf("%s = %.2f at worst of %zu repetitions (%s) (goal <= %.2f) %s\n", f.what.c_str(), worst, f.ratios.size(),
+                    each.c_str() + 1, f.goal, met ? "met" : "NOT met");
+        std::printf("BENCH name=ChatBench.%s figure=%.2f goal=%.2f met=%s\n", f.name.c_str(), worst, f.goal, met ? "yes" : "no");
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -37,6 +37,11 @@
 
 namespace {
 
+constexpr double kGoal = 4.0;
+// The last run's figures (the library sizes a bench with shorter runs first), printed at the end.
+int g_fleets = 0;
+double g_ratio = 0;
+
 using namespace Norvik;
 using namespace Norvik::Player;
 using Norvik::Fleet::FleetCalculatorStatFactory;
@@ -227,11 +232,20 @@ void BM_RowValuesAgainstBareLookups(benchmark::State& state) {
     state.counters["calculators_us"] = benchmark::Counter(calculatorNs / 1000, benchmark::Counter::kAvgIterations);
     state.counters["bare_us"] = benchmark::Counter(bareNs / 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = ratio;
-    std::printf("fleets %d: calculators / bare lookups = %.2f (goal <= 4.00)\n", static_cast<int>(state.range(0)), ratio);
+    g_fleets = static_cast<int>(state.range(0));
+    g_ratio = ratio;
     SingletonRegistry::ResetAllForTests();
 }
 BENCHMARK(BM_RowValuesAgainstBareLookups)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const bool met = g_ratio > 0 && g_ratio <= kGoal;
+    std::printf("fleets %d: calculators / bare lookups = %.2f (goal <= %.2f) %s\n", g_fleets, g_ratio, kGoal, met ? "met" : "NOT met");
+    std::printf("BENCH name=FleetCalculatorBench figure=%.2f goal=%.2f met=%s\n", g_ratio, kGoal, met ? "yes" : "no");
+    benchmark::Shutdown();
+    return 0;
+}

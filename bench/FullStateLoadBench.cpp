@@ -165,16 +165,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Setup& s = Shared();
-    // The best of several passes of each, the parses first and then the loads, each timed the same way.
+    // The best of several passes of each, a parse and a load in turn so both meet the same state of a
+    // busy machine, each timed the same way.
     double parseSeconds = 1e9, loadSeconds = 1e9, storesSeconds = 1e9, badgeSeconds = 1e9;
     for (int i = 0; i < 30; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        boost::system::error_code ec;
-        auto v = boost::json::parse(s.text, ec);
-        benchmark::DoNotOptimize(v);
-        parseSeconds = std::min(parseSeconds, Seconds(start, std::chrono::steady_clock::now()));
-    }   // each tree is freed after the clock stopped
-    for (int i = 0; i < 30; ++i) {
+        {
+            const auto start = std::chrono::steady_clock::now();
+            boost::system::error_code ec;
+            auto v = boost::json::parse(s.text, ec);
+            benchmark::DoNotOptimize(v);
+            parseSeconds = std::min(parseSeconds, Seconds(start, std::chrono::steady_clock::now()));
+        }   // the tree is freed after the clock stopped
         ClearListStores();
         bool applied = false;
         const auto start = std::chrono::steady_clock::now();
@@ -188,10 +189,14 @@ int main(int argc, char** argv) {
         storesSeconds = std::min(storesSeconds, Seconds(start, loaded) - Seconds(loaded, end));
     }
     std::printf("bare parse %.3f ms of %zu KB; badge steps alone %.3f ms\n", parseSeconds * 1e3, s.text.size() / 1024, badgeSeconds * 1e3);
-    std::printf("stores only (reply JSON to stores, no badge steps) %.3f ms: ratio %.2f (goal at most 1.50)\n", storesSeconds * 1e3,
-                storesSeconds / parseSeconds);
-    std::printf("full state load (stores and badge steps) %.3f ms: ratio %.2f (goal at most 1.50)\n", loadSeconds * 1e3,
-                loadSeconds / parseSeconds);
+    const double goal = 1.5;
+    const double storesRatio = storesSeconds / parseSeconds, loadRatio = loadSeconds / parseSeconds;
+    std::printf("stores only (reply JSON to stores, no badge steps) %.3f ms: ratio %.2f (goal at most %.2f) %s\n",
+                storesSeconds * 1e3, storesRatio, goal, storesRatio <= goal ? "met" : "NOT met");
+    std::printf("full state load (stores and badge steps) %.3f ms: ratio %.2f (goal at most %.2f) %s\n", loadSeconds * 1e3,
+                loadRatio, goal, loadRatio <= goal ? "met" : "NOT met");
+    std::printf("BENCH name=FullStateLoadBench.stores figure=%.2f goal=%.2f met=%s\n", storesRatio, goal, storesRatio <= goal ? "yes" : "no");
+    std::printf("BENCH name=FullStateLoadBench.load figure=%.2f goal=%.2f met=%s\n", loadRatio, goal, loadRatio <= goal ? "yes" : "no");
     benchmark::Shutdown();
     return 0;
 }

@@ -153,8 +153,11 @@ void BM_StandinThousandInFlight(benchmark::State& state) {
     state.counters["p50_ms"] = p50;
     state.counters["p99_ms"] = p99;
     state.counters["failures"] = failures;
-    std::printf("%d requests in flight: %.0f requests a second, p50 %.2f ms, p99 %.2f ms: p99/p50 %.2f (goal <= 2.00)%s\n", kInFlight,
-                perSecond, p50, p99, p50 > 0 ? p99 / p50 : 0.0, failures ? " with failures" : "");
+    const double spread = p50 > 0 ? p99 / p50 : 0.0;
+    const bool spreadMet = spread > 0 && spread <= 2.0 && failures == 0;
+    std::printf("%d requests in flight: %.0f requests a second, p50 %.2f ms, p99 %.2f ms: p99/p50 %.2f (goal <= 2.00)%s %s\n", kInFlight,
+                perSecond, p50, p99, spread, failures ? " with failures" : "", spreadMet ? "met" : "NOT met");
+    std::printf("BENCH name=StandinBench.p99_per_p50 figure=%.2f goal=2.00 met=%s\n", spread, spreadMet ? "yes" : "no");
     server.Stop();
     std::error_code ec;
     fs::remove_all(data, ec);
@@ -210,8 +213,11 @@ void BM_StandinRegisterAtSizes(benchmark::State& state) {
     }
     state.counters["at_100_ms"] = small;
     state.counters["at_10000_ms"] = large;
-    std::printf("register: median %.3f ms with 100 accounts, %.3f ms with 10,000: ratio %.2f (goal <= 1.50)\n", small, large,
-                small > 0 ? large / small : 0.0);
+    const double growth = small > 0 ? large / small : 0.0;
+    const bool flat = growth > 0 && growth <= 1.5;
+    std::printf("register: median %.3f ms with 100 accounts, %.3f ms with 10,000: ratio %.2f (goal <= 1.50) %s\n", small, large, growth,
+                flat ? "met" : "NOT met");
+    std::printf("BENCH name=StandinBench.register_10000_per_100 figure=%.2f goal=1.50 met=%s\n", growth, flat ? "yes" : "no");
 }
 
 // The p99 of `rounds` "/info" round trips on one kept-alive connection, one after the other.
@@ -283,6 +289,8 @@ void BM_StandinInfoBesideRegistrations(benchmark::State& state) {
     state.counters["registrations"] = static_cast<double>(registered);
     std::printf("/info beside %d registering clients (%zu registrations): p99 %.2f ms, %.2f ms with none: ratio %.2f (goal: p99 at most %.0f ms) %s\n",
                 kRegistering, registered, busy, quiet, quiet > 0 ? busy / quiet : 0.0, kGoalMs, busy <= kGoalMs ? "met" : "NOT met");
+    std::printf("BENCH name=StandinBench.info_p99_beside_registrations_ms figure=%.2f goal=%.0f met=%s\n", busy, kGoalMs,
+                busy <= kGoalMs ? "yes" : "no");
 }
 
 } // namespace

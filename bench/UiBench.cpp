@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 
 using namespace engine;
 
@@ -51,8 +52,10 @@ BENCHMARK(BM_RaycastTop)->Arg(100)->Arg(1000);
 // A window moves the pointer every frame and each move ray casts once: over 2,000 graphics (1,000 cells
 // of two images) a call must stay under 0.1 ms. `ms_per_call` and `of_goal` (below 1 meets it) read the
 // result off one run.
+constexpr double kGoalMs = 0.1;
+double g_rayMs = 0;   // the last run's figure, printed at the end
+
 void BM_RaycastTop2000Graphics(benchmark::State& state) {
-    constexpr double kGoalMs = 0.1;
     ListWorld w(1000);
     auto& es = EventSystem::current();
     auto start = std::chrono::steady_clock::now();
@@ -62,6 +65,7 @@ void BM_RaycastTop2000Graphics(benchmark::State& state) {
     state.counters["ms_per_call"] = perCall;
     state.counters["goal_ms"] = kGoalMs;
     state.counters["of_goal"] = perCall / kGoalMs;
+    g_rayMs = perCall;
 }
 BENCHMARK(BM_RaycastTop2000Graphics);
 
@@ -80,4 +84,14 @@ BENCHMARK(BM_IdleFrame)->Arg(1000);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (g_rayMs > 0) {
+        const bool met = g_rayMs <= kGoalMs;
+        std::printf("ray cast over 2,000 graphics: %.4f ms a call (goal: at most %.1f ms) %s\n", g_rayMs, kGoalMs, met ? "met" : "NOT met");
+        std::printf("BENCH name=UiBench.raycast_2000_ms figure=%.4f goal=%.1f met=%s\n", g_rayMs, kGoalMs, met ? "yes" : "no");
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -73,8 +73,10 @@ void BM_WarRaceFrame(benchmark::State& state) {
     state.counters["ratio_to_lobby"] = raceUs / lobbyUs;
     std::printf("race war frame with %d battle tiles: %.3f us; lobby frame %.3f us; empty frame %.3f us\n", battle, raceUs, lobbyUs,
                 emptyUs);
-    std::printf("race / lobby: %.2f (goal: at most %.1f); race / empty: %.1f\n", raceUs / lobbyUs, kGoal,
+    const double ratio = raceUs / lobbyUs;
+    std::printf("race / lobby: %.2f (goal: at most %.1f) %s; race / empty: %.1f\n", ratio, kGoal, ratio <= kGoal ? "met" : "NOT met",
                 emptyUs > 0 ? raceUs / emptyUs : 0.0);
+    std::printf("BENCH name=WarRaceFrameBench.race_per_lobby_frame figure=%.2f goal=%.2f met=%s\n", ratio, kGoal, ratio <= kGoal ? "yes" : "no");
 }
 
 } // namespace

@@ -69,7 +69,9 @@ TEST_F(WindowBench, LobbyFramesAt1280x720) {
     std::printf("window bench: lobby, %zu draw commands, 1280x720 on Xvfb\n", commands);
     std::printf("window bench: %.0f frames per second (%.3f ms a frame with the world's tick)\n", fps, totalMs / kFrames);
     std::printf("window bench: draw %.3f ms a frame (draw list alone %.3f ms)\n", drawMs, buildMs);
-    std::printf("window bench: headroom against 60 Hz: %.1fx (goal: at least 4x)\n", headroom);
+    const bool met = headroom >= 4.0;
+    std::printf("window bench: headroom against 60 Hz: %.1fx (goal: at least 4x) %s\n", headroom, met ? "met" : "NOT met");
+    std::printf("BENCH name=WindowBench.lobby_headroom_60hz figure=%.1f goal=4.0 met=%s\n", headroom, met ? "yes" : "no");
     EXPECT_GT(commands, 10u) << "the lobby drew next to nothing";
 }
 

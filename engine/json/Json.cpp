@@ -4,7 +4,13 @@
 
 #include <boost/throw_exception.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -63,27 +69,89 @@ boost::system::result<Value, ParseError> Parse(std::string_view text) {
     }
 }
 
+namespace {
+
+// The value count reads the text 64 bytes at a time as bit masks (one bit per byte), so that the many short
+// names and numbers of a reply cost no branch each: the quotes that no backslash escapes open and close
+// strings, and only commas and openings outside strings count.
+struct BlockMasks {
+    std::uint64_t quote = 0, backslash = 0, comma = 0, open = 0;
+};
+
+BlockMasks MasksOf(const char* block) {
+    BlockMasks m;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), comma = _mm_set1_epi8(',');
+    const __m128i square = _mm_set1_epi8('['), curly = _mm_set1_epi8('{');
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const auto bits = [&bytes](__m128i c) {
+            return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c))));
+        };
+        const int shift = 16 * part;
+        m.quote |= bits(quote) << shift;
+        m.backslash |= bits(backslash) << shift;
+        m.comma |= bits(comma) << shift;
+        m.open |= (bits(square) | bits(curly)) << shift;
+    }
+#else
+    for (int i = 0; i < 64; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        const char c = block[i];
+        if (c == '"') m.quote |= bit;
+        if (c == '\\') m.backslash |= bit;
+        if (c == ',') m.comma |= bit;
+        if (c == '[' || c == '{') m.open |= bit;
+    }
+#endif
+    return m;
+}
+
+// The bytes a backslash escapes: in a run of backslashes every other one escapes the byte after it.
+// `escapeCarry` says whether the last block's final backslash escapes this block's first byte.
+std::uint64_t EscapedOf(std::uint64_t backslash, std::uint64_t& escapeCarry) {
+    backslash &= ~escapeCarry;
+    const std::uint64_t followsEscape = backslash << 1 | escapeCarry;
+    constexpr std::uint64_t kEvenBits = 0x5555555555555555ULL;
+    const std::uint64_t oddStarts = backslash & ~kEvenBits & ~followsEscape;
+    std::uint64_t evenStarts = 0;
+    escapeCarry = __builtin_add_overflow(oddStarts, backslash, &evenStarts) ? 1 : 0;
+    const std::uint64_t invert = evenStarts << 1;
+    return (kEvenBits ^ invert) & followsEscape;
+}
+
+// Bit i set when an odd number of the bits up to and including i are set.
+std::uint64_t PrefixXor(std::uint64_t bits) {
+    for (int shift = 1; shift < 64; shift <<= 1) bits ^= bits << shift;
+    return bits;
+}
+
+} // namespace
+
 bool HasMoreValuesThan(std::string_view text, std::size_t limit) {
     // Each value but the first follows a ',' or opens a container's first element; an empty container
     // holds none. Counting the commas and the non-empty openings outside strings counts the values.
     std::size_t values = text.find_first_not_of(" \t\r\n") == std::string_view::npos ? 0 : 1;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
+    std::uint64_t escapeCarry = 0;
+    std::uint64_t inStringCarry = 0;   // all ones when the last block ended inside a string
+    char tail[64];
+    for (std::size_t at = 0; at < text.size(); at += 64) {
+        const char* block = text.data() + at;
+        if (text.size() - at < 64) {
+            std::memset(tail, ' ', sizeof tail);
+            std::memcpy(tail, block, text.size() - at);
+            block = tail;
         }
-        if (c == '"') {
-            inString = true;
-        } else if (c == ',') {
-            ++values;
-        } else if (c == '[' || c == '{') {
+        const BlockMasks m = MasksOf(block);
+        const std::uint64_t quotes = m.quote & ~EscapedOf(m.backslash, escapeCarry);
+        // Set from an opening quote up to, not including, its closing quote.
+        const std::uint64_t inString = PrefixXor(quotes) ^ inStringCarry;
+        inStringCarry = static_cast<std::uint64_t>(static_cast<std::int64_t>(inString) >> 63);
+        values += static_cast<std::size_t>(__builtin_popcountll(m.comma & ~inString));
+        for (std::uint64_t opens = m.open & ~inString; opens != 0; opens &= opens - 1) {
+            const std::size_t i = at + static_cast<std::size_t>(__builtin_ctzll(opens));
             const std::size_t next = text.find_first_not_of(" \t\r\n", i + 1);
             if (next != std::string_view::npos && text[next] != ']' && text[next] != '}') ++values;
-        } else {
-            continue;
         }
         if (values > limit) return true;
     }

@@ -17,13 +17,15 @@ bool IsExcluded(const std::string& status, const PlayerHero::Status& excluded) {
     return std::find(excluded.begin(), excluded.end(), std::string_view(status)) != excluded.end();
 }
 
-void SetTotals(PlayerHeroInfo& info) {
-    const auto totals = PlayerHeroCalculatorUtil::GetTotal(info);
+void SetTotals(PlayerHeroInfo& info, const std::tuple<PlayerHeroCalculatorUtil::Status, PlayerHeroCalculatorUtil::Status,
+                                                     PlayerHeroCalculatorUtil::Status, PlayerHeroCalculatorUtil::Status>& totals) {
     info.LocalTotalAttack = std::get<0>(totals).total;
     info.LocalTotalDefence = std::get<1>(totals).total;
     info.LocalTotalGovern = std::get<2>(totals).total;
     info.LocalTotalLeadership = std::get<3>(totals).total;
 }
+
+void SetTotals(PlayerHeroInfo& info) { SetTotals(info, PlayerHeroCalculatorUtil::GetTotal(info)); }
 
 } // namespace
 
@@ -49,7 +51,8 @@ bool PlayerHero::UpdateInfo(InfoPtr info, bool forceNotify) {
 }
 
 void PlayerHero::RefreshLocalTotals() {
-    for (const auto& info : Records(*this)) SetTotals(*info);
+    const PlayerHeroCalculatorUtil::TotalsBatch batch;
+    for (const auto& info : Records(*this)) SetTotals(*info, batch.GetTotal(*info));
 }
 
 std::vector<PlayerHero::InfoPtr> PlayerHero::GetInfoList(const Status& excluded) const {

@@ -86,20 +86,29 @@ GremlinStatusInfo PlayerHeroCalculatorUtil::WornGremlinStatus(const PlayerHeroIn
     return sum;
 }
 
-std::optional<PlayerHeroCalculatorUtil::Status> PlayerHeroCalculatorUtil::TryGetType(const PlayerHeroInfo& hero,
-                                                                                     StatusKind kind,
-                                                                                     const GremlinStatusInfo& worn) {
+std::optional<float> PlayerHeroCalculatorUtil::MultiplierOfShownTitle(StatusKind kind) {
     auto* empire = PlayerEmpire::Instance();
     if (!empire || !empire->GetInfo()) return std::nullopt;
-    const auto multiplier = TryStatusWithTitle(empire->GetInfo()->show_title, kind);
-    if (!multiplier) return std::nullopt;
+    return TryStatusWithTitle(empire->GetInfo()->show_title, kind);
+}
+
+PlayerHeroCalculatorUtil::Status PlayerHeroCalculatorUtil::TypeWith(const PlayerHeroInfo& hero, StatusKind kind,
+                                                                    const GremlinStatusInfo& worn, float multiplier) {
     const KindCodes codes = CodesOf(kind);
     Status status;
-    status.basic = static_cast<int>(std::trunc(static_cast<float>(StatOf(hero, kind)) * *multiplier));
+    status.basic = static_cast<int>(std::trunc(static_cast<float>(StatOf(hero, kind)) * multiplier));
     status.special = hero.effect == codes.effect ? hero.effect_val : 0;
     status.gremlin = worn[static_cast<std::size_t>(codes.gremlinSlot)];
     status.total = status.basic + status.special + status.gremlin;
     return status;
+}
+
+std::optional<PlayerHeroCalculatorUtil::Status> PlayerHeroCalculatorUtil::TryGetType(const PlayerHeroInfo& hero,
+                                                                                     StatusKind kind,
+                                                                                     const GremlinStatusInfo& worn) {
+    const auto multiplier = MultiplierOfShownTitle(kind);
+    if (!multiplier) return std::nullopt;
+    return TypeWith(hero, kind, worn, *multiplier);
 }
 
 PlayerHeroCalculatorUtil::Status PlayerHeroCalculatorUtil::GetType(const PlayerHeroInfo& hero, StatusKind kind) {
@@ -116,6 +125,29 @@ PlayerHeroCalculatorUtil::GetTotal(const PlayerHeroInfo& hero) {
     auto leadership = TryGetType(hero, StatusKind::leadership, worn);
     if (!attack || !defence || !govern || !leadership) return {};
     return {*attack, *defence, *govern, *leadership};
+}
+
+PlayerHeroCalculatorUtil::TotalsBatch::TotalsBatch() {
+    for (int kind = 0; kind < 4; ++kind) m_multipliers[kind] = MultiplierOfShownTitle(static_cast<StatusKind>(kind));
+    for (const auto& gremlin : Records(PlayerGremlin::Instance())) {
+        auto& sum = m_worn[gremlin->assign_id];
+        const auto part = PlayerGremlinUtil::GetStatusInfo(*gremlin);
+        for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += part[i];
+    }
+}
+
+std::tuple<PlayerHeroCalculatorUtil::Status, PlayerHeroCalculatorUtil::Status, PlayerHeroCalculatorUtil::Status,
+           PlayerHeroCalculatorUtil::Status>
+PlayerHeroCalculatorUtil::TotalsBatch::GetTotal(const PlayerHeroInfo& hero) const {
+    for (const auto& multiplier : m_multipliers) {
+        if (!multiplier) return {};
+    }
+    static const GremlinStatusInfo none{};
+    const auto it = m_worn.empty() ? m_worn.end() : m_worn.find(hero.uid);
+    const GremlinStatusInfo& worn = it == m_worn.end() ? none : it->second;
+    return {TypeWith(hero, StatusKind::attack, worn, *m_multipliers[0]), TypeWith(hero, StatusKind::defence, worn, *m_multipliers[1]),
+            TypeWith(hero, StatusKind::goven, worn, *m_multipliers[2]),
+            TypeWith(hero, StatusKind::leadership, worn, *m_multipliers[3])};
 }
 
 } // namespace Norvik::Player

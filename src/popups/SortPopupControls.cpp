@@ -1,6 +1,7 @@
 #include "popups/SortPopupControls.h"
 
 #include "player/PlayerSortData.h"
+#include "player/PlayerStoreRecords.h"
 
 #include "engine/ui/Toggle.h"
 
@@ -72,6 +73,31 @@ template <class E, class Fn> void ForEachSelected(SortFlagKind kind, E set, int 
         int mapped = mapOf(static_cast<E>(v.value));
         if (mapped != 0) fn(mapped);
     }
+}
+
+// The records of `store` whose `groupOf(record)` is in `groups`, group by group in the order of `groups`
+// and in store order within a group: what filtering the store once per group and joining the parts
+// gives. The store is walked once; the chosen records are then moved into their groups' places.
+template <class Store, class GroupOf>
+std::vector<typename Store::InfoPtr> GroupedBy(const Store& store, const std::vector<int>& groups, GroupOf groupOf) {
+    std::vector<typename Store::InfoPtr> chosen;
+    std::vector<std::size_t> placeOf;
+    chosen.reserve(static_cast<std::size_t>(store.Count()));
+    placeOf.reserve(static_cast<std::size_t>(store.Count()));
+    std::vector<std::size_t> start(groups.size() + 1, 0);
+    for (const auto& info : Player::Records(store)) {
+        const auto it = std::find(groups.begin(), groups.end(), groupOf(*info));
+        if (it == groups.end()) continue;
+        const auto place = static_cast<std::size_t>(it - groups.begin());
+        chosen.push_back(info);
+        placeOf.push_back(place);
+        ++start[place + 1];
+    }
+    if (groups.size() <= 1) return chosen;
+    for (std::size_t g = 1; g < start.size(); ++g) start[g] += start[g - 1];
+    std::vector<typename Store::InfoPtr> out(chosen.size());
+    for (std::size_t i = 0; i < chosen.size(); ++i) out[start[placeOf[i]]++] = std::move(chosen[i]);
+    return out;
 }
 
 template <class V> void Append(V& to, V from) { to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end())); }
@@ -159,11 +185,10 @@ SortPopupHero::SortPopupHero(SortPopup& popup)
 }
 
 std::vector<SortPopupHero::InfoPtr> SortPopupHero::Filtered() const {
-    std::vector<InfoPtr> list;
-    auto& store = PlayerHero::Instance();
+    std::vector<int> grades;
     ForEachSelected(SortFlagKind::Grade, PlayerSortDataHero::GradeFlag, &SortDataUtil::HeroGradeOf,
-                    [&](int grade) { Append(list, store.GetInfoLIstByHeroGrade(grade, {})); });
-    return list;
+                    [&](int grade) { grades.push_back(grade); });
+    return GroupedBy(PlayerHero::Instance(), grades, [](const PlayerHeroInfo& h) { return h.grade; });
 }
 
 void SortPopupHero::Sort(std::vector<InfoPtr>& list) const {
@@ -257,10 +282,10 @@ SortPopupFleet::SortPopupFleet(SortPopup& popup)
 }
 
 std::vector<SortPopupFleet::InfoPtr>& SortPopupFleet::LoadInfoList() {
-    m_infoList.clear();
-    auto& store = PlayerFleet::Instance();
-    ForEachSelected(SortFlagKind::Fleet, PlayerSortDataFleet::Flag, &SortDataUtil::HullClassOf,
-                    [&](int hull) { Append(m_infoList, store.GetInfoListByBodyType(hull)); });
+    std::vector<int> hulls;
+    ForEachSelected(SortFlagKind::Fleet, PlayerSortDataFleet::Flag, &SortDataUtil::HullClassOf, [&](int hull) { hulls.push_back(hull); });
+    m_infoList = GroupedBy(PlayerFleet::Instance(), hulls,
+                           [](const PlayerFleetInfo& f) { return PlayerFleetInfo::ShipClassOf(f.body_type); });
     if (Key() == G1::Composition) AssignPass(m_infoList);
     SortByKey(m_infoList, Key(), Ascending(), &FleetKey);
     return m_infoList;
@@ -329,10 +354,11 @@ std::vector<SortPopupGremlinBase::InfoPtr> SortPopupGremlinBase::LoadInfoList() 
     std::vector<InfoPtr> list;
     auto& store = PlayerGremlin::Instance();
     auto selected = static_cast<SortData::GremlinFlag>(static_cast<int>(*m_flag) & m_offered);
-    ForEachSelected(SortFlagKind::Gremlin, selected, &SortDataUtil::SpeciesOf, [&](int species) {
-        for (auto& g : store.GetInfoListBySpeicalId(species)) {
-            if (g && g->status != PlayerGremlinStatus::Incubation) list.push_back(std::move(g));
-        }
+    std::vector<int> species;
+    ForEachSelected(SortFlagKind::Gremlin, selected, &SortDataUtil::SpeciesOf, [&](int one) { species.push_back(one); });
+    // Incubating gremlins are never in a species' list.
+    list = GroupedBy(store, species, [](const PlayerGremlinInfo& g) {
+        return g.status == PlayerGremlinStatus::Incubation ? 0 : g.species_id;
     });
     bool ties = m_withTies;
     SortByKey(list, Key(), Ascending(), [ties](G1 key, const PlayerGremlinInfo& g) -> std::optional<SortKey> {

@@ -123,6 +123,47 @@ TEST_F(HeroFormulaTest, TheRosterCachesTotalsOnAddAndUpdate) {
     EXPECT_EQ(absent->LocalTotalAttack, 135) << "a record not in the store still gets its totals";
 }
 
+TEST_F(HeroFormulaTest, RefreshingTheRosterGivesEachHeroItsOwnGremlinsTotals) {
+    // Hero 77 wears two gremlins, hero 78 one, hero 79 none; one gremlin is worn by nobody.
+    auto& roster = PlayerHero::Instance();
+    std::vector<std::shared_ptr<PlayerHeroInfo>> heroes;
+    for (std::int64_t uid : {77, 78, 79}) {
+        auto hero = std::make_shared<PlayerHeroInfo>(Hero());
+        hero->uid = uid;
+        roster.AddInfo(hero);
+        heroes.push_back(hero);
+    }
+    PlayerGremlin::Instance().AddInfo(Gremlin(1, 77, {{22, 30}}));
+    PlayerGremlin::Instance().AddInfo(Gremlin(2, 78, {{24, 40}}));
+    PlayerGremlin::Instance().AddInfo(Gremlin(3, 77, {{24, 40}}));
+    PlayerGremlin::Instance().AddInfo(Gremlin(4, 0, {{22, 500}}));
+    struct Case {
+        const char* name;
+        int title;
+        int attack77, leadership77, attack78, leadership78, attack79;
+    };
+    const Case cases[] = {
+        {"attack title", 2005, 165, 100, 135, 100, 135},
+        {"govern and leadership title", 2007, 145, 104, 115, 104, 115},
+        {"title row without effects", 2006, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowTitle(c.title);
+        roster.RefreshLocalTotals();
+        EXPECT_EQ(heroes[0]->LocalTotalAttack, c.attack77);
+        EXPECT_EQ(heroes[0]->LocalTotalLeadership, c.leadership77);
+        EXPECT_EQ(heroes[1]->LocalTotalAttack, c.attack78);
+        EXPECT_EQ(heroes[1]->LocalTotalLeadership, c.leadership78);
+        EXPECT_EQ(heroes[2]->LocalTotalAttack, c.attack79);
+        for (const auto& hero : heroes) {
+            const auto [attack, defence, govern, leadership] = PlayerHeroCalculatorUtil::GetTotal(*hero);
+            EXPECT_EQ(hero->LocalTotalDefence, defence.total) << hero->uid;
+            EXPECT_EQ(hero->LocalTotalGovern, govern.total) << hero->uid;
+        }
+    }
+}
+
 TEST_F(HeroFormulaTest, GovernorEffectComesFromTheIslandsHero) {
     ASSERT_TRUE(HeroAbilityTable::Instance().ApplyDocument(storetest::TableDoc(R"({"hero_abilitydatas":{"hero_abilitydata":[
         {"jid":302,"name":"Miner","abildatas":{"abildata":[{"grade":3,"min":1,"max":20,"delta":1}]}},

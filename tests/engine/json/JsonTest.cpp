@@ -110,9 +110,16 @@ TEST(JsonSerialize, WritesCompactTextInStoredOrder) {
 
 TEST(JsonValueCount, CountsValuesNotNamesOrCommasInStrings) {
     struct Case {
-        const char* text;
+        std::string text;
         std::size_t values;
     };
+    // The count reads 64-byte blocks: strings, escapes and backslash runs that cross a block's end.
+    const std::string escapedAcross = "[\"" + std::string(61, 'a') + "\\\",x\",1]";        // the quote at 64 is escaped
+    const std::string runAcross = "[\"" + std::string(60, 'a') + "\\\\\",1]";             // two backslashes, then a real quote
+    const std::string longString = "[\"" + std::string(100, ',') + "\"]";
+    std::string longArray = "[";
+    for (int i = 0; i < 50; ++i) longArray += "1, ";
+    longArray += "{ }, [[]], 1]";
     for (const Case& c : std::vector<Case>{{"", 0},
                                             {"  ", 0},
                                             {"7", 1},
@@ -121,7 +128,17 @@ TEST(JsonValueCount, CountsValuesNotNamesOrCommasInStrings) {
                                             {"[1,2,3]", 4},
                                             {R"({"a":1,"b":[{},{}]})", 5},
                                             {R"(["x,y,[z]", "a\"b,", {}])", 4},
-                                            {R"({"k":{"n":[ ]}})", 3}}) {
+                                            {R"({"k":{"n":[ ]}})", 3},
+                                            // An escaped backslash does not escape the quote after it.
+                                            {R"(["a\\",1])", 3},
+                                            {R"(["a\\\",1"])", 2},
+                                            // A string left open takes the rest, a lone backslash too.
+                                            {R"(["x,1)", 2},
+                                            {R"(["\)", 2},
+                                            {escapedAcross, 3},
+                                            {runAcross, 3},
+                                            {longString, 2},
+                                            {longArray, 55}}) {
         SCOPED_TRACE(c.text);
         EXPECT_FALSE(engine::json::HasMoreValuesThan(c.text, c.values));
         if (c.values > 0) { EXPECT_TRUE(engine::json::HasMoreValuesThan(c.text, c.values - 1)); }
