@@ -2,8 +2,9 @@
 // Waiting in a routine until a callback it handed out has run, or until what the wait is for is gone:
 //   engine::CallFlag shown;
 //   window->Show(shown.Raise());
-//   auto showing = engine::UntilCalled(shown, self, m_window);
-//   co_await showing;
+//   co_await engine::UntilCalled(shown, self, m_window);
+// The wait holds only the flag and references to the owners, and lets go of the flag before the routine
+// goes on (see `Until`), so it may be awaited in place: nothing in it is a temporary GCC 12 could free twice.
 // The owners (`self`, a member `Ref`, any value that reads false once gone) are held by reference and read
 // in order each frame, so a member is read only while the owner before it still lives. Pass lvalues that
 // outlive the wait: the routine's own locals and members; a temporary does not bind.
