@@ -372,7 +372,10 @@ engine::Routine FleetWeaponBeam::DoFire(VolleyPtr volley) {
         StartRoutine(DoPlayFireData(fire, target->GetRandomHitPosition(), volley, open));
     }
     const int* counter = open.get();
-    co_await engine::While([counter] { return *counter > 0; });
+    {
+        auto condition = engine::While([counter] { return *counter > 0; });
+        co_await condition;
+    }
     volley->Completed();
 }
 

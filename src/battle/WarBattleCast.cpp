@@ -14,6 +14,7 @@
 #include "player/PlayerSetting.h"
 
 #include "engine/core/Transform.h"
+#include "engine/routine/CallFlag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,10 +217,9 @@ engine::Routine WarBattle::DoSubActionTargetBuff(WarBattleFleet* caster, const s
         co_await engine::NextFrame();
         co_return;
     }
-    auto done = std::make_shared<bool>(false);
-    StartRoutine(DoSubActionBuff(caster, buffs, buffProp, vfxData, [done] { *done = true; }));
-    auto buffing = engine::Until([done] { return *done; });
-    co_await buffing;
+    engine::CallFlag done;
+    StartRoutine(DoSubActionBuff(caster, buffs, buffProp, vfxData, done.Raise()));
+    co_await engine::UntilCalled(done);
 }
 
 engine::Routine WarBattle::DoSubActionBuff(WarBattleFleet*, std::vector<Buff> buffs, int buffProp, WarBattleSkillVfxData vfxData,

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/routine/CallFlag.h"
 
 #include <algorithm>
 #include <limits>
@@ -193,10 +194,9 @@ engine::Routine WarBattleFleet::DoFireBegin() {
 }
 
 engine::Routine WarBattleFleet::DoFireEnd() {
-    auto done = std::make_shared<bool>(false);
-    FireEnd([done] { *done = true; });
-    auto wait = engine::Until([done] { return *done; });
-    co_await wait;
+    engine::CallFlag done;
+    FireEnd(done.Raise());
+    co_await engine::UntilCalled(done);
 }
 
 void WarBattleFleet::Fire(const std::vector<WarBattleFireData>& fireDatas, WarBattleOnImpact onImpact, WarBattleOnDestroy onDestroy,

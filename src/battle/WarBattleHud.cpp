@@ -88,7 +88,10 @@ engine::Routine WarBattleHUD::DoBattleStart() {
     if (auto* camera = engine::Camera::main()) opening->Insert(0.35f, engine::DOShakeRotation(camera->transform(), 0.1f, 1.0f, 10, 90, true));
     opening->SetLink(*this);
     const engine::SequenceHandle* watched = &opening;
-    co_await engine::Until([watched] { return !watched->IsPlaying(); });
+    {
+        auto condition = engine::Until([watched] { return !watched->IsPlaying(); });
+        co_await condition;
+    }
     if (!self.Get() || !bannerRef.Get()) co_return;
 
     SfxManager::Play(SfxKind::msg_battle_start);
@@ -115,7 +118,10 @@ engine::Routine WarBattleHUD::DoBattleStart() {
         *done = true;
     }
     const bool* finished = done.get();
-    co_await engine::Until([finished] { return *finished; });
+    {
+        auto condition = engine::Until([finished] { return *finished; });
+        co_await condition;
+    }
     if (auto* b = bannerRef.Get()) b->gameObject().SetActive(false);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -84,12 +85,12 @@ void WarBattlePrologue::Abort() {
 engine::Routine WarBattlePrologue::DoPlay() {
     engine::Ref<WarBattlePrologue> self(this);
     m_isPlaying = true;
-    auto aideShown = std::make_shared<bool>(false);
-    Hero::AideSingle::Load(Player::PlayerSelect::Instance().PrologueEmpire(), nullptr, [aideShown] { *aideShown = true; }, false);
-    while (self && !*aideShown) co_await engine::NextFrame();
-    auto uncovered = std::make_shared<bool>(false);
-    ScreenTransition::Hide([uncovered] { *uncovered = true; });
-    while (self && !*uncovered) co_await engine::NextFrame();
+    engine::CallFlag aideShown;
+    Hero::AideSingle::Load(Player::PlayerSelect::Instance().PrologueEmpire(), nullptr, aideShown.Raise(), false);
+    co_await engine::UntilCalled(aideShown, self);
+    engine::CallFlag uncovered;
+    ScreenTransition::Hide(uncovered.Raise());
+    co_await engine::UntilCalled(uncovered, self);
     if (!self) co_return;
     if (auto* controller = GameController::Instance()) {
         controller->EnableButtonClicksByForce();
@@ -265,9 +266,9 @@ engine::Routine WarBattlePrologue::DoEnd() {
     if (auto* controller = GameController::Instance()) controller->DisableButtonClicks(&gameObject());
     engine::Time::SetTimeScale(1);
     ScreenTransition::SetEffectMode(ScreenTransition::EffectMode::Color);
-    auto covered = std::make_shared<bool>(false);
-    ScreenTransition::Show([covered] { *covered = true; });
-    while (self && !*covered) co_await engine::NextFrame();
+    engine::CallFlag covered;
+    ScreenTransition::Show(covered.Raise());
+    co_await engine::UntilCalled(covered, self);
     if (!self) co_return;
     // The unload destroys this component; the loader's routine finishes the unload on its own.
     if (auto* loader = SceneLoader::Instance()) loader->StartRoutine(loader->DoUnLoadAsync(SceneKind::WarBattle));

@@ -32,6 +32,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/rx/Observable.h"
 #include "engine/ui/Button.h"
 
@@ -209,9 +210,9 @@ engine::Routine GameController::DoChangeScene(engine::Ref<BaseScene> sceneActive
 
     // The closing scene calls back when its leaving presentation is done; a scene destroyed before that
     // has nothing left to wait for.
-    auto closed = std::make_shared<bool>(false);
-    sceneActive->Close(sceneKindFinal, [closed] { *closed = true; });
-    while (!*closed && sceneActive.Get()) co_await engine::NextFrame();
+    engine::CallFlag closed;
+    sceneActive->Close(sceneKindFinal, closed.Raise());
+    co_await engine::UntilCalled(closed, sceneActive);
 
     if (auto* loader = SceneLoader::Instance()) {
         co_await loader->DoLoadAdditiveAsync(sceneKindFinal);

@@ -10,6 +10,7 @@
 #include "player/PlayerSelect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -34,10 +35,10 @@ void FleetScene::Start() { StartRoutine(DoStart()); }
 engine::Routine FleetScene::DoStart() {
     engine::Ref<FleetScene> self(this);
     m_viewMode = FleetViewMode::DashBoard;
-    auto manageDone = std::make_shared<bool>(false);
-    if (auto* manage = m_fleetManage.Get()) manage->Init([manageDone] { *manageDone = true; });
-    else *manageDone = true;
-    while (!*manageDone && self && m_fleetManage) co_await engine::NextFrame();
+    engine::CallFlag manageDone;
+    if (auto* manage = m_fleetManage.Get()) manage->Init(manageDone.Raise());
+    else manageDone.Set();
+    co_await engine::UntilCalled(manageDone, self, m_fleetManage);
     if (!self) co_return;
     Show({});
 }
@@ -50,10 +51,10 @@ void FleetScene::Show(Callback completed) {
 
 engine::Routine FleetScene::DoShow(Callback completed) {
     engine::Ref<FleetScene> self(this);
-    auto shown = std::make_shared<bool>(false);
-    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Show([shown] { *shown = true; }, true);
-    else *shown = true;
-    while (!*shown && self && m_dashBoard) co_await engine::NextFrame();
+    engine::CallFlag shown;
+    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Show(shown.Raise(), true);
+    else shown.Set();
+    co_await engine::UntilCalled(shown, self, m_dashBoard);
     if (!self) co_return;
     // Only now may the player go back, use the bar or press a button: the roster stands.
     if (auto* common = GameCommon::Instance()) {
@@ -145,10 +146,10 @@ engine::Routine FleetScene::DoClose(SceneKind nextScene, Callback completed) {
     (void)nextScene;
     engine::Ref<FleetScene> self(this);
     if (m_viewMode == FleetViewMode::DashBoard) {
-        auto closed = std::make_shared<bool>(false);
-        if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Close([closed] { *closed = true; }, true);
-        else *closed = true;
-        while (!*closed && self && m_dashBoard) co_await engine::NextFrame();
+        engine::CallFlag closed;
+        if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Close(closed.Raise(), true);
+        else closed.Set();
+        co_await engine::UntilCalled(closed, self, m_dashBoard);
     } else if (auto* manage = m_fleetManage.Get(); manage && manage->IsShow()) {
         // Leaving from the manage view does not wait for its panels.
         manage->Close({}, true);

@@ -24,6 +24,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -95,10 +96,10 @@ engine::Routine PresetScene::DoStart() {
     if (auto* w = m_formationEquipPopup.Get()) w->Close({}, false);
     co_await engine::EndOfFrame();
     if (!self) co_return;
-    auto ownDone = std::make_shared<bool>(false);
-    if (auto* own = m_fleetOwn.Get()) own->Init([ownDone] { *ownDone = true; });
-    else *ownDone = true;
-    while (!*ownDone && self && m_fleetOwn) co_await engine::NextFrame();
+    engine::CallFlag ownDone;
+    if (auto* own = m_fleetOwn.Get()) own->Init(ownDone.Raise());
+    else ownDone.Set();
+    co_await engine::UntilCalled(ownDone, self, m_fleetOwn);
     if (!self) co_return;
     if (auto* list = m_presetOwn.Get()) {
         list->Init({});

@@ -172,14 +172,20 @@ engine::Routine GremlinMakerScene::DoShowIncubating() {
     auto left = std::make_shared<int>(0);
     int* pending = left.get();
     ShowAndMark(m_makerDesign.Get(), left);
-    co_await engine::Until([pending] { return *pending <= 0; });
+    {
+        auto condition = engine::Until([pending] { return *pending <= 0; });
+        co_await condition;
+    }
     if (!self) co_return;
     ShowAndMark(m_makerInfo.Get(), left);
     if (auto* incubator = m_incubator.Get()) {
         ++*left;
         incubator->PlayIncubation([left] { --*left; }, true);
     }
-    co_await engine::Until([pending] { return *pending <= 0; });
+    {
+        auto condition = engine::Until([pending] { return *pending <= 0; });
+        co_await condition;
+    }
 }
 
 engine::Routine GremlinMakerScene::DoShowAssemble() {
@@ -190,11 +196,17 @@ engine::Routine GremlinMakerScene::DoShowAssemble() {
     auto left = std::make_shared<int>(0);
     int* pending = left.get();
     ShowAndMark(m_makerDesign.Get(), left);
-    co_await engine::Until([pending] { return *pending <= 0; });
+    {
+        auto condition = engine::Until([pending] { return *pending <= 0; });
+        co_await condition;
+    }
     if (!self) co_return;
     if (auto* incubator = m_incubator.Get()) incubator->PlayIdle({});
     ShowAndMark(m_makerInfo.Get(), left);
-    co_await engine::Until([pending] { return *pending <= 0; });
+    {
+        auto condition = engine::Until([pending] { return *pending <= 0; });
+        co_await condition;
+    }
 }
 
 void GremlinMakerScene::UpdateSec() {
@@ -220,12 +232,18 @@ engine::Routine GremlinMakerScene::DoStartIncubation() {
     auto ran = std::make_shared<bool>(m_incubator.Get() == nullptr);
     bool* passed = ran.get();
     if (auto* incubator = m_incubator.Get()) incubator->PlayIncubation([ran] { *ran = true; }, false);
-    co_await engine::Until([passed] { return *passed; });
+    {
+        auto condition = engine::Until([passed] { return *passed; });
+        co_await condition;
+    }
     if (!self) co_return;
     auto left = std::make_shared<int>(0);
     int* pending = left.get();
     ShowAndMark(m_makerDesign.Get(), left);
-    co_await engine::Until([pending] { return *pending <= 0; });
+    {
+        auto condition = engine::Until([pending] { return *pending <= 0; });
+        co_await condition;
+    }
     if (!self) co_return;
     ShowAndMark(m_makerInfo.Get(), left);
 }
@@ -398,7 +416,10 @@ engine::Routine GremlinMakerScene::DoClose(SceneKind nextScene, Callback complet
         ++*left;
         window->Close([left] { --*left; }, true);
     }
-    co_await engine::Until([pending] { return *pending <= 0; });
+    {
+        auto condition = engine::Until([pending] { return *pending <= 0; });
+        co_await condition;
+    }
     if (!self) co_return;
     if (auto* bar = StatusBar()) bar->Show({}, true);
     if (auto* mover = m_resultMover.Get()) mover->Exit({}, true, engine::Ease::Linear);

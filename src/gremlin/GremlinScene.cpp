@@ -16,6 +16,7 @@
 #include "player/PlayerSelect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -166,11 +167,10 @@ void GremlinScene::Show(Callback completed) {
 
 engine::Routine GremlinScene::DoShow() {
     engine::Ref<GremlinScene> self(this);
-    auto shown = std::make_shared<bool>(false);
-    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Show([shown] { *shown = true; }, true);
-    else *shown = true;
-    bool* flag = shown.get();
-    while (self && !*flag && m_dashBoard) co_await engine::NextFrame();
+    engine::CallFlag shown;
+    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Show(shown.Raise(), true);
+    else shown.Set();
+    co_await engine::UntilCalled(shown, self, m_dashBoard);
     if (!self) co_return;
     if (auto* common = GameCommon::Instance())
         if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
@@ -201,11 +201,10 @@ void GremlinScene::SetViewMode(ViewMode viewMode, std::shared_ptr<Player::Player
 engine::Routine GremlinScene::DoClose(SceneKind nextScene, Callback completed) {
     (void)nextScene;
     engine::Ref<GremlinScene> self(this);
-    auto closed = std::make_shared<bool>(false);
-    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Close([closed] { *closed = true; }, true);
-    else *closed = true;
-    bool* flag = closed.get();
-    while (self && !*flag) co_await engine::NextFrame();
+    engine::CallFlag closed;
+    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Close(closed.Raise(), true);
+    else closed.Set();
+    co_await engine::UntilCalled(closed, self);
     Player::PlayerSelect::Instance().Gremlin.SetValue(nullptr);
     if (completed) completed();
 }

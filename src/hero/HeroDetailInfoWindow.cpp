@@ -378,7 +378,10 @@ engine::Routine HeroDetailInfoWindow::DoPlayIdle(std::function<void()> completed
     // The wait captures a plain pointer: the frame keeps `done` alive, and a capture with a destructor in
     // an awaited temporary is miscompiled by some compilers (see HttpGet::DoTransfer).
     const bool* finished = done.get();
-    co_await engine::Until([finished] { return *finished; });
+    {
+        auto condition = engine::Until([finished] { return *finished; });
+        co_await condition;
+    }
     if (completed) completed();
 }
 

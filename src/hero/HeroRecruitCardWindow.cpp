@@ -69,7 +69,10 @@ std::shared_ptr<bool> RecruitSpine::DoneFlag(const engine::TrackEntryPtr& entry,
 engine::Routine RecruitSpine::Wait(std::shared_ptr<bool> flag) {
     // A plain pointer in the awaited predicate: the frame keeps `flag` alive.
     const bool* done = flag.get();
-    co_await engine::Until([done] { return *done; });
+    {
+        auto condition = engine::Until([done] { return *done; });
+        co_await condition;
+    }
 }
 
 // ---- HeroRecruitCardOne ----

@@ -9,6 +9,8 @@
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerSelect.h"
 
+#include "engine/routine/CallFlag.h"
+
 namespace Norvik::Hero {
 
 using Player::PlayerSelect;
@@ -34,10 +36,10 @@ void HeroScene::Show(Callback completed) {
 engine::Routine HeroScene::DoShow(Callback completed) {
     engine::Ref<HeroScene> self(this);
     co_await engine::EndOfFrame();
-    auto shown = std::make_shared<bool>(false);
-    if (auto* dashBoard = m_dashBoardWindow.Get()) dashBoard->Show([shown] { *shown = true; }, true);
-    else *shown = true;
-    while (self && !*shown && m_dashBoardWindow) co_await engine::NextFrame();
+    engine::CallFlag shown;
+    if (auto* dashBoard = m_dashBoardWindow.Get()) dashBoard->Show(shown.Raise(), true);
+    else shown.Set();
+    co_await engine::UntilCalled(shown, self, m_dashBoardWindow);
     if (!self) co_return;
     // Only now may the player use the bar, press a button or go back: the roster stands.
     if (auto* common = GameCommon::Instance()) {

@@ -14,6 +14,7 @@
 #include "ui/UIMover.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/CallFlag.h"
 
 #include <memory>
 
@@ -125,15 +126,15 @@ void IslandScene::RefreshDiscoverNewMark() {
 
 engine::Routine IslandScene::DoStart() {
     engine::Ref<IslandScene> self(this);
-    auto worldDone = std::make_shared<bool>(false);
-    if (auto* world = m_worldWindow.Get()) world->Init([worldDone] { *worldDone = true; });
-    else *worldDone = true;
-    while (!*worldDone && self && m_worldWindow) co_await engine::NextFrame();
+    engine::CallFlag worldDone;
+    if (auto* world = m_worldWindow.Get()) world->Init(worldDone.Raise());
+    else worldDone.Set();
+    co_await engine::UntilCalled(worldDone, self, m_worldWindow);
     if (!self) co_return;
-    auto manageDone = std::make_shared<bool>(false);
-    if (auto* manage = m_islandManage.Get()) manage->Init([manageDone] { *manageDone = true; });
-    else *manageDone = true;
-    while (!*manageDone && self && m_islandManage) co_await engine::NextFrame();
+    engine::CallFlag manageDone;
+    if (auto* manage = m_islandManage.Get()) manage->Init(manageDone.Raise());
+    else manageDone.Set();
+    co_await engine::UntilCalled(manageDone, self, m_islandManage);
     if (!self) co_return;
     Show({});
 }
@@ -150,10 +151,10 @@ engine::Routine IslandScene::DoShow(Callback completed) {
     select.VIEW_MODE_MANAGE = false;
     const auto islands = Player::PlayerIsland::Instance().GetInfoList();
     select.Island.SetValue(islands.empty() ? nullptr : islands.front());
-    auto shown = std::make_shared<bool>(false);
-    if (auto* world = m_worldWindow.Get()) world->Show([shown] { *shown = true; }, true);
-    else *shown = true;
-    while (!*shown && self && m_worldWindow) co_await engine::NextFrame();
+    engine::CallFlag shown;
+    if (auto* world = m_worldWindow.Get()) world->Show(shown.Raise(), true);
+    else shown.Set();
+    co_await engine::UntilCalled(shown, self, m_worldWindow);
     if (!self) co_return;
     if (auto* mover = MoverOf(m_discoverOne.Get())) mover->Enter({}, true, engine::Ease::Linear);
     IslandWorldWindow::UNLOCK_INPUT = true;

@@ -17,6 +17,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -383,11 +384,11 @@ engine::Routine IslandWorldWindow::DoFade(bool in, Action completed) {
     for (auto& ref : ones) {
         auto* one = ref.Get();
         if (!one) continue;
-        auto done = std::make_shared<bool>(false);
-        auto finish = [done] { *done = true; };
+        engine::CallFlag done;
+        auto finish = done.Raise();
         if (in) one->Visible(each, finish);
         else one->Invisible(each, finish);
-        while (!*done && ref.Get()) co_await engine::NextFrame();
+        co_await engine::UntilCalled(done, ref);
     }
     if (!self) co_return;
     if (in) {

@@ -17,6 +17,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/routine/Routine.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -167,16 +168,15 @@ engine::Routine LevelUpHeroPanel::DoPlayOn() {
     SfxManager::Play(SfxKind::msg_level_up_hero);
     auto* skeleton = m_skeletonGraphic.Get();
     if (skeleton && skeleton->IsValid()) {
-        auto done = std::make_shared<bool>(false);
+        engine::CallFlag done;
         auto into = skeleton->AnimationState().SetAnimation(0, "into", false);
         skeleton->AnimationState().AddAnimation(0, "idle", true, 0);
-        into->Complete += [done](engine::TrackEntry&) { *done = true; };
-        into->End += [done](engine::TrackEntry&) { *done = true; };
+        into->Complete += done.Raise();
+        into->End += done.Raise();
         skeleton->Update(0);
         skeleton->SetEnabled(true);
         engine::Ref<engine::SkeletonGraphic> ref(skeleton);
-        auto wait = engine::Until([done, ref] { return *done || !ref.Get(); });
-        co_await wait;
+        co_await engine::UntilCalled(done, ref);
         if (!self) co_return;
     }
     UpdateView_LevelUpAfter();
@@ -190,13 +190,12 @@ engine::Routine LevelUpHeroPanel::DoPlayExit() {
     if (!self) co_return;
     auto* skeleton = m_skeletonGraphic.Get();
     if (!skeleton || !skeleton->IsValid()) co_return;
-    auto done = std::make_shared<bool>(false);
+    engine::CallFlag done;
     auto empty = skeleton->AnimationState().SetEmptyAnimation(0, 0);
-    empty->Complete += [done](engine::TrackEntry&) { *done = true; };
-    empty->End += [done](engine::TrackEntry&) { *done = true; };
+    empty->Complete += done.Raise();
+    empty->End += done.Raise();
     engine::Ref<engine::SkeletonGraphic> ref(skeleton);
-    auto wait = engine::Until([done, ref] { return *done || !ref.Get(); });
-    co_await wait;
+    co_await engine::UntilCalled(done, ref);
     if (auto* s = ref.Get()) s->SetEnabled(false);
 }
 

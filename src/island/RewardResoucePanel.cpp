@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -26,10 +27,9 @@ engine::Routine DoPanelScaleIn(engine::GameObject* body) {
     engine::Ref<engine::GameObject> ref(body);
     auto& scaler = body->GetComponent<UIScaler>() ? *body->GetComponent<UIScaler>() : body->AddComponent<UIScaler>(UIScaler::Settings{UIScaler::UIType::Pop});
     scaler.SetTarget(body->rectTransform());
-    auto done = std::make_shared<bool>(false);
-    scaler.PlayForward([done] { *done = true; }, engine::Ease::OutBack);
-    auto wait = engine::Until([done, ref] { return *done || !ref.Get(); });
-    co_await wait;
+    engine::CallFlag done;
+    scaler.PlayForward(done.Raise(), engine::Ease::OutBack);
+    co_await engine::UntilCalled(done, ref);
 }
 
 std::string RewardResoucePanelView::MakeString(int value) { return HelperNumber::ToCurreny(value, false); }

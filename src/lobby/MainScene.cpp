@@ -60,6 +60,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/input/Camera.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Canvas.h"
 
 namespace Norvik::Lobby {
@@ -359,10 +360,9 @@ engine::Routine MainScene::DoTutorial() {
 }
 
 engine::Routine MainScene::DoOpenAndWait(std::function<void(Callback)> open) {
-    auto closed = std::make_shared<bool>(false);
-    open([closed] { *closed = true; });
-    auto wait = engine::Until([closed] { return *closed; });
-    co_await wait;
+    engine::CallFlag closed;
+    open(closed.Raise());
+    co_await engine::UntilCalled(closed);
 }
 
 engine::Routine MainScene::DoCheck_ToastComplete() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -194,18 +195,17 @@ engine::Routine SubscribeWindow::DoShowRewards(SubscribeInfo::RewardList reward)
     auto* common = GameCommon::Instance();
     auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
     if (!dialog) co_return;
-    auto closedWithOk = std::make_shared<bool>(false);
+    engine::CallFlag closedWithOk;
     dialog->SetViewMode(ViewMode::ConfirmReward);
     dialog->SetTitle(TermLookup::GetValue("popup_mission_reward"));
     dialog->SetSubTitle(std::string());
     dialog->SetRewardList(MakeRes(reward.resource));
-    dialog->onOkAfterClosed = [closedWithOk] { *closedWithOk = true; };
+    dialog->onOkAfterClosed = closedWithOk.Raise();
     dialog->RewardSfxEffect();
     dialog->Show(BoxButton::OK);
     engine::Ref<DialogConfirm> held(dialog);
     // A dialog gone (the scene left) ends the wait as well.
-    auto closed = engine::Until([closedWithOk, held] { return *closedWithOk || !held.Get(); });
-    co_await closed;
+    co_await engine::UntilCalled(closedWithOk, held);
 }
 
 }   // namespace Norvik::Mail

@@ -190,7 +190,10 @@ engine::Routine HttpGet::DoTransfer(std::shared_ptr<HttpAction> call) {
     // The wait captures plain pointers: the frame keeps `handle` alive, and a capture with a destructor in
     // an awaited temporary is miscompiled by some compilers.
     engine::net::HttpTransfer* transferPtr = handle.get();
-    co_await engine::Until([transferPtr, started] { return transferPtr->IsDone() || Now() - started >= kTimeoutSeconds; });
+    {
+        auto condition = engine::Until([transferPtr, started] { return transferPtr->IsDone() || Now() - started >= kTimeoutSeconds; });
+        co_await condition;
+    }
     std::erase_if(m_transfers, [&](const Transfer& t) { return t.handle == handle; });
 
     engine::net::HttpResponse timedOut;

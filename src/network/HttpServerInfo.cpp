@@ -233,7 +233,10 @@ engine::Routine HttpServerInfo::DoRequestServerStatus(std::function<void(ServerS
     request.maxBodyBytes = ReplyLimits::ServerInfoBytes;
     auto handle = engine::net::Http().Send(std::move(request));
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
-    co_await engine::Until([transfer] { return transfer->IsDone(); });
+    {
+        auto condition = engine::Until([transfer] { return transfer->IsDone(); });
+        co_await condition;
+    }
     const auto& response = handle->Response();
     if (!response.IsSuccess() || IsBlankText(response.body)) {
         Log().Warn("server information request to {} failed: {}", engine::net::UrlForLog(url), engine::net::DescribeFailure(response));

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
@@ -159,13 +160,12 @@ engine::Routine LevelUpUserPanel::DoScaleIn() {
     auto* body = m_panel.Get();
     if (!body || m_interrupted) co_return;
     body->transform().SetLocalScale({0, 0, 0});
-    auto done = std::make_shared<bool>(false);
+    engine::CallFlag done;
     auto& tween = engine::DOScale(body->transform(), 1.0f, 0.3f);
     tween.SetEase(engine::Ease::OutBack);
-    tween.OnComplete([done] { *done = true; });
-    tween.OnKill([done] { *done = true; });
-    auto wait = engine::Until([done] { return *done; });
-    co_await wait;
+    tween.OnComplete(done.Raise());
+    tween.OnKill(done.Raise());
+    co_await engine::UntilCalled(done);
 }
 
 engine::Routine LevelUpUserPanel::DoLevelUp() {

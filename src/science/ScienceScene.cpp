@@ -13,6 +13,7 @@
 #include "ui/UIScaler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -132,10 +133,10 @@ engine::Routine ScienceScene::DoShow(Callback completed) {
     engine::Ref<ScienceScene> self(this);
     co_await engine::EndOfFrame();
     if (!self) co_return;
-    auto shown = std::make_shared<bool>(false);
-    if (auto* board = m_dashBoard.Get()) board->Show([shown] { *shown = true; }, false);
-    else *shown = true;
-    while (self && !*shown && m_dashBoard) co_await engine::NextFrame();
+    engine::CallFlag shown;
+    if (auto* board = m_dashBoard.Get()) board->Show(shown.Raise(), false);
+    else shown.Set();
+    co_await engine::UntilCalled(shown, self, m_dashBoard);
     if (!self) co_return;
     if (auto* common = GameCommon::Instance()) {
         if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
@@ -161,10 +162,10 @@ void ScienceScene::SetNodeKind(TreeKind kind) {
 engine::Routine ScienceScene::DoClose(SceneKind nextScene, Callback completed) {
     (void)nextScene;
     engine::Ref<ScienceScene> self(this);
-    auto closed = std::make_shared<bool>(false);
-    if (auto* board = m_dashBoard.Get()) board->Close([closed] { *closed = true; }, true);
-    else *closed = true;
-    while (self && !*closed && m_dashBoard) co_await engine::NextFrame();
+    engine::CallFlag closed;
+    if (auto* board = m_dashBoard.Get()) board->Close(closed.Raise(), true);
+    else closed.Set();
+    co_await engine::UntilCalled(closed, self, m_dashBoard);
     if (completed) completed();
 }
 

@@ -13,7 +13,10 @@ engine::Routine HelperNetwork::DoFileSize(std::string url, std::function<void(bo
     request.timeout = std::chrono::seconds(kSizeTimeoutSeconds);
     auto handle = engine::net::Http().Send(std::move(request));
     engine::net::HttpTransfer* transfer = handle.get();   // plain pointer: see HttpGet::DoTransfer
-    co_await engine::Until([transfer] { return transfer->IsDone(); });
+    {
+        auto condition = engine::Until([transfer] { return transfer->IsDone(); });
+        co_await condition;
+    }
     const auto& response = handle->Response();
     if (!response.IsSuccess()) {
         engine::Log("start").Warn("size check of {} failed: {}", engine::net::UrlForLog(handle->Request().url),

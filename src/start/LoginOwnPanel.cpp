@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -213,12 +214,9 @@ void LoginOwnPanel::TryAuthenticatedSocialWithQuickLogin(std::function<void()> c
 }
 
 engine::Routine LoginOwnPanel::DoAuthenticatedSocial(KindCallback callback) {
-    auto received = std::make_shared<bool>(false);
-    Request_RegisterStatus([received] { *received = true; });
-    {
-        auto condition = engine::Until([received] { return *received; });
-        co_await condition;
-    }
+    engine::CallFlag received;
+    Request_RegisterStatus(received.Raise());
+    co_await engine::UntilCalled(received);
     auto process = CreateLoginProcess();
     if (!process) {
         callback(false, LoginKind::Guest);

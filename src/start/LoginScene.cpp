@@ -37,6 +37,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -68,12 +69,9 @@ void LoginCompany::Show() {
 
 engine::Routine LoginCompany::DoShow() {
     co_await engine::EndOfFrame();
-    auto ended = std::make_shared<bool>(false);
-    engine::platform::Platform::VideoPlayer().Play(kClip, false, [ended](engine::platform::VideoEndKind) { *ended = true; });
-    {
-        auto condition = engine::Until([ended] { return *ended; });
-        co_await condition;
-    }
+    engine::CallFlag ended;
+    engine::platform::Platform::VideoPlayer().Play(kClip, false, ended.Raise());
+    co_await engine::UntilCalled(ended);
     m_isRunning = false;
 }
 
@@ -247,12 +245,9 @@ engine::Routine LoginScene::DoStart() {
         controller->EnableButtonClicksByForce();
         controller->EnableBackButton();
     }
-    auto prepared = std::make_shared<bool>(false);
-    SinglePoolManager::PrepareAysnc(SinglePoolKind::Hero, EmpireSideKindUtil::ToAideIds(), [prepared] { *prepared = true; });
-    {
-        auto condition = engine::Until([prepared] { return *prepared; });
-        co_await condition;
-    }
+    engine::CallFlag prepared;
+    SinglePoolManager::PrepareAysnc(SinglePoolKind::Hero, EmpireSideKindUtil::ToAideIds(), prepared.Raise());
+    co_await engine::UntilCalled(prepared);
 
     {
         engine::Routine agreement = DoAgreement();

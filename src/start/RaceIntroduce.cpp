@@ -13,6 +13,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -184,12 +185,9 @@ engine::Routine RaceIntroduce::DoPlayRace(EmpireSideKind side, std::vector<int> 
 }
 
 engine::Routine RaceIntroduce::DoLoadActorAtPool(std::vector<int> ids) {
-    auto done = std::make_shared<bool>(false);
-    SinglePoolManager::PrepareAysnc(SinglePoolKind::Hero, std::move(ids), [done] { *done = true; });
-    {
-        auto condition = engine::Until([done] { return *done; });
-        co_await condition;
-    }
+    engine::CallFlag done;
+    SinglePoolManager::PrepareAysnc(SinglePoolKind::Hero, std::move(ids), done.Raise());
+    co_await engine::UntilCalled(done);
 }
 
 engine::Routine RaceIntroduce::DoShow() {
@@ -325,12 +323,9 @@ engine::Routine RaceIntroduce::DoClose() {
     co_await engine::NextFrame();
     UIMover* mover = m_side == EmpireSideKind::Tessal ? m_focusTessal.Get() : m_side == EmpireSideKind::Arvon ? m_focusArvon.Get() : nullptr;
     if (mover) {
-        auto done = std::make_shared<bool>(false);
-        mover->Exit([done] { *done = true; }, true, engine::Ease::Linear);
-        {
-            auto condition = engine::Until([done] { return *done; });
-            co_await condition;
-        }
+        engine::CallFlag done;
+        mover->Exit(done.Raise(), true, engine::Ease::Linear);
+        co_await engine::UntilCalled(done);
     }
     Close();
 }

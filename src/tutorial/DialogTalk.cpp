@@ -250,7 +250,10 @@ engine::Routine DialogTalk::DoPrepare(std::vector<int> ids) {
     if (!*done) SinglePoolManager::PrepareAysnc(SinglePoolKind::Hero, std::move(ids), [done] { *done = true; });
     // A plain pointer in the awaited predicate: the frame keeps `done` alive.
     const bool* ready = done.get();
-    co_await engine::Until([ready] { return *ready; });
+    {
+        auto condition = engine::Until([ready] { return *ready; });
+        co_await condition;
+    }
 }
 
 engine::Routine DialogTalk::DoShow(EmpireSideKind playerSide, bool isPrologue) {
@@ -315,7 +318,10 @@ engine::Routine DialogTalk::DoPlay() {
         PlayVoice(VoiceKind::Aide, line.voice_file);
         SetMessage(line.msg);
         SetInteractable(true);
-        co_await engine::Until([me] { return !*me || (*me)->m_isCompletedMessage; });
+        {
+            auto condition = engine::Until([me] { return !*me || (*me)->m_isCompletedMessage; });
+            co_await condition;
+        }
         if (!self) co_return;
         co_await engine::NextFrame();
         if (!self) co_return;
@@ -325,7 +331,10 @@ engine::Routine DialogTalk::DoPlay() {
         m_skipMessage = true;
         // A tap after the line had typed itself out, before the arrow showed, already asked for the next.
         SetInteractable(!m_nextMessage);
-        co_await engine::Until([me] { return !*me || (*me)->m_nextMessage; });
+        {
+            auto condition = engine::Until([me] { return !*me || (*me)->m_nextMessage; });
+            co_await condition;
+        }
         if (!self) co_return;
     }
     m_isPlayging = false;

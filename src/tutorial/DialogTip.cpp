@@ -181,14 +181,20 @@ engine::Routine DialogTipTyping::DoPlay() {
         m_isCompletedMessage = true;
     }
     SetInteractable(true);
-    co_await engine::Until([me] { return !*me || (*me)->m_isCompletedMessage; });
+    {
+        auto condition = engine::Until([me] { return !*me || (*me)->m_isCompletedMessage; });
+        co_await condition;
+    }
     if (!self) co_return;
     co_await engine::NextFrame();
     if (!self) co_return;
     m_skipMessage = true;
     // A tap after the tip had typed itself out, a frame before this step, already asked to go on.
     SetInteractable(!m_nextMessage);
-    co_await engine::Until([me] { return !*me || (*me)->m_nextMessage; });
+    {
+        auto condition = engine::Until([me] { return !*me || (*me)->m_nextMessage; });
+        co_await condition;
+    }
     if (!self) co_return;
     m_isPlayging = false;
     SetIsActive(false);

@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Camera.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -373,10 +374,9 @@ engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Actio
                                           if (auto* s = view.Get()) s->SetHorizontalNormalizedPosition(v);
                                       },
                                       target, 0.5f);
-        auto done = std::make_shared<bool>(false);
-        tween.OnComplete([done] { *done = true; });
-        auto wait = engine::Until([done, view] { return *done || !view; });
-        co_await wait;
+        engine::CallFlag done;
+        tween.OnComplete(done.Raise());
+        co_await engine::UntilCalled(done, view);
     }
     lobby = FindScene(&TutorialLinkFromScene::GetMain);
     if (!lobby) {

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
@@ -114,10 +115,9 @@ engine::Routine AssetPoolContainer::DoGetAsync(int count, std::function<void(Ins
 
 engine::Routine AssetPool::DoPreLoadAsync() {
     for (size_t i = 0; i < m_datas.size(); ++i) {
-        auto done = std::make_shared<bool>(false);
-        PreLoadAsync(m_datas[i], [done] { *done = true; });
-        auto made = engine::Until([done] { return *done; });
-        co_await made;
+        engine::CallFlag done;
+        PreLoadAsync(m_datas[i], done.Raise());
+        co_await engine::UntilCalled(done);
     }
 }
 

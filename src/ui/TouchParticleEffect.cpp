@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/routine/CallFlag.h"
 
 #include <memory>
 
@@ -29,12 +30,11 @@ engine::Routine TouchEffect::DoPlay() {
         gameObject().SetActive(false);
         co_return;
     }
-    auto done = std::make_shared<bool>(false);
+    engine::CallFlag done;
     auto entry = graphic->AnimationState().SetAnimation(0, kAnimation, false);
-    entry->Complete.Add([done](engine::TrackEntry&) { *done = true; });
+    entry->Complete.Add(done.Raise());
     graphic->SetEnabled(true);
-    auto played = engine::Until([done] { return *done; });
-    co_await played;
+    co_await engine::UntilCalled(done);
     if (auto* g = m_touchEffect.Get()) {
         g->AnimationState().ClearTracks();
         g->SetEnabled(false);

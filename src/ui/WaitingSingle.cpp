@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -68,10 +69,9 @@ void WaitingSingle::Hide(engine::Object* mono, std::function<void()> completed) 
 
 engine::Routine WaitingSingle::DoClose() {
     if (engine::TrackEntryPtr entry = m_trackEntry) {
-        auto turnEnded = std::make_shared<bool>(false);
-        const int id = entry->Complete.Add([turnEnded](engine::TrackEntry&) { *turnEnded = true; });
-        auto turnOver = engine::Until([turnEnded] { return *turnEnded; });
-        co_await turnOver;
+        engine::CallFlag turnEnded;
+        const int id = entry->Complete.Add(turnEnded.Raise());
+        co_await engine::UntilCalled(turnEnded);
         entry->Complete.Remove(id);
     }
     m_doClose = {};

@@ -251,7 +251,10 @@ engine::Routine MedalExchangeOpenWindow::DoGetReward(bool hero) {
     // skeleton without the event) shows the reward when its once animation has ended.
     auto ended = RecruitSpine::DoneFlag(once);
     const bool* endedFlag = ended.get();
-    co_await engine::Until([this, endedFlag] { return m_waitTouchable || *endedFlag; });
+    {
+        auto condition = engine::Until([this, endedFlag] { return m_waitTouchable || *endedFlag; });
+        co_await condition;
+    }
     if (!m_waitTouchable) {
         if (hero) {
             if (!m_heroEntered) HeroIn();

@@ -268,10 +268,16 @@ engine::Routine MedalExchangeWindow::DoReveal(Player::PlayerHero::InfoPtr hero, 
     const bool* confirmedFlag = confirmed.get();
     const engine::Ref<MedalExchangeOpenWindow>* window = &openRef;
     open->Show([shown] { *shown = true; });
-    co_await engine::Until([shownFlag, window] { return *shownFlag || !*window || !(*window)->IsShow(); });
+    {
+        auto condition = engine::Until([shownFlag, window] { return *shownFlag || !*window || !(*window)->IsShow(); });
+        co_await condition;
+    }
     if (hero) Player::PlayerNewHeroUtil::Add(hero);
     if (auto* o = openRef.Get()) o->onClose = [confirmed] { *confirmed = true; };
-    co_await engine::Until([confirmedFlag, window] { return *confirmedFlag || !*window || !(*window)->IsShow(); });
+    {
+        auto condition = engine::Until([confirmedFlag, window] { return *confirmedFlag || !*window || !(*window)->IsShow(); });
+        co_await condition;
+    }
     co_await engine::NextFrame();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -331,12 +332,9 @@ engine::Routine WarResultExpWindow::DoShow(Action completed) {
         engine::Ref<WarResultExpOwnOne> card(one);
         one->ClearView();
         one->SetData(m_reportList[i]);
-        auto moved = std::make_shared<bool>(false);
-        one->Show([moved] { *moved = true; });
-        {
-            engine::Until wait([moved, card] { return *moved || !card; });
-            co_await wait;
-        }
+        engine::CallFlag moved;
+        one->Show(moved.Raise());
+        co_await engine::UntilCalled(moved, card);
         if (!self || !card) co_return;
         m_skipOne = false;
         card->Play();

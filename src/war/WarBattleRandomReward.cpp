@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -156,12 +157,9 @@ engine::Routine WarResultRandomWindow::DoShow(Action completed) {
             if (auto* b = card->m_view->m_button.Get()) b->SetInteractable(false);
         card->gameObject().SetActive(true);
         engine::Ref<WarResultRandomOne> ref(card);
-        auto done = std::make_shared<bool>(false);
-        card->Show([done] { *done = true; }, false);
-        {
-            engine::Until wait([done, ref] { return *done || !ref; });
-            co_await wait;
-        }
+        engine::CallFlag done;
+        card->Show(done.Raise(), false);
+        co_await engine::UntilCalled(done, ref);
         if (!self) co_return;
     }
     for (auto& one : m_oneArray)

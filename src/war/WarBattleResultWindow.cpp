@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -209,13 +210,10 @@ engine::Routine WarBattleResultWindow::DoLevelUp(const Player::PlayerWarBattleRe
     if (!panel) co_return;
     panel->SetLevel(result.empire->level);
     if (!panel->TryLevelUp()) co_return;
-    auto done = std::make_shared<bool>(false);
+    engine::CallFlag done;
     panel->Init(false);
-    panel->Play(0.5f, [done] { *done = true; });
-    {
-        engine::Until wait([done] { return *done; });
-        co_await wait;
-    }
+    panel->Play(0.5f, done.Raise());
+    co_await engine::UntilCalled(done);
 }
 
 void WarBattleResultWindow::HideBanners() {
@@ -278,13 +276,10 @@ engine::Routine WarBattleResultWindow::DoShowCampaign(const Player::PlayerWarBat
     const int roundId = Player::PlayerCampaignRound::Instance().Load();
     const auto round = Player::PlayerCampaignRound::Instance().GetInfoOrNullById(roundId);
     if (chapterId != -1 && round && m_dlgTalk && m_dlgTalkBehaviour) {
-        auto done = std::make_shared<bool>(false);
-        m_dlgTalk->Ending(chapterId, static_cast<int>(round->GetId()), false, [done] { *done = true; });
+        engine::CallFlag done;
+        m_dlgTalk->Ending(chapterId, static_cast<int>(round->GetId()), false, done.Raise());
         auto talk = m_dlgTalkBehaviour;
-        {
-            engine::Until wait([done, talk] { return *done || !talk; });
-            co_await wait;
-        }
+        co_await engine::UntilCalled(done, talk);
         if (!self) co_return;
     }
     co_await engine::Seconds(0.1);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -177,12 +178,9 @@ engine::Routine WarResultRewardOwn::DoReverseCard() {
     for (auto* card : GetRewardArray(true)) {
         engine::Ref<WarResultRewardOne> one(card);
         card->ShowCard();
-        auto done = std::make_shared<bool>(false);
-        card->Show([done] { *done = true; });
-        {
-            engine::Until wait([done, one] { return *done || !one; });
-            co_await wait;
-        }
+        engine::CallFlag done;
+        card->Show(done.Raise());
+        co_await engine::UntilCalled(done, one);
         if (!self) co_return;
     }
 }

@@ -20,6 +20,7 @@
 #include "ui/ToastMessageBox.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -254,10 +255,10 @@ engine::Routine WarBountyScene::DoStart() {
     if (dto.IsResultWin()) {
         ToastMessageBox::Put(Term("title_bounty_complete"), 0);
         if (!dto.IsFinalWin()) {
-            auto next = std::make_shared<bool>(false);
-            auto mark = [next](auto&&...) { *next = true; };
+            engine::CallFlag next;
+            auto mark = next.Raise();
             std::make_shared<Network::HttpAction_WarBounty_Next>(self)->OnCompleted(mark, mark, mark)->RequestAsync();
-            while (self && !*next) co_await engine::NextFrame();
+            co_await engine::UntilCalled(next, self);
             if (!self) co_return;
         }
     }

@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -444,11 +445,11 @@ engine::Routine WarCampaignChapterWindow::DoOpening(WarCampaignChapterOne* cardP
     engine::Ref<WarCampaignChapterOne> card(cardPtr);
     co_await DoFade(0, 1);
     if (!self || !card) co_return;
-    auto done = std::make_shared<bool>(false);
+    engine::CallFlag done;
     auto* scene = m_scene.Get();
-    if (auto* talk = scene ? scene->GetDlgTalk() : nullptr) talk->Opening(card->Info->id, false, [done] { *done = true; });
-    else *done = true;
-    while (self && !*done) co_await engine::NextFrame();
+    if (auto* talk = scene ? scene->GetDlgTalk() : nullptr) talk->Opening(card->Info->id, false, done.Raise());
+    else done.Set();
+    co_await engine::UntilCalled(done, self);
     if (!self || !card) co_return;
     PlayerCampaignRound::Instance().Save(100);
     RefreshChaptper(*card);

@@ -2,6 +2,7 @@
 #include "war/WarRaceScene.h"
 
 #include "war/CampaignUi.h"
+#include "war/WarRacePending.h"
 
 #include "chat/ShareTargetWindow.h"
 #include "core/EmpireSideKind.h"
@@ -25,6 +26,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
@@ -256,13 +258,8 @@ void WarRaceBattleRecordWindow::Replay(WarRaceBattleRecordRow& row) {
                     if (auto* scene = m->m_warRace.Get(); scene && GameController::Instance())
                         GameController::Instance()->ChangeSceneAsync(*scene, SceneKind::WarBattle);
                 },
-                [self](Status status) {
-                    if (auto* m = self.Get()) m->m_pending = false;
-                    ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
-                },
-                [self](int64_t) {
-                    if (auto* m = self.Get()) m->m_pending = false;
-                })
+                PendingFailed(self, &WarRaceBattleRecordWindow::m_pending),
+                PendingCancelled(self, &WarRaceBattleRecordWindow::m_pending))
             ->RequestAsync();
     };
     dialog->Show(BoxButton::OK);
@@ -284,13 +281,8 @@ void WarRaceBattleRecordWindow::Revenge(WarRaceBattleRecordRow& row) {
                 [self, enemy](const Network::HttpResponse&) {
                     if (auto* m = self.Get()) m->StartRoutine(m->DoStartRevenge(enemy));
                 },
-                [self](Status status) {
-                    if (auto* m = self.Get()) m->m_pending = false;
-                    ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
-                },
-                [self](int64_t) {
-                    if (auto* m = self.Get()) m->m_pending = false;
-                })
+                PendingFailed(self, &WarRaceBattleRecordWindow::m_pending),
+                PendingCancelled(self, &WarRaceBattleRecordWindow::m_pending))
             ->RequestAsync();
     };
     dialog->Show(BoxButton::OK);
@@ -319,13 +311,8 @@ void WarRaceBattleRecordWindow::Request_War_BattleEnemy(std::int64_t enemyId) {
                 if (auto* scene = me->m_warRace.Get(); scene && GameController::Instance())
                     GameController::Instance()->ChangeSceneAsync(*scene, SceneKind::WarBattle);
             },
-            [self](Status status) {
-                if (auto* me = self.Get()) me->m_pending = false;
-                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
-            },
-            [self](int64_t) {
-                if (auto* me = self.Get()) me->m_pending = false;
-            })
+            PendingFailed(self, &WarRaceBattleRecordWindow::m_pending),
+            PendingCancelled(self, &WarRaceBattleRecordWindow::m_pending))
         ->RequestAsync();
 }
 
@@ -333,9 +320,9 @@ engine::Routine WarRaceBattleRecordWindow::DoStartRevenge(std::int64_t enemyEID)
     engine::Ref<WarRaceBattleRecordWindow> self(this);
     co_await engine::NextFrame();
     if (!self) co_return;
-    auto closed = std::make_shared<bool>(false);
-    Close([closed] { *closed = true; }, true);
-    while (self && !*closed) co_await engine::NextFrame();
+    engine::CallFlag closed;
+    Close(closed.Raise(), true);
+    co_await engine::UntilCalled(closed, self);
     if (!self) co_return;
     m_pending = false;
     auto& situation = Player::PlayerWarSituation::Instance();
@@ -437,13 +424,8 @@ void WarRaceRecordWindow::Open() {
                 me->SetRecordList(race.RecordList());
                 me->Show({}, true);
             },
-            [self](Status status) {
-                if (auto* me = self.Get()) me->m_pending = false;
-                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
-            },
-            [self](int64_t) {
-                if (auto* me = self.Get()) me->m_pending = false;
-            })
+            PendingFailed(self, &WarRaceRecordWindow::m_pending),
+            PendingCancelled(self, &WarRaceRecordWindow::m_pending))
         ->RequestAsync();
 }
 

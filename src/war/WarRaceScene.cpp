@@ -4,6 +4,7 @@
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"
 #include "war/WarRaceEnemyOne.h"
+#include "war/WarRacePending.h"
 #include "war/WarTargetEnemyWindow.h"
 #include "war/WarTextFit.h"
 
@@ -36,6 +37,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
 #include "engine/input/Screen.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
@@ -660,13 +662,8 @@ void WarRaceMapWindow::OnClick_OneOpen(WarRaceMapOne& cell) {
                     };
                 me->StartRoutine(me->DoEnemyReady());
             },
-            [self](Status status) {
-                if (auto* me = self.Get()) me->m_pending = false;
-                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
-            },
-            [self](int64_t) {
-                if (auto* me = self.Get()) me->m_pending = false;
-            })
+            PendingFailed(self, &WarRaceMapWindow::m_pending),
+            PendingCancelled(self, &WarRaceMapWindow::m_pending))
         ->RequestAsync();
 }
 
@@ -676,9 +673,9 @@ engine::Routine WarRaceMapWindow::DoEnemyReady() {
     auto* window = self ? m_enemyWindow.Get() : nullptr;
     if (!window) co_return;
     engine::Ref<WarRaceEnemyWindow> win(window);
-    auto ready = std::make_shared<bool>(false);
-    window->Init([ready] { *ready = true; });
-    while (self && win && !*ready) co_await engine::NextFrame();
+    engine::CallFlag ready;
+    window->Init(ready.Raise());
+    co_await engine::UntilCalled(ready, self, win);
     if (!self || !win) co_return;
     window->SetOkEnabled(false);
     SetActive(window->m_buttonRoot, false);
@@ -831,10 +828,10 @@ void WarRaceMapWindow::Request_WarBattle_SituationAsync(std::int64_t enemyEID, i
 
 engine::Routine WarRaceMapWindow::DoStartBattle(std::int64_t enemyEID, int tileID) {
     engine::Ref<WarRaceMapWindow> self(this);
-    auto closed = std::make_shared<bool>(false);
-    if (auto* window = m_enemyWindow.Get()) window->Close([closed] { *closed = true; }, true);
-    else *closed = true;
-    while (self && !*closed) co_await engine::NextFrame();
+    engine::CallFlag closed;
+    if (auto* window = m_enemyWindow.Get()) window->Close(closed.Raise(), true);
+    else closed.Set();
+    co_await engine::UntilCalled(closed, self);
     if (!self) co_return;
     auto& situation = Player::PlayerWarSituation::Instance();
     situation.SetHeader(Player::PlayerWarSituationHeader::CreateForRace(Player::PlayerWarKind::RaceTile, enemyEID, tileID));
@@ -1225,9 +1222,9 @@ engine::Routine WarRaceScene::DoClose(SceneKind nextScene, Callback completed) {
         ScreenTransition::SetEffectMode(ScreenTransition::EffectMode::Cutoff);
         ScreenTransition::SetEffectImage(ScreenTransition::EffectTexture::TransitionText);
         ScreenTransition::SetTransitionImage(ScreenTransition::TransitioonImage::WarBattle);
-        auto covered = std::make_shared<bool>(false);
-        ScreenTransition::Show([covered] { *covered = true; });
-        while (self && !*covered) co_await engine::NextFrame();
+        engine::CallFlag covered;
+        ScreenTransition::Show(covered.Raise());
+        co_await engine::UntilCalled(covered, self);
         if (!self) co_return;
     }
     // The two panels slide out and the map closes together; each counts itself done.

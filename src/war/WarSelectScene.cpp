@@ -22,6 +22,7 @@
 #include "ui/UIScaler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -331,15 +332,15 @@ engine::Routine WarSelectScene::DoShow() {
     while (self && *pending > 0) co_await engine::NextFrame();
     co_await engine::EndOfFrame();
     if (!self) co_return;
-    auto shown = std::make_shared<bool>(false);
+    engine::CallFlag shown;
     if (auto* window = m_window.Get()) {
         window->SetScheduleInfo();
-        window->Show([shown] { *shown = true; }, false);
+        window->Show(shown.Raise(), false);
         window->RefreshLockStatus();
     } else {
-        *shown = true;
+        shown.Set();
     }
-    while (self && !*shown && m_window) co_await engine::NextFrame();
+    co_await engine::UntilCalled(shown, self, m_window);
     if (!self) co_return;
     if (auto* common = GameCommon::Instance())
         if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
@@ -354,11 +355,11 @@ engine::Routine WarSelectScene::DoShow() {
 engine::Routine WarSelectScene::DoClose(SceneKind nextScene, Callback completed) {
     (void)nextScene;
     engine::Ref<WarSelectScene> self(this);
-    auto closed = std::make_shared<bool>(false);
+    engine::CallFlag closed;
     // A window that never got to show (a change before the state came) has nothing to close.
-    if (auto* window = m_window.Get(); window && window->gameObject().activeInHierarchy()) window->Close([closed] { *closed = true; }, true);
-    else *closed = true;
-    while (self && !*closed && m_window) co_await engine::NextFrame();
+    if (auto* window = m_window.Get(); window && window->gameObject().activeInHierarchy()) window->Close(closed.Raise(), true);
+    else closed.Set();
+    co_await engine::UntilCalled(closed, self, m_window);
     if (completed) completed();
 }
 

@@ -27,6 +27,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/routine/Routine.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -205,9 +206,9 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
     co_await engine::Seconds(1.0f);
     if (!self) co_return;
     SetActive(m_info, true);
-    auto infoIn = std::make_shared<bool>(false);
-    MoveIn(m_info.Get(), [infoIn] { *infoIn = true; });
-    co_await WaitFor(infoIn);
+    engine::CallFlag infoIn;
+    MoveIn(m_info.Get(), infoIn.Raise());
+    co_await engine::UntilCalled(infoIn);
     if (!self) co_return;
     SetActive(m_battleStart, true);
     MoveIn(m_battleStart.Get());
@@ -405,15 +406,15 @@ engine::Routine WarBattleReadyWindow::DoFormationChange() {
     engine::Ref<WarBattleReadyWindow> self(this);
     auto* formation = m_myFormation.Get();
     if (auto* scaler = formation ? formation->GetComponent<UIScaler>() : nullptr) {
-        auto shrunk = std::make_shared<bool>(false);
-        scaler->PlayBackward([shrunk] { *shrunk = true; }, engine::Ease::InBack);
-        co_await WaitFor(shrunk);
+        engine::CallFlag shrunk;
+        scaler->PlayBackward(shrunk.Raise(), engine::Ease::InBack);
+        co_await engine::UntilCalled(shrunk);
         if (!self) co_return;
     }
     if (auto* own = ObjectOf(m_myOwn); own && own->GetComponent<UIMover>()) {
-        auto gone = std::make_shared<bool>(false);
-        MoveOut(own, [gone] { *gone = true; });
-        co_await WaitFor(gone);
+        engine::CallFlag gone;
+        MoveOut(own, gone.Raise());
+        co_await engine::UntilCalled(gone);
         if (!self) co_return;
     }
     UpdateView(Player::PlayerEmpire::Instance()->GetInfo());
@@ -504,10 +505,10 @@ void WarSituationRoomScene::Show(Callback completed) {
 
 engine::Routine WarSituationRoomScene::DoShow() {
     engine::Ref<WarSituationRoomScene> self(this);
-    auto shown = std::make_shared<bool>(false);
-    if (auto* ready = m_ready.Get()) ready->Show([shown] { *shown = true; }, false);
-    else *shown = true;
-    while (self && !*shown && m_ready) co_await engine::NextFrame();
+    engine::CallFlag shown;
+    if (auto* ready = m_ready.Get()) ready->Show(shown.Raise(), false);
+    else shown.Set();
+    co_await engine::UntilCalled(shown, self, m_ready);
     if (!self) co_return;
     if (auto* common = GameCommon::Instance())
         if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
@@ -521,10 +522,10 @@ engine::Routine WarSituationRoomScene::DoShow() {
 
 engine::Routine WarSituationRoomScene::DoClose(SceneKind nextScene, Callback completed) {
     engine::Ref<WarSituationRoomScene> self(this);
-    auto closed = std::make_shared<bool>(false);
-    if (auto* ready = m_ready.Get()) ready->Close([closed] { *closed = true; });
-    else *closed = true;
-    while (self && !*closed && m_ready) co_await engine::NextFrame();
+    engine::CallFlag closed;
+    if (auto* ready = m_ready.Get()) ready->Close(closed.Raise());
+    else closed.Set();
+    co_await engine::UntilCalled(closed, self, m_ready);
     if (nextScene != SceneKind::WarBattle) {
         if (completed) completed();
         co_return;
