@@ -122,7 +122,9 @@ TEST_F(WarBattlePrologueTest, PlayedThroughTheFieldFadesFromTurnSevenAndTheNameP
     // The last turn wipes the raiders out; the closing narration follows on the darkening field.
     ASSERT_TRUE(Pump([&] { return Shown(prologue->m_narrationRoot); }, std::chrono::seconds(30)));
     EXPECT_EQ(Turn(), 10);
-    EXPECT_FALSE(BgmManager::IsPlaying(BgmKind::bgm_war));
+    // The closing narration stops the war music: it fades out while the first line shows.
+    EXPECT_TRUE(Pump([&] { return !BgmManager::IsPlaying(BgmKind::bgm_war); }, std::chrono::seconds(3)));
+    EXPECT_TRUE(Shown(prologue->m_narrationRoot));
     EXPECT_FALSE(prologue->IsSkip());
     UntilNamePrompt();
 }

@@ -74,7 +74,7 @@ TEST_F(CampaignTables, ChaptersRoundsAndDialogues) {
     EXPECT_EQ(CampaignChapterTableUtil::GetDialogueList(100, 1, true), CampaignChapterTableUtil::GetDialogueList(100, 1, true));
     EXPECT_EQ(CampaignChapterTableUtil::GetDialogueList(100, EmpireSideKind::NPC, false), CampaignChapterTableUtil::GetDialogueList(100, 2, false));
     EXPECT_NE(CampaignChapterTableUtil::GetDialogueList(100, EmpireSideKind::Arvon, false), CampaignChapterTableUtil::GetDialogueList(100, 2, false));
-    EXPECT_EQ(CampaignChapterTableUtil::GetDialogueList(1, 1, true), nullptr);   // no zone scene
+    EXPECT_NE(CampaignChapterTableUtil::GetDialogueList(1, 1, true), nullptr);   // the first chapter opens with its talk
     EXPECT_EQ(CampaignChapterTableUtil::GetDialogueList(4242, 1, true), nullptr);
 }
 

@@ -89,8 +89,8 @@ TEST_F(HeroTables, SkillLookupsAndTheirFallbacks) {
     EXPECT_EQ(s.GetSpecDataById(3, 1), nullptr);
     EXPECT_TRUE(s.IsLevelMaxById(1, 15));
     EXPECT_FALSE(s.IsLevelMaxById(1, 14));
-    EXPECT_EQ(s.GetSkillIdList(), (std::vector<int>{1, 2, 3, 2, 3001, 44, 71}));
-    EXPECT_EQ(s.GetSkillNameList().size(), 7u);
+    EXPECT_EQ(s.GetSkillIdList(), (std::vector<int>{1, 2, 3, 2, 3001, 44, 71, 144, 171, 244, 344, 45, 46, 47, 72, 73}));
+    EXPECT_EQ(s.GetSkillNameList().size(), 16u);
     EXPECT_EQ(HeroLeaderSkillTable::Instance().GetInfoById(3001)->leveldatas->leveldata.size(), 1u);
     EXPECT_FALSE(HeroLeaderSkillTable::Instance().ExistsInfoById(1));
 }

@@ -77,7 +77,7 @@ TEST_F(LevelTables, TutorialRowsByIdAndPosition) {
     Load(TutorialGuideTable::Instance());
     auto& t = TutorialTable::Instance();
     ASSERT_NE(t.GetInfoById(1001), nullptr);
-    EXPECT_EQ(t.GetInfoById(1001)->title, "Build your fleet");   // the first of two rows with that id
+    EXPECT_EQ(t.GetInfoById(1001)->title, "Appoint a governor");   // the first of two rows with that id
     EXPECT_EQ(t.GetInfoById(1), nullptr);
     EXPECT_FALSE(t.ExistsInfoById(1));
     ASSERT_GT(t.CountOfInfo(), 2);

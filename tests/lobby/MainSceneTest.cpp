@@ -78,6 +78,7 @@ TEST_F(MainSceneTest, EntryChecksRunInOrderThenThePromotionsShowOnceForTheLoaded
 
     // Then the daily hub query, the race-war result, the offline report, in this order; the report
     // holds two defences newer than any shown, so its popup opens.
+    PassDailyHub([&] { return Shown<BattleReportPopup>() != nullptr; });
     ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; }));
     names = MethodsSince(atLobby);
     const size_t daily = IndexOf(names, "Event_MonthlyAttendanceList");
@@ -348,6 +349,7 @@ TEST_F(MainSceneTest, AFinishedRoundShowsItsResultAndTheNextCheckWaitsForIt) {
     SignInToLobby();
     ASSERT_TRUE(Pump([&] { return Shown<NoticeWindow>() && Shown<NoticeWindow>()->IsFilled(); }));
     ASSERT_TRUE(engine::testing::Click(*Shown<NoticeWindow>()->m_closeButton.Get()));
+    PassDailyHub([&] { return Shown<War::WarRaceResultWindow>() != nullptr; });
     ASSERT_TRUE(Pump([&] { return Shown<War::WarRaceResultWindow>() && Shown<War::WarRaceResultWindow>()->IsShownWhole(); }));
     EXPECT_EQ(Player::PlayerWarRaceResult::Instance().RxInfoElement().Value()->round, 2);
     EXPECT_EQ(Shown<BattleReportPopup>(), nullptr) << "the offline report waits for the result window";
@@ -467,6 +469,7 @@ TEST_F(MainSceneTest, TheEntryPopupsFitTheScreen) {
     EXPECT_GT(board.width, bounds.width * 0.8f) << "the board should still use the screen's width";
     expectInside(*panel);
     ASSERT_TRUE(engine::testing::Click(*Shown<NoticeWindow>()->m_closeButton.Get()));
+    PassDailyHub([&] { return Shown<BattleReportPopup>() != nullptr; });
     ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; }));
     World().Step(30);
     expectInside(*engine::testing::FindByName(Shown<BattleReportPopup>()->gameObject(), "Panel"));

@@ -67,6 +67,7 @@ protected:
     void CloseEntryPopups() {
         ASSERT_TRUE(Pump([&] { return Shown<NoticeWindow>() && Shown<NoticeWindow>()->IsFilled(); }));
         ASSERT_TRUE(engine::testing::Click(*Shown<NoticeWindow>()->m_closeButton.Get()));
+        PassDailyHub([&] { return Shown<BattleReportPopup>() != nullptr; });
         ASSERT_TRUE(Pump([&] { return Shown<BattleReportPopup>() != nullptr; }));
         World().Step(2);
         ASSERT_TRUE(engine::testing::Click(*Shown<BattleReportPopup>()->View()->BtnClose()));

@@ -72,6 +72,21 @@ protected:
         Norvik::Start::LoginScene::s_autoPlay = false;
     }
 
+    // A calendar with a day to take opens the daily hub on entry, before `next` (the entry's next popup)
+    // shows; the hub is closed through its own button.
+    template <typename Next>
+    void PassDailyHub(Next next) {
+        auto hub = [&]() -> Norvik::Mail::DailyComplexWindow* {
+            auto* found = World().FindObjectOfType<Norvik::Mail::DailyComplexWindow>();
+            return found && found->gameObject().activeInHierarchy() ? found : nullptr;
+        };
+        ASSERT_TRUE(Pump([&] { return hub() || next(); }));
+        if (auto* daily = hub()) {
+            World().Step(2);   // the hub binds its buttons on its first frame
+            ASSERT_TRUE(engine::testing::Click(*daily->m_view.m_btnClose->Button()));
+        }
+    }
+
     // Closes the popups of the first lobby visit through their close buttons, as a player does: the
     // notice board, the offline defence report and each promotion card, until the entry checks end.
     void CloseEntryPopups() {
@@ -81,13 +96,7 @@ protected:
         ASSERT_NE(lobby, nullptr);
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<NoticeWindow>()) && World().FindObjectOfType<NoticeWindow>()->IsFilled(); }));
         ASSERT_TRUE(engine::testing::Click(*World().FindObjectOfType<NoticeWindow>()->m_closeButton.Get()));
-        // A calendar with a day to take opens the daily hub first; it is closed through its own button.
-        auto hub = [&] { return shown(World().FindObjectOfType<Norvik::Mail::DailyComplexWindow>()); };
-        ASSERT_TRUE(Pump([&] { return hub() || shown(World().FindObjectOfType<BattleReportPopup>()); }));
-        if (auto* daily = hub()) {
-            World().Step(2);   // the hub binds its buttons on its first frame
-            ASSERT_TRUE(engine::testing::Click(*daily->m_view.m_btnClose->Button()));
-        }
+        PassDailyHub([&] { return shown(World().FindObjectOfType<BattleReportPopup>()) != nullptr; });
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<BattleReportPopup>()) != nullptr; }));
         ASSERT_TRUE(engine::testing::Click(*World().FindObjectOfType<BattleReportPopup>()->View()->BtnClose()));
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<AdvertisementPopupWindow>()) != nullptr; }));
