@@ -14,6 +14,7 @@
 #include "core/TermLookup.h"
 #include "hero/IAideSingle.h"
 #include "lobby/IMyInfoAccountInfo.h"
+#include "network/HttpGet.h"
 #include "network/actions/HttpActionMultiQuery.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerChatWhisper.h"
@@ -319,6 +320,14 @@ void GameController::BeginReturnToLogin() {
 }
 
 void GameController::StopForLogin() {
+    // Every return to login drops the calls still pending, as the error dialog's way back does: a reply
+    // that came in afterwards would refill the stores of an empire that has signed out, or run the
+    // callback of a screen that is gone.
+    if (auto* queue = Network::HttpGet::Instance()) {
+        queue->CloseWaiting();
+        queue->CloseErrorDialog();
+        queue->StopAll();
+    }
     if (auto* timer = GameTimer::Instance()) timer->Stop();
     if (auto* aide = Hero::AideSingleLink::Get()) aide->Return(false, {});
     CloseWhisperFile();

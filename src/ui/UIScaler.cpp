@@ -19,8 +19,9 @@ void UIScaler::OnEnable() {
 }
 
 void UIScaler::OnDisable() {
-    // The interrupted show never completes; the next enable starts again from the start scale.
-    m_playTween.Kill(false);
+    // A panel disabled in the middle of a scale ends at the target and its caller hears of it: a close
+    // that waits for the shrink would otherwise wait for ever. The next enable starts from the start scale.
+    m_playTween.Kill(true);
     m_playTween.Reset();
 }
 

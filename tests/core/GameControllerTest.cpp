@@ -455,6 +455,45 @@ TEST_F(GameControllerTest, BothReturnsToLoginStopAndClearExactlyWhatTheyShouldIn
     EXPECT_TRUE(Pump([&] { return ok; }));
 }
 
+// A return to login that does not come from the error dialog drops the pending calls too: the late reply
+// must neither fill the stores nor run its callback.
+TEST_F(GameControllerTest, EveryReturnToLoginDropsThePendingCalls) {
+    struct Case { const char* name; bool clear; };
+    for (const Case& c : {Case{"keeping data", false}, Case{"log-out", true}}) {
+        SCOPED_TRACE(c.name);
+        server.OnGraphQL("Late", TestReply::Ok(R"({"data":{"Late":{"status":100,"data":{}}}})"));
+        struct Late : Network::HttpAction {
+            using HttpAction::HttpAction;
+            int* applied = nullptr;
+            HttpRequestKind Kind() const override { return HttpRequestKind::Island_Info; }
+            void ApplyResponseToPlayerBeforeCallbackSuccessed() override { ++*applied; }
+        };
+        TestScene& lobby = Enter(SceneKind::Main);
+        int applied = 0;
+        int heard = 0;
+        auto call = std::make_shared<Late>(&lobby);
+        call->applied = &applied;
+        call->SetDataParams(Network::HttpRequestDataParams().SetMethodType("query").SetMethod("Late"));
+        call->RequestAsync()->OnCompleted([&](const Network::HttpResponse&) { ++heard; });
+        auto* queue = Network::HttpGet::Instance();
+        ASSERT_TRUE(queue->Holds(call.get()));
+
+        if (c.clear) controller->GoLoginSceneWithStopAndClearAndSignOut();
+        else controller->GoLoginSceneWithStop();
+        EXPECT_FALSE(queue->Holds(call.get()));
+        EXPECT_EQ(queue->Count(), 0u);
+        EXPECT_FALSE(queue->IsShowWaiting());
+
+        ASSERT_TRUE(world.RunUntil([&] { return SceneLoader::IsActiveScene(SceneKind::Login) && !controller->IsChangingScene(); }, 200));
+        // Time enough for the loopback reply, had the call still been waiting for it.
+        Pump([&] { return heard > 0; }, 300ms);
+        EXPECT_EQ(applied, 0);
+        EXPECT_EQ(heard, 0);
+        for (auto* scene : SceneLoader::GetLoadedScenes({"Start", "Game"})) world.Scenes().UnloadSceneAsync(scene);
+        world.Step();
+    }
+}
+
 TEST_F(GameControllerTest, AReturnToLoginFromTheLoginSceneLoadsAFreshCopy) {
     Enter<FakeScene>(SceneKind::Login);
     const int oldCopy = SceneLoader::GetActive().first->handle();

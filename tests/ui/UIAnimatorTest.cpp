@@ -57,21 +57,32 @@ TEST_F(UIAnimatorTest, ScalerBackwardShrinksOnlyOnePanels) {
     EXPECT_FLOAT_EQ(ScaleOf(one), 0.0f);
 }
 
-TEST_F(UIAnimatorTest, ScalerDisabledMidwayRestartsWithoutCompleting) {
+TEST_F(UIAnimatorTest, ScalerDisabledMidwayCompletesOnceAndRestartsFromTheStartScale) {
     auto& go = Panel("window");
     auto& scaler = go.AddComponent<UIScaler>();
     scaler.PlayForward(Done("first"), Ease::OutBack);
     world.Advance(0.14);
-    const float midway = ScaleOf(go);
-    EXPECT_LT(midway, 1.5f);
+    EXPECT_LT(ScaleOf(go), 1.5f);
+    EXPECT_EQ(Count("first"), 0);
     go.SetActive(false);
+    EXPECT_EQ(Count("first"), 1) << "a caller waiting for the show hears of it";
+    EXPECT_FLOAT_EQ(ScaleOf(go), 1.0f);
     world.Advance(0.5);
-    EXPECT_FLOAT_EQ(ScaleOf(go), midway);
     go.SetActive(true);
     EXPECT_FLOAT_EQ(ScaleOf(go), 1.5f);
     world.Advance(0.5);
     EXPECT_FLOAT_EQ(ScaleOf(go), 1.5f);
-    EXPECT_EQ(Count("first"), 0);
+    EXPECT_EQ(Count("first"), 1);
+
+    // A shrink that waits (a closing one-panel) is heard of too when the panel goes away under it.
+    auto& one = Panel("one");
+    auto& oneScaler = one.AddComponent<UIScaler>(UIScaler::Settings{.uiType = UIScaler::UIType::One});
+    oneScaler.PlayBackward(Done("shrunk"), Ease::InBack);
+    world.Advance(0.05);
+    one.SetActive(false);
+    EXPECT_EQ(Count("shrunk"), 1);
+    EXPECT_FLOAT_EQ(ScaleOf(one), 0.0f);
+    log.clear();
 
     scaler.PlayForward(Done("second"), Ease::OutBack);
     scaler.PlayForward(Done("third"), Ease::OutBack);  // replaces the second, which never completes
