@@ -129,7 +129,7 @@ void BuildingInfoPanelWindowView::SetIslandTitle(const std::string& title) {
 
 BuildingInfoPanelWindow& BuildingInfoPanelWindow::Create(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeRect(scene, "BuildingInfoPanel", parent, {-750, 0, 380, 900});
-    root.AddComponent<engine::Image>();
+    root.AddComponent<engine::Image>().SetColor(colors::DeepPanel);
     auto& view = root.AddComponent<BuildingInfoPanelWindowView>();
     view.m_islandGrade = &MakeImage(scene, "Grade", &root, {-120, 380, 120, 120});
     view.m_islandTitle = &MakeLabel(scene, "Title", &root, {60, 380, 260, 60});
@@ -148,8 +148,9 @@ BuildingInfoPanelWindow& BuildingInfoPanelWindow::Create(engine::Scene& scene, e
         item.root = &row;
         item.icon = &MakeImage(scene, "Icon", &row, {-150, 0, 70, 70});
         item.current = &MakeLabel(scene, "Current", &row, {20, 25, 260, 40});
-        item.gage = &MakeImage(scene, "Gage", &row, {20, -20, 260, 30});
-        item.timer = &MakeLabel(scene, "Timer", &row, {20, -20, 260, 30});
+        // The timer takes the gauge's colour, so it stands under the gauge rather than on it.
+        item.gage = &MakeImage(scene, "Gage", &row, {20, -6, 260, 14});
+        item.timer = &MakeLabel(scene, "Timer", &row, {20, -30, 260, 30});
         view.m_resItems[static_cast<size_t>(i)] = &item;
     }
     view.m_btnHarvest = &MakeButton(scene, "BtnHarvest", &root, {0, -400, 300, 90});

@@ -86,27 +86,28 @@ void BuildingUpgradeWindowView::SetIsMaxlevel(bool isMax) {
 
 BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "BuildingUpgradeWindow", parent);
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1200});
+    // Laid out to fit between the top bar and the bottom edge at full size, so nothing on it is drawn scaled down.
+    auto& panel = MakeRect(scene, "Panel", &root, {0, -50, 1000, 900});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<BuildingUpgradeWindowView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 540, 900, 80});
-    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 440, 900, 120});
+    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 395, 900, 60});
+    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 310, 900, 100});
     auto column = [&](const char* name, float x, std::array<BuildingUpgradeWindowView::ResRow, 3>& rows,
                       BuildingUpgradeWindowView::CapacityRow& capacity, engine::Ref<engine::Text>& level,
                       engine::Ref<engine::Image>& icon) -> engine::GameObject& {
-        auto& col = MakeRect(scene, name, &panel, {x, 100, 440, 560});
-        icon = &MakeRect(scene, "Icon", &col, {0, 180, 200, 200}).AddComponent<engine::Image>();
+        auto& col = MakeRect(scene, name, &panel, {x, 20, 440, 480});
+        icon = &MakeRect(scene, "Icon", &col, {0, 150, 160, 160}).AddComponent<engine::Image>();
         icon->SetRaycastTarget(false);
-        level = &MakeLabel(scene, "Level", &col, {0, 50, 300, 60});
+        level = &MakeLabel(scene, "Level", &col, {0, 40, 300, 50});
         for (int i = 0; i < 3; ++i) {
             const std::string rowName = "Res" + std::to_string(i + 1);
-            auto& r = MakeRect(scene, rowName.c_str(), &col, {0, -20.0f - i * 70.0f, 420, 60});
+            auto& r = MakeRect(scene, rowName.c_str(), &col, {0, -20.0f - i * 60.0f, 420, 50});
             rows[static_cast<size_t>(i)] = {&r, &MakeRect(scene, "Icon", &r, {-180, 0, 50, 50}).AddComponent<engine::Image>(),
-                                            &MakeLabel(scene, "Title", &r, {-40, 0, 220, 60}), &MakeLabel(scene, "Number", &r, {140, 0, 140, 60})};
+                                            &MakeLabel(scene, "Title", &r, {-40, 0, 220, 50}), &MakeLabel(scene, "Number", &r, {140, 0, 140, 50})};
         }
-        auto& cap = MakeRect(scene, "Capacity", &col, {0, -240, 420, 60});
-        capacity = {&cap, &MakeLabel(scene, "Title", &cap, {-60, 0, 260, 60}), &MakeLabel(scene, "Number", &cap, {140, 0, 140, 60})};
+        auto& cap = MakeRect(scene, "Capacity", &col, {0, -220, 420, 50});
+        capacity = {&cap, &MakeLabel(scene, "Title", &cap, {-60, 0, 260, 50}), &MakeLabel(scene, "Number", &cap, {140, 0, 140, 50})};
         return col;
     };
     column("Current", -240, view.m_curRes, view.m_curCapacity, view.m_curLevel, view.m_curIcon);
@@ -114,20 +115,22 @@ BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engin
     // The next level's text stays visible with the column hidden only at the maximum, so it sits apart.
     view.m_nextLevel->gameObject().SetParent(&panel);
     auto cost = [&](const char* name, float x) -> BuildingUpgradeWindowView::CostText {
-        auto& c = MakeRect(scene, name, &panel, {x, -300, 280, 120});
-        auto& number = MakeLabel(scene, "Number", &c, {0, 25, 260, 60});
-        auto& strike = MakeRect(scene, "Strike", &c, {0, 25, 200, 4});
+        auto& c = MakeRect(scene, name, &panel, {x, -280, 280, 110});
+        auto& number = MakeLabel(scene, "Number", &c, {0, 22, 260, 50});
+        auto& strike = MakeRect(scene, "Strike", &c, {0, 22, 200, 4});
         strike.AddComponent<engine::Image>().SetRaycastTarget(false);
-        auto& reduced = MakeLabel(scene, "Reduced", &c, {0, -35, 260, 50});
+        auto& reduced = MakeLabel(scene, "Reduced", &c, {0, -30, 260, 44});
         return {&number, &reduced, &strike};
     };
     view.m_costAp = cost("CostAp", -300);
     view.m_costMineral = cost("CostMineral", 0);
     view.m_costGold = cost("CostGold", 300);
-    auto& note = MakeLabel(scene, "MaxNote", &panel, {0, 100, 800, 80});
+    // At the maximum the next column is hidden and the note takes the place of its rows, clear of the current
+    // column and of the next level above.
+    auto& note = MakeLabel(scene, "MaxNote", &panel, {240, -60, 420, 80});
     view.m_maxNote = &note.gameObject();
-    view.m_btnOk = &MakeButton(scene, "BtnOk", &panel, {200, -500, 350, 100});
-    view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -500, 350, 100}, UIButtonOne::Kind::Cancel);
+    view.m_btnOk = &MakeButton(scene, "BtnOk", &panel, {200, -390, 350, 90});
+    view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -390, 350, 90}, UIButtonOne::Kind::Cancel);
     auto& window = root.AddComponent<BuildingUpgradeWindow>();
     window.m_view = &view;
     root.SetActive(false);

@@ -41,7 +41,7 @@ std::string Number(std::int64_t value) { return HelperNumber::ToCurreny(static_c
 engine::GameObject& IslandDevelopeWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "IslandDevelopeWindow", parent);
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1000});
-    panel.AddComponent<engine::Image>();
+    panel.AddComponent<engine::Image>().SetColor(colors::DeepPanel);
     auto& view = root.AddComponent<IslandDevelopeWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 900, 80});
     view.m_headerStep = &MakeLabel(scene, "HeaderStep", &panel, {380, 440, 150, 80});

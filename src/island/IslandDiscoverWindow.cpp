@@ -149,44 +149,45 @@ void IslandDiscoverQuickOne::Set(const std::string& title, int number, const std
 
 engine::GameObject& IslandDiscoverWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "IslandDiscoverWindow", parent);
-    auto& panel = MakeRect(scene, "Default", &root, {0, 0, 1000, 1400});
+    // Laid out to fit between the top bar and the bottom edge at full size, so nothing on it is drawn scaled down.
+    auto& panel = MakeRect(scene, "Default", &root, {0, -50, 1000, 900});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<IslandDiscoverWindowView>();
     view.m_panel = &panel;
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 640, 900, 80});
-    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 540, 900, 100});
-    auto& found = MakeRect(scene, "Found", &panel, {0, 200, 900, 500});
+    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 395, 760, 60});
+    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 310, 900, 100});
+    auto& found = MakeRect(scene, "Found", &panel, {0, 60, 900, 400});
     view.m_foundRoot = &found;
-    view.m_grade = &MakeRect(scene, "Grade", &found, {0, 0, 400, 400}).AddComponent<engine::Image>();
+    view.m_grade = &MakeRect(scene, "Grade", &found, {0, 40, 260, 260}).AddComponent<engine::Image>();
     view.m_grade->SetRaycastTarget(false);
-    view.m_levelMaxLabel = &MakeLabel(scene, "LevelMaxLabel", &found, {-200, -220, 300, 50});
-    view.m_levelMax = &MakeLabel(scene, "LevelMax", &found, {100, -220, 200, 50});
-    view.m_envBonusTitle = &MakeLabel(scene, "EnvBonusTitle", &found, {-200, -270, 300, 50});
-    view.m_envBonusEffect = &MakeLabel(scene, "EnvBonusEffect", &found, {100, -270, 200, 50});
+    view.m_levelMaxLabel = &MakeLabel(scene, "LevelMaxLabel", &found, {-200, -120, 300, 50});
+    view.m_levelMax = &MakeLabel(scene, "LevelMax", &found, {100, -120, 200, 50});
+    view.m_envBonusTitle = &MakeLabel(scene, "EnvBonusTitle", &found, {-200, -170, 300, 50});
+    view.m_envBonusEffect = &MakeLabel(scene, "EnvBonusEffect", &found, {100, -170, 200, 50});
     for (const char* name : kPreviewNames) {
-        auto& preview = MakeRect(scene, name, &panel, {0, 200, 400, 400});
+        auto& preview = MakeRect(scene, name, &panel, {0, 100, 260, 260});
         preview.SetActive(false);
         view.m_previews.emplace_back(&preview);
     }
-    view.m_sampleIsland = &MakeRect(scene, "SampleIsland", &panel, {0, 200, 400, 400});
+    view.m_sampleIsland = &MakeRect(scene, "SampleIsland", &panel, {0, 100, 260, 260});
     view.m_sampleIsland->AddComponent<engine::Image>().SetRaycastTarget(false);
-    auto& gauge = MakeRect(scene, "Gauge", &panel, {0, -150, 800, 60});
+    auto& gauge = MakeRect(scene, "Gauge", &panel, {0, -190, 800, 50});
     view.m_gaugeRoot = &gauge;
     // The fill draws the share of the time gone over a dark track.
     gauge.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
-    view.m_gaugeFill = &MakeRect(scene, "Fill", &gauge, {0, 0, 800, 60}).AddComponent<engine::Image>();
+    view.m_gaugeFill = &MakeRect(scene, "Fill", &gauge, {0, 0, 800, 50}).AddComponent<engine::Image>();
     view.m_gaugeFill->SetRaycastTarget(false);
     view.m_gaugeFill->SetType(engine::ImageTypeKind::Filled);
     view.m_gaugeFill->SetFillMethod(engine::FillMethodKind::Horizontal);
     view.m_gaugeFill->SetColor({0.3f, 0.7f, 1, 1});
-    view.m_slider = &MakeRect(scene, "Slider", &gauge, {0, 0, 800, 60}).AddComponent<engine::Slider>();
-    view.m_gaugeLabel = &MakeLabel(scene, "Time", &gauge, {0, 0, 400, 60});
-    view.m_btnDevelopStart = &MakeButton(scene, "BtnDevelopStart", &panel, {-250, -300, 400, 100});
-    view.m_btnExploreQuick = &MakeButton(scene, "BtnExploreQuick", &panel, {250, -300, 400, 100});
-    view.m_btnExploreStart = &MakeButton(scene, "BtnExploreStart", &panel, {0, -450, 400, 100});
-    view.m_btnExploreEnd = &MakeButton(scene, "BtnExploreEnd", &panel, {0, -450, 400, 100});
-    view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {430, 640, 100, 100});
+    view.m_slider = &MakeRect(scene, "Slider", &gauge, {0, 0, 800, 50}).AddComponent<engine::Slider>();
+    view.m_gaugeLabel = &MakeLabel(scene, "Time", &gauge, {0, 0, 400, 50});
+    view.m_btnDevelopStart = &MakeButton(scene, "BtnDevelopStart", &panel, {-250, -290, 400, 80});
+    view.m_btnExploreQuick = &MakeButton(scene, "BtnExploreQuick", &panel, {250, -290, 400, 80});
+    view.m_btnExploreStart = &MakeButton(scene, "BtnExploreStart", &panel, {0, -390, 400, 80});
+    view.m_btnExploreEnd = &MakeButton(scene, "BtnExploreEnd", &panel, {0, -390, 400, 80});
+    view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {440, 395, 90, 90});
 
     auto& quickRoot = MakeRect(scene, "Quick", &root, {0, 0, 1000, 1400});
     FitToReferenceScreen(quickRoot);

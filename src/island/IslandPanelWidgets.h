@@ -29,6 +29,8 @@ inline constexpr engine::Color Red{1, 0, 0, 1};
 inline constexpr engine::Color Green{0, 1, 0, 1};
 inline constexpr engine::Color Yellow{1, 0.92f, 0.016f, 1};
 inline constexpr engine::Color White{1, 1, 1, 1};
+// The ground of a panel showing amounts that turn `Red` when short: dark enough for 4.5:1 against it.
+inline constexpr engine::Color DeepPanel{0.06f, 0.07f, 0.10f, 1};
 } // namespace colors
 
 // A full-screen object with a dimming image under `parent`, the root of a window.

@@ -8,6 +8,7 @@
 #include "island/IslandCompareWindow.h"
 #include "island/IslandDesignWindow.h"
 #include "island/IslandInfoWindow.h"
+#include "island/IslandPanelWidgets.h"
 #include "island/IslandOwnWindow.h"
 #include "island/IslandSellWindow.h"
 #include "island/IslandWorldWindow.h"
@@ -68,7 +69,10 @@ IslandDiscoverButton& BuildDiscoverButton(engine::Scene& scene, engine::GameObje
     parts.button = &button;
     parts.buttonImage = button.gameObject().GetComponent<engine::Image>();
     parts.lockRoot = &MakeRect(scene, "Lock", &button.gameObject(), {0, 0, r.width, r.height});
-    parts.lockLevel = &MakeLabel(scene, "LockLevel", parts.lockRoot, {0, -20, r.width, 30});
+    // Along the bottom edge, clear of the centred caption.
+    parts.lockLevel = &MakeLabel(scene, "LockLevel", parts.lockRoot, {0, -r.height / 2 + 14, r.width, 26});
+    parts.lockLevel->SetFontSize(Popups::widgets::kBodySize);
+    parts.lockLevel->SetAlignment(engine::TextAnchorKind::MiddleCenter);
     parts.newIcon = &MakeRect(scene, "New", &button.gameObject(), {r.width / 2, r.height / 2, 24, 24});
     parts.lockRoot->SetActive(false);
     parts.newIcon->SetActive(false);
@@ -99,8 +103,9 @@ UIButtonOne& Button(engine::Scene& scene, const char* name, engine::GameObject* 
 }
 
 IslandInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "IslandInfoWindow", &parent, {250, -30, 560, 900});
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.5f});
+    auto& root = MakeRect(scene, "IslandInfoWindow", &parent, {250, -40, 560, 900});
+    // Opaque and dark: a full stock's red timer must read on it whatever the map shows behind.
+    root.AddComponent<engine::Image>().SetColor(widgets::colors::DeepPanel);
     auto& view = root.AddComponent<IslandInfoWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &root, {0, 420, 500, 50});
     auto& viewport = MakeRect(scene, "Viewport", &root, {0, 60, 540, 700});

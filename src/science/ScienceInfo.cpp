@@ -157,8 +157,9 @@ engine::GameObject& ScienceInfo::Build(engine::Scene& scene, engine::GameObject*
         leaf.m_oneAlienUpgrade = alien;
     }
 
-    auto& button = MakeButton(scene, "BtnNavigator", &root, {850, -500, 170, 64});
-    button.gameObject().rectTransform()->sizeDelta = {170, 64};
+    // Wide enough for its caption on one line at the caption size.
+    auto& button = MakeButton(scene, "BtnNavigator", &root, {830, -500, 230, 64});
+    button.gameObject().rectTransform()->sizeDelta = {230, 64};
     navigator.SetActive(false);
 
     auto& info = root.AddComponent<ScienceInfo>();

@@ -132,15 +132,17 @@ ReinforcePanelWindow& BuildReinforcePanel(engine::Scene& scene, engine::GameObje
         c.AddComponent<engine::Image>().SetColor({0.12f, 0.16f, 0.26f, 1});
         auto& view = c.AddComponent<ReinforcePanelOneView>();
         view.m_button = &c.AddComponent<engine::Button>();
-        view.m_icon = &MakeImage(scene, "Icon", &c, {-170, 0, 120, 120});
+        view.m_unselecttitle = &MakeLabel(scene, "Title", &c, {60, 60, 340, 60});
+        view.m_unselectDesc = &MakeLabel(scene, "Desc", &c, {60, -30, 340, 110});
+        // The marked card's own face, opaque over the plain one, so its words never show through the marker's.
         auto& selected = MakeImage(scene, "Selected", &c, {0, 0, 500, 260});
-        selected.SetColor({1, 0.8f, 0.2f, 0.25f});
+        selected.SetColor({0.30f, 0.24f, 0.08f, 1});
         view.m_selected = &selected.gameObject();
         selected.gameObject().SetActive(false);
         view.m_selectTitle = &MakeLabel(scene, "SelectTitle", &selected.gameObject(), {60, 60, 340, 60});
         view.m_selectDesc = &MakeLabel(scene, "SelectDesc", &selected.gameObject(), {60, -30, 340, 110});
-        view.m_unselecttitle = &MakeLabel(scene, "Title", &c, {60, 60, 340, 60});
-        view.m_unselectDesc = &MakeLabel(scene, "Desc", &c, {60, -30, 340, 110});
+        // Over both faces.
+        view.m_icon = &MakeImage(scene, "Icon", &c, {-170, 0, 120, 120});
         auto& one = c.AddComponent<ReinforcePanelOne>();
         one.m_view = &view;
         one.m_nodeKind = static_cast<int>(kind);

@@ -56,7 +56,8 @@ engine::GameObject& TechnologyAlienUpgradeWindow::Build(engine::Scene& scene, en
     auto& view = root.AddComponent<TechnologyAlienUpgradeWindowView>();
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1200, 880});
     view.m_frame = &panel.AddComponent<engine::Image>();
-    view.m_frame->SetColor({0.12f, 0.10f, 0.18f, 0.98f});
+    // Dark enough that an amount in the short-of-it red still reads on it (4.5:1).
+    view.m_frame->SetColor({0.07f, 0.06f, 0.11f, 0.98f});
     view.m_title = &Caption(scene, "Title", &panel, {0, 390, 900, 56}, 32);
     view.m_researchIcon = &MakeImage(scene, "ResearchIcon", &panel, {-470, 230, 140, 140});
     view.m_mainAbilityNote = &Caption(scene, "MainAbility", &panel, {-110, 230, 480, 200});
@@ -71,7 +72,7 @@ engine::GameObject& TechnologyAlienUpgradeWindow::Build(engine::Scene& scene, en
     float x = -420;
     for (const auto& need : needs) {
         auto& group = MakeRect(scene, need.term, &panel, {x, -120, 260, 90});
-        Caption(scene, "Caption", &group, {0, 22, 260, 36}, 20).SetText(Term(need.term));
+        Caption(scene, "Caption", &group, {0, 22, 260, 36}).SetText(Term(need.term));
         need.element->current = &Caption(scene, "Current", &group, {-64, -20, 120, 36});
         Caption(scene, "Slash", &group, {0, -20, 20, 36}).SetText("/");
         need.element->need = &Caption(scene, "Need", &group, {64, -20, 120, 36});
@@ -84,7 +85,7 @@ engine::GameObject& TechnologyAlienUpgradeWindow::Build(engine::Scene& scene, en
     x = -280;
     for (const auto& cost : costs) {
         auto& group = MakeRect(scene, cost.term, &panel, {x, -240, 260, 44});
-        Caption(scene, "Caption", &group, {-65, 0, 120, 40}, 20).SetText(Term(cost.term));
+        Caption(scene, "Caption", &group, {-65, 0, 120, 40}).SetText(Term(cost.term));
         *cost.label = &Caption(scene, "Value", &group, {65, 0, 130, 40});
         x += 280;
     }

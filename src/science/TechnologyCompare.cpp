@@ -84,7 +84,9 @@ TechnologyCompareSelect& TechnologyCompareSelect::Build(engine::Scene& scene, en
         cellGo.AddComponent<engine::Image>().SetColor(HelperColor::Make("#34445E", 1.0f));
         auto& one = cellGo.AddComponent<TechnologyCompareSelectOne>();
         one.m_view.m_button = &cellGo.AddComponent<engine::Button>();
-        one.m_view.m_label = &Caption(scene, "Label", &cellGo, {0, 0, r.width - 60, r.height});
+        // A cell of the drop-down is a button of its own: its name is its caption, at a tab's size so that a long
+        // technology name keeps to one line.
+        one.m_view.m_label = &Caption(scene, "Label", &cellGo, {0, 0, r.width - 60, r.height}, Popups::widgets::kTabSize);
         auto& check = MakeImage(scene, "Checked", &cellGo, {-r.width / 2 + 24, 0, 28, 28});
         SetFrameSprite(&check, Common("mark_check"));
         check.SetRaycastTarget(false);

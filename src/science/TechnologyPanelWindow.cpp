@@ -43,9 +43,10 @@ TechnologyPanelOne& MakeCard(engine::Scene& scene, engine::GameObject& parent, T
     view.m_selected = &marker.gameObject();
     view.m_icon = &MakeImage(scene, "Icon", &go, {-95, 0, 90, 90});
     view.m_icon->SetRaycastTarget(false);
-    view.m_selectedTitle = &Caption(scene, "SelectedTitle", &go, {50, 30, 190, 44});
-    view.m_unselectedTitle = &Caption(scene, "UnselectedTitle", &go, {50, 30, 190, 44});
-    view.m_desc = &Caption(scene, "Desc", &go, {50, -32, 190, 70}, 18);
+    // Room for a two-word name on two lines.
+    view.m_selectedTitle = &Caption(scene, "SelectedTitle", &go, {50, 36, 190, 60});
+    view.m_unselectedTitle = &Caption(scene, "UnselectedTitle", &go, {50, 36, 190, 60});
+    view.m_desc = &Caption(scene, "Desc", &go, {50, -38, 190, 64}, 18);
     auto& card = go.AddComponent<TechnologyPanelOne>();
     card.m_view = &view;
     card.m_nodeKind = kind;

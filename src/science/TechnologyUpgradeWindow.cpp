@@ -35,7 +35,8 @@ using namespace widgets;
 namespace {
 
 const engine::Log s_log("science");
-const engine::Color kPanelColor{0.10f, 0.12f, 0.18f, 0.98f};
+// Dark enough that a requirement or cost in the short-of-it red still reads on it (4.5:1).
+const engine::Color kPanelColor{0.06f, 0.07f, 0.11f, 0.98f};
 const engine::Color kResearchOn = HelperColor::Make("#448DF2", 1.0f);
 const engine::Color kResearchOff = HelperColor::Make("#AEAEAE", 1.0f);
 constexpr int kRows = 4;
@@ -199,7 +200,8 @@ engine::GameObject& TechnologyUpgradeWindow::Build(engine::Scene& scene, engine:
     view.m_compareRoot = &compare;
     view.m_techIconCf = &MakeImage(scene, "Icon", &compare, {-90, 140, 64, 64});
     view.m_techGradeCf = &MakeImage(scene, "Grade", &compare, {-130, 160, 40, 32});
-    view.m_techLabelCf = &Caption(scene, "Label", &compare, {40, 140, 190, 50}, 20);
+    // Two lines of a long name at the readable size.
+    view.m_techLabelCf = &Caption(scene, "Label", &compare, {40, 128, 190, 66});
     for (int i = 0; i < kRows; ++i) {
         auto& row = TechnologyBaloonRow::Build(scene, &compare, {140, 60 - 70.0f * static_cast<float>(i), 270, 56}, i == kRows - 1);
         view.m_rowArrayCf.emplace_back(row.GetComponent<TechnologyBaloonRow>());
@@ -217,7 +219,7 @@ engine::GameObject& TechnologyUpgradeWindow::Build(engine::Scene& scene, engine:
     float x = -390;
     for (const auto& need : needs) {
         auto& group = MakeRect(scene, need.term, &panel, {x, -180, 250, 90});
-        Caption(scene, "Caption", &group, {0, 22, 250, 36}, 20).SetText(Term(need.term));
+        Caption(scene, "Caption", &group, {0, 22, 250, 36}).SetText(Term(need.term));
         need.point->cur = &Caption(scene, "Cur", &group, {-62, -20, 120, 36});
         Caption(scene, "Slash", &group, {0, -20, 20, 36}).SetText("/");
         need.point->need = &Caption(scene, "Need", &group, {62, -20, 120, 36});
@@ -230,7 +232,7 @@ engine::GameObject& TechnologyUpgradeWindow::Build(engine::Scene& scene, engine:
     x = -260;
     for (const auto& cost : costs) {
         auto& group = MakeRect(scene, cost.term, &panel, {x, -280, 250, 44});
-        Caption(scene, "Caption", &group, {-65, 0, 120, 40}, 20).SetText(Term(cost.term));
+        Caption(scene, "Caption", &group, {-65, 0, 120, 40}).SetText(Term(cost.term));
         *cost.label = &Caption(scene, "Value", &group, {65, 0, 130, 40});
         x += 260;
     }
