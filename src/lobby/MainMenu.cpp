@@ -295,9 +295,7 @@ MainMenuSubOne& MakeSubOne(engine::Scene& scene, const char* name, engine::GameO
     go.AddComponent<engine::Image>();
     auto& one = go.AddComponent<MainMenuSubOne>();
     one.m_button = &go.AddComponent<engine::Button>();
-    // The button shows no icon of its own, so its name is its caption, in its middle; a long word may
-    // reach a little past the button's sides.
-    one.m_title = &MakeLabel(scene, "Title", &go, {0, 0, 180, 140});
+    one.m_title = &MakeLabel(scene, "Title", &go, {0, -55, 140, 40});
     if (badge) {
         auto& alert = MakeRect(scene, "Alert", &go, {55, 55, 36, 36});
         alert.AddComponent<engine::Image>().SetRaycastTarget(false);
