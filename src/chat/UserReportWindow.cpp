@@ -64,37 +64,37 @@ UserReportWindow& UserReportWindow::Create(engine::GameObject& parent) {
     auto& root = MakeFull(scene, "UserReportWindow", &parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1300});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1000});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& w = root.AddComponent<UserReportWindow>();
     auto& v = w.m_view;
-    v.m_title = &MakeLabel(scene, "Title", &panel, {0, 590, 700, 70});
-    w.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {390, 590, 90, 90}, UIButtonOne::Kind::Close);
-    v.m_userCaption = &MakeLabel(scene, "UserCaption", &panel, {-250, 490, 300, 60});
-    v.m_userNameLabel = &MakeLabel(scene, "UserName", &panel, {150, 490, 500, 60});
-    v.m_screenshotCaption = &MakeLabel(scene, "ScreenshotCaption", &panel, {-250, 400, 300, 60});
-    v.m_fileNameLabel = &MakeLabel(scene, "FileName", &panel, {50, 400, 300, 60});
-    w.m_btnScreenshot = &MakeButton(scene, "BtnScreenshot", &panel, {330, 400, 120, 70});
+    v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
+    w.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {390, 440, 90, 90}, UIButtonOne::Kind::Close);
+    v.m_userCaption = &MakeLabel(scene, "UserCaption", &panel, {-250, 360, 300, 60});
+    v.m_userNameLabel = &MakeLabel(scene, "UserName", &panel, {150, 360, 500, 60});
+    v.m_screenshotCaption = &MakeLabel(scene, "ScreenshotCaption", &panel, {-250, 280, 300, 60});
+    v.m_fileNameLabel = &MakeLabel(scene, "FileName", &panel, {50, 280, 300, 60});
+    w.m_btnScreenshot = &MakeButton(scene, "BtnScreenshot", &panel, {330, 280, 120, 70});
     w.m_btnScreenshot->SetLabel("...");
-    v.m_reasonCaption = &MakeLabel(scene, "ReasonCaption", &panel, {0, 310, 700, 60});
-    auto& group = MakeRect(scene, "Reasons", &panel, {0, 130, 800, 300}).AddComponent<engine::ToggleGroup>();
+    v.m_reasonCaption = &MakeLabel(scene, "ReasonCaption", &panel, {0, 200, 700, 60});
+    auto& group = MakeRect(scene, "Reasons", &panel, {0, 40, 800, 240}).AddComponent<engine::ToggleGroup>();
     group.allowSwitchOff = true;
     w.m_selectionToggleGroup = &group;
     static const char* kNames[] = {"TgAbuse", "TgPapering", "TgAd", "TgSex", "TgEtc"};
     for (size_t i = 0; i < 5; ++i) {
         const float x = i % 2 == 0 ? -200.0f : 200.0f;
-        const float y = 100.0f - static_cast<float>(i / 2) * 100.0f;
-        auto& toggle = MakeToggle(scene, kNames[i], &group.gameObject(), {x, y, 360, 80});
+        const float y = 80.0f - static_cast<float>(i / 2) * 80.0f;
+        auto& toggle = MakeToggle(scene, kNames[i], &group.gameObject(), {x, y, 360, 70});
         toggle.SetGroup(&group);
         w.m_reasonToggles[i] = &toggle;
         v.m_reasonLabels[i] = toggle.gameObject().GetComponentInChildren<engine::Text>(true);
     }
-    v.m_detailCaption = &MakeLabel(scene, "DetailCaption", &panel, {0, -60, 700, 60});
-    w.m_memoInputField = &MakeInput(scene, "InputMemo", &panel, {0, -250, 800, 300});
-    w.m_memoPlaceholder = &MakeLabel(scene, "Placeholder", &w.m_memoInputField->gameObject(), {0, 0, 800, 300});
+    v.m_detailCaption = &MakeLabel(scene, "DetailCaption", &panel, {0, -120, 700, 60});
+    w.m_memoInputField = &MakeInput(scene, "InputMemo", &panel, {0, -260, 800, 180});
+    w.m_memoPlaceholder = &MakeLabel(scene, "Placeholder", &w.m_memoInputField->gameObject(), {0, 0, 800, 180});
     w.m_memoInputField->SetPlaceholder(w.m_memoPlaceholder.Get());
-    w.m_btnSubmit = &MakeButton(scene, "BtnSubmit", &panel, {0, -520, 360, 100});
+    w.m_btnSubmit = &MakeButton(scene, "BtnSubmit", &panel, {0, -430, 360, 90});
     return w;
 }
 

@@ -278,10 +278,11 @@ engine::GameObject& PresetInfoWindow::Build(engine::Scene& scene, engine::GameOb
 
     auto& normal = MakeRect(scene, "NormalRoot", &root, {0, -290, 320, 160});
     view.m_normalRoot = &normal;
-    view.m_btnShipOne = &MakeButton(scene, "BtnShip", &normal, {-80, 40, 150, 64});
-    view.m_btnShareOne = &MakeButton(scene, "BtnShare", &normal, {80, 40, 150, 64});
-    view.m_btnBattleReadyOne = &MakeButton(scene, "BtnReady", &normal, {-80, -40, 150, 64});
-    view.m_btnEditOne = &MakeButton(scene, "BtnEdit", &normal, {80, -40, 150, 64});
+    // Tall enough for a caption that takes two lines at the readable size ("Battle ready").
+    view.m_btnShipOne = &MakeButton(scene, "BtnShip", &normal, {-80, 40, 150, 72});
+    view.m_btnShareOne = &MakeButton(scene, "BtnShare", &normal, {80, 40, 150, 72});
+    view.m_btnBattleReadyOne = &MakeButton(scene, "BtnReady", &normal, {-80, -40, 150, 72});
+    view.m_btnEditOne = &MakeButton(scene, "BtnEdit", &normal, {80, -40, 150, 72});
     auto& produce = MakeRect(scene, "ProduceAllRoot", &root, {0, -400, 320, 70});
     view.m_produceAllRoot = &produce;
     view.m_produceAllButton = &MakeButton(scene, "BtnProduceAll", &produce, {0, 0, 300, 64});

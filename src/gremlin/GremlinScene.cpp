@@ -27,7 +27,7 @@ using namespace Hero::widgets;
 namespace {
 
 void Colour(engine::Text* title, bool shown) {
-    if (title) title->SetColor(HelperColor::Make(shown ? GremlinDashBoardWindowView::kTabOn : GremlinDashBoardWindowView::kTabOff, 1.0f));
+    PaintTab(title, shown, GremlinDashBoardWindowView::kTabOn, GremlinDashBoardWindowView::kTabOff);
 }
 
 } // namespace

@@ -102,7 +102,7 @@ GremlinDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject&
     view.m_pendantTitle = pendants.label;
     view.m_pendantNew = pendants.fresh;
     // The opened tab's title reads in the open colour from the start.
-    all.label->SetColor(HelperColor::Make(GremlinDashBoardWindowView::kTabOn, 1.0f));
+    PaintTab(all.label, true, GremlinDashBoardWindowView::kTabOn, GremlinDashBoardWindowView::kTabOff);
 
     auto& list = BuildGremlinList(scene, root, *gremlin.m_sortPopup);
     auto& dashBoard = root.AddComponent<GremlinDashBoardWindow>();

@@ -31,7 +31,7 @@ namespace {
 const engine::Log s_log("hero");
 
 void Colour(engine::Text* label, bool shown) {
-    if (label) label->SetColor(HelperColor::Make(shown ? HeroDashBoardWindowView::kTabOn : HeroDashBoardWindowView::kTabOff, 1.0f));
+    PaintTab(label, shown, HeroDashBoardWindowView::kTabOn, HeroDashBoardWindowView::kTabOff);
 }
 
 } // namespace

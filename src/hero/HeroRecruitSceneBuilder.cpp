@@ -68,7 +68,8 @@ TicketOne& BuildTicketOne(engine::Scene& scene, engine::GameObject& parent, K ki
     UIButtonOne::Parts parts;
     parts.root = &root;
     parts.background = &root.AddComponent<engine::Image>();
-    parts.background->SetColor({0.92f, 0.9f, 0.84f, 1});
+    // Dark, as the card's white free-recruit words make it: its count and cost read light on it.
+    parts.background->SetColor(engine::look::kDarkControl);
     parts.button = &root.AddComponent<engine::Button>();
     one.m_button = &root.AddComponent<UIButtonOne>(UIButtonOne::Kind::Custom, parts);
     one.m_frame = &MakeImage(scene, "Frame", &root, {-150, 0, 200, 200});
@@ -117,7 +118,8 @@ TicketPanel& BuildPanel(engine::Scene& scene, engine::GameObject& parent, const 
 HeroRecruitTapOne& BuildTab(engine::Scene& scene, engine::GameObject& parent, const char* name, HeroRecruitTicketType type, float y,
                             engine::ToggleGroup& group, Decorations& deco) {
     auto& root = MakeRect(scene, name, &parent, {-700, y, 360, 130});
-    root.AddComponent<engine::Image>().SetColor({0.85f, 0.85f, 0.9f, 1});
+    // Dark, under the light title and description.
+    root.AddComponent<engine::Image>().SetColor(engine::look::kDarkControl);
     const std::string picture = "hire_tab_0" + std::to_string(static_cast<int>(type));
     deco.Set(picture.c_str(), MakeImage(scene, "Picture", &root, {-130, 0, 80, 80}));
     auto& toggle = root.AddComponent<engine::Toggle>();
@@ -163,7 +165,7 @@ HeroRecruitMileageView& BuildMileage(engine::Scene& scene, engine::GameObject& p
     view.m_btnBuy->SetLabel(TermLookup::GetValue("button_recruit_mileage"));
     view.m_btnRecruitInfo = &MakeButton(scene, "BtnRecruitInfo", &root, {470, 0, 220, 90});
     auto& guide = MakeRect(scene, "Guide", &parent, {140, -120, 900, 360});
-    guide.AddComponent<engine::Image>().SetColor({0.95f, 0.95f, 0.92f, 1});
+    guide.AddComponent<engine::Image>().SetColor(engine::look::kPanel);
     view.m_guide = &guide;
     view.m_guideTitle = &MakeLabel(scene, "Title", &guide, {0, 130, 800, 60});
     MakeLabel(scene, "Text", &guide, {0, 0, 820, 160}).SetText(TermLookup::GetValue("msg_milage_guide"));
@@ -334,7 +336,7 @@ HeroRecruitOpenWindow& BuildOpenWindow(engine::Scene& scene, engine::GameObject&
 
 HeroRecruitInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject& canvas) {
     auto& root = MakeRect(scene, "HeroRecruitInfoWindow", &canvas, {0, 0, 1100, 760});
-    root.AddComponent<engine::Image>().SetColor({0.95f, 0.95f, 0.92f, 1});
+    root.AddComponent<engine::Image>().SetColor(engine::look::kPanel);
     auto& window = root.AddComponent<HeroRecruitInfoWindow>();
     window.m_title = &MakeLabel(scene, "Title", &root, {0, 320, 900, 70});
     auto& list = MakeRect(scene, "HeroRecruitInfoView", &root, {0, 60, 1000, 380});

@@ -2,6 +2,7 @@
 // Small widget steps the hero scene's panels share: building a picture that takes no touches, a picture
 // that hides without a sprite, null-safe switches and texts, a common-atlas sprite and a button press
 // that ends with its owner.
+#include "core/HelperColor.h"
 #include "core/ResourceAtlas.h"
 #include "core/TermLookup.h"
 #include "popups/PopupWidgets.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Norvik::Hero::widgets {
@@ -100,9 +102,11 @@ struct Tab {
     engine::GameObject* fresh;
 };
 
+inline constexpr engine::Color kClosedTabGround{0.85f, 0.85f, 0.9f, 1};
+
 inline Tab MakeTab(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, engine::ToggleGroup& group) {
     auto& go = Popups::widgets::MakeRect(scene, name, &parent, {x, 0, 260, 64});
-    go.AddComponent<engine::Image>().SetColor({0.85f, 0.85f, 0.9f, 1});
+    go.AddComponent<engine::Image>().SetColor(kClosedTabGround);
     auto& toggle = go.AddComponent<engine::Toggle>();
     toggle.SetGraphic(&MakeImage(scene, "Check", &go, {0, -30, 240, 6}));
     toggle.SetGroup(&group);
@@ -111,6 +115,15 @@ inline Tab MakeTab(engine::Scene& scene, const char* name, engine::GameObject& p
     SetSprite(&fresh, Common("icon_new"));
     fresh.gameObject().SetActive(false);
     return {&toggle, &label, &fresh.gameObject()};
+}
+
+// A tab's title in its open (`on`) or closed (`off`) colour. The open colour is bright and the closed one
+// dark, so the tab's ground turns dark while it is open and light while it is closed, and both read.
+inline void PaintTab(engine::Text* label, bool shown, std::string_view on, std::string_view off) {
+    if (!label) return;
+    label->SetColor(HelperColor::Make(shown ? on : off, 1.0f));
+    auto* tab = label->gameObject().parent();
+    if (auto* ground = tab ? tab->GetComponent<engine::Image>() : nullptr) ground->SetColor(shown ? engine::look::kPanel : kClosedTabGround);
 }
 
 // A dashboard's panel at `r`: it pops in from nothing and back, and the scale stays where the last close

@@ -28,6 +28,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiLook.h"
 
 namespace Norvik::Lobby {
 
@@ -62,10 +63,12 @@ void AskOkCancel(std::string_view termKey, std::function<void()> ok) {
 
 MyInfoManageAccountOne& MakeRow(engine::Scene& scene, const char* name, engine::GameObject* parent, float y, LoginKind kind) {
     auto& go = MakeRect(scene, name, parent, {0, y, 800, 110});
-    go.AddComponent<engine::Image>();
+    // The statuses come in bright red, yellow and grey, which only read on a ground near black.
+    go.AddComponent<engine::Image>().SetColor({15 / 255.0f, 18 / 255.0f, 23 / 255.0f, 1});
     auto& row = go.AddComponent<MyInfoManageAccountOne>();
     row.m_button = &go.AddComponent<engine::Button>();
     row.m_titleLabel = &MakeLabel(scene, "Title", &go, {-200, 0, 360, 60});
+    row.m_titleLabel->SetColor(engine::look::kText);
     row.m_statusLabel = &MakeLabel(scene, "Status", &go, {220, 0, 320, 60});
     row.m_loginKind = kind;
     return row;
@@ -287,21 +290,21 @@ MyInfoManageAccountWindow& MyInfoManageAccountWindow::Build(engine::Scene& scene
     auto& root = MakeFull(scene, "MyInfoManageAccountWindow", parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1300});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1000});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& v = root.AddComponent<MyInfoManageAccountWindowView>();
-    v.m_title = &MakeLabel(scene, "Title", &panel, {0, 580, 700, 70});
-    v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {400, 580, 90, 90});
-    v.m_empireName = &MakeLabel(scene, "EmpireName", &panel, {0, 480, 700, 60});
+    v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
+    v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {400, 440, 90, 90});
+    v.m_empireName = &MakeLabel(scene, "EmpireName", &panel, {0, 365, 700, 60});
     auto& w = root.AddComponent<MyInfoManageAccountWindow>();
     w.m_view = &v;
-    w.m_googleOne = &MakeRow(scene, "RowGooglePlay", &panel, 340, LoginKind::Google_Play);
-    w.m_facebookOne = &MakeRow(scene, "RowFacebook", &panel, 220, LoginKind::Facebook);
-    w.m_emailOne = &MakeRow(scene, "RowEmail", &panel, 100, LoginKind::EMail);
-    w.m_guestOne = &MakeRow(scene, "RowGuest", &panel, -20, LoginKind::Guest);
+    w.m_googleOne = &MakeRow(scene, "RowGooglePlay", &panel, 250, LoginKind::Google_Play);
+    w.m_facebookOne = &MakeRow(scene, "RowFacebook", &panel, 130, LoginKind::Facebook);
+    w.m_emailOne = &MakeRow(scene, "RowEmail", &panel, 10, LoginKind::EMail);
+    w.m_guestOne = &MakeRow(scene, "RowGuest", &panel, -110, LoginKind::Guest);
     auto button = [&](const char* name, float x, engine::Ref<engine::Text>& label) -> engine::Button& {
-        auto& b = MakePlainButton(scene, name, &panel, {x, -500, 340, 100});
+        auto& b = MakePlainButton(scene, name, &panel, {x, -410, 340, 100});
         label = &MakeLabel(scene, "Label", &b.gameObject(), {0, 0, 340, 100});
         return b;
     };

@@ -40,19 +40,20 @@ void SetToggleLabel(engine::Toggle* toggle, const std::string& text) {
 // ---- Sound panel ----
 
 OptionSoundWindow& OptionSoundWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "OptionSoundWindow", parent, {0, 250, 860, 360});
+    auto& root = MakeRect(scene, "OptionSoundWindow", parent, {0, 220, 860, 340});
     root.SetActive(false);
     auto& v = root.AddComponent<OptionSoundWindowView>();
     auto row = [&](const char* name, float y, engine::Ref<engine::Text>& label, engine::Ref<engine::Slider>& slider,
                    engine::Ref<engine::Toggle>& toggle) {
         auto& go = MakeRect(scene, name, &root, {0, y, 860, 100});
         label = &MakeLabel(scene, "Label", &go, {-330, 0, 200, 60});
-        slider = &MakeSlider(scene, "Slider", &go, {0, 0, 400, 40});
-        toggle = &MakeToggle(scene, "Mute", &go, {330, 0, 200, 80});
+        slider = &MakeSlider(scene, "Slider", &go, {-60, 0, 280, 40});
+        // Wide enough that its word, set beside the check box, still stands near its middle.
+        toggle = &MakeToggle(scene, "Mute", &go, {270, 0, 320, 80});
     };
-    row("Bgm", 120, v.m_bgmLabel, v.m_bgmSlider, v.m_bgmToggle);
+    row("Bgm", 110, v.m_bgmLabel, v.m_bgmSlider, v.m_bgmToggle);
     row("Effect", 0, v.m_effectLabel, v.m_effectSlider, v.m_effectToggle);
-    row("Voice", -120, v.m_voiceLabel, v.m_voiceSlider, v.m_voiceToggle);
+    row("Voice", -110, v.m_voiceLabel, v.m_voiceSlider, v.m_voiceToggle);
     auto& panel = root.AddComponent<OptionSoundWindow>();
     panel.m_view = &v;
     root.SetActive(true);
@@ -139,13 +140,13 @@ void OptionSoundWindow::OnToggleChange(bool value, Kind kind) {
 // ---- Notification panel ----
 
 OptionNotificationWindow& OptionNotificationWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "OptionNotificationWindow", parent, {0, -150, 860, 400});
+    auto& root = MakeRect(scene, "OptionNotificationWindow", parent, {0, -85, 860, 240});
     root.SetActive(false);
     auto& v = root.AddComponent<OptionNotificationWindowView>();
-    v.m_apMax = &MakeToggle(scene, "ApMax", &root, {-220, 100, 400, 90});
-    v.m_return = &MakeToggle(scene, "Return", &root, {220, 100, 400, 90});
-    v.m_start = &MakeToggle(scene, "Start", &root, {-220, -40, 400, 90});
-    v.m_grem = &MakeToggle(scene, "Grem", &root, {220, -40, 400, 90});
+    v.m_apMax = &MakeToggle(scene, "ApMax", &root, {-220, 55, 400, 90});
+    v.m_return = &MakeToggle(scene, "Return", &root, {220, 55, 400, 90});
+    v.m_start = &MakeToggle(scene, "Start", &root, {-220, -55, 400, 90});
+    v.m_grem = &MakeToggle(scene, "Grem", &root, {220, -55, 400, 90});
     auto& panel = root.AddComponent<OptionNotificationWindow>();
     panel.m_view = &v;
     root.SetActive(true);
@@ -261,25 +262,25 @@ OptionWindow& OptionWindow::Build(engine::Scene& scene, engine::GameObject* pare
     auto& root = MakeFull(scene, "OptionWindow", parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 920, 1400});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 920, 1000});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& v = root.AddComponent<OptionWindowView>();
-    v.m_title = &MakeLabel(scene, "Title", &panel, {0, 640, 700, 70});
-    v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {420, 640, 90, 90});
-    v.m_community = &MakeButton(scene, "BtnCommunity", &panel, {-220, -450, 300, 90});
-    v.m_manual = &MakeButton(scene, "BtnManual", &panel, {220, -450, 300, 90});
-    v.m_customerSupport = &MakeButton(scene, "BtnCustomerSupport", &panel, {-220, -570, 300, 90});
-    v.m_copyright = &MakeButton(scene, "BtnCopyright", &panel, {220, -570, 300, 90});
+    v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
+    v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {420, 440, 90, 90});
+    v.m_community = &MakeButton(scene, "BtnCommunity", &panel, {-220, -300, 300, 90});
+    v.m_manual = &MakeButton(scene, "BtnManual", &panel, {220, -300, 300, 90});
+    v.m_customerSupport = &MakeButton(scene, "BtnCustomerSupport", &panel, {-220, -415, 300, 90});
+    v.m_copyright = &MakeButton(scene, "BtnCopyright", &panel, {220, -415, 300, 90});
     auto& w = root.AddComponent<OptionWindow>();
     w.m_view = &v;
     w.m_soundWindow = &OptionSoundWindow::Build(scene, &panel);
     w.m_notiWindow = &OptionNotificationWindow::Build(scene, &panel);
-    auto& testRoot = MakeRect(scene, "TestModeRoot", &panel, {0, 560, 400, 60});
+    auto& testRoot = MakeRect(scene, "TestModeRoot", &panel, {0, 375, 400, 60});
     w.m_testModeRoot = &testRoot;
     w.m_testModeButton = &MakePlainButton(scene, "BtnTestMode", &testRoot, {0, 0, 400, 60});
     w.m_testModeLabel = &MakeLabel(scene, "Label", &testRoot, {0, 0, 400, 60});
-    auto& devOut = MakePlainButton(scene, "BtnDevGoogleOut", &panel, {-380, 640, 90, 90});
+    auto& devOut = MakePlainButton(scene, "BtnDevGoogleOut", &panel, {-380, 440, 90, 90});
     w.m_devGoogleOut = &devOut.gameObject();
     w.m_copyrightWindow = &CopyrightWindow::Build(scene, &root);
     w.m_customerServiceWindow = &CustomerServiceWindow::Build(scene, &root);

@@ -44,7 +44,8 @@ WarRaceInfoBoardSimple& WarRaceInfoBoardSimple::Build(engine::Scene& scene, engi
     auto& root = MakeRect(scene, "WarRaceInfoBoardSimple", &parent, {620, 330, 520, 220});
     root.AddComponent<engine::Image>();
     auto& board = root.AddComponent<WarRaceInfoBoardSimple>();
-    board.m_roundLabel = &MakeLabel(scene, "Round", &root, {0, 70, 480, 50});
+    // The round keeps to the left of the report button, which shares its line.
+    board.m_roundLabel = &MakeLabel(scene, "Round", &root, {-90, 70, 300, 50});
     board.m_timerLabel = &MakeLabel(scene, "Timer", &root, {0, -70, 480, 50});
     auto gauge = [&](const char* name, float y, engine::SliderDirectionKind dir) -> engine::Slider* {
         auto& go = MakeRect(scene, name, &root, {0, y, 460, 30});
@@ -55,7 +56,7 @@ WarRaceInfoBoardSimple& WarRaceInfoBoardSimple::Build(engine::Scene& scene, engi
     };
     board.m_arvonSlider = gauge("ArvonGauge", 20, engine::SliderDirectionKind::LeftToRight);
     board.m_tessalSlider = gauge("TessalGauge", -20, engine::SliderDirectionKind::RightToLeft);
-    auto& report = MakeButton(scene, "BtnReport", &root, {200, 70, 100, 60}, UIButtonOne::Kind::DefenseReport);
+    auto& report = MakeButton(scene, "BtnReport", &root, {170, 72, 170, 76}, UIButtonOne::Kind::DefenseReport);
     board.m_btnReport = report.Button();
     return board;
 }

@@ -43,7 +43,8 @@ SortToggle& SortToggle::Build(engine::Scene& scene, engine::GameObject* parent) 
     auto& check = MakeRect(scene, "Check", &go, {-70, 0, 30, 30}).AddComponent<engine::Image>();
     check.SetRaycastTarget(false);
     toggle.SetGraphic(&check);
-    auto& label = MakeLabel(scene, "Label", &go, {20, 0, 130, 60});
+    // Beside the check, yet near enough the middle to read as the toggle's own caption.
+    auto& label = MakeLabel(scene, "Label", &go, {10, 0, 140, 60});
     auto& one = go.AddComponent<SortToggle>();
     one.m_toggle = &toggle;
     one.m_background = &background;

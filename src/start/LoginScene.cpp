@@ -43,6 +43,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,7 +162,13 @@ void LoginScene::Build(engine::Scene& scene) {
     auto& tap = LoginLayout::Full(scene, "TapToStart", &canvasGo);
     login.m_btnTapToStart = &tap.AddComponent<engine::Button>();
     tap.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
-    LoginLayout::Label(scene, "Label", &tap, {0, -360, 800, 80}, 40).SetText(TermLookup::GetValue("info_tap_to_start"));
+    // A dark band under the prompt, so it reads on any backdrop.
+    auto& band = LoginLayout::Rect(scene, "Band", &tap, {0, -360, 900, 90}).AddComponent<engine::Image>();
+    band.SetColor({0, 0, 0, 0.7f});
+    band.SetRaycastTarget(false);
+    auto& prompt = LoginLayout::Label(scene, "Label", &tap, {0, -360, 800, 80}, 40);
+    prompt.SetColor(engine::look::kText);
+    prompt.SetText(TermLookup::GetValue("info_tap_to_start"));
     tap.SetActive(false);
     login.m_tapToStart = &tap;
 

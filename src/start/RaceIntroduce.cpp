@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLook.h"
 
 namespace Norvik::Start {
 
@@ -109,7 +110,8 @@ RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
     intro.m_chartArvon = &BuildChart(scene, root, "ChartArvon");
     intro.m_chartTessal = &BuildChart(scene, root, "ChartTessal");
     auto& board = LoginLayout::Rect(scene, "Board", &root, {0, -250, 1000, 340});
-    board.AddComponent<engine::Image>();
+    // Light, under the talker's and the message's dark words.
+    board.AddComponent<engine::Image>().SetColor(engine::look::kControl);
     intro.m_board = &board;
     intro.m_talker = &LoginLayout::DarkLabel(scene, "Talker", &board, {0, 130, 900, 60}, 34);
     intro.m_message = &LoginLayout::DarkLabel(scene, "Message", &board, {0, -30, 900, 220}, 30);

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLook.h"
 
 #include <string>
 
@@ -58,8 +59,11 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     auto& limit = Panel(scene, "LevelLimit", go, 0, -105, 170, 36, {0, 0, 0, 0.6f});
     view.m_levelLimitLabel = &Label(scene, "LevelLimitLabel", limit, 0, 0, 160, 30);
     card.m_levelLimitRoot = &limit;
-    auto& fresh = Panel(scene, "NewEffect", go, 0, 120, 80, 26, {1, 0.8f, 0.2f, 1});
-    Label(scene, "New", fresh, 0, 0, 76, 24).SetText("NEW");
+    // A badge on the card's top edge, clear of the title, in dark words on its yellow.
+    auto& fresh = Panel(scene, "NewEffect", go, 0, 128, 80, 32, {1, 0.8f, 0.2f, 1});
+    auto& freshLabel = Label(scene, "New", fresh, 0, 0, 78, 30);
+    freshLabel.SetColor(engine::look::kControlText);
+    freshLabel.SetText("NEW");
     card.m_newEffect = &fresh;
     return go;
 }

@@ -88,12 +88,14 @@ WarRaceMapOne& MakeCell(engine::Scene& scene, engine::GameObject& parent, int k)
     lighting.GetComponent<engine::Image>()->SetRaycastTarget(false);
     cell.m_lightingRoot = &lighting;
     cell.m_lightingRenderer = lighting.GetComponent<engine::Image>();
-    cell.m_buffRoot = &Panel(scene, "Buff", go, -35, -30, 70, 30, {0, 0, 0, 0.4f});
-    cell.m_buffRenderer = &Picture(scene, "Icon", *cell.m_buffRoot.Get(), -22, 0, 26, 26);
-    cell.m_buffValue = &Label(scene, "Value", *cell.m_buffRoot.Get(), 12, 0, 46, 26);
-    cell.m_elementRoot = &Panel(scene, "Element", go, 35, -30, 70, 30, {0, 0, 0, 0.4f});
-    cell.m_elementRenderer = &Picture(scene, "Icon", *cell.m_elementRoot.Get(), -22, 0, 26, 26);
-    cell.m_elementValue = &Label(scene, "Value", *cell.m_elementRoot.Get(), 12, 0, 46, 26);
+    // The bonus and the resource share each take a line of the cell's lower half, wide enough for a
+    // readable "+100%", on a band dark enough for white figures over any side's colour.
+    cell.m_buffRoot = &Panel(scene, "Buff", go, 0, -12, 130, 28, {0, 0, 0, 0.7f});
+    cell.m_buffRenderer = &Picture(scene, "Icon", *cell.m_buffRoot.Get(), -50, 0, 26, 26);
+    cell.m_buffValue = &Label(scene, "Value", *cell.m_buffRoot.Get(), 12, 0, 96, 28);
+    cell.m_elementRoot = &Panel(scene, "Element", go, 0, -41, 130, 28, {0, 0, 0, 0.7f});
+    cell.m_elementRenderer = &Picture(scene, "Icon", *cell.m_elementRoot.Get(), -50, 0, 26, 26);
+    cell.m_elementValue = &Label(scene, "Value", *cell.m_elementRoot.Get(), 12, 0, 96, 28);
     static const float kArrowX[] = {55, 55, 0, -55, -55, 0};
     static const float kArrowY[] = {30, -30, -50, -30, 30, 50};
     for (int a = 0; a < 6; ++a) {

@@ -147,7 +147,8 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
     float y = 220;
     for (int kind : kinds) {
         auto& row = MakeRect(scene, "SupportOne", &panel, {0, y, 900, 80});
-        row.AddComponent<engine::Image>().SetColor({0.9f, 0.9f, 0.95f, 1});
+        // A darker band than the panel's, under the light name and total.
+        row.AddComponent<engine::Image>().SetColor(engine::look::kDarkControl);
         auto& one = row.AddComponent<SupportEffectOne>();
         one.m_boosterKind = kind;
         one.m_title = &MakeLabel(scene, "Title", &row, {-300, 0, 280, 60});
