@@ -7,6 +7,7 @@
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "data/HeroSkillTables.h"
+#include "hero/HeroDetailInfoWindow.h"
 #include "hero/HeroSceneWidgets.h"
 #include "hero/HeroSingleHolder.h"
 #include "player/PlayerImageUtil.h"
@@ -15,7 +16,9 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleetPreset.h"
 #include "popups/PopupWidgets.h"
+#include "ui/UIFxSpineGraphic.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -239,6 +242,7 @@ void WarTargetEnemyWindow::UpdateView() {
 void WarTargetEnemyWindow::Show(Action completed, bool ani) {
     m_selectedOnClicked = nullptr;
     BaseWindow::Show(std::move(completed), ani);
+    if (auto* fx = m_uiFxEnemyName.Get()) fx->MaintainPlay();
 }
 
 void WarTargetEnemyWindow::Close(Action completed, bool ani) {
@@ -246,9 +250,11 @@ void WarTargetEnemyWindow::Close(Action completed, bool ani) {
     engine::Ref<WarTargetEnemyWindow> self(this);
     BaseWindow::Close(
         [self, completed = std::move(completed)] {
-            if (auto* me = self.Get(); me && me->m_view)
-                if (auto* panel = me->m_view->m_panelRoot.Get())
+            if (auto* me = self.Get()) {
+                if (auto* panel = me->m_view ? me->m_view->m_panelRoot.Get() : nullptr)
                     panel->transform().SetLocalScale({kClosedScale, kClosedScale, kClosedScale});
+                if (auto* fx = me->m_uiFxEnemyName.Get()) fx->Stop();
+            }
             if (completed) completed();
             auto* me = self.Get();
             if (!me) return;
@@ -279,6 +285,18 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
     view.m_nameMaterialRed = std::make_shared<engine::Material>(engine::Material{"fx_enemy_name_red"});
     view.m_nameMaterialBlue = std::make_shared<engine::Material>(engine::Material{"fx_enemy_name_blue"});
     view.m_nameEffect = &MakeRect(scene, "NameEffect", &panel, {-400, 380, 620, 80}).AddComponent<engine::Image>();
+    // The looping effect plays behind the name, over the theme's tinted backdrop.
+    auto& nameFx = MakeRect(scene, "FxEnemyName", &view.m_nameEffect->gameObject(), {0, 0, 620, 80});
+    auto& nameFxGraphic = nameFx.AddComponent<engine::SkeletonGraphic>();
+    nameFxGraphic.loop = true;
+    auto& window = root.AddComponent<WarTargetEnemyWindow>();
+    window.m_uiFxEnemyName = &nameFx.AddComponent<UIFxSpineGraphic>(&nameFxGraphic, UIFxSpineGraphic::Settings{kNameFxAnimation, "", true});
+    // A window shown before the effect's skeleton arrived starts it on arrival.
+    engine::Ref<WarTargetEnemyWindow> self(&window);
+    Hero::LoadUiSkeleton(nameFxGraphic, kNameFxAddress, [self](bool) {
+        if (auto* me = self.Get(); me && me->IsShow() && me->m_uiFxEnemyName) me->m_uiFxEnemyName->MaintainPlay();
+    });
+    nameFx.SetActive(false);
     view.m_name = &MakeLabel(scene, "Name", &panel, {-400, 380, 600, 70});
     view.m_heroSingleRect = &MakeRect(scene, "HeroSingleRect", &panel, {-400, 60, 500, 500});
     const float sectionY[] = {380, 200, 0, -220};
@@ -320,7 +338,6 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
     }
     auto& battle = MakeButton(scene, "BtnBattle", &panel, {350, -390, 340, 100});
     view.m_battleLabel = battle.Label();
-    auto& window = root.AddComponent<WarTargetEnemyWindow>();
     window.m_view = &view;
     window.m_btnBattle = battle.Button();
     auto& holder = root.AddComponent<Hero::HeroSingleHolder>();

@@ -28,6 +28,10 @@ class Scene;
 class Text;
 } // namespace engine
 
+namespace Norvik {
+class UIFxSpineGraphic;
+}
+
 namespace Norvik::Hero {
 class HeroSingleHolder;
 }
@@ -99,10 +103,14 @@ class WarTargetEnemyWindow : public BaseWindow {
 public:
     // The window with its view and battle button under `parent`, hidden.
     static WarTargetEnemyWindow& Build(engine::Scene& scene, engine::GameObject& parent);
+    static constexpr const char* kNameFxAddress = "spine/fx_hero_name";
+    static constexpr const char* kNameFxAnimation = "idle";
 
     engine::Ref<WarTargetEnemyWindowView> m_view;
     engine::Ref<engine::Button> m_btnBattle;
     engine::Ref<engine::Behaviour> m_scene;
+    // The name's looping effect: it plays while the window is shown and stops once it has closed.
+    engine::Ref<UIFxSpineGraphic> m_uiFxEnemyName;
     // The pooled commander figure, from the figure's arrival until the close or the next record.
     engine::Ref<Hero::HeroSingleHolder> m_heroSingle;
     std::function<void()> OnBattle, OnClose;

@@ -38,6 +38,7 @@
 #include "player/PlayerWarSituation.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
+#include "ui/UIFxSpineGraphic.h"
 #include "ui/UIMover.h"
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -354,15 +355,28 @@ TEST_F(WarSceneTest, TheTargetWindowShowsTheOpponentAndStartsOnlyFromItsBattleBu
         window.SetInfo(info);
         EXPECT_EQ(window.ShownMarks(), marks) << scale;
     }
+    // The name's effect loops while the window is shown and stops once it has closed.
+    auto* nameFx = window.m_uiFxEnemyName.Get();
+    ASSERT_NE(nameFx, nullptr);
+    auto* nameFxGraphic = nameFx->gameObject().GetComponent<engine::SkeletonGraphic>();
+    ASSERT_NE(nameFxGraphic, nullptr);
+    auto nameFxLooping = [&] {
+        if (!nameFx->gameObject().activeInHierarchy() || !nameFxGraphic->IsValid()) return false;
+        const auto* entry = nameFxGraphic->AnimationState().GetCurrent(0);
+        return entry && entry->Animation().Name == WarTargetEnemyWindow::kNameFxAnimation && entry->Loop;
+    };
+    EXPECT_TRUE(Pump(nameFxLooping)) << "the name effect is not playing";
     std::vector<std::string> order;
     window.OnClose = [&] { order.push_back("close"); };
     window.OnBattle = [&] { order.push_back("battle"); };
     window.Close({}, false);
     ASSERT_TRUE(Pump([&] { return !window.IsShow(); }));
     EXPECT_EQ(order, std::vector<std::string>{"close"});
+    EXPECT_FALSE(nameFx->gameObject().activeSelf()) << "the name effect outlives the close";
     order.clear();
     window.Show({}, false);
     World().Step(2);
+    EXPECT_TRUE(nameFxLooping()) << "a second showing plays the name effect again";
     ASSERT_TRUE(engine::testing::Click(*window.GetBtnBattle()));
     ASSERT_TRUE(Pump([&] { return order.size() == 2; }));
     EXPECT_EQ(order, (std::vector<std::string>{"close", "battle"}));
