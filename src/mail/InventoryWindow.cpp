@@ -120,7 +120,8 @@ engine::GameObject& InventoryItemOne::Build(engine::Scene& scene, engine::GameOb
         auto& r = MakeRect(scene, name, &go, {0, 0, kWidth, kHeight});
         root = &r;
         image = &MakeImage(scene, "Image", &r, {0, 20, 130, 130});
-        title = &MakeTileLabel(scene, "Title", &r, {0, -75, kWidth - 10, 40});
+        // Two lines: a booster's name runs longer than the cell is wide.
+        title = &MakeTileLabel(scene, "Title", &r, {0, -80, kWidth - 10, 60});
         number = &MakeTileLabel(scene, "Number", &r, {50, 95, 100, 36});
     };
     part("Normal", one.m_normalRoot, one.m_normalTitle, one.m_normalNumber, one.m_normalImage);
