@@ -22,6 +22,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -215,6 +216,8 @@ DropEventWindow& DropEventWindow::Build(engine::Scene& scene, engine::GameObject
     own.AddComponent<engine::HorizontalLayoutGroup>().spacing = 20;
     w.m_ownRoot = &own;
     auto& scroll = MakeScroll(scene, "Products", &panel, {0, -130, 900, 480});
+    // The list shows only what lies inside its view.
+    scroll.gameObject().AddComponent<engine::RectMask2D>();
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.content()->gameObject().AddComponent<engine::HorizontalLayoutGroup>().spacing = 20;

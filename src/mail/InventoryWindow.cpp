@@ -22,6 +22,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -260,6 +261,8 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
         w.m_mains[m] = &main;
     }
     auto& scroll = MakeScroll(scene, "List", &panel, {0, -150, 960, 440});
+    // The list shows only what lies inside its view.
+    scroll.gameObject().AddComponent<engine::RectMask2D>();
     auto& grid = scroll.content()->gameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {InventoryItemOne::kWidth * 0.8f, InventoryItemOne::kHeight * 0.8f};
     grid.spacing = {20, 20};

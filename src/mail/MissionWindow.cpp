@@ -540,6 +540,8 @@ W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, 
     if (auto* panel = tab.m_pointPanel.Get()) panel->gameObject().rectTransform()->SetAnchoredPosition({0, 170});
     auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -125.f : 0.f, 940, withPoints ? 330.f : 570.f});
     (void)top;
+    // The list shows only what lies inside its view.
+    scroll.gameObject().AddComponent<engine::RectMask2D>();
     auto& layout = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 10;
     tab.SetScrollView(&scroll);
