@@ -40,7 +40,7 @@ void Activate(const engine::Ref<engine::GameObject>& go, bool value) {
 // A day cell under `parent` at grid place `index` of `columns` columns.
 engine::GameObject& DayCell(engine::Scene& scene, engine::GameObject* parent, int index, int columns) {
     const float x = -300.0f + 100.0f * static_cast<float>(index % columns);
-    const float y = 380.0f - 130.0f * static_cast<float>(index / columns);
+    const float y = 320.0f - 130.0f * static_cast<float>(index / columns);
     return MakeRect(scene, ("Day" + std::to_string(index + 1)).c_str(), parent, {x, y, 96, 124});
 }
 
@@ -207,7 +207,7 @@ void NewAttendanceOne::SetRewardCheckVisible(bool visible) { Activate(m_view.m_c
 // ---- Monthly calendar ----
 
 AttendanceWindow& AttendanceWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "AttendanceWindow", parent, {0, 0, 740, 1100});
+    auto& root = MakeRect(scene, "AttendanceWindow", parent, {0, 0, 740, 760});
     auto& w = root.AddComponent<AttendanceWindow>();
     for (int i = 0; i < kDays; ++i) {
         auto& go = DayCell(scene, &root, i, 7);
@@ -215,7 +215,7 @@ AttendanceWindow& AttendanceWindow::Build(engine::Scene& scene, engine::GameObje
         AttendanceOneView::Build(scene, go, one.m_view);
         w.m_oneArray.emplace_back(&one);
     }
-    w.m_btnOk = &MakeButton(scene, "BtnTake", &root, {0, -420, 300, 100});
+    w.m_btnOk = &MakeButton(scene, "BtnTake", &root, {0, -335, 300, 100});
     w.m_fx = &DailyTakeEffect::Build(scene, root);
     engine::Ref<AttendanceWindow> self(&w);
     OnClick(w.m_btnOk.Get(), w, [self] {
@@ -277,7 +277,7 @@ void AttendanceWindow::Request_Event_MonthlyAttendanceList(std::function<void()>
 // ---- New-player calendar ----
 
 NewAttendanceWindow& NewAttendanceWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "NewAttendanceWindow", parent, {0, 0, 740, 1100});
+    auto& root = MakeRect(scene, "NewAttendanceWindow", parent, {0, 0, 740, 760});
     auto& w = root.AddComponent<NewAttendanceWindow>();
     for (int i = 0; i < kDays; ++i) {
         auto& go = DayCell(scene, &root, i, 4);
@@ -285,6 +285,10 @@ NewAttendanceWindow& NewAttendanceWindow::Build(engine::Scene& scene, engine::Ga
         auto& one = go.AddComponent<NewAttendanceOne>();
         AttendanceOneView::Build(scene, go, one.m_view);
         one.m_view.m_rewardName = &MakeLabel(scene, "RewardName", &go, {0, -75, 150, 26});
+        // A day of this calendar is a button, but its words stand over the reward's picture and under the
+        // cell, on dark grounds: they stay light.
+        for (auto* label : {one.m_view.m_dayNumber.Get(), one.m_view.m_rewardCount.Get(), one.m_view.m_rewardName.Get()})
+            label->SetColor(engine::look::kText);
         one.m_button = &go.AddComponent<engine::Button>();
         engine::Ref<NewAttendanceWindow> self(&w);
         engine::Ref<NewAttendanceOne> cell(&one);
@@ -295,7 +299,7 @@ NewAttendanceWindow& NewAttendanceWindow::Build(engine::Scene& scene, engine::Ga
     }
     for (int i = 0; i < kDays; ++i) {
         auto* cell = w.m_oneArray[static_cast<std::size_t>(i)].Get();
-        cell->transform().SetLocalPosition({-270.0f + 180.0f * static_cast<float>(i % 4), 380.0f - 200.0f * static_cast<float>(i / 4), 0});
+        cell->transform().SetLocalPosition({-270.0f + 180.0f * static_cast<float>(i % 4), 320.0f - 200.0f * static_cast<float>(i / 4), 0});
     }
     w.m_fx = &DailyTakeEffect::Build(scene, root);
     root.SetActive(false);

@@ -52,16 +52,16 @@ void SubscribeOne::Clear() {
 }
 
 SubscribeWindow& SubscribeWindow::Build(engine::Scene& scene, engine::GameObject* parent, const char* name) {
-    auto& root = MakeRect(scene, name, parent, {0, 0, 740, 1100});
+    auto& root = MakeRect(scene, name, parent, {0, 0, 740, 760});
     auto& w = root.AddComponent<SubscribeWindow>();
-    auto& contents = MakeRect(scene, "Contents", &root, {0, 0, 740, 1100});
+    auto& contents = MakeRect(scene, "Contents", &root, {0, 0, 740, 760});
     w.m_contensRoot = &contents;
     for (int i = 0; i < kDays; ++i) w.AddDay(scene);
-    auto& advertise = MakeImage(scene, "Advertise", &root, {0, 0, 700, 900}).gameObject();
+    auto& advertise = MakeImage(scene, "Advertise", &root, {0, 0, 700, 700}).gameObject();
     MakeLabel(scene, "Label", &advertise, {0, 0, 600, 80}).SetText(Term("button_market_contract"));
     advertise.SetActive(false);
     w.m_advertise = &advertise;
-    auto& buttons = MakeRect(scene, "Buttons", &root, {0, -420, 740, 120});
+    auto& buttons = MakeRect(scene, "Buttons", &root, {0, -335, 740, 120});
     w.m_btnRoot = &buttons;
     w.m_btnOk = &MakeButton(scene, "BtnTake", &buttons, {0, 0, 300, 100});
     w.m_fx = &DailyTakeEffect::Build(scene, root);
@@ -78,7 +78,7 @@ void SubscribeWindow::AddDay(engine::Scene& scene) {
     if (!contents) return;
     const int i = static_cast<int>(m_oneArray.size());
     const float x = -300.0f + 100.0f * static_cast<float>(i % 7);
-    const float y = 380.0f - 130.0f * static_cast<float>(i / 7);
+    const float y = 320.0f - 130.0f * static_cast<float>(i / 7);
     auto& go = MakeRect(scene, ("Day" + std::to_string(i + 1)).c_str(), contents, {x, y, 96, 124});
     auto& one = go.AddComponent<SubscribeOne>();
     AttendanceOneView::Build(scene, go, one.m_view);

@@ -22,6 +22,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -36,6 +37,7 @@ namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
 using widgets::ItemSprite;
+using widgets::MakeTileLabel;
 using widgets::MakeWindowFrame;
 using widgets::SetGrey;
 
@@ -59,12 +61,12 @@ engine::GameObject& DropEventItemOne::Build(engine::Scene& scene, engine::GameOb
     auto& view = one.m_view;
     view.m_background = &go.AddComponent<engine::Image>();
     view.m_button = &go.AddComponent<engine::Button>();
-    view.m_step = &MakeLabel(scene, "Step", &go, {0, 180, 260, 50});
+    view.m_step = &MakeTileLabel(scene, "Step", &go, {0, 180, 260, 50});
     view.m_itemIcon = &MakeImage(scene, "ItemIcon", &go, {0, 60, 160, 160});
     view.m_itemCount = &MakeLabel(scene, "ItemCount", &go, {70, -10, 120, 40});
-    view.m_itemLabel = &MakeLabel(scene, "ItemLabel", &go, {0, -70, 260, 50});
+    view.m_itemLabel = &MakeTileLabel(scene, "ItemLabel", &go, {0, -70, 260, 50});
     view.m_needIcon = &MakeImage(scene, "NeedIcon", &go, {-60, -160, 60, 60});
-    view.m_needCost = &MakeLabel(scene, "NeedCost", &go, {30, -160, 140, 50});
+    view.m_needCost = &MakeTileLabel(scene, "NeedCost", &go, {30, -160, 140, 50});
     auto& soldOut = MakeRect(scene, "SoldOut", &go, {0, 60, 240, 80});
     MakeLabel(scene, "Label", &soldOut, {0, 0, 240, 80});
     soldOut.SetActive(false);
@@ -202,24 +204,26 @@ void DropEventOwnOne::SetInfo(const std::optional<engine::Sprite>& icon, int cou
 // ---- Window ----
 
 DropEventWindow& DropEventWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1200});
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
     auto& root = *frame.root;
     auto& panel = *frame.panel;
     auto& w = root.AddComponent<DropEventWindow>();
-    w.m_title = &MakeLabel(scene, "Title", &panel, {0, 540, 600, 70});
-    w.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {440, 540, 90, 90});
-    w.m_timeLabel = &MakeLabel(scene, "TimeLabel", &panel, {-120, 440, 200, 50});
-    w.m_timeText = &MakeLabel(scene, "TimeText", &panel, {120, 440, 260, 50});
-    auto& own = MakeRect(scene, "Owned", &panel, {0, 340, 900, 100});
+    w.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 600, 70});
+    w.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {440, 390, 90, 90});
+    w.m_timeLabel = &MakeLabel(scene, "TimeLabel", &panel, {-120, 290, 200, 50});
+    w.m_timeText = &MakeLabel(scene, "TimeText", &panel, {120, 290, 260, 50});
+    auto& own = MakeRect(scene, "Owned", &panel, {0, 190, 900, 100});
     own.AddComponent<engine::HorizontalLayoutGroup>().spacing = 20;
     w.m_ownRoot = &own;
-    auto& scroll = MakeScroll(scene, "Products", &panel, {0, -150, 900, 480});
+    auto& scroll = MakeScroll(scene, "Products", &panel, {0, -130, 900, 480});
+    // The list shows only what lies inside its view.
+    scroll.gameObject().AddComponent<engine::RectMask2D>();
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.content()->gameObject().AddComponent<engine::HorizontalLayoutGroup>().spacing = 20;
     w.m_productList = &scroll;
-    w.m_arrowLeft = &MakeButton(scene, "BtnLeft", &panel, {-470, -150, 60, 120});
-    w.m_arrowRight = &MakeButton(scene, "BtnRight", &panel, {470, -150, 60, 120});
+    w.m_arrowLeft = &MakeButton(scene, "BtnLeft", &panel, {-470, -130, 60, 120});
+    w.m_arrowRight = &MakeButton(scene, "BtnRight", &panel, {470, -130, 60, 120});
     w.m_title->SetText(Term("popup_title_eventinfo"));
     w.m_timeLabel->SetText(Term("info_time_package"));
     w.m_timeLabel->gameObject().rectTransform()->sizeDelta.x = w.m_timeLabel->preferredWidth();

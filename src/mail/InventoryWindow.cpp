@@ -22,6 +22,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -35,6 +36,7 @@ namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
 using widgets::MakeEmptyMarker;
+using widgets::MakeTileLabel;
 using widgets::MakeWindowFrame;
 using widgets::SetSprite;
 using Player::InventoryCategoryKind;
@@ -119,8 +121,9 @@ engine::GameObject& InventoryItemOne::Build(engine::Scene& scene, engine::GameOb
         auto& r = MakeRect(scene, name, &go, {0, 0, kWidth, kHeight});
         root = &r;
         image = &MakeImage(scene, "Image", &r, {0, 20, 130, 130});
-        title = &MakeLabel(scene, "Title", &r, {0, -75, kWidth - 10, 40});
-        number = &MakeLabel(scene, "Number", &r, {50, 95, 100, 36});
+        // Two lines: a booster's name runs longer than the cell is wide.
+        title = &MakeTileLabel(scene, "Title", &r, {0, -80, kWidth - 10, 60});
+        number = &MakeTileLabel(scene, "Number", &r, {50, 95, 100, 36});
     };
     part("Normal", one.m_normalRoot, one.m_normalTitle, one.m_normalNumber, one.m_normalImage);
     part("Booster", one.m_boosterRoot, one.m_boosterTitle, one.m_boosterNumber, one.m_boosterImage);
@@ -219,12 +222,12 @@ void InventoryMainCategory::SetSelected(bool selected) {
 // ---- Window ----
 
 InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1700});
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
     auto& panel = *frame.panel;
     auto& w = frame.root->AddComponent<InventoryWindow>();
     const char* mainNames[] = {"MainNormal", "MainBook"};
     for (size_t m = 0; m < 2; ++m) {
-        auto& go = MakeRect(scene, mainNames[m], &panel, {-240.0f + 480.0f * static_cast<float>(m), 660, 460, 100});
+        auto& go = MakeRect(scene, mainNames[m], &panel, {-240.0f + 480.0f * static_cast<float>(m), 260, 460, 100});
         go.AddComponent<engine::Image>();
         auto& main = go.AddComponent<InventoryMainCategory>();
         main.m_kind = static_cast<InventoryMainCategory::Categorykind>(m);
@@ -235,7 +238,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
         main.m_label->SetColor(engine::Color::Black());
         main.m_new = &MakeImage(scene, "New", &go, {200, 35, 30, 30}).gameObject();
         main.m_new->SetActive(false);
-        auto& bar = MakeRect(scene, m == 0 ? "NormalBar" : "BookBar", &panel, {0, 550, 960, 90});
+        auto& bar = MakeRect(scene, m == 0 ? "NormalBar" : "BookBar", &panel, {0, 150, 960, 90});
         auto& sub = bar.AddComponent<InventorySubCategory>();
         const InventoryCategoryKind* kinds = m == 0 ? kNormalBar : kBookBar;
         const size_t count = m == 0 ? std::size(kNormalBar) : std::size(kBookBar);
@@ -257,7 +260,9 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
         main.m_sub = &sub;
         w.m_mains[m] = &main;
     }
-    auto& scroll = MakeScroll(scene, "List", &panel, {0, -150, 960, 1240});
+    auto& scroll = MakeScroll(scene, "List", &panel, {0, -150, 960, 440});
+    // The list shows only what lies inside its view.
+    scroll.gameObject().AddComponent<engine::RectMask2D>();
     auto& grid = scroll.content()->gameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {InventoryItemOne::kWidth * 0.8f, InventoryItemOne::kHeight * 0.8f};
     grid.spacing = {20, 20};

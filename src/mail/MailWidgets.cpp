@@ -7,6 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiLook.h"
+
+#include <string>
 
 namespace Norvik::Mail::widgets {
 
@@ -16,10 +21,29 @@ Frame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject
     auto& root = MakeFull(scene, name, parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, panelSize.x, panelSize.y});
+    // The panel stands a little below the middle: the top bar keeps the upper edge of the screen.
+    auto& panel = MakeRect(scene, "Panel", &root, {0, -kPanelDrop, panelSize.x, panelSize.y});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     return {&root, &panel};
+}
+
+engine::Text& MakeTileLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
+    auto& band = MakeImage(scene, (std::string(name) + "Ground").c_str(), parent, r);
+    band.SetColor(engine::look::kPanel);
+    band.SetRaycastTarget(false);
+    auto& label = MakeLabel(scene, name, parent, r);
+    label.SetColor(engine::look::kText);
+    return label;
+}
+
+void CentreTabLabel(engine::Toggle& tab) {
+    auto* label = tab.gameObject().GetComponentInChildren<engine::Text>(true);
+    auto* own = tab.gameObject().rectTransform();
+    auto* rt = label ? label->gameObject().rectTransform() : nullptr;
+    if (!own || !rt) return;
+    rt->SetAnchoredPosition({0, 0});
+    rt->sizeDelta = {own->sizeDelta.x - 20, own->sizeDelta.y};
 }
 
 engine::GameObject& MakeEmptyMarker(engine::Scene& scene, engine::GameObject* parent) {

@@ -13,6 +13,8 @@ class GameObject;
 class Graphic;
 class Image;
 class Scene;
+class Text;
+class Toggle;
 } // namespace engine
 
 namespace Norvik::Mail::widgets {
@@ -21,8 +23,16 @@ struct Frame {
     engine::GameObject* root = nullptr;
     engine::GameObject* panel = nullptr;
 };
+// How far a window's panel stands below the middle of the screen, clear of the top bar: a panel up to 900
+// high at the reference screen keeps its size.
+inline constexpr float kPanelDrop = 60;
 // An inactive full-screen root named `name` with a dimmer, and a panel of `panelSize` fitted to the screen.
 Frame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 panelSize);
+// A name or a count laid over a tile's picture, on a dark band of its own size so that it reads over any picture or
+// grade colour.
+engine::Text& MakeTileLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A tab is a switch whose words stand in its middle, not beside a check mark: its label spans the tab.
+void CentreTabLabel(engine::Toggle& tab);
 // A hidden "Empty" marker under `parent` with the empty-list text.
 engine::GameObject& MakeEmptyMarker(engine::Scene& scene, engine::GameObject* parent);
 // Shows `sprite` in `image`, or switches the image off without one.

@@ -48,6 +48,7 @@ namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
 using widgets::MakeEmptyMarker;
+using widgets::MakeTileLabel;
 using widgets::MakeWindowFrame;
 using widgets::SetSprite;
 using Player::PlayerGiftBox;
@@ -89,7 +90,7 @@ MailOneReward& MailOneReward::Build(engine::Scene& scene, engine::GameObject* pa
     tile.m_button = &go.AddComponent<engine::Button>();
     tile.m_icon = &MakeImage(scene, "Icon", &go, {0, 0, 90, 90});
     tile.m_grade = &MakeImage(scene, "Grade", &go, {-35, 35, 36, 36});
-    tile.m_number = &MakeLabel(scene, "Number", &go, {0, -40, 110, 34});
+    tile.m_number = &MakeTileLabel(scene, "Number", &go, {0, -40, 110, 34});
     tile.m_tooltip = &BuildRewardToolTip(scene, &go, {0, 200, 520, 240});
     return tile;
 }
@@ -290,14 +291,14 @@ void MailWindowView::Start() {
 }
 
 MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1700});
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
     auto& root = *frame.root;
     auto& panel = *frame.panel;
     auto& view = root.AddComponent<MailWindowView>();
     auto& w = root.AddComponent<MailWindow>();
     w.m_view = &view;
-    view.m_info = &MakeLabel(scene, "Info", &panel, {0, 700, 900, 60});
-    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 600, 960, 100});
+    view.m_info = &MakeLabel(scene, "Info", &panel, {0, 300, 900, 60});
+    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 200, 960, 100});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     const char* tabNames[] = {"TabManage", "TabPurchase", "TabContent"};
     const char* listNames[] = {"ManageList", "PurchaseList", "ContentList"};
@@ -307,9 +308,9 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
         view.m_toggles[i] = &toggle;
         view.m_tabLabels[i] = toggle.gameObject().GetComponentInChildren<engine::Text>(true);
         view.m_tabLabels[i]->SetColor(engine::Color::White());
-        auto& tabRoot = MakeRect(scene, listNames[i], &panel, {0, -110, 960, 1220});
+        auto& tabRoot = MakeRect(scene, listNames[i], &panel, {0, -110, 960, 420});
         tabRoot.SetActive(i == 0);
-        auto& scroll = MakeScroll(scene, "Scroll", &tabRoot, {0, 0, 960, 1200});
+        auto& scroll = MakeScroll(scene, "Scroll", &tabRoot, {0, 0, 960, 400});
         auto& column = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
         column.spacing = 10;
         auto& empty = MakeEmptyMarker(scene, &tabRoot);
@@ -319,7 +320,7 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
     view.m_badgePurchase = &MakeImage(scene, "Badge", &view.m_toggles[1]->gameObject(), {130, 35, 30, 30}).gameObject();
     view.m_badgeManage->SetActive(false);
     view.m_badgePurchase->SetActive(false);
-    w.m_takeAll = &MakeButton(scene, "BtnTakeAll", &panel, {0, -780, 360, 100});
+    w.m_takeAll = &MakeButton(scene, "BtnTakeAll", &panel, {0, -380, 360, 100});
     view.m_takeAllLabel = w.m_takeAll->Label();
     return w;
 }

@@ -162,7 +162,8 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
         auto& box = boxGo.AddComponent<MissionPointRewardOne>();
         box.m_background = &boxGo.AddComponent<engine::Image>();
         box.m_button = &MakeButton(scene, "Button", &boxGo, {0, 10, 110, 90});
-        box.m_pointText = &MakeLabel(scene, "Point", &boxGo, {0, -45, 110, 34});
+        // One line: "20 points" is wider than the box.
+        box.m_pointText = &widgets::MakeTileLabel(scene, "Point", &boxGo, {0, -48, 150, 36});
         box.m_panel = &panel;
         auto& skeleton = MakeRect(scene, "Skeleton", &boxGo, {0, 10, 110, 90}).AddComponent<engine::SkeletonGraphic>();
         box.m_skeletonAnimation = &skeleton;

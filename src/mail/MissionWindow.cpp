@@ -44,6 +44,8 @@
 namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
+using widgets::CentreTabLabel;
+using widgets::MakeTileLabel;
 using widgets::MakeWindowFrame;
 using widgets::SetGrey;
 using widgets::SetSprite;
@@ -65,7 +67,7 @@ MissionOneReward BuildTile(engine::Scene& scene, const char* name, engine::GameO
     tile.m_gradeColor = &go.AddComponent<engine::Image>();
     tile.m_icon = &MakeImage(scene, "Icon", &go, {0, 0, 70, 70});
     tile.m_gradeIcon = &MakeImage(scene, "Grade", &go, {-28, 28, 24, 24});
-    tile.m_number = &MakeLabel(scene, "Number", &go, {0, -30, 80, 26});
+    tile.m_number = &MakeTileLabel(scene, "Number", &go, {0, -30, 80, 26});
     tile.m_button = &go.AddComponent<engine::Button>();
     tile.m_tooltip = &BuildRewardToolTip(scene, &go, {0, 190, 520, 240}, true);
     go.SetActive(false);
@@ -177,6 +179,9 @@ engine::GameObject& MissionOne::Build(engine::Scene& scene, engine::GameObject* 
     view.m_titleBackground = &go.AddComponent<engine::Image>();
     view.m_title = &MakeLabel(scene, "Title", &go, {-170, 60, 560, 50});
     view.m_progress = &MakeLabel(scene, "Progress", &go, {250, 60, 200, 50});
+    // The cell's title ground is a light grey: its words are dark.
+    view.m_title->SetColor(engine::look::kControlText);
+    view.m_progress->SetColor(engine::look::kControlText);
     view.m_gauge = &MakeSlider(scene, "Gauge", &go, {-170, 20, 560, 20});
     if (auto* fill = view.m_gauge->fillRect()) view.m_gaugeFill = &fill->gameObject();
     for (int i = 0; i < MissionOneView::kRewardTiles; ++i)
@@ -525,16 +530,18 @@ namespace {
 
 template <class W>
 W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, bool withPoints, engine::Ref<engine::GameObject>& root) {
-    auto& go = MakeRect(scene, name, parent, {0, -120, 960, 1380});
+    auto& go = MakeRect(scene, name, parent, {0, -120, 960, 580});
     root = &go;
     auto& tab = go.AddComponent<W>();
     tab.SetUseBackButtonStack(false);
     tab.SetVisibleNaviBackButton(false);
     const float top = withPoints ? 560 : 690;
     if (withPoints) tab.m_pointPanel = &MissionPointPanel::Build(scene, &go);
-    if (auto* panel = tab.m_pointPanel.Get()) panel->gameObject().rectTransform()->SetAnchoredPosition({0, 560});
-    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -130.f : 0.f, 940, withPoints ? 1100.f : 1360.f});
+    if (auto* panel = tab.m_pointPanel.Get()) panel->gameObject().rectTransform()->SetAnchoredPosition({0, 170});
+    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -125.f : 0.f, 940, withPoints ? 330.f : 570.f});
     (void)top;
+    // The list shows only what lies inside its view.
+    scroll.gameObject().AddComponent<engine::RectMask2D>();
     auto& layout = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 10;
     tab.SetScrollView(&scroll);
@@ -546,19 +553,20 @@ W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, 
 }   // namespace
 
 MissionWindow& MissionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 1700});
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
     auto& root = *frame.root;
     auto& panel = *frame.panel;
     auto& w = root.AddComponent<MissionWindow>();
     auto& view = w.m_view;
-    view.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 790, 600, 70});
-    view.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {440, 790, 90, 90});
-    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 690, 960, 100});
+    view.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 390, 600, 70});
+    view.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {440, 390, 90, 90});
+    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 290, 960, 100});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     static constexpr const char* kNames[] = {"TabDay", "TabWeekly", "TabMain", "TabCommander"};
     for (int i = 0; i < MissionWindowView::kTabs; ++i) {
         auto& t = MakeToggle(scene, kNames[i], &tabs, {-360.0f + 240.0f * static_cast<float>(i), 0, 230, 90});
         t.SetGroup(&group);
+        CentreTabLabel(t);
         view.m_toggles[static_cast<std::size_t>(i)] = &t;
         view.m_labels[static_cast<std::size_t>(i)] = t.gameObject().GetComponentInChildren<engine::Text>(true);
         auto& badge = MakeImage(scene, "Badge", &t.gameObject(), {100, 35, 30, 30}).gameObject();

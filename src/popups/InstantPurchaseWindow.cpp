@@ -181,7 +181,10 @@ InstantPurchaseWindow& InstantPurchaseWindow::Create(engine::GameObject& parent)
         auto& toggle = tab.AddComponent<engine::Toggle>();
         toggle.SetGroup(w.m_toggleGroup.Get());
         auto& on = MakeRect(scene, "On", &tab, {0, 0, 130, 80});
-        on.AddComponent<engine::Image>().SetRaycastTarget(false);
+        // The face of the tab (drawn taller when chosen) is a control's light ground under its dark words.
+        auto& onImage = on.AddComponent<engine::Image>();
+        onImage.SetRaycastTarget(false);
+        onImage.SetColor(engine::look::kControl);
         MakeLabel(scene, "Label", &tab, {0, 0, 130, 80}).SetText(InfoTermTable::GetValue(InfoOf(static_cast<Kind>(k))->tabTerm));
         auto& deco = MakeRect(scene, "Deco", &tab, {0, -45, 130, 10});
         deco.SetActive(false);
@@ -284,6 +287,9 @@ InstantPurchaseOne& InstantPurchaseWindow::CellAt(size_t index) {
         cell.m_currencyIcon = &MakeRect(scene, "Currency", &go, {-70, -180, 40, 40}).AddComponent<engine::Image>();
         cell.m_currencyIcon->SetRaycastTarget(false);
         cell.m_price = &MakeLabel(scene, "Price", &go, {20, -180, 180, 60});
+        // The cell's ground is a see-through blue or pink over the dark panel: its words are light.
+        cell.m_title->SetColor(engine::look::kText);
+        cell.m_price->SetColor(engine::look::kText);
         cell.m_decoRoot = &MakeRect(scene, "Deco", &go, {-100, 200, 80, 80});
         cell.m_decoImage = &cell.m_decoRoot->AddComponent<engine::Image>();
         cell.m_decoImage->SetRaycastTarget(false);
