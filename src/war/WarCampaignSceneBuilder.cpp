@@ -9,6 +9,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/SceneLoader.h"
 #include "core/StatusBarRoom.h"
+#include "core/TermLookup.h"
 #include "tutorial/DialogTalk.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
@@ -59,7 +60,7 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     view.m_levelLimitLabel = &Label(scene, "LevelLimitLabel", limit, 0, 0, 160, 30);
     card.m_levelLimitRoot = &limit;
     auto& fresh = Panel(scene, "NewEffect", go, 0, 120, 80, 26, {1, 0.8f, 0.2f, 1});
-    Label(scene, "New", fresh, 0, 0, 76, 24).SetText("NEW");
+    Label(scene, "New", fresh, 0, 0, 76, 24).SetText(TermLookup::GetValue("info_chapter_new"));
     card.m_newEffect = &fresh;
     return go;
 }
@@ -76,7 +77,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
     auto& prologue = Panel(scene, "PrologueWindow", canvasGo, -760, 440, 340, 80, {0, 0, 0, 0.4f});
-    Label(scene, "Title", prologue, 0, 0, 320, 60).SetText("Campaign");
+    Label(scene, "Title", prologue, 0, 0, 320, 60).SetText(TermLookup::GetValue("info_campaign"));
 
     auto& strip = scene.CreateUIObject("ChapterWindow", &canvasGo);
     auto& chapters = strip.AddComponent<WarCampaignChapterWindow>();
