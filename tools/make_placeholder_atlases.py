@@ -60,7 +60,9 @@ UI_SKELETONS = {
                        "animations": {"idle": {"duration": 0.8, "events": [{"time": 0.3, "name": "show_text"}]}}},
     # The battle HUD: the start banner, whose "text_on" shows its caption and opens the info bar and
     # "text_off" clears the caption, and the two markers of the distance read-out.
+    # Its one slot shows a labelled banner tile, so the banner is drawn rather than named.
     "fx_battle_start": {"name": "fx_battle_start", "bones": [{"name": "root"}], "skins": ["default"],
+                        "slots": [{"name": "banner", "bone": "root", "attachment": "fx_battle_start"}],
                         "events": {"text_on": {}, "text_off": {}},
                         "animations": {"msg_on": {"duration": 1.6, "events": [{"time": 0.3, "name": "text_on"},
                                                                              {"time": 1.3, "name": "text_off"}]}}},
@@ -259,6 +261,13 @@ def draw_figures(sprites):
         x, y = (i % cols) * edge, (i // cols) * edge
         tint = colour_of(name)
         page.fill(x, y, edge, edge, (24, 28, 36))
+        if name.startswith("fx_"):
+            # An effect's picture is a band across its tile with its name, not a standing figure.
+            page.fill(x, y + edge // 3, edge, edge // 3, tint)
+            label = name[:(edge - 2 * MARGIN) // 8]
+            page.text(x + (edge - len(label) * 8) // 2, y + edge // 2 - 5, label, 2, (235, 235, 235))
+            entries.append({"name": name, "x": x, "y": page.height - y - edge, "width": edge, "height": edge})
+            continue
         light = tuple(min(255, c + 90) for c in tint)
         cx, head = x + edge // 2, edge // 7
         for r in range(-head, head + 1):

@@ -1083,6 +1083,8 @@ TERMS.update({
 TERMS.update({
     "button_story_replay": t("Story replay", "스토리 다시 보기"),
     "info_prologue": t("Prologue", "프롤로그"), "info_epilogue": t("Epilogue", "에필로그"),
+    # the mark on a chapter card the player has not opened yet
+    "info_chapter_new": t("NEW", "신규"),
     "title_bounty_complete": t("Bounty complete", "현상금 완료"),
     "msg_bounty_fail": t("The hunt failed.", "사냥에 실패했습니다."),
     "title_bounty_lose": t("Bounty lost", "현상금 실패"),

@@ -253,6 +253,9 @@ void PresetDesignWindow::SetViewMode(PresetViewMode viewMode) {
         auto then = [self] {
             auto* me = self.Get();
             if (!me) return;
+            // Moved out upwards, the formation row would still show under the top bar; it hides until it
+            // moves back in.
+            if (auto* mover = me->m_noamlUIMover.Get()) mover->gameObject().SetActive(false);
             for (auto* one : me->GetOneArray()) one->SetEditable(true);
             if (auto* mover = me->m_deployUIMover.Get()) mover->Enter({}, true, engine::Ease::Linear);
         };
@@ -267,7 +270,10 @@ void PresetDesignWindow::SetViewMode(PresetViewMode viewMode) {
             one->SetEditable(false);
             if (one->IsSelected()) one->SetSelected(false);
         }
-        if (auto* mover = me->m_noamlUIMover.Get()) mover->Enter({}, true, engine::Ease::Linear);
+        if (auto* mover = me->m_noamlUIMover.Get()) {
+            mover->gameObject().SetActive(true);
+            mover->Enter({}, true, engine::Ease::Linear);
+        }
     };
     if (deploy) deploy->Exit(then, true, engine::Ease::Linear);
     else then();

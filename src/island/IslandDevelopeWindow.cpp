@@ -40,12 +40,13 @@ std::string Number(std::int64_t value) { return HelperNumber::ToCurreny(static_c
 
 engine::GameObject& IslandDevelopeWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "IslandDevelopeWindow", parent);
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1000});
+    // Inside the room below the top bar (960 high at the reference).
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 920});
     panel.AddComponent<engine::Image>().SetColor(colors::DeepPanel);
     auto& view = root.AddComponent<IslandDevelopeWindowView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 900, 80});
-    view.m_headerStep = &MakeLabel(scene, "HeaderStep", &panel, {380, 440, 150, 80});
-    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 320, 900, 120});
+    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 400, 900, 80});
+    view.m_headerStep = &MakeLabel(scene, "HeaderStep", &panel, {380, 400, 150, 80});
+    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 290, 900, 120});
     view.m_aPoint = &MakeLabel(scene, "APoint", &panel, {-300, 150, 250, 60});
     view.m_gold = &MakeLabel(scene, "Gold", &panel, {0, 150, 250, 60});
     view.m_mineral = &MakeLabel(scene, "Mineral", &panel, {300, 150, 250, 60});
@@ -57,8 +58,8 @@ engine::GameObject& IslandDevelopeWindow::Build(engine::Scene& scene, engine::Ga
         item.needNumber = &MakeLabel(scene, "Need", &row, {150, 0, 250, 60});
         view.m_elements[static_cast<size_t>(i)] = &item;
     }
-    view.m_btnOk = &MakeButton(scene, "BtnOk", &panel, {200, -400, 350, 100});
-    view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -400, 350, 100});
+    view.m_btnOk = &MakeButton(scene, "BtnOk", &panel, {200, -380, 350, 100});
+    view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -380, 350, 100});
     auto& window = root.AddComponent<IslandDevelopeWindow>();
     window.m_view = &view;
     root.SetActive(false);

@@ -242,7 +242,16 @@ void TechnologyPanelWindow::Show(Action /*completed*/, bool ani) {
     engine::Ref<TechnologyPanelWindow> self(this);
     BaseWindow::Show(
         [self] {
-            if (auto* me = self.Get(); me && me->m_tabFleet.Get()) me->m_tabFleet->Show(TreeKind::Tech_Fleet_Body);
+            auto* me = self.Get();
+            if (!me) return;
+            // Shown again after the player left it on another card or tree: that card's tab row and tree would
+            // stay drawn under the fleet row, so the panel starts over from the fleet card and its hull tree.
+            auto* fleet = me->GetOneOrNull(TreeKind::Tech_Fleet);
+            auto* own = me->m_own.Get();
+            if (me->m_shownBefore && fleet && (me->m_selectedOne.Get() != fleet || (own && own->GetKind() != TreeKind::Tech_Fleet_Body)))
+                me->SetSelectedOne(*fleet);
+            me->m_shownBefore = true;
+            if (auto* row = me->m_tabFleet.Get()) row->Show(TreeKind::Tech_Fleet_Body);
         },
         ani);
 }

@@ -109,6 +109,8 @@ public:
     engine::Ref<TechnologyPanelOne> m_selectedOne;
     std::vector<engine::Ref<TechnologyPanelOne>> m_ones;
     bool m_init = false;
+    // Set once the panel has shown: a later show starts over from the fleet card.
+    bool m_shownBefore = false;
 
     void Init(Action completed = {}) override;
     void Show(Action completed = {}, bool ani = true) override;

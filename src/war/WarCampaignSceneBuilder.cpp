@@ -9,6 +9,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/SceneLoader.h"
 #include "core/StatusBarRoom.h"
+#include "core/TermLookup.h"
 #include "tutorial/DialogTalk.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
@@ -63,7 +64,7 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     auto& fresh = Panel(scene, "NewEffect", go, 0, 128, 80, 32, {1, 0.8f, 0.2f, 1});
     auto& freshLabel = Label(scene, "New", fresh, 0, 0, 78, 30);
     freshLabel.SetColor(engine::look::kControlText);
-    freshLabel.SetText("NEW");
+    freshLabel.SetText(TermLookup::GetValue("info_chapter_new"));
     card.m_newEffect = &fresh;
     return go;
 }
@@ -80,7 +81,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
     auto& prologue = Panel(scene, "PrologueWindow", canvasGo, -760, 440, 340, 80, {0, 0, 0, 0.4f});
-    Label(scene, "Title", prologue, 0, 0, 320, 60).SetText("Campaign");
+    Label(scene, "Title", prologue, 0, 0, 320, 60).SetText(TermLookup::GetValue("info_campaign"));
 
     auto& strip = scene.CreateUIObject("ChapterWindow", &canvasGo);
     auto& chapters = strip.AddComponent<WarCampaignChapterWindow>();

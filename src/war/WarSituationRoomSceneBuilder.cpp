@@ -102,7 +102,8 @@ WarBattleReadyOwn& BuildOwn(engine::Scene& scene, engine::GameObject& parent, co
 }
 
 WarSituationRoomPresetBaloon& BuildBaloon(engine::Scene& scene, engine::GameObject& parent) {
-    auto& go = MakeRect(scene, "PresetBaloon", &parent, {-560, 420, 560, 140});
+    // Below the top bar, left of the formation panels.
+    auto& go = MakeRect(scene, "PresetBaloon", &parent, {-580, 340, 560, 140});
     auto& baloon = go.AddComponent<WarSituationRoomPresetBaloon>();
     auto& head = MakeButton(scene, "BtnBaloon", &go, {0, 0, 560, 140});
     baloon.m_btnBaloon = head.Button();
@@ -263,7 +264,11 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     view.m_enemyHero = &enemyHero;
     for (auto [root, holder] : {std::pair{&myHero, &view.m_myHeroSingle}, std::pair{&enemyHero, &view.m_enemyHeroSingle}}) {
         auto& single = root->AddComponent<Hero::HeroSingleHolder>();
-        single.SetRoot(&root->transform());
+        // A figure stands taller than its side's column; drawn at three fifths it keeps out from under the
+        // top bar and above the start row.
+        auto& figure = MakeRect(scene, "Figure", root, {0, 0, 240, 400});
+        figure.transform().SetLocalScale({0.6f, 0.6f, 1});
+        single.SetRoot(&figure.transform());
         *holder = &single;
     }
 

@@ -298,7 +298,8 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
     });
     nameFx.SetActive(false);
     view.m_name = &MakeLabel(scene, "Name", &panel, {-400, 380, 600, 70});
-    view.m_heroSingleRect = &MakeRect(scene, "HeroSingleRect", &panel, {-400, 60, 500, 500});
+    // The figure (860 high) stands inside the panel's height, clear of the top bar.
+    view.m_heroSingleRect = &MakeRect(scene, "HeroSingleRect", &panel, {-400, 20, 500, 500});
     const float sectionY[] = {380, 200, 0, -220};
     for (int i = 0; i < 4; ++i) {
         auto& section = MakeRect(scene, "Section", &panel, {350, sectionY[i], 700, 160});

@@ -8,7 +8,9 @@
 #include "science/TechnologyPanelWindow.h"
 #include "science/TechnologyUpgradeWindow.h"
 
+#include "core/GameCommon.h"
 #include "core/GameController.h"
+#include "core/GameStatus.h"
 #include "core/SceneLoader.h"
 #include "core/TermLookup.h"
 #include "lobby/MainMenu.h"
@@ -114,6 +116,28 @@ TEST_F(TechnologyResearchFlowTest, Researching2111MarksItDoneAndOpensTheNextWith
     EXPECT_TRUE(done->m_line1->IsActiveLook());
     EXPECT_TRUE(next->m_view->m_possibleRoot->activeSelf());
     EXPECT_FALSE(next->m_view->IsGray());
+}
+
+// Left on the weapon card, closed through the top bar's back button and opened again from the dashboard,
+// the panel shows the fleet card's row and hull tree alone: no weapon tab or weapon cell stays drawn.
+TEST_F(TechnologyResearchFlowTest, OpenedAgainThePanelShowsTheFleetTreeAloneNotTheOneLeftBefore) {
+    OpenRepeaterTree();
+    auto* bar = Norvik::GameCommon::Instance()->GetGameStatus();
+    ASSERT_TRUE(bar && bar->GetBackbutton());
+    ASSERT_TRUE(engine::testing::Click(*bar->GetBackbutton()));
+    ASSERT_TRUE(Pump([&] { return !Panel()->IsShow(); }));
+    World().Step(2);
+    ASSERT_TRUE(engine::testing::Click(*TechCard().m_btnSelect.Get()));
+    ASSERT_TRUE(Pump([&] { return Panel()->IsShow() && !Own().IsLayingOut() && Own().GetOneOrNull(1101); }))
+        << "the hull tree was not laid out again";
+    World().Step(2);
+    EXPECT_FALSE(Panel()->GetTabWeapon()->gameObject().activeInHierarchy()) << "the weapon tabs stay drawn under the fleet tabs";
+    EXPECT_TRUE(Panel()->GetTabFleet()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Panel()->GetTabFleet()->GetTab(TreeKind::Tech_Fleet_Body)->IsMarked());
+    EXPECT_TRUE(Panel()->GetOneOrNull(TreeKind::Tech_Fleet)->m_view->m_selected->activeSelf());
+    EXPECT_FALSE(Panel()->GetOneOrNull(TreeKind::Tech_Weapon)->m_view->m_selected->activeSelf());
+    EXPECT_EQ(Own().GetKind(), TreeKind::Tech_Fleet_Body);
+    EXPECT_EQ(Own().GetOneOrNull(2136), nullptr) << "a cell of the weapon tree stays shown";
 }
 
 TEST_F(TechnologyResearchFlowTest, OnlyPointsAreCheckedBeforeTheCall) {

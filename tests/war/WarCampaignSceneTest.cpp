@@ -10,6 +10,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,9 @@ TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattle
     EXPECT_EQ(TextOf(card.m_view->m_mainTitleLabel), "Harbour town");
     EXPECT_TRUE(Shown(card.m_lockRoot));
     EXPECT_TRUE(Shown(card.m_newEffect));
+    auto* mark = card.m_newEffect->GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->text(), Term("info_chapter_new")) << "the new-chapter mark reads in the player's language";
     EXPECT_EQ(PlayerCampaignRound::Instance().Load(), -1) << "round 101 is a chapter's first round: nothing saved";
     Settle();
     auto& rounds = *Scene()->GetRound();
