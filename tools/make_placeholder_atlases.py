@@ -6,7 +6,8 @@ pictures the client loads by address ("single/<name>.png", label "Single": the f
 backgrounds and the hulls of the ship design panel), one labelled tile each, and
 the skeletons of the hero-family figures ("spine/hero_<image id>", labels "Hero" and "Spine"): the body
 animations "11" (idle) to "17", the animations the character's lines name, and the animation pairs of
-those lines ("aniParams"), for every hero of the sample hero table and both aides. Each language's worded
+those lines ("aniParams"), for every hero of the sample hero table and both aides, and the pictures those
+skeletons name for their bodies ("atlas/figure": a silhouette tile each). Each language's worded
 picture atlas ("localization/<language>", label "Localization") holds one tile until a screen names its
 worded pictures.
 
@@ -243,6 +244,32 @@ def draw_atlas(atlas, sprites):
             page.text(x + (TILE - len(line) * 8 + 2) // 2, top + n * 12, line, 2, (255, 255, 255))
         # Sprite rectangles count from the page's lower-left corner, as the engine's rectangles do.
         entries.append({"name": name, "x": x, "y": page.height - y - TILE, "width": TILE, "height": TILE})
+    return page, entries
+
+
+def draw_figures(sprites):
+    """The figures' pictures: a standing silhouette (a round head over shoulders and a body) on a dark
+    tile, tinted by the name, with the name small along the foot, so a figure reads as a figure."""
+    edge = 2 * TILE
+    cols = max(1, int(len(sprites) ** 0.5 + 0.999))
+    rows = (len(sprites) + cols - 1) // cols
+    page = Page(cols * edge, rows * edge)
+    entries = []
+    for i, name in enumerate(sprites):
+        x, y = (i % cols) * edge, (i // cols) * edge
+        tint = colour_of(name)
+        page.fill(x, y, edge, edge, (24, 28, 36))
+        light = tuple(min(255, c + 90) for c in tint)
+        cx, head = x + edge // 2, edge // 7
+        for r in range(-head, head + 1):
+            half = int((head * head - r * r) ** 0.5)
+            page.fill(cx - half, y + edge // 5 + head + r, 2 * half, 1, light)
+        for r in range(edge // 2):
+            half = edge // 6 + r // 4
+            page.fill(cx - half, y + edge // 5 + 2 * head + 6 + r, 2 * half, 1, tint)
+        label = name[:(edge - 2 * MARGIN) // 4]
+        page.text(x + (edge - len(label) * 4) // 2, y + edge - MARGIN - 6, label, 1, (235, 235, 235))
+        entries.append({"name": name, "x": x, "y": page.height - y - edge, "width": edge, "height": edge})
     return page, entries
 
 
@@ -510,6 +537,19 @@ def main():
             f.write("\n")
         entries.append({"address": address, "file": address + ".json", "kind": "skeleton", "labels": ["Spine"]})
         print(address)
+
+    # The pictures the figures' skeletons name for their bodies, so a figure is drawn as one rather than
+    # as its name (one atlas of the pack, "atlas/figure").
+    figures = sorted({"hero_%d" % i for i in figure_ids()} | {"gremlin_%d" % i for i in gremlin_figure_ids()}
+                     | {slot["attachment"] for d in UI_SKELETONS.values() for slot in d.get("slots", []) if slot.get("attachment")})
+    page, rects = draw_figures(figures)
+    with open(os.path.join(OUT, "figure.png"), "wb") as f:
+        f.write(page.png())
+    with open(os.path.join(OUT, "figure.json"), "w", encoding="utf-8") as f:
+        json.dump({"name": "figure", "page": "figure.png", "sprites": rects}, f, indent=1)
+        f.write("\n")
+    entries.append({"address": "atlas/figure", "file": "atlas/figure.json", "kind": "atlas", "labels": ["Atlas"]})
+    print("atlas/figure: %d figures" % len(figures))
 
     # The catalogue keeps every other entry; the atlas, single, skeleton and worded picture entries are
     # replaced as one section.

@@ -1017,7 +1017,7 @@ TERMS.update({
     "msg_recruit_type1": t("Heroes of every grade", "모든 등급의 영웅"),
     "msg_recruit_type2": t("Better odds of high grades", "높은 등급 확률 증가"),
     "msg_recruit_type3": t("Only the finest heroes", "최고의 영웅만 등장"),
-    "info_recruit_number": t(" heroes", "명"),
+    "info_recruit_number": t(" free", "회"),
     "info_free_remain": t("{0} left", "{0}회 남음"),
     "popup_msg_hero_item0": t("Recruit one hero for 1,000 mileage?", "마일리지 1,000으로 영웅 1명을 모집할까요?"),
     "popup_msg_hero_item1": t("Recruit one hero with a normal recruit?", "일반 모집으로 영웅 1명을 모집할까요?"),
@@ -1371,6 +1371,36 @@ def chapter_dialogue(cid, inout, base):
     return {"chapters": {"chapter": {"id": cid, "inout": inout, "dialogue": dialogue(base, [t("Aide", "보좌관"), t("Captain", "함장")])}}}
 
 
+def spoken(base, lines):
+    """Talk lines as (speaker, text) pairs; the aide speaks from the left, the captain from the right."""
+    return [{"id": base + i, "img_1": 701, "img_2": 1011 if i else 0, "img_3": -1, "img_active": 1 if i % 2 == 0 else 2, "name": who,
+             "dialogue_text": text} for i, (who, text) in enumerate(lines)]
+
+
+AIDE, CAPTAIN = t("Aide", "보좌관"), t("Captain", "함장")
+
+
+def chapter_talk(cid, inout, base, lines):
+    return {"chapters": {"chapter": {"id": cid, "inout": inout, "dialogue": spoken(base, lines)}}}
+
+
+def round_talk(rid, base, lines):
+    return {"rounds": {"round": {"id": rid, "dialogue": spoken(base, lines)}}}
+
+
+# The talks of the first campaign chapters and of round 1-1, opening and closing, for either side.
+HARBOUR_IN = [(AIDE, t("Pirates hold the harbour town. Its people wait for us.", "해적이 항구 마을을 차지했습니다. 주민들이 우리를 기다립니다.")),
+              (CAPTAIN, t("Then we sail at once.", "그럼 당장 출항하지."))]
+HARBOUR_OUT = [(AIDE, t("The harbour is free again.", "항구가 다시 자유로워졌습니다.")),
+               (CAPTAIN, t("Well fought. The coast is next.", "잘 싸웠다. 다음은 해안이다."))]
+STORM_IN = [(AIDE, t("Storms guard this coast, and raiders hide in them.", "폭풍이 이 해안을 지키고, 약탈자들이 그 속에 숨어 있습니다.")),
+            (CAPTAIN, t("Keep the fleets close together.", "함대를 가까이 붙여라."))]
+STORM_OUT = [(AIDE, t("The raiders have fled the storm coast.", "약탈자들이 폭풍 해안에서 달아났습니다.")),
+             (CAPTAIN, t("Rest the crews. We go on at dawn.", "선원들을 쉬게 하라. 새벽에 다시 나선다."))]
+ROUND_101 = [(AIDE, t("Two pirate fleets block the harbour mouth.", "해적 함대 둘이 항구 입구를 막고 있습니다.")),
+             (CAPTAIN, t("Break through them.", "돌파한다."))]
+
+
 def round_dialogue(rid, base):
     return {"rounds": {"round": {"id": rid, "dialogue": dialogue(base, [t("Aide", "보좌관")])}}}
 
@@ -1428,8 +1458,8 @@ def tables():
         title(30, 5, t("Admiral", "제독"), "CgkI_admiral"), title(10, 5, t("Cadet", "생도")), title(20, 5, t("Captain", "함장")),
         title(101, 3, t("Explorer", "탐험가"), "CgkI_explorer"), title(40, 5, t("Retired", "퇴역"), use=0)])
     d["tutorial"] = doc("tutorialdata", "tutorialinfo", [
-        {"id": 1001, "title": t("Build your fleet", "함대 편성"), "categ": 1, "type": 1, "gold": 500, "next_tutorial": 1002, "mission_open": 10},
-        {"id": 1002, "title": t("Recruit a hero", "영웅 모집"), "categ": 1, "type": 2, "prev_tutorial": 1001, "item1_id": 101, "item1_num": 1},
+        {"id": 1001, "title": t("Appoint a governor", "총독 임명"), "categ": 1, "type": 1, "gold": 500, "next_tutorial": 1002, "mission_open": 10},
+        {"id": 1002, "title": t("Upgrade the city hall", "시청 업그레이드"), "categ": 1, "type": 2, "prev_tutorial": 1001, "item1_id": 101, "item1_num": 1},
         {"id": 1001, "title": t("Duplicate", "중복"), "categ": 9}])
     d["tutorial_guide"] = doc("tutorialguides", "tutorialguide", [
         {"id": 1, "tutorial_id": 1001, "step": 1, "text": t("Tap the fleet button.", "함대 버튼을 누르세요.")},
@@ -1488,7 +1518,9 @@ def tables():
         {"id": 44, "name": t("Piercing salvo", "관통 일제 사격"), "type": 1, "rarity": 0, "desc": t("Strikes one fleet and its neighbours.", "한 함대와 주변 함대를 공격한다."),
          "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])},
         {"id": 71, "name": t("Shield wall", "방패 진형"), "type": 2, "rarity": 1, "desc": t("Shields the own fleets.", "아군 함대에 방어막을 친다."),
-         "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])}])
+         "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])}]
+        + [{"id": i, "name": name, "type": kind, "rarity": rarity, "desc": desc, "adv_skill": 0, "specdatas": spec_rows([1, 2, 3])}
+           for i, name, kind, rarity, desc in BATTLE_SKILL_NAMES])
     d["hero_leaderskill"] = doc("heroleaderdatas", "heroleaderdata", [
         {"id": 3001, "name": t("Fleet command", "함대 지휘"), "category": 1, "lead_item": 301, "lead_item_num": 1,
          "lead_effect": "dmg", "leveldatas": {"leveldata": [{"lv": 1, "data1": 5, "cost": 100, "desc": t("Damage +5%", "피해 +5%")}]}}])
@@ -1535,15 +1567,15 @@ def tables():
         {"id": i, "name": n, "desc": t("Class %d" % i, "%d급" % i), "energy": 10 * i, "attack": i, "hp": 100 * i, "speed": 5, "cost": 7}
         for i, n in [(1, t("Cog", "코그")), (2, t("Caraval", "카라벨")), (3, t("Galleon", "갤리온")), (4, t("Armion", "아르미온"))]])
     d["ship_data"] = doc("ship_data", "ship_info", [
-        {"id": 1101, "name": t("Cog I", "코그 I"), "desc": "", "type": 1, "hyper": 0, "grade": 1, "gold": 100, "mine": 50, "eng": 7,
+        {"id": 1101, "name": t("Cog I", "코그 I"), "desc": "", "type": 1, "hyper": 0, "grade": 1, "gold": 100, "mine": 50, "eng": 1,
          "hp": 0, "spd": 30, "attack": 1.5, "rss_repeater": 0, "eva_beam": 12},
-        {"id": 1102, "name": t("Cog II", "코그 II"), "type": 1, "grade": 2, "gold": 140, "mine": 70, "eng": 8, "hp": 120, "spd": 20,
+        {"id": 1102, "name": t("Cog II", "코그 II"), "type": 1, "grade": 2, "gold": 140, "mine": 70, "eng": 1, "hp": 120, "spd": 20,
          "attack": 1.25, "rss_repeater": 3, "rss_ballista": 2, "eva_repeater": 1},
-        {"id": 1201, "name": t("Caraval I", "카라벨 I"), "desc": "", "type": 2, "hyper": 0, "grade": 1, "gold": 160, "mine": 80, "eng": 9,
+        {"id": 1201, "name": t("Caraval I", "카라벨 I"), "desc": "", "type": 2, "hyper": 0, "grade": 1, "gold": 160, "mine": 80, "eng": 5,
          "hp": 180, "spd": 25, "attack": 1.75, "rss_ballista": 2, "eva_repeater": 3},
-        {"id": 1301, "name": t("Galleon H", "갤리온 H"), "type": 3, "hyper": 1, "grade": 5, "gold": 240, "mine": 120, "eng": 12, "hp": 500,
+        {"id": 1301, "name": t("Galleon H", "갤리온 H"), "type": 3, "hyper": 1, "grade": 5, "gold": 240, "mine": 120, "eng": 15, "hp": 500,
          "spd": 10, "attack": 2.0},
-        {"id": 1401, "name": t("Armion I", "아르미온 I"), "desc": "", "type": 4, "hyper": 0, "grade": 1, "gold": 300, "mine": 150, "eng": 15,
+        {"id": 1401, "name": t("Armion I", "아르미온 I"), "desc": "", "type": 4, "hyper": 0, "grade": 1, "gold": 300, "mine": 150, "eng": 40,
          "hp": 400, "spd": 12, "attack": 2.5, "rss_beam": 4, "eva_railgun": 2},
         {"id": 1501, "name": t("Odd hull", "특수 선체"), "type": 5}])
     d["ship_armor"] = doc("armor_data", "armor_info", [
@@ -1648,12 +1680,17 @@ def tables():
     d["campaign"] = doc("campaign_data", "round_info", [
         {"id": 100, "chapter_id": 100, "drop": 1, "round_name": t("Prologue", "프롤로그"), "npcs": {"npc": {"percent": 100, "id": 7001}},
          "rounds_dialogue": round_dialogue(100, 1), "rounds_dialogue_2": round_dialogue(100, 11)},
-        {"id": 101, "chapter_id": 1, "drop": 2, "round_name": t("1-1", "1-1"), "npcs": {"npc": {"percent": 80, "id": 7001}}},
+        {"id": 101, "chapter_id": 1, "drop": 2, "round_name": t("1-1", "1-1"), "npcs": {"npc": {"percent": 80, "id": 7001}},
+         "rounds_dialogue": round_talk(101, 201, ROUND_101), "rounds_dialogue_2": round_talk(101, 211, ROUND_101)},
         {"id": 102, "chapter_id": 1, "drop": 0, "round_name": t("1-2", "1-2")}])
     # Strip order: chapters 1, 2, ... first; the prologue chapter 100 after them.
     d["campaign_chapter"] = doc("campaign_chapter", "chapter_info", [
-        {"zone_id": 1, "name": t("Harbour town", "항구 마을"), "level_limit": 1, "area_start": 101, "area_end": 102},
-        {"zone_id": 2, "name": t("Storm coast", "폭풍 해안"), "level_limit": 15, "area_start": 103, "area_end": 110},
+        {"zone_id": 1, "name": t("Harbour town", "항구 마을"), "level_limit": 1, "area_start": 101, "area_end": 102,
+         "zone_scene": {"chapters_dialogue": [chapter_talk(1, 0, 101, HARBOUR_IN), chapter_talk(1, 1, 103, HARBOUR_OUT)],
+                        "chapters_dialogue_2": [chapter_talk(1, 0, 111, HARBOUR_IN), chapter_talk(1, 1, 113, HARBOUR_OUT)]}},
+        {"zone_id": 2, "name": t("Storm coast", "폭풍 해안"), "level_limit": 15, "area_start": 103, "area_end": 110,
+         "zone_scene": {"chapters_dialogue": [chapter_talk(2, 0, 121, STORM_IN), chapter_talk(2, 1, 123, STORM_OUT)],
+                        "chapters_dialogue_2": [chapter_talk(2, 0, 131, STORM_IN), chapter_talk(2, 1, 133, STORM_OUT)]}},
         {"zone_id": 100, "title": "", "name": t("The beginning", "시작"), "name2": "", "level_limit": 0, "area_start": 100, "area_end": 100,
          "zone_scene": {"chapters_dialogue": [chapter_dialogue(1, 0, 1), chapter_dialogue(2, 1, 3)],
                         "chapters_dialogue_2": [chapter_dialogue(3, 0, 5), chapter_dialogue(4, 1, 7)]},
@@ -1676,6 +1713,10 @@ def tables():
         {"id": 144, "name": t("Leader booster", "지휘 부스터"), "type": 6, "attribute": 4, "value": 10, "level": 1},
         {"id": 145, "name": t("Experience booster", "경험치 부스터"), "type": 6, "attribute": 3, "value": 10, "level": 1},
         {"id": 1011, "name": t("Egg", "알"), "type": 10}, {"id": 1111, "name": t("Tonic", "강장제"), "type": 10},
+        # What the sample battles drop: the campaign's spoils and the raid boss's trophy.
+        {"id": 1001, "name": t("Salvaged timber", "건져 올린 목재"), "desc": t("Spoils of a won battle.", "승리한 전투의 전리품."), "type": 4},
+        {"id": 1002, "name": t("Pirate charts", "해적 해도"), "desc": t("Spoils of a won battle.", "승리한 전투의 전리품."), "type": 4},
+        {"id": 1003, "name": t("Leviathan scale", "리바이어던 비늘"), "desc": t("A raid boss's trophy.", "레이드 보스의 전리품."), "type": 4},
         {"id": 5001, "name": t("Gold", "골드"), "desc": t("Shiny coins.", "반짝이는 동전."), "type": 1},
         {"id": 6001, "name": t("Mineral", "광물"), "desc": t("Raw ore.", "원석."), "type": 1},
         {"id": 4001, "name": t("Diamond", "다이아몬드"), "type": 1},
@@ -1872,8 +1913,24 @@ def write(path, value):
 
 # Battle replay: the skill-data list, how each hero skill of the sample battles looks (first entry of an
 # id wins). 44 is a single strike with a splash, 71 the shield buff on the own fleets; 144 and 171 are
-# their advanced forms. Effect templates are the battle's placeholder effects (src/battle/WarBattleEffects).
+# their advanced forms. The others give every action player a skill: 244 one actor at one target, 344
+# one actor at all targets at once, 45 at them one after another, 46 and 47 all own fleets at one target
+# (at once, in turn); 72 and 73 are debuffs on one and on every enemy fleet. Effect templates are the battle's placeholder effects (src/battle/WarBattleEffects).
 SKILL_DATAS = "data/battle/skill_datas.json"
+
+
+# The battle skills beyond 44 and 71, each shown by another action player: (id, name, type, rarity, text).
+BATTLE_SKILL_NAMES = [
+    (144, t("Piercing barrage", "관통 탄막"), 1, 1, t("Strikes one fleet and its neighbours harder.", "한 함대와 주변 함대를 더 강하게 공격한다.")),
+    (171, t("Shield dome", "방패 돔"), 2, 2, t("Shields every own fleet.", "모든 아군 함대에 방어막을 친다.")),
+    (244, t("Aimed shot", "조준 사격"), 1, 2, t("One heavy shot at one fleet.", "한 함대에 강력한 한 발을 쏜다.")),
+    (344, t("Broad volley", "광역 일제 사격"), 1, 3, t("Hits every enemy fleet at once.", "모든 적 함대를 한꺼번에 공격한다.")),
+    (45, t("Chain fire", "연쇄 사격"), 1, 0, t("Hits the enemy fleets one after another.", "적 함대를 차례로 공격한다.")),
+    (46, t("Converging fire", "집중 포화"), 1, 1, t("Every own fleet fires at one target together.", "모든 아군 함대가 한 목표를 함께 공격한다.")),
+    (47, t("Relay fire", "릴레이 사격"), 1, 1, t("The own fleets fire at one target in turn.", "아군 함대가 한 목표를 차례로 공격한다.")),
+    (72, t("Rust cloud", "녹 구름"), 2, 0, t("Weakens one enemy fleet.", "적 함대 하나를 약화시킨다.")),
+    (73, t("Fog of dread", "공포의 안개"), 2, 1, t("Weakens every enemy fleet.", "모든 적 함대를 약화시킨다.")),
+]
 
 
 def skill_datas():
@@ -1891,6 +1948,13 @@ def skill_datas():
         entry(144, 1, 0, (True, False), (True, False), cast, hit),
         entry(71, 0, 1, (True, False), (False, True), cast, shield),
         entry(171, 1, 1, (True, False), (False, True), cast, shield),
+        entry(244, 2, 0, (True, False), (True, False), cast, hit),
+        entry(344, 3, 0, (True, False), (False, True), cast, hit),
+        entry(45, 0, 0, (True, False), (False, False), cast, hit),
+        entry(46, 1, 0, (False, True), (True, False), cast, hit),
+        entry(47, 1, 0, (False, False), (True, False), cast, hit),
+        entry(72, 0, 2, (True, False), (True, False), cast, hit),
+        entry(73, 1, 2, (True, False), (False, True), cast, hit),
     ]}
 
 

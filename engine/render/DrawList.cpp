@@ -171,8 +171,17 @@ std::optional<Rect> ScreenBox(const Camera& camera, const Transform& t, Vector2 
     return r;
 }
 
+// The camera the world objects are drawn through: the main camera, else the first active camera of the
+// loaded scenes (the battle field has only its own camera, tagged for its effects rather than as main).
+Camera* DrawingCamera(World& world) {
+    if (Camera* main = Camera::main()) return main;
+    for (auto* camera : world.FindObjectsOfType<Camera>())
+        if (camera->isActiveAndEnabled()) return camera;
+    return nullptr;
+}
+
 void AddWorldObjects(World& world, std::vector<Ordered>& out) {
-    Camera* camera = Camera::main();
+    Camera* camera = DrawingCamera(world);
     if (!camera) return;
     size_t seq = 0;
     world.ForEachLiveObject([&](GameObject& go) {
@@ -219,7 +228,7 @@ void SortInto(std::vector<Ordered>& items, std::vector<DrawCommand>& out) {
 
 DrawList BuildDrawList(World& world) {
     DrawList list;
-    if (Camera* camera = Camera::main()) list.clearColor = camera->backgroundColor;
+    if (Camera* camera = DrawingCamera(world)) list.clearColor = camera->backgroundColor;
 
     std::vector<Ordered> worldItems;
     AddWorldObjects(world, worldItems);

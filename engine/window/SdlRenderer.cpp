@@ -122,7 +122,9 @@ void SdlRenderer::Draw(const DrawList& list) {
         case DrawKind::Rect: DrawPlainRect(c); break;
         case DrawKind::Sprite: DrawSprite(c); break;
         case DrawKind::Text: DrawText(c); break;
-        case DrawKind::Placeholder: DrawPlaceholder(c, c.label); break;
+        case DrawKind::Placeholder:
+            if (!DrawNamedPicture(c)) DrawPlaceholder(c, c.label);
+            break;
         }
     }
     DrawWebView();
@@ -361,6 +363,21 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
                             static_cast<float>(t->height)};
         SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
     }
+}
+
+bool SdlRenderer::DrawNamedPicture(const DrawCommand& c) {
+    auto* assets = m_world.FindService<AssetSystem>();
+    if (!assets || c.label.empty() || !m_pages.Find(*assets, c.label)) return false;
+    // A figure stands on the foot of its box at its picture's square shape, rather than stretched over it.
+    DrawCommand picture = c;
+    picture.kind = DrawKind::Sprite;
+    picture.sprite = Sprite{};
+    picture.sprite.name = c.label;
+    picture.label.clear();
+    const float side = std::min(c.rect.width, c.rect.height);
+    picture.rect = {c.rect.x + (c.rect.width - side) / 2, c.rect.y, side, side};
+    DrawSprite(picture);
+    return true;
 }
 
 void SdlRenderer::DrawPlaceholder(const DrawCommand& c, const std::string& label) {

@@ -86,6 +86,8 @@ private:
     void DrawSliced(SDL_Texture* texture, Rect source, const DrawCommand& c, Rect target);
     void DrawText(const DrawCommand& c);
     void DrawPlaceholder(const DrawCommand& c, const std::string& label);
+    // Draws the picture the pack holds under a placeholder's name (a figure's body); false without one.
+    bool DrawNamedPicture(const DrawCommand& c);
     void DrawWebView();
     void DrawLabel(const std::string& text, FontKey font, Color color, Rect target);
     SDL_Texture* PageTexture(const std::filesystem::path& file);

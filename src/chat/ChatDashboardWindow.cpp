@@ -57,6 +57,10 @@ void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& sprit
 }
 
 
+// The chat's list of lines, and the message of a line between the two portraits' columns.
+constexpr float kLinesWidth = 730;
+constexpr float kMessageWidth = kLinesWidth - 2 * (ChatOneView::HERO_MIN_WIDTH_DEFAULT + 12);
+
 ChatOneView::Hero BuildHero(engine::Scene& scene, const char* name, engine::GameObject* parent) {
     ChatOneView::Hero hero;
     auto& root = MakeRect(scene, name, parent, {0, 0, ChatOneView::HERO_MIN_WIDTH_DEFAULT, 120});
@@ -118,24 +122,26 @@ void ChatOneView::SetLine(bool my, const std::string& text, const std::string& t
 }
 
 engine::GameObject& ChatOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, 900, 170});
+    // As wide as the list of lines, the senders' portraits inside its edges and the message between them.
+    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, kLinesWidth, 170});
     auto& view = go.AddComponent<ChatOneView>();
     auto& one = go.AddComponent<ChatOne>();
     one.m_view = &view;
-    view.m_headerRoot = &MakeRect(scene, "Header", &go, {0, 65, 660, 36});
-    view.m_headerLeftLabel = &MakeLabel(scene, "HeaderLeft", view.m_headerRoot.Get(), {-170, 0, 320, 36});
-    view.m_headerRightLabel = &MakeLabel(scene, "HeaderRight", view.m_headerRoot.Get(), {170, 0, 320, 36});
+    view.m_headerRoot = &MakeRect(scene, "Header", &go, {0, 65, kMessageWidth, 36});
+    view.m_headerLeftLabel = &MakeLabel(scene, "HeaderLeft", view.m_headerRoot.Get(), {-kMessageWidth / 4, 0, kMessageWidth / 2 - 10, 36});
+    view.m_headerRightLabel = &MakeLabel(scene, "HeaderRight", view.m_headerRoot.Get(), {kMessageWidth / 4, 0, kMessageWidth / 2 - 10, 36});
     view.m_otherHero = BuildHero(scene, "OtherHero", &go);
-    view.m_otherHero.root->rectTransform()->SetAnchoredPosition({-390, 0});
+    const float heroX = kLinesWidth / 2 - ChatOneView::HERO_MIN_WIDTH_DEFAULT / 2 - 6;
+    view.m_otherHero.root->rectTransform()->SetAnchoredPosition({-heroX, 0});
     view.m_myHero = BuildHero(scene, "MyHero", &go);
-    view.m_myHero.root->rectTransform()->SetAnchoredPosition({390, 0});
+    view.m_myHero.root->rectTransform()->SetAnchoredPosition({heroX, 0});
     view.m_btnOther = &MakePlainButton(scene, "BtnOther", view.m_otherHero.root.Get(), {0, 0, 100, 100});
-    auto& msgRoot = MakeRect(scene, "Msg", &go, {0, -15, 660, 110});
+    auto& msgRoot = MakeRect(scene, "Msg", &go, {0, -15, kMessageWidth, 110});
     view.m_msgRoot = &msgRoot;
     view.m_msgBody = &msgRoot.AddComponent<engine::VerticalLayoutGroup>();
     view.m_btnBody = &msgRoot.AddComponent<engine::Button>();
     msgRoot.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.12f});
-    view.m_msgLabel = &MakeLabel(scene, "Text", &msgRoot, {0, 0, 640, 100});
+    view.m_msgLabel = &MakeLabel(scene, "Text", &msgRoot, {0, 0, kMessageWidth - 20, 100});
     msgRoot.SetActive(false);
     return go;
 }
@@ -347,7 +353,7 @@ ChatDashboardWindow& ChatDashboardWindow::Create(engine::GameObject& parent) {
     auto& chatView = right.AddComponent<ChatWindowView>();
     chat.m_view = &chatView;
     chat.m_dashboardWindow = &dashboard;
-    auto& lines = MakeScroll(scene, "Lines", &right, {0, 60, 730, 1500});
+    auto& lines = MakeScroll(scene, "Lines", &right, {0, 60, kLinesWidth, 1500});
     lines.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     chat.SetScrollView(&lines);
     chat.SetOnePrefab(ChatOne::kPrefabAddress);

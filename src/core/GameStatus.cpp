@@ -8,6 +8,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
+#include "core/StatusBarRoom.h"
 #include "data/InfoTermTable.h"
 #include "lobby/IMyInfoAccountInfo.h"
 #include "player/PlayerAlertStores.h"
@@ -264,9 +265,19 @@ void GameStatusView::SetBackButtonIcon(const engine::Sprite& sprite) {
 
 // ---- GameStatus ----
 
+void FitBelowStatusBar(engine::GameObject& layer) {
+    auto* rt = layer.rectTransform();
+    if (!rt) return;
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = {0, -kStatusBarHeight};
+    rt->SetAnchoredPosition({0, -kStatusBarHeight / 2});
+}
+
 GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) {
     // Along the top edge of the screen, whatever its height.
-    auto& root = Box(scene, "GameStatus", &parent, {0, 0, 1000, 120});
+    auto& root = Box(scene, "GameStatus", &parent, {0, 0, 1000, kStatusBarHeight});
     root.rectTransform()->anchorMin = root.rectTransform()->anchorMax = {0, 1};
     root.rectTransform()->pivot = {0, 1};
     root.rectTransform()->SetAnchoredPosition({0, 0});

@@ -10,6 +10,7 @@
 #include "fleet/FleetPrefabs.h"
 
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "core/TermLookup.h"
 #include "popups/PopupWidgets.h"
 #include "popups/SortPopup.h"
@@ -153,6 +154,7 @@ void FleetScene::Build(engine::Scene& scene) {
     manage.m_shipOwn = AttachPanel(panels, kShipOwnPanel);
 
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& sortPopup = Popups::SortPopup::Create(popupRoot);
 
     auto& fleet = sceneRoot.AddComponent<FleetScene>();

@@ -15,6 +15,7 @@
 #include "fleet/ProduceAllWindow.h"
 
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "core/TermLookup.h"
 #include "popups/PopupWidgets.h"
 #include "popups/SortPopup.h"
@@ -68,12 +69,14 @@ void PresetScene::Build(engine::Scene& scene) {
     auto& fleetSizeText = Caption(scene, "FleetSizeText", &frames, {-100, -470, 600, 44}, "info_fleet_scale");
 
     auto& panels = MakeFull(scene, "Panels", &canvasGo);
+    FitBelowStatusBar(panels);
     auto* info = Attach<PresetInfoWindow>(panels, PresetInfoWindow::kPrefabAddress);
     auto* design = Attach<PresetDesignWindow>(panels, PresetDesignWindow::kPrefabAddress);
     auto* presetOwn = Attach<PresetOwnWindow>(panels, PresetOwnWindow::kPrefabAddress);
     auto* fleetOwn = Attach<FleetOwnWindow>(panels, FleetOwnWindow::kPrefabAddress);
 
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto* formation = Attach<FormationEquipWindow>(popupRoot, FormationEquipWindow::kPrefabAddress);
     auto* rename = Attach<PresetRenameWindow>(popupRoot, PresetRenameWindow::kPrefabAddress);
     auto* produce = Attach<ProduceAllWindow>(popupRoot, ProduceAllWindow::kPrefabAddress);

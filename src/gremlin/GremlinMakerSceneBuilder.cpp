@@ -11,6 +11,7 @@
 #include "gremlin/RewardItemWindow.h"
 
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "lobby/LobbyWidgets.h"
 #include "popups/PopupWidgets.h"
 #include "tutorial/TutorialLinkFromScene.h"
@@ -239,6 +240,7 @@ void GremlinMakerScene::Build(engine::Scene& scene) {
     auto& info = BuildInfo(scene, canvasGo);
     auto& design = BuildDesign(scene, canvasGo, maker);
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& popup = BuildPartsEquip(scene, popupRoot);
     popup.gameObject().SetActive(false);
 

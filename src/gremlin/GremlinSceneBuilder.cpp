@@ -13,6 +13,7 @@
 
 #include "core/HelperColor.h"
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "core/TermLookup.h"
 #include "popups/SortPopup.h"
 #include "tutorial/TutorialLinkFromScene.h"
@@ -157,6 +158,7 @@ void GremlinScene::Build(engine::Scene& scene) {
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& gremlin = sceneRoot.AddComponent<GremlinScene>();
     gremlin.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
     gremlin.m_sortPopup = &Popups::SortPopup::Create(popupRoot);

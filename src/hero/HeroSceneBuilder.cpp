@@ -17,6 +17,7 @@
 #include "hero/HeroSort.h"
 
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "core/TermLookup.h"
 #include "popups/SortPopup.h"
 #include "tutorial/TutorialLinkFromScene.h"
@@ -174,6 +175,7 @@ void HeroScene::Build(engine::Scene& scene) {
     manage.m_heroOwn = AttachPanel(panels, kOwnPanel);
 
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& hero = sceneRoot.AddComponent<HeroScene>();
     hero.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
     hero.m_sortPopup = &Popups::SortPopup::Create(popupRoot);

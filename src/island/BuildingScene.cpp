@@ -10,6 +10,7 @@
 #include "core/SceneLoader.h"
 #include "core/SfxKind.h"
 #include "core/SoundPlayers.h"
+#include "core/StatusBarRoom.h"
 #include "data/InfoTermTable.h"
 #include "data/IslandTables.h"
 #include "island/BuildingInfoPanelWindow.h"
@@ -235,10 +236,13 @@ void BuildingScene::Build(engine::Scene& scene) {
         if (i < std::size(ownRefs)) *ownRefs[i] = ones[i];
     }
 
-    auto& info = BuildingInfoPanelWindow::Create(scene, &canvasObject);
-    auto& hero = BuildingHeroInfo::Create(scene, &canvasObject);
-    auto& island = BuildingIslandInfo::Create(scene, &canvasObject);
-    auto& upgrade = BuildingUpgradeWindow::Create(scene, &canvasObject);
+    // The panels and the upgrade window keep out from under the bar.
+    auto& windows = MakeFull(scene, "Windows", &canvasObject);
+    FitBelowStatusBar(windows);
+    auto& info = BuildingInfoPanelWindow::Create(scene, &windows);
+    auto& hero = BuildingHeroInfo::Create(scene, &windows);
+    auto& island = BuildingIslandInfo::Create(scene, &windows);
+    auto& upgrade = BuildingUpgradeWindow::Create(scene, &windows);
     // The reward popup of an upgrade plays the governor's level-up panel; it stays hidden until then.
     auto& rewardObject = MakeFull(scene, "IslandRewardWindow", &canvasObject);
     auto& reward = rewardObject.AddComponent<IslandRewardWindow>();

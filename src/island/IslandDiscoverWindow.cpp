@@ -173,8 +173,13 @@ engine::GameObject& IslandDiscoverWindow::Build(engine::Scene& scene, engine::Ga
     view.m_sampleIsland->AddComponent<engine::Image>().SetRaycastTarget(false);
     auto& gauge = MakeRect(scene, "Gauge", &panel, {0, -150, 800, 60});
     view.m_gaugeRoot = &gauge;
+    // The fill draws the share of the time gone over a dark track.
+    gauge.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
     view.m_gaugeFill = &MakeRect(scene, "Fill", &gauge, {0, 0, 800, 60}).AddComponent<engine::Image>();
     view.m_gaugeFill->SetRaycastTarget(false);
+    view.m_gaugeFill->SetType(engine::ImageTypeKind::Filled);
+    view.m_gaugeFill->SetFillMethod(engine::FillMethodKind::Horizontal);
+    view.m_gaugeFill->SetColor({0.3f, 0.7f, 1, 1});
     view.m_slider = &MakeRect(scene, "Slider", &gauge, {0, 0, 800, 60}).AddComponent<engine::Slider>();
     view.m_gaugeLabel = &MakeLabel(scene, "Time", &gauge, {0, 0, 400, 60});
     view.m_btnDevelopStart = &MakeButton(scene, "BtnDevelopStart", &panel, {-250, -300, 400, 100});

@@ -13,6 +13,7 @@
 #include "island/IslandWorldWindow.h"
 
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "core/TermLookup.h"
 #include "popups/PopupWidgets.h"
 #include "popups/SortPopup.h"
@@ -49,7 +50,13 @@ engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObj
 }
 
 engine::Slider& MakeSlider(engine::Scene& scene, engine::GameObject* parent, engine::Rect r) {
-    auto& slider = MakeRect(scene, "Slider", parent, r).AddComponent<engine::Slider>();
+    // A dark track under a bright fill that the slider stretches to the value.
+    auto& go = MakeRect(scene, "Slider", parent, r);
+    go.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
+    auto& slider = go.AddComponent<engine::Slider>();
+    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0});
+    fill.SetColor({0.3f, 0.7f, 1, 1});
+    slider.SetFillRect(fill.gameObject().rectTransform());
     slider.SetInteractable(false);
     return slider;
 }
@@ -69,7 +76,8 @@ IslandDiscoverButton& BuildDiscoverButton(engine::Scene& scene, engine::GameObje
 }
 
 IslandOwnWindow& BuildOwnWindow(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "IslandOwnWindow", &parent, {-300, -40, 460, 900});
+    // Full height of the room below the top bar, down to the screen's foot.
+    auto& root = MakeRect(scene, "IslandOwnWindow", &parent, {-300, -30, 460, 900});
     auto& view = root.AddComponent<IslandOwnWindowView>();
     view.m_slotCount = &MakeLabel(scene, "SlotCount", &root, {-100, 420, 200, 50});
     view.m_sortButton = &MakeButton(scene, "BtnSort", &root, {130, 420, 180, 60});
@@ -91,7 +99,7 @@ UIButtonOne& Button(engine::Scene& scene, const char* name, engine::GameObject* 
 }
 
 IslandInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "IslandInfoWindow", &parent, {250, -40, 560, 900});
+    auto& root = MakeRect(scene, "IslandInfoWindow", &parent, {250, -30, 560, 900});
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.5f});
     auto& view = root.AddComponent<IslandInfoWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &root, {0, 420, 500, 50});
@@ -151,7 +159,8 @@ IslandInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject& pare
 }
 
 IslandDesignWindow& BuildDesignWindow(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "IslandDesignWindow", &parent, {0, 440, 700, 140});
+    // Along the top of the window's layer, just below the top bar.
+    auto& root = MakeRect(scene, "IslandDesignWindow", &parent, {0, 380, 700, 140});
     auto& view = root.AddComponent<IslandDesignWindowView>();
     auto& banner = MakeRect(scene, "Banner", &root, {0, 30, 700, 70});
     view.m_banner.root = &banner;
@@ -259,11 +268,13 @@ void IslandScene::Build(engine::Scene& scene) {
     world.m_discoverButton = &discover;
 
     auto& manageGo = MakeFull(scene, "IslandManageWindow", &canvasGo);
+    FitBelowStatusBar(manageGo);
     auto& manage = manageGo.AddComponent<IslandManageWindow>();
     auto& own = BuildOwnWindow(scene, manageGo);
     auto& info = BuildInfoWindow(scene, manageGo);
     auto& design = BuildDesignWindow(scene, manageGo);
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& sortPopup = Popups::SortPopup::Create(popupRoot);
 
     auto& island = sceneRoot.AddComponent<IslandScene>();

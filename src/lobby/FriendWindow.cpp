@@ -110,10 +110,11 @@ void FriendOne::Close(bool ani) {
 
 void FriendOne::BuildCommon(engine::Scene& scene, engine::GameObject& go, FriendOne& one) {
     one.m_background = &go.AddComponent<engine::Image>();
-    one.m_portrait = &MakeImage(scene, "Portrait", &go, {-380, 0, 110, 110});
-    one.m_level = &MakeLabel(scene, "Level", &go, {-250, 20, 120, 50});
-    one.m_name = &MakeLabel(scene, "Name", &go, {-80, 20, 260, 50});
-    one.m_recentTime = &MakeLabel(scene, "RecentTime", &go, {-80, -30, 260, 40});
+    // Left to right along the 920 px row, each beside the other: portrait, level, then name over the time.
+    one.m_portrait = &MakeImage(scene, "Portrait", &go, {-390, 0, 110, 110});
+    one.m_level = &MakeLabel(scene, "Level", &go, {-265, 20, 100, 50});
+    one.m_name = &MakeLabel(scene, "Name", &go, {-95, 20, 220, 50});
+    one.m_recentTime = &MakeLabel(scene, "RecentTime", &go, {-95, -30, 220, 40});
 }
 
 void FriendOne::UpdateBackground() {
@@ -138,8 +139,9 @@ engine::GameObject& FriendOwnOne::Build(engine::Scene& scene, engine::GameObject
     auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, 920, 140});
     auto& one = go.AddComponent<FriendOwnOne>();
     BuildCommon(scene, go, one);
-    one.m_send = &MakeButton(scene, "BtnSend", &go, {120, 0, 200, 90});
-    one.m_receive = &MakeButton(scene, "BtnReceive", &go, {280, 0, 200, 90});
+    // Gift, received and remove side by side with a gap between, the last inside the row's right edge.
+    one.m_send = &MakeButton(scene, "BtnSend", &go, {110, 0, 160, 90});
+    one.m_receive = &MakeButton(scene, "BtnReceive", &go, {280, 0, 160, 90});
     one.m_delete = &MakeButton(scene, "BtnDelete", &go, {410, 0, 80, 90});
     return go;
 }

@@ -44,10 +44,12 @@ engine::Toggle& MakeToggle(engine::Scene& scene, const char* name, engine::GameO
 
 engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& go = MakeRect(scene, name, parent, r);
-    go.AddComponent<engine::Image>();
+    // A dark track under a bright fill, so the value reads at a glance.
+    go.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
     auto& slider = go.AddComponent<engine::Slider>();
     // The slider stretches the fill from its start edge to the value, so the fill adds no size of its own.
     auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0});
+    fill.SetColor({0.3f, 0.7f, 1, 1});
     slider.SetFillRect(fill.gameObject().rectTransform());
     slider.SetMinValue(0);
     slider.SetMaxValue(1);

@@ -22,6 +22,7 @@
 #include "core/SceneNavigator.h"
 #include "core/ScreenTransition.h"
 #include "core/SoundPlayers.h"
+#include "core/StatusBarRoom.h"
 #include "data/InfoTermTable.h"
 #include "hero/AideSingle.h"
 #include "network/HttpStatusCode.h"
@@ -129,6 +130,7 @@ void MainScene::Build(engine::Scene& scene) {
     auto& buffs = scene.CreateUIObject("BuffRoot", &content);
     buffs.rectTransform()->SetAnchoredPosition({-700, 330});
     auto& popupRoot = MakeLayer(scene, "PopupRoot", canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& adPopup = AdvertisementPopupWindow::Build(scene, popupRoot);
     // The profile windows hang under their holder, which the status bar's profile button finds by its
     // tag while the lobby is the active scene.

@@ -46,7 +46,8 @@ void MyInfoDesignWindowView::WriteCaptions() {
 }
 
 MyInfoDesignWindow& MyInfoDesignWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "MyInfoDesignWindow", parent, {0, 0, 900, 1300});
+    // Beside the profile panel of the information window it hangs under, never over it.
+    auto& root = MakeRect(scene, "MyInfoDesignWindow", parent, {kMyInfoHalfApart, 0, 900, 1300});
     FitToReferenceScreen(root);
     root.SetActive(false);
     auto& v = root.AddComponent<MyInfoDesignWindowView>();

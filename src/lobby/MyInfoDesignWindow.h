@@ -19,6 +19,10 @@ class Text;
 
 namespace Norvik::Lobby {
 
+// How far the information window's profile panel and this summary beside it stand left and right of the
+// screen's centre: side by side, never over each other.
+inline constexpr float kMyInfoHalfApart = 440.0f;
+
 class MyInfoDesignWindowView : public engine::Behaviour {
 public:
     struct Line {

@@ -1,4 +1,5 @@
 #include "lobby/MyInfoWindow.h"
+#include "lobby/MyInfoDesignWindow.h"
 
 #include "lobby/LobbyWidgets.h"
 #include "lobby/MyInfoHeroEquipWindow.h"
@@ -89,7 +90,8 @@ MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* pare
     auto& root = MakeFull(scene, "MyInfoWindow", parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1500});
+    // The profile on the left half of the screen; the resource and booster summary takes the right half.
+    auto& panel = MakeRect(scene, "Panel", &root, {-kMyInfoHalfApart, 0, 1000, 1500});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& v = root.AddComponent<MyInfoWindowView>();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -73,13 +74,33 @@ engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::Gam
     return go;
 }
 
+namespace {
+
+// The room the layers `t` lies on give at the reference screen: the whole screen, less what each layer
+// stretched over its parent gives up by its size delta (the layers below the top bar are a bar's height
+// shorter). The chain ends at the canvas or at the first object not stretched over its parent.
+engine::Vector2 RoomOf(const engine::Transform* t) {
+    const engine::Vector2 screen{static_cast<float>(HelperScreen::WIDTH), static_cast<float>(HelperScreen::HEIGHT)};
+    const engine::RectTransform* rt = t ? t->gameObject().rectTransform() : nullptr;
+    if (!rt || t->gameObject().GetComponent<engine::Canvas>()) return screen;
+    const bool stretchedX = rt->anchorMin.x == 0 && rt->anchorMax.x == 1, stretchedY = rt->anchorMin.y == 0 && rt->anchorMax.y == 1;
+    if (!stretchedX && !stretchedY) return screen;
+    const engine::Vector2 outer = RoomOf(t->parent());
+    return {stretchedX ? outer.x + rt->sizeDelta.x : outer.x, stretchedY ? outer.y + rt->sizeDelta.y : outer.y};
+}
+
+} // namespace
+
 void FitToReferenceScreen(engine::GameObject& panel, float margin) {
     auto* rt = panel.rectTransform();
     if (!rt) return;
     const engine::Vector2 size = rt->sizeDelta;
     const engine::Vector2 at = rt->anchoredPosition();
-    const float roomX = HelperScreen::WIDTH - 2 * (margin + std::abs(at.x));
-    const float roomY = HelperScreen::HEIGHT - 2 * (margin + std::abs(at.y));
+    // Inside the screen, or inside the layer the panel lies on when that is smaller (below the top bar).
+    const engine::Vector2 screen{static_cast<float>(HelperScreen::WIDTH), static_cast<float>(HelperScreen::HEIGHT)};
+    const engine::Vector2 room = RoomOf(panel.transform().parent());
+    const float roomX = std::min(screen.x, room.x) - 2 * (margin + std::abs(at.x));
+    const float roomY = std::min(screen.y, room.y) - 2 * (margin + std::abs(at.y));
     float s = 1;
     if (size.x > roomX && size.x > 0) s = std::min(s, roomX / size.x);
     if (size.y > roomY && size.y > 0) s = std::min(s, roomY / size.y);

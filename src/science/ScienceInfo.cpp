@@ -8,6 +8,7 @@
 #include "science/TechnologyWidgets.h"
 
 #include "core/HelperColor.h"
+#include "core/StatusBarRoom.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -136,6 +137,7 @@ engine::GameObject& ScienceInfo::Build(engine::Scene& scene, engine::GameObject*
     Link(techSubList, techLeaf);
 
     auto& popups = MakeFull(scene, "PopupRoot", &root);
+    FitBelowStatusBar(popups);
     TechnologyUpgradeWindow* research = nullptr;
     TechnologyAlienUpgradeWindow* alien = nullptr;
     auto& assets = engine::AssetSystem::Get();

@@ -6,6 +6,7 @@
 #include "science/ScienceScene.h"
 
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "popups/PopupWidgets.h"
 #include "tutorial/TutorialLinkFromScene.h"
 #include "ui/UIButtonOne.h"
@@ -226,7 +227,9 @@ void ScienceScene::Build(engine::Scene& scene) {
     board.m_technologyOne = &BuildCard(scene, boardGo, "TechnologyOne", 420, TreeKind::Tech, board);
 
     auto& panels = MakeFull(scene, "Panels", &canvasGo);
+    FitBelowStatusBar(panels);
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& upgrade = BuildUpgradeWindow(scene, popupRoot);
     auto& reinforce = BuildReinforcePanel(scene, panels, upgrade);
     BaseWindow* technology = nullptr;

@@ -168,7 +168,8 @@ engine::GameObject& TechnologyPanelWindow::Build(engine::Scene& scene, engine::G
     const std::array<TreeKind, 4> cards = {TreeKind::Tech_Fleet, TreeKind::Tech_Weapon, TreeKind::Tech_Formation, TreeKind::Tech_Alien};
     for (std::size_t i = 0; i < cards.size(); ++i) window.m_ones.emplace_back(&MakeCard(scene, root, cards[i], 300 - 185.0f * static_cast<float>(i)));
 
-    auto& sub = MakeRect(scene, "SubRect", &root, {kScrollRect.x, 485, kScrollRect.width, 50});
+    // The header stands just above the list it names, inside the room below the top bar.
+    auto& sub = MakeRect(scene, "SubRect", &root, {kScrollRect.x, kScrollRect.y + kScrollRect.height / 2 + 40, kScrollRect.width, 50});
     window.m_subRect = &sub;
     window.m_subInfo = &Caption(scene, "SubInfo", &sub, {0, 0, kScrollRect.width - decrease, 50}, 22);
 

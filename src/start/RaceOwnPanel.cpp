@@ -1,6 +1,7 @@
 #include "start/RaceOwnPanel.h"
 
 #include "core/BackButtonStack.h"
+#include "core/ResourceSingle.h"
 #include "core/GameController.h"
 #include "core/SceneKind.h"
 #include "core/SceneLoader.h"
@@ -71,13 +72,14 @@ RaceOwnOne& BuildCard(engine::Scene& scene, engine::GameObject& parent, const ch
     auto& card = root.AddComponent<RaceOwnOne>();
     card.m_side = side;
     auto& view = root.AddComponent<RaceOwnOneView>();
+    // The card button is the card's light face, under its flag and texts (the texts are dark).
+    view.m_raceButton = &LoginLayout::Button(scene, "BtnRace", &root, {0, 0, 500, 800});
     view.m_flag = &LoginLayout::Rect(scene, "Flag", &root, {0, 150, 360, 300}).AddComponent<engine::Image>();
     view.m_flag->SetRaycastTarget(false);
     view.m_title = &LoginLayout::DarkLabel(scene, "Title", &root, {0, -60, 480, 70}, 40);
     view.m_desc = &LoginLayout::DarkLabel(scene, "Desc", &root, {0, -190, 480, 180}, 28);
     view.m_chooseText = &LoginLayout::DarkLabel(scene, "Choose", &root, {0, 340, 480, 60}, 30);
     view.m_chooseText->SetText(TermLookup::GetValue("info_select_race"));
-    view.m_raceButton = &LoginLayout::Button(scene, "BtnRace", &root, {0, 0, 500, 800});
     view.m_confirmButton = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -340, 400, 110});
     auto& slot = LoginLayout::Rect(scene, "EffectSlot", &root, {0, 0, 500, 800});
     slot.SetActive(false);
@@ -131,6 +133,14 @@ void RaceOwnOne::Init() {
     }
     SetSelected(false);
     UpdateView();
+    // The card shows its side's flag picture.
+    engine::Ref<RaceOwnOne> self(this);
+    ResourceSingle::Instance().LoadAsync(this, m_side == EmpireSideKind::Arvon ? "img/flag_arvon" : "img/flag_tessal",
+                                         [self](const engine::Sprite* sprite) {
+                                             auto* me = self.Get();
+                                             auto* view = me ? me->m_view.Get() : nullptr;
+                                             if (auto* flag = view ? view->m_flag.Get() : nullptr; flag && sprite) flag->SetSprite(sprite);
+                                         });
 }
 
 std::pair<std::string, std::string> RaceOwnOne::GetData() const {

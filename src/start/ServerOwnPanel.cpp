@@ -22,6 +22,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace Norvik::Start {
 
 namespace {
@@ -80,15 +82,30 @@ void ServerOwnOne::OnClick_ChoiceOne() {
 
 // ---- ServerOwnPanel ----
 
+namespace {
+
+// The list's visible height, and the rows stacked in it from the top.
+constexpr float kListHeight = 740;
+constexpr float kRowStep = 130;
+constexpr float kRowGap = 10;
+
+// The centre of row `index` (120 high), measured down from the list's top edge.
+float RowY(size_t index) { return -kRowGap - 60 - kRowStep * static_cast<float>(index); }
+
+} // namespace
+
 ServerOwnPanel& ServerOwnPanel::Create(engine::GameObject& parent) {
     auto& scene = *parent.scene();
     auto& root = LoginLayout::Full(scene, "ServerOwnPanel", &parent);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
     auto& panel = root.AddComponent<ServerOwnPanel>();
     panel.m_title = &LoginLayout::Label(scene, "Title", &root, {0, 470, 900, 80}, 44);
-    auto& view = LoginLayout::Rect(scene, "Scroll", &root, {0, 40, 900, 740});
+    auto& view = LoginLayout::Rect(scene, "Scroll", &root, {0, 40, 900, kListHeight});
     auto& viewport = LoginLayout::Full(scene, "Viewport", &view);
-    auto& content = LoginLayout::Rect(scene, "Content", &viewport, {0, 0, 900, 740});
+    auto& content = LoginLayout::Rect(scene, "Content", &viewport, {0, 0, 900, kListHeight});
+    content.rectTransform()->anchorMin = content.rectTransform()->anchorMax = {0.5f, 1};
+    content.rectTransform()->pivot = {0.5f, 1};
+    content.rectTransform()->SetAnchoredPosition({0, 0});
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetViewport(viewport.rectTransform());
     scroll.SetContent(content.rectTransform());
@@ -163,8 +180,13 @@ ServerOwnOne& ServerOwnPanel::CreateOne() {
     auto* content = m_content.Get();
     // Rows only ever go under the content, so its child count places the next row without walking the
     // rows made so far (a long server list would otherwise cost a walk per row).
-    const float y = content ? 480.0f - 130.0f * static_cast<float>(content->transform().childCount()) : 480.0f;
-    auto& root = LoginLayout::Rect(scene, "ServerOwnOne", content, {0, y, 860, 120});
+    // Rows hang from the list's top edge, the first just inside it below the title, and the list grows
+    // downwards with them so the scroll reaches the last one; a new row moves none of the earlier ones.
+    const size_t index = content ? content->transform().childCount() : 0;
+    if (auto* rt = content ? content->rectTransform() : nullptr)
+        rt->sizeDelta = {rt->sizeDelta.x, std::max(kListHeight, kRowStep * static_cast<float>(index + 1) + kRowGap)};
+    auto& root = LoginLayout::Rect(scene, "ServerOwnOne", content, {0, RowY(index), 860, 120});
+    root.rectTransform()->anchorMin = root.rectTransform()->anchorMax = {0.5f, 1};
     auto& one = root.AddComponent<ServerOwnOne>();
     one.m_button = &root.AddComponent<engine::Button>();
     // A dark row on the dark list, so the white number and name and the coloured status read on it.

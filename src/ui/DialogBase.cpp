@@ -21,10 +21,16 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Norvik {
 
 namespace {
+
+// The dialog's buttons, and the room between two of them in a row.
+constexpr float kButtonWidth = 300;
+constexpr float kButtonGap = 100;
 
 engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& go = scene.CreateUIObject(name, parent);
@@ -158,6 +164,23 @@ void DialogBase::ShowButtons(BoxButton msgBoxButton) {
     set(m_btnYes.Get(), yes);
     set(m_btnNo.Get(), no);
     set(m_btnNext.Get(), next);
+
+    // The shown buttons stand in one centred row, left to right Cancel, No, OK, Yes, Next, apart from each
+    // other: OK beside Cancel rather than over it.
+    std::vector<UIButtonOne*> row;
+    const std::pair<UIButtonOne*, bool> order[] = {{m_btnCancel.Get(), cancel}, {m_btnNo.Get(), no}, {m_btnOk.Get(), ok},
+                                                  {m_btnYes.Get(), yes}, {m_btnNext.Get(), next}};
+    for (const auto& [one, shown] : order)
+        if (one && shown) row.push_back(one);
+    const bool three = row.size() > 2;
+    const float step = three ? kButtonWidth : kButtonWidth + kButtonGap, width = three ? kButtonWidth - kButtonGap / 5 : kButtonWidth;
+    for (size_t i = 0; i < row.size(); ++i) {
+        auto* rt = row[i]->gameObject().rectTransform();
+        if (!rt) continue;
+        const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) / 2) * step;
+        rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
+        rt->sizeDelta = {width, rt->sizeDelta.y};
+    }
 }
 
 void DialogBase::Show(BoxButton msgBoxButton, Action completed) {

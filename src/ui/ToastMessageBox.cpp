@@ -31,6 +31,10 @@ std::string Compose(const std::string& format, const std::vector<std::string>& m
     return engine::text::FormatArgs(format, args);
 }
 
+// Where the stack of toasts starts, below the centre of the 1920 x 1080 reference screen: under the
+// lower edge of the dialogs' panels.
+constexpr float kStackBaseY = -460;
+
 engine::RectTransform& Stretch(engine::Scene& scene, const char* name, engine::GameObject* parent) {
     auto& go = scene.CreateUIObject(name, parent);
     auto* rt = go.rectTransform();
@@ -59,11 +63,13 @@ ToastMessageBox& ToastMessageBox::Create(engine::GameObject& parent) {
     auto& view = panel.gameObject().AddComponent<ToastMessageBoxView>();
     view.m_message = &viewText.AddComponent<engine::Text>();
 
-    // The stack sits at the screen centre; cells hang on its left edge.
+    // A toast pops in at the screen centre, then joins the stack low on the screen, below the dialogs
+    // (whose texts stand around the centre), so the message of an answer never covers the next dialog's
+    // text; cells hang on the stack's left edge.
     auto& content = scene.CreateUIObject("Content", &go);
     auto* contentRt = content.rectTransform();
     contentRt->sizeDelta = {800, 80};
-    contentRt->SetAnchoredPosition({-400, 0});
+    contentRt->SetAnchoredPosition({-400, kStackBaseY});
     auto& recycle = Stretch(scene, "Recycle", &go);
 
     box.m_view = &view;

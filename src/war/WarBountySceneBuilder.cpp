@@ -8,6 +8,7 @@
 #include "war/WarTargetEnemyWindow.h"
 
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
 #include "engine/core/GameObject.h"
@@ -85,6 +86,7 @@ void WarBountyScene::Build(engine::Scene& scene) {
     progress.m_noteLabel = &Label(scene, "NoteLabel", note, 0, 0, 110, 36);
 
     auto& popupRoot = scene.CreateUIObject("PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& target = BuildTargetEnemyWindow(scene, popupRoot);
     auto& rewardGo = Panel(scene, "RewardWindow", popupRoot, 0, 0, 700, 520, {0.12f, 0.1f, 0.16f, 0.97f});
     auto& reward = rewardGo.AddComponent<WarBountyRewardWindow>();

@@ -6,7 +6,9 @@
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
 
+#include "core/ResourceAtlas.h"
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "tutorial/DialogTalk.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
@@ -25,6 +27,15 @@ using namespace campaignui;
 
 namespace {
 
+// The lock picture of the shared atlas, drawn over a locked chapter card or round cell.
+engine::Image* LockIcon(engine::Scene& scene, engine::GameObject& parent, float x, float y, float side) {
+    auto* image = Panel(scene, "LockIcon", parent, x, y, side, side, {1, 1, 1, 1}).GetComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    if (auto* atlas = ResourceAtlas::Instance())
+        if (auto sprite = atlas->GetCommon("icon_slot_locked")) image->SetSprite(&*sprite);
+    return image;
+}
+
 engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     auto& go = Panel(scene, "ChapterOne", parent, 0, 0, 180, 260, {0.2f, 0.24f, 0.4f, 1});
     auto& card = go.AddComponent<WarCampaignChapterOne>();
@@ -41,8 +52,7 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     auto& lock = Panel(scene, "Lock", go, 0, -20, 170, 60, {0, 0, 0, 0.53f});
     view.m_lockBackground = lock.GetComponent<engine::Image>();
     view.m_lockDeco = Panel(scene, "LockDeco", lock, 0, -26, 150, 4, {0.68f, 0.68f, 0.68f, 1}).GetComponent<engine::Image>();
-    view.m_lockIcon = Panel(scene, "LockIconImage", lock, -60, 0, 36, 36, {0.68f, 0.68f, 0.68f, 1}).GetComponent<engine::Image>();
-    Label(scene, "LockIcon", lock, 0, 0, 160, 50).SetText("[lock]");
+    view.m_lockIcon = LockIcon(scene, lock, 0, 0, 50);
     card.m_lockRoot = &lock;
     card.m_lockInRoot = &Panel(scene, "LockIn", go, 0, -70, 60, 30, {0.4f, 0.4f, 0.4f, 1});
     auto& limit = Panel(scene, "LevelLimit", go, 0, -105, 170, 36, {0, 0, 0, 0.6f});
@@ -109,7 +119,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
         cell.m_item = Panel(scene, "Reward", cellGo, 0, -20, 60, 60, {1, 1, 1, 1}).GetComponent<engine::Image>();
         auto& locked = Panel(scene, "Locked", cellGo, 0, 0, 320, 150, {0, 0, 0, 0.6f});
         locked.GetComponent<engine::Image>()->SetRaycastTarget(false);
-        Label(scene, "LockText", locked, 0, -20, 300, 40).SetText("[lock]");
+        LockIcon(scene, locked, 0, -20, 60);
         cell.m_locked = &locked;
         auto& shine = Panel(scene, "Shine", cellGo, 0, -20, 90, 90, {1, 1, 0.6f, 0.7f});
         shine.GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -150,6 +160,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     replayGo.SetActive(false);
 
     auto& popupRoot = scene.CreateUIObject("PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& target = BuildTargetEnemyWindow(scene, popupRoot);
     auto& btns = scene.CreateUIObject("Btns", &canvasGo);
     auto& talk = DialogTalk::Build(scene, canvasGo);

@@ -11,6 +11,7 @@
 
 #include "core/EmpireSideKind.h"
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "hero/HeroDetailInfoWindow.h"
 #include "popups/PopupWidgets.h"
 #include "tutorial/TutorialLinkFromScene.h"
@@ -491,11 +492,14 @@ void WarRaceScene::Build(engine::Scene& scene) {
     medal.m_medalExchange = &medalExchange;
 
     auto& popupRoot = scene.CreateUIObject("PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& enemy = BuildEnemyWindow(scene, popupRoot);
     auto& battleRecord = BuildBattleRecordWindow(scene, popupRoot);
     auto& record = BuildRecordWindow(scene, popupRoot);
     auto& result = WarRaceResultWindow::Build(scene, popupRoot);
-    auto& desc = BuildDescWindow(scene, popupRoot);
+    // The race tutorial's advice covers the whole screen, over the popups.
+    auto& adviceRoot = scene.CreateUIObject("AdviceRoot", &canvasGo);
+    auto& desc = BuildDescWindow(scene, adviceRoot);
 
     auto& race = sceneRoot.AddComponent<WarRaceScene>();
     race.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();

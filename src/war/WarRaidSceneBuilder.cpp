@@ -4,6 +4,7 @@
 #include "war/WarRaidScene.h"
 
 #include "core/ResourceSingle.h"
+#include "core/StatusBarRoom.h"
 
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
@@ -91,7 +92,8 @@ void WarRaidScene::Build(engine::Scene& scene) {
     engine::Scene* scenePtr = &scene;
     window.m_makeOne = [scenePtr](engine::GameObject& parent) -> WarRaidApostleOne& { return MakeRaidCell(*scenePtr, parent); };
 
-    auto& recordGo = Panel(scene, "WarRaidRecordWindow", canvasGo, 0, 0, 1200, 860, {0.2f, 0.2f, 0.3f, 0.97f});
+    // Centred in the room below the top bar.
+    auto& recordGo = Panel(scene, "WarRaidRecordWindow", canvasGo, 0, -kStatusBarHeight / 2, 1200, 860, {0.2f, 0.2f, 0.3f, 0.97f});
     recordGo.SetActive(false);
     auto& record = recordGo.AddComponent<WarRaidRecordWindow>();
     record.SetUseBackButtonStack(true);
@@ -112,6 +114,7 @@ void WarRaidScene::Build(engine::Scene& scene) {
     record.m_makeOne = [scenePtr](engine::GameObject& parent) -> WarRaidRecordOne& { return MakeRecordRow(*scenePtr, parent); };
 
     auto& popupRoot = scene.CreateUIObject("PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     auto& target = BuildTargetEnemyWindow(scene, popupRoot);
 
     auto& raid = sceneRoot.AddComponent<WarRaidScene>();

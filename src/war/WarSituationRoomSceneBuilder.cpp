@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "core/SceneLoader.h"
+#include "core/StatusBarRoom.h"
 #include "data/TextTables.h"
 #include "fleet/ProduceAllWindow.h"
 #include "popups/PopupWidgets.h"
@@ -253,7 +254,8 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     auto& windowGo = MakeFull(scene, "WarBattleReadyWindow", &canvasGo);
     auto& view = windowGo.AddComponent<WarBattleReadyWindowView>();
     view.m_background = &background;
-    view.m_sideEmblem = &MakeImage(scene, "SideEmblem", &windowGo, {0, 420, 100, 100}, {1, 1, 1, 1});
+    // Just below the top bar, centred over the two sides.
+    view.m_sideEmblem = &MakeImage(scene, "SideEmblem", &windowGo, {0, 540 - kStatusBarHeight - 60, 100, 100}, {1, 1, 1, 1});
     auto& myHero = MakeRect(scene, "MyHero", &windowGo, {-820, 100, 240, 400});
     view.m_myHero = &myHero;
     auto& enemyHero = MakeRect(scene, "EnemyHero", &windowGo, {820, 100, 240, 400});
@@ -326,6 +328,7 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     baloon.m_warBattleReady = &window;
     window.m_presetBaloon = &baloon;
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
+    FitBelowStatusBar(popupRoot);
     window.m_supportEffectPopUp = &BuildSupport(scene, popupRoot, window);
     if (auto* go = engine::AssetSystem::Get().Instantiate(Fleet::ProduceAllWindow::kPrefabAddress, &popupRoot)) {
         window.m_produceAllWindow = go->GetComponent<Fleet::ProduceAllWindow>();

@@ -21,6 +21,7 @@
 #include "core/SceneLoader.h"
 #include "core/TermLookup.h"
 #include "network/actions/HttpActionWar.h"
+#include "player/PlayerEmpire.h"
 #include "player/PlayerSelect.h"
 #include "player/PlayerWarBattle.h"
 #include "player/PlayerWarSituation.h"

@@ -10,23 +10,23 @@ namespace {
 
 std::string SpriteName(const engine::Image* image) { return image && image->sprite() ? image->sprite()->name : std::string(); }
 
-// A race battle from the lobby: the field and the cards come from the record, the show sequence plays
-// the fleets in, the replay runs to the end and, with no race screen in this client, the battle returns
-// to the lobby.
+// A race battle from the lobby: the field and the cards come from the battle of the ready preset's own
+// fleets against the recorded opponent, the show sequence plays the fleets in, the replay runs to the end
+// and, with no race screen in this client, the battle returns to the lobby.
 TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     SignInToLobby();
     EnterBattle();
     auto* scene = Scene();
     EXPECT_EQ(scene->GetFakeScene()->GetSceneKind(), SceneKind::WarBattle);
-    EXPECT_EQ(scene->m_info->m_view->m_myNameLabel->text(), "Norvik");
+    EXPECT_EQ(scene->m_info->m_view->m_myNameLabel->text(), Player::PlayerEmpire::Instance()->GetInfo()->name);
     EXPECT_EQ(scene->m_info->m_view->m_enemyNameLabel->text(), "Tessal Watch");
-    // Both fleets of the player (the record keeps a gap at the second place), the enemy's two; the fifth
-    // card stays empty and hidden.
+    // Both fleets of the ready preset in its first two places, the enemy's two; the fifth card stays
+    // empty and hidden.
     auto& mine = *scene->m_myHeroOwn.Get();
     ASSERT_NE(mine.GetOne(1)->Fleet(), nullptr);
     EXPECT_EQ(mine.GetOne(0)->Fleet()->fleetId, 8001);
     EXPECT_EQ(mine.GetOne(1)->Fleet()->fleetId, 8002);
-    EXPECT_EQ(mine.GetOne(1)->View()->m_slotNumber->text(), "3");
+    EXPECT_EQ(mine.GetOne(1)->View()->m_slotNumber->text(), "2");
     EXPECT_FLOAT_EQ(mine.GetOne(0)->View()->m_shipGageCur->fillAmount(), 1) << "12 of 12 ships";
     EXPECT_EQ(mine.GetOne(2)->Fleet(), nullptr);
     EXPECT_FALSE(scene->m_control->activeSelf());
@@ -35,6 +35,8 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     ASSERT_NE(scene->m_battle->MapBg(), nullptr);
     EXPECT_EQ(scene->m_battle->MapBg()->gameObject().parent(), &scene->m_map->gameObject()) << "the field's own background";
     EXPECT_FLOAT_EQ(scene->m_map->GetMyFleet(0)->transform().localScale().x, 0);
+    const int turns = Player::PlayerWarBattle::Instance().RxTurnInfo().Value()->max;
+    EXPECT_GT(turns, 1);
 
     // The fleets and their cards enter; the player's before the enemy's.
     ASSERT_TRUE(Pump([&] { return mine.GetOne(0)->gameObject().activeSelf(); }));
@@ -54,7 +56,7 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     // The last turn, then the end: the battle goes on to the race war.
     ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsDoEnd(); }, std::chrono::seconds(30)));
     EXPECT_FALSE(Scene()->IsSkip());
-    EXPECT_EQ(Player::PlayerWarBattle::Instance().RxTurnInfo().Value()->current, 5);
+    EXPECT_EQ(Player::PlayerWarBattle::Instance().RxTurnInfo().Value()->current, turns);
     ASSERT_TRUE(Pump([&] { return RaceBackThroughResult(); })) << "the battle never went on to the race war";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(Player::PlayerWarBattle::Instance().MyRxFleetList().empty());

@@ -83,8 +83,8 @@ TEST_F(BodyUpgradeTest, UpgradeWithEnoughResourcesMovesTheFleetToTheNextHull) {
     ASSERT_NE(cog2, nullptr);
     const auto empire = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
     auto crowded = std::make_shared<Norvik::Player::PlayerFleetInfo>(*Stored(501));
-    crowded->number = 50;
-    EXPECT_EQ(FleetBodyUpgradeWindow::NextShipCount(crowded, *cog2, empire), 37) << "the commander's leadership limits it";
+    crowded->number = 400;
+    EXPECT_EQ(FleetBodyUpgradeWindow::NextShipCount(crowded, *cog2, empire), 300) << "the commander's leadership limits it";
     EXPECT_EQ(FleetBodyUpgradeWindow::NextShipCount(Stored(504), *cog2, empire), 0) << "no commander";
     crowded->number = 0;
     EXPECT_EQ(FleetBodyUpgradeWindow::NextShipCount(crowded, *cog2, empire), 0) << "no ships";

@@ -54,7 +54,7 @@ struct ConfirmCase {
 
 TEST_F(FleetHeroChangeConfirmTest, ComparesLeadershipAndTheShipsTheFleetKeeps) {
     const ConfirmCase cases[] = {
-        {"weaker: 70 / 7 keeps 10 of 12", 8001, 140, 70, "70(<color=red>-70</color>)", "10(<color=red>-2</color>)",
+        {"weaker: 10 / 1 keeps 10 of 12", 8001, 140, 10, "10(<color=red>-130</color>)", "10(<color=red>-2</color>)",
          "popup_msg_fleet_hero_switch_low"},
         {"stronger: capped at the fleet's ships", 8001, 140, 400, "400(<color=green>+260</color>)", "12", "popup_msg_fleet_hero_switch"},
         {"equal", 8001, 140, 140, "140", "12", "popup_msg_fleet_hero_switch"},
@@ -84,11 +84,11 @@ TEST_F(FleetHeroChangeConfirmTest, ComparesLeadershipAndTheShipsTheFleetKeeps) {
 
 TEST_F(FleetHeroChangeConfirmTest, NextShipsDivideLeadershipByPowerAndStopAtTheFleetsShips) {
     struct Case {
-        std::int64_t fleet;   // 8003: Galleon H, 12 power a ship, 0 ships; 8002: Caraval I, 9 power, 8 ships
+        std::int64_t fleet;   // 8003: Galleon H, 15 power a ship, 0 ships; 8002: Caraval I, 5 power, 8 ships
         int next;
         int ships, shipDiff;
     };
-    const Case cases[] = {{8002, 45, 5, -3}, {8002, 80, 8, 0}, {8002, 8, 0, -8}, {8003, 500, 0, 0}, {8999, 500, 0, 0}};
+    const Case cases[] = {{8002, 27, 5, -3}, {8002, 80, 8, 0}, {8002, 4, 0, -8}, {8003, 500, 0, 0}, {8999, 500, 0, 0}};
     OpenConfirm();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fleet << " " << c.next);

@@ -66,9 +66,9 @@ struct ShownCase {
 
 TEST_F(FleetInfoWindowTest, DrawsTheFleetItsCommanderItsPresetAndItsStats) {
     const ShownCase cases[] = {
-        {8001, "Cog I", "7", "12/20", 0.6f, true, true, "Vanguard"},
-        {8002, "Caraval I", "9", "8/24", 8.0f / 24.0f, false, false, "Vanguard"},
-        {8004, "Armion I", "15", "5/16", 5.0f / 16.0f, true, false, nullptr},
+        {8001, "Cog I", "1", "12/20", 0.6f, true, true, "Vanguard"},
+        {8002, "Caraval I", "5", "8/24", 8.0f / 24.0f, false, false, "Vanguard"},
+        {8004, "Armion I", "40", "5/16", 5.0f / 16.0f, true, false, nullptr},
     };
     OpenWindows();
     for (const auto& c : cases) {

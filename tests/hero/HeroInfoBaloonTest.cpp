@@ -1,5 +1,7 @@
-// The hero info balloon built on a canvas of the signed-in lobby over the sample world (9001 commands
-// 8001, 9004 governs the home island 6101, 8002 has no commander), shown in each mode and pressed.
+// The hero info balloon built on a canvas of the signed-in lobby over the sample world with the roster of
+// 9002 free (9001 commands 8001, 9005 commands 8004, 9004 governs the home island 6101, 8002 has no
+// commander), shown in each mode and pressed.
+#include "support/SampleRoster.h"
 #include "support/StandinWorld.h"
 
 #include "hero/HeroInfoBaloon.h"
@@ -37,13 +39,14 @@ class HeroInfoBaloonTest : public StandinWorldTest {
 protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
-        if (!ExtraReplies().empty()) {
-            server.reset();
-            const fs::path world = m_dir / "world";
-            fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
-            engine::fs::WriteAll(world / "replies" / "zzz-hero-baloon-test.json", ExtraReplies());
-            StartServer(world);
-        }
+        server.reset();
+        const fs::path world = m_dir / "world";
+        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        auto replies = engine::json::Parse(ExtraReplies().empty() ? "{}" : ExtraReplies());
+        ASSERT_TRUE(replies && replies->is_object());
+        replies->as_object()["HeroInfoList"] = RosterWithFreeCaptains({9002});
+        engine::fs::WriteAll(world / "replies" / "zzz-hero-baloon-test.json", engine::json::Serialize(*replies));
+        StartServer(world);
     }
     virtual std::string ExtraReplies() const { return {}; }
 
@@ -183,8 +186,8 @@ TEST_F(HeroInfoBaloonTest, DrawsTheHeroWithSeparatedAmountsAndOnlyTheSkillsItHas
 TEST_F(HeroInfoBaloonTest, FleetSwitchIsSentAtOnceAndClosesAfterTheDisbandNotice) {
     Build();
     PlayerSelect::Instance().Hero.SetValue(Hero(9007));
-    PlayerSelect::Instance().Fleet.SetValue(PlayerFleet::Instance().GetInfoOrNull(8001));
-    Shown(*fleetBaloon, 9007, 8001, 0);
+    PlayerSelect::Instance().Fleet.SetValue(PlayerFleet::Instance().GetInfoOrNull(8004));
+    Shown(*fleetBaloon, 9007, 8004, 0);
     auto& view = *fleetBaloon->GetView();
     ASSERT_TRUE(Active(view.m_changeButton));
     int fleetNotices = 0;
@@ -194,10 +197,10 @@ TEST_F(HeroInfoBaloonTest, FleetSwitchIsSentAtOnceAndClosesAfterTheDisbandNotice
     fleetBaloon->OnClick_Hero_AssignOrChangeAtFleet();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(CountMethod("mutation Fleet_AssignHeroTo 100"), 1) << "one press, one call, no confirmation";
-    EXPECT_EQ(PlayerHero::Instance().GetInfoByAssignId("F", 8001)->uid, 9007);
+    EXPECT_EQ(PlayerHero::Instance().GetInfoByAssignId("F", 8004)->uid, 9007);
     EXPECT_GE(fleetNotices, 1);
     EXPECT_TRUE(Toasted(Term("toast_cap_change")));
-    // 60 leadership at 7 power a ship keeps 8 of the 12 ships.
+    // 60 leadership at 40 power a ship keeps 1 of the 5 ships.
     auto* dialog = Dialog();
     ASSERT_TRUE(dialog && dialog->IsShow());
     EXPECT_EQ(dialog->GetSubTitleLabel()->text(), Term("popup_msg_ship_disband_num") + " : -4");

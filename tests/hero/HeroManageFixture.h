@@ -1,10 +1,11 @@
 #pragma once
-// The hero manage view's own panels over the stand-in server: the sample world (eight heroes of grades 1
-// to 5, one commanding fleet 8001, one governing island 6101, two locked, three wearing gremlins, a limit
-// of 30), signed in to the lobby, with the owned-hero list and the information window built from their
+// The hero manage view's own panels over the stand-in server: the sample world with the roster of free
+// captains (eight heroes of grades 1 to 5, one commanding fleet 8001, one governing island 6101, two
+// locked, three wearing gremlins, a limit of 30), signed in to the lobby, with the owned-hero list and the information window built from their
 // prefabs on a canvas of the lobby and tied together by `WireHeroManagePanels`, the way to the dashboard
 // recorded. A test world may replace the roster (`Heroes`) or add sample replies (`ExtraReplies`; a
 // "status" other than 100 refuses). Tests go on through the panels' own buttons.
+#include "support/SampleRoster.h"
 #include "support/StandinWorld.h"
 
 #include "fleet/FleetManageFixture.h"
@@ -79,7 +80,7 @@ protected:
         PlayerSortDataHero::GradeFlag = Norvik::Player::sortdetail::Grades(SortData::GradeComposition::_hero);
     }
 
-    // The roster's "HeroInfoList" reply; empty keeps the sample world's eight heroes.
+    // The roster's "HeroInfoList" reply; empty keeps the sample world's eight heroes, 9002 and 9005 free.
     virtual std::string Heroes() const { return {}; }
     virtual std::string ExtraReplies() const { return "{}"; }
 
@@ -88,7 +89,7 @@ protected:
         fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
         auto replies = engine::json::Parse(ExtraReplies());
         EXPECT_TRUE(replies.has_value());
-        if (!Heroes().empty()) replies->as_object()["HeroInfoList"] = *engine::json::Parse(Heroes());
+        replies->as_object()["HeroInfoList"] = Heroes().empty() ? boottest::RosterWithFreeCaptains() : *engine::json::Parse(Heroes());
         engine::fs::WriteAll(world / "replies" / "zz-hero-manage-test.json", engine::json::Serialize(*replies));
         return world;
     }

@@ -38,6 +38,10 @@ protected:
         HeroSceneTest::SetUp();
         WriteSkeletons();
     }
+    // The normal free recruit is due, the advanced one in an hour and a half (the shared world offers both).
+    std::string ExtraReplies() const override {
+        return R"({"Hero_GetFreeScoutInfo": {"normal_free_count": 1, "normal_remain_time": 0, "adv_free_count": 0, "adv_remain_time": 5400000}})";
+    }
 
     void WriteSkeletons() {
         const fs::path spine = m_dir / "pack" / "spine";

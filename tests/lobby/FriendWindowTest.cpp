@@ -80,6 +80,36 @@ TEST_F(FriendWindowTest, OpensOnTheOwnListAndSendsHeartsToAll) {
     EXPECT_FALSE(Interactable(halvard->m_send.Get()));
 }
 
+TEST_F(FriendWindowTest, AnOwnRowShowsPortraitLevelNameGiftReceivedAndRemoveSideBySideInsideTheRow) {
+    SignInToLobby();
+    auto* window = OpenFriends();
+    ASSERT_TRUE(window);
+    auto* own = window->m_ownWindow.Get();
+    ASSERT_TRUE(own);
+    for (const char* name : {"Halvard", "Sigrun"}) {
+        SCOPED_TRACE(name);
+        auto* one = own->FindOne(name);
+        ASSERT_TRUE(one);
+        auto rectOf = [](const engine::Component* c) { return c->gameObject().rectTransform()->WorldRect(); };
+        const engine::Rect row = one->gameObject().rectTransform()->WorldRect();
+        // Left to right, each ending before the next begins.
+        const std::pair<const char*, engine::Rect> parts[] = {
+            {"portrait", rectOf(one->m_portrait.Get())}, {"level", rectOf(one->m_level.Get())},
+            {"name", rectOf(one->m_name.Get())},         {"gift", rectOf(one->m_send.Get())},
+            {"received", rectOf(one->m_receive.Get())},  {"remove", rectOf(one->m_delete.Get())},
+        };
+        for (size_t i = 0; i < std::size(parts); ++i) {
+            SCOPED_TRACE(parts[i].first);
+            EXPECT_GE(parts[i].second.x, row.x);
+            EXPECT_LE(parts[i].second.xMax(), row.xMax());
+            if (i > 0) {
+                EXPECT_LE(parts[i - 1].second.xMax(), parts[i].second.x) << "overlaps " << parts[i - 1].first;
+            }
+        }
+        EXPECT_LE(rectOf(one->m_recentTime.Get()).xMax(), parts[3].second.x) << "the time under the name stays left of the buttons";
+    }
+}
+
 TEST_F(FriendWindowTest, SearchSendsOnlyValidNames) {
     SignInToLobby();
     auto* window = OpenFriends();

@@ -86,6 +86,33 @@ TEST_F(MyInfoWindowTest, DrawsTheEmpireOnEveryChange) {
     EXPECT_FALSE(Norvik::BackgroundController::Instance()->IsBlur());
 }
 
+TEST_F(MyInfoWindowTest, TheProfilePanelAndTheResourceSummaryStandSideBySideWithTheirTextsApart) {
+    SignInToLobby();
+    auto* holder = OpenProfile();
+    ASSERT_TRUE(holder);
+    auto& root = holder->InfoWindow()->gameObject();
+    auto* panel = engine::testing::FindByName(root, "Panel");
+    auto* summary = engine::testing::FindByName(root, "MyInfoDesignWindow");
+    ASSERT_TRUE(panel && summary && summary->activeInHierarchy());
+    const engine::Rect left = panel->rectTransform()->WorldRect(), right = summary->rectTransform()->WorldRect();
+    EXPECT_LE(left.xMax(), right.x) << "the summary lies beside the profile, not over it";
+    // Each text of the one stays clear of every text of the other.
+    std::vector<std::pair<std::string, engine::Rect>> profileTexts;
+    for (auto* text : panel->GetComponentsInChildren<engine::Text>(false))
+        if (!text->text().empty()) profileTexts.emplace_back(text->gameObject().GetName(), text->gameObject().rectTransform()->WorldRect());
+    ASSERT_FALSE(profileTexts.empty());
+    for (const char* heading : {"ResourceHeading", "BoosterHeading"}) {
+        auto* go = engine::testing::FindByName(*summary, heading);
+        ASSERT_TRUE(go);
+        const engine::Rect r = go->rectTransform()->WorldRect();
+        for (const auto& [name, t] : profileTexts)
+            EXPECT_TRUE(r.xMax() <= t.x || t.xMax() <= r.x || r.yMax() <= t.y || t.yMax() <= r.y) << heading << " over " << name;
+        auto drawn = testsupport::FindDrawnText(World(), *go->GetComponent<engine::Text>());
+        ASSERT_TRUE(drawn);
+        EXPECT_FALSE(drawn->covered) << heading << " under " << drawn->coveredBy;
+    }
+}
+
 TEST_F(MyInfoWindowTest, PortraitChooserAppliesOnlyAnotherHero) {
     SignInToLobby();
     auto* holder = OpenProfile();

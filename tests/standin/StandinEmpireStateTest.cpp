@@ -2,6 +2,7 @@
 // its changes or none, rewards reach the empire, and the refusals of what the empire cannot do or pay.
 #include "StandinHero.h"
 #include "StandinService.h"
+#include "StandinTutorial.h"
 
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -192,7 +194,7 @@ TEST_F(StandinEmpireStateTest, IslandsWarEntryAndFriendRequestsOutliveARestart) 
     ASSERT_GT(found, 0);
     ASSERT_EQ(Status("mutation", "Island_ChoiceFind", "ChoiceIslandID : \"" + std::to_string(found) + "\""), 100);
     ASSERT_EQ(Status("mutation", "Island_StartDevelopment", "IslandID : \"" + std::to_string(found) + "\""), 100);
-    ASSERT_EQ(Status("mutation", "Island_AssignHero", "IslandID : \"" + std::to_string(found) + "\" HeroID : \"9002\""), 100);
+    ASSERT_EQ(Status("mutation", "Island_AssignHero", "IslandID : \"" + std::to_string(found) + "\" HeroID : \"9003\""), 100);
     ASSERT_EQ(Status("mutation", "War_Enter"), 100);
     Restart();
     const auto islands = Method("query", "IslandInfoList");
@@ -209,8 +211,9 @@ TEST_F(StandinEmpireStateTest, IslandsWarEntryAndFriendRequestsOutliveARestart) 
     Restart();
     EXPECT_FALSE(HasUid("IslandInfoList", "island", found));
     const auto heroes = Method("query", "HeroInfoList");
-    for (const auto& hero : *engine::json::FindArray(heroes, "data.hero"))
-        if (GetInt64(hero, "uid") == 9002) { EXPECT_EQ(GetString(hero, "status"), "N"); }
+    for (const auto& hero : *engine::json::FindArray(heroes, "data.hero")) {
+        if (GetInt64(hero, "uid") == 9003) { EXPECT_EQ(GetString(hero, "status"), "N"); }
+    }
 }
 
 // An egg counts down on the server's clock from when it was laid; its quick finish costs what is left.
@@ -245,13 +248,23 @@ TEST_F(StandinEmpireStateTest, AnEggCountsDownFromWhenItWasLaidAndItsQuickFinish
 
 // What the empire cannot do is refused with the status the client shows for it, and nothing changes.
 TEST_F(StandinEmpireStateTest, ProductionBeyondThePowerAndDisbandingACommandedPresetFleetAreRefused) {
-    // The second fleet gives back 2 AP and its disband gold per disbanded ship.
+    // The second fleet gives back 2 AP and its disband gold per disbanded ship; the empire has 28 power
+    // free (252 of 280 in use, a ship of the second fleet takes 5), and the fourth fleet, which stands in
+    // the second preset, has no commander.
     auto fleets = PlayerSample("FleetInfoList");
     for (auto& fleet : fleets["fleet"].as_array())
         if (GetInt64(fleet, "uid") == 8002) fleet.as_object()["destory_cost_ap"] = 2;
-    Start(json::object{{"FleetInfoList", fleets}});
+    auto empire = PlayerSample("EmpireInfo");
+    empire["empire"].as_object()["max_energy"] = 280;
+    auto heroes = PlayerSample("HeroInfoList");
+    for (auto& hero : heroes["hero"].as_array()) {
+        if (GetInt64(hero, "uid") != 9005) continue;
+        hero.as_object()["status"] = "N";
+        hero.as_object()["assign_id"] = 0;
+    }
+    Start(json::object{{"FleetInfoList", fleets}, {"EmpireInfo", empire}, {"HeroInfoList", heroes}});
+    ASSERT_EQ(EmpireValue("used_energy"), 252);
     const int64_t ap = EmpireValue("a_point");
-    // Power 231 of 300 in use; a ship of the second fleet takes 9.
     struct Case {
         const char* name;
         const char* type;
@@ -260,25 +273,79 @@ TEST_F(StandinEmpireStateTest, ProductionBeyondThePowerAndDisbandingACommandedPr
         int status;
     };
     const Case cases[] = {
-        {"beyond the power", "mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,8,0,0,0]")", StandinFleet::kNoPower},
+        {"beyond the power", "mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,6,0,0,0]")", StandinFleet::kNoPower},
         {"to its maximum beyond the power", "mutation", "Preset_CreateShipToMax", R"(Slot : "0")", StandinFleet::kNoPower},
         {"a commander's preset fleet", "mutation", "Fleet_Disband", R"(FleetID : "8001")", StandinFleet::kFleetSet},
-        {"within the power", "mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,7,0,0,0]")", 100},
+        {"within the power", "mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,5,0,0,0]")", 100},
         {"a preset fleet without commander", "mutation", "Fleet_Disband", R"(FleetID : "8004")", 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Status(c.type, c.method, c.args), c.status);
     }
-    EXPECT_EQ(GetInt64(Method("query", "EmpireInfo"), "data.empire.used_energy"), 231 + 7 * 9 - 5 * 15);
+    EXPECT_EQ(EmpireValue("used_energy"), 252 + 5 * 5 - 5 * 40);
     EXPECT_TRUE(HasUid("FleetInfoList", "fleet", 8001));
     // Disbanding ships gives back their AP as the quote names it.
     const auto quote = Method("query", "PresetCost_CreateShipToMax", R"(Slot : "0")");
-    EXPECT_EQ(GetInt64(quote, "data.fleet_gain[1].a_point"), 2 * 15);
+    EXPECT_EQ(GetInt64(quote, "data.fleet_gain[1].a_point"), 2 * 13);
+    EXPECT_EQ(GetInt64(quote, "data.empire.used_energy"), 252 + 5 * 5 - 5 * 40);
+    EXPECT_EQ(GetInt64(quote, "data.empire.max_energy"), 280);
     const int64_t before = EmpireValue("a_point");
     ASSERT_EQ(Status("mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,-5,0,0,0]")"), 100);
     EXPECT_EQ(EmpireValue("a_point"), before + 2 * 5);
     EXPECT_LE(before, ap);
+}
+
+// The shared world lets a new empire fill its ready preset: the fill-to-maximum quote fits in the power
+// left over (what is in use counts every fleet, in a preset or not), and the plan that fills every fleet,
+// as the production window and its tutorial send it, is made.
+TEST_F(StandinEmpireStateTest, TheReadyPresetOfTheSampleWorldFillsWithinThePower) {
+    Start();
+    const int64_t used = EmpireValue("used_energy");
+    const int64_t max = EmpireValue("max_energy");
+    const auto quote = Method("query", "PresetCost_CreateShipToMax", R"(Slot : "0")");
+    ASSERT_EQ(GetInt(quote, "status"), 100);
+    EXPECT_EQ(GetInt64(quote, "data.empire.used_energy"), used);
+    EXPECT_EQ(GetInt64(quote, "data.empire.max_energy"), max);
+    const auto* costs = engine::json::FindArray(quote, "data.fleet_cost");
+    ASSERT_TRUE(costs);
+    ASSERT_EQ(costs->size(), 2u);
+    int64_t energy = 0;
+    for (const auto& cost : *costs) {
+        energy += GetInt64(cost, "energy");
+        EXPECT_GT(GetInt64(cost, "energy"), 0) << "a fleet of the ready preset is full already";
+    }
+    EXPECT_LE(used + energy, max);
+    // Every fleet to its maximum, as the window plans it when the quote fits.
+    std::map<int64_t, int64_t> room;
+    const auto fleets = Method("query", "FleetInfoList");
+    for (const auto& fleet : *engine::json::FindArray(fleets, "data.fleet"))
+        room[GetInt64(fleet, "uid")] = GetInt64(fleet, "max_output") - GetInt64(fleet, "number");
+    const std::string plan = "[" + std::to_string(room[8001]) + "," + std::to_string(room[8002]) + ",0,0,0]";
+    EXPECT_EQ(Status("mutation", "Tutorial_Preset_CreateAndDisbandShip", R"(Slot : "0" TutorialID : "1041" FleetNumList : ")" + plan + "\""), 100);
+    EXPECT_EQ(EmpireValue("used_energy"), used + energy);
+}
+
+// A tutorial's reward and what the island calls give (a sale's price, a harvest) reach the stored empire
+// in the call's own write, and the replies' empire records are that empire.
+TEST_F(StandinEmpireStateTest, TutorialRewardsAndIslandGainsAreTheEmpiresAfterARestart) {
+    config.newTutorials = true;
+    Start();
+    const int64_t gold = EmpireValue("gold"), mineral = EmpireValue("mineral"), items = Items(601);
+    ASSERT_EQ(Status("mutation", "Tutorial_End", R"(TutorialID : "1001")"), 100);
+    ASSERT_EQ(Status("mutation", "Tutorial_GetReward", R"(TutorialID : "1001")"), 100);
+    // A second claim is refused and gives nothing.
+    EXPECT_EQ(Status("mutation", "Tutorial_GetReward", R"(TutorialID : "1001")"), standin::StandinTutorial::kNotComplete);
+    ASSERT_EQ(Status("mutation", "Island_TakeResourceAll"), 100);
+    const auto sold = Method("mutation", "Island_Sell", R"(IslandID : "6101")");
+    ASSERT_EQ(GetInt(sold, "status"), 100);
+    // 500 of the tutorial, 1,500 of the harvest, 12,000 and 8,000 of the sale.
+    EXPECT_EQ(GetInt64(sold, "data.empire.gold"), gold + 500 + 1500 + 12000);
+    EXPECT_EQ(GetInt64(sold, "data.empire.mineral"), mineral + 8000);
+    Restart();
+    EXPECT_EQ(EmpireValue("gold"), gold + 500 + 1500 + 12000);
+    EXPECT_EQ(EmpireValue("mineral"), mineral + 8000);
+    EXPECT_EQ(Items(601), items + 2);
 }
 
 // A recruit takes its price (a ticket per hero, or diamonds by pool) and needs a free hero slot for each

@@ -45,11 +45,11 @@ TEST_F(StandinFleetCalls, TheSignedInClientHoldsTheSampleFleetsAndTheirCommander
     auto commander = Player::PlayerFleet::FindCommander(8001);
     ASSERT_TRUE(commander);
     EXPECT_EQ(commander->uid, 9001);
-    EXPECT_FALSE(Player::PlayerFleet::HasCommander(8002));
+    EXPECT_TRUE(Player::PlayerFleet::HasCommander(8002)) << "every fleet of a preset has a commander";
     auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNull(0);
     ASSERT_TRUE(preset);
     EXPECT_EQ(preset->list, (Player::PlayerFleetPresetFleetList{8001, 8002}));
-    EXPECT_EQ(preset->upkeep, 156);
+    EXPECT_EQ(preset->upkeep, 12 * 1 + 8 * 5);
     // The Cog's next hull is open to the upgrade.
     auto next = Player::PlayerScienceTechnology::Instance().GetInfoOrNull(1101 + 1);
     ASSERT_TRUE(next);
@@ -104,7 +104,7 @@ TEST_F(StandinFleetCalls, CommissionDisbandSlotAndPresetProductionReachTheStores
     ASSERT_TRUE(cost && gain);
     EXPECT_EQ(cost->gold, 16 * 160);
     EXPECT_EQ(gain->gold, 8 * 60);
-    EXPECT_EQ(quote.empire.max_energy, 300);
+    EXPECT_EQ(quote.empire.max_energy, 400);
     ASSERT_EQ(Status(std::make_shared<HttpAction_FleetPreset_CreateAndDisbandShip>(Owner(), 0, std::vector<int>{5, 30, 0, 0, 0})), success);
     EXPECT_EQ(Ships(8002), 24);
     EXPECT_EQ(Empire().gold, gold + 1200 - 16 * 160);

@@ -112,10 +112,10 @@ TEST_F(StandinFleetTest, TheSampleWorldHasFourFleetsAHeroInCommandAndAPreset) {
     EXPECT_EQ(GetString(heroes, "data.hero[0].status"), "F");
     EXPECT_EQ(GetInt64(heroes, "data.hero[0].assign_id"), 8001);
     EXPECT_EQ(Positions(), "[8001,8002,-1,-1,-1]");
-    EXPECT_EQ(GetInt(Preset(), "upkeep"), 12 * 7 + 8 * 9);
+    EXPECT_EQ(GetInt(Preset(), "upkeep"), 12 * 1 + 8 * 5);
     const auto empire = Empire();
     EXPECT_EQ(GetInt(empire, "fleet_slot_max"), 12);
-    EXPECT_EQ(GetInt(empire, "used_energy"), 12 * 7 + 8 * 9 + 5 * 15);
+    EXPECT_EQ(GetInt(empire, "used_energy"), 12 * 1 + 8 * 5 + 5 * 40);
     EXPECT_EQ(GetString(empire, "name"), "Fleets");
     // The next hull of the Cog is researched, so its upgrade can be offered.
     const auto techs = Method("query", "TechnologyInfoAllList");
@@ -192,9 +192,9 @@ TEST_F(StandinFleetTest, ADisbandedFleetLeavesTheListsFreesItsHeroAndRefundsTheS
         EXPECT_EQ(GetInt64(hero, "assign_id"), 0);
     }
     EXPECT_EQ(Positions(), "[-1,8002,-1,-1,-1]");
-    EXPECT_EQ(GetInt(Preset(), "upkeep"), 8 * 9);
+    EXPECT_EQ(GetInt(Preset(), "upkeep"), 8 * 5);
     EXPECT_EQ(GetInt(Empire(), "gold"), 26200);
-    EXPECT_EQ(GetInt(Empire(), "used_energy"), 8 * 9 + 5 * 15);
+    EXPECT_EQ(GetInt(Empire(), "used_energy"), 8 * 5 + 5 * 40);
     // The game timer's record carries the refund too.
     EXPECT_EQ(GetInt(Method("query", "Empire_RawInfo"), "data.empire.mineral"), 18600);
 
@@ -235,14 +235,14 @@ TEST_F(StandinFleetTest, TheQuoteFillsEachFleetOfThePresetAtItsShipPrices) {
     Start();
     const auto quote = Method("query", "PresetCost_CreateShipToMax", R"(Slot : "0")");
     ASSERT_EQ(GetInt(quote, "status"), 100);
-    EXPECT_EQ(GetInt(quote, "data.empire.max_energy"), 300);
-    EXPECT_EQ(GetInt(quote, "data.empire.used_energy"), 12 * 7 + 8 * 9 + 5 * 15);
+    EXPECT_EQ(GetInt(quote, "data.empire.max_energy"), 400);
+    EXPECT_EQ(GetInt(quote, "data.empire.used_energy"), 12 * 1 + 8 * 5 + 5 * 40);
     EXPECT_EQ(GetInt(quote, "data.empire.productivity"), 100);
-    // 8001: 12 of 20 ships at 1 AP, 100 gold, 50 mineral and 7 power each, 40 gold back per ship.
+    // 8001: 12 of 20 ships at 1 AP, 100 gold, 50 mineral and 1 power each, 40 gold back per ship.
     EXPECT_EQ(engine::json::Serialize(*engine::json::Find(quote, "data.fleet_cost[0]")),
-              R"({"uid":8001,"a_point":8,"gold":800,"mineral":400,"energy":56})");
+              R"({"uid":8001,"a_point":8,"gold":800,"mineral":400,"energy":8})");
     EXPECT_EQ(engine::json::Serialize(*engine::json::Find(quote, "data.fleet_gain[0]")),
-              R"({"uid":8001,"a_point":0,"gold":480,"mineral":0,"energy":84})");
+              R"({"uid":8001,"a_point":0,"gold":480,"mineral":0,"energy":12})");
     EXPECT_EQ(GetInt64(quote, "data.fleet_cost[1].uid"), 8002);
     EXPECT_EQ(engine::json::FindArray(quote, "data.fleet_cost")->size(), 2u);
     // An owned slot without fleets quotes nothing; slots it does not own are refused.
@@ -418,7 +418,7 @@ TEST_F(StandinFleetTest, ASampleStatusRefusesEachCallAndChangesNothing) {
 
 TEST_F(StandinFleetTest, EachEmpireHasItsOwnFleetsAndAStoreThatCannotSaveChangesNothing) {
     Start();
-    ASSERT_EQ(GetInt(Method("mutation", "Fleet_Disband", R"(FleetID : "8004")"), "status"), 100);
+    ASSERT_EQ(GetInt(Method("mutation", "Fleet_Disband", R"(FleetID : "8003")"), "status"), 100);
     // A second empire of the same account starts from the sample world.
     Query(R"(mutation{Empire_Create(UserName : "Second" SideID : "2" ServerNumber : "2")})");
     EXPECT_EQ(FleetUids().size(), 4u);
@@ -427,12 +427,14 @@ TEST_F(StandinFleetTest, EachEmpireHasItsOwnFleetsAndAStoreThatCannotSaveChanges
 
     // A write the database refuses is not saved: the reply says so and the lists stay as they were.
     Exec("CREATE TRIGGER refuse BEFORE INSERT ON empire_documents BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    Method("mutation", "Fleet_Disband", R"(FleetID : "8003")");
+    Method("mutation", "Fleet_AddSlot");
     EXPECT_EQ(last.status, 500);
     Exec("DROP TRIGGER refuse");
-    EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8003}));
+    EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8004}));
+    EXPECT_EQ(GetInt(Empire(), "fleet_slot_max"), 12);
     Restart();
-    EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8003}));
+    EXPECT_EQ(FleetUids(), (std::vector<int64_t>{8001, 8002, 8004}));
+    EXPECT_EQ(GetInt(Empire(), "fleet_slot_max"), 12);
 }
 
 } // namespace

@@ -93,19 +93,21 @@ TEST_F(StandinHeroCalls, LockDismissSlotAndUpgradesReachTheStoresAndTheLists) {
 
 TEST_F(StandinHeroCalls, PostsAndGremlinsReachTheStoresAndASampleStatusRefuses) {
     SignInToLobby();
-    // Ingrid's leadership of 60 carries 6 of the Caraval's 8 ships: the reply reports the two sent back.
+    // Ingrid's leadership of 60 carries one of the fourth fleet's 5 ships (40 power each): the reply reports
+    // the four sent back, and the fleet's commander before her is free.
     const int gold = Empire().gold;
-    const auto weaker = Send(std::make_shared<HttpAction_Hero_AssignToFleet>(Owner(), 8002, 9007));
+    const auto weaker = Send(std::make_shared<HttpAction_Hero_AssignToFleet>(Owner(), 8004, 9007));
     ASSERT_EQ(weaker.status, kSuccess);
     const auto* change = std::any_cast<HttpAction_Hero_AssignToFleet::Extra>(&weaker.extra);
     ASSERT_TRUE(change);
-    EXPECT_EQ(change->fleetCountPrev, 8);
-    EXPECT_EQ(change->fleetCountCur, 6);
-    EXPECT_EQ(change->gold, 120);
+    EXPECT_EQ(change->fleetCountPrev, 5);
+    EXPECT_EQ(change->fleetCountCur, 1);
+    EXPECT_EQ(change->gold, 4 * 110);
     EXPECT_EQ(change->mineral, 0);
-    EXPECT_EQ(Post(9007), "F 8002");
-    EXPECT_EQ(Player::PlayerFleet::Instance().GetInfoOrNull(8002)->number, 6);
-    EXPECT_EQ(Empire().gold, gold + 120);
+    EXPECT_EQ(Post(9007), "F 8004");
+    EXPECT_EQ(Post(9005), "N 0");
+    EXPECT_EQ(Player::PlayerFleet::Instance().GetInfoOrNull(8004)->number, 1);
+    EXPECT_EQ(Empire().gold, gold + 4 * 110);
     // A fleet's commander may not govern; a free hero replaces the governor, who is free then.
     EXPECT_EQ(Status<HttpAction_Hero_AssignToIsland>(6101, 9007), StandinHero::kWrongPost);
     ASSERT_EQ(Status<HttpAction_Hero_AssignToIsland>(6101, 9008), kSuccess);
@@ -125,7 +127,7 @@ TEST_F(StandinHeroCalls, PostsAndGremlinsReachTheStoresAndASampleStatusRefuses) 
     EXPECT_EQ(Post(9008), "N 0");
     Reload();
     EXPECT_EQ(Post(9008), "N 0");
-    EXPECT_EQ(Post(9007), "F 8002");
+    EXPECT_EQ(Post(9007), "F 8004");
     EXPECT_EQ(Worn(7001), 0);
     EXPECT_EQ(Worn(7004), 0);
 

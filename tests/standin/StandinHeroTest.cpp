@@ -320,29 +320,30 @@ TEST_F(StandinHeroTest, AnUpgradeChargesItsQuoteAndRaisesTheLevelUntilTheTop) {
 
 TEST_F(StandinHeroTest, PostingAHeroSwapsPostsAndAWeakerCommanderKeepsFewerShips) {
     // A free hero to a fleet without a commander.
-    ASSERT_EQ(StatusOf("Fleet_AssignHeroTo", {"FleetID", "8002", "HeroID", "9003"}), 100);
-    EXPECT_EQ(Post(9003), "F 8002");
+    ASSERT_EQ(StatusOf("Fleet_AssignHeroTo", {"FleetID", "8003", "HeroID", "9003"}), 100);
+    EXPECT_EQ(Post(9003), "F 8003");
     // Replacing a commander frees it; moving one from another fleet swaps the two.
-    ASSERT_EQ(StatusOf("Fleet_AssignHeroTo", {"FleetID", "8001", "HeroID", "9002"}), 100);
-    EXPECT_EQ(Post(9002), "F 8001");
+    ASSERT_EQ(StatusOf("Fleet_AssignHeroTo", {"FleetID", "8001", "HeroID", "9006"}), 100);
+    EXPECT_EQ(Post(9006), "F 8001");
     EXPECT_EQ(Post(9001), "N 0");
     ASSERT_EQ(StatusOf("Fleet_AssignHeroTo", {"FleetID", "8001", "HeroID", "9003"}), 100);
     EXPECT_EQ(Post(9003), "F 8001");
-    EXPECT_EQ(Post(9002), "F 8002");
+    EXPECT_EQ(Post(9006), "F 8003");
 
-    // Ingrid's leadership of 60 carries 6 of the Caraval's 8 ships at 9 power each; two go back at 60 gold.
-    const auto weaker = Call("Fleet_AssignHeroTo", {"FleetID", "8002", "HeroID", "9007"});
+    // Ingrid's leadership of 60 carries one of the fourth fleet's 5 ships at 40 power each; four go back at
+    // 110 gold, and its commander before her is free.
+    const auto weaker = Call("Fleet_AssignHeroTo", {"FleetID", "8004", "HeroID", "9007"});
     ASSERT_EQ(GetInt(weaker, "status"), 100);
-    EXPECT_EQ(GetInt(weaker, "data.ship.number"), 6);
-    EXPECT_EQ(GetInt64(weaker, "data.ship.uid"), 8002);
-    EXPECT_EQ(engine::json::Serialize(*engine::json::Find(weaker, "data.empire_gain")), R"({"gold":120,"mineral":0})");
-    EXPECT_EQ(GetInt(weaker, "data.empire.gold"), 25120);
-    EXPECT_EQ(GetInt(ByUid(List("FleetInfoList", "fleet"), 8002), "number"), 6);
-    EXPECT_EQ(GetInt(Empire(), "gold"), 25120);
-    EXPECT_EQ(Post(9002), "N 0");
+    EXPECT_EQ(GetInt(weaker, "data.ship.number"), 1);
+    EXPECT_EQ(GetInt64(weaker, "data.ship.uid"), 8004);
+    EXPECT_EQ(engine::json::Serialize(*engine::json::Find(weaker, "data.empire_gain")), R"({"gold":440,"mineral":0})");
+    EXPECT_EQ(GetInt(weaker, "data.empire.gold"), 25440);
+    EXPECT_EQ(GetInt(ByUid(List("FleetInfoList", "fleet"), 8004), "number"), 1);
+    EXPECT_EQ(GetInt(Empire(), "gold"), 25440);
+    EXPECT_EQ(Post(9005), "N 0");
     // A commander who carries all the ships changes none: no refund in the reply.
-    const auto stronger = Call("Fleet_AssignHeroTo", {"FleetID", "8002", "HeroID", "9005"});
-    EXPECT_EQ(GetInt(stronger, "data.ship.number"), 6);
+    const auto stronger = Call("Fleet_AssignHeroTo", {"FleetID", "8004", "HeroID", "9005"});
+    EXPECT_EQ(GetInt(stronger, "data.ship.number"), 1);
     EXPECT_FALSE(engine::json::Find(stronger, "data.empire_gain"));
     EXPECT_EQ(Post(9007), "N 0");
 
@@ -371,7 +372,7 @@ TEST_F(StandinHeroTest, PostingAHeroSwapsPostsAndAWeakerCommanderKeepsFewerShips
         SCOPED_TRACE(c.name);
         EXPECT_EQ(StatusOf(c.method, c.args), c.status);
     }
-    EXPECT_EQ(Post(9005), "F 8002");
+    EXPECT_EQ(Post(9005), "F 8004");
     EXPECT_EQ(Post(9004), "N 0");
 
     // An island found later takes a governor too; selling it frees the governor again.
@@ -471,7 +472,7 @@ TEST_F(StandinHeroTest, WhatTheCallsChangedIsKeptAcrossARestart) {
     ASSERT_EQ(StatusOf("Hero_FireList", {"HeroIDList", "[9006,9007]"}), 100);
     ASSERT_EQ(StatusOf("Hero_AddSlot"), 100);
     ASSERT_EQ(StatusOf("Hero_Skill_Upgrade", {"HeroID", "9008"}), 100);
-    ASSERT_EQ(StatusOf("Fleet_AssignHeroTo", {"FleetID", "8001", "HeroID", "9002"}), 100);
+    ASSERT_EQ(StatusOf("Fleet_AssignHeroTo", {"FleetID", "8001", "HeroID", "9003"}), 100);
     ASSERT_EQ(StatusOf("Island_AssignHero", {"IslandID", "6101", "HeroID", "9001"}), 100);
     ASSERT_EQ(StatusOf("Gremlin_AssignToHero", {"GremlinID", "7005", "HeroID", "9001"}), 100);
     const auto heroes = engine::json::Serialize(List("HeroInfoList", "hero"));

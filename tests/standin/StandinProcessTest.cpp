@@ -289,8 +289,8 @@ TEST_F(MailClaimProcessTest, AKillWhileMailsAreClaimedLeavesEachClaimWhollyAppli
         const bool took1001 = !after.mails.count(1001), took1002 = !after.mails.count(1002);
         // An acknowledged claim was kept; each kept claim brought all it gives, and nothing came from one
         // that was not kept.
-        if (acknowledged.count({i, 1001})) EXPECT_TRUE(took1001);
-        if (acknowledged.count({i, 1002})) EXPECT_TRUE(took1002);
+        if (acknowledged.count({i, 1001})) { EXPECT_TRUE(took1001); }
+        if (acknowledged.count({i, 1002})) { EXPECT_TRUE(took1002); }
         EXPECT_EQ(after.gold - before[i].gold, (took1002 ? 1000 : 0) + (took1001 ? 500 : 0));
         EXPECT_EQ(after.mineral - before[i].mineral, took1002 ? 500 : 0);
         EXPECT_EQ(after.item132 - before[i].item132, took1001 ? 3 : 0);

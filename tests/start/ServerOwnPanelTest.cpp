@@ -5,6 +5,8 @@
 #include "ui/WidgetFixture.h"
 
 #include "engine/core/Transform.h"
+#include "engine/testing/UiTestHelpers.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <chrono>
@@ -65,7 +67,38 @@ TEST_F(ServerOwnPanelTest, BuildsAHundredThousandRowsInLinearTime) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i]->Info.channelName, "Channel " + std::to_string(i + 1));
         EXPECT_EQ(rows[i]->m_txtName->text(), "Channel " + std::to_string(i + 1));
-        EXPECT_FLOAT_EQ(rows[i]->gameObject().rectTransform()->anchoredPosition().y, 480.0f - 130.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(rows[i]->gameObject().rectTransform()->anchoredPosition().y, -70.0f - 130.0f * static_cast<float>(i)) << "down from the top";
+    }
+}
+
+// The list opens on its first rows, inside the list below the title: none over the title or above the
+// list, and a list longer than the window scrolls down to its last row.
+TEST_F(ServerOwnPanelTest, RowsStartInsideTheListBelowTheTitleAndTheLastOneScrollsIntoView) {
+    for (int channels : {3, 12}) {
+        SCOPED_TRACE(channels);
+        ServerOwnPanel* panel = nullptr;
+        ShowAndStep(channels, panel);
+        world.Step();
+        auto* titleGo = engine::testing::FindByName(panel->gameObject(), "Title");
+        auto* scrollGo = engine::testing::FindByName(panel->gameObject(), "Scroll");
+        ASSERT_TRUE(titleGo && scrollGo);
+        auto* scroll = scrollGo->GetComponent<engine::ScrollRect>();
+        ASSERT_TRUE(scroll);
+        const engine::Rect title = titleGo->rectTransform()->WorldRect();
+        const engine::Rect view = scrollGo->rectTransform()->WorldRect();
+        const auto rows = panel->GetOneArray();
+        ASSERT_EQ(rows.size(), static_cast<size_t>(channels));
+        const engine::Rect first = rows.front()->gameObject().rectTransform()->WorldRect();
+        EXPECT_LE(first.yMax(), view.yMax() + 0.5f) << "the first row lies inside the list's top edge";
+        EXPECT_LE(first.yMax(), title.y + 0.5f) << "and below the title";
+        EXPECT_GE(first.y, view.y);
+        scroll->SetVerticalNormalizedPosition(0);
+        world.Step();
+        const engine::Rect last = rows.back()->gameObject().rectTransform()->WorldRect();
+        EXPECT_GE(last.y, view.y - 0.5f) << "scrolled to the end, the last row shows whole";
+        EXPECT_LE(last.yMax(), view.yMax() + 0.5f);
+        engine::Destroy(&panel->gameObject());
+        world.Step();
     }
 }
 

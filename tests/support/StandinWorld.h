@@ -12,7 +12,9 @@
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainScene.h"
 #include "lobby/NoticeWindow.h"
+#include "mail/DailyComplexWindow.h"
 #include "ui/ToastMessageBox.h"
+#include "ui/UIButtonOne.h"
 
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
@@ -79,6 +81,13 @@ protected:
         ASSERT_NE(lobby, nullptr);
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<NoticeWindow>()) && World().FindObjectOfType<NoticeWindow>()->IsFilled(); }));
         ASSERT_TRUE(engine::testing::Click(*World().FindObjectOfType<NoticeWindow>()->m_closeButton.Get()));
+        // A calendar with a day to take opens the daily hub first; it is closed through its own button.
+        auto hub = [&] { return shown(World().FindObjectOfType<Norvik::Mail::DailyComplexWindow>()); };
+        ASSERT_TRUE(Pump([&] { return hub() || shown(World().FindObjectOfType<BattleReportPopup>()); }));
+        if (auto* daily = hub()) {
+            World().Step(2);   // the hub binds its buttons on its first frame
+            ASSERT_TRUE(engine::testing::Click(*daily->m_view.m_btnClose->Button()));
+        }
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<BattleReportPopup>()) != nullptr; }));
         ASSERT_TRUE(engine::testing::Click(*World().FindObjectOfType<BattleReportPopup>()->View()->BtnClose()));
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<AdvertisementPopupWindow>()) != nullptr; }));

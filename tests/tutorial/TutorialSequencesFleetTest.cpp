@@ -119,12 +119,12 @@ protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
         server.reset();
-        // The sample empire's power leaves room for a few ships only; these sequences fill whole presets,
-        // which the stand-in refuses beyond the power. They play in a world with power to spare.
+        // The sample empire's power fills its ready preset and little more; these sequences fill whole
+        // presets, which the stand-in refuses beyond the power. They play in a world with power to spare.
         const auto world = m_dir / "world";
         std::filesystem::copy(NORVIK_STANDIN_WORLD, world, std::filesystem::copy_options::recursive);
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
-        const std::string from = "\"max_energy\": 300,";
+        const std::string from = "\"max_energy\": 400,";
         ASSERT_NE(player.find(from), std::string::npos);
         player.replace(player.find(from), from.size(), "\"max_energy\": 5000,");
         ASSERT_TRUE(engine::fs::WriteAll(world / "player.json", player));

@@ -83,6 +83,52 @@ TEST_F(DialogBaseTest, BoxButtonChoosesTheButtonsAndAnUnknownValueKeepsThem) {
     EXPECT_FALSE(dialog->GetBtnOk()->gameObject().activeSelf());
 }
 
+TEST_F(DialogBaseTest, EachRowOfButtonsStandsApartInsideThePanelAndEachTapReachesItsOwnButton) {
+    struct Case {
+        const char* name;
+        BoxButton box;
+        std::vector<UIButtonOne* (DialogBase::*)() const> shown;  // left to right
+    };
+    const Case cases[] = {
+        {"OK alone", BoxButton::OK, {&DialogBase::GetBtnOk}},
+        {"OK beside Cancel", BoxButton::OKCancel, {&DialogBase::GetBtnCancel, &DialogBase::GetBtnOk}},
+        {"Yes beside No", BoxButton::YesNo, {&DialogBase::GetBtnNo, &DialogBase::GetBtnYes}},
+        {"three in a row", BoxButton::YesNoCancel, {&DialogBase::GetBtnCancel, &DialogBase::GetBtnNo, &DialogBase::GetBtnYes}},
+        {"Next alone", BoxButton::Next, {&DialogBase::GetBtnNext}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->Show(c.box);
+        world.Step();
+        const engine::Rect panel = dialog->GetPanel()->rectTransform()->WorldRect();
+        std::vector<engine::Rect> rects;
+        for (auto getter : c.shown) {
+            UIButtonOne* one = (dialog->*getter)();
+            ASSERT_TRUE(one->gameObject().activeSelf());
+            rects.push_back(one->gameObject().rectTransform()->WorldRect());
+        }
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_GE(rects[i].x, panel.x);
+            EXPECT_LE(rects[i].xMax(), panel.xMax());
+            if (i > 0) {
+                EXPECT_LT(rects[i - 1].xMax(), rects[i].x) << "button " << i << " overlaps the one on its left";
+            }
+        }
+        if (rects.size() == 1) {
+            EXPECT_NEAR(rects[0].x + rects[0].width / 2, panel.x + panel.width / 2, 0.5f) << "a lone button is centred";
+        }
+        // A tap at the centre of each reaches that button: nothing lies over it.
+        for (auto getter : c.shown) {
+            UIButtonOne* one = (dialog->*getter)();
+            dialog->Show(c.box);
+            world.Step();
+            EXPECT_TRUE(Press(one)) << one->gameObject().GetName();
+        }
+        dialog->Close();
+        world.Step();
+    }
+}
+
 TEST_F(DialogBaseTest, NextRunsEveryPressAndLeavesTheDialogOpen) {
     int pages = 0;
     dialog->onOkAfterClosed = Done("Ok");

@@ -365,6 +365,15 @@ protected:
         ASSERT_TRUE(Pump([&] { return notices->IsFilled(); }));
         Stop("lobby notice board");
         TapOn(notices->m_closeButton.Get());
+        // A calendar with a day to take opens the daily hub first; it is closed through its own button.
+        ASSERT_TRUE(Pump([&] {
+            return Shown(World().FindObjectOfType<Norvik::Mail::DailyComplexWindow>()) ||
+                   Shown(World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>());
+        }));
+        if (auto* hub = World().FindObjectOfType<Norvik::Mail::DailyComplexWindow>(); hub && Shown(hub)) {
+            World().Step(2);   // the hub binds its buttons on its first frame
+            ASSERT_TRUE(engine::testing::Click(*hub->m_view.m_btnClose->Button()));
+        }
         ASSERT_TRUE(Pump([&] { return Shown(World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>()); }));
         auto* report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
         Stop("defence report");

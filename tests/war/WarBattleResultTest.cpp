@@ -51,6 +51,15 @@ protected:
             })->RequestAsync();
         ASSERT_TRUE(Pump([&] { return Window() && Window()->IsShow(); }, std::chrono::seconds(60))) << "the result window never showed";
     }
+    // The recorded battle `record` (under the world's battles folder) with every enemy fleet at `ships`:
+    // the battle built from the ready preset against it is lost.
+    void StrengthenEnemy(const std::string& record, int ships) {
+        const auto path = World_() / "battles" / record;
+        auto battle = engine::json::Parse(engine::fs::ReadAll(path).value_or("")).value();
+        for (auto& fleet : battle.as_object()["enemy_fleets"].as_array())
+            if (fleet.is_object()) fleet.as_object()["shipNumber"] = ships;
+        ASSERT_TRUE(engine::fs::WriteAll(path, boost::json::serialize(battle)));
+    }
     static std::shared_ptr<Norvik::Network::HttpAction> CampaignCall(engine::Ref<engine::Behaviour> owner) {
         return std::make_shared<Norvik::Network::HttpAction_WarCampaign_BattleNPC>(owner);
     }
@@ -135,12 +144,12 @@ TEST_F(WarBattleResultTest, CampaignWithItemsAndRaidPicksDrawsAgainAndFollowsThe
     EXPECT_FALSE(Shown(random.m_reloadButton.Get())) << "two items: only OK";
     ASSERT_TRUE(Press(random.m_okButton));
 
-    // The summary counts to the result: 20 ships, 3 lost; the enemy's 11 all lost.
+    // The summary counts to the result of the preset's own fleets: 20 ships, 10 lost; the enemy's 11 all lost.
     auto& info = *window.m_infoWindow;
     ASSERT_TRUE(Pump([&] { return Shown(&info) && info.IsDone(); }));
-    EXPECT_EQ(TextOf(info.m_myOne->m_view->m_shipLeftNumber), "17 / 20");
-    EXPECT_EQ(TextOf(info.m_myOne->m_view->m_shipDestroyPercent), "15%");
-    EXPECT_FLOAT_EQ(info.m_myOne->m_view->m_shipLeftGage->fillAmount(), 0.85f);
+    EXPECT_EQ(TextOf(info.m_myOne->m_view->m_shipLeftNumber), "10 / 20");
+    EXPECT_EQ(TextOf(info.m_myOne->m_view->m_shipDestroyPercent), "50%");
+    EXPECT_FLOAT_EQ(info.m_myOne->m_view->m_shipLeftGage->fillAmount(), 0.5f);
     EXPECT_EQ(TextOf(info.m_enemyOne->m_view->m_shipLeftNumber), "0 / 11");
     EXPECT_EQ(TextOf(info.m_enemyOne->m_view->m_shipDestroyPercent), "100%");
     EXPECT_EQ(TextOf(info.m_myOneText), Term("war_result_our_damage"));
@@ -153,18 +162,17 @@ TEST_F(WarBattleResultTest, CampaignWithItemsAndRaidPicksDrawsAgainAndFollowsThe
     EXPECT_EQ(cards[0], Norvik::Player::PlayerRewardUtil::GetNameByReward(1) + " 800");
     EXPECT_EQ(cards[1], Norvik::Player::PlayerRewardUtil::GetNameByReward(2) + " 400");
 
-    // Experience: hero 9001 rose from level 1 to 3; its fleet lost 3 ships.
+    // Experience: hero 9001 gained the round's 60; its fleet lost 10 ships and dealt 3 hits of 40.
     auto& exp = *window.m_expWindow;
     ASSERT_TRUE(Pump([&] { return Shown(exp.m_btnOkOne.Get()); }));
     auto& card = *exp.m_own->GetOneByIndex(0)->m_view;
-    EXPECT_EQ(TextOf(card.m_heroLevel), "Lv3");
-    EXPECT_EQ(TextOf(card.m_heroGainExpNumber), "+350");
-    EXPECT_TRUE(card.m_heroLevelUp->activeSelf()) << "the mark stays after the last rise";
-    EXPECT_EQ(TextOf(card.m_fleetShipDestroyNumber), "-3");
-    EXPECT_EQ(TextOf(card.m_damageNumber), "1,234");
+    EXPECT_EQ(TextOf(card.m_heroLevel), "Lv1");
+    EXPECT_EQ(TextOf(card.m_heroGainExpNumber), "+60");
+    EXPECT_EQ(TextOf(card.m_fleetShipDestroyNumber), "-10");
+    EXPECT_EQ(TextOf(card.m_damageNumber), "120");
     const auto hero = Norvik::Player::PlayerHero::Instance().GetInfoOrNullById(9001);
-    EXPECT_EQ(hero->level, 3);
-    EXPECT_EQ(hero->exp, 350);
+    EXPECT_EQ(hero->level, 1);
+    EXPECT_EQ(hero->exp, 60);
     ConfirmExp();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -185,6 +193,7 @@ TEST_F(WarBattleResultTest, CampaignWithItemsAndRaidPicksDrawsAgainAndFollowsThe
 }
 
 TEST_F(WarBattleResultTest, CampaignWithoutItemsStartsAtTheSummaryAndCancelReturnsToTheCampaign) {
+    StrengthenEnemy("rounds/1300-103.json", 30);
     Fight(PlayerWarSituationHeader::CreateForCampaign(103), &CampaignCall);
     ASSERT_FALSE(HasFatalFailure());
     auto& window = *Window();
@@ -196,7 +205,7 @@ TEST_F(WarBattleResultTest, CampaignWithoutItemsStartsAtTheSummaryAndCancelRetur
     ASSERT_TRUE(Pump([&] { return Shown(info.m_btnSkip.Get()); }));
     ASSERT_TRUE(Press(info.m_btnSkip));
     EXPECT_TRUE(info.IsDone());
-    EXPECT_EQ(TextOf(info.m_myOne->m_view->m_shipLeftNumber), "17 / 20");
+    EXPECT_EQ(TextOf(info.m_myOne->m_view->m_shipLeftNumber), "0 / 20") << "every ship lost";
     EXPECT_FALSE(Shown(info.m_btnSkip.Get()));
     ConfirmRewards();
     ASSERT_FALSE(HasFatalFailure());
@@ -231,12 +240,15 @@ TEST_F(WarBattleResultTest, RefusedRaidListToastsAndReturnsToTheCampaign) {
 }
 
 TEST_F(WarBattleResultTest, LostRevengeRunsTheRaceSequenceWithoutScoreAndReturnsToTheWarLobby) {
+    StrengthenEnemy("1200.json", 30);
     Fight(PlayerWarSituationHeader::CreateForRace(PlayerWarKind::RaceRevenge, 0, 7),
           [](engine::Ref<engine::Behaviour> owner) { return std::make_shared<Norvik::Network::HttpAction_WarBattle_Revenge>(owner, std::vector<std::int64_t>{}); });
     ASSERT_FALSE(HasFatalFailure());
     auto& window = *Window();
     const int element1 = Norvik::Player::PlayerEmpire::Instance()->GetInfo()->element1;
-    // No empire record: no reward cards; the experience panel follows the summary.
+    // The lost fight's empire record brings the reward cards, then the experience panel.
+    ConfirmRewards();
+    ASSERT_FALSE(HasFatalFailure());
     ConfirmExp();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(TextOf(window.m_defeatText), Term("title_result_lose"));
@@ -276,6 +288,12 @@ TEST_F(WarBattleResultTest, WonRaceTileShowsTheScoreLineUnderTheBanner) {
     EXPECT_EQ(TextOf(window.m_viectoryText), Term("popup_info_vspoint") + " + 15");
     EXPECT_EQ(window.m_viectoryText->fontSize(), 80);
     EXPECT_FLOAT_EQ(window.m_victory->transform().localScale().x, 0.4f) << "the banner has risen and shrunk";
+    // The race reward's cards carry the names of their resources.
+    std::vector<std::string> cards;
+    ConfirmRewards(&cards);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards[0], Norvik::Player::PlayerRewardUtil::GetNameByReward(1) + " 500");
     ConfirmExp();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Pump([&] { return !Window() || !Window()->IsShow(); }));

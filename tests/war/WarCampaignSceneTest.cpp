@@ -71,7 +71,11 @@ TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattle
     EXPECT_NEAR(card.m_view->m_lockDeco->color().a, background.a / 0.5254902f, 1e-4f);
     ASSERT_TRUE(Pump([&] { return !Shown(card.m_lockRoot); }));
     EXPECT_FLOAT_EQ(card.m_view->m_lockBackground->color().a, 0.0f);
-    ASSERT_TRUE(Pump([&] { return !strip.IsOpenning; }));
+    // The chapter's opening talk is read through.
+    ASSERT_TRUE(Pump([&] {
+        ReadTalkLine();
+        return !strip.IsOpenning;
+    }));
     Settle();
     EXPECT_TRUE(PlayerCampaign::Instance().GetInfoOrNullById(1)->unlocked);
     EXPECT_FALSE(Shown(card.m_lockRoot));
@@ -90,7 +94,11 @@ TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattle
     EXPECT_EQ(target->GetShownName(), "Pirate Vex");
     EXPECT_FALSE(card.m_button->interactable()) << "the cards rest while the target window is open";
     ASSERT_TRUE(engine::testing::Click(*target->GetBtnBattle()));
-    ASSERT_TRUE(Pump([] { return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarSituationRoom); }));
+    // The round's talk is read through on the way to the ready room.
+    ASSERT_TRUE(Pump([&] {
+        ReadTalkLine();
+        return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarSituationRoom);
+    }));
     const auto& situation = Norvik::Player::PlayerWarSituation::Instance();
     EXPECT_EQ(situation.GetWarKind(), Norvik::Player::PlayerWarKind::Campaign);
     EXPECT_EQ(situation.Header()->campaignRoundId, 101);

@@ -2,6 +2,7 @@
 // The war-mode scenes over the stand-in server: signed in to the lobby, then moved to a war scene. A test
 // that goes on past the target window starts the fight in the ready room and skips the battle, which then
 // returns to the scene of the war kind.
+#include "support/SampleRoster.h"
 #include "support/StandinWorld.h"
 
 #include "core/BaseScene.h"
@@ -49,12 +50,11 @@ protected:
     }
 
     fs::path World_() const { return m_dir / "world"; }
-    // The test's replies over the sample world. The sample's ready preset holds fleet 8002, which has no
-    // commander, and the ready room refuses such a line-up; here the free hero 9003 leads it.
+    // The test's replies over the sample world, with its roster of free captains (fleet 8004 has none) and
+    // the free hero 9003 leading fleet 8002 of the ready preset.
     void WriteSeed() {
         auto replies = engine::json::Parse(Seed()).value();
-        auto player = engine::json::Parse(engine::fs::ReadAll(World_() / "player.json").value_or("{}")).value();
-        auto heroes = player.as_object()["HeroInfoList"];
+        auto heroes = boottest::RosterWithFreeCaptains();
         for (auto& hero : heroes.as_object()["hero"].as_array())
             if (hero.as_object()["uid"].to_number<std::int64_t>() == 9003) {
                 hero.as_object()["status"] = "F";

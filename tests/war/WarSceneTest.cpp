@@ -6,6 +6,7 @@
 // A plain scene stands in for the race war, which a refused revenge goes to: these tests only need the
 // change to it, and the real race scene (tested in WarRaceSceneTest) starts its map requests and keeps
 // its entry running while the sequence here already moves on to the next ready room.
+#include "support/SampleRoster.h"
 #include "support/StandinWorld.h"
 
 #include "battle/WarBattleScene.h"
@@ -89,6 +90,8 @@ protected:
         auto& list = items.as_object()["InventoryItemList"].as_object()["item"].as_array();
         list.push_back(boost::json::object{{"item_id", 142}, {"item_cnt", 2}, {"updatedAt", "2026-12-01T00:00:00"}});
         replies.as_object()["InventoryItemList"] = items.as_object()["InventoryItemList"];
+        // Fleets 8002 and 8004 without captains: the ready room's checks are tried on them.
+        replies.as_object()["HeroInfoList"] = boottest::RosterWithFreeCaptains();
         engine::fs::WriteAll(world / "replies" / "zz-war-test.json", boost::json::serialize(replies));
         StartServer(world);
     }
@@ -540,7 +543,7 @@ TEST_F(WarSceneTest, TheFleetCheckStopsWithoutAHeroOrPowerAndOnlyWarnsWithoutShi
     PlayerWarSituation::Instance().ReloadMy();
     presets.GetInfoOrNullById(0)->list = {8001, 8002};
     EnterReady(PlayerWarSituationHeader::CreateForCampaign(101));
-    empire->GetInfo()->max_energy = 1;
+    empire->GetInfo()->max_energy = 0;
     TapStart();
     EXPECT_TRUE(Toasted(T("toast_fleet_no_hero")));
     EXPECT_TRUE(StartEnabled());
@@ -613,9 +616,9 @@ TEST_F(WarSceneTest, TheRevengeSupportChoiceGoesWithTheRevengeBattle) {
         auto& revenge = *support.m_revengeWindow.Get();
         ASSERT_TRUE(Pump([&] { return revenge.IsShow(); }));
         World().Step(2);
-        // Preset 0's upkeep is 84.
-        EXPECT_EQ(revenge.m_oneArray[0]->m_gold->text(), "8400");
-        EXPECT_EQ(revenge.m_oneArray[1]->m_mineral->text(), "4200");
+        // Preset 0's upkeep is 12 (its commanded fleet 8001: 12 ships at 1 power).
+        EXPECT_EQ(revenge.m_oneArray[0]->m_gold->text(), "1200");
+        EXPECT_EQ(revenge.m_oneArray[1]->m_mineral->text(), "600");
         EXPECT_EQ(revenge.m_oneArray[1]->m_title->text(), T("button_ctsupport_special"));
         for (const char* tap : c.taps)
             ASSERT_TRUE(engine::testing::Click(*revenge.m_oneArray[std::string(tap) == "Special" ? 1 : 0]->m_oneButton.Get()));
@@ -759,10 +762,10 @@ TEST_F(WarSceneTest, ThePresetBalloonOffersOnlyOtherPresetsWithFleetsAndChangesT
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_NE(offered[0].find("Raiders"), std::string::npos);
     EXPECT_NE(offered[0], "Raiders<b>");
-    // The server's upkeep of both fleets, 156 of 300.
+    // The server's upkeep of both fleets (12 ships at 1 power, 8 at 5), 52 of 400.
     auto& row = *baloon.m_oneArray[1];
-    EXPECT_FLOAT_EQ(row.m_power->value(), 156);
-    EXPECT_FLOAT_EQ(row.m_power->maxValue(), 300);
+    EXPECT_FLOAT_EQ(row.m_power->value(), 52);
+    EXPECT_FLOAT_EQ(row.m_power->maxValue(), 400);
     EXPECT_EQ(row.m_powerFill->color(), Norvik::HelperColor::Make("#83DDFF", 1.0f));
 
     server->Service().RefuseNext("War_ChangePreset", 125);

@@ -2,7 +2,10 @@
 // The island calls that take islands away on the stand-in server (selling, giving up a colonisation), the
 // cost queries and the harvest. Sold islands leave the per-empire list that the explore side keeps, so
 // later list answers no longer hold them. The sample replies of these calls may name a "status" other than
-// 100 to answer as a refusal. It computes no game rule.
+// 100 to answer as a refusal. The gold and mineral a sale or a given-up colonisation returns (the price its
+// cost query names) and a harvest's resources are credited to the empire's state in the call's write, and
+// the reply's empire record is that state. It computes no game rule.
+#include "StandinFleet.h"
 #include "StandinIslandExplore.h"
 #include "StandinStore.h"
 
@@ -17,7 +20,7 @@ namespace standin {
 
 class StandinIslandManage {
 public:
-    explicit StandinIslandManage(StandinIslandExplore& islands) : m_islands(islands) {}
+    StandinIslandManage(StandinIslandExplore& islands, StandinFleet& fleet) : m_islands(islands), m_fleet(fleet) {}
 
     // The answer of an island method, or none for methods it does not handle. `samples` holds the world's
     // sample replies by method name, `sample` the one of this method; `storeFailed` is set when the list
@@ -28,6 +31,7 @@ public:
 
 private:
     StandinIslandExplore& m_islands;
+    StandinFleet& m_fleet;
 };
 
 } // namespace standin

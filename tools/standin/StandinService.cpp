@@ -598,7 +598,7 @@ json::value StandinService::AnswerMethod(const std::optional<StandinAccount>& ac
     if (auto e = selectedEmpire(); auto science = e ? m_science.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *science;
     if (auto e = selectedEmpire(); auto war = e ? m_war.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *war;
     if (auto e = selectedEmpire(); auto race = e ? m_warRace.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) return *race;
-    if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method) : std::nullopt) {
+    if (auto e = selectedEmpire(); auto battle = e ? m_battle.Answer(*e, m_player, method, status, storeFailed) : std::nullopt) {
         m_campaign.AfterBattle(*e, m_player, method, *battle, storeFailed);
         return *battle;
     }

@@ -195,9 +195,9 @@ private:
     StandinStore m_store;
     // One island list per empire: the explore side owns it, the manage side removes sold islands from it.
     StandinIslandExplore m_islandExplore{m_store};
-    StandinIslandManage m_islandManage{m_islandExplore};
     // Fleets, their heroes and presets, and what those calls change of the empire, kept in the store.
     StandinFleet m_fleet{m_store};
+    StandinIslandManage m_islandManage{m_islandExplore, m_fleet};
     // The hero calls, on the same state and the island list.
     StandinHero m_hero{m_fleet, m_islandExplore};
     // The gremlin maker calls, on the same state.
@@ -220,7 +220,7 @@ private:
     // The medal exchange, on the fleet state's medals, items and heroes.
     StandinMedal m_medal{m_store, m_fleet, m_mail};
     // The tutorial statuses, and the completion that a call's tutorial argument brings.
-    StandinTutorial m_tutorial{m_store, m_config.newTutorials};
+    StandinTutorial m_tutorial{m_store, m_fleet, m_config.newTutorials};
     engine::json::Value m_info;
     engine::json::Value m_player;
     // The channel each signed-in account last selected (kept for the run only).

@@ -111,8 +111,29 @@ std::optional<engine::json::Value> StandinTutorial::Answer(const StandinEmpire& 
     }
     if (name == "Tutorial_GetReward") {
         const auto* sample = samples.is_object() ? samples.as_object().if_contains("Tutorial_GetReward") : nullptr;
-        if (const auto* o = sample ? sample->if_object() : nullptr)
-            if (const auto* reward = o->if_contains("reward")) out["reward"] = *reward;
+        const auto* o = sample ? sample->if_object() : nullptr;
+        const auto* reward = o ? o->if_contains("reward") : nullptr;
+        if (reward && reward->is_object()) {
+            const auto& r = reward->as_object();
+            m_fleet.Apply(
+                empire.idx, samples,
+                [&r](StandinFleet::State& kept, int&) -> json::value {
+                    auto amount = [](const json::object& from, std::string_view key) {
+                        const auto* v = from.if_contains(key);
+                        return v ? engine::json::AsInt64(*v, false).value_or(0) : 0;
+                    };
+                    if (const auto* res = r.if_contains("resources"); res && res->is_object())
+                        for (const char* key : {"gold", "mineral", "credit"})
+                            kept.empire[key] = amount(kept.empire, key) + amount(res->as_object(), key);
+                    if (const auto* items = r.if_contains("item_list"); items && items->is_array())
+                        for (const auto& item : items->as_array())
+                            if (item.is_object()) CreditItem(kept, amount(item.as_object(), "item_id"), amount(item.as_object(), "item_cnt"));
+                    return json::object{};
+                },
+                status, storeFailed);
+            if (storeFailed) return json::value(nullptr);
+            out["reward"] = *reward;
+        }
     }
     return json::value(std::move(out));
 }

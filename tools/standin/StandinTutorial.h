@@ -4,8 +4,10 @@
 // "TutorialID" argument brings about. Each empire's statuses are kept in the store's database as one
 // document. A new empire has no tutorial records unless the server was started with new tutorials on,
 // in which case every tutorial id starts "N" (so the client plays the welcome and the first sequence).
-// It computes no game rule: the reward comes from the sample replies.
+// It computes no game rule: the reward comes from the sample replies; its gold, mineral, diamonds and items
+// are credited to the empire's state in the call's write.
 #include "GraphQLText.h"
+#include "StandinFleet.h"
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
@@ -26,7 +28,7 @@ public:
     // The tutorial ids the client knows, in the order of its sequences.
     static const std::vector<int64_t>& TutorialIds();
 
-    StandinTutorial(StandinStore& store, bool seedNewEmpires) : m_store(store), m_seedNewEmpires(seedNewEmpires) {}
+    StandinTutorial(StandinStore& store, StandinFleet& fleet, bool seedNewEmpires) : m_store(store), m_fleet(fleet), m_seedNewEmpires(seedNewEmpires) {}
 
     // The payload of a tutorial call (null with `status` set on a refusal), none for any other method.
     std::optional<engine::json::Value> Answer(const StandinEmpire& empire, const engine::json::Value& samples, const GraphQLMethod& method,
@@ -46,6 +48,7 @@ private:
     static boost::json::object Record(int64_t empireIdx, int64_t id, const std::string& status);
 
     StandinStore& m_store;
+    StandinFleet& m_fleet;
     bool m_seedNewEmpires = false;
     std::mutex m_mutex;
     std::map<int64_t, Statuses> m_states;

@@ -264,6 +264,43 @@ TEST_F(DrawListTest, WorldSpritesDrawUnderTheCanvasesWhereTheCameraSeesThem) {
     EXPECT_NEAR(c.rect.height, 100, 0.5);
 }
 
+TEST_F(DrawListTest, WorldSpritesDrawThroughTheMainCameraElseThroughTheSceneOwnCamera) {
+    // A field whose only camera carries another tag (the battle's) is still drawn, through that camera;
+    // once a main camera stands beside it, the main camera wins.
+    auto camera = [&](const char* name, const char* tag, float size, Color background) -> Camera& {
+        auto& go = scene->CreateObject(name);
+        go.SetTag(tag);
+        auto& c = go.AddComponent<Camera>();
+        c.SetOrthographicSize(size);
+        c.backgroundColor = background;
+        go.transform().SetPosition({0, 0, -10});
+        return c;
+    };
+    auto& battle = camera("BattleCamera", "BattleCamera", 10, {0.3f, 0.1f, 0.1f, 1});
+    auto& ship = scene->CreateObject("Ship");
+    auto& sr = ship.AddComponent<SpriteRenderer>();
+    sr.sprite = "ship_01";
+    sr.size = {2, 1};
+    world.Step();
+
+    auto list = BuildDrawList(world);
+    EXPECT_EQ(list.clearColor, battle.backgroundColor);
+    ASSERT_EQ(Names(list), (std::vector<std::string>{"Ship"}));
+    EXPECT_NEAR(list.commands.front().rect.width, 200, 0.5) << "100 pixels a unit through the field's camera";
+
+    battle.gameObject().SetActive(false);
+    world.Step();
+    EXPECT_TRUE(BuildDrawList(world).commands.empty()) << "no active camera: nothing of the world is drawn";
+
+    battle.gameObject().SetActive(true);
+    auto& main = camera("Camera", "MainCamera", 5, {0.1f, 0.2f, 0.3f, 1});
+    world.Step();
+    list = BuildDrawList(world);
+    EXPECT_EQ(list.clearColor, main.backgroundColor);
+    ASSERT_EQ(Names(list), (std::vector<std::string>{"Ship"}));
+    EXPECT_NEAR(list.commands.front().rect.width, 400, 0.5) << "200 pixels a unit through the main camera";
+}
+
 TEST_F(DrawListTest, HeadlessWorldsKeepTheNullRenderer) {
     ImageBox("box", nullptr, {0, 0, 10, 10});
     auto& render = world.Service<RenderSystem>();
