@@ -275,8 +275,14 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     co_await engine::Seconds(0.5);
 
     engine::Ref<Fleet::ProduceAllWindow> window(info ? info->GetMakeFullShip() : nullptr);
+    auto opened = [window] { return window && window->gameObject().activeInHierarchy(); };
     {
-        auto* view = window ? window->GetView() : nullptr;
+        // The window opens on the cost's reply; a refused cost leaves it shut and the step has no target.
+        engine::Routine ready = DoWaitUntilReady(opened);
+        co_await std::move(ready);
+    }
+    {
+        auto* view = opened() ? window->GetView() : nullptr;
         auto* button = ButtonOf(view ? view->m_btnProduceAll.Get() : nullptr);
         engine::Routine click = DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button));
         co_await std::move(click);
@@ -290,6 +296,21 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
         engine::Routine click = DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button));
         co_await std::move(click);
     }
+    {
+        // The tap sent the production; its reply decides how the step goes on.
+        engine::Routine replied =
+            DoWaitBounded([window] { return !window || !window->IsRequesting(); }, "the production's reply", nullptr);
+        co_await std::move(replied);
+    }
+    if (!IsDone(ActiveId)) {
+        // A refused production (not enough power, say) leaves the window open with the server's reason in
+        // a toast. The back steps after this one would close only that window and leave the overlay over
+        // the preset screen with nothing to tap, so the tutorial stops here and the player has the screen
+        // back; the lobby offers the production again later.
+        engine::Routine stop = DoGiveUp("the production was refused");
+        co_await std::move(stop);
+        co_return;
+    }
     co_await engine::Seconds(0.5);
     {
         engine::Routine step = DoTip(219, 3, PositionKind::Middle);
@@ -299,9 +320,14 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     co_await std::move(reward);
 }
 
+bool TutorialSequencePresetBase::IsDone(std::int64_t id) {
+    const auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
+    return info && (info->status == Player::PlayerTutorialStatus::Complete || info->status == Player::PlayerTutorialStatus::Rewarded);
+}
+
 bool TutorialSequencePresetEdit::IsPlayable_Preset_CreateAndDisbandShip(std::int64_t id) {
     const auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
-    return info && info->status != Player::PlayerTutorialStatus::Complete && info->status != Player::PlayerTutorialStatus::Rewarded;
+    return info && !IsDone(id);
 }
 
 engine::Routine TutorialSequencePresetEdit::DoProgress() {

@@ -37,6 +37,9 @@ public:
     static void GrantProductionCost(const Fleet::ProduceAllWindow& window);
 
 protected:
+    // The record of `id` reads "C" or "R": the server has counted the tutorial's call.
+    static bool IsDone(std::int64_t id);
+    // Ends without the reward, the sequence given up, when the server refuses the production.
     engine::Routine DoMakeShip();
 };
 

@@ -14,6 +14,8 @@
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainScene.h"
 #include "lobby/NoticeWindow.h"
+#include "mail/AttendanceWindow.h"
+#include "mail/DailyComplexWindow.h"
 #include "network/HttpServerInfo.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
@@ -92,7 +94,57 @@ protected:
         Start::LoginScene::s_autoPlay = false;
     }
 
-    // The popups of the first lobby visit, each closed with its own close button.
+    template <class T> T* ShownOf() {
+        auto* found = World().FindObjectOfType<T>();
+        return found && found->gameObject().activeInHierarchy() ? found : nullptr;
+    }
+
+    // The monthly calendar's cell of today, or null.
+    static Mail::AttendanceOne* Today(Mail::AttendanceWindow& monthly) {
+        for (auto& ref : monthly.m_oneArray)
+            if (auto* one = ref.Get(); one && one->m_view.m_todayRoot && one->m_view.m_todayRoot->activeSelf()) return one;
+        return nullptr;
+    }
+
+    // The daily hub the lobby opened: today's reward is taken with the calendar's Receive button, then the
+    // hub is closed with its own button.
+    void TakeTheDailyReward(Mail::DailyComplexWindow& hub) {
+        auto& monthly = *hub.m_attendanceWindow;
+        // The hub shows its first calendar a moment after it opens.
+        ASSERT_TRUE(Pump([&] { return monthly.IsShow() || hub.m_newAttendanceWindow->IsShow(); }, 5s)) << "the hub shows a calendar";
+        World().Step(2);
+        if (!monthly.IsShow()) {
+            ASSERT_TRUE(engine::testing::Tap(World(), hub.m_view.m_attedanceOne->gameObject())) << "the monthly calendar's tab";
+            ASSERT_TRUE(Pump([&] { return monthly.IsShow(); }, 5s)) << "the monthly calendar";
+        }
+        auto* today = Today(monthly);
+        ASSERT_NE(today, nullptr) << "the calendar has today";
+        EXPECT_FALSE(today->m_view.m_checkRoot->activeSelf()) << "today is not taken yet";
+        ASSERT_TRUE(engine::testing::Tap(World(), monthly.m_btnOk->gameObject())) << "the calendar's Receive";
+        ASSERT_TRUE(Pump([&] { return today->m_view.m_checkRoot->activeSelf() && !monthly.m_fx->IsPlaying(); }, 10s)) << "today is marked taken";
+        EXPECT_FALSE(monthly.m_btnOk->Button()->interactable()) << "a taken day cannot be taken again";
+        Say("  the daily reward of day " + today->m_view.m_dayNumber->text() + " is taken");
+        ASSERT_TRUE(engine::testing::Tap(World(), hub.m_view.m_btnClose->gameObject())) << "the hub's close";
+        ASSERT_TRUE(Pump([&] { return ShownOf<Mail::DailyComplexWindow>() == nullptr; }));
+    }
+
+    // Closes the one entry popup that shows now, if any, with its own close button.
+    void CloseShownEntryPopup() {
+        using namespace Lobby;
+        const engine::GameObject* close = nullptr;
+        if (auto* notice = ShownOf<NoticeWindow>(); notice && notice->IsFilled()) close = &notice->m_closeButton.Get()->gameObject();
+        else if (auto* hub = ShownOf<Mail::DailyComplexWindow>()) close = &hub->m_view.m_btnClose->gameObject();
+        else if (auto* report = ShownOf<BattleReportPopup>()) close = &report->View()->BtnClose()->gameObject();
+        else if (auto* ads = ShownOf<AdvertisementPopupWindow>())
+            for (auto& card : ads->UseOneList())
+                if (card->gameObject().activeInHierarchy()) close = &card->m_btnClose.Get()->gameObject();
+        if (!close) return;
+        World().Step(2);
+        if (engine::testing::Tap(World(), *close)) Say("  an entry popup is closed");
+    }
+
+    // The popups of the first lobby visit, each closed with its own close button; the daily hub that a
+    // calendar with a day to take opens gives today's monthly reward first.
     void CloseEntryPopups() {
         using namespace Lobby;
         auto shown = [&](auto* found) { return found && found->gameObject().activeInHierarchy() ? found : nullptr; };
@@ -100,6 +152,10 @@ protected:
         ASSERT_NE(lobby, nullptr);
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<NoticeWindow>()) && World().FindObjectOfType<NoticeWindow>()->IsFilled(); }));
         ASSERT_TRUE(engine::testing::Tap(World(), World().FindObjectOfType<NoticeWindow>()->m_closeButton.Get()->gameObject()));
+        ASSERT_TRUE(Pump([&] { return ShownOf<Mail::DailyComplexWindow>() || shown(World().FindObjectOfType<BattleReportPopup>()); }));
+        if (auto* hub = ShownOf<Mail::DailyComplexWindow>()) {
+            ASSERT_NO_FATAL_FAILURE(TakeTheDailyReward(*hub));
+        }
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<BattleReportPopup>()) != nullptr; }));
         ASSERT_TRUE(engine::testing::Tap(World(), World().FindObjectOfType<BattleReportPopup>()->View()->BtnClose()->gameObject()));
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<AdvertisementPopupWindow>()) != nullptr; }));
@@ -241,7 +297,13 @@ protected:
                 EXPECT_TRUE(engine::testing::Tap(World(), full->m_button->gameObject())) << "the full-screen prompt";
             } else if (LobbyActive()) {
                 // The overlay is off in the lobby: the next tutorial, if any, starts on its own.
-                if (!Pump([&] { return manager->IsActive(); }, 5s)) break;
+                // A later visit may run the entry popups again (a calendar with a day left opens the hub):
+                // each is closed with its own button, as a player closes them.
+                if (!Pump([&] {
+                        CloseShownEntryPopup();
+                        return manager->IsActive();
+                    }, 10s))
+                    break;
             } else {
                 World().Service<engine::Input>().TapKey(engine::Input::BackKey);
                 Pump([&] { return false; }, 300ms);
@@ -265,6 +327,13 @@ protected:
             for (auto id : preset->list)
                 if (id > 0 && Player::PlayerFleet::HasCommander(id)) out.push_back(id);
         return out;
+    }
+
+    // The fleets that have a captain, as the client's store holds them.
+    static int Captains() {
+        int n = 0;
+        for (const auto& fleet : Player::PlayerFleet::Instance().GetInfoListWithAssign()) n += fleet && fleet->assign_id > 0;
+        return n;
     }
 
     // Ends this client as its process would end, and starts a new one over the same data folder.
@@ -295,14 +364,14 @@ TEST_F(PlayTest, ANewGuestPlaysTheOfferedTutorialsAndABattleAndFindsThemKeptAfte
     ASSERT_TRUE(empire);
     const auto empireUid = empire->uid;
     EXPECT_EQ(Status(1000), "N") << "every tutorial is open for a new empire";
-    const auto ledBefore = LedReadyFleets();
+    const auto captainsBefore = Captains();
 
     Say("the lobby's entry popups are closed");
     ASSERT_NO_FATAL_FAILURE(CloseEntryPopups());
     ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1000); }, 10s)) << "the lobby offers the captain tutorial first";
-    // The preset production (1041) stops on the shared world: the sample fleets' power is over the
-    // empire's, the production is refused ("Not enough power.") and the overlay then waits for nothing.
-    // Until the sample world's hulls and power agree, the run ends where the lobby offers it.
+    // The preset production (1041) is still refused on the shared world ("Not enough power."): the
+    // tutorial then gives the screen back and the lobby offers it again, so the run ends where it is
+    // offered.
     constexpr std::int64_t kOpenFault = 1041;
     const auto played = PlayOfferedTutorials(60s, kOpenFault);
     ASSERT_FALSE(played.empty());
@@ -310,7 +379,7 @@ TEST_F(PlayTest, ANewGuestPlaysTheOfferedTutorialsAndABattleAndFindsThemKeptAfte
     EXPECT_NE(std::find(played.begin(), played.end(), 1011), played.end()) << "the first campaign battle was played";
     for (const auto id : played) EXPECT_EQ(Status(static_cast<int>(id)), "R") << "tutorial " << id << " is done and its reward taken";
     const auto led = LedReadyFleets();
-    EXPECT_GT(led.size(), ledBefore.size()) << "the captain went to a fleet of the ready preset";
+    EXPECT_GT(Captains(), captainsBefore) << "the captain tutorial appointed a captain";
     // The battle tutorial can now start from the ready room: no fleet of the ready preset lacks a captain.
     const auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot);
     ASSERT_TRUE(preset);

@@ -4,6 +4,8 @@
 #include "TutorialPlayHelpers.h"
 #include "support/StandinWorld.h"
 
+#include "StandinFleet.h"
+
 #include "tutorial/IDialogTip.h"
 #include "tutorial/TutorialSequencesFleet.h"
 
@@ -13,6 +15,8 @@
 #include "fleet/PresetScene.h"
 #include "fleet/ProduceAllWindow.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ToastMessageBox.h"
+#include "ui/ToastMessageOne.h"
 #include "ui/UIButtonOne.h"
 #include "network/actions/HttpActionHero.h"
 #include "player/PlayerFleet.h"
@@ -212,6 +216,45 @@ TEST_F(FleetSequenceStandinTest, ThePresetProductionGrantsTheQuoteAndSendsTheTut
     ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 20s)) << "the production ends with the overlay off";
     EXPECT_FALSE(TutorialManager::IsActiveId(1041));
     EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+}
+
+// The server refuses the production (the empire's power is used up): the overlay goes away at once and
+// leaves the player the open production window, with the server's reason, instead of holding the preset
+// screen behind the touch blocker with nothing to tap.
+TEST_F(FleetSequenceStandinTest, ARefusedProductionGivesThePlayerTheScreenBack) {
+    SignInToLobby();
+    auto* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    OnlyOpen(1041);
+    CloseEntryPopups();
+    ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1041); }, 5s));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("the lobby's preset button"));
+    ASSERT_TRUE(Pump([&] { return SceneLoader::IsActiveScene(SceneKind::FleetPreset) && !SceneLoader::IsLoaded(SceneKind::Main); }, 20s));
+    auto* preset = World().FindObjectOfType<Fleet::PresetScene>();
+    ASSERT_NE(preset, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapArrow("fill with ships"));
+    ASSERT_NO_FATAL_FAILURE(TapArrow("produce all"));
+    server->Service().RefuseNext("Tutorial_Preset_CreateAndDisbandShip", standin::StandinFleet::kNoPower);
+    ASSERT_NO_FATAL_FAILURE(TapArrow("produce"));
+
+    ASSERT_TRUE(Pump([&] { return !manager->IsActive(); }, 10s)) << "the refusal ends the tutorial";
+    auto* box = ToastMessageBox::Instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(std::any_of(box->UsedOnes().begin(), box->UsedOnes().end(),
+                            [](auto* one) { return one->View()->m_message->text() == "Not enough power."; }))
+        << "the toast gives the server's reason";
+    EXPECT_FALSE(manager->GetButtonArrow()->IsActive());
+    EXPECT_FALSE(manager->GetDlgReward()->IsShow()) << "no reward for a refused production";
+    EXPECT_EQ(Status(1041), "N") << "the production stays open to be played again";
+    // The player goes on with the screen's own buttons: nothing of the overlay covers them.
+    World().Step(10);
+    EXPECT_TRUE(SceneLoader::IsActiveScene(SceneKind::FleetPreset));
+    auto* window = preset->GetProduceAllWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->gameObject().activeInHierarchy()) << "the production window stays open with its plan";
+    EXPECT_TRUE(window->GetView()->m_btnProduce->Button()->interactable()) << "the produce button can be tried again";
+    ASSERT_TRUE(engine::testing::Tap(World(), window->GetView()->m_btnClose->Button()->gameObject())) << "the close button takes the tap";
+    EXPECT_TRUE(Pump([&] { return !window->gameObject().activeInHierarchy(); }, 5s)) << "the window closes";
 }
 
 TEST_F(FleetSequenceStandinTest, AFleetIsBuiltFromItsPartsAndActivatedWithTheTutorialId) {
