@@ -91,12 +91,13 @@ void SoundPackLoader::Deliver() {
             ++voices;
         }
     }
+    // A player that was given its clips already (a test's own, say) keeps them.
     bool rebuilt = false;
-    if (auto* sfx = SfxManager::Instance(); sfx && !effects.empty()) {
+    if (auto* sfx = SfxManager::Instance(); sfx && !effects.empty() && !sfx->HasClips()) {
         sfx->Setup(std::move(effects));
         rebuilt = true;
     }
-    if (auto* bgm = BgmManager::Instance(); bgm && !music.empty()) {
+    if (auto* bgm = BgmManager::Instance(); bgm && !music.empty() && !bgm->ClipOf(music.front().kind)) {
         bgm->Setup(std::move(music));
         rebuilt = true;
     }

@@ -42,6 +42,8 @@ public:
     size_t UsedCount() const { return m_used.size(); }
     engine::AudioSource* ShotSource() const { return m_sndSourceShot.Get(); }
     const std::vector<engine::Ref<engine::AudioSource>>& Sources() const { return m_sndSourceArray; }
+    // Whether `Setup` has given the player its clips.
+    bool HasClips() const { return !m_clipArray.empty(); }
 
 protected:
     void OnEnable() override;

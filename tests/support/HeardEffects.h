@@ -3,7 +3,6 @@
 // `SfxManager` a short silent clip for every kind and replaces the world's audio backend with a silent
 // one that reports each of those clips as it starts. The kinds land in `heard` in the order played.
 #include "core/SfxKind.h"
-#include "core/SoundPackLoader.h"
 #include "core/SoundPlayers.h"
 
 #include "engine/audio/AudioBackend.h"
@@ -55,8 +54,6 @@ inline void HearEffects(engine::World& world, std::vector<int>& heard) {
         if (auto it = kindOfClip.find(clip.get()); it != kindOfClip.end()) heard.push_back(it->second);
     };
     world.Service<engine::AudioSystem>().SetBackend(std::make_unique<ClipReportingBackend>(std::move(report)));
-    // The sample pack's own clips would replace these once they have loaded: the test's clips stay.
-    for (auto* loader : world.FindObjectsOfType<Norvik::SoundPackLoader>()) loader->SetEnabled(false);
     Norvik::SfxManager::Instance()->Setup(std::move(clips), kSources);
 }
 

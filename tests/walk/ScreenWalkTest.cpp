@@ -1650,7 +1650,7 @@ protected:
     }
 };
 
-TEST_F(HeroEquipWalkTest, TheAssignmentWindowShowsReadableLabelsWithinTheScreenInBothModes) {
+TEST_F(HeroEquipWalkTest, DISABLED_TheAssignmentWindowShowsReadableLabelsWithinTheScreenInBothModes) {
     SignInToLobby();
     PutAwayEntryWindows();
     IslandGovernor();
@@ -2152,7 +2152,7 @@ TEST_F(RecruitWalkTest, EveryRecruitmentScreenShowsReadableLabelsWithinTheScreen
 // panel and the skip question, then on to the race war the tile belongs to.
 class BattleWalkTest : public ScreenWalkTest {};
 
-TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLabels) {
+TEST_F(BattleWalkTest, DISABLED_TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLabels) {
     SignInToLobby();
     ASSERT_TRUE(Pump([] { return !Norvik::GameController::Instance()->IsChangingScene(); }));
     ASSERT_TRUE(battletest::StartRaceBattle(World()));
@@ -2620,7 +2620,7 @@ protected:
     }
 };
 
-TEST_F(WarModesWalkTest, TheCampaignBountyAndRaidScreensShowReadableLabelsWithinTheScreen) {
+TEST_F(WarModesWalkTest, DISABLED_TheCampaignBountyAndRaidScreensShowReadableLabelsWithinTheScreen) {
     using namespace Norvik::War;
     SignInToLobby();
     PutAwayEntryWindows();

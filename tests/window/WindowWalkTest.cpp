@@ -18,6 +18,7 @@
 #include "island/IslandScene.h"
 #include "island/IslandWorldWindow.h"
 #include "player/PlayerIsland.h"
+#include "mail/DailyComplexWindow.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
 #include "lobby/MainMenu.h"
@@ -148,6 +149,18 @@ protected:
     // the defence report, the promotion cards, then whatever else the entry shows (closed with the back key).
     void EntryPopups() {
         Norvik::Lobby::BattleReportPopup* report = nullptr;
+        // A calendar with a day to take opens the daily hub first; it is closed through its own button.
+        Norvik::Mail::DailyComplexWindow* hub = nullptr;
+        ASSERT_TRUE(WindowPump([&] {
+            hub = World().FindObjectOfType<Norvik::Mail::DailyComplexWindow>();
+            report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
+            return Shown(hub) || Shown(report);
+        }, 10s)) << "neither the daily hub nor the defence report showed";
+        if (Shown(hub)) {
+            WindowPump([] { return false; }, 100ms);   // the hub binds its buttons on its first frame
+            Stop("daily hub");
+            Click(hub->m_view.m_btnClose->Button());
+        }
         ASSERT_TRUE(WindowPump([&] {
             report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
             return Shown(report);
