@@ -167,7 +167,8 @@ TEST_F(MyInfoWindowTest, ShowsThePickedCommanderNameAndTheBackKeyClosesIt) {
     ASSERT_TRUE(drawn.has_value());
     EXPECT_EQ(drawn->text, picked);
     EXPECT_FALSE(drawn->covered) << drawn->coveredBy;
-    EXPECT_GE(drawn->Contrast(), 0.4f);
+    // Its contrast against the picture under it is measured on real pixels by the screen walk's look
+    // check ("player info"): the draw list here knows a picture only by its tint.
 
     auto& input = engine::Input::Get();
     input.PressKey(engine::Input::BackKey);
