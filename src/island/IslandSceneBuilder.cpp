@@ -103,7 +103,7 @@ UIButtonOne& Button(engine::Scene& scene, const char* name, engine::GameObject* 
 }
 
 IslandInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "IslandInfoWindow", &parent, {250, -40, 560, 900});
+    auto& root = MakeRect(scene, "IslandInfoWindow", &parent, {250, -30, 560, 900});
     // Opaque and dark: a full stock's red timer must read on it whatever the map shows behind.
     root.AddComponent<engine::Image>().SetColor(widgets::colors::DeepPanel);
     auto& view = root.AddComponent<IslandInfoWindowView>();

@@ -269,6 +269,11 @@ protected:
         ASSERT_NE(sub, nullptr);
         VisitWindow("friends", sub->m_friend->Button());
         FleetScreens();
+        // Back in the lobby, the daily hub opens again while a calendar still has a day to take.
+        if (WindowPump([&] { return Shown(World().FindObjectOfType<Norvik::Mail::DailyComplexWindow>()); }, 2s)) {
+            WindowPump([] { return false; }, 100ms);   // the hub binds its buttons on its first frame
+            Click(World().FindObjectOfType<Norvik::Mail::DailyComplexWindow>()->m_view.m_btnClose->Button());
+        }
         auto* main = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
         ASSERT_TRUE(main && main->IslandOne());
         Click(main->IslandOne()->Button());
