@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace Norvik::Player {
-struct PlayerChatInfo;
+class PlayerChatInfo;
 } // namespace Norvik::Player
 
 namespace Norvik::Chat {

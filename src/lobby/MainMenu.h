@@ -20,7 +20,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
-class Material;
+struct Material;
 class Scene;
 class Text;
 } // namespace engine
