@@ -26,7 +26,7 @@ namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
 using widgets::CentreTabLabel;
-using widgets::MakeWindowFrame;
+using widgets::MakeRoomWindowFrame;
 using Player::EventKind;
 
 // ---- Tab ----
@@ -53,14 +53,9 @@ std::string DailyComplexWindow::TitleOf(EventKind kind) {
 }
 
 DailyComplexWindow& DailyComplexWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {kPanelSize.x, kPanelSize.y});
+    const auto frame = MakeRoomWindowFrame(scene, kPrefabAddress, parent, kPanelSize);
     auto& root = *frame.root;
     auto& panel = *frame.panel;
-    // The hub stands in the middle of the room it is given: the lobby's popup layer already keeps below the
-    // top bar, so the panel fits there whole at the reference size.
-    panel.rectTransform()->SetAnchoredPosition({0, 0});
-    panel.transform().SetLocalScale({1, 1, 1});
-    FitToReferenceScreen(panel);
     auto& w = root.AddComponent<DailyComplexWindow>();
     w.m_view.m_title = &MakeLabel(scene, "Title", &panel, {0, 400, 900, 80}, Popups::widgets::TextRole::Title);
     w.m_view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {690, 400, 90, 90});

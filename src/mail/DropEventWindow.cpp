@@ -38,7 +38,7 @@ namespace Norvik::Mail {
 using namespace Lobby::widgets;
 using widgets::ItemSprite;
 using widgets::MakeTileLabel;
-using widgets::MakeWindowFrame;
+using widgets::MakeRoomWindowFrame;
 using widgets::SetGrey;
 
 namespace {
@@ -204,11 +204,11 @@ void DropEventOwnOne::SetInfo(const std::optional<engine::Sprite>& icon, int cou
 // ---- Window ----
 
 DropEventWindow& DropEventWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
+    const auto frame = MakeRoomWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
     auto& root = *frame.root;
     auto& panel = *frame.panel;
     auto& w = root.AddComponent<DropEventWindow>();
-    w.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 600, 70});
+    w.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 600, 70}, Popups::widgets::TextRole::Title);
     w.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {440, 390, 90, 90});
     w.m_timeLabel = &MakeLabel(scene, "TimeLabel", &panel, {-120, 290, 200, 50});
     w.m_timeText = &MakeLabel(scene, "TimeText", &panel, {120, 290, 260, 50});
