@@ -7,6 +7,7 @@
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "data/GremlinTables.h"
 #include "data/HeroSpecialTables.h"
@@ -60,6 +61,9 @@ engine::GameObject& DropEventItemOne::Build(engine::Scene& scene, engine::GameOb
     auto& one = go.AddComponent<DropEventItemOne>();
     auto& view = one.m_view;
     view.m_background = &go.AddComponent<engine::Image>();
+    // The product's card: its screen tints it white, or grey once sold out.
+    if (auto* atlas = ResourceAtlas::Instance())
+        if (const auto card = atlas->GetCommon("frm_event_product")) view.m_background->SetSprite(&*card);
     view.m_button = &go.AddComponent<engine::Button>();
     view.m_step = &MakeTileLabel(scene, "Step", &go, {0, 180, 260, 50});
     view.m_itemIcon = &MakeImage(scene, "ItemIcon", &go, {0, 60, 160, 160});

@@ -79,8 +79,6 @@ constexpr KnownLookFault kKnown[] = {
     {"discovery", "Canvas/PopupRoot/IslandDiscoverWindow/Default/BtnExploreStart/Label", "caption set at", "its size is set below the reference size by its screen"},
     {"discovery", "Canvas/PopupRoot/IslandDiscoverWindow/Default/SubTitle", "text set at", "its size is set below the reference size by its screen"},
     {"discovery", "Canvas/PopupRoot/IslandDiscoverWindow/Default/Title", "text set at", "its size is set below the reference size by its screen"},
-    {"drop-event confirmation", "Canvas/Popups/DialogConfirm/Panel/TileRoot/Content/DropEventItemOne(Clone)", "image without a picture", "the product's background is set white (\"#AEAEAE\" once sold out) by its screen, and the sample pack has no picture for it"},
-    {"drop-event exchange", "Canvas/PopupRoot/DropEventWindow/Panel/Products/Content/DropEventItemOne", "image without a picture", "the product's background is set white (\"#AEAEAE\" once sold out) by its screen, and the sample pack has no picture for it"},
     {"exploration done", "Canvas/PopupRoot/IslandDiscoverWindow/Default/BtnClose/Label", "caption set at", "its size is set below the reference size by its screen"},
     {"exploration done", "Canvas/PopupRoot/IslandDiscoverWindow/Default/BtnDevelopStart/Label", "caption set at", "its size is set below the reference size by its screen"},
     {"exploration done", "Canvas/PopupRoot/IslandDiscoverWindow/Default/BtnExploreEnd/Label", "caption set at", "its size is set below the reference size by its screen"},
