@@ -4,6 +4,7 @@
 
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "data/GremlinTables.h"
 #include "data/HeroSpecialTables.h"
@@ -37,13 +38,6 @@ void Activate(const engine::Ref<engine::GameObject>& go, bool value) {
     if (auto* g = go.Get()) g->SetActive(value);
 }
 
-// A day cell under `parent` at grid place `index` of `columns` columns.
-engine::GameObject& DayCell(engine::Scene& scene, engine::GameObject* parent, int index, int columns) {
-    const float x = -300.0f + 100.0f * static_cast<float>(index % columns);
-    const float y = 320.0f - 130.0f * static_cast<float>(index / columns);
-    return MakeRect(scene, ("Day" + std::to_string(index + 1)).c_str(), parent, {x, y, 96, 124});
-}
-
 // The marks of day `day` against today `today`: past days taken and covered,
 // today marked.
 void SetStatus(AttendanceOneView& view, int day, int today, bool already) {
@@ -53,6 +47,13 @@ void SetStatus(AttendanceOneView& view, int day, int today, bool already) {
 }
 
 }   // namespace
+
+engine::GameObject& DayCell(engine::Scene& scene, engine::GameObject* parent, int index, int columns, engine::Vector2 cell, engine::Vector2 pitch) {
+    const int column = index % columns, row = index / columns;
+    const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * pitch.x;
+    const float y = kCalendarSize.y / 2 - pitch.y / 2 - static_cast<float>(row) * pitch.y;
+    return MakeRect(scene, ("Day" + std::to_string(index + 1)).c_str(), parent, {x, y, cell.x, cell.y});
+}
 
 void RequestCalendarList(const std::shared_ptr<Network::HttpAction>& call, std::function<void()> reread, std::function<void()> completed) {
     call->OnCompleted(
@@ -123,19 +124,28 @@ void DailyTakeEffect::PlayOn(engine::Transform& target, bool withSound, std::fun
 // ---- Day cells ----
 
 void AttendanceOneView::Build(engine::Scene& scene, engine::GameObject& go, AttendanceOneView& view) {
+    const engine::Vector2 size = go.rectTransform()->sizeDelta;
     view.m_frame = &go.AddComponent<engine::Image>();
-    view.m_dayDeco = &MakeImage(scene, "DayDeco", &go, {-30, 45, 30, 30});
-    view.m_dayNumber = &MakeLabel(scene, "DayNumber", &go, {0, 45, 90, 30});
-    view.m_rewardIcon = &MakeImage(scene, "RewardIcon", &go, {0, 0, 60, 60});
-    view.m_rewardCount = &MakeLabel(scene, "RewardCount", &go, {0, -45, 90, 28});
-    auto mark = [&](const char* name) {
-        auto& m = MakeImage(scene, name, &go, {0, 0, 90, 110}).gameObject();
-        m.SetActive(false);
-        return &m;
+    // The covers lie under the cell's words and picture, tinting the cell without hiding its reward: a past
+    // day is dimmed, today lit.
+    auto cover = [&](const char* name, engine::Color colour) {
+        auto& image = MakeImage(scene, name, &go, {0, 0, size.x, size.y});
+        image.SetColor(colour);
+        image.gameObject().SetActive(false);
+        return &image.gameObject();
     };
-    view.m_daysPassRoot = mark("DaysPass");
-    view.m_checkRoot = mark("Check");
-    view.m_todayRoot = mark("Today");
+    view.m_daysPassRoot = cover("DaysPass", kPastDayCover);
+    view.m_todayRoot = cover("Today", kTodayCover);
+    view.m_dayDeco = &MakeImage(scene, "DayDeco", &go, {-size.x / 2 + 18, size.y / 2 - 18, 24, 24});
+    view.m_dayNumber = &MakeLabel(scene, "DayNumber", &go, {0, size.y / 2 - 18, size.x - 14, 32}, Popups::widgets::TextRole::Number);
+    view.m_rewardIcon = &MakeImage(scene, "RewardIcon", &go, {0, 0, 96, 96});
+    view.m_rewardCount = &MakeLabel(scene, "RewardCount", &go, {0, -size.y / 2 + 18, size.x - 14, 32}, Popups::widgets::TextRole::Number);
+    // The taken mark is a check stamped over the reward.
+    auto& check = MakeImage(scene, "Check", &go, {0, 0, 64, 64});
+    auto* atlas = ResourceAtlas::Instance();
+    widgets::SetSprite(&check, atlas ? atlas->GetCommon("mark_check") : std::nullopt);
+    check.gameObject().SetActive(false);
+    view.m_checkRoot = &check.gameObject();
 }
 
 void AttendanceOneView::SetReward(Kind kind, int id, int count) {
@@ -207,15 +217,15 @@ void NewAttendanceOne::SetRewardCheckVisible(bool visible) { Activate(m_view.m_c
 // ---- Monthly calendar ----
 
 AttendanceWindow& AttendanceWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "AttendanceWindow", parent, {0, 0, 740, 760});
+    auto& root = MakeRect(scene, "AttendanceWindow", parent, {0, 0, kCalendarSize.x, kCalendarSize.y});
     auto& w = root.AddComponent<AttendanceWindow>();
     for (int i = 0; i < kDays; ++i) {
-        auto& go = DayCell(scene, &root, i, 7);
+        auto& go = DayCell(scene, &root, i, kMonthColumns, kMonthCell, kMonthPitch);
         auto& one = go.AddComponent<AttendanceOne>();
         AttendanceOneView::Build(scene, go, one.m_view);
         w.m_oneArray.emplace_back(&one);
     }
-    w.m_btnOk = &MakeButton(scene, "BtnTake", &root, {0, -335, 300, 100});
+    w.m_btnOk = &MakeButton(scene, "BtnTake", &root, kTakeButton);
     w.m_fx = &DailyTakeEffect::Build(scene, root);
     engine::Ref<AttendanceWindow> self(&w);
     OnClick(w.m_btnOk.Get(), w, [self] {
@@ -277,29 +287,27 @@ void AttendanceWindow::Request_Event_MonthlyAttendanceList(std::function<void()>
 // ---- New-player calendar ----
 
 NewAttendanceWindow& NewAttendanceWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "NewAttendanceWindow", parent, {0, 0, 740, 760});
+    auto& root = MakeRect(scene, "NewAttendanceWindow", parent, {0, 0, kCalendarSize.x, kCalendarSize.y});
     auto& w = root.AddComponent<NewAttendanceWindow>();
+    constexpr engine::Vector2 cell{220, 230}, pitch{250, 250};
     for (int i = 0; i < kDays; ++i) {
-        auto& go = DayCell(scene, &root, i, 4);
-        go.rectTransform()->sizeDelta = {150, 124};
+        auto& go = DayCell(scene, &root, i, 4, cell, pitch);
         auto& one = go.AddComponent<NewAttendanceOne>();
         AttendanceOneView::Build(scene, go, one.m_view);
-        one.m_view.m_rewardName = &MakeLabel(scene, "RewardName", &go, {0, -75, 150, 26});
+        // The reward's name takes the cell's foot, its count moves up under the picture.
+        one.m_view.m_rewardCount->gameObject().rectTransform()->SetAnchoredPosition({0, -66});
+        one.m_view.m_rewardName = &MakeLabel(scene, "RewardName", &go, {0, -cell.y / 2 + 18, cell.x - 14, 32}, Popups::widgets::TextRole::Number);
         // A day of this calendar is a button, but its words stand over the reward's picture and under the
         // cell, on dark grounds: they stay light.
         for (auto* label : {one.m_view.m_dayNumber.Get(), one.m_view.m_rewardCount.Get(), one.m_view.m_rewardName.Get()})
             label->SetColor(engine::look::kText);
         one.m_button = &go.AddComponent<engine::Button>();
         engine::Ref<NewAttendanceWindow> self(&w);
-        engine::Ref<NewAttendanceOne> cell(&one);
-        OnClick(one.m_button.Get(), w, [self, cell] {
-            if (auto* me = self.Get(); me && cell.Get()) me->SetSelected(*cell.Get());
+        engine::Ref<NewAttendanceOne> ref(&one);
+        OnClick(one.m_button.Get(), w, [self, ref] {
+            if (auto* me = self.Get(); me && ref.Get()) me->SetSelected(*ref.Get());
         });
         w.m_oneArray.emplace_back(&one);
-    }
-    for (int i = 0; i < kDays; ++i) {
-        auto* cell = w.m_oneArray[static_cast<std::size_t>(i)].Get();
-        cell->transform().SetLocalPosition({-270.0f + 180.0f * static_cast<float>(i % 4), 320.0f - 200.0f * static_cast<float>(i / 4), 0});
     }
     w.m_fx = &DailyTakeEffect::Build(scene, root);
     root.SetActive(false);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <algorithm>
@@ -104,6 +105,23 @@ public:
 private:
     std::shared_ptr<Player::PlayerWeekInfo> m_info;
 };
+
+// The room each calendar panel of the daily hub fills at the reference screen.
+inline constexpr engine::Vector2 kCalendarSize{1160, 780};
+// The month's days stand in four rows of eight, each cell tall enough for the day number over the reward's
+// picture at its own size and the count under it.
+inline constexpr int kMonthColumns = 8;
+inline constexpr engine::Vector2 kMonthCell{134, 166};
+inline constexpr engine::Vector2 kMonthPitch{140, 170};
+// The take button under the month's rows.
+inline constexpr engine::Rect kTakeButton{0, -340, 300, 90};
+// A past day's cell is dimmed, today's lit, a missed contract day's reddened; the words stay readable on each.
+inline constexpr engine::Color kPastDayCover{0, 0, 0, 0.45f};
+inline constexpr engine::Color kTodayCover{245 / 255.0f, 169 / 255.0f, 36 / 255.0f, 0.35f};
+inline constexpr engine::Color kMissedDayCover{0.6f, 0.1f, 0.1f, 0.4f};
+// Day cell `index` of a calendar grid of `columns` columns of `cell`-sized cells `pitch` apart, the first
+// row at the top of the calendar room.
+engine::GameObject& DayCell(engine::Scene& scene, engine::GameObject* parent, int index, int columns, engine::Vector2 cell, engine::Vector2 pitch);
 
 // The toast for today's reward status: sent by mail, granted, or none.
 void PutTodayRewardToast(int status);

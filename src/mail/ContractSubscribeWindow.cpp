@@ -52,18 +52,18 @@ void SubscribeOne::Clear() {
 }
 
 SubscribeWindow& SubscribeWindow::Build(engine::Scene& scene, engine::GameObject* parent, const char* name) {
-    auto& root = MakeRect(scene, name, parent, {0, 0, 740, 760});
+    auto& root = MakeRect(scene, name, parent, {0, 0, kCalendarSize.x, kCalendarSize.y});
     auto& w = root.AddComponent<SubscribeWindow>();
-    auto& contents = MakeRect(scene, "Contents", &root, {0, 0, 740, 760});
+    auto& contents = MakeRect(scene, "Contents", &root, {0, 0, kCalendarSize.x, kCalendarSize.y});
     w.m_contensRoot = &contents;
     for (int i = 0; i < kDays; ++i) w.AddDay(scene);
     auto& advertise = MakeImage(scene, "Advertise", &root, {0, 0, 700, 700}).gameObject();
     MakeLabel(scene, "Label", &advertise, {0, 0, 600, 80}).SetText(Term("button_market_contract"));
     advertise.SetActive(false);
     w.m_advertise = &advertise;
-    auto& buttons = MakeRect(scene, "Buttons", &root, {0, -335, 740, 120});
+    auto& buttons = MakeRect(scene, "Buttons", &root, {kTakeButton.x, kTakeButton.y, kCalendarSize.x, kTakeButton.height});
     w.m_btnRoot = &buttons;
-    w.m_btnOk = &MakeButton(scene, "BtnTake", &buttons, {0, 0, 300, 100});
+    w.m_btnOk = &MakeButton(scene, "BtnTake", &buttons, {0, 0, kTakeButton.width, kTakeButton.height});
     w.m_fx = &DailyTakeEffect::Build(scene, root);
     engine::Ref<SubscribeWindow> self(&w);
     OnClick(w.m_btnOk.Get(), w, [self] {
@@ -76,15 +76,15 @@ SubscribeWindow& SubscribeWindow::Build(engine::Scene& scene, engine::GameObject
 void SubscribeWindow::AddDay(engine::Scene& scene) {
     auto* contents = m_contensRoot.Get();
     if (!contents) return;
-    const int i = static_cast<int>(m_oneArray.size());
-    const float x = -300.0f + 100.0f * static_cast<float>(i % 7);
-    const float y = 320.0f - 130.0f * static_cast<float>(i / 7);
-    auto& go = MakeRect(scene, ("Day" + std::to_string(i + 1)).c_str(), contents, {x, y, 96, 124});
+    auto& go = DayCell(scene, contents, static_cast<int>(m_oneArray.size()), kMonthColumns, kMonthCell, kMonthPitch);
     auto& one = go.AddComponent<SubscribeOne>();
     AttendanceOneView::Build(scene, go, one.m_view);
-    auto& missed = MakeImage(scene, "Unreceived", &go, {0, 0, 90, 110}).gameObject();
-    missed.SetActive(false);
-    one.m_unreceivedRoot = &missed;
+    // A missed day's cover lies with the other covers, under the cell's words.
+    auto& missed = MakeImage(scene, "Unreceived", &go, {0, 0, kMonthCell.x, kMonthCell.y});
+    missed.SetColor(kMissedDayCover);
+    missed.gameObject().transform().SetSiblingIndex(1);
+    missed.gameObject().SetActive(false);
+    one.m_unreceivedRoot = &missed.gameObject();
     m_oneArray.emplace_back(&one);
 }
 

@@ -26,7 +26,7 @@ namespace Norvik::Mail {
 
 using namespace Lobby::widgets;
 using widgets::CentreTabLabel;
-using widgets::MakeWindowFrame;
+using widgets::MakeRoomWindowFrame;
 using Player::EventKind;
 
 // ---- Tab ----
@@ -53,22 +53,22 @@ std::string DailyComplexWindow::TitleOf(EventKind kind) {
 }
 
 DailyComplexWindow& DailyComplexWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
+    const auto frame = MakeRoomWindowFrame(scene, kPrefabAddress, parent, kPanelSize);
     auto& root = *frame.root;
     auto& panel = *frame.panel;
     auto& w = root.AddComponent<DailyComplexWindow>();
-    w.m_view.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 700, 70});
-    w.m_view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {440, 390, 90, 90});
-    auto& scroll = MakeScroll(scene, "Tabs", &panel, {-380, -40, 220, 760});
+    w.m_view.m_title = &MakeLabel(scene, "Title", &panel, {0, 400, 900, 80}, Popups::widgets::TextRole::Title);
+    w.m_view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {690, 400, 90, 90});
+    auto& scroll = MakeScroll(scene, "Tabs", &panel, {-590, -40, 280, 780});
     w.m_scollRect = &scroll;
     auto* content = &scroll.content()->gameObject();
     auto& group = content->AddComponent<engine::ToggleGroup>();
     group.allowSwitchOff = true;
     auto tab = [&](const char* name, EventKind kind, int index) {
-        auto& go = MakeRect(scene, name, content, {0, 300.0f - 150.0f * static_cast<float>(index), 200, 130});
+        auto& go = MakeRect(scene, name, content, {0, 300.0f - 150.0f * static_cast<float>(index), 240, 130});
         auto& one = go.AddComponent<DailyComplexOne>();
         one.m_eventKind = kind;
-        auto& toggle = MakeToggle(scene, "Toggle", &go, {0, 0, 200, 130});
+        auto& toggle = MakeToggle(scene, "Toggle", &go, {0, 0, 240, 130});
         toggle.SetGroup(&group);
         CentreTabLabel(toggle);
         one.m_toggle = &toggle;
@@ -83,7 +83,7 @@ DailyComplexWindow& DailyComplexWindow::Build(engine::Scene& scene, engine::Game
     w.m_view.m_newAttendanceOne = tab("NewAttendanceOne", EventKind::NewAttendance, 1);
     w.m_view.m_normalSubscribeOne = tab("NormalSubscribeOne", EventKind::NormalSubscribe, 2);
     w.m_view.m_advSubscribeOne = tab("AdvSubscribeOne", EventKind::AdvancedSubscribe, 3);
-    auto& area = MakeRect(scene, "Content", &panel, {110, -40, 740, 760});
+    auto& area = MakeRect(scene, "Content", &panel, {150, -40, kCalendarSize.x, kCalendarSize.y});
     w.m_attendanceWindow = &AttendanceWindow::Build(scene, &area);
     w.m_newAttendanceWindow = &NewAttendanceWindow::Build(scene, &area);
     w.m_normalSubscribeWindow = &SubscribeWindow::Build(scene, &area, "NormalSubscribeWindow");

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -61,6 +62,8 @@ class DailyComplexWindow : public BaseWindow, public Lobby::IDailyComplexWindow 
 public:
     static constexpr const char* kPrefabAddress = "DailyComplexWindow";
     static constexpr float kSkipRequestDelay = 0.1f;
+    // The panel at the reference screen: the tab column beside a calendar room, under the title.
+    static constexpr engine::Vector2 kPanelSize{1500, 900};
     static DailyComplexWindow& Build(engine::Scene& scene, engine::GameObject* parent);
 
     using BaseWindow::Show;

@@ -7,6 +7,7 @@
 #include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "data/GremlinTables.h"
 #include "data/HeroSpecialTables.h"
@@ -38,7 +39,7 @@ namespace Norvik::Mail {
 using namespace Lobby::widgets;
 using widgets::ItemSprite;
 using widgets::MakeTileLabel;
-using widgets::MakeWindowFrame;
+using widgets::MakeRoomWindowFrame;
 using widgets::SetGrey;
 
 namespace {
@@ -60,6 +61,9 @@ engine::GameObject& DropEventItemOne::Build(engine::Scene& scene, engine::GameOb
     auto& one = go.AddComponent<DropEventItemOne>();
     auto& view = one.m_view;
     view.m_background = &go.AddComponent<engine::Image>();
+    // The product's card: its screen tints it white, or grey once sold out.
+    if (auto* atlas = ResourceAtlas::Instance())
+        if (const auto card = atlas->GetCommon("frm_event_product")) view.m_background->SetSprite(&*card);
     view.m_button = &go.AddComponent<engine::Button>();
     view.m_step = &MakeTileLabel(scene, "Step", &go, {0, 180, 260, 50});
     view.m_itemIcon = &MakeImage(scene, "ItemIcon", &go, {0, 60, 160, 160});
@@ -204,11 +208,11 @@ void DropEventOwnOne::SetInfo(const std::optional<engine::Sprite>& icon, int cou
 // ---- Window ----
 
 DropEventWindow& DropEventWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
+    const auto frame = MakeRoomWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
     auto& root = *frame.root;
     auto& panel = *frame.panel;
     auto& w = root.AddComponent<DropEventWindow>();
-    w.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 600, 70});
+    w.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 600, 70}, Popups::widgets::TextRole::Title);
     w.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {440, 390, 90, 90});
     w.m_timeLabel = &MakeLabel(scene, "TimeLabel", &panel, {-120, 290, 200, 50});
     w.m_timeText = &MakeLabel(scene, "TimeText", &panel, {120, 290, 260, 50});

@@ -28,6 +28,14 @@ Frame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject
     return {&root, &panel};
 }
 
+Frame MakeRoomWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 panelSize) {
+    const Frame frame = MakeWindowFrame(scene, name, parent, panelSize);
+    frame.panel->rectTransform()->SetAnchoredPosition({0, 0});
+    frame.panel->transform().SetLocalScale({1, 1, 1});
+    FitToReferenceScreen(*frame.panel);
+    return frame;
+}
+
 engine::Text& MakeTileLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& band = MakeImage(scene, (std::string(name) + "Ground").c_str(), parent, r);
     band.SetColor(engine::look::kPanel);

@@ -28,6 +28,9 @@ struct Frame {
 inline constexpr float kPanelDrop = 60;
 // An inactive full-screen root named `name` with a dimmer, and a panel of `panelSize` fitted to the screen.
 Frame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 panelSize);
+// The same frame for a window opened under a layer that already keeps below the top bar (the lobby's popup
+// layer): its panel stands in the middle of that room, at full size when it fits there.
+Frame MakeRoomWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 panelSize);
 // A name or a count laid over a tile's picture, on a dark band of its own size so that it reads over any picture or
 // grade colour.
 engine::Text& MakeTileLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);

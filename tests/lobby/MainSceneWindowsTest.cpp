@@ -168,7 +168,8 @@ TEST_F(MainSceneWindowsTest, TheHubResultAndDropEventWindowsGetWhatTheLobbyHands
     ASSERT_TRUE(Pump([&] { return outcomes.size() == 2; }));
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
     EXPECT_EQ(monthly.Count(), 1);
-    EXPECT_FALSE(monthly.LastAttendance.already);
+    EXPECT_EQ(monthly.LastAttendance.count_day, 28);
+    EXPECT_TRUE(monthly.LastAttendance.already) << "the server granted today's reward with the entry check's answer";
 }
 
 TEST_F(MainSceneWindowsTest, AnAttendanceRewardShowsItsHeroGremlinItemsAndResourcesInTurn) {

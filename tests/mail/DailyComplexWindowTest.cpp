@@ -11,6 +11,9 @@
 #include "mail/DailyComplexWindow.h"
 
 #include "core/GameCommon.h"
+#include "core/GameController.h"
+#include "core/GameStatus.h"
+#include "core/SceneLoader.h"
 #include "data/InfoTermTable.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
@@ -202,6 +205,42 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubWithoutARequestAndEachCal
     EXPECT_EQ(CountMethod("query Event_List 100"), loads + 1);
     EXPECT_EQ(Player::PlayerNormalSubscribe::Instance().InfoList.size(), 30u);   // a day for each of the contract's 30
     EXPECT_TRUE(Shown<DailyComplexWindow>()->m_attendanceWindow->IsShow());
+}
+
+// The server grants today's rewards when the lobby's entry check loads the calendars, so the hub opens on
+// the day's first lobby visit only: closed untouched, it stays closed when the player comes back to the lobby.
+TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubOnTheDaysFirstLobbyVisitOnly) {
+    auto* hub = HubAfterNotices();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(engine::testing::Click(*hub->m_view.m_btnClose->Button()));
+    ASSERT_TRUE(Pump([&] { return Shown<DailyComplexWindow>() == nullptr; }));
+    FinishEntry();
+    auto* first = World().FindObjectOfType<Lobby::MainScene>();
+    ASSERT_TRUE(engine::testing::Click(*first->GetMenuMainOwn()->HeroOne()->Button()));
+    ASSERT_TRUE(Pump([] { return SceneLoader::IsActiveScene(SceneKind::Hero); }, std::chrono::seconds(10)));
+    const int loads = CountMethod("query Event_MonthlyAttendanceList 100");
+    // The top bar's back button, tapped as often as the hero scene's own windows take it first.
+    auto* back = GameCommon::Instance()->GetGameStatus()->GetBackbutton();
+    for (int tap = 0; tap < 3 && !SceneLoader::IsActiveScene(SceneKind::Main); ++tap) {
+        Pump([] { return !engine::ButtonClickLock::IsLocked() && GameController::Instance()->UseBackButton(); }, std::chrono::seconds(5));
+        Pump([] { return false; }, std::chrono::milliseconds(300));
+        engine::testing::Click(*back);
+        Pump([] { return SceneLoader::IsActiveScene(SceneKind::Main); }, std::chrono::seconds(5));
+    }
+    // Back in the lobby, whatever else the entry shows is closed as a player does; the hub must not show.
+    bool hubShown = false;
+    // The lobby shows again: its entry check asks for the calendars again and runs to its end.
+    auto entryDone = [&] {
+        return SceneLoader::IsActiveScene(SceneKind::Main) && CountMethod("query Event_MonthlyAttendanceList 100") > loads && first->IsEntryDone();
+    };
+    Pump([&] {
+        hubShown = Shown<DailyComplexWindow>() != nullptr;
+        if (auto* notices = Shown<Lobby::NoticeWindow>(); notices && notices->IsFilled()) engine::testing::Click(*notices->m_closeButton.Get());
+        return hubShown || entryDone();
+    }, std::chrono::seconds(20));
+    EXPECT_FALSE(hubShown) << "the hub opened again on the second visit";
+    ASSERT_TRUE(entryDone());
+    EXPECT_TRUE(Player::PlayerMonthlyAttendance::Instance().LastAttendance.already) << "the server answered today as taken";
 }
 
 TEST_F(DailyComplexWindowTest, FocusingACellOpensTheTabOfItsKind) {

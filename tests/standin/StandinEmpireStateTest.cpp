@@ -384,4 +384,49 @@ TEST_F(StandinEmpireStateTest, ARecruitTakesItsPriceAndNeedsAFreeHeroSlotPerHero
     EXPECT_EQ(engine::json::FindArray(Method("query", "HeroInfoList"), "data.hero")->size(), 30u);
 }
 
+// The server grants today's calendar reward when it answers the calendar: the day's first answer says it is
+// still to be taken (so the lobby opens the daily hub), every later one that day, also after a restart,
+// says taken. A calendar the samples show taken stays so.
+TEST_F(StandinEmpireStateTest, TodaysCalendarRewardIsGrantedByTheDaysFirstAnswerOnly) {
+    const auto text = engine::fs::ReadAll(fs::path(NORVIK_STANDIN_WORLD) / "replies" / "missions.json");
+    ASSERT_TRUE(text);
+    json::object samples = json::parse(*text).as_object();
+    json::object replies;
+    for (const char* method : {"Event_MonthlyAttendanceList", "SubscriptionInfoList", "NewAttendance_InfoList"}) replies[method] = samples[method];
+    replies["Event_MonthlyAttendanceList"].as_object()["monthly_attendance"].as_object()["already"] = false;
+    replies["SubscriptionInfoList"].as_object()["sub_normal"].as_object()["subscription"].as_object()["already"] = false;
+    replies["SubscriptionInfoList"].as_object()["sub_adv"].as_object()["subscription"].as_object()["already"] = true;
+    replies["NewAttendance_InfoList"].as_object()["new_attendance"].as_object()["already"] = true;
+    Start(replies);
+    struct Case {
+        const char* name;
+        const char* method;
+        const char* today;   // the record of the answer that says whether today is taken
+        bool firstTaken;
+    };
+    const Case cases[] = {
+        {"monthly attendance", "Event_MonthlyAttendanceList", "data.monthly_attendance.already", false},
+        {"normal contract", "SubscriptionInfoList", "data.sub_normal.subscription.already", false},
+        {"premium contract, taken in the samples", "SubscriptionInfoList", "data.sub_adv.subscription.already", true},
+        {"new-player attendance, taken in the samples", "NewAttendance_InfoList", "data.new_attendance.already", true},
+    };
+    auto taken = [&](const Case& c) {
+        const auto* already = engine::json::Find(Method("query", c.method), c.today);
+        EXPECT_TRUE(already && already->is_bool()) << c.today;
+        return already && already->is_bool() && already->as_bool();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(taken(c), c.firstTaken) << "the day's first answer";
+    }
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "running" : "restarted");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_TRUE(taken(c)) << "a later answer the same day";
+        }
+        Restart();
+    }
+}
+
 } // namespace

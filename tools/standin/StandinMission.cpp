@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,32 @@ const json::object* Sample(const engine::json::Value& samples, std::string_view 
 json::array ArrayOf(const json::object* o, std::string_view key) {
     const auto* v = o ? o->if_contains(key) : nullptr;
     return v && v->is_array() ? v->as_array() : json::array();
+}
+
+// The calendars of the daily rewards hub, with where each answer keeps today's record (an `outer` member
+// holds it for each contract).
+struct Calendar {
+    const char* method;
+    struct Today {
+        const char* outer;
+        const char* record;
+    } today[2];
+};
+constexpr Calendar kCalendars[] = {
+    {"Event_MonthlyAttendanceList", {{"", "monthly_attendance"}, {nullptr, nullptr}}},
+    {"NewAttendance_InfoList", {{"", "new_attendance"}, {nullptr, nullptr}}},
+    {"SubscriptionInfoList", {{"sub_normal", "subscription"}, {"sub_adv", "subscription"}}},
+};
+constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+
+json::object* TodayRecord(json::object& answer, const Calendar::Today& today) {
+    json::object* holder = &answer;
+    if (*today.outer) {
+        auto* outer = answer.if_contains(today.outer);
+        holder = outer ? outer->if_object() : nullptr;
+    }
+    auto* record = holder ? holder->if_contains(today.record) : nullptr;
+    return record ? record->if_object() : nullptr;
 }
 
 json::object Seed(const engine::json::Value& samples) {
@@ -80,6 +107,8 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
                                                           const GraphQLMethod& method, int& status, bool& storeFailed) {
     const std::string& name = method.name;
     std::lock_guard lock(m_mutex);
+    for (std::size_t i = 0; i < std::size(kCalendars); ++i)
+        if (name == kCalendars[i].method) return AnswerCalendar(empire, samples, i, status, storeFailed);
     for (const auto& list : kLists) {
         if (name == list.method) {
             const json::object& state = StateOf(empire.idx, samples);
@@ -158,6 +187,42 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
             if (key != "event_drop") reply[key] = value;
     m_states[empire.idx] = std::move(copy);
     return json::value(std::move(reply));
+}
+
+// The game server grants today's reward of a calendar when it answers the calendar: the first answer of a
+// server day carries the sample's "not taken yet", and the day is kept as granted, so that every later
+// answer that day says taken (the lobby opens the hub on entry only while a reward is still to be taken).
+std::optional<engine::json::Value> StandinMission::AnswerCalendar(const StandinEmpire& empire, const engine::json::Value& samples,
+                                                                  std::size_t calendar, int& status, bool& storeFailed) {
+    const char* name = kCalendars[calendar].method;
+    if (const auto refusal = SampleRefusal(samples, name, true)) {
+        status = *refusal;
+        return json::value(nullptr);
+    }
+    json::object answer = *Sample(samples, name);
+    const int64_t day = ServerNowMs() / kDayMs;
+    json::object copy = StateOf(empire.idx, samples);
+    json::value& grants = copy["calendar_granted"];
+    if (!grants.is_object()) grants = json::object();
+    const bool grantedToday = IntOf(grants.as_object(), name) == day;
+    bool grantsNow = false;
+    for (const auto& today : kCalendars[calendar].today) {
+        json::object* record = today.record ? TodayRecord(answer, today) : nullptr;
+        if (!record) continue;
+        const auto* already = record->if_contains("already");
+        if (grantedToday)
+            (*record)["already"] = true;
+        else if (!already || !already->is_bool() || !already->as_bool())
+            grantsNow = true;
+    }
+    if (!grantsNow) return json::value(std::move(answer));
+    grants.as_object()[name] = day;
+    if (m_store.SaveEmpireDocument(empire.idx, kDocument, json::serialize(copy)) != StoreResult::Saved) {
+        storeFailed = true;
+        return json::value(nullptr);
+    }
+    m_states[empire.idx] = std::move(copy);
+    return json::value(std::move(answer));
 }
 
 void StandinMission::Forget(int64_t empireIdx) {

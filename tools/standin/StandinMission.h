@@ -5,14 +5,16 @@
 // exchange counts the product's stock down to sold out). Each empire's missions
 // and events start from the sample world and are kept in the store's database
 // as one document. The event calendars (the daily rewards hub) are answered
-// from the samples as they stand. It computes no game rule: rewards, prices and
-// lists come from the sample replies.
+// from the samples, but today's reward of a calendar is granted by its first
+// answer of the server's day, so later answers that day say it is taken. It
+// computes no game rule: rewards, prices and lists come from the sample replies.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
 #include "StandinStore.h"
 
 #include "engine/json/Json.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -39,6 +41,10 @@ public:
 
 private:
     boost::json::object& StateOf(int64_t empireIdx, const engine::json::Value& samples);
+    // The answer of calendar `calendar` of the daily rewards hub (an index into the calendars the
+    // stand-in knows).
+    std::optional<engine::json::Value> AnswerCalendar(const StandinEmpire& empire, const engine::json::Value& samples, std::size_t calendar,
+                                                      int& status, bool& storeFailed);
 
     StandinStore& m_store;
     StandinFleet& m_fleet;
