@@ -149,8 +149,9 @@ void IslandDiscoverQuickOne::Set(const std::string& title, int number, const std
 
 engine::GameObject& IslandDiscoverWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "IslandDiscoverWindow", parent);
-    // Laid out to fit between the top bar and the bottom edge at full size, so nothing on it is drawn scaled down.
-    auto& panel = MakeRect(scene, "Default", &root, {0, -50, 1000, 900});
+    // Centred in its layer below the top bar, whose room it fills with the margin to spare at full size, so
+    // nothing on it is drawn scaled down.
+    auto& panel = MakeRect(scene, "Default", &root, {0, 0, 1000, 900});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<IslandDiscoverWindowView>();
