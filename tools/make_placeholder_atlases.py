@@ -38,6 +38,8 @@ BODY_SECONDS = {"11": 2.0, "12": 1.2, "13": 1.4, "14": 1.0, "15": 1.6, "16": 1.3
 LINE_SECONDS = 1.0
 # The single pictures the client loads by address: the side flags and the lobby's side backgrounds.
 SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
+# The grounds words are laid over (the science dashboard's cards and their label frame): drawn plain.
+GROUND_SPRITES = {"img_science_card_reinforce", "img_science_card_tech", "frm_science_card_label"}
 # The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
 SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
 # The gremlin maker: its two backgrounds, the result's grade 1 badge and the eggs' single pictures.
@@ -239,6 +241,14 @@ def draw_atlas(atlas, sprites):
         x, y = col * TILE, row * TILE
         page.fill(x, y, TILE, TILE, tuple(c // 2 for c in base))
         page.fill(x + 2, y + 2, TILE - 4, TILE - 4, base)
+        if name in GROUND_SPRITES:
+            # A ground that words are laid over: its name small and faint along its foot, so the words
+            # stand out from it stretched as they would from the artwork.
+            faint = tuple(c + 24 for c in base)
+            for n, line in enumerate(wrap(name, (TILE - 2 * MARGIN) // 4)[:2]):
+                page.text(x + MARGIN, y + TILE - MARGIN - 12 + n * 6, line, 1, faint)
+            entries.append({"name": name, "x": x, "y": page.height - y - TILE, "width": TILE, "height": TILE})
+            continue
         page.text(x + MARGIN, y + MARGIN, atlas[:22], 1, (160, 160, 160))
         lines = wrap(name, (TILE - 2 * MARGIN) // 8)
         top = y + MARGIN + 10 + max(0, (TILE - 18 - len(lines) * 12) // 2)
@@ -407,6 +417,11 @@ def sprite_names():
                              | {"grade_04_%02d" % g for g in range(3)} | {"icon_stat_12%d" % w for w in npc_weapon_icons})
     names["item"] = names["item"] + sorted({"item_%d" % r["needitem"] for r in table_rows("drop_event")
                                             if isinstance(r, dict) and r.get("needitem")})
+    # The science tree kinds' icons, by science resource id: the two dashboard cards (1 and 2), the
+    # reinforcement categories (201 to 203), the technology families (101 to 104), the fleet's parts (1011
+    # to 1014) and the alien kinds (0). The dashboard cards' grounds and label frame ("img_science_card_*",
+    # "frm_science_card_label") come with the names the source asks for.
+    names["science"] = names["science"] + [science_res_id(i) for i in (0, 1, 2, 101, 102, 103, 104, 201, 202, 203, 1011, 1012, 1013, 1014)]
     return names
 
 

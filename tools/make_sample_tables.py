@@ -904,8 +904,10 @@ def navigator_graphs():
             out.append(slot("%s%d" % (prefix, i + 1), first_col + i, y, *nxt))
         return out
 
+    # A technology cell is as wide as a name with its level reads in, 20 short of the pitch; its height
+    # stays at the closest rows' spacing.
     def tech(kind, slots, roots):
-        return {"tree": "technology", "kind": kind, "cell": {"w": 150, "h": 150}, "slots": slots, "roots": roots}
+        return {"tree": "technology", "kind": kind, "cell": {"w": 200, "h": 150}, "slots": slots, "roots": roots}
 
     def straight(kind, count):
         return tech(kind, [slot("s0", 0, -400, "a1")] + chain("a", 1, -400, count - 1), ["s0"])
@@ -1729,7 +1731,7 @@ def tables():
         {"id": 507, "name": t("Advanced recruit ticket", "고급 모집권"), "type": 5, "attribute": 1},
         {"id": 508, "name": t("Special recruit ticket", "특별 모집권"), "type": 5, "attribute": 1},
         {"id": 509, "name": t("Heart recruit ticket", "우정 모집권"), "type": 5, "attribute": 1}]
-        + GREMLIN_MAKER_ITEMS + GREMLIN_SCENE_PARTS + GREMLIN_ITEM_PENDANTS + MAIL_ITEMS + MEDAL_EXCHANGE_ITEMS)
+        + GREMLIN_MAKER_ITEMS + GREMLIN_SCENE_PARTS + GREMLIN_ITEM_PENDANTS + MAIL_ITEMS + MEDAL_EXCHANGE_ITEMS + ISLAND_EXPLORE_ITEMS)
     d["drop_event"] = doc("event_shopdata", "shopdata", [
         {"id": 1, "needitem": 7, "price": 10, "category": 4, "rank": 1, "item_id": 101, "item_cnt": 1, "name": t("Booster", "부스터")},
         None,
@@ -1973,6 +1975,12 @@ TERMS.update({
     "msg_diamond_exchange": t("A handful of diamonds.", "다이아몬드 한 줌을 얻습니다."),
     "popup_msg_medal": t("Exchange 200 medals for this offer?", "훈장 200개로 교환할까요?"),
 })
+# The items a quick exploration of the island discovery spends (the discover window's telescope, map and radar).
+ISLAND_EXPLORE_ITEMS = [
+    {"id": 405, "name": t("Compass", "나침반"), "desc": t("Takes an hour off an exploration.", "탐사 시간을 1시간 줄입니다."), "type": 4},
+    {"id": 406, "name": t("Spyglass", "망원경"), "desc": t("Takes three hours off an exploration.", "탐사 시간을 3시간 줄입니다."), "type": 4},
+    {"id": 407, "name": t("Sea chart", "해도"), "desc": t("Ends an exploration at once.", "탐사를 즉시 끝냅니다."), "type": 4},
+]
 MEDAL_EXCHANGE_ITEMS = [
     {"id": 480, "name": t("Item crate", "아이템 상자"), "desc": t("What the medal exchange hands out.", "훈장 교환에서 받는 상자."), "type": 4},
     {"id": 433, "name": t("Resource crate", "자원 상자"), "desc": t("Gold and mineral, packed.", "포장된 골드와 광물."), "type": 4},

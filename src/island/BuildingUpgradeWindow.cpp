@@ -86,8 +86,9 @@ void BuildingUpgradeWindowView::SetIsMaxlevel(bool isMax) {
 
 BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "BuildingUpgradeWindow", parent);
-    // Laid out to fit between the top bar and the bottom edge at full size, so nothing on it is drawn scaled down.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, -50, 1000, 900});
+    // Centred in its layer below the top bar, whose room it fills with the margin to spare at full size, so
+    // nothing on it is drawn scaled down.
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 900});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<BuildingUpgradeWindowView>();

@@ -32,6 +32,8 @@
 namespace Norvik::Island {
 
 using namespace widgets;
+using Popups::widgets::kLabelColor;
+using Popups::widgets::TextRole;
 
 using Player::PlayerIsland;
 using Player::PlayerIslandStatus;
@@ -149,8 +151,9 @@ void IslandDiscoverQuickOne::Set(const std::string& title, int number, const std
 
 engine::GameObject& IslandDiscoverWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeWindowRoot(scene, "IslandDiscoverWindow", parent);
-    // Laid out to fit between the top bar and the bottom edge at full size, so nothing on it is drawn scaled down.
-    auto& panel = MakeRect(scene, "Default", &root, {0, -50, 1000, 900});
+    // Centred in its layer below the top bar, whose room it fills with the margin to spare at full size, so
+    // nothing on it is drawn scaled down.
+    auto& panel = MakeRect(scene, "Default", &root, {0, 0, 1000, 900});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<IslandDiscoverWindowView>();
@@ -189,23 +192,27 @@ engine::GameObject& IslandDiscoverWindow::Build(engine::Scene& scene, engine::Ga
     view.m_btnExploreEnd = &MakeButton(scene, "BtnExploreEnd", &panel, {0, -390, 400, 80});
     view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {440, 395, 90, 90});
 
-    auto& quickRoot = MakeRect(scene, "Quick", &root, {0, 0, 1000, 1400});
+    // The offers take the panel's place and size: a title row over four rows of one offer each.
+    auto& quickRoot = MakeRect(scene, "Quick", &root, {0, 0, 1000, 900});
     FitToReferenceScreen(quickRoot);
     quickRoot.AddComponent<engine::Image>();
     auto& quick = quickRoot.AddComponent<IslandDiscoverQuickWindow>();
-    quick.m_title = &MakeLabel(scene, "Title", &quickRoot, {0, 640, 900, 80});
-    quick.m_btnClose = &MakeButton(scene, "BtnClose", &quickRoot, {430, 640, 100, 100});
+    quick.m_title = &MakeLabel(scene, "Title", &quickRoot, {0, 395, 760, 60});
+    quick.m_btnClose = &MakeButton(scene, "BtnClose", &quickRoot, {440, 395, 90, 90});
     const IslandExploreKind kinds[] = {IslandExploreKind::CASH, IslandExploreKind::ITEM1, IslandExploreKind::ITEM2,
                                        IslandExploreKind::ITEM3};
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Quick" + std::to_string(i + 1);
-        auto& cell = MakeRect(scene, name.c_str(), &quickRoot, {0, 400.0f - i * 300.0f, 900, 260});
+        auto& cell = MakeRect(scene, name.c_str(), &quickRoot, {0, 250.0f - i * 190.0f, 900, 170});
         auto& one = cell.AddComponent<IslandDiscoverQuickOne>();
         one.m_exploreKind = kinds[i];
-        one.m_button = &MakeButton(scene, "Button", &cell, {0, 0, 900, 260});
-        one.m_title = &MakeLabel(scene, "Title", &cell, {-200, 80, 400, 60});
-        one.m_number = &MakeLabel(scene, "Number", &cell, {300, 80, 200, 60});
-        one.m_desc = &MakeLabel(scene, "Desc", &cell, {0, -50, 800, 100});
+        // The whole row is the button; its words are the row's own, dark on the button's light ground.
+        one.m_button = &MakeButton(scene, "Button", &cell, {0, 0, 900, 170});
+        if (auto* caption = one.m_button->Label()) caption->gameObject().SetActive(false);
+        one.m_title = &MakeLabel(scene, "Title", &cell, {-200, 45, 400, 60}, TextRole::Cell);
+        one.m_number = &MakeLabel(scene, "Number", &cell, {300, 45, 200, 60}, TextRole::Number);
+        one.m_desc = &MakeLabel(scene, "Desc", &cell, {0, -35, 800, 80}, TextRole::Body);
+        for (auto* text : {one.m_title.Get(), one.m_number.Get(), one.m_desc.Get()}) text->SetColor(kLabelColor);
         quick.m_ones[static_cast<size_t>(i)] = &one;
     }
     quickRoot.SetActive(false);

@@ -1,6 +1,7 @@
 #include "island/IslandOwnWindow.h"
 
 #include "island/IslandScene.h"
+#include "island/IslandPanelWidgets.h"
 #include "island/IslandWidgets.h"
 
 #include "core/HelperColor.h"
@@ -64,7 +65,10 @@ engine::GameObject& IslandOwnOne::Build(engine::Scene& scene, engine::GameObject
     auto& develope = MakeRect(scene, "StateDevelope", &content, {0, 0, 420, 150});
     view.m_stateDevelope = &develope;
     view.m_developePicture = &MakeRect(scene, "Picture", &develope, {-100, 0, 200, 120}).AddComponent<engine::Image>();
+    // On a dark plate of its own: the cell's ground takes the island's grade colour, light or dark.
+    MakeRect(scene, "TitleGround", &develope, {100, 0, 210, 44}).AddComponent<engine::Image>().SetColor(widgets::colors::DeepPanel);
     view.m_developeTitle = &MakeLabel(scene, "Title", &develope, {100, 0, 200, 40});
+    view.m_developeTitle->SetColor(widgets::colors::White);
     view.m_stateEmpty = &MakeRect(scene, "StateEmpty", &content, {0, 0, 420, 150});
     auto& locked = MakeRect(scene, "StateLocked", &content, {0, 0, 420, 150});
     view.m_stateLocked = &locked;

@@ -69,8 +69,8 @@ IslandDiscoverButton& BuildDiscoverButton(engine::Scene& scene, engine::GameObje
     parts.button = &button;
     parts.buttonImage = button.gameObject().GetComponent<engine::Image>();
     parts.lockRoot = &MakeRect(scene, "Lock", &button.gameObject(), {0, 0, r.width, r.height});
-    // Along the bottom edge, clear of the centred caption.
-    parts.lockLevel = &MakeLabel(scene, "LockLevel", parts.lockRoot, {0, -r.height / 2 + 14, r.width, 26});
+    // Along the top edge, clear of the centred caption.
+    parts.lockLevel = &MakeLabel(scene, "LockLevel", parts.lockRoot, {0, r.height / 2 - 13, r.width, 26});
     parts.lockLevel->SetFontSize(Popups::widgets::kBodySize);
     parts.lockLevel->SetAlignment(engine::TextAnchorKind::MiddleCenter);
     parts.newIcon = &MakeRect(scene, "New", &button.gameObject(), {r.width / 2, r.height / 2, 24, 24});
@@ -108,7 +108,7 @@ IslandInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject& pare
     root.AddComponent<engine::Image>().SetColor(widgets::colors::DeepPanel);
     auto& view = root.AddComponent<IslandInfoWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &root, {0, 420, 500, 50});
-    auto& viewport = MakeRect(scene, "Viewport", &root, {0, 60, 540, 700});
+    auto& viewport = MakeRect(scene, "Viewport", &root, {0, 68, 540, 684});
     auto& content = MakeRect(scene, "Content", &viewport, {0, 0, 540, 700});
     auto& scroll = root.AddComponent<engine::ScrollRect>();
     scroll.SetViewport(viewport.rectTransform());
@@ -146,14 +146,15 @@ IslandInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject& pare
         gauge.slider = &MakeSlider(scene, &row, {60, 0, 160, 20});
         gauge.timer = &MakeLabel(scene, "Timer", &row, {200, 0, 120, 40});
     }
-    view.m_harvest = &Button(scene, "BtnHarvest", &root, -140, -330);
+    // Two rows of buttons along the window's foot, inside the screen.
+    view.m_harvest = &Button(scene, "BtnHarvest", &root, -140, -318);
     view.m_harvestFullMark = &MakeRect(scene, "FullMark", &view.m_harvest->gameObject(), {100, 30, 24, 24});
     view.m_harvestFullMark->SetActive(false);
-    view.m_sell = &Button(scene, "BtnSell", &root, 140, -330);
-    view.m_visit = &Button(scene, "BtnVisit", &root, -140, -420);
-    view.m_developeUp = &Button(scene, "BtnDevelopeUp", &root, -140, -420);
-    view.m_developeAbandon = &Button(scene, "BtnDevelopeAbandon", &root, 140, -420);
-    view.m_discover = &BuildDiscoverButton(scene, &root, {140, -420, 220, 80});
+    view.m_sell = &Button(scene, "BtnSell", &root, 140, -318);
+    view.m_visit = &Button(scene, "BtnVisit", &root, -140, -400);
+    view.m_developeUp = &Button(scene, "BtnDevelopeUp", &root, -140, -400);
+    view.m_developeAbandon = &Button(scene, "BtnDevelopeAbandon", &root, 140, -400);
+    view.m_discover = &BuildDiscoverButton(scene, &root, {140, -400, 220, 80});
 
     auto& window = root.AddComponent<IslandInfoWindow>();
     window.m_view = &view;

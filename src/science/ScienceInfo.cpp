@@ -114,7 +114,8 @@ engine::CanvasGroup* GroupOf(const engine::Ref<ScienceTreeNode>& node) {
 engine::GameObject& ScienceInfo::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& root = MakeFull(scene, "ScienceInfo", parent);
     auto& navigator = MakeFull(scene, "Navigator", &root);
-    navigator.AddComponent<engine::Image>().SetColor({0.02f, 0.04f, 0.09f, 0.97f});
+    // Opaque, so the dashboard and panels under it do not show through its columns.
+    navigator.AddComponent<engine::Image>().SetColor({0.02f, 0.04f, 0.09f, 1});
 
     auto& reinforceRoot = BuildNode(scene, navigator, "ReinforceRoot", kRootReinforceX, ViewKind::Single, 1, true);
     reinforceRoot.gameObject().AddComponent<engine::CanvasGroup>();

@@ -5,6 +5,7 @@
 #include "science/ScienceInfo.h"
 #include "science/ScienceScene.h"
 
+#include "core/ResourceAtlas.h"
 #include "core/SceneLoader.h"
 #include "core/StatusBarRoom.h"
 #include "popups/PopupWidgets.h"
@@ -102,10 +103,12 @@ ReinforceUpgradeWindow& BuildUpgradeWindow(engine::Scene& scene, engine::GameObj
     view.m_maxLevelRoot = &maxRoot;
     view.m_maxLevelNote = &MakeLabel(scene, "Note", &maxRoot, {0, 0, 440, 60});
     maxRoot.SetActive(false);
+    // The amount's grey maximum reads only on a near-black strip.
+    MakeImage(scene, "ApGround", &panel, {0, -60, 420, 54}).SetColor({0.03f, 0.04f, 0.06f, 1});
     view.m_apNumber = &MakeLabel(scene, "ApNumber", &panel, {0, -60, 400, 50});
     view.m_apSlider = &MakeGauge(scene, "ApSlider", &panel, {-60, -120, 700, 36}, true, &view.m_apSliderFill);
     auto& add = MakeRect(scene, "BtnApAdd", &panel, {380, -120, 90, 90});
-    add.AddComponent<engine::Image>().SetColor({0.3f, 0.7f, 1, 1});
+    add.AddComponent<engine::Image>().SetColor({0.12f, 0.35f, 0.65f, 1});
     MakeLabel(scene, "Label", &add, {0, 0, 80, 80}).SetText("+");
     view.m_btnApAdd = &add.AddComponent<SciencePressRelay>();
     view.m_researchPointTitle = &MakeLabel(scene, "RpTitle", &panel, {-300, -210, 300, 50});
@@ -121,7 +124,8 @@ ReinforceUpgradeWindow& BuildUpgradeWindow(engine::Scene& scene, engine::GameObj
 
 ReinforcePanelWindow& BuildReinforcePanel(engine::Scene& scene, engine::GameObject& parent, ReinforceUpgradeWindow& upgrade) {
     auto& root = MakeFull(scene, "ReinforcePanelWindow", &parent);
-    root.AddComponent<engine::Image>().SetColor({0.03f, 0.06f, 0.12f, 0.95f});
+    // Opaque: the dashboard's words behind it would read as a second copy of the panel's own.
+    root.AddComponent<engine::Image>().SetColor({0.03f, 0.06f, 0.12f, 1});
     auto& window = root.AddComponent<ReinforcePanelWindow>();
     auto& cards = MakeRect(scene, "Cards", &root, {-620, -40, 520, 900});
     const TreeKind kinds[] = {TreeKind::Reinforce_Building, TreeKind::Reinforce_Weapon, TreeKind::Reinforce_Fleet};
@@ -173,7 +177,8 @@ ReinforcePanelWindow& BuildReinforcePanel(engine::Scene& scene, engine::GameObje
         window.m_ownArray.emplace_back(&own);
     }
     scroll.SetContent(sub.rectTransform());
-    auto& close = MakeButton(scene, "BtnClose", &root, {860, 470, 90, 90}, UIButtonOne::Kind::Close);
+    // In the panel's upper right corner, inside its room below the top bar.
+    auto& close = MakeButton(scene, "BtnClose", &root, {860, 425, 90, 90}, UIButtonOne::Kind::Close);
     engine::Ref<ReinforcePanelWindow> self(&window);
     close.Button()->onClick.Subscribe([self] {
         if (auto* w = self.Get()) w->Close({}, true);
@@ -186,12 +191,18 @@ ScienceDashBoardOne& BuildCard(engine::Scene& scene, engine::GameObject& parent,
                                ScienceDashBoardWindow& board) {
     auto& c = MakeRect(scene, name, &parent, {x, 0, 760, 720});
     auto& view = c.AddComponent<ScienceDashBoardOneView>();
+    // The card's ground and its label frame are pictures: the lock tints them grey, or white to show them
+    // as drawn, so a plain image would turn white behind the card's light words.
+    const auto* atlas = ResourceAtlas::Instance();
+    auto common = [atlas](const char* sprite) { return atlas ? atlas->GetCommon(sprite) : std::nullopt; };
     view.m_background = &c.AddComponent<engine::Image>();
-    view.m_background->SetColor({1, 1, 1, 1});
+    const auto ground = common(kind == TreeKind::Tech ? "img_science_card_tech" : "img_science_card_reinforce");
+    view.m_background->SetSprite(ground ? &*ground : nullptr);
     view.m_btnSelect = &c.AddComponent<engine::Button>();
     view.m_dashBoardIcon = &MakeImage(scene, "Icon", &c, {0, 120, 360, 360});
     auto& frame = MakeImage(scene, "LabelFrame", &c, {0, -190, 700, 220});
-    frame.SetColor({0.12f, 0.16f, 0.26f, 1});
+    const auto frameSprite = common("frm_science_card_label");
+    frame.SetSprite(frameSprite ? &*frameSprite : nullptr);
     view.m_labelFrame = &frame;
     view.m_title = &MakeLabel(scene, "Title", &c, {0, -140, 660, 70});
     view.m_desc = &MakeLabel(scene, "Desc", &c, {0, -230, 660, 110});

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLook.h"
 
 namespace Norvik::Science {
 
@@ -38,14 +39,16 @@ TechnologyOne& TechnologyOne::Build(engine::Scene& scene, engine::GameObject* pa
     auto& view = go.AddComponent<TechnologyOneView>();
     view.m_background = &go.AddComponent<engine::Image>();
     view.m_button = &go.AddComponent<engine::Button>();
-    view.m_icon = &MakeImage(scene, "Icon", &go, {0, 12, r.width * 0.6f, r.height * 0.5f});
+    // Over the title, in the cell's upper part.
+    view.m_icon = &MakeImage(scene, "Icon", &go, {0, 28, r.height * 0.6f, r.height * 0.45f});
     view.m_icon->SetRaycastTarget(false);
     view.m_tier = &MakeImage(scene, "Tier", &go, {-r.width / 2 + 22, r.height / 2 - 18, 36, 28});
     view.m_tier->SetRaycastTarget(false);
-    auto& title = MakeLabel(scene, "Title", &go, {0, -r.height / 2 + 26, r.width - 8, 48});
+    // The name and its level, on two lines at the body size along the cell's foot.
+    auto& title = MakeLabel(scene, "Title", &go, {0, -r.height / 2 + 29, r.width - 4, 58});
     title.SetColor(HelperColor::Text_Basic());
     title.SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    title.SetFontSize(18);
+    title.SetFontSize(engine::look::kBodySize);
     view.m_title = &title;
     auto& locked = MakeImage(scene, "Locked", &go, {r.width / 2 - 20, r.height / 2 - 20, 30, 30});
     SetFrameSprite(&locked, Common("mark_tech_lock"));

@@ -6,6 +6,7 @@
 
 #include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
+#include "popups/PopupWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -22,7 +23,8 @@ using namespace widgets;
 
 namespace {
 
-const engine::Color kPanelColor{0.08f, 0.10f, 0.15f, 0.98f};
+// Opaque, so the dashboard under the panel does not show through.
+const engine::Color kPanelColor{0.08f, 0.10f, 0.15f, 1};
 const engine::Color kCardColor{0.16f, 0.20f, 0.28f, 1};
 const engine::Color kTabUnmarked = HelperColor::Make("#808080", 1.0f);
 const engine::Color kTabTitleUnmarked = HelperColor::Make("#AEAEAE", 1.0f);
@@ -46,7 +48,8 @@ TechnologyPanelOne& MakeCard(engine::Scene& scene, engine::GameObject& parent, T
     // Room for a two-word name on two lines.
     view.m_selectedTitle = &Caption(scene, "SelectedTitle", &go, {50, 36, 190, 60});
     view.m_unselectedTitle = &Caption(scene, "UnselectedTitle", &go, {50, 36, 190, 60});
-    view.m_desc = &Caption(scene, "Desc", &go, {50, -38, 190, 64}, 18);
+    // Three lines at the least readable size below the name.
+    view.m_desc = &Caption(scene, "Desc", &go, {50, -36, 196, 84}, 22);
     auto& card = go.AddComponent<TechnologyPanelOne>();
     card.m_view = &view;
     card.m_nodeKind = kind;
@@ -68,7 +71,7 @@ TechnologyTabOwn& MakeTabRow(engine::Scene& scene, engine::GameObject& parent, c
         marker.SetColor({0.27f, 0.55f, 0.95f, 1});
         marker.SetRaycastTarget(false);
         tab.m_selected = &marker.gameObject();
-        tab.m_title = &Caption(scene, "Title", &go, {0, 0, 240, 56}, 24);
+        tab.m_title = &Caption(scene, "Title", &go, {0, 0, 240, 56}, Popups::widgets::kTabSize);
         tab.m_matGray = gray;
     }
     return own;

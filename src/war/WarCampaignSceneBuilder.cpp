@@ -38,15 +38,26 @@ engine::Image* LockIcon(engine::Scene& scene, engine::GameObject& parent, float 
     return image;
 }
 
+// The cards beside the middle one are drawn at nine tenths of their size, where this still reads at the
+// least body size.
+constexpr int kCardTextSize = 26;
+
 engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     auto& go = Panel(scene, "ChapterOne", parent, 0, 0, 180, 260, {0.2f, 0.24f, 0.4f, 1});
     auto& card = go.AddComponent<WarCampaignChapterOne>();
     card.m_button = &go.AddComponent<engine::Button>();
     auto& view = go.AddComponent<WarCampaignChapterOneView>();
-    view.m_chapterSprite = go.GetComponent<engine::Image>();
-    view.m_mainTitleLabel = &Label(scene, "MainTitle", go, 0, 90, 170, 40);
-    view.m_subTitleLabel = &Label(scene, "SubTitle", go, 0, 55, 170, 30);
-    view.m_subTitleDeco = Panel(scene, "SubTitleDeco", go, 0, 38, 120, 4, {0.68f, 0.68f, 0.68f, 1}).GetComponent<engine::Image>();
+    // The chapter's picture over the card's ground, under its words: a card that shows a picture, whose
+    // title names it.
+    auto& picture = Panel(scene, "Picture", go, 0, 0, 172, 252, {1, 1, 1, 1});
+    view.m_chapterSprite = picture.GetComponent<engine::Image>();
+    view.m_chapterSprite->SetRaycastTarget(false);
+    // Up to two lines between the "new" badge and the subtitle.
+    view.m_mainTitleLabel = &Label(scene, "MainTitle", go, 0, 84, 176, 62);
+    view.m_mainTitleLabel->SetFontSize(kCardTextSize);
+    view.m_mainTitleLabel->SetAlignment(engine::TextAnchorKind::MiddleCenter);
+    view.m_subTitleLabel = &Label(scene, "SubTitle", go, 0, 36, 170, 30);
+    view.m_subTitleDeco = Panel(scene, "SubTitleDeco", go, 0, 17, 120, 4, {0.68f, 0.68f, 0.68f, 1}).GetComponent<engine::Image>();
     auto& black = Panel(scene, "Black", go, 0, 0, 180, 260, {0, 0, 0, 0});
     black.GetComponent<engine::Image>()->SetRaycastTarget(false);
     view.m_blackImage = black.GetComponent<engine::Image>();
@@ -57,8 +68,10 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     view.m_lockIcon = LockIcon(scene, lock, 0, 0, 50);
     card.m_lockRoot = &lock;
     card.m_lockInRoot = &Panel(scene, "LockIn", go, 0, -70, 60, 30, {0.4f, 0.4f, 0.4f, 1});
-    auto& limit = Panel(scene, "LevelLimit", go, 0, -105, 170, 36, {0, 0, 0, 0.6f});
-    view.m_levelLimitLabel = &Label(scene, "LevelLimitLabel", limit, 0, 0, 160, 30);
+    auto& limit = Panel(scene, "LevelLimit", go, 0, -106, 170, 40, {0, 0, 0, 0.6f});
+    view.m_levelLimitLabel = &Label(scene, "LevelLimitLabel", limit, 0, 0, 166, 38);
+    view.m_levelLimitLabel->SetFontSize(kCardTextSize);
+    view.m_levelLimitLabel->SetAlignment(engine::TextAnchorKind::MiddleCenter);
     card.m_levelLimitRoot = &limit;
     // A badge on the card's top edge, clear of the title, in dark words on its yellow.
     auto& fresh = Panel(scene, "NewEffect", go, 0, 128, 80, 32, {1, 0.8f, 0.2f, 1});

@@ -82,10 +82,8 @@ TEST_F(IslandDiscoverWindowTest, NormalExplorationCountsDownOnTheManualClockThen
 TEST_F(IslandDiscoverWindowTest, QuickExplorationAsksBeforeOverwritingThenTheChoiceKeepsTheOldIsland) {
     SignIn();
     auto& inventory = Norvik::Player::PlayerInventory::Instance();
-    auto map = std::make_shared<Norvik::Player::PlayerInventoryInfo>();
-    map->item_id = IslandDiscoverWindow::QUICK_ITEM_MAP_ID;
-    map->item_cnt = 2;
-    inventory.AddInfo(map);
+    // The item table's row gives the player a record of the map; the player owns two.
+    ASSERT_TRUE(inventory.SetItemCount(IslandDiscoverWindow::QUICK_ITEM_MAP_ID, 2));
     auto* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     auto& view = *window->GetViewDefault();

@@ -777,6 +777,13 @@ protected:
         Stop("exploration");
         EXPECT_FALSE(view.m_gaugeLabel->text().empty());
         EXPECT_FALSE(Shown(view.m_btnExploreStart.Get()));
+        // The quick exploration's offers in place of the panel, closed by their own close button.
+        TapButton(view.m_btnExploreQuick.Get());
+        auto* quick = ShownDiscovery()->GetViewQuick();
+        ASSERT_TRUE(Pump([&] { return quick && quick->gameObject().activeInHierarchy(); })) << "no quick exploration offers";
+        Stop("quick exploration offers");
+        TapButton(quick->m_btnClose.Get());
+        ASSERT_TRUE(Pump([&] { return view.m_panel->activeInHierarchy(); })) << "the offers never closed";
         World().Advance(7.0);
         ASSERT_TRUE(Pump([&] { return Shown(view.m_btnExploreEnd.Get()); }, 10s)) << "the exploration never ended";
         Stop("exploration done");
