@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace Norvik::Chat {
 
@@ -39,7 +40,10 @@ PickCellParts BuildPickCell(engine::Scene& scene, engine::GameObject* parent, co
     parts.heroRoot = &MakeRect(scene, "Hero", root, {-290, 0, 110, 110});
     parts.icon = &MakeImage(scene, "Icon", parts.heroRoot, {0, 0, 100, 100});
     parts.icon->SetRaycastTarget(false);
-    parts.note = &MakeLabel(scene, "Note", root, {40, 0, 460, 60});
+    // The cell is a button, but its ground is the panel's dark one seen through a faint white: its name
+    // reads light, as on the panel.
+    parts.note = &MakeLabel(scene, "Note", root, {40, 0, 460, 60}, TextRole::Cell);
+    parts.note->SetColor(engine::look::kText);
     parts.selected = &MakeImage(scene, "Selected", root, {300, 0, 60, 60}).gameObject();
     parts.selected->SetActive(false);
     return parts;

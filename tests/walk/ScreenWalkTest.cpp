@@ -2756,10 +2756,15 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
     SignInToLobby();
     PutAwayEntryWindows();
     auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    // The hero design panel lies below the persistent popups, as the scenes' canvases do: the share window
+    // opens over it. The chat's own windows lie above them, as the chat dashboard's windows do.
+    auto& heroCanvas = scene->CreateUIObject("HeroCanvas");
+    heroCanvas.AddComponent<engine::Canvas>().SetSortingOrder(-10);
     auto& canvas = scene->CreateUIObject("ChatCanvas");
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
 
-    auto* design = BuildWindow<Norvik::Hero::HeroDesignWindow>(canvas, Norvik::Hero::HeroDesignWindow::kPrefabAddress);
+    using Norvik::Hero::HeroDesignWindow;
+    auto* design = BuildWindow<HeroDesignWindow>(heroCanvas, HeroDesignWindow::kPrefabAddress);
     ASSERT_NE(design, nullptr);
     Norvik::Player::PlayerSelect::Instance().Hero.SetValue(Norvik::Player::PlayerHero::Instance().GetInfoOrNullById(9005));
     design->Init();
@@ -2771,7 +2776,7 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
     ASSERT_TRUE(Pump([&] { return share->IsShow(); }, 5s)) << "the hero's share button opened no share window";
     EXPECT_FALSE(share->Payload().empty());
     Stop("share window");
-    // The test's canvas lies above the persistent popups; the design panel goes so the taps reach them.
+    // The design panel goes, so the chat windows that follow are looked at alone.
     design->Close({}, false);
     Settle();
     TapButton(share->View().m_btnFriends.Get());
