@@ -19,13 +19,13 @@ PickFrame BuildPickFrame(engine::Scene& scene, engine::GameObject* parent, const
     frame.panel = &MakeRect(scene, "Panel", frame.root, {0, 0, 800, 1000});
     FitToReferenceScreen(*frame.panel);
     frame.panel->AddComponent<engine::Image>();
-    frame.title = &MakeLabel(scene, "Title", frame.panel, {0, 440, 600, 70});
+    frame.title = &MakeLabel(scene, "Title", frame.panel, {0, 440, 560, 70}, TextRole::Title);
     frame.close = &MakeButton(scene, "BtnClose", frame.panel, {340, 440, 90, 90}, UIButtonOne::Kind::Close);
     frame.scroll = &MakeScroll(scene, "Scroll", frame.panel, {0, 10, 740, 740});
     auto& layout = frame.scroll->content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 10;
     frame.empty = &MakeRect(scene, "Empty", frame.panel, {0, 10, 700, 120});
-    frame.emptyLabel = &MakeLabel(scene, "EmptyMessage", frame.empty, {0, 0, 700, 100});
+    frame.emptyLabel = &MakeLabel(scene, "EmptyMessage", frame.empty, {0, 0, 700, 100}, TextRole::Dialog);
     frame.empty->SetActive(false);
     frame.submit = &MakeButton(scene, "BtnSubmit", frame.panel, {0, -430, 300, 90});
     frame.root->SetActive(false);

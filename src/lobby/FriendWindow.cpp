@@ -121,7 +121,7 @@ void FriendOne::BuildCommon(engine::Scene& scene, engine::GameObject& go, Friend
     // cell's buttons take the right half.
     one.m_portrait = &MakeImage(scene, "Portrait", &go, {-490, 0, 100, 100});
     one.m_level = &MakeLabel(scene, "Level", &go, {-370, 22, 120, 44}, TextRole::Cell);
-    one.m_name = &MakeLabel(scene, "Name", &go, {-170, 22, 260, 44}, TextRole::Cell);
+    one.m_name = &MakeLabel(scene, "Name", &go, {-140, 22, 320, 44}, TextRole::Cell);
     one.m_recentTime = &MakeLabel(scene, "RecentTime", &go, {-195, -28, 310, 40}, TextRole::Cell);
 }
 
@@ -148,9 +148,9 @@ engine::GameObject& FriendOwnOne::Build(engine::Scene& scene, engine::GameObject
     auto& one = go.AddComponent<FriendOwnOne>();
     BuildCommon(scene, go, one);
     // Gift, received and remove side by side with a gap between, the last inside the row's right edge.
-    one.m_send = &MakeButton(scene, "BtnSend", &go, {70, 0, 200, 96});
-    one.m_receive = &MakeButton(scene, "BtnReceive", &go, {285, 0, 200, 96});
-    one.m_delete = &MakeButton(scene, "BtnDelete", &go, {475, 0, 150, 96});
+    one.m_send = &MakeButton(scene, "BtnSend", &go, {120, 0, 180, 96});
+    one.m_receive = &MakeButton(scene, "BtnReceive", &go, {315, 0, 180, 96});
+    one.m_delete = &MakeButton(scene, "BtnDelete", &go, {480, 0, 140, 96});
     return go;
 }
 

@@ -125,6 +125,7 @@
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
+#include "lobby/FriendWindow.h"
 #include "lobby/MyInfoWindow.h"
 #include "core/BackgroundController.h"
 #include "core/GameCommon.h"
@@ -458,6 +459,24 @@ protected:
         ASSERT_TRUE(Pump([&] { return OpenWindow() != nullptr; }, 10s)) << screen << " never opened";
         Stop(screen);
         OpenWindow()->Close({}, false);
+        Settle();
+    }
+
+    // The friends window from the side menu on its own list, then its search and requests tabs.
+    void Friends(Norvik::Lobby::MainMenuSubOne* one) {
+        ASSERT_NE(one, nullptr);
+        TapOn(one->Button());
+        Norvik::Lobby::FriendWindow* window = nullptr;
+        ASSERT_TRUE(Pump([&] { return (window = dynamic_cast<Norvik::Lobby::FriendWindow*>(OpenWindow())); }, 10s))
+            << "the friends never opened";
+        Stop("friends");
+        TapOn(window->m_tabAdd.Get());
+        ASSERT_TRUE(Pump([&] { return Shown(window->m_addWindow.Get()); }, 5s));
+        Stop("friends, search tab");
+        TapOn(window->m_tabRecieve.Get());
+        ASSERT_TRUE(Pump([&] { return Shown(window->m_recieveWindow.Get()); }, 5s));
+        Stop("friends, requests tab");
+        window->Close({}, false);
         Settle();
     }
 
@@ -1203,7 +1222,7 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>();
     ASSERT_NE(menu, nullptr);
     LobbySideWindow("notices from the side menu", menu->m_notice.Get());
-    LobbySideWindow("friends", menu->m_friend.Get());
+    Friends(menu->m_friend.Get());
     PlayerInfo();
     RaceWarReport();
     QuickPurchase();
