@@ -512,6 +512,7 @@ protected:
         EXPECT_EQ(window->View().m_medal->text(), std::to_string(empire->medal));
         auto& v = window->View();
         CloseWindow(OpenThrough("titles", v.m_changeStyle.Get()));
+        CloseWindow(OpenThrough("portrait chooser", v.m_heroButton.Get()));
         CloseWindow(OpenThrough("ranking", v.m_totalRank.Get()));
         CloseWindow(OpenThrough("account management", v.m_optionAccount.Get()));
         CloseWindow(OpenThrough("options", v.m_option.Get()));
