@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace Norvik::Chat {
 
@@ -18,13 +19,13 @@ PickFrame BuildPickFrame(engine::Scene& scene, engine::GameObject* parent, const
     frame.panel = &MakeRect(scene, "Panel", frame.root, {0, 0, 800, 1000});
     FitToReferenceScreen(*frame.panel);
     frame.panel->AddComponent<engine::Image>();
-    frame.title = &MakeLabel(scene, "Title", frame.panel, {0, 440, 600, 70});
+    frame.title = &MakeLabel(scene, "Title", frame.panel, {0, 440, 560, 70}, TextRole::Title);
     frame.close = &MakeButton(scene, "BtnClose", frame.panel, {340, 440, 90, 90}, UIButtonOne::Kind::Close);
     frame.scroll = &MakeScroll(scene, "Scroll", frame.panel, {0, 10, 740, 740});
     auto& layout = frame.scroll->content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 10;
     frame.empty = &MakeRect(scene, "Empty", frame.panel, {0, 10, 700, 120});
-    frame.emptyLabel = &MakeLabel(scene, "EmptyMessage", frame.empty, {0, 0, 700, 100});
+    frame.emptyLabel = &MakeLabel(scene, "EmptyMessage", frame.empty, {0, 0, 700, 100}, TextRole::Dialog);
     frame.empty->SetActive(false);
     frame.submit = &MakeButton(scene, "BtnSubmit", frame.panel, {0, -430, 300, 90});
     frame.root->SetActive(false);
@@ -39,7 +40,10 @@ PickCellParts BuildPickCell(engine::Scene& scene, engine::GameObject* parent, co
     parts.heroRoot = &MakeRect(scene, "Hero", root, {-290, 0, 110, 110});
     parts.icon = &MakeImage(scene, "Icon", parts.heroRoot, {0, 0, 100, 100});
     parts.icon->SetRaycastTarget(false);
-    parts.note = &MakeLabel(scene, "Note", root, {40, 0, 460, 60});
+    // The cell is a button, but its ground is the panel's dark one seen through a faint white: its name
+    // reads light, as on the panel.
+    parts.note = &MakeLabel(scene, "Note", root, {40, 0, 460, 60}, TextRole::Cell);
+    parts.note->SetColor(engine::look::kText);
     parts.selected = &MakeImage(scene, "Selected", root, {300, 0, 60, 60}).gameObject();
     parts.selected->SetActive(false);
     return parts;

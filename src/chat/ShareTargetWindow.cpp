@@ -43,7 +43,7 @@ ShareTargetWindow& ShareTargetWindow::Create(engine::GameObject& parent) {
     panel.AddComponent<engine::Image>();
     auto& w = root.AddComponent<ShareTargetWindow>();
     auto& v = w.m_view;
-    v.m_titleLabel = &MakeLabel(scene, "Title", &panel, {0, 340, 700, 70});
+    v.m_titleLabel = &MakeLabel(scene, "Title", &panel, {0, 340, 640, 70}, TextRole::Title);
     v.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {390, 340, 90, 90}, UIButtonOne::Kind::Close);
     v.m_noteLabel = &MakeLabel(scene, "Note", &panel, {0, 230, 800, 100});
     auto& group = MakeRect(scene, "Channels", &panel, {0, 110, 800, 100}).AddComponent<engine::ToggleGroup>();

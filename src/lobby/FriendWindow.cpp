@@ -45,20 +45,27 @@ void ButtonState(UIButtonOne* button, bool enabled, const std::string& label) {
     button->SetLabel(label);
 }
 
+// The window's panel fits the room below the top bar at the reference size, so it is drawn at full size:
+// caption, tabs, then the tab's own row of controls over its scrolling list.
+constexpr float kPanelWidth = 1200, kPanelHeight = 900;
+// A tab fills the panel under the tabs; its controls stand along its top edge, above the list.
+constexpr engine::Rect kTabRect{0, -90, 1160, 700};
+constexpr float kTabControlsY = 300, kCellWidth = 1120, kCellHeight = 120;
+
 // Builds a tab: a window over a scroll view with its empty-state root, hidden.
 template <class W>
 W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, const char* cellPrefab) {
-    auto& root = MakeRect(scene, name, parent, {0, -100, 960, 1300});
+    auto& root = MakeRect(scene, name, parent, kTabRect);
     root.SetActive(false);
-    auto& scroll = MakeScroll(scene, "Scroll", &root, {0, -60, 940, 1100});
+    auto& scroll = MakeScroll(scene, "Scroll", &root, {0, -50, kTabRect.width - 20, 580});
     scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     auto& tab = root.AddComponent<W>();
     tab.SetScrollView(&scroll);
     tab.SetOnePrefab(cellPrefab);
     tab.SetUseBackButtonStack(false);
-    auto& empty = MakeRect(scene, "Empty", &root, {0, 0, 800, 200});
+    auto& empty = MakeRect(scene, "Empty", &root, {0, -50, 800, 200});
     tab.m_emptyRoot = &empty;
-    tab.m_emptyMessage = &MakeLabel(scene, "EmptyMessage", &empty, {0, 0, 800, 100});
+    tab.m_emptyMessage = &MakeLabel(scene, "EmptyMessage", &empty, {0, 0, 800, 100}, TextRole::Dialog);
     empty.SetActive(false);
     return tab;
 }
@@ -110,11 +117,12 @@ void FriendOne::Close(bool ani) {
 
 void FriendOne::BuildCommon(engine::Scene& scene, engine::GameObject& go, FriendOne& one) {
     one.m_background = &go.AddComponent<engine::Image>();
-    // Left to right along the 920 px row, each beside the other: portrait, level, then name over the time.
-    one.m_portrait = &MakeImage(scene, "Portrait", &go, {-390, 0, 110, 110});
-    one.m_level = &MakeLabel(scene, "Level", &go, {-265, 20, 100, 50});
-    one.m_name = &MakeLabel(scene, "Name", &go, {-95, 20, 220, 50});
-    one.m_recentTime = &MakeLabel(scene, "RecentTime", &go, {-95, -30, 220, 40});
+    // Along the left of the row, each beside the other: portrait, level and name over the time; the
+    // cell's buttons take the right half.
+    one.m_portrait = &MakeImage(scene, "Portrait", &go, {-490, 0, 100, 100});
+    one.m_level = &MakeLabel(scene, "Level", &go, {-370, 22, 120, 44}, TextRole::Cell);
+    one.m_name = &MakeLabel(scene, "Name", &go, {-140, 22, 320, 44}, TextRole::Cell);
+    one.m_recentTime = &MakeLabel(scene, "RecentTime", &go, {-195, -28, 310, 40}, TextRole::Cell);
 }
 
 void FriendOne::UpdateBackground() {
@@ -136,13 +144,13 @@ void FriendOne::UpdateInfo(const InfoPtr& infoOrNull) {
 }
 
 engine::GameObject& FriendOwnOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, 920, 140});
+    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, kCellWidth, kCellHeight});
     auto& one = go.AddComponent<FriendOwnOne>();
     BuildCommon(scene, go, one);
     // Gift, received and remove side by side with a gap between, the last inside the row's right edge.
-    one.m_send = &MakeButton(scene, "BtnSend", &go, {110, 0, 160, 90});
-    one.m_receive = &MakeButton(scene, "BtnReceive", &go, {280, 0, 160, 90});
-    one.m_delete = &MakeButton(scene, "BtnDelete", &go, {410, 0, 80, 90});
+    one.m_send = &MakeButton(scene, "BtnSend", &go, {120, 0, 180, 96});
+    one.m_receive = &MakeButton(scene, "BtnReceive", &go, {315, 0, 180, 96});
+    one.m_delete = &MakeButton(scene, "BtnDelete", &go, {480, 0, 140, 96});
     return go;
 }
 
@@ -171,10 +179,10 @@ void FriendOwnOne::UpdateInfo(const InfoPtr& infoOrNull) {
 }
 
 engine::GameObject& FriendAddOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, 920, 140});
+    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, kCellWidth, kCellHeight});
     auto& one = go.AddComponent<FriendAddOne>();
     BuildCommon(scene, go, one);
-    one.m_invite = &MakeButton(scene, "BtnInvite", &go, {330, 0, 240, 90});
+    one.m_invite = &MakeButton(scene, "BtnInvite", &go, {390, 0, 300, 96});
     return go;
 }
 
@@ -198,11 +206,11 @@ void FriendAddOne::UpdateInfo(const InfoPtr& infoOrNull) {
 }
 
 engine::GameObject& FriendRecieveOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, 920, 140});
+    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, kCellWidth, kCellHeight});
     auto& one = go.AddComponent<FriendRecieveOne>();
     BuildCommon(scene, go, one);
-    one.m_accept = &MakeButton(scene, "BtnAccept", &go, {180, 0, 200, 90});
-    one.m_refuse = &MakeButton(scene, "BtnRefuse", &go, {380, 0, 160, 90});
+    one.m_accept = &MakeButton(scene, "BtnAccept", &go, {250, 0, 220, 96});
+    one.m_refuse = &MakeButton(scene, "BtnRefuse", &go, {460, 0, 180, 96});
     return go;
 }
 
@@ -412,36 +420,36 @@ FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* pare
     auto& root = MakeFull(scene, "FriendWindow", parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1700});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, kPanelWidth, kPanelHeight});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& w = root.AddComponent<FriendWindow>();
-    w.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 790, 600, 70});
-    w.m_count = &MakeLabel(scene, "Count", &panel, {380, 790, 200, 60});
-    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 680, 960, 100});
+    w.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 405, 600, 60}, TextRole::Title);
+    w.m_count = &MakeLabel(scene, "Count", &panel, {460, 405, 200, 60}, TextRole::Number);
+    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 315, 1160, 80});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     auto tab = [&](const char* name, float x, engine::Ref<engine::Toggle>& toggle, engine::Ref<engine::Text>& label,
                    engine::Ref<engine::GameObject>* badge) {
-        auto& t = MakeToggle(scene, name, &tabs, {x, 0, 300, 90});
+        auto& t = MakeToggle(scene, name, &tabs, {x, 0, 340, 80});
         t.SetGroup(&group);
         toggle = &t;
         label = t.gameObject().GetComponentInChildren<engine::Text>(true);
         if (badge) {
-            *badge = &MakeImage(scene, "Badge", &t.gameObject(), {130, 35, 30, 30}).gameObject();
+            *badge = &MakeImage(scene, "Badge", &t.gameObject(), {150, 25, 30, 30}).gameObject();
             (*badge)->SetActive(false);
         }
     };
-    tab("TabOwn", -320, w.m_tabOwn, w.m_tabOwnLabel, &w.m_badgeOwn);
+    tab("TabOwn", -370, w.m_tabOwn, w.m_tabOwnLabel, &w.m_badgeOwn);
     tab("TabAdd", 0, w.m_tabAdd, w.m_tabAddLabel, nullptr);
-    tab("TabRecieve", 320, w.m_tabRecieve, w.m_tabRecieveLabel, &w.m_badgeRecieve);
+    tab("TabRecieve", 370, w.m_tabRecieve, w.m_tabRecieveLabel, &w.m_badgeRecieve);
 
     auto& own = BuildTab<FriendOwnWindow>(scene, "FriendOwnWindow", &panel, FriendOwnOne::kPrefabAddress);
-    own.m_sendAll = &MakeButton(scene, "BtnSendAll", &own.gameObject(), {300, 580, 300, 80});
+    own.m_sendAll = &MakeButton(scene, "BtnSendAll", &own.gameObject(), {420, kTabControlsY, 300, 80});
     auto& add = BuildTab<FriendAddWindow>(scene, "FriendAddWindow", &panel, FriendAddOne::kPrefabAddress);
-    add.m_search = &MakeInput(scene, "Search", &add.gameObject(), {-140, 580, 600, 80});
-    auto& placeholder = MakeLabel(scene, "Placeholder", &add.m_search->gameObject(), {0, 0, 600, 80});
+    add.m_search = &MakeInput(scene, "Search", &add.gameObject(), {-150, kTabControlsY, 720, 80});
+    auto& placeholder = MakeLabel(scene, "Placeholder", &add.m_search->gameObject(), {0, 0, 720, 80});
     add.m_search->SetPlaceholder(&placeholder);
-    add.m_submit = &MakeButton(scene, "BtnSubmit", &add.gameObject(), {320, 580, 240, 80});
+    add.m_submit = &MakeButton(scene, "BtnSubmit", &add.gameObject(), {410, kTabControlsY, 280, 80});
     auto& recieve = BuildTab<FriendRecieveWindow>(scene, "FriendRecieveWindow", &panel, FriendRecieveOne::kPrefabAddress);
     recieve.m_ownWindow = &own;
     w.m_ownWindow = &own;

@@ -34,6 +34,7 @@ using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
+using Popups::widgets::TextRole;
 
 engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A plain kit button with a background image.

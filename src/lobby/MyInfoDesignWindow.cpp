@@ -46,31 +46,39 @@ void MyInfoDesignWindowView::WriteCaptions() {
 }
 
 MyInfoDesignWindow& MyInfoDesignWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    // Beside the profile panel of the information window it hangs under, never over it.
-    auto& root = MakeRect(scene, "MyInfoDesignWindow", parent, {kMyInfoHalfApart, 0, 900, 1300});
+    // Beside the profile panel of the information window it hangs under, never over it, and as large:
+    // the nine resource lines and the seven boosters, each under its heading, one line of 52 px each.
+    auto& root =
+        MakeRect(scene, "MyInfoDesignWindow", parent, {kMyInfoHalfApart, 0, kMyInfoPanelWidth, kMyInfoPanelHeight});
     FitToReferenceScreen(root);
     root.SetActive(false);
+    root.AddComponent<engine::Image>().SetColor(kMyInfoPanelColor);
     auto& v = root.AddComponent<MyInfoDesignWindowView>();
-    v.m_resourceHeading = &MakeLabel(scene, "ResourceHeading", &root, {0, 600, 800, 60});
-    float y = 520;
-    for (int i = 0; i < View::LineCount; ++i, y -= 70) {
-        auto& row = MakeRect(scene, kLineCaptions[i], &root, {0, y, 860, 64});
+    constexpr float kLine = 52, kRowWidth = 820, kTextHeight = 46;
+    auto text = [&](const char* name, engine::GameObject& row, float x, float width) {
+        return &MakeLabel(scene, name, &row, {x, 0, width, kTextHeight}, TextRole::Cell);
+    };
+    v.m_resourceHeading = &MakeLabel(scene, "ResourceHeading", &root, {0, 450, 800, 50}, TextRole::Title);
+    float y = 395;
+    for (int i = 0; i < View::LineCount; ++i, y -= kLine) {
+        auto& row = MakeRect(scene, kLineCaptions[i], &root, {0, y, kRowWidth, kLine});
         auto& line = v.m_lines[static_cast<size_t>(i)];
-        line.icon = &MakeImage(scene, "Icon", &row, {-400, 0, 50, 50});
-        line.caption = &MakeLabel(scene, "Caption", &row, {-250, 0, 260, 60});
-        line.value = &MakeLabel(scene, "Value", &row, {0, 0, 220, 60});
-        if (i >= View::Gold) line.perMinute = &MakeLabel(scene, "PerMinute", &row, {200, 0, 160, 60});
+        line.icon = &MakeImage(scene, "Icon", &row, {-385, 0, 40, 40});
+        line.caption = text("Caption", row, -210, 280);
+        line.value = text("Value", row, 0, 130);
+        if (i >= View::Gold) line.perMinute = text("PerMinute", row, 145, 140);
         if (i >= View::Element1 && i <= View::Element3) {
-            line.productionIcon = &MakeImage(scene, "ProductionIcon", &row, {300, 0, 40, 40});
-            line.factor = &MakeLabel(scene, "Factor", &row, {380, 0, 160, 60});
+            line.productionIcon = &MakeImage(scene, "ProductionIcon", &row, {237, 0, 36, 36});
+            line.factor = text("Factor", row, 340, 150);
         }
     }
-    v.m_boosterHeading = &MakeLabel(scene, "BoosterHeading", &root, {0, y, 800, 60});
+    v.m_boosterHeading = &MakeLabel(scene, "BoosterHeading", &root, {0, y - 5, 800, 50}, TextRole::Title);
+    y -= 10;
     for (size_t i = 0; i < View::kBoosters.size(); ++i) {
-        y -= 64;
-        auto& row = MakeRect(scene, kBoosterCaptions[i], &root, {0, y, 860, 60});
-        v.m_boosterCaptions[i] = &MakeLabel(scene, "Caption", &row, {-200, 0, 360, 60});
-        v.m_boosterTimes[i] = &MakeLabel(scene, "Time", &row, {200, 0, 300, 60});
+        y -= kLine;
+        auto& row = MakeRect(scene, kBoosterCaptions[i], &root, {0, y, kRowWidth, kLine});
+        v.m_boosterCaptions[i] = text("Caption", row, -160, 380);
+        v.m_boosterTimes[i] = text("Time", row, 200, 300);
         // A kind the empire never had keeps this first text: no time left.
         v.m_boosterTimes[i]->SetText("00:00:00");
     }

@@ -6,6 +6,7 @@
 #include "player/PlayerEmpireBuff.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <array>
@@ -22,6 +23,12 @@ namespace Norvik::Lobby {
 // How far the information window's profile panel and this summary beside it stand left and right of the
 // screen's centre: side by side, never over each other.
 inline constexpr float kMyInfoHalfApart = 440.0f;
+// The size of each of the two panels: within its half of the reference screen with a margin, and as tall
+// as the screen less a margin, so both are drawn at full size.
+inline constexpr float kMyInfoPanelWidth = 860.0f;
+inline constexpr float kMyInfoPanelHeight = 1000.0f;
+// Their ground: dark enough that the side's red name (#FF2400) reads on it as well as the light texts.
+inline constexpr engine::Color kMyInfoPanelColor{20 / 255.0f, 23 / 255.0f, 28 / 255.0f, 1}; // #14171C
 
 class MyInfoDesignWindowView : public engine::Behaviour {
 public:

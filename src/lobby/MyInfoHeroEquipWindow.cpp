@@ -1,6 +1,7 @@
 #include "lobby/MyInfoHeroEquipWindow.h"
 
 #include "lobby/LobbyWidgets.h"
+#include "lobby/MyInfoDesignWindow.h"
 #include "lobby/MyInfoWindow.h"
 
 #include "core/SoundPlayers.h"
@@ -36,8 +37,12 @@ engine::GameObject& MyInfoHeroOne::Build(engine::Scene& scene, engine::GameObjec
     view.m_button = &go.AddComponent<engine::Button>();
     view.m_heroImage = &MakeImage(scene, "HeroImage", &go, {0, 0, 180, 180});
     view.m_selected = &MakeImage(scene, "Selected", &go, {0, 0, 200, 200}).gameObject();
+    // The "assigned" mark lies over the portrait's lower edge: a dark plate of its own keeps its light
+    // word readable on any picture.
     view.m_assigned = &MakeRect(scene, "Assigned", &go, {0, -70, 180, 40});
-    view.m_assignedLabel = &MakeLabel(scene, "Label", view.m_assigned.Get(), {0, 0, 180, 40});
+    view.m_assigned->AddComponent<engine::Image>().SetColor(kMyInfoPanelColor);
+    view.m_assignedLabel = &MakeLabel(scene, "Label", view.m_assigned.Get(), {0, 0, 180, 40}, TextRole::Number);
+    view.m_assignedLabel->SetColor(engine::look::kText);
     go.AddComponent<RecycleCell>();
     auto& one = go.AddComponent<MyInfoHeroOne>();
     one.m_view = &view;
@@ -87,15 +92,19 @@ MyInfoHeroEquipWindow& MyInfoHeroEquipWindow::Build(engine::Scene& scene, engine
     auto& root = MakeFull(scene, "MyInfoHeroEquipWindow", parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1300});
+    // Inside the screen at the reference size: the chosen hero's name and job over the scrolling grid of
+    // portraits, the apply button under it.
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1000});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& window = root.AddComponent<MyInfoHeroEquipWindow>();
-    window.m_heroName = &MakeLabel(scene, "HeroName", &panel, {0, 560, 700, 60});
-    window.m_heroLevel = &MakeLabel(scene, "HeroLevel", &panel, {-300, 500, 200, 50});
-    window.m_jobName = &MakeLabel(scene, "JobName", &panel, {0, 500, 700, 50});
+    window.m_heroName = &MakeLabel(scene, "HeroName", &panel, {0, 440, 700, 60}, TextRole::Title);
+    // Nothing writes the hero's level here: its label stays hidden rather than show an empty box.
+    window.m_heroLevel = &MakeLabel(scene, "HeroLevel", &panel, {-300, 380, 200, 50}, TextRole::Cell);
+    window.m_heroLevel->gameObject().SetActive(false);
+    window.m_jobName = &MakeLabel(scene, "JobName", &panel, {0, 380, 380, 50}, TextRole::Number);
 
-    auto& view = MakeRect(scene, "Scroll", &panel, {0, 0, 840, 900});
+    auto& view = MakeRect(scene, "Scroll", &panel, {0, -20, 840, 700});
     view.AddComponent<engine::Image>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, view, MyInfoHeroOne::kPrefabAddress);
@@ -105,7 +114,7 @@ MyInfoHeroEquipWindow& MyInfoHeroEquipWindow::Build(engine::Scene& scene, engine
     window.m_scrollRect = &scroll;
     window.m_recycleLayoutGroup = &group;
     window.m_recycleContainer = scroll.content();
-    window.m_apply = &MakeButton(scene, "BtnApply", &panel, {0, -560, 300, 100});
+    window.m_apply = &MakeButton(scene, "BtnApply", &panel, {0, -435, 300, 90});
     return window;
 }
 

@@ -28,15 +28,29 @@ using namespace widgets;
 
 namespace {
 
+// The row's texts are dark: they stand on the rows' light alternating grounds.
+constexpr engine::Color kRowTextColor{30 / 255.0f, 30 / 255.0f, 34 / 255.0f, 1};
+// The own row, pinned above the list, on a light ground of its own.
+constexpr engine::Color kOwnRowColor{217 / 255.0f, 218 / 255.0f, 230 / 255.0f, 1};
+
+// The columns, shared by the header texts and the rows: rank, portrait, name, level, victories, score.
+constexpr float kRankX = -380, kIconX = -285, kNameX = -60, kLevelX = 165, kVictoryX = 275, kScoreX = 385;
+constexpr float kRankWidth = 100, kNameWidth = 320, kNumberWidth = 100;
+
 MyInfoRankOneView& BuildRow(engine::Scene& scene, engine::GameObject& go) {
     auto& view = go.AddComponent<MyInfoRankOneView>();
     view.m_background = &go.AddComponent<engine::Image>();
-    view.m_rank = &MakeLabel(scene, "Rank", &go, {-360, 0, 120, 60});
-    view.m_userIcon = &MakeImage(scene, "UserIcon", &go, {-250, 0, 90, 90});
-    view.m_name = &MakeLabel(scene, "Name", &go, {-60, 0, 260, 60});
-    view.m_level = &MakeLabel(scene, "Level", &go, {120, 0, 100, 60});
-    view.m_victory = &MakeLabel(scene, "Victory", &go, {240, 0, 120, 60});
-    view.m_score = &MakeLabel(scene, "Score", &go, {360, 0, 120, 60});
+    auto cell = [&](const char* name, float x, float width) -> engine::Text& {
+        auto& label = MakeLabel(scene, name, &go, {x, 0, width, 50}, TextRole::Cell);
+        label.SetColor(kRowTextColor);
+        return label;
+    };
+    view.m_rank = &cell("Rank", kRankX, kRankWidth);
+    view.m_userIcon = &MakeImage(scene, "UserIcon", &go, {kIconX, 0, 90, 90});
+    view.m_name = &cell("Name", kNameX, kNameWidth);
+    view.m_level = &cell("Level", kLevelX, kNumberWidth);
+    view.m_victory = &cell("Victory", kVictoryX, kNumberWidth);
+    view.m_score = &cell("Score", kScoreX, kNumberWidth);
     return view;
 }
 
@@ -100,25 +114,33 @@ MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObje
     auto& root = MakeFull(scene, "MyInfoRankWindow", parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 960, 1600});
+    // Laid out inside the screen at the reference size: title, column headers, the own row, the list
+    // scrolling under them and the date of the last update along the bottom.
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 960, 1000});
     FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     auto& window = root.AddComponent<MyInfoRankWindow>();
-    window.m_rankTitle = &MakeLabel(scene, "RankTitle", &panel, {0, 740, 800, 70});
-    window.m_closeButton = &MakePlainButton(scene, "BtnClose", &panel, {420, 740, 90, 90});
-    window.m_rankLabel = &MakeLabel(scene, "RankLabel", &panel, {-360, 640, 120, 50});
-    window.m_userName = &MakeLabel(scene, "UserNameLabel", &panel, {-60, 640, 260, 50});
-    window.m_winCount = &MakeLabel(scene, "WinCountLabel", &panel, {240, 640, 120, 50});
-    window.m_score = &MakeLabel(scene, "ScoreLabel", &panel, {360, 640, 120, 50});
-    auto& own = MakeRect(scene, "MyRank", &panel, {0, 540, 880, 110});
+    window.m_rankTitle = &MakeLabel(scene, "RankTitle", &panel, {0, 450, 600, 60}, TextRole::Title);
+    // A standard close button, which names itself.
+    auto& close = MakeButton(scene, "BtnClose", &panel, {395, 450, 140, 70}, UIButtonOne::Kind::Close);
+    window.m_closeButton = close.Button();
+    auto header = [&](const char* name, float x, float width) {
+        return &MakeLabel(scene, name, &panel, {x, 375, width, 44}, TextRole::Cell);
+    };
+    window.m_rankLabel = header("RankLabel", kRankX, kRankWidth);
+    window.m_userName = header("UserNameLabel", kNameX, kNameWidth);
+    window.m_winCount = header("WinCountLabel", kVictoryX, kNumberWidth);
+    window.m_score = header("ScoreLabel", kScoreX, kNumberWidth);
+    auto& own = MakeRect(scene, "MyRank", &panel, {0, 290, 880, 110});
     auto& myRank = own.AddComponent<MyInfoRankOne>();
     myRank.m_view = &BuildRow(scene, own);
+    myRank.m_view->m_background->SetColor(kOwnRowColor);
     window.m_myRank = &myRank;
-    auto& scroll = MakeScroll(scene, "Scroll", &panel, {0, -120, 900, 1200});
+    auto& scroll = MakeScroll(scene, "Scroll", &panel, {0, -105, 900, 660});
     scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     window.SetScrollView(&scroll);
     window.SetOnePrefab(MyInfoRankOne::TAG);
-    window.m_lastUpdate = &MakeLabel(scene, "LastUpdate", &panel, {0, -760, 800, 50});
+    window.m_lastUpdate = &MakeLabel(scene, "LastUpdate", &panel, {0, -465, 800, 44}, TextRole::Number);
     return window;
 }
 

@@ -38,8 +38,6 @@ using namespace widgets;
 
 namespace {
 
-constexpr const char* kPanelTextColor = "#313131";
-
 // Shows the sprite at its native size, or hides the image without one.
 void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
@@ -91,56 +89,67 @@ MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* pare
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     // The profile on the left half of the screen; the resource and booster summary takes the right half.
-    auto& panel = MakeRect(scene, "Panel", &root, {-kMyInfoHalfApart, 0, 1000, 1500});
+    // Laid out inside its half at the reference size, so it is drawn at full size: portrait and side at
+    // the top, the title under them, then a column of captions beside their values, the experience bar,
+    // the war record and the buttons along the bottom.
+    auto& panel = MakeRect(scene, "Panel", &root, {-kMyInfoHalfApart, 0, kMyInfoPanelWidth, kMyInfoPanelHeight});
     FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    panel.AddComponent<engine::Image>().SetColor(kMyInfoPanelColor);
     auto& v = root.AddComponent<MyInfoWindowView>();
-    v.m_captionTitle = &MakeLabel(scene, "Caption", &panel, {0, 700, 900, 70});
-    auto& heroButton = MakePlainButton(scene, "BtnHero", &panel, {-330, 480, 260, 260});
+    v.m_captionTitle = &MakeLabel(scene, "Caption", &panel, {0, 450, 800, 60}, TextRole::Title);
+    auto& heroButton = MakePlainButton(scene, "BtnHero", &panel, {-290, 290, 220, 220});
     v.m_heroButton = &heroButton;
-    v.m_heroImage = &MakeImage(scene, "HeroImage", &heroButton.gameObject(), {0, 0, 240, 240});
-    v.m_flag = &MakeImage(scene, "Flag", &panel, {-100, 560, 80, 80});
-    v.m_sideLabel = &MakeLabel(scene, "Side", &panel, {80, 560, 260, 60});
-    v.m_titleFrame = &MakeImage(scene, "TitleFrame", &panel, {150, 460, 400, 80});
-    v.m_titleSymbol = &MakeImage(scene, "TitleSymbol", &panel, {-20, 460, 70, 70});
-    v.m_titleLabel = &MakeLabel(scene, "TitleName", &panel, {180, 460, 340, 60});
-    v.m_titleNew = &MakeRect(scene, "TitleNew", &panel, {360, 490, 30, 30});
+    v.m_heroImage = &MakeImage(scene, "HeroImage", &heroButton.gameObject(), {0, 0, 200, 200});
+    v.m_flag = &MakeImage(scene, "Flag", &panel, {-130, 360, 70, 70});
+    v.m_sideLabel = &MakeLabel(scene, "Side", &panel, {30, 360, 220, 50}, TextRole::Cell);
+    // The title's symbol and frame take their pictures' own sizes: they stand left of its name, so the
+    // name never lies on a picture.
+    v.m_titleSymbol = &MakeImage(scene, "TitleSymbol", &panel, {-130, 260, 60, 60});
+    v.m_titleFrame = &MakeImage(scene, "TitleFrame", &panel, {-30, 260, 90, 70});
+    v.m_titleLabel = &MakeLabel(scene, "TitleName", &panel, {145, 260, 230, 50}, TextRole::Cell);
+    v.m_titleNew = &MakeRect(scene, "TitleNew", &panel, {245, 285, 30, 30});
     v.m_titleNew->AddComponent<engine::Image>().SetRaycastTarget(false);
-    v.m_captionNick = &MakeLabel(scene, "CaptionNick", &panel, {-100, 380, 200, 50});
-    v.m_userName = &MakeLabel(scene, "UserName", &panel, {150, 380, 400, 60});
-    v.m_captionRank = &MakeLabel(scene, "CaptionRank", &panel, {-300, 220, 200, 50});
-    v.m_rank = &MakeLabel(scene, "Rank", &panel, {-100, 220, 200, 50});
-    v.m_level = &MakeLabel(scene, "Level", &panel, {150, 220, 200, 50});
-    v.m_captionMedal = &MakeLabel(scene, "CaptionMedal", &panel, {-300, 150, 200, 50});
-    v.m_medal = &MakeLabel(scene, "Medal", &panel, {-100, 150, 200, 50});
-    v.m_exp = &MakeLabel(scene, "Exp", &panel, {0, 80, 600, 50});
-    v.m_expFill = &MakeImage(scene, "ExpFill", &panel, {0, 30, 800, 30});
+    // A caption in the left column and its value beside it, one line each.
+    constexpr float kCaptionX = -250, kCaptionWidth = 300, kValueX = 80, kValueWidth = 300;
+    auto caption = [&](const char* name, float y) {
+        return &MakeLabel(scene, name, &panel, {kCaptionX, y, kCaptionWidth, 50}, TextRole::Cell);
+    };
+    auto value = [&](const char* name, float y) {
+        return &MakeLabel(scene, name, &panel, {kValueX, y, kValueWidth, 50}, TextRole::Cell);
+    };
+    v.m_captionNick = caption("CaptionNick", 130);
+    v.m_userName = value("UserName", 130);
+    v.m_level = &MakeLabel(scene, "Level", &panel, {320, 130, 140, 50}, TextRole::Cell);
+    v.m_captionRank = caption("CaptionRank", 70);
+    v.m_rank = value("Rank", 70);
+    v.m_captionMedal = caption("CaptionMedal", 10);
+    v.m_medal = value("Medal", 10);
+    v.m_exp = &MakeLabel(scene, "Exp", &panel, {0, -55, 600, 50}, TextRole::Number);
+    v.m_expFill = &MakeImage(scene, "ExpFill", &panel, {0, -105, 760, 30});
     v.m_expFill->SetType(engine::ImageTypeKind::Filled);
-    v.m_maxLevel = &MakeRect(scene, "MaxLevel", &panel, {0, 80, 300, 50});
-    v.m_captionWarRecord = &MakeLabel(scene, "CaptionWarRecord", &panel, {0, -40, 600, 50});
-    v.m_captionAttack = &MakeLabel(scene, "CaptionAttack", &panel, {-300, -110, 250, 50});
-    v.m_winAttack = &MakeLabel(scene, "WinAttack", &panel, {-50, -110, 250, 50});
-    v.m_captionDefence = &MakeLabel(scene, "CaptionDefence", &panel, {-300, -170, 250, 50});
-    v.m_winDefence = &MakeLabel(scene, "WinDefence", &panel, {-50, -170, 250, 50});
-    v.m_captionUserNumber = v.m_userNumberLabel = &MakeLabel(scene, "UserNumberLabel", &panel, {-300, -230, 250, 50});
-    v.m_userNumber = &MakeLabel(scene, "UserNumber", &panel, {-50, -230, 250, 50});
+    v.m_maxLevel = &MakeRect(scene, "MaxLevel", &panel, {0, -55, 300, 50});
+    v.m_captionWarRecord = &MakeLabel(scene, "CaptionWarRecord", &panel, {0, -170, 760, 50}, TextRole::Number);
+    v.m_captionAttack = caption("CaptionAttack", -225);
+    v.m_winAttack = value("WinAttack", -225);
+    v.m_captionDefence = caption("CaptionDefence", -280);
+    v.m_winDefence = value("WinDefence", -280);
+    v.m_captionUserNumber = v.m_userNumberLabel = caption("UserNumberLabel", -335);
+    v.m_userNumber = value("UserNumber", -335);
     auto button = [&](const char* name, engine::Rect r, engine::Ref<engine::Text>* caption) -> engine::Button& {
         auto& b = MakePlainButton(scene, name, &panel, r);
-        auto& label = MakeLabel(scene, "Label", &b.gameObject(), {0, 0, r.width, r.height});
+        auto& label = MakeLabel(scene, "Label", &b.gameObject(), {0, 0, r.width, r.height}, TextRole::Caption);
         if (caption) *caption = &label;
         return b;
     };
     engine::Ref<engine::Text> changeCaption, optionCaption;
-    v.m_changeStyle = &button("BtnChangeTitle", {400, 460, 120, 80}, &changeCaption);
+    v.m_changeStyle = &button("BtnChangeTitle", {340, 260, 140, 70}, &changeCaption);
     changeCaption->SetText(Term("button_title_change"));
-    v.m_totalRank = &button("BtnTotalRank", {-250, -400, 300, 100}, &v.m_captionRanking);
-    v.m_currentServer = &button("BtnServer", {250, -400, 300, 100}, &v.m_captionServer);
-    v.m_optionAccount = &button("BtnAccount", {-250, -520, 300, 100}, &v.m_captionAccount);
-    v.m_option = &button("BtnOption", {250, -520, 300, 100}, &optionCaption);
+    // One row along the bottom; the current-server button, which stays hidden, has its place above it.
+    v.m_totalRank = &button("BtnTotalRank", {-280, -445, 260, 80}, &v.m_captionRanking);
+    v.m_optionAccount = &button("BtnAccount", {0, -445, 260, 80}, &v.m_captionAccount);
+    v.m_option = &button("BtnOption", {280, -445, 260, 80}, &optionCaption);
+    v.m_currentServer = &button("BtnServer", {280, -360, 260, 70}, &v.m_captionServer);
     optionCaption->SetText(Term("option_option"));
-    // The panel and its buttons are light: every text on them is dark (the side label takes its side's
-    // colour when the empire is drawn).
-    for (auto* text : panel.GetComponentsInChildren<engine::Text>(true)) text->SetColor(HelperColor::Make(kPanelTextColor, 1.0f));
     auto& window = root.AddComponent<MyInfoWindow>();
     window.m_view = &v;
     window.m_fxChangeHeroIcon = &MakeFx(scene, "FxChangeHeroIcon", &panel);

@@ -3,6 +3,7 @@
 #include "support/ShownText.h"
 
 #include "lobby/MyInfoHeroEquipWindow.h"
+#include "lobby/MyInfoRankWindow.h"
 
 #include "core/BackgroundController.h"
 #include "core/HelperColor.h"
@@ -10,6 +11,7 @@
 #include "player/PlayerEmpire.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/input/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 
@@ -110,6 +112,36 @@ TEST_F(MyInfoWindowTest, TheProfilePanelAndTheResourceSummaryStandSideBySideWith
         auto drawn = testsupport::FindDrawnText(World(), *go->GetComponent<engine::Text>());
         ASSERT_TRUE(drawn);
         EXPECT_FALSE(drawn->covered) << heading << " under " << drawn->coveredBy;
+    }
+}
+
+// Laid out inside the screen, the profile's two panels and the ranking are drawn at their own size: a
+// panel scaled down to fit would draw every text under the readable size.
+TEST_F(MyInfoWindowTest, TheProfilePanelsAndTheRankingAreDrawnAtFullSizeInsideTheScreen) {
+    SignInToLobby();
+    auto* holder = OpenProfile();
+    ASSERT_TRUE(holder);
+    auto& info = holder->InfoWindow()->gameObject();
+    auto* ranking = holder->InfoWindow()->m_totalRank.Get();
+    const auto before = CountOf("query RankList_ByCount 100");
+    ASSERT_TRUE(TapName(info, "BtnTotalRank"));
+    ASSERT_TRUE(AwaitCall("query RankList_ByCount 100", before));
+    ASSERT_TRUE(Pump([&] { return Shown(ranking); }, 5s));
+    Frames(40);
+    const auto& size = engine::Screen::Get();
+    const engine::Rect screen{0, 0, static_cast<float>(size.width()), static_cast<float>(size.height())};
+    const std::pair<const char*, engine::GameObject*> panels[] = {
+        {"profile", engine::testing::FindByName(info, "Panel")},
+        {"summary", engine::testing::FindByName(info, "MyInfoDesignWindow")},
+        {"ranking", engine::testing::FindByName(ranking->gameObject(), "Panel")},
+    };
+    for (const auto& [what, panel] : panels) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(panel && panel->activeInHierarchy());
+        EXPECT_FLOAT_EQ(panel->transform().lossyScale().y, 1.0f);
+        const engine::Rect r = panel->rectTransform()->WorldRect();
+        EXPECT_TRUE(r.x >= screen.x && r.y >= screen.y && r.xMax() <= screen.xMax() && r.yMax() <= screen.yMax())
+            << r.x << ", " << r.y << ", " << r.width << " x " << r.height;
     }
 }
 

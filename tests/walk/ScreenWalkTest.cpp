@@ -125,6 +125,7 @@
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
+#include "lobby/FriendWindow.h"
 #include "lobby/MyInfoWindow.h"
 #include "core/BackgroundController.h"
 #include "core/GameCommon.h"
@@ -461,6 +462,24 @@ protected:
         Settle();
     }
 
+    // The friends window from the side menu on its own list, then its search and requests tabs.
+    void Friends(Norvik::Lobby::MainMenuSubOne* one) {
+        ASSERT_NE(one, nullptr);
+        TapOn(one->Button());
+        Norvik::Lobby::FriendWindow* window = nullptr;
+        ASSERT_TRUE(Pump([&] { return (window = dynamic_cast<Norvik::Lobby::FriendWindow*>(OpenWindow())); }, 10s))
+            << "the friends never opened";
+        Stop("friends");
+        TapOn(window->m_tabAdd.Get());
+        ASSERT_TRUE(Pump([&] { return Shown(window->m_addWindow.Get()); }, 5s));
+        Stop("friends, search tab");
+        TapOn(window->m_tabRecieve.Get());
+        ASSERT_TRUE(Pump([&] { return Shown(window->m_recieveWindow.Get()); }, 5s));
+        Stop("friends, requests tab");
+        window->Close({}, false);
+        Settle();
+    }
+
     // Taps `button`, waits for a window that was not open before and stops there; the window, or null.
     Norvik::BaseWindow* OpenThrough(const std::string& screen, engine::Component* button) {
         const auto before = OpenWindows();
@@ -493,6 +512,7 @@ protected:
         EXPECT_EQ(window->View().m_medal->text(), std::to_string(empire->medal));
         auto& v = window->View();
         CloseWindow(OpenThrough("titles", v.m_changeStyle.Get()));
+        CloseWindow(OpenThrough("portrait chooser", v.m_heroButton.Get()));
         CloseWindow(OpenThrough("ranking", v.m_totalRank.Get()));
         CloseWindow(OpenThrough("account management", v.m_optionAccount.Get()));
         CloseWindow(OpenThrough("options", v.m_option.Get()));
@@ -1210,7 +1230,7 @@ TEST_F(ScreenWalkTest, EveryScreenOfAFirstRunShowsReadableLabelsWithinTheScreen)
     auto* menu = World().FindObjectOfType<Norvik::Lobby::MainMenuSubOwn>();
     ASSERT_NE(menu, nullptr);
     LobbySideWindow("notices from the side menu", menu->m_notice.Get());
-    LobbySideWindow("friends", menu->m_friend.Get());
+    Friends(menu->m_friend.Get());
     PlayerInfo();
     RaceWarReport();
     QuickPurchase();
@@ -2763,10 +2783,15 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
     SignInToLobby();
     PutAwayEntryWindows();
     auto [scene, kind] = Norvik::SceneLoader::GetActive();
+    // The hero design panel lies below the persistent popups, as the scenes' canvases do: the share window
+    // opens over it. The chat's own windows lie above them, as the chat dashboard's windows do.
+    auto& heroCanvas = scene->CreateUIObject("HeroCanvas");
+    heroCanvas.AddComponent<engine::Canvas>().SetSortingOrder(-10);
     auto& canvas = scene->CreateUIObject("ChatCanvas");
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
 
-    auto* design = BuildWindow<Norvik::Hero::HeroDesignWindow>(canvas, Norvik::Hero::HeroDesignWindow::kPrefabAddress);
+    using Norvik::Hero::HeroDesignWindow;
+    auto* design = BuildWindow<HeroDesignWindow>(heroCanvas, HeroDesignWindow::kPrefabAddress);
     ASSERT_NE(design, nullptr);
     Norvik::Player::PlayerSelect::Instance().Hero.SetValue(Norvik::Player::PlayerHero::Instance().GetInfoOrNullById(9005));
     design->Init();
@@ -2778,7 +2803,7 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
     ASSERT_TRUE(Pump([&] { return share->IsShow(); }, 5s)) << "the hero's share button opened no share window";
     EXPECT_FALSE(share->Payload().empty());
     Stop("share window");
-    // The test's canvas lies above the persistent popups; the design panel goes so the taps reach them.
+    // The design panel goes, so the chat windows that follow are looked at alone.
     design->Close({}, false);
     Settle();
     TapButton(share->View().m_btnFriends.Get());
