@@ -86,6 +86,7 @@ public:
     static constexpr float kSwitchSec = 0.1f;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
+    using BaseWindow::Init;
     void Init(ViewMode viewMode);
     void SetViewMode(ViewMode viewMode);
     void UpdateButtons(const std::shared_ptr<Player::PlayerFleetPresetInfo>& preset);

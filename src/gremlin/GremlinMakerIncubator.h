@@ -221,6 +221,7 @@ public:
     void Init(Action completed = {}) override;
     // The slot's record goes first when the list holds it; the list must not be empty.
     void SetInfoAndList(PlayerInventory::InfoPtr infoCur, std::vector<PlayerInventory::InfoPtr> infoList);
+    using BaseWindow::Show;
     void Show(GremlinPartsKind partsKind, PlayerInventory::InfoPtr invenInfo, Result completed);
     void SetSelectedInfo(const PlayerInventory::InfoPtr& invenInfo);
     void SetSelectedInfoByIndex(int index);

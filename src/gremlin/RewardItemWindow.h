@@ -56,6 +56,8 @@ public:
 
     void SetTitle(const std::string& text);
     void SetItems(const std::vector<Player::PlayerGremlinItem>& items);
+    using BaseWindow::Close;
+    using BaseWindow::Show;
     void Show();
     void Close();
     void UpdateView();

@@ -107,6 +107,7 @@ public:
     void EquipPopupOnOff(bool on);
     void OnClicked_One(IslandOwnOne& one);
     void OnClick_Sort();
+    using BaseOneWindow::FindOne;
     IslandOwnOne* FindOne(std::int64_t islandUID) const;
     IslandOwnOne* FindEmptyOne() const;
     std::vector<IslandOwnOne*> GetOneArray(bool includeInactive) const { return includeInactive ? GetAllOnes(true) : ShownOnes(); }

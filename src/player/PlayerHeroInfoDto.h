@@ -70,7 +70,7 @@ public:
 
 private:
     std::shared_ptr<PlayerHeroInfo> m_info;
-    const HeroJobData* m_jobData;
+    [[maybe_unused]] const HeroJobData* m_jobData;
 };
 
 // Level progress. Without a level row every row value reads as 2147483647.
