@@ -128,6 +128,7 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
         m_states[empire.idx] = std::move(copy);
         return reward;
     }
+    if (name == "Event_MonthlyAttendanceList") return MonthlyAttendance(empire, samples, storeFailed);
     if (name == "Event_Drop_Switchboard") {
         const json::object& state = StateOf(empire.idx, samples);
         return json::object{{"event_drop", state.contains("event_drop") ? state.at("event_drop") : json::array()}};
@@ -156,6 +157,48 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
     if (const auto* sample = Sample(samples, name))
         for (const auto& [key, value] : *sample)
             if (key != "event_drop") reply[key] = value;
+    m_states[empire.idx] = std::move(copy);
+    return json::value(std::move(reply));
+}
+
+std::optional<engine::json::Value> StandinMission::MonthlyAttendance(const StandinEmpire& empire, const engine::json::Value& samples,
+                                                                    bool& storeFailed) {
+    const json::object* sample = Sample(samples, "Event_MonthlyAttendanceList");
+    const auto* today = sample ? sample->if_contains("monthly_attendance") : nullptr;
+    if (!today || !today->is_object()) return std::nullopt;
+    const json::object day{{"month", IntOf(today->as_object(), "month")}, {"day", IntOf(today->as_object(), "count_day")}};
+    json::object reply = *sample;
+    json::object copy = StateOf(empire.idx, samples);
+    if (const auto* given = copy.if_contains("attendance"); given && *given == day) {
+        // Today's reward was given already: the calendar says so and gives nothing more.
+        reply["monthly_attendance"].as_object()["already"] = true;
+        reply["reward"] = json::object{{"status", 0}, {"reward_list", json::object{}}};
+        return json::value(std::move(reply));
+    }
+    // The first list of the day gives today's reward: its resources and items are the empire's in the
+    // same write that marks the day given.
+    copy["attendance"] = day;
+    const auto* reward = sample->if_contains("reward");
+    const auto* list = reward && reward->is_object() ? reward->as_object().if_contains("reward_list") : nullptr;
+    const json::object* rewards = list ? list->if_object() : nullptr;
+    StandinStore::CallWrites writes(m_store);
+    int credited = 100;
+    m_fleet.Apply(
+        empire.idx, samples,
+        [&](StandinFleet::State& state, int&) -> json::value {
+            const json::array resources = ArrayOf(rewards, "resource");
+            CreditResources(state, &resources);
+            for (const auto& item : ArrayOf(rewards, "item"))
+                if (const auto* o = item.if_object()) CreditItem(state, IntOf(*o, "item_id"), IntOf(*o, "item_cnt"));
+            return json::object{};
+        },
+        credited, storeFailed);
+    if (storeFailed) return json::value(nullptr);
+    if (m_store.SaveEmpireDocument(empire.idx, kDocument, json::serialize(copy)) != StoreResult::Saved || writes.Commit() != StoreResult::Saved) {
+        m_fleet.Forget(empire.idx);
+        storeFailed = true;
+        return json::value(nullptr);
+    }
     m_states[empire.idx] = std::move(copy);
     return json::value(std::move(reply));
 }

@@ -4,7 +4,9 @@
 // answers the sample reward), and the drop-event list with its exchange (each
 // exchange counts the product's stock down to sold out). Each empire's missions
 // and events start from the sample world and are kept in the store's database
-// as one document. The event calendars (the daily rewards hub) are answered
+// as one document. The monthly calendar gives today's reward (the sample's day)
+// with the first list that asks for it, once per empire, and answers it given
+// from then on; the other event calendars (the daily rewards hub) are answered
 // from the samples as they stand. It computes no game rule: rewards, prices and
 // lists come from the sample replies.
 #include "GraphQLText.h"
@@ -39,6 +41,7 @@ public:
 
 private:
     boost::json::object& StateOf(int64_t empireIdx, const engine::json::Value& samples);
+    std::optional<engine::json::Value> MonthlyAttendance(const StandinEmpire& empire, const engine::json::Value& samples, bool& storeFailed);
 
     StandinStore& m_store;
     StandinFleet& m_fleet;
