@@ -155,6 +155,12 @@ void ChatChannelWindow::Start() {
     WatchRace(store.RxRaceInfo());
     m_subs.push_back(store.RxInfoList->ObserveAdd([this](const auto& e) { UpdateAddRxInfo(e.value); }));
     m_subs.push_back(store.RxInfoList->ObserveRemove([this](const auto& e) { UpdateRemoveRxInfo(e.value); }));
+    // The channels the store held before the list first showed (the whisper history read at sign-in)
+    // get their cells as well.
+    for (const auto& rxChannel : store.RxInfoList->Items()) {
+        const auto info = rxChannel ? rxChannel->Value() : nullptr;
+        if (info && !Exits(info->kind, info->channelName)) UpdateAddRxInfo(rxChannel);
+    }
     if (auto* view = m_view.Get()) {
         OnClick(view->m_raceButton.Get(), *this, [this] { OnClick_World(); });
         OnClick(view->m_btnPrivate.Get(), *this, [this] { OnClick_Whisper(); });

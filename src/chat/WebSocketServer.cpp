@@ -4,6 +4,7 @@
 #include "data/TextTables.h"
 #include "player/PlayerChatChannel.h"
 #include "player/PlayerChatRace.h"
+#include "player/PlayerChatWhisper.h"
 
 #include "engine/core/Log.h"
 
@@ -151,6 +152,11 @@ std::shared_ptr<GlobalChatServer> GlobalChatServer::Create(std::string url, std:
 void GlobalChatServer::OnOpen() {
     s_log.Info("chat socket open");
     ClearRaceAndChannels();
+    // A (re)connection starts the race chat afresh, but the whisper partners stay listed: their channels
+    // are made again from the whisper store, which holds the history read at sign-in and every whisper
+    // since.
+    Player::PlayerChatChannel::Instance().AddInfoListFrom(Player::PlayerChatChannelKind::WHISPER,
+                                                          Player::PlayerChatWhisper::Instance().GetInfoList(), false);
     Player::PlayerChatRace::Instance().AddInfo(
         SystemLine(1, Player::PlayerChatKind::GLOBAL, Player::PlayerChatStatus::GLOBAL_SYSTEM, "toast_connect_global"), false, false);
 }

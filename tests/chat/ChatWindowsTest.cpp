@@ -174,6 +174,25 @@ TEST_F(ChatWindowsTest, ASenderNameWithMarkupShowsAsTyped) {
     EXPECT_FALSE(testsupport::AnyMarkupApplied(header));
 }
 
+// The whisper channels the sign-in reads from the history file are in the store before the channel list
+// first shows: the list has their cells too, once each.
+TEST_F(ChatWindowsTest, WhisperChannelsHeldBeforeTheListFirstShowsHaveTheirCells) {
+    SignInToLobby();
+    auto& store = Player::PlayerChatChannel::Instance();
+    store.AddInfo(PlayerChatChannelKind::WHISPER, "Kept", 0, 0);
+    store.AddInfo(PlayerChatChannelKind::WHISPER, "Also kept", 0, 2);
+    auto* bar = GameCommon::Instance()->GetGameStatus();
+    ASSERT_TRUE(engine::testing::Click(*bar->m_view->ChatButton()));
+    dashboard = World().FindObjectOfType<ChatDashboardWindow>(true);
+    ASSERT_TRUE(dashboard);
+    ASSERT_TRUE(Pump([&] { return dashboard->IsShow(); }));
+    Frames();
+    std::vector<std::string> titles;
+    for (auto* one : Channels().GetAllOnes(false)) titles.push_back(one->View()->m_title->text());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Kept", "Also kept"}));
+    EXPECT_EQ(Channels().FindOne(PlayerChatChannelKind::WHISPER, "Also kept")->View()->m_unreadLabel->text(), "2");
+}
+
 TEST_F(ChatWindowsTest, AWhisperFromANewPartnerAddsACellThatClearsWhenSelected) {
     ASSERT_NO_FATAL_FAILURE(OpenWithPeer());
     peer->Send(R"({"flag":9,"target_name":")" + own.name + R"(","text":"psst"})");

@@ -90,6 +90,26 @@ TEST_F(WebSocketMgrTest, OpensWithBothTokenCookiesAndAddsOneUncountedConnectLine
     EXPECT_EQ(server.WsReceived()[0], R"({"flag":17})");
 }
 
+// The whisper history the intro read stays listed across each open: its partners' channels are made again
+// from the whisper store, without unread counts; a channel that only the channel store held goes.
+TEST_F(WebSocketMgrTest, EachOpenListsTheWhisperPartnersOfTheWhisperStore) {
+    auto kept = std::make_shared<Player::PlayerChatInfo>();
+    kept->channelName = "Bo";
+    kept->senderName = "Bo";
+    kept->msg = "from the file";
+    kept->status = Player::PlayerChatStatus::GLOBAL_WHISPER;
+    PlayerChatWhisper::Instance().AddInfos({kept}, false);
+    PlayerChatChannel::Instance().AddInfo(PlayerChatChannelKind::WHISPER, "Bo", 0, 0);
+    PlayerChatChannel::Instance().AddInfo(PlayerChatChannelKind::WHISPER, "Gone", 0, 0);
+    ConnectNow();
+    EXPECT_EQ(Channels(), (std::vector<std::string>{"=0", "Bo=0"}));
+    server.WsDropAll();
+    ASSERT_TRUE(Pump([&] { return !mgr->IsOpen(); }));
+    Spend(10.5);
+    ASSERT_TRUE(Connected());
+    EXPECT_EQ(Channels(), (std::vector<std::string>{"=0", "Bo=0"}));
+}
+
 TEST_F(WebSocketMgrTest, NoConnectWithoutBothTokensUntilTheLoopFindsThem) {
     SetTokens("A1", " ");
     mgr->Init();

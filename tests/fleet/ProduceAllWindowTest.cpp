@@ -1,5 +1,7 @@
 #include "ProduceFixture.h"
 
+#include "StandinFleet.h"
+
 #include "walk/ScreenWalk.h"
 
 #include "core/TermLookup.h"
@@ -323,6 +325,39 @@ TEST_F(ProduceWindowTest, ARefusalShowsItsStatusAndKeepsThePlanUntilClosed) {
     EXPECT_EQ(window->m_oneArray[0]->GetReserveInfo().reserveFleetCount, 0);
     EXPECT_EQ(window->GetSelectedOne(), nullptr);
     EXPECT_EQ(changed, 0);
+}
+
+// The power is a budget per preset, for the window and the server alike: with 324 the preset's 310 in use
+// leave room for a few ships (7 and 12 power each), although the fleet outside the preset takes 16 more.
+// All to maximum plans within that room, which the server makes; a plan beyond it is refused.
+TEST_F(ProduceWindowTest, AllToMaximumPlansWithinThePresetsPowerAndTheServerAgrees) {
+    power = 324;
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto& view = *window->GetView();
+    auto presetPower = [](const std::vector<int>& plan) { return (10 + plan[0]) * 7 + (20 + plan[2]) * 12; };
+    ASSERT_TRUE(Press(view.m_btnProduceAll.Get()));
+    const auto plan = window->GetReserveFleetList();
+    ASSERT_EQ(plan.size(), 5u);
+    EXPECT_GT(presetPower(plan), 310) << "the room is used";
+    EXPECT_LE(presetPower(plan), power);
+    // Three more ships of the first fleet go beyond it.
+    view.m_reserveSlider->SetValue(0.42f);
+    const auto beyond = window->GetReserveFleetList();
+    ASSERT_EQ(beyond[0], 3);
+    ASSERT_GT(presetPower(beyond), power);
+    ASSERT_TRUE(Press(view.m_btnProduce.Get()));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Toasted(Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(standin::StandinFleet::kNoPower))));
+    EXPECT_EQ(StoredFleet(101)->number, 10);
+    ASSERT_TRUE(window->IsShow());
+    ASSERT_TRUE(Press(view.m_btnProduceAll.Get()));
+    EXPECT_EQ(window->GetReserveFleetList(), plan);
+    ASSERT_TRUE(Press(view.m_btnProduce.Get()));
+    ASSERT_TRUE(Pump([&] { return !window->IsShow() && Idle(); }));
+    EXPECT_EQ(CountMethod("mutation Preset_CreateAndDisbandShip 100"), 1);
+    EXPECT_EQ(StoredFleet(101)->number, 10 + plan[0]);
+    EXPECT_EQ(StoredFleet(103)->number, 20 + plan[2]);
 }
 
 TEST_F(ProduceWindowTest, APresetWithoutFleetsPlansNothing) {

@@ -73,6 +73,8 @@ protected:
     // The empire's holdings in this world (the sample empire with these replaced).
     int gold = 25000;
     int ap = 80;
+    // The empire's power, a budget for each preset's fleets.
+    int power = 600;
     // The status the server refuses production with; 0 lets it produce.
     int refusal = 0;
 
@@ -86,7 +88,7 @@ protected:
         record["gold"] = gold;
         record["mineral"] = 18000;
         record["a_point"] = ap;
-        record["max_energy"] = 600;
+        record["max_energy"] = power;
         replies["EmpireInfo"] = empire;
         replies["FleetInfoList"] = *engine::json::Parse(kFleets);
         replies["PresetInfoList"] = *engine::json::Parse(kPresets);

@@ -2,24 +2,40 @@
 // runs as a process of its own on the shipped sample world with every tutorial open (as `scripts/run`
 // starts it with STANDIN_ARGS=--new-tutorials), the client runs headless in a data folder of its own, and
 // every step is a tap where the screen or the tutorial's arrow points. Then the server and the client are
-// both started again over the same folders and the player finds what the session changed.
+// both started again over the same folders and the player finds what the session changed. A second
+// player is this test program started again as a process of its own: a new guest of its own, in a data
+// folder of its own, on the same stand-in, which talks with the first one on the chat.
 #include "standin/StandinProcess.h"
 #include "start/BootFixture.h"
 #include "tutorial/TutorialPlayHelpers.h"
 
 #include "battle/WarBattleScene.h"
+#include "chat/ChatChannelWindow.h"
+#include "chat/ChatDashboardWindow.h"
+#include "chat/ChatMessages.h"
+#include "chat/WebSocketMgr.h"
+#include "chat/WebSocketServer.h"
+#include "core/GameCommon.h"
 #include "core/GameController.h"
+#include "core/GameStatus.h"
 #include "core/SceneLoader.h"
 #include "lobby/AdvertisementPopupWindow.h"
 #include "lobby/BattleReportPopup.h"
+#include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
 #include "lobby/NoticeWindow.h"
 #include "mail/AttendanceWindow.h"
 #include "mail/DailyComplexWindow.h"
+#include "mail/MailRewardHandOut.h"
+#include "mail/MailWindow.h"
 #include "network/HttpServerInfo.h"
+#include "player/PlayerChatChannel.h"
+#include "player/PlayerChatRace.h"
+#include "player/PlayerChatWhisper.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerFleetPreset.h"
+#include "player/PlayerMonthlyAttendance.h"
 #include "player/PlayerTutorial.h"
 #include "player/PlayerWarBattle.h"
 #include "tutorial/TutorialManager.h"
@@ -33,18 +49,98 @@
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <numeric>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace Norvik;
 namespace fs = std::filesystem;
+
+// The second player's process: it runs only the peer test below, told by these variables the stand-in's
+// port and the empire to talk to.
+constexpr const char* kPeerPortVariable = "NORVIK_PLAY_PEER_PORT";
+constexpr const char* kPeerTargetVariable = "NORVIK_PLAY_PEER_TARGET";
+constexpr const char* kPeerTest = "PlayTest.PeerSaysHelloAndWaitsForTheAnswers";
+constexpr const char* kPeerGreeting = "hello from the second client";
+constexpr const char* kPeerWhisper = "a word for you alone";
+constexpr const char* kAnswer = "hello back";
+
+// This test program started again, its output in `log`; killed when it is still running at the end.
+class PeerProcess {
+public:
+    PeerProcess(std::uint16_t port, const std::string& target, const fs::path& log) : m_log(log) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        env.push_back(std::string(kPeerPortVariable) + "=" + std::to_string(port));
+        env.push_back(std::string(kPeerTargetVariable) + "=" + target);
+        std::vector<std::string> args = {"/proc/self/exe", std::string("--gtest_filter=") + kPeerTest};
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out >= 0) {
+                ::dup2(out, 1);
+                ::dup2(out, 2);
+            }
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+    }
+    ~PeerProcess() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    PeerProcess(const PeerProcess&) = delete;
+    PeerProcess& operator=(const PeerProcess&) = delete;
+
+    // The exit code once the process has ended; nothing while it runs.
+    std::optional<int> Exit() {
+        if (m_pid <= 0) return m_exit;
+        int status = 0;
+        if (::waitpid(m_pid, &status, WNOHANG) != m_pid) return std::nullopt;
+        m_pid = -1;
+        m_exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return m_exit;
+    }
+    std::string Log() const {
+        std::ifstream in(m_log);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    fs::path m_log;
+    pid_t m_pid = -1;
+    std::optional<int> m_exit;
+};
 
 class PlayTest : public boottest::BootTest {
 protected:
@@ -106,9 +202,10 @@ protected:
         return nullptr;
     }
 
-    // The daily hub the lobby opened: today's reward is taken with the calendar's Receive button, then the
-    // hub is closed with its own button.
-    void TakeTheDailyReward(Mail::DailyComplexWindow& hub) {
+    // The daily hub the lobby opened, on its monthly calendar: with `take` today's reward is taken with the
+    // calendar's Receive button, otherwise today shows as taken already; then the hub is closed with its
+    // own button.
+    void DailyReward(Mail::DailyComplexWindow& hub, bool take) {
         auto& monthly = *hub.m_attendanceWindow;
         // The hub shows its first calendar a moment after it opens.
         ASSERT_TRUE(Pump([&] { return monthly.IsShow() || hub.m_newAttendanceWindow->IsShow(); }, 5s)) << "the hub shows a calendar";
@@ -119,11 +216,14 @@ protected:
         }
         auto* today = Today(monthly);
         ASSERT_NE(today, nullptr) << "the calendar has today";
-        EXPECT_FALSE(today->m_view.m_checkRoot->activeSelf()) << "today is not taken yet";
-        ASSERT_TRUE(engine::testing::Tap(World(), monthly.m_btnOk->gameObject())) << "the calendar's Receive";
-        ASSERT_TRUE(Pump([&] { return today->m_view.m_checkRoot->activeSelf() && !monthly.m_fx->IsPlaying(); }, 10s)) << "today is marked taken";
-        EXPECT_FALSE(monthly.m_btnOk->Button()->interactable()) << "a taken day cannot be taken again";
-        Say("  the daily reward of day " + today->m_view.m_dayNumber->text() + " is taken");
+        EXPECT_EQ(today->m_view.m_checkRoot->activeSelf(), !take) << (take ? "today is not taken yet" : "today's reward stays taken");
+        if (take) {
+            ASSERT_TRUE(engine::testing::Tap(World(), monthly.m_btnOk->gameObject())) << "the calendar's Receive";
+            ASSERT_TRUE(Pump([&] { return today->m_view.m_checkRoot->activeSelf() && !monthly.m_fx->IsPlaying(); }, 10s))
+                << "today is marked taken";
+            EXPECT_FALSE(monthly.m_btnOk->Button()->interactable()) << "a taken day cannot be taken again";
+            Say("  the daily reward of day " + today->m_view.m_dayNumber->text() + " is taken");
+        }
         ASSERT_TRUE(engine::testing::Tap(World(), hub.m_view.m_btnClose->gameObject())) << "the hub's close";
         ASSERT_TRUE(Pump([&] { return ShownOf<Mail::DailyComplexWindow>() == nullptr; }));
     }
@@ -143,9 +243,10 @@ protected:
         if (engine::testing::Tap(World(), *close)) Say("  an entry popup is closed");
     }
 
-    // The popups of the first lobby visit, each closed with its own close button; the daily hub that a
-    // calendar with a day to take opens gives today's monthly reward first.
-    void CloseEntryPopups() {
+    // The popups of the first lobby visit, each closed with its own close button; the daily hub, which a
+    // calendar with a day to take opens, gives today's monthly reward first. `hubOpened` says whether it
+    // opened.
+    void CloseEntryPopups(bool* hubOpened = nullptr) {
         using namespace Lobby;
         auto shown = [&](auto* found) { return found && found->gameObject().activeInHierarchy() ? found : nullptr; };
         auto* lobby = World().FindObjectOfType<MainScene>();
@@ -153,8 +254,9 @@ protected:
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<NoticeWindow>()) && World().FindObjectOfType<NoticeWindow>()->IsFilled(); }));
         ASSERT_TRUE(engine::testing::Tap(World(), World().FindObjectOfType<NoticeWindow>()->m_closeButton.Get()->gameObject()));
         ASSERT_TRUE(Pump([&] { return ShownOf<Mail::DailyComplexWindow>() || shown(World().FindObjectOfType<BattleReportPopup>()); }));
+        if (hubOpened) *hubOpened = ShownOf<Mail::DailyComplexWindow>() != nullptr;
         if (auto* hub = ShownOf<Mail::DailyComplexWindow>()) {
-            ASSERT_NO_FATAL_FAILURE(TakeTheDailyReward(*hub));
+            ASSERT_NO_FATAL_FAILURE(DailyReward(*hub, true));
         }
         ASSERT_TRUE(Pump([&] { return shown(World().FindObjectOfType<BattleReportPopup>()) != nullptr; }));
         ASSERT_TRUE(engine::testing::Tap(World(), World().FindObjectOfType<BattleReportPopup>()->View()->BtnClose()->gameObject()));
@@ -167,6 +269,23 @@ protected:
             ReadTalkLine();
             return lobby->IsEntryDone();
         }));
+    }
+
+    // The popups of a later visit on the same day, whichever show (the notice board has been seen
+    // today), each closed with its own close button; a daily hub that opens shows today's reward taken.
+    void CloseLaterEntryPopups() {
+        auto* lobby = World().FindObjectOfType<Lobby::MainScene>();
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_TRUE(Pump([&] {
+            if (auto* hub = ShownOf<Mail::DailyComplexWindow>()) {
+                DailyReward(*hub, false);
+                return HasFatalFailure();
+            }
+            CloseShownEntryPopup();
+            ReadTalkLine();
+            return lobby->IsEntryDone();
+        }));
+        ASSERT_FALSE(HasFatalFailure());
     }
 
     // An arrow that only shows a place (not interactable) waits for no tap.
@@ -182,12 +301,16 @@ protected:
         return button && button->gameObject().activeInHierarchy() && button->interactable() && button->enabled();
     }
     // Frames, as fast as they come, until `pred` holds; for a replay, which plays on its own for a while.
+    // While a call is out the frames keep to the real clock: the client's clock then gives the server
+    // its real time to answer.
     bool Watch(const std::function<bool()>& pred, std::chrono::milliseconds realTimeout) {
         const auto end = std::chrono::steady_clock::now() + realTimeout;
         while (!pred()) {
             if (std::chrono::steady_clock::now() >= end) return false;
+            const bool waiting = engine::net::Http().ActiveCount() > 0;
             World().Step();
             engine::net::Http().Wait(std::chrono::milliseconds(0));
+            if (waiting) std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         return true;
     }
@@ -257,9 +380,7 @@ protected:
                 30s);
             if (!asked) {
                 const auto* scene = World().Scenes().GetActiveScene();
-                std::string toasts;
-                if (auto* box = ToastMessageBox::Instance())
-                    for (auto* text : box->gameObject().GetComponentsInChildren<engine::Text>(true)) toasts += text->text() + " | ";
+                const std::string toasts = Toasts();
                 ADD_FAILURE() << "the overlay of tutorial " << manager->ActiveId() << " waits for nothing a player can do (scene "
                               << (scene ? scene->GetName() : std::string("none")) << ", toasts " << toasts << ")";
                 break;
@@ -313,6 +434,130 @@ protected:
         return played;
     }
 
+    // ---- Mail ----
+
+    // Opens the mailbox with the lobby's side menu button and waits until it lists the mail.
+    Mail::MailWindow* OpenMail() {
+        auto* lobby = World().FindObjectOfType<Lobby::MainScene>();
+        auto* menu = lobby ? lobby->GetMenuSubOwn() : nullptr;
+        EXPECT_TRUE(menu && engine::testing::Tap(World(), menu->m_mail->gameObject())) << "the mail button";
+        EXPECT_TRUE(Pump([&] {
+            auto* w = ShownOf<Mail::MailWindow>();
+            return w && w->IsFilled() && engine::net::Http().ActiveCount() == 0;
+        }, 10s)) << "the mailbox never filled";
+        World().Step(3);
+        return ShownOf<Mail::MailWindow>();
+    }
+    void CloseMail() {
+        World().Service<engine::Input>().TapKey(engine::Input::BackKey);
+        EXPECT_TRUE(Pump([&] { return ShownOf<Mail::MailWindow>() == nullptr; }, 5s)) << "the back key closes the mailbox";
+    }
+
+    // The toasts shown now, for a failure's message.
+    static std::string Toasts() {
+        std::string toasts;
+        if (auto* box = ToastMessageBox::Instance())
+            for (auto* text : box->gameObject().GetComponentsInChildren<engine::Text>(true)) toasts += text->text() + " | ";
+        return toasts;
+    }
+
+    // Claims the first mail whose reward fits the reward dialog's one page (no hero or gremlin card, no
+    // raid invitation, whose button joins the raid instead), through the cell's own button, and takes the
+    // reward dialog's OK. Gives the mail's id.
+    std::int64_t ClaimAMail() {
+        auto* box = OpenMail();
+        if (!box) return 0;
+        Mail::MailOne* chosen = nullptr;
+        for (auto* one : box->Cells(Mail::MailWindow::ViewMode::Manage, false)) {
+            auto* receive = one->View()->m_receive.Get();
+            const auto info = one->Info();
+            if (!info || !receive || !receive->IsVisible()) continue;
+            const auto& r = info->reward_list;
+            if (r.hero.empty() && r.gremlin.empty() && r.raid.empty() && !(r.item.empty() && r.resource.empty()) &&
+                r.item.size() + r.resource.size() <= Mail::MailRewardHandOut::kPageSize) {
+                chosen = one;
+                break;
+            }
+        }
+        EXPECT_NE(chosen, nullptr) << "the mailbox has a reward to receive";
+        if (!chosen) return 0;
+        const auto id = chosen->GetId();
+        EXPECT_TRUE(engine::testing::Tap(World(), chosen->View()->m_receive->gameObject())) << "the mail's receive";
+        auto* dialog = GameCommon::Instance()->GetDlgConfirm().Get<DialogConfirm>();
+        EXPECT_TRUE(Pump([&] { return box->GetOne(id) == nullptr && dialog->IsShow(); }, 10s))
+            << "the claim's reward (toasts " << Toasts() << ")";
+        World().Step(5);
+        EXPECT_TRUE(engine::testing::Tap(World(), dialog->GetBtnOk()->gameObject())) << "the reward's OK";
+        EXPECT_TRUE(Pump([&] { return !dialog->IsShow(); }, 5s));
+        Say("  mail " + std::to_string(id) + " is claimed");
+        CloseMail();
+        return id;
+    }
+
+    // The ships of each fleet of the ready preset, as the client's store holds them.
+    static std::vector<int> ReadyShips() {
+        std::vector<int> out;
+        const auto empire = Player::PlayerEmpire::Instance()->GetInfo();
+        const auto preset = empire ? Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot) : nullptr;
+        if (preset)
+            for (auto id : preset->list)
+                if (const auto fleet = id > 0 ? Player::PlayerFleet::Instance().GetInfoOrNullById(id) : nullptr) out.push_back(fleet->number);
+        return out;
+    }
+    static int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
+
+    // ---- Chat ----
+
+    Chat::ChatDashboardWindow* Dashboard() { return World().FindObjectOfType<Chat::ChatDashboardWindow>(true); }
+    // The message texts the chat window shows now, in order.
+    std::vector<std::string> ChatLines() {
+        std::vector<std::string> out;
+        if (auto* dashboard = Dashboard())
+            for (auto* one : dashboard->GetChatWindow()->GetAllOnes(false)) out.push_back(one->View()->m_msgLabel->text());
+        return out;
+    }
+    bool ChatShows(const std::string& text, std::chrono::seconds timeout = 10s) {
+        return Pump([&] {
+            const auto lines = ChatLines();
+            return std::find(lines.begin(), lines.end(), text) != lines.end();
+        }, timeout);
+    }
+    // The sender the chat window names over the line `text`, empty when it shows no such line.
+    std::string SenderOf(const std::string& text) {
+        if (auto* dashboard = Dashboard())
+            for (auto* one : dashboard->GetChatWindow()->GetAllOnes(false))
+                if (one->View()->m_msgLabel->text() == text) return one->View()->m_headerLeftLabel->text();
+        return {};
+    }
+    // Opens the chat with the status bar's chat button.
+    void OpenChat() {
+        auto* bar = GameCommon::Instance()->GetGameStatus();
+        ASSERT_TRUE(bar && engine::testing::Tap(World(), bar->m_view->ChatButton()->gameObject())) << "the chat button";
+        ASSERT_TRUE(Pump([&] { return Dashboard() && Dashboard()->IsShow(); }, 10s)) << "the chat opens";
+        World().Step(3);
+    }
+    // Types `text` into the chat's field and taps Send.
+    void SayInChat(const std::string& text) {
+        auto& chat = *Dashboard()->GetChatWindow();
+        chat.m_inputMsg->SetText(text);
+        ASSERT_TRUE(engine::testing::Tap(World(), chat.m_view->GetBtnSubmit()->gameObject())) << "the chat's Send";
+    }
+    // Selects the whisper channel with `name` in the channel list by its own button.
+    void OpenWhisper(const std::string& name) {
+        auto& channels = *Dashboard()->ChannelWindow();
+        Chat::ChatChannelOne* cell = nullptr;
+        ASSERT_TRUE(Pump([&] { return (cell = channels.FindOne(Player::PlayerChatChannelKind::WHISPER, name)) && cell->IsShow(); }, 20s))
+            << "a whisper channel with " << name << " (" << Player::PlayerChatWhisper::Instance().GetInfoListBy(name).size()
+            << " whispers held, " << Player::PlayerChatChannel::Instance().GetInfoList().size() << " channels)";
+        World().Step(2);
+        ASSERT_TRUE(engine::testing::Tap(World(), cell->View()->m_button->gameObject())) << "the whisper channel";
+        World().Step(2);
+    }
+    void CloseChat() {
+        World().Service<engine::Input>().TapKey(engine::Input::BackKey);
+        EXPECT_TRUE(Pump([&] { return !Dashboard() || !Dashboard()->IsShow(); }, 5s)) << "the back key closes the chat";
+    }
+
     std::string Status(int id) {
         auto info = Player::PlayerTutorial::Instance().GetInfoOrNull(id);
         return info ? info->status : "";
@@ -356,6 +601,7 @@ protected:
 };
 
 TEST_F(PlayTest, ANewGuestPlaysTheOfferedTutorialsAndABattleAndFindsThemKeptAfterBothRestart) {
+    const auto began = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(StartServer());
     MakePack({}, "http://127.0.0.1:" + std::to_string(standin->Port()) + "/content");
     Say("a new guest signs in");
@@ -363,27 +609,55 @@ TEST_F(PlayTest, ANewGuestPlaysTheOfferedTutorialsAndABattleAndFindsThemKeptAfte
     const auto empire = Player::PlayerEmpire::Instance()->GetInfo();
     ASSERT_TRUE(empire);
     const auto empireUid = empire->uid;
+    const std::string ownName = empire->name;
     EXPECT_EQ(Status(1000), "N") << "every tutorial is open for a new empire";
     const auto captainsBefore = Captains();
+    const int shipsBefore = Sum(ReadyShips());
 
     Say("the lobby's entry popups are closed");
-    ASSERT_NO_FATAL_FAILURE(CloseEntryPopups());
+    bool hubOpened = false;
+    ASSERT_NO_FATAL_FAILURE(CloseEntryPopups(&hubOpened));
+    EXPECT_TRUE(hubOpened) << "a new empire has today's daily reward to take";
+    const auto today = Player::PlayerMonthlyAttendance::Instance().LastAttendance;
     ASSERT_TRUE(Pump([&] { return TutorialManager::IsActiveId(1000); }, 10s)) << "the lobby offers the captain tutorial first";
-    // The preset production (1041) is still refused on the shared world ("Not enough power."): the
-    // tutorial then gives the screen back and the lobby offers it again, so the run ends where it is
-    // offered.
-    constexpr std::int64_t kOpenFault = 1041;
-    const auto played = PlayOfferedTutorials(60s, kOpenFault);
+    const auto played = PlayOfferedTutorials(60s, 0);
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.front(), 1000) << "the captain's tutorial comes first";
     EXPECT_NE(std::find(played.begin(), played.end(), 1011), played.end()) << "the first campaign battle was played";
+    EXPECT_NE(std::find(played.begin(), played.end(), 1041), played.end()) << "the preset's ships were produced";
     for (const auto id : played) EXPECT_EQ(Status(static_cast<int>(id)), "R") << "tutorial " << id << " is done and its reward taken";
+    const auto ships = ReadyShips();
+    EXPECT_GT(Sum(ships), shipsBefore) << "the production added ships to the ready preset";
     const auto led = LedReadyFleets();
     EXPECT_GT(Captains(), captainsBefore) << "the captain tutorial appointed a captain";
     // The battle tutorial can now start from the ready room: no fleet of the ready preset lacks a captain.
     const auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot);
     ASSERT_TRUE(preset);
     EXPECT_FALSE(Player::PlayerFleetPresetUtil::IsSomeFleetWithNoHero(preset->GetFleets()));
+    ASSERT_TRUE(Pump([&] { return LobbyActive() && !TutorialManager::Instance()->IsActive(); }, 20s)) << "the lobby, with nothing left to play";
+
+    Say("a mail reward is claimed");
+    const auto claimed = ClaimAMail();
+    ASSERT_GT(claimed, 0);
+
+    Say("a second client process talks on the chat");
+    ASSERT_NO_FATAL_FAILURE(OpenChat());
+    PeerProcess peer(standin->Port(), ownName, m_dir / "peer.log");
+    ASSERT_TRUE(ChatShows(kPeerGreeting, 60s)) << "the second client's race line\n" << peer.Log();
+    const std::string peerName = SenderOf(kPeerGreeting);
+    ASSERT_FALSE(peerName.empty()) << "the line names its sender";
+    Say("  " + peerName + " says \"" + kPeerGreeting + "\" to the race");
+    ASSERT_NO_FATAL_FAILURE(SayInChat(kAnswer));
+    ASSERT_TRUE(ChatShows(kAnswer)) << "the own line comes back from the relay";
+    ASSERT_NO_FATAL_FAILURE(OpenWhisper(peerName));
+    ASSERT_TRUE(ChatShows(kPeerWhisper, 20s)) << "the whisper of the second client";
+    Say("  " + peerName + " whispers \"" + kPeerWhisper + "\"");
+    ASSERT_NO_FATAL_FAILURE(SayInChat(kAnswer));
+    ASSERT_TRUE(ChatShows(kAnswer)) << "the own whisper is shown";
+    Say("  answered on both");
+    ASSERT_TRUE(Pump([&] { return peer.Exit().has_value(); }, 60s)) << "the second client never ended\n" << peer.Log();
+    EXPECT_EQ(peer.Exit(), 0) << "the second client saw both answers\n" << peer.Log();
+    CloseChat();
 
     Say("the server and the client are started again");
     standin.reset();
@@ -397,7 +671,57 @@ TEST_F(PlayTest, ANewGuestPlaysTheOfferedTutorialsAndABattleAndFindsThemKeptAfte
     EXPECT_EQ(again->uid, empireUid) << "the saved account signs in to the same empire";
     for (const auto id : played) EXPECT_EQ(Status(static_cast<int>(id)), "R") << "tutorial " << id << " stays claimed";
     EXPECT_EQ(LedReadyFleets(), led) << "the captains stay where they were appointed";
+    EXPECT_EQ(ReadyShips(), ships) << "the produced ships stay";
+    ASSERT_NO_FATAL_FAILURE(CloseLaterEntryPopups());
+    const auto todayAgain = Player::PlayerMonthlyAttendance::Instance().LastAttendance;
+    EXPECT_EQ(todayAgain.count_day, today.count_day);
+    EXPECT_TRUE(todayAgain.already) << "today's daily reward stays taken";
+    if (auto* box = OpenMail()) {
+        EXPECT_EQ(box->GetOne(claimed), nullptr) << "the claimed mail stays claimed";
+        EXPECT_FALSE(box->Cells(Mail::MailWindow::ViewMode::Manage, false).empty()) << "the other mail is still there";
+        CloseMail();
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenChat());
+    ASSERT_NO_FATAL_FAILURE(OpenWhisper(peerName));
+    EXPECT_TRUE(ChatShows(kPeerWhisper)) << "the whisper history is kept";
+    EXPECT_TRUE(ChatShows(kAnswer)) << "the own whisper is kept";
+    CloseChat();
     Say("every change was kept");
+    const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+    Say("the session took " + std::to_string(took.count()) + " s");
+    EXPECT_LT(took, 120s) << "the whole play stays under two minutes";
+}
+
+// The second player of the test above, run only as its process: a new guest of its own signs in to the
+// same stand-in, says a line to the race and whispers to the first empire by name as the chat socket's
+// frames (its lobby is under the first tutorial's overlay), and waits until that empire has answered both.
+TEST_F(PlayTest, PeerSaysHelloAndWaitsForTheAnswers) {
+    const char* port = std::getenv(kPeerPortVariable);
+    const char* target = std::getenv(kPeerTargetVariable);
+    if (!port || !target) GTEST_SKIP() << "runs only as the second client of the play test";
+    Network::HttpUrlInfo::SetHost("127.0.0.1");
+    Network::HttpUrlInfo::SetPort(static_cast<std::uint16_t>(std::atoi(port)));
+    MakePack({}, std::string("http://127.0.0.1:") + port + "/content");
+    ASSERT_NO_FATAL_FAILURE(SignInToLobby());
+    auto* socket = Chat::WebSocketMgr::Instance();
+    ASSERT_NE(socket, nullptr);
+    ASSERT_TRUE(Pump([&] { return socket->IsOpen(); }, 20s)) << "the chat socket";
+    Say(std::string("peer signed in as ") + Player::PlayerEmpire::Instance()->GetInfo()->name);
+    Chat::Global::ReqChatMsg line;
+    line.text = kPeerGreeting;
+    line.language_code = "en";
+    Chat::GlobalChatServer::Instance()->Send(Chat::ToFrameText(line));
+    auto answered = [&](const auto& infos) {
+        return std::any_of(infos.begin(), infos.end(), [&](const auto& info) { return info->senderName == target && info->msg == kAnswer; });
+    };
+    ASSERT_TRUE(Pump([&] { return answered(Player::PlayerChatRace::Instance().GetInfoList()); }, 60s)) << "the race answer";
+    Chat::Global::ReqWhisperMsg whisper;
+    whisper.target_name = target;
+    whisper.text = kPeerWhisper;
+    whisper.language_code = "en";
+    Chat::GlobalChatServer::Instance()->Send(Chat::ToFrameText(whisper));
+    ASSERT_TRUE(Pump([&] { return answered(Player::PlayerChatWhisper::Instance().GetInfoListBy(target)); }, 60s)) << "the whispered answer";
+    Say("peer got both answers");
 }
 
 } // namespace

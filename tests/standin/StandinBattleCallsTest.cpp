@@ -47,10 +47,11 @@ TEST_F(StandinBattleCalls, EachBattleCallFightsTheReadyPresetAndTheReplayAnswers
     const std::vector<std::pair<int, int64_t>> twoShips{{0, 71001}, {1, 71002}};
     const std::vector<Case> cases = {
         {"race", [](auto o) { return std::make_shared<HttpAction_WarBattle_Enemy>(o); }, 1100, 1, 500, twoShips},
-        {"revenge", [](auto o) { return std::make_shared<HttpAction_WarBattle_Revenge>(o, std::vector<int64_t>{}); }, 1200, 1, 0, twoShips},
+        // The revenge's record is a lost fight: a won revenge pays as a won race attack.
+        {"revenge", [](auto o) { return std::make_shared<HttpAction_WarBattle_Revenge>(o, std::vector<int64_t>{}); }, 1200, 1, 500, twoShips},
         {"campaign", [](auto o) { return std::make_shared<HttpAction_WarCampaign_BattleNPC>(o); }, 1300, 1, 800, twoShips},
         {"bounty", [](auto o) { return std::make_shared<HttpAction_WarBounty_BattleNPC>(o); }, 1400, 1, 300, twoShips},
-        {"raid", [](auto o) { return std::make_shared<HttpAction_WarRaid_BattleNPC>(o); }, 1500, 0, 0, {{0, 95001}}},
+        {"raid", [](auto o) { return std::make_shared<HttpAction_WarRaid_BattleNPC>(o); }, 1500, 1, 1500, {{0, 95001}}},
     };
     auto& battle = PlayerWarBattle::Instance();
     for (const auto& c : cases) {
@@ -70,7 +71,8 @@ TEST_F(StandinBattleCalls, EachBattleCallFightsTheReadyPresetAndTheReplayAnswers
         EXPECT_NE(second->GetSkillId(), 0);
         EXPECT_EQ(Positions(battle.EnemyRxFleetList()), c.enemies);
         ASSERT_FALSE(battle.TurnDataList().empty());
-        // The preset's 20 ships beat every recorded opponent but the raid's boss of 40.
+        // The preset's 20 ships beat every recorded opponent, the raid's boss of 40 too, which acts once
+        // in three turns.
         EXPECT_EQ(battle.ResultReport().win, c.win);
         ASSERT_TRUE(battle.Reward().GetResourcesOrNull());
         EXPECT_EQ(battle.Reward().GetResourcesOrNull()->gold, c.gold);
@@ -210,6 +212,31 @@ TEST(StandinBattleGenerator, CommandersCastTheirSkillsInTheirShapes) {
     const auto lost = StandinBattle::Generate(1300, weak, StandinBattle::Side{"Them", 0, {Fleet(11, 9, 500)}}, recorded);
     EXPECT_EQ(Int(lost.at("result"), "win"), 0);
     EXPECT_EQ(Int(lost.at("reward_npc").at("resources"), "gold"), 0);
+}
+
+// A raid boss acts only once in its reload turns, where the same fleet in any other fight acts every
+// turn: the fleet of 5 ships that a boss of 9 outshoots in a campaign outlasts it in a raid.
+TEST(StandinBattleGenerator, ARaidBossActsOnceInItsReloadTurns) {
+    auto boss = Fleet(11, 9, 500);
+    boss["reloadMax"] = 3;
+    const StandinBattle::Side my{"Me", 6001, {Fleet(1, 5, 500)}};
+    const StandinBattle::Side enemy{"Boss", 6004, {boss}};
+    struct Case {
+        int type;
+        int win;
+        std::vector<int64_t> bossTurns;   // the turns in which the boss acts
+    };
+    const Case cases[] = {{1300, 0, {3, 4, 5, 6, 7}}, {1500, 1, {3, 6, 9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto reply = StandinBattle::Generate(c.type, my, enemy);
+        std::vector<int64_t> bossTurns;
+        for (const auto& turn : reply.at("turn_datas").as_array())
+            for (const auto& action : turn.at("actions").as_array())
+                if (Int(action, "fleetId") == 11) bossTurns.push_back(Int(turn, "turnCur"));
+        EXPECT_EQ(bossTurns, c.bossTurns);
+        EXPECT_EQ(Int(reply.at("result"), "win"), c.win);
+    }
 }
 
 TEST(StandinBattleGenerator, StopsAtTheLastTurnAndAtTheShortestDistance) {

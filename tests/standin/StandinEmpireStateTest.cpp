@@ -4,6 +4,8 @@
 #include "StandinService.h"
 #include "StandinTutorial.h"
 
+#include "player/PlayerMonthlyAttendance.h"
+
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
 
@@ -216,6 +218,28 @@ TEST_F(StandinEmpireStateTest, IslandsWarEntryAndFriendRequestsOutliveARestart) 
     }
 }
 
+// The monthly calendar gives today's reward (5,000 gold in the sample world) with the first list of the
+// day, once: every later list, also after a restart, says today was given and gives nothing.
+TEST_F(StandinEmpireStateTest, TodaysMonthlyRewardIsGivenOnceAndStaysGivenAfterARestart) {
+    Start();
+    const int64_t gold = EmpireValue("gold");
+    const auto first = Method("query", "Event_MonthlyAttendanceList");
+    ASSERT_EQ(GetInt(first, "status"), 100);
+    EXPECT_FALSE(engine::json::GetBool(first, "data.monthly_attendance.already"));
+    EXPECT_EQ(GetInt(first, "data.reward.status"), Norvik::Player::kTodayRewardGranted);
+    EXPECT_EQ(EmpireValue("gold"), gold + 5000);
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "a second list");
+        if (restart) Restart();
+        const auto later = Method("query", "Event_MonthlyAttendanceList");
+        ASSERT_EQ(GetInt(later, "status"), 100);
+        EXPECT_TRUE(engine::json::GetBool(later, "data.monthly_attendance.already"));
+        EXPECT_EQ(GetInt(later, "data.monthly_attendance.count_day"), GetInt(first, "data.monthly_attendance.count_day"));
+        EXPECT_NE(GetInt(later, "data.reward.status"), Norvik::Player::kTodayRewardGranted);
+        EXPECT_EQ(EmpireValue("gold"), gold + 5000);
+    }
+}
+
 // An egg counts down on the server's clock from when it was laid; its quick finish costs what is left.
 TEST_F(StandinEmpireStateTest, AnEggCountsDownFromWhenItWasLaidAndItsQuickFinishCostsTheTimeLeft) {
     auto items = PlayerSample("InventoryItemList");
@@ -246,16 +270,15 @@ TEST_F(StandinEmpireStateTest, AnEggCountsDownFromWhenItWasLaidAndItsQuickFinish
     EXPECT_EQ(GetString(Gremlin(uid), "status"), "N");
 }
 
-// What the empire cannot do is refused with the status the client shows for it, and nothing changes.
+// What the empire cannot do is refused with the status the client shows for it, and nothing changes. The
+// power is a budget per preset: the ready preset's fleets take 52 of 62 (a ship of the second fleet takes
+// 5), while the fourth fleet, outside it and without a commander, takes 200 more, which does not count.
 TEST_F(StandinEmpireStateTest, ProductionBeyondThePowerAndDisbandingACommandedPresetFleetAreRefused) {
-    // The second fleet gives back 2 AP and its disband gold per disbanded ship; the empire has 28 power
-    // free (252 of 280 in use, a ship of the second fleet takes 5), and the fourth fleet, which stands in
-    // the second preset, has no commander.
     auto fleets = PlayerSample("FleetInfoList");
     for (auto& fleet : fleets["fleet"].as_array())
         if (GetInt64(fleet, "uid") == 8002) fleet.as_object()["destory_cost_ap"] = 2;
     auto empire = PlayerSample("EmpireInfo");
-    empire["empire"].as_object()["max_energy"] = 280;
+    empire["empire"].as_object()["max_energy"] = 62;
     auto heroes = PlayerSample("HeroInfoList");
     for (auto& hero : heroes["hero"].as_array()) {
         if (GetInt64(hero, "uid") != 9005) continue;
@@ -264,6 +287,7 @@ TEST_F(StandinEmpireStateTest, ProductionBeyondThePowerAndDisbandingACommandedPr
     }
     Start(json::object{{"FleetInfoList", fleets}, {"EmpireInfo", empire}, {"HeroInfoList", heroes}});
     ASSERT_EQ(EmpireValue("used_energy"), 252);
+    ASSERT_EQ(GetInt64(Method("query", "PresetCost_CreateShipToMax", R"(Slot : "0")"), "data.empire.used_energy"), 52);
     const int64_t ap = EmpireValue("a_point");
     struct Case {
         const char* name;
@@ -273,39 +297,46 @@ TEST_F(StandinEmpireStateTest, ProductionBeyondThePowerAndDisbandingACommandedPr
         int status;
     };
     const Case cases[] = {
-        {"beyond the power", "mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,6,0,0,0]")", StandinFleet::kNoPower},
+        {"one ship beyond the power", "mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,3,0,0,0]")", StandinFleet::kNoPower},
         {"to its maximum beyond the power", "mutation", "Preset_CreateShipToMax", R"(Slot : "0")", StandinFleet::kNoPower},
+        {"the tutorial's beyond the power", "mutation", "Tutorial_Preset_CreateAndDisbandShip",
+         R"(Slot : "0" TutorialID : "1041" FleetNumList : "[8,16,0,0,0]")", StandinFleet::kNoPower},
         {"a commander's preset fleet", "mutation", "Fleet_Disband", R"(FleetID : "8001")", StandinFleet::kFleetSet},
-        {"within the power", "mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,5,0,0,0]")", 100},
+        {"the power used up exactly", "mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,2,0,0,0]")", 100},
         {"a preset fleet without commander", "mutation", "Fleet_Disband", R"(FleetID : "8004")", 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Status(c.type, c.method, c.args), c.status);
     }
-    EXPECT_EQ(EmpireValue("used_energy"), 252 + 5 * 5 - 5 * 40);
+    EXPECT_EQ(EmpireValue("used_energy"), 252 + 2 * 5 - 5 * 40);
     EXPECT_TRUE(HasUid("FleetInfoList", "fleet", 8001));
-    // Disbanding ships gives back their AP as the quote names it.
+    // Disbanding ships gives back their AP as the quote names it; the quote's power is the preset's, now
+    // all in use.
     const auto quote = Method("query", "PresetCost_CreateShipToMax", R"(Slot : "0")");
-    EXPECT_EQ(GetInt64(quote, "data.fleet_gain[1].a_point"), 2 * 13);
-    EXPECT_EQ(GetInt64(quote, "data.empire.used_energy"), 252 + 5 * 5 - 5 * 40);
-    EXPECT_EQ(GetInt64(quote, "data.empire.max_energy"), 280);
+    EXPECT_EQ(GetInt64(quote, "data.fleet_gain[1].a_point"), 2 * 10);
+    EXPECT_EQ(GetInt64(quote, "data.empire.used_energy"), 62);
+    EXPECT_EQ(GetInt64(quote, "data.empire.max_energy"), 62);
+    EXPECT_EQ(Status("mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[1,0,0,0,0]")"), StandinFleet::kNoPower);
     const int64_t before = EmpireValue("a_point");
     ASSERT_EQ(Status("mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[0,-5,0,0,0]")"), 100);
     EXPECT_EQ(EmpireValue("a_point"), before + 2 * 5);
     EXPECT_LE(before, ap);
+    // Ships that leave room in one fleet make room for another of the same preset.
+    EXPECT_EQ(Status("mutation", "Preset_CreateAndDisbandShip", R"(Slot : "0" FleetNumList : "[8,0,0,0,0]")"), 100);
 }
 
 // The shared world lets a new empire fill its ready preset: the fill-to-maximum quote fits in the power
-// left over (what is in use counts every fleet, in a preset or not), and the plan that fills every fleet,
-// as the production window and its tutorial send it, is made.
+// left over for the preset, and the plan that fills every fleet, as the production window and its
+// tutorial send it, is made.
 TEST_F(StandinEmpireStateTest, TheReadyPresetOfTheSampleWorldFillsWithinThePower) {
     Start();
     const int64_t used = EmpireValue("used_energy");
     const int64_t max = EmpireValue("max_energy");
     const auto quote = Method("query", "PresetCost_CreateShipToMax", R"(Slot : "0")");
     ASSERT_EQ(GetInt(quote, "status"), 100);
-    EXPECT_EQ(GetInt64(quote, "data.empire.used_energy"), used);
+    const int64_t presetUsed = GetInt64(quote, "data.empire.used_energy");
+    EXPECT_EQ(presetUsed, 12 * 1 + 8 * 5) << "the ready preset's own fleets";
     EXPECT_EQ(GetInt64(quote, "data.empire.max_energy"), max);
     const auto* costs = engine::json::FindArray(quote, "data.fleet_cost");
     ASSERT_TRUE(costs);
@@ -315,7 +346,7 @@ TEST_F(StandinEmpireStateTest, TheReadyPresetOfTheSampleWorldFillsWithinThePower
         energy += GetInt64(cost, "energy");
         EXPECT_GT(GetInt64(cost, "energy"), 0) << "a fleet of the ready preset is full already";
     }
-    EXPECT_LE(used + energy, max);
+    EXPECT_LE(presetUsed + energy, max);
     // Every fleet to its maximum, as the window plans it when the quote fits.
     std::map<int64_t, int64_t> room;
     const auto fleets = Method("query", "FleetInfoList");

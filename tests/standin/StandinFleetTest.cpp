@@ -236,7 +236,7 @@ TEST_F(StandinFleetTest, TheQuoteFillsEachFleetOfThePresetAtItsShipPrices) {
     const auto quote = Method("query", "PresetCost_CreateShipToMax", R"(Slot : "0")");
     ASSERT_EQ(GetInt(quote, "status"), 100);
     EXPECT_EQ(GetInt(quote, "data.empire.max_energy"), 400);
-    EXPECT_EQ(GetInt(quote, "data.empire.used_energy"), 12 * 1 + 8 * 5 + 5 * 40);
+    EXPECT_EQ(GetInt(quote, "data.empire.used_energy"), 12 * 1 + 8 * 5) << "the power the preset's own fleets take";
     EXPECT_EQ(GetInt(quote, "data.empire.productivity"), 100);
     // 8001: 12 of 20 ships at 1 AP, 100 gold, 50 mineral and 1 power each, 40 gold back per ship.
     EXPECT_EQ(engine::json::Serialize(*engine::json::Find(quote, "data.fleet_cost[0]")),

@@ -37,6 +37,16 @@ TEST_F(StandinWarRaceCalls, EnteringDecidesJoinAndThePreview) {
     ASSERT_EQ(Status<HttpAction_WarRace_BattleHistory>(), kSuccess);
     EXPECT_GE(race.AttackList().size(), 6u);
     EXPECT_GE(race.DefenseList().size(), 6u);
+    // The attacker takes gold and mineral only from a battle it won; both lists hold battles of each end.
+    std::set<int> ends;
+    for (const auto* list : {&race.AttackList(), &race.DefenseList()})
+        for (const auto& record : *list) {
+            SCOPED_TRACE(record.uid);
+            ends.insert(record.win);
+            EXPECT_EQ(record.take_gold > 0, record.win > 0);
+            EXPECT_EQ(record.take_mineral > 0, record.win > 0);
+        }
+    EXPECT_EQ(ends, (std::set<int>{0, 1}));
     ASSERT_EQ(Status<HttpAction_WarRace_Progress>(), kSuccess);
     EXPECT_EQ(race.RankList().size(), 3u);
     ASSERT_NE(race.MyRank(), nullptr);

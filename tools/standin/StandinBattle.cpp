@@ -48,6 +48,9 @@ struct Unit {
     int range = 0;
     int skill = 0;
     int actions = 0;
+    int reload = 0;    // the record's reload turns
+    int pace = 1;      // turns from one action to the next
+    int resting = 0;   // turns left before it acts again
     int64_t dealt = 0;   // the damage of its hits
     int64_t taken = 0;   // the damage of the hits on it
 };
@@ -58,7 +61,8 @@ std::vector<Unit> UnitsOf(const StandinBattle::Side& side, int number) {
         if (!fleet) continue;
         const int ships = static_cast<int>(std::max<int64_t>(0, IntOf(*fleet, "shipNumber")));
         units.push_back({number, IntOf(*fleet, "fleetId"), ships, ships, static_cast<int>(IntOf(*fleet, "range")),
-                         IntOf(*fleet, "heroId") > 0 || IntOf(*fleet, "heroImageId") > 0 ? SkillOfRecord(*fleet) : 0, 0, 0, 0});
+                         IntOf(*fleet, "heroId") > 0 || IntOf(*fleet, "heroImageId") > 0 ? SkillOfRecord(*fleet) : 0, 0,
+                         static_cast<int>(IntOf(*fleet, "reloadMax")), 1, 0, 0, 0});
     }
     return units;
 }
@@ -237,6 +241,12 @@ void Credit(const Object& reply, StandinFleet::State& state) {
             if (IntOf(hero, "uid") == IntOf(entry.as_object(), "uid")) hero["exp"] = IntOf(entry.as_object(), "exp");
 }
 
+// Whether a recorded battle is a won fight.
+bool RecordedWin(const Object& recorded) {
+    const auto* result = recorded.if_contains("result");
+    return result && result->is_object() && IntOf(result->as_object(), "win") > 0;
+}
+
 } // namespace
 
 int StandinBattle::BattleTypeOf(const std::string& method) {
@@ -297,9 +307,14 @@ std::optional<StandinBattle::Side> StandinBattle::EnemyOf(const Object& recorded
     return side;
 }
 
-json::object StandinBattle::Generate(int battleType, const Side& my, const Side& enemy, const Object& recorded) {
+json::object StandinBattle::Generate(int battleType, const Side& my, const Side& enemy, const Object& recorded, const Object* rewardsOf) {
+    const Object& rewards = rewardsOf ? *rewardsOf : recorded;
     std::vector<Unit> mine = UnitsOf(my, 1);
     std::vector<Unit> theirs = UnitsOf(enemy, 2);
+    // A raid boss is one great ship against a whole preset: it acts only once in its record's reload turns,
+    // where every other fleet acts each turn, so that a filled preset outlasts it.
+    if (battleType == kRaidType)
+        for (auto& boss : theirs) boss.pace = std::max(1, boss.reload);
     // The fleets start where the longest range reaches and close in until the shortest range of any
     // fleet, never nearer than the shortest distance; a fleet acts once the distance is within its range.
     int stop = kStartDistance, reach = kShortestDistance;
@@ -321,6 +336,11 @@ json::object StandinBattle::Generate(int battleType, const Side& my, const Side&
             for (auto& shooter : friends) {
                 if (shooter.ships <= 0 || std::max(shooter.range, stop) < distance) continue;
                 if (Living(targets) == 0) break;
+                if (shooter.resting > 0) {
+                    --shooter.resting;
+                    continue;
+                }
+                shooter.resting = shooter.pace - 1;
                 Object action = Act(shooter, friends, targets);
                 CountDamage(action, mine, theirs);
                 actions.push_back(std::move(action));
@@ -330,7 +350,7 @@ json::object StandinBattle::Generate(int battleType, const Side& my, const Side&
     }
     const bool win = Living(theirs) == 0 && Living(mine) > 0;
     // The commanders' experience after the fight: a won one adds the record's.
-    const auto* recordedResult = recorded.if_contains("result");
+    const auto* recordedResult = rewards.if_contains("result");
     const int64_t heroExp = win && recordedResult && recordedResult->is_object() ? IntOf(recordedResult->as_object(), "hero_exp") : 0;
     json::array heroes;
     for (const auto& fleet : my.fleets)
@@ -354,16 +374,15 @@ json::object StandinBattle::Generate(int battleType, const Side& my, const Side&
                                    {"score", 0},
                                    {"hero", std::move(heroes)},
                                    {"fleet", Object{{"my_fleets", ResultFleets(mine)}, {"enemy_fleets", ResultFleets(theirs)}}}}}};
-    if (const auto* result = recorded.if_contains("result"); result && result->is_object()) {
-        auto& out = reply["result"].as_object();
-        if (win) {
-            out["empire_exp"] = IntOf(result->as_object(), "empire_exp");
-            out["hero_exp"] = IntOf(result->as_object(), "hero_exp");
-            out["score"] = IntOf(result->as_object(), "score");
-        }
-        if (const auto* raid = result->as_object().if_contains("raid")) out["raid"] = *raid;
+    auto& out = reply["result"].as_object();
+    if (const auto* result = rewards.if_contains("result"); win && result && result->is_object()) {
+        out["empire_exp"] = IntOf(result->as_object(), "empire_exp");
+        out["hero_exp"] = IntOf(result->as_object(), "hero_exp");
+        out["score"] = IntOf(result->as_object(), "score");
     }
-    AddReward(battleType, win, recorded, reply);
+    if (const auto* result = recorded.if_contains("result"); result && result->is_object())
+        if (const auto* raid = result->as_object().if_contains("raid")) out["raid"] = *raid;
+    AddReward(battleType, win, rewards, reply);
     return reply;
 }
 
@@ -450,9 +469,13 @@ std::optional<engine::json::Value> StandinBattle::Answer(const StandinEmpire& em
     // The replay shows the recorded battle itself.
     if (type == 1600 && recorded) return recorded;
     const Object record = recorded && recorded->is_object() ? recorded->as_object() : Object{};
+    // The revenge's record is a lost fight, which gives no reward: a won revenge pays as a won race attack.
+    std::optional<engine::json::Value> attack;
+    if (type == 1200 && !RecordedWin(record)) attack = Recorded("1100");
+    const Object* rewards = attack && attack->is_object() ? &attack->as_object() : nullptr;
     Side my = MySide(empire, samples);
     Side enemy = EnemyOf(record).value_or(SampleEnemy());
-    json::object reply = Generate(type, my, enemy, record);
+    json::object reply = Generate(type, my, enemy, record, rewards);
     // A won fight's gains go to the empire in one write: the reward's gold, mineral and gained items, and
     // the commanders' experience. The result then carries the empire's record as it stands.
     const json::value credited = m_fleet.Apply(

@@ -6,8 +6,9 @@
 // `rounds/1300-<RoundID>.json` first), whose name, formation, fleets and rewards it takes. The replay
 // call answers the recorded battle as it stands. The generator is a stand-in, not a game rule of the
 // real server: the fleets close in, then each living fleet acts once a turn, plainly or, every third
-// action, with its commander's skill, each hit taking whole ships, until a side is empty; the same
-// sides always give the same record.
+// action, with its commander's skill, each hit taking whole ships, until a side is empty; a raid boss acts
+// only once in its reload turns. A won fight takes the record's rewards (a won revenge, whose record is a
+// lost fight, the race attack's); a lost one gets none. The same sides always give the same record.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
 #include "StandinStore.h"
@@ -37,6 +38,7 @@ public:
     static constexpr int kShortestDistance = 200;
     static constexpr int kDistancePerTurn = 25;
     static constexpr int kLastTurn = 50;
+    static constexpr int kRaidType = 1500;
 
     StandinBattle(StandinFleet& fleet, std::filesystem::path battlesFolder) : m_fleet(fleet), m_folder(std::move(battlesFolder)) {}
 
@@ -47,9 +49,10 @@ public:
 
     // The battle type a method answers (1100 to 1600), 0 for other methods.
     static int BattleTypeOf(const std::string& method);
-    // A whole battle reply of `battleType` between the two sides; `recorded` (may be empty) gives the
-    // rewards of a won fight and the raid's record.
-    static boost::json::object Generate(int battleType, const Side& my, const Side& enemy, const boost::json::object& recorded = {});
+    // A whole battle reply of `battleType` between the two sides; `recorded` (may be empty) gives the raid's
+    // record and, unless `rewards` names another record, the rewards of a won fight.
+    static boost::json::object Generate(int battleType, const Side& my, const Side& enemy, const boost::json::object& recorded = {},
+                                        const boost::json::object* rewards = nullptr);
     // The opponent of a recorded battle: its enemy name, hero, formation and fleets, each fleet without a
     // commander given a computer captain with a skill; none without enemy fleets.
     static std::optional<Side> EnemyOf(const boost::json::object& recorded);

@@ -107,6 +107,16 @@ int64_t UsedPower(const std::vector<json::object>& fleets) {
     return sum;
 }
 
+// The power the fleets at a preset's positions take. The empire's power is a budget per preset (the fleets
+// that go out together), as the production window and the preset's power gauge judge it: fleets outside
+// the preset do not count against it.
+int64_t PresetPower(const std::vector<json::object>& fleets, const std::vector<int64_t>& positions) {
+    int64_t sum = 0;
+    for (int64_t uid : positions)
+        if (const json::object* fleet = uid > 0 ? FindByKey(fleets, "uid", uid) : nullptr) sum += PowerOf(*fleet);
+    return sum;
+}
+
 // The preset at `Slot`: null for an owned slot without a record (no fleets); refused outside the owned slots.
 const json::object* PresetAt(const std::vector<json::object>& presets, const json::object& empire, const GraphQLMethod& method,
                              int& status) {
@@ -514,8 +524,9 @@ json::value StandinFleet::Quote(const State& state, const Object& sample, const 
     }
     Object empire;
     if (const json::object* base = ObjectOf(&sample, "empire")) empire = *base;
+    // The power in use is the quoted preset's: what is free for its fleets.
     empire["max_energy"] = IntOf(state.empire, "max_energy");
-    empire["used_energy"] = UsedPower(state.fleets);
+    empire["used_energy"] = PresetPower(state.fleets, Positions(preset));
     return json::object{{"empire", std::move(empire)}, {"fleet_cost", std::move(cost)}, {"fleet_gain", std::move(gain)}};
 }
 
@@ -588,8 +599,9 @@ json::value StandinFleet::ChangeShips(State& state, const std::vector<int64_t>& 
     }
     auto empire = Pay(state.empire, ap, gold, mineral, status);
     if (!empire) return nullptr;
-    // Ships are made only within the empire's power: a change that adds ships beyond it is refused.
-    if (powerAdded && UsedPower(state.fleets) > IntOf(state.empire, "max_energy")) {
+    // Ships are made only within the preset's power: a change that adds ships beyond it is refused; one that
+    // uses it up exactly is made.
+    if (powerAdded && PresetPower(state.fleets, positions) > IntOf(state.empire, "max_energy")) {
         status = kNoPower;
         return nullptr;
     }

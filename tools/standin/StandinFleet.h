@@ -6,9 +6,9 @@
 // is kept in the store's database as one document, and is what later lists answer. The hero calls
 // (`StandinHero`) change the same state, so heroes, gremlins and items have one record each. It computes
 // no game rule: stats, prices and refunds come from the sample replies; it only keeps ship counts within
-// their limits and refuses what the empire cannot pay or power, and a commanded fleet's disbanding while it
-// stands in a preset. A sample reply naming a "status" other than 100
-// refuses.
+// their limits and refuses what the empire cannot pay, ships that take a preset beyond the empire's power
+// (a budget per preset), and a commanded fleet's disbanding while it stands in a preset. A sample reply
+// naming a "status" other than 100 refuses.
 #include "GraphQLText.h"
 #include "StandinStore.h"
 

@@ -41,8 +41,8 @@ json::array ArrayOf(const json::object* o, std::string_view key) {
     return v && v->is_array() ? v->as_array() : json::array();
 }
 
-// The calendars of the daily rewards hub, with where each answer keeps today's record (an `outer` member
-// holds it for each contract).
+// The calendars of the daily rewards hub besides the monthly one, with where each answer keeps today's
+// record (an `outer` member holds it for each contract).
 struct Calendar {
     const char* method;
     struct Today {
@@ -51,7 +51,6 @@ struct Calendar {
     } today[2];
 };
 constexpr Calendar kCalendars[] = {
-    {"Event_MonthlyAttendanceList", {{"", "monthly_attendance"}, {nullptr, nullptr}}},
     {"NewAttendance_InfoList", {{"", "new_attendance"}, {nullptr, nullptr}}},
     {"SubscriptionInfoList", {{"sub_normal", "subscription"}, {"sub_adv", "subscription"}}},
 };
@@ -107,6 +106,7 @@ std::optional<engine::json::Value> StandinMission::Answer(const StandinEmpire& e
                                                           const GraphQLMethod& method, int& status, bool& storeFailed) {
     const std::string& name = method.name;
     std::lock_guard lock(m_mutex);
+    if (name == "Event_MonthlyAttendanceList") return MonthlyAttendance(empire, samples, storeFailed);
     for (std::size_t i = 0; i < std::size(kCalendars); ++i)
         if (name == kCalendars[i].method) return AnswerCalendar(empire, samples, i, status, storeFailed);
     for (const auto& list : kLists) {
@@ -223,6 +223,48 @@ std::optional<engine::json::Value> StandinMission::AnswerCalendar(const StandinE
     }
     m_states[empire.idx] = std::move(copy);
     return json::value(std::move(answer));
+}
+
+std::optional<engine::json::Value> StandinMission::MonthlyAttendance(const StandinEmpire& empire, const engine::json::Value& samples,
+                                                                    bool& storeFailed) {
+    const json::object* sample = Sample(samples, "Event_MonthlyAttendanceList");
+    const auto* today = sample ? sample->if_contains("monthly_attendance") : nullptr;
+    if (!today || !today->is_object()) return std::nullopt;
+    const json::object day{{"month", IntOf(today->as_object(), "month")}, {"day", IntOf(today->as_object(), "count_day")}};
+    json::object reply = *sample;
+    json::object copy = StateOf(empire.idx, samples);
+    if (const auto* given = copy.if_contains("attendance"); given && *given == day) {
+        // Today's reward was given already: the calendar says so and gives nothing more.
+        reply["monthly_attendance"].as_object()["already"] = true;
+        reply["reward"] = json::object{{"status", 0}, {"reward_list", json::object{}}};
+        return json::value(std::move(reply));
+    }
+    // The first list of the day gives today's reward: its resources and items are the empire's in the
+    // same write that marks the day given.
+    copy["attendance"] = day;
+    const auto* reward = sample->if_contains("reward");
+    const auto* list = reward && reward->is_object() ? reward->as_object().if_contains("reward_list") : nullptr;
+    const json::object* rewards = list ? list->if_object() : nullptr;
+    StandinStore::CallWrites writes(m_store);
+    int credited = 100;
+    m_fleet.Apply(
+        empire.idx, samples,
+        [&](StandinFleet::State& state, int&) -> json::value {
+            const json::array resources = ArrayOf(rewards, "resource");
+            CreditResources(state, &resources);
+            for (const auto& item : ArrayOf(rewards, "item"))
+                if (const auto* o = item.if_object()) CreditItem(state, IntOf(*o, "item_id"), IntOf(*o, "item_cnt"));
+            return json::object{};
+        },
+        credited, storeFailed);
+    if (storeFailed) return json::value(nullptr);
+    if (m_store.SaveEmpireDocument(empire.idx, kDocument, json::serialize(copy)) != StoreResult::Saved || writes.Commit() != StoreResult::Saved) {
+        m_fleet.Forget(empire.idx);
+        storeFailed = true;
+        return json::value(nullptr);
+    }
+    m_states[empire.idx] = std::move(copy);
+    return json::value(std::move(reply));
 }
 
 void StandinMission::Forget(int64_t empireIdx) {

@@ -4,10 +4,12 @@
 // answers the sample reward), and the drop-event list with its exchange (each
 // exchange counts the product's stock down to sold out). Each empire's missions
 // and events start from the sample world and are kept in the store's database
-// as one document. The event calendars (the daily rewards hub) are answered
-// from the samples, but today's reward of a calendar is granted by its first
-// answer of the server's day, so later answers that day say it is taken. It
-// computes no game rule: rewards, prices and lists come from the sample replies.
+// as one document. The monthly calendar gives today's reward (the sample's day)
+// with the first list that asks for it, once per empire, and answers it given
+// from then on; today's reward of the other event calendars (the daily rewards
+// hub) is granted by their first answer of the server's day, so later answers
+// that day say it is taken. It computes no game rule: rewards, prices and lists
+// come from the sample replies.
 #include "GraphQLText.h"
 #include "StandinFleet.h"
 #include "StandinStore.h"
@@ -45,6 +47,7 @@ private:
     // stand-in knows).
     std::optional<engine::json::Value> AnswerCalendar(const StandinEmpire& empire, const engine::json::Value& samples, std::size_t calendar,
                                                       int& status, bool& storeFailed);
+    std::optional<engine::json::Value> MonthlyAttendance(const StandinEmpire& empire, const engine::json::Value& samples, bool& storeFailed);
 
     StandinStore& m_store;
     StandinFleet& m_fleet;

@@ -96,12 +96,14 @@ json::value Preview(const StandinEmpire& empire, int64_t enemyId) {
                   {"enemy_fleets", json::array{Fleet(enemyId * 10 + 1, 12, "Vell"), Fleet(enemyId * 10 + 2, 8, "Orin")}}};
 }
 
-// Rows 0..6 per list; the attacker wins every second battle; defences count revenges 0, 1, 2, 3, 0...
+// Rows 0..6 per list; the attacker wins every second battle; defences count revenges 0, 1, 2, 3, 0... An attack
+// takes gold and mineral only when it is won.
 json::array MakeHistory(const StandinEmpire& empire, bool attacks) {
     json::array rows;
     for (int k = 0; k < kHistoryRows; ++k) {
         const int64_t uid = (attacks ? 8100 : 8200) + k;
         const std::string other = (k == 0 ? std::string("Raider<b>") : "Foe ") + std::to_string(k + 1);
+        const bool attackerWon = k % 2 == 0;
         rows.push_back(Object{{"uid", uid},
                               {"attack_id", attacks ? empire.idx : 600 + k},
                               {"attacker_level", attacks ? "5" : std::to_string(10 + k)},
@@ -109,11 +111,11 @@ json::array MakeHistory(const StandinEmpire& empire, bool attacks) {
                               {"enemy_id", attacks ? 600 + k : empire.idx},
                               {"enemy_level", attacks ? std::to_string(10 + k) : "5"},
                               {"enemy_name", attacks ? other : empire.name},
-                              {"win", k % 2 == 0 ? 1 : 0},
+                              {"win", attackerWon ? 1 : 0},
                               {"attack_score", 40 + k},
                               {"enemy_score", 15 + k},
-                              {"take_gold", 1000 + k * 100},
-                              {"take_mineral", 500 + k * 50},
+                              {"take_gold", attackerWon ? 1000 + k * 100 : 0},
+                              {"take_mineral", attackerWon ? 500 + k * 50 : 0},
                               {"revenge_count", attacks ? 0 : k % 4},
                               {"recent_time", 60000 * (k + 1) * 7},
                               {"date", "2026-12-27T20:00:00"},
