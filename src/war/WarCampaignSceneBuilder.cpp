@@ -57,8 +57,9 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     view.m_lockIcon = LockIcon(scene, lock, 0, 0, 50);
     card.m_lockRoot = &lock;
     card.m_lockInRoot = &Panel(scene, "LockIn", go, 0, -70, 60, 30, {0.4f, 0.4f, 0.4f, 1});
-    auto& limit = Panel(scene, "LevelLimit", go, 0, -105, 170, 36, {0, 0, 0, 0.6f});
-    view.m_levelLimitLabel = &Label(scene, "LevelLimitLabel", limit, 0, 0, 160, 30);
+    // As wide as the card: "Lv.15 opens" fills it on the smaller cards beside the centre one.
+    auto& limit = Panel(scene, "LevelLimit", go, 0, -105, 180, 36, {0, 0, 0, 0.6f});
+    view.m_levelLimitLabel = &Label(scene, "LevelLimitLabel", limit, 0, 0, 178, 30);
     card.m_levelLimitRoot = &limit;
     // A badge on the card's top edge, clear of the title, in dark words on its yellow.
     auto& fresh = Panel(scene, "NewEffect", go, 0, 128, 80, 32, {1, 0.8f, 0.2f, 1});
