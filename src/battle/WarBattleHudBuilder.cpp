@@ -98,13 +98,13 @@ WarBattleFleetOne& BuildCard(engine::Scene& scene, engine::GameObject& parent, f
     auto& hero = MakeImage(scene, "HeroIcon", &panel, {-55, 12, 84, 84}, engine::Color::White());
     view.m_heroIcon = &hero;
     view.m_heroGrade = &MakeImage(scene, "HeroGrade", &panel, {-55, 12, 92, 92}, engine::Color::White());
-    view.m_slotNumber = &MakeText(scene, "SlotNumber", &panel, {-88, 46, 30, 30}, 20);
+    view.m_slotNumber = &MakeText(scene, "SlotNumber", &panel, {-88, 46, 32, 32}, 24);
     view.m_weaponIcon = &MakeImage(scene, "WeaponIcon", &panel, {25, 38, 36, 36}, engine::Color::White());
     auto& skill = MakeImage(scene, "SkillIcon", &panel, {72, 38, 44, 44}, engine::Color::White());
     view.m_skillIcon = &skill;
     auto& rarity = MakeImage(scene, "SkillRarity", &panel, {88, 56, 16, 16}, {1, 0.8f, 0.2f, 1});
     view.m_skillRarity = &rarity.gameObject();
-    view.m_rangeNumber = &MakeText(scene, "RangeNumber", &panel, {48, 2, 100, 26}, 18);
+    view.m_rangeNumber = &MakeText(scene, "RangeNumber", &panel, {48, 4, 100, 30}, 22);
     auto& sliderGo = MakeRect(scene, "RangeSlider", &panel, {48, -20, 100, 10});
     sliderGo.AddComponent<engine::Image>().SetColor({0.2f, 0.2f, 0.2f, 1});
     auto& slider = sliderGo.AddComponent<engine::Slider>();

@@ -27,6 +27,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "ui/LabelPlate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -296,6 +297,8 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
     view.m_userRoot = &user;
     view.m_userButton = &MakeButton(scene, "UserButton", &user, {0, 0, 120, 120});
     view.m_userIcon = &Picture(scene, "UserIcon", &user, {10, 10, 100, 100});
+    // The level's own blue needs a near-black ground to be read; the side frame's art under it is lighter.
+    Picture(scene, "UserLevelPlate", &user, {130, 70, 100, 40}).SetColor(kLabelPlate);
     view.m_userLevel = &Label(scene, "UserLevel", &user, {130, 70, 100, 40});
     view.m_userName = &Label(scene, "UserName", &user, {130, 20, 250, 40});
     view.m_userMaxRoot = &Box(scene, "UserMax", &user, {240, 70, 60, 40});

@@ -69,8 +69,10 @@ FleetDesignPart& BuildPart(engine::Scene& scene, engine::GameObject* parent, eng
     level.SetFontSize(22);
     level.SetColor(engine::Color::White());
     view.m_levelLabel = &level;
-    auto& title = MakeLabel(scene, "Title", &slot, {0, -30, kSlotSize, 30});
-    title.SetFontSize(22);
+    // An empty slot's name is its button's caption: in the middle, at the caption size, two lines at most.
+    auto& title = MakeLabel(scene, "Title", &slot, {0, 0, kSlotSize - 4, kSlotSize - 4});
+    title.SetFontSize(26);
+    title.SetAlignment(engine::TextAnchorKind::MiddleCenter);
     title.SetColor(engine::Color::White());
     view.m_title = &title;
     part.m_view = &view;

@@ -1,5 +1,6 @@
 #include "fleet/FleetHeroConfirmWindow.h"
 
+#include "ui/LabelPlate.h"
 #include "core/HelperNumber.h"
 #include "data/ShipTables.h"
 #include "lobby/LobbyWidgets.h"
@@ -69,7 +70,8 @@ engine::GameObject& FleetHeroConfirmWindow::Build(engine::Scene& scene, engine::
     auto& root = MakeFull(scene, "FleetHeroConfirmWindow", parent);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 800});
-    panel.AddComponent<engine::Image>();
+    // Near black: a leadership the fleet lacks is shown in pure red, which needs a darker ground than slate.
+    panel.AddComponent<engine::Image>().SetColor(kLabelPlate);
     auto& view = root.AddComponent<FleetHeroConfirmWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 350, 700, 60});
     view.m_dataCurrent = BuildBlock(scene, &panel, -210);

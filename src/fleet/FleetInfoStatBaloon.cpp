@@ -1,5 +1,7 @@
 #include "fleet/FleetInfoStatBaloon.h"
 
+#include <algorithm>
+
 #include "fleet/FleetCalculatorStatFactory.h"
 
 #include "core/HelperNumber.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace Norvik::Fleet {
 
@@ -120,7 +124,25 @@ void FleetInfoStatBaloon::Show(FleetInfoStatKind kind, engine::Vector3 worldPosi
     case FleetInfoStatKind::WeaponEvasion: break;
     }
     gameObject().transform().SetPosition(worldPosition);
+    KeepOnScreen();
     gameObject().SetActive(true);
+}
+
+// Opened at a stat in the window's left column, the balloon would hang half over the screen's edge: it is
+// moved in until the whole of it lies on its canvas.
+void FleetInfoStatBaloon::KeepOnScreen() {
+    const engine::Transform* top = &transform();
+    while (top->parent()) top = top->parent();
+    const auto* own = gameObject().rectTransform();
+    const auto* screen = top->gameObject().rectTransform();
+    if (!own || !screen || screen == own) return;
+    const engine::Rect r = own->WorldRect();
+    const engine::Rect s = screen->WorldRect();
+    const float dx = std::max(0.0f, s.x - r.x) - std::max(0.0f, r.xMax() - s.xMax());
+    const float dy = std::max(0.0f, s.y - r.y) - std::max(0.0f, r.yMax() - s.yMax());
+    if (dx == 0 && dy == 0) return;
+    const engine::Vector3 at = transform().position();
+    transform().SetPosition({at.x + dx, at.y + dy, at.z});
 }
 
 void FleetInfoStatBaloon::Close() { gameObject().SetActive(false); }

@@ -104,6 +104,7 @@ protected:
 
 private:
     void Make(FleetInfoStatKind kind);
+    void KeepOnScreen();
 
     std::optional<Player::PlayerFleetInfo> m_fleetInfo;
 };

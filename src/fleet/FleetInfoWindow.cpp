@@ -205,7 +205,9 @@ engine::GameObject& FleetInfoWindow::Build(engine::Scene& scene, engine::GameObj
     view.m_heroPortrait = &MakeImage(scene, "Portrait", &hero, {0, 35, 150, 150});
     view.m_heroGrade = &MakeImage(scene, "Grade", &hero, {-75, 95, 46, 46});
     view.m_heroAdd = &MakeImage(scene, "HeroAdd", &hero, {0, 35, 80, 80}).gameObject();
+    // Light: the level stands on the commander's portrait, not on the button's own ground.
     view.m_heroLevel = &MakeLabel(scene, "Level", &hero, {60, 95, 90, 36});
+    view.m_heroLevel->SetColor(engine::Color::White());
     view.m_heroName = &MakeLabel(scene, "Name", &hero, {0, -70, 200, 34});
     view.m_heroJob = &MakeLabel(scene, "Job", &hero, {0, -103, 200, 30});
     auto& slot = MakeRect(scene, "EquipSlot", &hero, {0, 35, 150, 150});

@@ -1,5 +1,6 @@
 #include "fleet/FleetPartEquipWindow.h"
 
+#include "ui/LabelPlate.h"
 #include "fleet/FleetInfoWindowWidgets.h"
 #include "fleet/FleetOwnWindow.h"
 #include "fleet/FleetPartEquipUtil.h"
@@ -144,6 +145,8 @@ engine::GameObject& FleetPartEquipOne::Build(engine::Scene& scene, engine::GameO
     view.m_selectedImage = &selected.gameObject();
     view.m_partIcon = &MakeImage(scene, "PartIcon", &go, {0, 8, 96, 96});
     view.m_gradeIcon = &MakeImage(scene, "Grade", &go, {-44, 44, 36, 36});
+    // On a dark plate: the level stands over the foot of the part's picture.
+    MakeImage(scene, "LevelPlate", &go, {0, -48, kCellSize - 10, 30}).SetColor(kLabelPlate);
     auto& level = MakeLabel(scene, "Level", &go, {0, -48, kCellSize - 10, 30});
     level.SetFontSize(22);
     level.SetColor(engine::Color::White());

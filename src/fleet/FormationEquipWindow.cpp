@@ -81,9 +81,11 @@ engine::GameObject& FormationEquipOne::Build(engine::Scene& scene, engine::GameO
     view.m_background = &go.AddComponent<engine::Image>();
     view.m_button = &go.AddComponent<engine::Button>();
     view.m_icon = &MakeImage(scene, "Icon", &go, {0, 10, 100, 100});
-    auto& assign = MakeRect(scene, "Assign", &go, {0, -50, 130, 36});
+    auto& assign = MakeRect(scene, "Assign", &go, {0, -50, 136, 40});
     view.m_assignRoot = &assign;
-    view.m_assignLabel = &MakeLabel(scene, "Label", &assign, {0, 0, 130, 36});
+    // Light on the cell's dark ground.
+    view.m_assignLabel = &MakeLabel(scene, "Label", &assign, {0, 0, 136, 40});
+    view.m_assignLabel->SetColor(engine::Color::White());
     assign.SetActive(false);
     auto& selected = MakeRect(scene, "Selected", &go, {0, 0, 140, 140});
     selected.AddComponent<engine::Image>().SetColor({1, 0.85f, 0.3f, 0.35f});

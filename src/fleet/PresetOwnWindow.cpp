@@ -130,7 +130,9 @@ engine::GameObject& PresetOwnOne::Build(engine::Scene& scene, engine::GameObject
     auto& normal = MakeRect(scene, "Normal", &root, {0, 0, 400, 96});
     view.m_normalRoot = &normal;
     view.m_presetIcon = &MakeImage(scene, "PresetIcon", &normal, {-165, 0, 50, 50});
+    // Light on the row's dark ground.
     view.m_name = &MakeLabel(scene, "Name", &normal, {-20, 18, 220, 40});
+    view.m_name->SetColor(engine::Color::White());
     view.m_formationIcon = &MakeImage(scene, "FormationIcon", &normal, {150, 0, 70, 70});
     auto& slider = MakeSlider(scene, "Power", &normal, {-20, -25, 220, 16});
     view.m_powerSlider = &slider;

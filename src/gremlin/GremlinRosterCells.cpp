@@ -19,6 +19,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/LabelPlate.h"
 
 namespace Norvik::Gremlin {
 
@@ -107,7 +108,9 @@ engine::GameObject& GremlinAllOne::Build(engine::Scene& scene, engine::GameObjec
     view.m_slotDeco = &MakeImage(scene, "SlotDeco", &normal, {0, -118, kWidth - 10, 8});
     view.m_gremlinIcon = &MakeImage(scene, "GremlinIcon", &normal, {-110, 10, 150, 150});
     view.m_gremlinGrade = &MakeImage(scene, "GremlinGrade", &normal, {-170, 95, 40, 40});
-    view.m_gremlinLevel = &MakeLabel(scene, "GremlinLevel", &normal, {-110, -90, 150, 30});
+    // The grade's colour fills the picture column; the level reads on a dark plate over it.
+    MakeImage(scene, "GremlinLevelPlate", &normal, {-110, -90, 150, 34}).SetColor(kLabelPlate);
+    view.m_gremlinLevel = &MakeLabel(scene, "GremlinLevel", &normal, {-110, -90, 150, 34});
     view.m_assignHero = &MakeMark(scene, "AssignHero", normal, {-50, 95, 36, 36}, "icon_hero_assign");
     view.m_assignPendant = &MakeMark(scene, "AssignPendant", normal, {-50, 55, 36, 36}, "icon_pendant_equip");
     view.m_gremlinName = &MakeLabel(scene, "GremlinName", &normal, {95, 95, 220, 34});

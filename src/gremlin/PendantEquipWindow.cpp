@@ -1,5 +1,6 @@
 #include "gremlin/PendantEquipWindow.h"
 
+#include "ui/LabelPlate.h"
 #include "gremlin/GremlinItemWidgets.h"
 #include "gremlin/GremlinPendantConfirmWindow.h"
 
@@ -172,7 +173,8 @@ engine::GameObject& PendantEquipWindow::Build(engine::Scene& scene, engine::Game
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, -10, 1200, 660});
-    panel.AddComponent<engine::Image>();
+    // Near black: a lower value is shown in pure red, which needs a darker ground than slate.
+    panel.AddComponent<engine::Image>().SetColor(kLabelPlate);
     auto& view = root.AddComponent<PendantEquipWindowView>();
     auto& window = root.AddComponent<PendantEquipWindow>();
     window.m_view = &view;

@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RichText.h"
+#include "ui/LabelPlate.h"
 
 namespace Norvik::Hero {
 
@@ -76,14 +77,16 @@ engine::GameObject& HeroAllOne::Build(engine::Scene& scene, engine::GameObject* 
     view.m_heroIcon = &MakeImage(scene, "HeroIcon", &normal, {-110, 10, 150, 150});
     view.m_gradeSlot = &MakeImage(scene, "GradeSlot", &normal, {-110, 90, 120, 24});
     view.m_heroGrade = &MakeImage(scene, "HeroGrade", &normal, {-170, 80, 40, 40});
-    view.m_heroLevel = &MakeLabel(scene, "HeroLevel", &normal, {-110, -80, 150, 30});
+    // The grade's colour fills the portrait column; the level reads on a dark plate over it.
+    MakeImage(scene, "HeroLevelPlate", &normal, {-110, -80, 150, 34}).SetColor(kLabelPlate);
+    view.m_heroLevel = &MakeLabel(scene, "HeroLevel", &normal, {-110, -80, 150, 34});
     view.m_heroLevel->SetColor(HelperColor::Text_Basic());
     view.m_assignIcon = &MakeImage(scene, "AssignIcon", &normal, {-50, 80, 36, 36});
     view.m_gremlinIcon = &MakeImage(scene, "GremlinIcon", &normal, {-50, 40, 36, 36});
     SetSprite(view.m_gremlinIcon.Get(), Common("icon_gremlin_equip"));
-    view.m_heroName = &MakeLabel(scene, "HeroName", &normal, {95, 85, 220, 34});
+    view.m_heroName = &MakeLabel(scene, "HeroName", &normal, {95, 88, 220, 40});
     view.m_heroName->SetColor(HelperColor::Text_Basic());
-    view.m_heroJob = &MakeLabel(scene, "HeroJob", &normal, {95, 50, 220, 30});
+    view.m_heroJob = &MakeLabel(scene, "HeroJob", &normal, {95, 48, 220, 40});
     view.m_heroJob->SetColor(HelperColor::Text_Basic());
     view.m_statAttack = &Stat(scene, "StatAttack", "icon_hero_stat_attack", &normal, 95, 10);
     view.m_statDefense = &Stat(scene, "StatDefense", "icon_hero_stat_defense", &normal, 95, -26);

@@ -9,6 +9,7 @@
 #include "ui/RecycleVerticalLayoutGroup.h"
 
 #include "engine/core/Scene.h"
+#include "ui/LabelPlate.h"
 
 namespace Norvik::Hero {
 
@@ -36,6 +37,8 @@ engine::GameObject& HeroCollectionOne::Build(engine::Scene& scene, engine::GameO
     view.m_heroGrade = &MakeImage(scene, "HeroGrade", &go, {-80, 100, 40, 40});
     view.m_heroLevel = &MakeLabel(scene, "HeroLevel", &go, {60, 100, 100, 30});
     view.m_heroLevel->gameObject().SetActive(false);
+    // The name and the job stand on the grade's colour, which fills the card; they read on a dark plate.
+    MakeImage(scene, "NamePlate", &go, {0, -111, kWidth - 12, 70}).SetColor(kLabelPlate);
     view.m_heroName = &MakeLabel(scene, "HeroName", &go, {0, -95, kWidth - 20, 34});
     view.m_heroName->SetColor(HelperColor::Text_Basic());
     view.m_heroJob = &MakeLabel(scene, "HeroJob", &go, {0, -128, kWidth - 20, 30});

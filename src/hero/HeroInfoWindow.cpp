@@ -176,7 +176,8 @@ engine::GameObject& HeroInfoWindow::Build(engine::Scene& scene, engine::GameObje
     auto& fill = MakeImage(scene, "HeroExp", &bar.gameObject(), {0, 0, 500, 34});
     fill.SetType(engine::ImageTypeKind::Filled);
     fill.SetFillMethod(engine::FillMethodKind::Horizontal);
-    fill.SetColor({0.35f, 0.75f, 0.35f, 1});
+    // A deep green, so the light experience figure over it reads.
+    fill.SetColor({0.12f, 0.4f, 0.16f, 1});
     view.m_heroExp = &fill;
     view.m_heroExpNumber = &Caption(scene, "HeroExpNumber", &content, {80, 400, 500, 40});
     auto& max = MakeRect(scene, "HeroMaxRoot", &content, {80, 400, 500, 40});

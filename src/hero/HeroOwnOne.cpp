@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/LabelPlate.h"
 
 namespace Norvik::Hero {
 
@@ -71,7 +72,10 @@ engine::GameObject& HeroOwnOne::Build(engine::Scene& scene, engine::GameObject* 
     view.m_backgroundDeco = &MakeImage(scene, "Deco", &normal, {0, -67, kCellWidth, 16});
     view.m_portrait = &MakeImage(scene, "Portrait", &normal, {-95, 0, 120, 120});
     view.m_grade = &MakeImage(scene, "Grade", &normal, {-150, 50, 40, 40});
+    // Light on a dark plate: the cell's ground takes the grade's colour.
+    MakeImage(scene, "LevelPlate", &normal, {30, 35, 110, 40}).SetColor(kLabelPlate);
     view.m_level = &MakeLabel(scene, "Level", &normal, {30, 35, 110, 40});
+    view.m_level->SetColor(engine::Color::White());
     auto& assign = MakeRect(scene, "AssignRoot", &normal, {10, -25, 48, 48});
     view.m_assignRoot = &assign;
     view.m_assignIcon = &MakeImage(scene, "AssignIcon", &assign, {0, 0, 48, 48});

@@ -57,7 +57,9 @@ engine::GameObject& HeroOwnWindow::Build(engine::Scene& scene, engine::GameObjec
     auto& view = root.AddComponent<HeroOwnWindowView>();
     auto& counter = MakePlainButton(scene, "BtnSlot", &root, {-105, 395, 200, 60});
     view.m_slotButton = &counter;
+    // Light: the plain counter button is dark.
     view.m_slotCount = &MakeLabel(scene, "SlotCount", &counter.gameObject(), {0, 0, 200, 60});
+    view.m_slotCount->SetColor(engine::Color::White());
     auto& sort = MakeButton(scene, "BtnSort", &root, {110, 395, 190, 60});
     view.m_sortPopupBtn = &sort;
     view.m_sortText = sort.Label();

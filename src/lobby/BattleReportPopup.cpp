@@ -1,5 +1,6 @@
 #include "lobby/BattleReportPopup.h"
 
+#include "ui/LabelPlate.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
 #include "core/SoundPlayers.h"
@@ -120,7 +121,9 @@ BattleReportOne& BattleReportPopup::CreateOne() {
     engine::Scene& scene = *gameObject().scene();
     auto& go = MakeRect(scene, "BattleReportOne", content, {0, 0, 1400, 80});
     auto& view = go.AddComponent<BattleReportOneView>();
+    // Near black: the outcome's own blue and red read on it.
     view.m_background = &go.AddComponent<engine::Image>();
+    view.m_background->SetColor(kLabelPlate);
     view.m_attacker = &MakeLabel(scene, "Attacker", &go, {-550, 0, 280, 70});
     view.m_level = &MakeLabel(scene, "Level", &go, {-300, 0, 150, 70});
     view.m_winLose = &MakeLabel(scene, "WinLose", &go, {-110, 0, 200, 70});

@@ -291,11 +291,13 @@ MainMenuMainOne& MakeMainOne(engine::Scene& scene, const char* name, engine::Gam
 }
 
 MainMenuSubOne& MakeSubOne(engine::Scene& scene, const char* name, engine::GameObject& parent, engine::Vector2 at, bool badge) {
-    auto& go = MakeRect(scene, name, &parent, {at.x, at.y, 140, 140});
+    // Wide enough for the longest caption ("Attendance") in one line.
+    auto& go = MakeRect(scene, name, &parent, {at.x, at.y, 158, 140});
     go.AddComponent<engine::Image>();
     auto& one = go.AddComponent<MainMenuSubOne>();
     one.m_button = &go.AddComponent<engine::Button>();
-    one.m_title = &MakeLabel(scene, "Title", &go, {0, -55, 140, 40});
+    one.m_title = &MakeLabel(scene, "Title", &go, {0, 0, 156, 136}, TextRole::Caption);
+    one.m_title->SetFontSize(26);   // the least a caption is drawn at: "Attendance" fits in one line
     if (badge) {
         auto& alert = MakeRect(scene, "Alert", &go, {55, 55, 36, 36});
         alert.AddComponent<engine::Image>().SetRaycastTarget(false);
@@ -345,10 +347,10 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
     sub.m_notice = &MakeSubOne(scene, "Notice", leftGo, {0, 110}, true);
     sub.m_attendance = &MakeSubOne(scene, "Attendance", leftGo, {0, -50}, false);
     sub.m_googlePlay = &MakeSubOne(scene, "GooglePlay", leftGo, {0, -210}, false);
-    sub.m_mission = &MakeSubOne(scene, "Mission", bottomGo, {-270, 0}, true);
-    sub.m_inventory = &MakeSubOne(scene, "Inventory", bottomGo, {-110, 0}, true);
-    sub.m_mail = &MakeSubOne(scene, "Mail", bottomGo, {50, 0}, true);
-    sub.m_friend = &MakeSubOne(scene, "Friend", bottomGo, {210, 0}, true);
+    sub.m_mission = &MakeSubOne(scene, "Mission", bottomGo, {-285, 0}, true);
+    sub.m_inventory = &MakeSubOne(scene, "Inventory", bottomGo, {-115, 0}, true);
+    sub.m_mail = &MakeSubOne(scene, "Mail", bottomGo, {55, 0}, true);
+    sub.m_friend = &MakeSubOne(scene, "Friend", bottomGo, {225, 0}, true);
     // Below the race-war board, which holds the top right corner.
     sub.m_option = &MakeSubOne(scene, "Option", subGo, {880, 140}, false);
     sub.m_option->Title(InfoTermTable::GetValue("option_option"));

@@ -1,6 +1,7 @@
 #include "popups/SortPopup.h"
 
 #include "popups/PopupWidgets.h"
+#include "ui/LabelPlate.h"
 #include "core/HelperColor.h"
 #include "data/InfoTermTable.h"
 #include "ui/ToggleController.h"
@@ -107,7 +108,8 @@ SortPopup& SortPopup::Create(engine::GameObject& parent) {
     root.AddComponent<engine::Image>();
 
     auto& track = MakeRect(scene, "OrderSwitch", &root, {0, 380, 200, 60});
-    track.AddComponent<engine::Image>();
+    // Near black: the switch greys the side that is off to "#AEAEAE", which reads only on a dark track.
+    track.AddComponent<engine::Image>().SetColor(kLabelPlate);
     auto& button = track.AddComponent<engine::Button>();
     auto& handle = MakeRect(scene, "Handle", &track, {0, 0, 60, 60});
     handle.AddComponent<engine::Image>().SetRaycastTarget(false);

@@ -191,9 +191,9 @@ ServerOwnOne& ServerOwnPanel::CreateOne() {
     one.m_button = &root.AddComponent<engine::Button>();
     // A dark row on the dark list, so the white number and name and the coloured status read on it.
     root.AddComponent<engine::Image>().SetColor(HelperColor::Make(kRowColor, 1.0f));
-    // The selection lights the row up behind its texts.
+    // The selection lights the row up behind its texts, little enough that the green status still reads.
     auto& marker = LoginLayout::Full(scene, "Selected", &root);
-    marker.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.25f});
+    marker.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
     marker.GetComponent<engine::Image>()->SetRaycastTarget(false);
     marker.SetActive(false);
     one.m_selected = &marker;

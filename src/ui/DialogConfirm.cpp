@@ -50,6 +50,7 @@ DialogConfirm& DialogConfirm::Create(engine::GameObject& parent) {
     header.rectTransform()->sizeDelta = {900, 100};
     header.rectTransform()->SetAnchoredPosition({0, 300});
     dialog.m_imgHeader = &header.AddComponent<engine::Image>();
+    dialog.m_imgHeader->SetColor(kHeaderColor);
     header.transform().SetAsFirstSibling();
     dialog.m_imgPanel = panel.GetComponent<engine::Image>();
 
@@ -188,7 +189,7 @@ void DialogConfirm::SetHeadColor(engine::Color color) {
 
 engine::Color DialogConfirm::GetHeadColor() const {
     auto* header = m_imgHeader.Get();
-    return header ? header->color() : engine::Color{1, 1, 1, 1};
+    return header ? header->color() : kHeaderColor;
 }
 
 void DialogConfirm::Close(Action completed) {
@@ -196,7 +197,7 @@ void DialogConfirm::Close(Action completed) {
         Player::PlayerAlertUtil::RefreshAndSaveRewardStores();
     }
     ClearContent();
-    SetHeadColor({1, 1, 1, 1});
+    SetHeadColor(kHeaderColor);
     DialogBase::Close(std::move(completed));
 }
 

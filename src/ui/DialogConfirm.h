@@ -40,7 +40,9 @@ public:
     void OnPointerClick(const engine::PointerEventData& eventData) override;
     // The reward sound and the celebration effect.
     void RewardSfxEffect();
-    // The header's colour for this showing; every close brings back the default (white).
+    // The header's colour for this showing; every close brings back the default. The header has no
+    // picture, so its default is a slate a shade lighter than the panel, under the light title.
+    static constexpr engine::Color kHeaderColor{58 / 255.0f, 74 / 255.0f, 94 / 255.0f, 1};
     void SetHeadColor(engine::Color color);
     engine::Color GetHeadColor() const;
 

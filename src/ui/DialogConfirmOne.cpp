@@ -238,6 +238,13 @@ engine::GameObject& DialogConfirmOne::Build(engine::Scene& scene, engine::GameOb
     parts.apInfoImage = &MakeRect(scene, "Image", parts.apInfoRoot, {0, 0, 50, 50}).AddComponent<engine::Image>();
     parts.gradeRoot = &MakeRect(scene, "Grade", &go, {-size.x / 2 + 30, -size.y / 2 + 30, 50, 50});
     parts.grade = &MakeRect(scene, "Image", parts.gradeRoot, {0, 0, 50, 50}).AddComponent<engine::Image>();
+    // The tiles are drawn at 0.9 in the dialog, so their words are set a little larger than the body size;
+    // light, as they stand on the tile's dark ground and on the item's picture.
+    for (auto* label : {parts.name, parts.desc, parts.num}) {
+        if (!label) continue;
+        label->SetFontSize(26);
+        label->SetColor(engine::Color::White());
+    }
     auto& view = go.AddComponent<DialogConfirmOneView>();
     view.SetParts(parts);
 

@@ -147,13 +147,16 @@ engine::Routine WarBattleResultWindow::DoBanner(bool isWin, int battleType, std:
     if (!*textShown) showText();
     if (auto* s = spine.Get(); s && s->IsValid()) s->AnimationState().AddAnimation(0, "idle", true, 0);
     // Rises to the marker while shrinking to 0.4, in 0.3 s.
+    // The banner rises straight up: our canvases measure world x from the screen's left edge, so a
+    // world x of 0 would slide it half off the screen instead of keeping it in the middle.
     auto* bannerGo = banner.Get();
+    const float startX = bannerGo ? bannerGo->transform().position().x : 0;
     const float startY = bannerGo ? bannerGo->transform().position().y : 0;
     const float endY = m_target ? m_target->transform().position().y : startY;
     for (float t = 0;;) {
         const float k = std::min(1.0f, t / 0.3f);
         if (auto* b = banner.Get()) {
-            b->transform().SetPosition({0, startY + (endY - startY) * k, 0});
+            b->transform().SetPosition({startX, startY + (endY - startY) * k, 0});
             const float s = 1 + (0.4f - 1) * k;
             b->transform().SetLocalScale({s, s, s});
         }

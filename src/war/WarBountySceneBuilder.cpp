@@ -69,7 +69,8 @@ void WarBountyScene::Build(engine::Scene& scene) {
     pendants.SetUseBackButtonStack(false);
     pendants.m_pendantOneKept = &PendantCell(scene, pendantGo, "PendantKept", -190);
     pendants.m_pendantOneWill = &PendantCell(scene, pendantGo, "PendantWill", 190);
-    auto& arrow = Panel(scene, "CenterArrow", pendantGo, 0, 0, 60, 60, {1, 1, 1, 0.8f});
+    // A dark disc under the white arrow between the two pendants.
+    auto& arrow = Panel(scene, "CenterArrow", pendantGo, 0, 0, 60, 60, {0.1f, 0.12f, 0.18f, 0.9f});
     Label(scene, "Arrow", arrow, 0, 0, 60, 60).SetText(">");
     pendants.m_centerArrow = &arrow;
     pendants.m_btnGiveUp = &MakeButton(scene, "BtnGiveUp", pendantGo, 0, -270, 260, 70, &pendants.m_btnGiveUpLabel);

@@ -168,47 +168,49 @@ void AddSlide(engine::GameObject& panel, UIMover::Direction dir, float duration)
 // sheen, the share, the score and the tiles led; the layout's values until something fills it.
 WarRaceOverallInfo& BuildOverall(engine::Scene& scene, engine::GameObject& parent) {
     auto& go = scene.CreateUIObject("WarRaceOverallInfo", &parent);
-    go.rectTransform()->sizeDelta = {330, 100};
-    go.rectTransform()->SetAnchoredPosition({510, 322});
+    // Two rows, each a gauge with the status line under it, above the ranking's heads.
+    go.rectTransform()->sizeDelta = {330, 136};
+    go.rectTransform()->SetAnchoredPosition({510, 338});
     auto& overall = go.AddComponent<WarRaceOverallInfo>();
     auto& view = go.AddComponent<WarRaceOverallInfoView>();
     overall.m_view = &view;
     auto& inWar = scene.CreateUIObject("InWar", &go);
-    inWar.rectTransform()->sizeDelta = {330, 100};
+    inWar.rectTransform()->sizeDelta = {330, 136};
     view.m_inWarRoot = &inWar;
-    auto& truce = Panel(scene, "Truce", go, 0, 0, 330, 100, {0, 0, 0, 0.6f});
+    auto& truce = Panel(scene, "Truce", go, 0, 0, 330, 136, {0, 0, 0, 0.6f});
     view.m_truceRoot = &truce;
     view.m_truceNote = &Label(scene, "Note", truce, 0, 0, 320, 90);
     truce.SetActive(false);
     auto item = [&](const char* name, float y, engine::Color color, int side, bool fromLeft) {
         WarRaceOverallInfoView::InWarItem it;
         auto& row = scene.CreateUIObject(name, &inWar);
-        row.rectTransform()->sizeDelta = {330, 48};
+        row.rectTransform()->sizeDelta = {330, 64};
         row.rectTransform()->SetAnchoredPosition({0, y});
-        auto& mark = Panel(scene, "Symbol", row, -145, 0, 36, 36, color);
+        auto& mark = Panel(scene, "Symbol", row, -145, 12, 36, 36, color);
         it.Symbol = mark.GetComponent<engine::Image>();
         if (const auto symbol = EmpireSideKindUtil::ToSpriteThmOrNull(side)) {
             it.Symbol->SetSprite(&*symbol);
             it.Symbol->SetColor({1, 1, 1, 1});
         }
-        auto& frame = Panel(scene, "Frame", row, -20, 0, 200, 32, {0.1f, 0.1f, 0.1f, 1});
+        auto& frame = Panel(scene, "Frame", row, -20, 12, 200, 32, {0.1f, 0.1f, 0.1f, 1});
         it.frame = &frame;
         auto& gauge = Panel(scene, "Gauge", frame, 0, 0, 100, 32, color);
         auto* g = gauge.rectTransform();
         g->anchorMin = g->anchorMax = g->pivot = {fromLeft ? 0.0f : 1.0f, 0.5f};
         g->SetAnchoredPosition({0, 0});
         it.gauge = &gauge;
-        it.shiny = &Panel(scene, "Shiny", row, -20, 0, 16, 32, {1, 1, 1, 0.35f});
+        it.shiny = &Panel(scene, "Shiny", row, -20, 12, 16, 32, {1, 1, 1, 0.35f});
         it.share = &Label(scene, "Share", frame, 0, 0, 190, 30);
         it.share->SetText("50%");
-        it.score = &Label(scene, "Score", row, 125, 0, 90, 40);
+        it.score = &Label(scene, "Score", row, 125, 12, 90, 40);
         it.score->SetText("0");
-        it.status = &Label(scene, "Status", row, -20, -22, 200, 14);
+        it.status = &Label(scene, "Status", row, -20, -18, 200, 28);
         it.status->SetText("-");
         return it;
     };
-    view.Arvon = item("Arvon", 25, {0.9f, 0.25f, 0.1f, 1}, 1, true);
-    view.Tessal = item("Tessal", -25, {0.1f, 0.4f, 0.8f, 1}, 2, false);
+    // Deep enough that the white share reads on the gauge.
+    view.Arvon = item("Arvon", 34, {0.75f, 0.2f, 0.08f, 1}, 1, true);
+    view.Tessal = item("Tessal", -34, {0.1f, 0.4f, 0.8f, 1}, 2, false);
     overall.ShinyGotoStartPosition();
     return overall;
 }
@@ -323,10 +325,11 @@ WarRaceRecordWindow& BuildRecordWindow(engine::Scene& scene, engine::GameObject&
     window.m_levelHead = &Label(scene, "HeadLevel", rank, 40, 330, 120, 40);
     window.m_scoreHead = &Label(scene, "HeadScore", rank, 240, 330, 220, 40);
     window.m_medalHead = &Label(scene, "HeadMedal", rank, 470, 330, 180, 40);
-    window.m_rankContent = &Content(scene, rank, 20, 1300, 580);
+    // Ten rows of 56, the player's own row and the note under them, clear of the season-end line below.
+    window.m_rankContent = &Content(scene, rank, 30, 1300, 560);
     window.m_myRankRow = &MakeRankRow(scene, rank);
-    window.m_myRankRow->gameObject().rectTransform()->SetAnchoredPosition({0, -300});
-    window.m_noticeNote = &Label(scene, "Notice", rank, 0, -350, 1200, 36);
+    window.m_myRankRow->gameObject().rectTransform()->SetAnchoredPosition({0, -282});
+    window.m_noticeNote = &Label(scene, "Notice", rank, 0, -335, 1200, 30);
     auto& record = Panel(scene, "RecordObject", go, 0, -80, 1300, 720, {0, 0, 0, 0});
     window.m_reacordObject = &record;
     window.m_roundHead = &Label(scene, "HeadRound", record, -450, 330, 200, 40);

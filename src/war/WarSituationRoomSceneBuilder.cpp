@@ -27,6 +27,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/LabelPlate.h"
 
 #include <string>
 
@@ -74,7 +75,10 @@ WarBattleReadyOwn& BuildOwn(engine::Scene& scene, engine::GameObject& parent, co
         auto& view = row.AddComponent<WarBattleReadyOwnOneView>();
         view.m_background = &row.AddComponent<engine::Image>();
         view.m_slotFrame = &MakeImage(scene, "SlotFrame", &row, {-220, 0, 50, 100}, {1, 1, 1, 1});
-        view.m_slotLabel = &MakeLabel(scene, "Slot", &row, {-220, 0, 50, 60});
+        // The slot's number and the range stand on the side's coloured frames; they read on dark plates.
+        MakeImage(scene, "SlotPlate", &row, {-220, 0, 44, 50}, kLabelPlate);
+        view.m_slotLabel = &MakeLabel(scene, "Slot", &row, {-220, 0, 44, 50});
+        view.m_slotLabel->SetAlignment(engine::TextAnchorKind::MiddleCenter);
         view.m_slotLabel->SetText(std::to_string(i + 1));
         auto& hero = MakeRect(scene, "Hero", &row, {-130, 0, 110, 100});
         view.m_heroRoot = &hero;
@@ -85,7 +89,9 @@ WarBattleReadyOwn& BuildOwn(engine::Scene& scene, engine::GameObject& parent, co
         view.m_shipGauge = &gauge;
         auto& fleet = MakeRect(scene, "Fleet", &row, {60, 10, 240, 60});
         view.m_fleetRoot = &fleet;
-        view.m_range = &MakeLabel(scene, "Range", &fleet, {-60, 0, 120, 50});
+        MakeImage(scene, "RangePlate", &fleet, {-60, 0, 110, 40}, kLabelPlate);
+        view.m_range = &MakeLabel(scene, "Range", &fleet, {-60, 0, 110, 40});
+        view.m_range->SetAlignment(engine::TextAnchorKind::MiddleCenter);
         engine::Ref<engine::Image> fill;
         view.m_rangeSlider = &MakeBar(scene, "RangeSlider", &fleet, {60, 0, 110, 14}, fill);
         auto& weapon = MakeRect(scene, "Weapon", &row, {200, 20, 60, 60});
@@ -108,7 +114,9 @@ WarSituationRoomPresetBaloon& BuildBaloon(engine::Scene& scene, engine::GameObje
     auto& head = MakeButton(scene, "BtnBaloon", &go, {0, 0, 560, 140});
     baloon.m_btnBaloon = head.Button();
     baloon.m_presetName = head.Label();
+    // Dark words: the note stands on the balloon's light button.
     baloon.m_formationNote = &MakeLabel(scene, "Note", &go, {0, -40, 520, 40});
+    baloon.m_formationNote->SetColor(engine::look::kControlText);
     baloon.m_formationIcon = &MakeImage(scene, "FormationIcon", &go, {-240, 0, 60, 60}, {1, 1, 1, 1});
     baloon.m_arrow = &MakeImage(scene, "Arrow", &go, {250, 0, 30, 30}, {1, 1, 1, 1});
     baloon.m_power = &MakeBar(scene, "Power", &go, {0, 40, 400, 16}, baloon.m_powerFill);
@@ -276,7 +284,10 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     AddMover(enemyHero, UIMover::Direction::Right, 0.3f);
     auto& vs = MakeRect(scene, "VS", &windowGo, {0, 100, 260, 260}).AddComponent<engine::SkeletonGraphic>();
     Hero::LoadUiSkeleton(vs, WarBattleReadyWindow::kVsAddress);
-    MakeLabel(scene, "VsLabel", &vs.gameObject(), {0, 0, 200, 100}).SetText("VS");
+    // Dark, on the room's white background.
+    auto& vsLabel = MakeLabel(scene, "VsLabel", &vs.gameObject(), {0, 0, 200, 100});
+    vsLabel.SetText("VS");
+    vsLabel.SetColor(engine::look::kControlText);
 
     auto& window = windowGo.AddComponent<WarBattleReadyWindow>();
     window.SetUseBackButtonStack(false);
@@ -328,7 +339,10 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     auto& btnShip = MakeButton(scene, "BtnShip", &start, {460, 0, 340, 100});
     view.m_btnShip = btnShip.Button();
     view.m_shipLabel = btnShip.Label();
+    // White or gold by the boosters, on a dark plate over the room's white background.
+    MakeImage(scene, "ReservedApPlate", &start, {220, 40, 80, 40}, kLabelPlate);
     view.m_ReservedApLabel = &MakeLabel(scene, "ReservedAp", &start, {220, 40, 80, 40});
+    view.m_ReservedApLabel->SetAlignment(engine::TextAnchorKind::MiddleCenter);
 
     auto& baloon = BuildBaloon(scene, windowGo);
     baloon.m_warBattleReady = &window;

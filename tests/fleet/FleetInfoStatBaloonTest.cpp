@@ -81,9 +81,14 @@ TEST_F(FleetInfoStatBaloonTest, ReloadShowsOneRowAndAttackReplacesAll) {
                                               {true, "Devices", "+ 0%"},
                                               {true, "Hero ability", "+ 0%"},
                                               {false, "", ""}}));
+    // Asked for a place beyond the screen's lower-left corner, the balloon (620 x 560) is moved in until the
+    // whole of it lies on the screen; a place well inside is kept as asked.
     const auto position = baloon->gameObject().transform().position();
-    EXPECT_FLOAT_EQ(position.x, -200);
-    EXPECT_FLOAT_EQ(position.y, 10);
+    EXPECT_FLOAT_EQ(position.x, 310);
+    EXPECT_FLOAT_EQ(position.y, 280);
+    baloon->Show(FleetInfoStatKind::Attack, {900, 500, 0}, fleet);
+    EXPECT_FLOAT_EQ(baloon->gameObject().transform().position().x, 900);
+    EXPECT_FLOAT_EQ(baloon->gameObject().transform().position().y, 500);
 }
 
 TEST_F(FleetInfoStatBaloonTest, PerWeaponKindsKeepTheLastBreakdown) {

@@ -303,7 +303,8 @@ TEST_F(GremlinSceneTest, AReleaseSendsOnceSelectsTheNextHatchedGremlinAndShowsWh
     ASSERT_TRUE(PumpSettled());
     auto* common = Norvik::GameCommon::Instance();
     const auto after = common->GetDlgConfirm().Get<Norvik::DialogConfirm>()->GetHeadColor();
-    EXPECT_EQ(std::make_tuple(after.r, after.g, after.b), std::make_tuple(1.0f, 1.0f, 1.0f)) << "the next dialog has its own header";
+    const auto own = Norvik::DialogConfirm::kHeaderColor;
+    EXPECT_EQ(std::make_tuple(after.r, after.g, after.b), std::make_tuple(own.r, own.g, own.b)) << "the next dialog has its own header";
 }
 
 class GremlinLastOneTest : public GremlinSceneTest {

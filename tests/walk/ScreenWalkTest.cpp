@@ -23,6 +23,8 @@
 #include "battle/WarBattlePrologue.h"
 #include "battle/WarBattleScene.h"
 #include "war/WarBattleExp.h"
+#include "war/WarBattleResultWindow.h"
+#include "war/WarBattleReward.h"
 #include "data/InfoTermTable.h"
 #include "fleet/FleetBaloons.h"
 #include "fleet/FleetBodyUpgradeWindow.h"
@@ -274,6 +276,18 @@ protected:
             << walk::PathOf(c->gameObject()) << " lies under " << (top ? walk::PathOf(*top) : std::string("nothing"));
     }
     void TapButton(Norvik::UIButtonOne* b) { TapOn(b ? b->Button() : nullptr); }
+
+    // A battle result's reward cards, then its experience panel, each a stop closed through its OK button.
+    void RewardCardsAndExperience(Norvik::War::WarBattleResultWindow& window, const std::string& cards, const std::string& experience) {
+        auto& own = *window.m_rewardWindow->m_own;
+        ASSERT_TRUE(Pump([&] { return Shown(own.m_okButton.Get()); }, 30s));
+        Stop(cards);
+        TapOn(own.m_okButton.Get());
+        auto& exp = *window.m_expWindow;
+        ASSERT_TRUE(Pump([&] { return Shown(exp.m_btnOkOne.Get()); }, 30s));
+        Stop(experience);
+        TapOn(exp.m_btnOkOne.Get());
+    }
 
     // ---- one function per screen: each opens its screen through its own buttons and stops there ----
 
@@ -1640,6 +1654,10 @@ protected:
             Settle();
         }
         ASSERT_TRUE(Pump([&] { return LobbyActive(); }, 20s)) << "the back button never led to the lobby";
+        // Back in the lobby the entry checks run again, and the calendar's day still to take opens the hub.
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        PassDailyHub([&] { return lobby->IsEntryDone(); });
+        ASSERT_TRUE(Pump([&] { return lobby->IsEntryDone(); }, 20s)) << "the lobby's entry checks never ended";
         Settle();
     }
 
@@ -1677,7 +1695,7 @@ protected:
     }
 };
 
-TEST_F(HeroEquipWalkTest, DISABLED_TheAssignmentWindowShowsReadableLabelsWithinTheScreenInBothModes) {
+TEST_F(HeroEquipWalkTest, TheAssignmentWindowShowsReadableLabelsWithinTheScreenInBothModes) {
     SignInToLobby();
     PutAwayEntryWindows();
     IslandGovernor();
@@ -2179,14 +2197,14 @@ TEST_F(RecruitWalkTest, EveryRecruitmentScreenShowsReadableLabelsWithinTheScreen
 // panel and the skip question, then on to the race war the tile belongs to.
 class BattleWalkTest : public ScreenWalkTest {};
 
-TEST_F(BattleWalkTest, DISABLED_TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLabels) {
+TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLabels) {
     SignInToLobby();
     ASSERT_TRUE(Pump([] { return !Norvik::GameController::Instance()->IsChangingScene(); }));
     ASSERT_TRUE(battletest::StartRaceBattle(World()));
     auto scene = [&] { return World().FindObjectOfType<Norvik::War::WarBattleScene>(); };
     ASSERT_TRUE(Pump([&] { return scene() && scene()->m_control->activeInHierarchy(); }, 30s));
     Look("battle field");
-    EXPECT_EQ(scene()->m_info->m_view->m_myNameLabel->text(), "Norvik");
+    EXPECT_EQ(scene()->m_info->m_view->m_myNameLabel->text(), Norvik::Player::PlayerEmpire::Instance()->GetInfo()->name);
     EXPECT_FLOAT_EQ(scene()->m_myHeroOwn->GetOne(0)->View()->m_shipGageCur->fillAmount(), 1);
     // The start banner opens the HUD's info bar, which counts the player's 12 + 8 ships up.
     ASSERT_TRUE(Pump([&] { return scene()->m_info->m_view->m_myFleetAmount->text() == "20"; }, 30s));
@@ -2201,14 +2219,15 @@ TEST_F(BattleWalkTest, DISABLED_TheBattleSceneItsPausePanelAndSkipQuestionShowRe
     Stop("battle skip question");
     EXPECT_EQ(Confirm()->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("msg_war_skipwarshowresult"));
     TapButton(Confirm()->GetBtnOk());
-    // The race record carries no empire record: the result window ends with the experience panel.
-    auto* exp = World().FindObjectOfType<Norvik::War::WarResultExpWindow>(true);
-    ASSERT_NE(exp, nullptr);
-    TapOn(exp->m_btnOkOne.Get());
+    // The race record carries the empire's record: the summary and the reward cards, then the experience.
+    auto window = [&] { return World().FindObjectOfType<Norvik::War::WarBattleResultWindow>(true); };
+    ASSERT_TRUE(Pump([&] { return window() && window()->IsShow(); }, 30s));
+    RewardCardsAndExperience(*window(), "race battle result and reward cards", "race battle experience cards");
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Pump([&] {
         return Norvik::SceneLoader::IsActiveScene(Norvik::SceneKind::WarRace) && !Norvik::GameController::Instance()->IsChangingScene();
     }, 30s)) << "the battle never returned to the race war";
-    EXPECT_GE(visited.size(), 3u);
+    EXPECT_GE(visited.size(), 5u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
@@ -2647,7 +2666,7 @@ protected:
     }
 };
 
-TEST_F(WarModesWalkTest, DISABLED_TheCampaignBountyAndRaidScreensShowReadableLabelsWithinTheScreen) {
+TEST_F(WarModesWalkTest, TheCampaignBountyAndRaidScreensShowReadableLabelsWithinTheScreen) {
     using namespace Norvik::War;
     SignInToLobby();
     PutAwayEntryWindows();
@@ -2655,7 +2674,18 @@ TEST_F(WarModesWalkTest, DISABLED_TheCampaignBountyAndRaidScreensShowReadableLab
     ASSERT_NE(campaign, nullptr);
     Stop("campaign chapters");
     TapOn(campaign->GetChapter()->GetIndex(0)->m_button.Get());
-    ASSERT_TRUE(Pump([&] { return !campaign->GetChapter()->IsOpenning; }));
+    // A new chapter opens with its talk, read through line by line as a reader does.
+    auto talkShown = [&] {
+        for (auto* talk : World().FindObjectsOfType<Norvik::DialogTalk>())
+            if (talk->IsShow() && talk->IsCompletedMessage()) return true;
+        return false;
+    };
+    ASSERT_TRUE(Pump([&] { return talkShown(); }, 10s)) << "the new chapter opened without its talk";
+    Stop("campaign chapter talk");
+    ASSERT_TRUE(Pump([&] {
+        ReadTalkLine();
+        return !campaign->GetChapter()->IsOpenning;
+    }, 60s)) << "the chapter's talk never ended";
     Stop("campaign chapter opened");
     auto& rounds = *campaign->GetRound();
     TapOn(rounds.m_roundDescButton.Get());
@@ -2698,7 +2728,7 @@ TEST_F(WarModesWalkTest, DISABLED_TheCampaignBountyAndRaidScreensShowReadableLab
     TapOn(raid->GetApostle()->m_oneArray[0]->m_view->m_btnRecord.Get());
     ASSERT_TRUE(Pump([&] { return raid->GetApostle()->m_warRaidRecordWindow->IsShow(); }));
     Stop("raid ranking");
-    EXPECT_GE(visited.size(), 10u);
+    EXPECT_GE(visited.size(), 11u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
@@ -2965,14 +2995,8 @@ TEST_F(BattleResultWalkTest, TheResultPanelsOfACampaignBattleShowReadableLabelsW
     TapOn(random.m_okButton.Get());
     auto& info = *window()->m_infoWindow;
     ASSERT_TRUE(Pump([&] { return Shown(&info) && info.IsDone(); }, 30s));
-    auto& own = *window()->m_rewardWindow->m_own;
-    ASSERT_TRUE(Pump([&] { return Shown(own.m_okButton.Get()); }, 30s));
-    Stop("result summary and reward cards");
-    TapOn(own.m_okButton.Get());
-    auto& exp = *window()->m_expWindow;
-    ASSERT_TRUE(Pump([&] { return Shown(exp.m_btnOkOne.Get()); }, 30s));
-    Stop("result experience cards");
-    TapOn(exp.m_btnOkOne.Get());
+    RewardCardsAndExperience(*window(), "result summary and reward cards", "result experience cards");
+    if (HasFatalFailure()) return;
     auto& raid = *window()->m_raidWindow;
     ASSERT_TRUE(Pump([&] { return raid.m_infoRoot->activeInHierarchy(); }, 30s));
     Stop("result raid notice");
