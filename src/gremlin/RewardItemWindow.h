@@ -4,6 +4,7 @@
 // screen that opened it.
 #include "player/PlayerGremlinItem.h"
 #include "ui/BaseWindow.h"
+#include "ui/OwnOverloads.h"
 
 #include "engine/core/Object.h"
 
@@ -56,10 +57,10 @@ public:
 
     void SetTitle(const std::string& text);
     void SetItems(const std::vector<Player::PlayerGremlinItem>& items);
-    using BaseWindow::Close;
-    using BaseWindow::Show;
+    NORVIK_OWN_OVERLOADS_BEGIN
     void Show();
     void Close();
+    NORVIK_OWN_OVERLOADS_END
     void UpdateView();
     void Onclick_OkButton() { Close(); }
 

@@ -104,6 +104,7 @@ public:
         if (auto* root = m_emptyRoot.Get()) root->SetActive(empty);
     }
     bool IsEmptyShown() const { return m_emptyRoot && m_emptyRoot->activeSelf(); }
+    using BaseOneRxInfoWindow<Player::PlayerFriendInfo, T>::FindOne;
     T* FindOne(const std::string& name) const {
         if (name.find_first_not_of(" \t\r\n") == std::string::npos) return nullptr;
         for (auto* one : this->GetAllOnes(true))

@@ -8,6 +8,7 @@
 #include "ui/BaseWindow.h"
 
 #include "player/PlayerEvent.h"
+#include "ui/OwnOverloads.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -70,7 +71,10 @@ public:
     void Show(bool skipRequest, std::function<void()> completed, bool ani) override;
     void Close(Action completed = {}, bool ani = true) override;
     void Request_Event_MultiQuery(std::function<void(bool)> completed);
+    // The hub's own set-up (it takes the event list), beside the panel's Init(completed).
+    NORVIK_OWN_OVERLOADS_BEGIN
     void Init();
+    NORVIK_OWN_OVERLOADS_END
     void SetInfo();
     void SetDailyNavi();
     // Opens the tab of `cell`'s kind, as a tap on it does.

@@ -3,6 +3,7 @@
 // runs the caller's action. One instance in the persistent scene, ready for a caller with a kind and an
 // action; it lives for the run.
 #include "ui/BaseWindow.h"
+#include "ui/OwnOverloads.h"
 
 #include "engine/core/Object.h"
 
@@ -45,8 +46,11 @@ public:
     // The window under `parent`, inactive.
     static SlotExpend& Create(engine::GameObject& parent);
 
+    using BaseWindow::Show;
     void Show(Kind kind, std::function<void()> okCompleted);
+    NORVIK_OWN_OVERLOADS_BEGIN
     void Close();
+    NORVIK_OWN_OVERLOADS_END
     void OnClick_Ok();
     void OnClick_Cancel();
 

@@ -120,6 +120,8 @@ public:
     std::optional<Player::PlayerScienceTechInfoDto> m_techInfoDtoCampare;
     TreeKind m_nodeKind = TreeKind::None;
 
+    using BaseWindow::Close;
+    using BaseWindow::Show;
     void Show(TreeKind nodeKind, InfoPtr techInfo, Action completed);
     void Close(bool result);
     void OnClick_Research();
