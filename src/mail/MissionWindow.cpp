@@ -62,7 +62,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
 
 MissionOneReward BuildTile(engine::Scene& scene, const char* name, engine::GameObject* parent, float x) {
     MissionOneReward tile;
-    auto& go = MakeRect(scene, name, parent, {x, -30, 80, 80});
+    auto& go = MakeRect(scene, name, parent, {x, -35, 80, 80});
     tile.m_root = &go;
     tile.m_gradeColor = &go.AddComponent<engine::Image>();
     tile.m_icon = &MakeImage(scene, "Icon", &go, {0, 0, 70, 70});
@@ -163,7 +163,7 @@ void MissionOneView::SetReward(MissionOneReward& tile, MissionRewardKind kind, i
     }
     SetSprite(tile.m_icon.Get(), MissionRewardKindUtil::GetSprite(kind, id));
     SetSprite(tile.m_gradeIcon.Get(), std::nullopt);
-    if (auto* c = tile.m_gradeColor.Get()) c->SetColor(engine::Color::White());
+    if (auto* c = tile.m_gradeColor.Get()) c->SetColor(widgets::kNoGradeGround);
     number();
     if (auto* tip = tile.m_tooltip.Get()) {
         SetItemToolTip(tip, PlayerUtil::FindTypeKind::Item, RewardItemId(kind, id));
@@ -173,23 +173,25 @@ void MissionOneView::SetReward(MissionOneReward& tile, MissionRewardKind kind, i
 }
 
 engine::GameObject& MissionOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, 920, 200});
+    // One row across the window: the words and the gauge above the reward tiles, the claim button at the
+    // right end.
+    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, kWidth, kHeight});
     auto& one = go.AddComponent<MissionOne>();
     auto& view = one.m_view;
     view.m_titleBackground = &go.AddComponent<engine::Image>();
-    view.m_title = &MakeLabel(scene, "Title", &go, {-170, 60, 560, 50});
-    view.m_progress = &MakeLabel(scene, "Progress", &go, {250, 60, 200, 50});
+    view.m_title = &MakeLabel(scene, "Title", &go, {-250, 50, 780, 44});
+    view.m_progress = &MakeLabel(scene, "Progress", &go, {270, 50, 200, 44});
     // The cell's title ground is a light grey: its words are dark.
     view.m_title->SetColor(engine::look::kControlText);
     view.m_progress->SetColor(engine::look::kControlText);
-    view.m_gauge = &MakeSlider(scene, "Gauge", &go, {-170, 20, 560, 20});
+    view.m_gauge = &MakeSlider(scene, "Gauge", &go, {-150, 14, 1000, 16});
     if (auto* fill = view.m_gauge->fillRect()) view.m_gaugeFill = &fill->gameObject();
     for (int i = 0; i < MissionOneView::kRewardTiles; ++i)
         view.m_rewards[static_cast<std::size_t>(i)] =
-            BuildTile(scene, ("Reward" + std::to_string(i)).c_str(), &go, -400.0f + 90.0f * static_cast<float>(i));
-    view.m_hero = BuildTile(scene, "RewardHero", &go, 140);
-    view.m_gremlin = BuildTile(scene, "RewardGremlin", &go, 230);
-    one.m_button = &MakeButton(scene, "BtnReceive", &go, {360, -30, 180, 90});
+            BuildTile(scene, ("Reward" + std::to_string(i)).c_str(), &go, -600.0f + 90.0f * static_cast<float>(i));
+    view.m_hero = BuildTile(scene, "RewardHero", &go, -60);
+    view.m_gremlin = BuildTile(scene, "RewardGremlin", &go, 30);
+    one.m_button = &MakeButton(scene, "BtnReceive", &go, {540, 0, 200, 90});
     view.m_buttonTitle = one.m_button->Label();
     view.m_buttonImage = one.m_button->gameObject().GetComponent<engine::Image>();
     return go;
@@ -530,18 +532,16 @@ namespace {
 
 template <class W>
 W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, bool withPoints, engine::Ref<engine::GameObject>& root) {
-    auto& go = MakeRect(scene, name, parent, {0, -120, 960, 580});
+    // The tab fills the panel below the tabs; the daily and weekly tabs keep their point bar on top of the list.
+    auto& go = MakeRect(scene, name, parent, {0, -85, 1360, 590});
     root = &go;
     auto& tab = go.AddComponent<W>();
     tab.SetUseBackButtonStack(false);
     tab.SetVisibleNaviBackButton(false);
-    const float top = withPoints ? 560 : 690;
+    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -125.f : 0.f, 1360, withPoints ? 340.f : 590.f});
+    // The point bar comes after the list, so the reward popup under its boxes draws over the list's first row.
     if (withPoints) tab.m_pointPanel = &MissionPointPanel::Build(scene, &go);
-    if (auto* panel = tab.m_pointPanel.Get()) panel->gameObject().rectTransform()->SetAnchoredPosition({0, 170});
-    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -125.f : 0.f, 940, withPoints ? 330.f : 570.f});
-    (void)top;
-    // The list shows only what lies inside its view.
-    scroll.gameObject().AddComponent<engine::RectMask2D>();
+    if (auto* panel = tab.m_pointPanel.Get()) panel->gameObject().rectTransform()->SetAnchoredPosition({0, 175});
     auto& layout = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 10;
     tab.SetScrollView(&scroll);
@@ -553,23 +553,24 @@ W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, 
 }   // namespace
 
 MissionWindow& MissionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
+    // Wide rather than tall, so the whole window stands below the top bar at its own size.
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1400, 780});
     auto& root = *frame.root;
     auto& panel = *frame.panel;
     auto& w = root.AddComponent<MissionWindow>();
     auto& view = w.m_view;
-    view.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 390, 600, 70});
-    view.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {440, 390, 90, 90});
-    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 290, 960, 100});
+    view.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 345, 600, 60}, Popups::widgets::TextRole::Title);
+    view.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {640, 345, 80, 80});
+    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 265, 1360, 80});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     static constexpr const char* kNames[] = {"TabDay", "TabWeekly", "TabMain", "TabCommander"};
     for (int i = 0; i < MissionWindowView::kTabs; ++i) {
-        auto& t = MakeToggle(scene, kNames[i], &tabs, {-360.0f + 240.0f * static_cast<float>(i), 0, 230, 90});
+        auto& t = MakeToggle(scene, kNames[i], &tabs, {-510.0f + 340.0f * static_cast<float>(i), 0, 330, 80});
         t.SetGroup(&group);
         CentreTabLabel(t);
         view.m_toggles[static_cast<std::size_t>(i)] = &t;
         view.m_labels[static_cast<std::size_t>(i)] = t.gameObject().GetComponentInChildren<engine::Text>(true);
-        auto& badge = MakeImage(scene, "Badge", &t.gameObject(), {100, 35, 30, 30}).gameObject();
+        auto& badge = MakeImage(scene, "Badge", &t.gameObject(), {150, 25, 30, 30}).gameObject();
         badge.SetActive(false);
         view.m_badges[static_cast<std::size_t>(i)] = &badge;
     }

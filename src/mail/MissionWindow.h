@@ -70,6 +70,7 @@ public:
 class MissionOne : public BaseOneRxInfo<Player::PlayerMissionInfo> {
 public:
     static constexpr const char* kPrefabAddress = "MissionOne";
+    static constexpr float kWidth = 1340, kHeight = 170;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     void UpdateInfo(const InfoPtr& infoOrNull) override;
