@@ -137,7 +137,7 @@ AdvertisementPopupOne& AdvertisementPopupWindow::CreateOne() {
     auto& day = MakeRect(scene, "ToggleDay", &go, {-400, -340, 320, 80});
     day.AddComponent<engine::Image>();
     card.m_togglDay = &day.AddComponent<engine::Toggle>();
-    card.m_txtDay = &MakeLabel(scene, "TxtDay", &day, {40, 0, 260, 70});
+    card.m_txtDay = &MakeLabel(scene, "TxtDay", &day, {0, 0, 300, 70});
     return card;
 }
 

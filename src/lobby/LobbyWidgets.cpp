@@ -10,8 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -68,9 +70,20 @@ engine::InputField& MakeInput(engine::Scene& scene, const char* name, engine::Ga
 engine::ScrollRect& MakeScroll(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& viewport = MakeRect(scene, name, parent, r);
     viewport.AddComponent<engine::Image>();
+    // Rows outside the view are neither drawn nor touched.
+    viewport.AddComponent<engine::RectMask2D>();
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     auto& content = MakeRect(scene, "Content", &viewport, {0, 0, r.width, r.height});
-    scroll.SetContent(content.rectTransform());
+    // The content hangs from the view's top edge and grows down with the rows its layout places, so the
+    // last row can be scrolled to; it is never shorter than the view, so rows placed by hand keep their
+    // places.
+    auto* rt = content.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0.5f, 1};
+    rt->pivot = {0.5f, 1};
+    rt->SetAnchoredPosition({0, 0});
+    content.AddComponent<engine::LayoutElement>().minHeight = r.height;
+    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitModeKind::PreferredSize;
+    scroll.SetContent(rt);
     scroll.horizontal = false;
     return scroll;
 }

@@ -45,7 +45,8 @@ engine::Toggle& MakeToggle(engine::Scene& scene, const char* name, engine::GameO
 engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // An input field with its text label.
 engine::InputField& MakeInput(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
-// A vertical scroll view whose content rectangle is named "Content".
+// A vertical scroll view, clipped to its rectangle, whose content (named "Content") grows with the rows a
+// layout group on it places.
 engine::ScrollRect& MakeScroll(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 
 // Runs `fn` on each click while `owner` lives; the subscription ends with the owner.

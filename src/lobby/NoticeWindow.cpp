@@ -22,14 +22,24 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLook.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Norvik::Lobby {
 
 using namespace Popups::widgets;
 
 namespace {
+
+// A row's title reads dark on a light ground and light on a dark one: the grounds run from the light grey of a
+// plain row to the dark and the bright colours of the categories.
+engine::Color TitleColourOn(engine::Color ground) {
+    auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const float luminance = 0.2126f * channel(ground.r) + 0.7152f * channel(ground.g) + 0.0722f * channel(ground.b);
+    return luminance > 0.18f ? engine::look::kControlText : engine::look::kText;
+}
 
 engine::Log& Log() {
     static engine::Log log("NoticeWindow");
@@ -84,11 +94,14 @@ void NoticeOne::UpdateInfo(const Player::PlayerNotice::InfoPtr& notice) {
 
 void NoticeOne::SetSelected(bool selected) {
     if (auto* bg = m_background.Get()) {
-        bg->SetColor(selected && m_info ? HelperColor::GetNoticeSelected(m_info->content_type) : HelperColor::GetNoticeNormal());
+        const auto ground = selected && m_info ? HelperColor::GetNoticeSelected(m_info->content_type) : HelperColor::GetNoticeNormal();
+        bg->SetColor(ground);
         std::optional<engine::Sprite> sprite;
         if (selected)
             if (auto* atlas = ResourceAtlas::Instance()) sprite = atlas->GetCommon("deco_notice_select");
         bg->SetSprite(sprite ? &*sprite : nullptr);
+        // The selection's picture, tinted, is dark; without it the row shows its plain colour.
+        if (auto* label = m_titleLabel.Get()) label->SetColor(sprite ? engine::look::kText : TitleColourOn(ground));
         SetRightOffset(*bg, selected ? kSelectedRightOffset : 0.0f);
     }
     if (!selected || !m_info) return;

@@ -120,10 +120,13 @@ engine::GameObject& InventoryItemOne::Build(engine::Scene& scene, engine::GameOb
                     engine::Ref<engine::Image>& image) {
         auto& r = MakeRect(scene, name, &go, {0, 0, kWidth, kHeight});
         root = &r;
-        image = &MakeImage(scene, "Image", &r, {0, 20, 130, 130});
-        // Two lines: a booster's name runs longer than the cell is wide.
-        title = &MakeTileLabel(scene, "Title", &r, {0, -80, kWidth - 10, 60});
+        image = &MakeImage(scene, "Image", &r, {0, 25, 120, 120});
+        // Two lines: a booster's name runs longer than the cell is wide. The list draws its cells at 0.8 of
+        // their size, where 28 px reads as 22.
+        title = &MakeTileLabel(scene, "Title", &r, {0, -82, kWidth - 10, 72});
         number = &MakeTileLabel(scene, "Number", &r, {50, 95, 100, 36});
+        title->SetFontSize(kCellTextSize);
+        number->SetFontSize(kCellTextSize);
     };
     part("Normal", one.m_normalRoot, one.m_normalTitle, one.m_normalNumber, one.m_normalImage);
     part("Booster", one.m_boosterRoot, one.m_boosterTitle, one.m_boosterNumber, one.m_boosterImage);
@@ -222,37 +225,38 @@ void InventoryMainCategory::SetSelected(bool selected) {
 // ---- Window ----
 
 InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
+    // Wide rather than tall, so the whole window stands below the top bar at its own size.
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1400, 780});
     auto& panel = *frame.panel;
     auto& w = frame.root->AddComponent<InventoryWindow>();
     const char* mainNames[] = {"MainNormal", "MainBook"};
     for (size_t m = 0; m < 2; ++m) {
-        auto& go = MakeRect(scene, mainNames[m], &panel, {-240.0f + 480.0f * static_cast<float>(m), 260, 460, 100});
+        auto& go = MakeRect(scene, mainNames[m], &panel, {-345.0f + 690.0f * static_cast<float>(m), 330, 670, 90});
         go.AddComponent<engine::Image>();
         auto& main = go.AddComponent<InventoryMainCategory>();
         main.m_kind = static_cast<InventoryMainCategory::Categorykind>(m);
         main.m_button = &go.AddComponent<engine::Button>();
-        main.m_selectedLook = &MakeImage(scene, "Selected", &go, {0, -45, 460, 10}).gameObject();
-        main.m_unselectedLook = &MakeRect(scene, "Unselected", &go, {0, 0, 460, 100});
-        main.m_label = &MakeLabel(scene, "Label", &go, {0, 0, 440, 80});
+        main.m_selectedLook = &MakeImage(scene, "Selected", &go, {0, -40, 670, 10}).gameObject();
+        main.m_unselectedLook = &MakeRect(scene, "Unselected", &go, {0, 0, 670, 90});
+        main.m_label = &MakeLabel(scene, "Label", &go, {0, 0, 650, 80});
         main.m_label->SetColor(engine::Color::Black());
-        main.m_new = &MakeImage(scene, "New", &go, {200, 35, 30, 30}).gameObject();
+        main.m_new = &MakeImage(scene, "New", &go, {300, 30, 30, 30}).gameObject();
         main.m_new->SetActive(false);
-        auto& bar = MakeRect(scene, m == 0 ? "NormalBar" : "BookBar", &panel, {0, 150, 960, 90});
+        auto& bar = MakeRect(scene, m == 0 ? "NormalBar" : "BookBar", &panel, {0, 230, 1360, 80});
         auto& sub = bar.AddComponent<InventorySubCategory>();
         const InventoryCategoryKind* kinds = m == 0 ? kNormalBar : kBookBar;
         const size_t count = m == 0 ? std::size(kNormalBar) : std::size(kBookBar);
         for (size_t s = 0; s < count; ++s) {
-            auto& cell = MakeRect(scene, SubLabelTerm(kinds[s]), &bar, {-360.0f + 240.0f * static_cast<float>(s), 0, 230, 80});
+            auto& cell = MakeRect(scene, SubLabelTerm(kinds[s]), &bar, {-510.0f + 340.0f * static_cast<float>(s), 0, 330, 80});
             cell.AddComponent<engine::Image>();
             auto& one = cell.AddComponent<InventorySubCategoryOne>();
             one.m_kind = kinds[s];
             one.m_button = &cell.AddComponent<engine::Button>();
-            one.m_selectedLook = &MakeImage(scene, "Selected", &cell, {0, -35, 230, 8}).gameObject();
-            one.m_unselectedLook = &MakeRect(scene, "Unselected", &cell, {0, 0, 230, 80});
-            one.m_label = &MakeLabel(scene, "Label", &cell, {0, 0, 220, 70});
+            one.m_selectedLook = &MakeImage(scene, "Selected", &cell, {0, -35, 330, 8}).gameObject();
+            one.m_unselectedLook = &MakeRect(scene, "Unselected", &cell, {0, 0, 330, 80});
+            one.m_label = &MakeLabel(scene, "Label", &cell, {0, 0, 320, 70});
             one.m_label->SetColor(engine::Color::Black());
-            one.m_new = &MakeImage(scene, "New", &cell, {100, 30, 26, 26}).gameObject();
+            one.m_new = &MakeImage(scene, "New", &cell, {150, 25, 26, 26}).gameObject();
             one.m_new->SetActive(false);
             sub.m_ones.emplace_back(&one);
         }
@@ -260,9 +264,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
         main.m_sub = &sub;
         w.m_mains[m] = &main;
     }
-    auto& scroll = MakeScroll(scene, "List", &panel, {0, -150, 960, 440});
-    // The list shows only what lies inside its view.
-    scroll.gameObject().AddComponent<engine::RectMask2D>();
+    auto& scroll = MakeScroll(scene, "List", &panel, {0, -90, 1360, 580});
     auto& grid = scroll.content()->gameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {InventoryItemOne::kWidth * 0.8f, InventoryItemOne::kHeight * 0.8f};
     grid.spacing = {20, 20};
@@ -496,16 +498,17 @@ SceneKind InventoryDetailWindow::GetSceneKind(InventoryCategoryKind category) {
 }
 
 InventoryDetailWindow& InventoryDetailWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {860, 900});
+    // No taller than the room below the top bar, so it stands there at its own size.
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {860, 760});
     auto& panel = *frame.panel;
     auto& w = frame.root->AddComponent<InventoryDetailWindow>();
-    w.m_title = &MakeLabel(scene, "Title", &panel, {0, 390, 700, 60});
-    w.m_note = &MakeLabel(scene, "Note", &panel, {0, -100, 760, 200});
-    w.m_close = &MakePlainButton(scene, "BtnClose", &panel, {380, 390, 70, 70});
-    w.m_ok = &MakeButton(scene, "BtnOk", &panel, {-180, -360, 300, 100});
-    w.m_okAll = &MakeButton(scene, "BtnOkAll", &panel, {180, -360, 300, 100});
+    w.m_title = &MakeLabel(scene, "Title", &panel, {0, 330, 680, 60});
+    w.m_note = &MakeLabel(scene, "Note", &panel, {0, -120, 760, 180});
+    w.m_close = &MakePlainButton(scene, "BtnClose", &panel, {380, 330, 70, 70});
+    w.m_ok = &MakeButton(scene, "BtnOk", &panel, {-180, -315, 300, 90});
+    w.m_okAll = &MakeButton(scene, "BtnOkAll", &panel, {180, -315, 300, 90});
     auto& display = InventoryItemOne::Build(scene, &panel);
-    display.rectTransform()->SetAnchoredPosition({0, 150});
+    display.rectTransform()->SetAnchoredPosition({0, 135});
     w.m_display = display.GetComponent<InventoryItemOne>();
     return w;
 }

@@ -41,6 +41,7 @@ class InventoryItemOne : public BaseOneInfo<Player::PlayerInventoryInfo> {
 public:
     static constexpr const char* kPrefabAddress = "InventoryItemOne";
     static constexpr float kWidth = 200, kHeight = 240;
+    static constexpr int kCellTextSize = 28;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     // The picture of a normal item: the first id of the graded families 511-520, 521-530, 531-540.

@@ -4,6 +4,7 @@
 // buttons, and the icons of item and calendar reward ids.
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiLook.h"
 
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ engine::Text& MakeTileLabel(engine::Scene& scene, const char* name, engine::Game
 void CentreTabLabel(engine::Toggle& tab);
 // A hidden "Empty" marker under `parent` with the empty-list text.
 engine::GameObject& MakeEmptyMarker(engine::Scene& scene, engine::GameObject* parent);
+// The ground of a reward tile that has no grade: the dark control colour, so the item's picture and its count
+// read on it.
+inline constexpr engine::Color kNoGradeGround = engine::look::kDarkControl;
 // Shows `sprite` in `image`, or switches the image off without one.
 void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite);
 

@@ -149,7 +149,7 @@ void MailOneReward::SetReward(int id, int num) {
     SetIconRect({0, 0, 0}, 1.0f);
     SetSprite(m_icon.Get(), Player::PlayerRewardUtil::GetSpriteByReward(id));
     SetSprite(m_grade.Get(), std::nullopt);
-    if (auto* colour = m_gradeColor.Get()) colour->SetColor(engine::Color::White());
+    if (auto* colour = m_gradeColor.Get()) colour->SetColor(widgets::kNoGradeGround);
     if (auto* number = m_number.Get()) {
         number->gameObject().SetActive(true);
         number->SetText(HelperNumber::ToCurrenyShort(static_cast<float>(num), 1));
@@ -172,19 +172,21 @@ void MailOneView::Start() {
 }
 
 engine::GameObject& MailOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, 940, 250});
+    // The sender, its time and the words along the top; the reward tiles below them, the claim button at the
+    // right end.
+    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, 1340, 230});
     go.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
     auto& view = go.AddComponent<MailOneView>();
     auto& one = go.AddComponent<MailOne>();
     one.m_view = &view;
-    view.m_icon = &MakeImage(scene, "Icon", &go, {-400, 60, 90, 90});
-    view.m_name = &MakeLabel(scene, "Name", &go, {-150, 85, 380, 44});
-    view.m_time = &MakeLabel(scene, "Time", &go, {250, 85, 260, 40});
-    view.m_desc = &MakeLabel(scene, "Desc", &go, {-100, 30, 660, 60});
-    view.m_new = &MakeImage(scene, "New", &go, {-450, 105, 36, 36}).gameObject();
+    view.m_icon = &MakeImage(scene, "Icon", &go, {-610, 60, 90, 90});
+    view.m_name = &MakeLabel(scene, "Name", &go, {-300, 80, 520, 44});
+    view.m_time = &MakeLabel(scene, "Time", &go, {200, 80, 360, 40});
+    view.m_desc = &MakeLabel(scene, "Desc", &go, {-70, 35, 980, 44});
+    view.m_new = &MakeImage(scene, "New", &go, {-655, 100, 36, 36}).gameObject();
     view.m_new->SetActive(false);
-    view.m_receive = &MakeButton(scene, "BtnReceive", &go, {360, -60, 200, 90});
-    auto& tiles = MakeRect(scene, "Rewards", &go, {-130, -60, 680, 120});
+    view.m_receive = &MakeButton(scene, "BtnReceive", &go, {540, -50, 220, 90});
+    auto& tiles = MakeRect(scene, "Rewards", &go, {-210, -50, 700, 110});
     auto& row = tiles.AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = 4;
     one.m_rewardRoot = &tiles;
@@ -291,36 +293,37 @@ void MailWindowView::Start() {
 }
 
 MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1000, 900});
+    // Wide rather than tall, so the whole window stands below the top bar at its own size.
+    const auto frame = MakeWindowFrame(scene, kPrefabAddress, parent, {1400, 780});
     auto& root = *frame.root;
     auto& panel = *frame.panel;
     auto& view = root.AddComponent<MailWindowView>();
     auto& w = root.AddComponent<MailWindow>();
     w.m_view = &view;
-    view.m_info = &MakeLabel(scene, "Info", &panel, {0, 300, 900, 60});
-    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 200, 960, 100});
+    view.m_info = &MakeLabel(scene, "Info", &panel, {0, 335, 1300, 50});
+    auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 260, 1360, 80});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     const char* tabNames[] = {"TabManage", "TabPurchase", "TabContent"};
     const char* listNames[] = {"ManageList", "PurchaseList", "ContentList"};
     for (size_t i = 0; i < 3; ++i) {
-        auto& toggle = MakeToggle(scene, tabNames[i], &tabs, {-320.0f + 320.0f * static_cast<float>(i), 0, 300, 90});
+        auto& toggle = MakeToggle(scene, tabNames[i], &tabs, {-450.0f + 450.0f * static_cast<float>(i), 0, 440, 80});
         toggle.SetGroup(&group);
         view.m_toggles[i] = &toggle;
         view.m_tabLabels[i] = toggle.gameObject().GetComponentInChildren<engine::Text>(true);
         view.m_tabLabels[i]->SetColor(engine::Color::White());
-        auto& tabRoot = MakeRect(scene, listNames[i], &panel, {0, -110, 960, 420});
+        auto& tabRoot = MakeRect(scene, listNames[i], &panel, {0, -50, 1360, 470});
         tabRoot.SetActive(i == 0);
-        auto& scroll = MakeScroll(scene, "Scroll", &tabRoot, {0, 0, 960, 400});
+        auto& scroll = MakeScroll(scene, "Scroll", &tabRoot, {0, 0, 1360, 470});
         auto& column = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
         column.spacing = 10;
         auto& empty = MakeEmptyMarker(scene, &tabRoot);
         w.m_tabs[i] = {&scroll, &empty, &tabRoot};
     }
-    view.m_badgeManage = &MakeImage(scene, "Badge", &view.m_toggles[0]->gameObject(), {130, 35, 30, 30}).gameObject();
-    view.m_badgePurchase = &MakeImage(scene, "Badge", &view.m_toggles[1]->gameObject(), {130, 35, 30, 30}).gameObject();
+    view.m_badgeManage = &MakeImage(scene, "Badge", &view.m_toggles[0]->gameObject(), {200, 25, 30, 30}).gameObject();
+    view.m_badgePurchase = &MakeImage(scene, "Badge", &view.m_toggles[1]->gameObject(), {200, 25, 30, 30}).gameObject();
     view.m_badgeManage->SetActive(false);
     view.m_badgePurchase->SetActive(false);
-    w.m_takeAll = &MakeButton(scene, "BtnTakeAll", &panel, {0, -380, 360, 100});
+    w.m_takeAll = &MakeButton(scene, "BtnTakeAll", &panel, {0, -335, 360, 80});
     view.m_takeAllLabel = w.m_takeAll->Label();
     return w;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLook.h"
 
 namespace Norvik::Mail {
 
@@ -179,7 +180,7 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
         });
     }
     auto& expandGo = MakeRect(scene, "MissionPointExpand", &root, {0, -160, 110, 100});
-    expandGo.AddComponent<engine::Image>();
+    expandGo.AddComponent<engine::Image>().SetColor(engine::look::kDarkControl);
     auto& expand = expandGo.AddComponent<MissionPointExpand>();
     // A touch on the popup puts it away.
     auto& dismiss = expandGo.AddComponent<engine::Button>();
@@ -189,7 +190,10 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
     });
     for (int i = 0; i < MissionPointExpand::kEntries; ++i) {
         auto& entry = expand.m_entries[static_cast<std::size_t>(i)];
-        auto& go = MakeRect(scene, ("Entry" + std::to_string(i)).c_str(), &expandGo, {-275.0f + 110.0f * static_cast<float>(i), 0, 100, 100});
+        // The popup is as wide as its entries: they stand in a row from its left edge.
+        auto& go = MakeRect(scene, ("Entry" + std::to_string(i)).c_str(), &expandGo,
+                            {MissionPointExpand::kEntryWidth * (0.5f + static_cast<float>(i)), 0, 100, 100});
+        go.rectTransform()->anchorMin = go.rectTransform()->anchorMax = {0, 0.5f};
         entry.m_root = &go;
         entry.m_icon = &MakeImage(scene, "Icon", &go, {0, 10, 70, 70});
         entry.m_number = &MakeLabel(scene, "Number", &go, {0, -35, 100, 30});

@@ -93,7 +93,9 @@ public:
         info->type = row.type;
         info->cur = 0;
         info->goal = row.num;
-        info->status = PlayerMissionStatus::Normal;
+        // A fresh string, not an assignment into the default one: GCC 12 reports a false overlap (-Wrestrict)
+        // for the latter once this is inlined into a store's seeding.
+        info->status = std::string(PlayerMissionStatus::Normal);
         return info;
     }
     static InfoPtr CreateInfoByTable(const MissionInfo& row, const PlayerMissionInfo& playerInfo) {

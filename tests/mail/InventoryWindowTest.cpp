@@ -80,7 +80,7 @@ TEST_F(InventoryTest, UsesOneAndAllAndHandsTheRewardsOutInPages) {
     EXPECT_EQ(w->m_mains[0]->m_label->text(), Term("button_normalitem"));
     EXPECT_EQ(w->m_mains[0]->m_label->color(), Norvik::HelperColor::Make("#F5A924", 1.0f));
     EXPECT_EQ(w->m_mains[1]->m_label->color(), engine::Color::Black());
-    EXPECT_EQ(w->m_grid->constraintCount, 5) << "960 / (160 + 20)";
+    EXPECT_EQ(w->m_grid->constraintCount, 7) << "1360 / (160 + 20)";
     // Consumables held: 131 (3), 133 (7), 135 (1); 132 and 134 are held none of and show no cell.
     std::vector<int> shown;
     for (auto* one : w->Cells(false)) shown.push_back(one->Info()->item_id);

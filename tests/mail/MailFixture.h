@@ -2,6 +2,7 @@
 // The signed-in stand-in world with the lobby's entry popups closed, and the mailbox and inventory opened
 // the way a player opens them: through the lobby's side menu.
 #include "lobby/LobbyWindowFixture.h"
+#include "support/DragIntoView.h"
 
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
@@ -61,6 +62,13 @@ protected:
         }, 10s)) << "the inventory never filled";
         Frames(3);
         return World().FindObjectOfType<InventoryWindow>();
+    }
+
+    // Drags the shown tab's list until the mail `id` shows whole in it, as a player does before tapping it.
+    bool ScrollToMail(MailWindow& w, std::int64_t id) {
+        auto* one = w.GetOne(id);
+        auto* list = w.TabOf(w.GetViewMode()).list.Get();
+        return one && list && testsupport::DragIntoView(World(), *list, one->gameObject());
     }
 
     // Switches the mailbox's tab through its toggle, as a tap on it does (a toast may lie over the tabs).

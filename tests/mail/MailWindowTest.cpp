@@ -1,4 +1,5 @@
 #include "MailFixture.h"
+#include "support/ShownText.h"
 
 #include "mail/InventoryWindow.h"
 #include "mail/MailDetailWindow.h"
@@ -88,6 +89,7 @@ TEST_F(MailTest, EachTabListsByItsRuleAndClaimsOneMailWithOneRequest) {
 
     // One claim per tab; a second tap while the first is pending sends nothing.
     const auto before = CountOf("mutation Gift_Open 100");
+    ASSERT_TRUE(ScrollToMail(*w, 1002));
     auto* receive = w->GetOne(1002)->View()->m_receive.Get();
     ASSERT_TRUE(TapButton(receive));
     EXPECT_FALSE(Interactable(receive)) << "the button waits for the reply";
@@ -105,6 +107,7 @@ TEST_F(MailTest, EachTabListsByItsRuleAndClaimsOneMailWithOneRequest) {
     EXPECT_EQ(w->GetViewMode(), Mode::Purchase);
     EXPECT_TRUE(Shown(w->GetComponent<MailWindow>()) && w->TabOf(Mode::Purchase).root->activeSelf());
     EXPECT_FALSE(w->TabOf(Mode::Manage).root->activeSelf());
+    ASSERT_TRUE(ScrollToMail(*w, 1006));
     ASSERT_TRUE(TapButton(w->GetOne(1006)->View()->m_receive.Get()));
     ASSERT_TRUE(AwaitCall("mutation Gift_Open 100", before + 1));
     Frames(3);
@@ -112,6 +115,7 @@ TEST_F(MailTest, EachTabListsByItsRuleAndClaimsOneMailWithOneRequest) {
     TakeRewards(1);
 
     SelectTab(*w, Mode::Content);
+    ASSERT_TRUE(ScrollToMail(*w, 1010));
     ASSERT_TRUE(TapButton(w->GetOne(1010)->View()->m_receive.Get()));
     ASSERT_TRUE(AwaitCall("mutation Gift_Open 100", before + 2));
     Frames(3);
@@ -125,6 +129,28 @@ TEST_F(MailTest, EachTabListsByItsRuleAndClaimsOneMailWithOneRequest) {
     auto* again = OpenMail();
     ASSERT_TRUE(again);
     EXPECT_EQ(Ids(again->Cells(Mode::Manage, false)), (std::vector<std::int64_t>{1005, 1004, 1003, 1001}));
+}
+
+// Five mails do not fit in the notices list's view: the oldest lies below it, clipped and out of reach of a
+// tap, until the player drags the list up; then it reads in full inside the view and takes its claim.
+TEST_F(MailTest, TheLastMailOfALongListScrollsIntoViewAndTakesItsClaim) {
+    Enter();
+    auto* w = OpenMail();
+    ASSERT_TRUE(w);
+    auto* list = w->TabOf(Mode::Manage).list.Get();
+    const auto cells = w->Cells(Mode::Manage, false);
+    ASSERT_EQ(Ids(cells), (std::vector<std::int64_t>{1005, 1004, 1003, 1002, 1001}));
+    auto* last = cells.back();
+    ASSERT_FALSE(testsupport::RowInView(*list, last->gameObject()));
+    EXPECT_FALSE(engine::testing::Tap(World(), last->View()->m_receive->gameObject())) << "a row below the view takes no tap";
+    EXPECT_EQ(CountOf("mutation Gift_Open 100"), 0u);
+
+    ASSERT_TRUE(ScrollToMail(*w, 1001)) << "the list never brought its last row into view";
+    EXPECT_EQ(testsupport::ShownText(*last->View()->m_desc), "Halvard sent you 3 gifts.");
+    EXPECT_EQ(last->View()->m_name->text(), Term("popup_msg_admin"));
+    ASSERT_TRUE(TapButton(last->View()->m_receive.Get()));
+    ASSERT_TRUE(AwaitCall("mutation Gift_Open 100", 0));
+    EXPECT_EQ(ArgsOf("Gift_Open"), (std::vector<std::string>{"GiftID=1001"}));
 }
 
 TEST_F(MailTest, ACellWithUnknownSpecialsAndEmptyCountsShowsNoIconAndNoTile) {
@@ -158,6 +184,7 @@ TEST_F(MailTest, ARaidInvitationJoinsItsRaidAndAFailedJoinDropsTheMailWithANote)
     ASSERT_TRUE(w);
     SelectTab(*w, Mode::Content);
     // A raid that has ended: the invitation goes, a note says why, the window stays.
+    ASSERT_TRUE(ScrollToMail(*w, 1009));
     ASSERT_TRUE(TapButton(w->GetOne(1009)->View()->m_receive.Get()));
     ASSERT_TRUE(AwaitCall("mutation Raid_Join 1354", 0));
     Frames(3);
@@ -174,6 +201,7 @@ TEST_F(MailTest, ARaidInvitationJoinsItsRaidAndAFailedJoinDropsTheMailWithANote)
 
     // A raid still running: joined, the window closes and the lobby goes for the raid scene. This client
     // has no raid scene yet, so the game controller refuses the change and the lobby stays.
+    ASSERT_TRUE(ScrollToMail(*w, 1008));
     ASSERT_TRUE(TapButton(w->GetOne(1008)->View()->m_receive.Get()));
     ASSERT_TRUE(AwaitCall("mutation Raid_Join 100", 0));
     ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<MailWindow>() == nullptr; }, 5s)) << "the mailbox closed and was released";
@@ -235,6 +263,7 @@ TEST_F(MailTest, AHandOutShowsTheHeroCardAndThenTwelveItemsInPagesOfFive) {
     auto* w = OpenMail();
     ASSERT_TRUE(w);
     const int heroes = Norvik::Player::PlayerHero::Instance().Count();
+    ASSERT_TRUE(ScrollToMail(*w, 1005));
     ASSERT_TRUE(TapButton(w->GetOne(1005)->View()->m_receive.Get()));
     ASSERT_TRUE(AwaitCall("mutation Gift_Open 100", 0));
     auto* common = Norvik::GameCommon::Instance();

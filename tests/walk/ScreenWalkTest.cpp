@@ -14,6 +14,7 @@
 
 #include "fleet/FleetFixture.h"
 #include "island/IslandFixture.h"
+#include "support/DragIntoView.h"
 #include "support/StandinWorld.h"
 #include "tutorial/TutorialManager.h"
 
@@ -2538,6 +2539,8 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
     TapOn(mail->View()->m_toggles[2].Get());
     Stop("mailbox, content");
     TapOn(mail->View()->m_toggles[0].Get());
+    // The fourth notice lies below the list's view until the list is dragged up.
+    ASSERT_TRUE(testsupport::DragIntoView(World(), *mail->TabOf(MailWindow::ViewMode::Manage).list.Get(), mail->GetOne(1002)->gameObject()));
     TapButton(mail->GetOne(1002)->View()->m_receive.Get());
     auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
     ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 10s)) << "no reward dialog";
