@@ -102,19 +102,24 @@ template <class T> bool MapValue(const Value& jv, T& out, MapContext& ctx, const
 
 template <class T> void MapObject(const Object& obj, T& out, MapContext& ctx, const PathNode* node) {
     // Members usually arrive in declared order, so the next member is tried first and a keyed look-up
-    // is the fallback: one key comparison per field in the common case.
+    // is the fallback: one key comparison per field in the common case. Keys are unique and the fields'
+    // names too, so once every member has been matched the fields left are all missing and need no search.
     const auto* first = obj.begin();
     const std::size_t size = obj.size();
     std::size_t cursor = 0;
+    std::size_t matched = 0;
     boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+        if (matched == size) return;
         constexpr std::string_view name = decltype(member)::name;
         const Value* jv = nullptr;
         if (cursor < size && first[cursor].key() == name) {
             jv = &first[cursor].value();
             ++cursor;
+            ++matched;
         } else if (auto it = obj.find(name); it != obj.end()) {
             jv = &it->value();
             cursor = static_cast<std::size_t>(it - first) + 1;
+            ++matched;
         }
         if (!jv || jv->is_null()) return;
         PathNode child{node, name, 0, false};
