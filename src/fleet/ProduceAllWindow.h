@@ -22,17 +22,9 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class GameObject;
-class Image;
 class Scene;
-class Slider;
-class Text;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Fleet {
 

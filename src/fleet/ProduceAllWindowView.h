@@ -9,18 +9,13 @@
 #include <array>
 #include <string>
 
-namespace engine {
-class Image;
-class Slider;
-class Text;
-} // namespace engine
-
+// The engine's widget classes come declared with the cell's.
 namespace Norvik {
 class UIButtonOne;
-}
-namespace Norvik::Player {
+namespace Player {
 struct PlayerEmpireInfo;
 }
+} // namespace Norvik
 
 namespace Norvik::Fleet {
 

@@ -2,17 +2,14 @@
 // The colours and widgets the ship production window and its fleet cells share.
 #include "player/PlayerEmpire.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
-
-namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class Slider;
-class Text;
-} // namespace engine
 
 namespace Norvik::Fleet::produce {
 
