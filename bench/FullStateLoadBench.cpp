@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
     Setup& s = Shared();
     // The best of several passes of each, a parse and a load in turn so both meet the same state of a
     // busy machine, each timed the same way.
-    double parseSeconds = 1e9, loadSeconds = 1e9, storesSeconds = 1e9, badgeSeconds = 1e9;
-    for (int i = 0; i < 30; ++i) {
+    double parseSeconds = 1e9, loadSeconds = 1e9, badgeSeconds = 1e9;
+    for (int i = 0; i < 60; ++i) {
         {
             const auto start = std::chrono::steady_clock::now();
             boost::system::error_code ec;
@@ -186,8 +186,10 @@ int main(int argc, char** argv) {
         if (!applied) continue;
         loadSeconds = std::min(loadSeconds, Seconds(start, loaded));
         badgeSeconds = std::min(badgeSeconds, Seconds(loaded, end));
-        storesSeconds = std::min(storesSeconds, Seconds(start, loaded) - Seconds(loaded, end));
     }
+    // The best load less the best badge steps: the least of each pass's difference would take a pass whose
+    // badge steps alone were slowed by the machine, down to a negative time.
+    const double storesSeconds = loadSeconds - badgeSeconds;
     std::printf("bare parse %.3f ms of %zu KB; badge steps alone %.3f ms\n", parseSeconds * 1e3, s.text.size() / 1024, badgeSeconds * 1e3);
     const double goal = 1.5;
     const double storesRatio = storesSeconds / parseSeconds, loadRatio = loadSeconds / parseSeconds;

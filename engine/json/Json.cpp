@@ -128,6 +128,11 @@ std::uint64_t PrefixXor(std::uint64_t bits) {
 
 } // namespace
 
+// Counting the commas of each block is a popcount, an instruction of every x86-64 processor since 2008
+// that the baseline target leaves out: a copy built for it is picked at load time where it runs.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("popcnt", "default")]]
+#endif
 bool HasMoreValuesThan(std::string_view text, std::size_t limit) {
     // Each value but the first follows a ',' or opens a container's first element; an empty container
     // holds none. Counting the commas and the non-empty openings outside strings counts the values.

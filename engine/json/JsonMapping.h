@@ -100,21 +100,38 @@ using Members = boost::describe::describe_members<T, boost::describe::mod_public
 
 template <class T> bool MapValue(const Value& jv, T& out, MapContext& ctx, const PathNode* node);
 
+// Whether no two of the record's members (its bases' included) share a name.
+template <class T> constexpr bool MemberNamesUnique() {
+    std::string_view names[boost::mp11::mp_size<Members<T>>::value + 1] = {};
+    std::size_t count = 0;
+    boost::mp11::mp_for_each<Members<T>>([&](auto member) { names[count++] = decltype(member)::name; });
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t k = i + 1; k < count; ++k)
+            if (names[i] == names[k]) return false;
+    return true;
+}
+
 template <class T> void MapObject(const Object& obj, T& out, MapContext& ctx, const PathNode* node) {
+    static_assert(MemberNamesUnique<T>(), "a mapped record names each member once (a member hides one of its base's)");
     // Members usually arrive in declared order, so the next member is tried first and a keyed look-up
-    // is the fallback: one key comparison per field in the common case.
+    // is the fallback: one key comparison per field in the common case. Keys are unique and so are the
+    // fields' names, so once every member has been matched the fields left are all missing and need no search.
     const auto* first = obj.begin();
     const std::size_t size = obj.size();
     std::size_t cursor = 0;
+    std::size_t matched = 0;
     boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+        if (matched == size) return;
         constexpr std::string_view name = decltype(member)::name;
         const Value* jv = nullptr;
         if (cursor < size && first[cursor].key() == name) {
             jv = &first[cursor].value();
             ++cursor;
+            ++matched;
         } else if (auto it = obj.find(name); it != obj.end()) {
             jv = &it->value();
             cursor = static_cast<std::size_t>(it - first) + 1;
+            ++matched;
         }
         if (!jv || jv->is_null()) return;
         PathNode child{node, name, 0, false};

@@ -10,6 +10,7 @@
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
+#include "lobby/OwnedListFrame.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleetInfoDto.h"
@@ -232,36 +233,15 @@ void FleetOwnWindowView::Start() {
 
 engine::GameObject& FleetOwnWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     // Over the fleet scene's owned-list area, right of the detail.
-    auto& root = MakeRect(scene, "FleetOwnWindow", parent, {700, -40, 440, 880});
-    auto& view = root.AddComponent<FleetOwnWindowView>();
-    auto& counter = MakePlainButton(scene, "BtnFleetCount", &root, {-105, 395, 200, 60});
-    view.m_fleetCountBtn = &counter;
-    view.m_fleetCount = &MakeLabel(scene, "FleetCount", &counter.gameObject(), {0, 0, 200, 60});
-    auto& sort = MakeButton(scene, "BtnSort", &root, {110, 395, 190, 60});
-    view.m_sortButton = &sort;
-    view.m_sortBtnLabel = sort.Label();
-
-    auto& viewport = MakeRect(scene, "Viewport", &root, {0, -40, 440, 780});
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.SetViewport(viewport.rectTransform());
-    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, viewport, FleetOwnOne::kPrefabAddress);
-    group.SetCellSize({kCellWidth, kCellHeight});
-    group.SetSpacing({0, 10});
-    group.SetPadding({10, 10, 10, 10});
-    group.SetNumCellPerRow(1);
-
-    // The list slides in from the right and out again.
-    UIMover::Settings mover;
-    mover.dir = UIMover::Direction::Right;
-    mover.useTweenWhenEnter = true;
-    mover.useTweenWhenExit = true;
-    root.AddComponent<UIMover>(mover);
-    auto& window = root.AddComponent<FleetOwnWindow>();
-    window.m_view = &view;
-    window.m_scrollView = &scroll;
-    window.m_recycleLayoutGroup = &group;
-    window.SetUseBackButtonStack(false);
-    return root;
+    auto keep = [](FleetOwnWindowView& view, const Lobby::OwnedListParts& parts) {
+        view.m_fleetCountBtn = parts.counter;
+        view.m_fleetCount = parts.count;
+        view.m_sortButton = parts.sort;
+        view.m_sortBtnLabel = parts.sort->Label();
+    };
+    return Lobby::BuildOwnedList<FleetOwnWindowView, FleetOwnWindow>(scene, "FleetOwnWindow", parent, "BtnFleetCount",
+                                                                     "FleetCount", FleetOwnOne::kPrefabAddress,
+                                                                     {kCellWidth, kCellHeight}, keep);
 }
 
 FleetOwnWindow::FleetOwnWindow() = default;

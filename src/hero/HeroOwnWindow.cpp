@@ -8,6 +8,7 @@
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
+#include "lobby/OwnedListFrame.h"
 #include "network/actions/HttpActionHero.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerSelect.h"
@@ -53,38 +54,17 @@ void HeroOwnWindowView::Start() {
 
 engine::GameObject& HeroOwnWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     // Over the hero scene's owned-list area at the right of the manage view.
-    auto& root = MakeRect(scene, "HeroOwnWindow", parent, {700, -40, 440, 880});
-    auto& view = root.AddComponent<HeroOwnWindowView>();
-    auto& counter = MakePlainButton(scene, "BtnSlot", &root, {-105, 395, 200, 60});
-    view.m_slotButton = &counter;
-    // Light: the plain counter button is dark.
-    view.m_slotCount = &MakeLabel(scene, "SlotCount", &counter.gameObject(), {0, 0, 200, 60});
-    view.m_slotCount->SetColor(engine::Color::White());
-    auto& sort = MakeButton(scene, "BtnSort", &root, {110, 395, 190, 60});
-    view.m_sortPopupBtn = &sort;
-    view.m_sortText = sort.Label();
-
-    auto& viewport = MakeRect(scene, "Viewport", &root, {0, -40, 440, 780});
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.SetViewport(viewport.rectTransform());
-    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, viewport, HeroOwnOne::kPrefabAddress);
-    group.SetCellSize({kCellWidth, kCellHeight});
-    group.SetSpacing({0, 10});
-    group.SetPadding({10, 10, 10, 10});
-    group.SetNumCellPerRow(1);
-
-    // The list slides in from the right and out again.
-    UIMover::Settings mover;
-    mover.dir = UIMover::Direction::Right;
-    mover.useTweenWhenEnter = true;
-    mover.useTweenWhenExit = true;
-    root.AddComponent<UIMover>(mover);
-    auto& window = root.AddComponent<HeroOwnWindow>();
-    window.m_view = &view;
-    window.m_scrollView = &scroll;
-    window.m_recycleLayoutGroup = &group;
-    window.SetUseBackButtonStack(false);
-    return root;
+    auto keep = [](HeroOwnWindowView& view, const Lobby::OwnedListParts& parts) {
+        view.m_slotButton = parts.counter;
+        view.m_slotCount = parts.count;
+        // Light: the plain counter button is dark.
+        view.m_slotCount->SetColor(engine::Color::White());
+        view.m_sortPopupBtn = parts.sort;
+        view.m_sortText = parts.sort->Label();
+    };
+    return Lobby::BuildOwnedList<HeroOwnWindowView, HeroOwnWindow>(scene, "HeroOwnWindow", parent, "BtnSlot",
+                                                                   "SlotCount", HeroOwnOne::kPrefabAddress,
+                                                                   {kCellWidth, kCellHeight}, keep);
 }
 
 HeroOwnWindow::HeroOwnWindow() = default;

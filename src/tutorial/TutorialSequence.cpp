@@ -13,6 +13,7 @@
 #include "network/actions/HttpActionTutorial.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerTutorial.h"
+#include "start/GameAnalytics.h"
 #include "tutorial/IDialogTalk.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DialogConfirm.h"
@@ -355,6 +356,27 @@ engine::Routine TutorialSequence::DoClickFullScreen(Action onClick) {
     engine::Routine tapped = DoWaitBounded([shown] { return !shown || !shown->IsActive(); }, "a tap on the screen", nullptr);
     co_await std::move(tapped);
     if (auto* still = shown.Get()) still->Clear();
+}
+
+engine::Routine TutorialSequence::DoOpening(std::int64_t id, const char* tag, int talkId, MainScene_MainButton menu) {
+    ActiveId = id;
+    NORVIK_AWAIT(DoToastTitle(ActiveId));
+    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
+    if (talkId != 0) NORVIK_AWAIT(DoTalk(talkId));
+    NORVIK_AWAIT(DoClick(menu, [this, menu] {
+        auto* lobby = FindScene(&TutorialLinkFromScene::GetMain);
+        if (!lobby) return;
+        switch (menu) {
+        case MainScene_MainButton::Battle: lobby->OnClick_MainMenu_Battle(); break;
+        case MainScene_MainButton::Recurit: lobby->OnClick_MainMenu_Recurit(); break;
+        case MainScene_MainButton::Hero: lobby->OnClick_MainMenu_Hero(); break;
+        case MainScene_MainButton::Science: lobby->OnClick_MainMenu_Science(); break;
+        case MainScene_MainButton::Island: lobby->OnClick_MainMenu_Island(); break;
+        case MainScene_MainButton::Fleet: lobby->OnClick_MainMenu_Fleet(); break;
+        case MainScene_MainButton::Preset: lobby->OnClick_MainMenu_Preset(); break;
+        case MainScene_MainButton::Gremlin: lobby->OnClick_MainMenu_Gremlin(); break;
+        }
+    }));
 }
 
 engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Action onClick) {

@@ -20,6 +20,14 @@
 #include <utility>
 #include <vector>
 
+// Inside a routine, runs the routine its argument makes to its end. The routine is named before it is
+// awaited, since GCC 12 may destroy a temporary of a co_await expression twice.
+#define NORVIK_AWAIT(...)                            \
+    do {                                             \
+        engine::Routine awaitedStep_ = __VA_ARGS__;  \
+        co_await std::move(awaitedStep_);            \
+    } while (false)
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -105,6 +113,10 @@ public:
     // sequence up without an arrow.
     engine::Routine DoClickDlgConfirmAtGameCommon(const engine::Camera* camera);
     engine::Routine DoBackButton(const engine::Camera* camera);
+    // The opening most sequences share: `id` becomes the active tutorial and its title shows, the
+    // analytics hear `tag`, the aide says `talkId` (nothing for 0) and the arrow points at the lobby's
+    // `menu` button, whose tap opens that menu's screen.
+    engine::Routine DoOpening(std::int64_t id, const char* tag, int talkId, MainScene_MainButton menu);
 
     // The scene controller through the manager's stored link, else through the current scene's link;
     // null when neither holds it.

@@ -51,10 +51,6 @@ bool FirstRecordOpen(const std::vector<std::int64_t>& ids) {
     return status != PlayerTutorialStatus::Complete && status != PlayerTutorialStatus::Rewarded;
 }
 
-void Track(const std::string& tag) {
-    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
-}
-
 } // namespace
 
 bool TutorialCanBattle() {
@@ -137,15 +133,12 @@ bool TutorialSequenceFleetHero::IsPlayable() const {
 
 engine::Routine TutorialSequenceFleetHero::DoSelectFleet() {
     ShowTip(90, PositionKind::Bottom);
-    {
-        engine::Routine wait = DoWaitForTarget([this]() -> Fleet::FleetAllOne* {
-            auto* scene = FindScene(&TutorialLinkFromScene::GetFleet);
-            auto* dash = scene ? scene->GetDashBoard() : nullptr;
-            auto* all = dash ? dash->GetAllList() : nullptr;
-            return all ? all->GetOneForTutorial(ActiveId) : nullptr;
-        });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitForTarget([this]() -> Fleet::FleetAllOne* {
+        auto* scene = FindScene(&TutorialLinkFromScene::GetFleet);
+        auto* dash = scene ? scene->GetDashBoard() : nullptr;
+        auto* all = dash ? dash->GetAllList() : nullptr;
+        return all ? all->GetOneForTutorial(ActiveId) : nullptr;
+    }));
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     auto* board = fleet ? fleet->GetDashBoard() : nullptr;
     auto* list = board ? board->GetAllList() : nullptr;
@@ -161,70 +154,25 @@ engine::Routine TutorialSequenceFleetHero::DoSelectFleet() {
 
 engine::Routine TutorialSequenceFleetHero::DoProgress() {
     IsPlaying = true;
-    ActiveId = 1000;
-    {
-        engine::Routine step = DoToastTitle(ActiveId);
-        co_await std::move(step);
-    }
-    Track("cpt_appoint");
-    {
-        engine::Routine step = DoTalk(701602);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoClick(MainScene_MainButton::Fleet, [this] {
-            if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Fleet();
-        });
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Fleet);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpening(1000, "cpt_appoint", 701602, MainScene_MainButton::Fleet));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Fleet));
     co_await engine::Seconds(0.2);
-    {
-        engine::Routine step = DoSelectFleet();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoSelectFleet());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoSelectHeroAtInfoPanel();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoHeroAssignToFleet();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoHeroAssignToFleet());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(91, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(91, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoTip(92, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(92, 3, PositionKind::Middle));
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     engine::Ref<engine::Camera> camera(fleet ? fleet->GetCamera() : nullptr);
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Main);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Main));
     // The overlay stays on: the lobby that shows now goes on with the next sequence.
     Mgr().SetActive(true);
     IsPlaying = false;
@@ -232,27 +180,8 @@ engine::Routine TutorialSequenceFleetHero::DoProgress() {
 
 // ---- The war sequences ----
 
-engine::Routine TutorialSequenceWarBase::DoOpening(const char* tag, int voiceId) {
-    {
-        engine::Routine step = DoToastTitle(ActiveId);
-        co_await std::move(step);
-    }
-    Track(tag);
-    {
-        engine::Routine step = DoTalk(voiceId);
-        co_await std::move(step);
-    }
-    engine::Routine step = DoClick(MainScene_MainButton::Battle, [this] {
-        if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Battle();
-    });
-    co_await std::move(step);
-}
-
 engine::Routine TutorialSequenceWarBase::DoWarSelect(int selectKind) {
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarSelect);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarSelect));
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarSelect);
     auto* window = scene ? scene->GetSelect() : nullptr;
     War::WarSelectOne* one = nullptr;
@@ -275,10 +204,7 @@ engine::Routine TutorialSequenceWarBase::DoWarSelect(int selectKind) {
 }
 
 engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tipIds) {
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom));
     auto* room = FindScene(&TutorialLinkFromScene::GetWarRoom);
     engine::Ref<War::WarBattleReadyWindow> ready(room ? room->GetReady() : nullptr);
     if (!ready) {
@@ -295,10 +221,7 @@ engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tip
         engine::Routine step = DoTip(tip, 1, PositionKind::Middle);
         co_await std::move(step);
     }
-    {
-        engine::Routine step = DoRequestTutorialStart(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoRequestTutorialStart(ActiveId));
     // Enough action points for the start button's own check, whatever they were; the reply overwrites them.
     if (auto* empire = Player::PlayerEmpire::Instance(); empire && empire->GetInfo()) {
         auto info = std::make_shared<Player::PlayerEmpire::Info>(*empire->GetInfo());
@@ -322,10 +245,7 @@ engine::Routine TutorialSequenceWarBase::DoWarBattle() {
 }
 
 engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundIndex) {
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarCampaign);
     if (!scene) {
@@ -359,65 +279,34 @@ engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundI
     if (withTips) ShowTip(211, PositionKind::Middle);
     auto* roundCell = rounds ? rounds->GetIndex(roundIndex) : nullptr;
     engine::Ref<War::WarCampaignRoundOne> round(roundCell);
-    {
-        engine::Routine click = DoClick(camera.Get(), roundCell ? &roundCell->gameObject() : nullptr, false, ArrowKind::Down, [rounds, round] {
-            if (rounds && round) rounds->SetSelectedOne(round.Get());
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), roundCell ? &roundCell->gameObject() : nullptr, false, ArrowKind::Down,
+                         [rounds, round] {
+        if (rounds && round) rounds->SetSelectedOne(round.Get());
+    }));
     HideTip();
     co_await engine::Seconds(0.2);
     auto* target = campaign ? campaign->GetTarget() : nullptr;
     engine::Ref<engine::Button> battle(target ? target->GetBtnBattle() : nullptr);
-    {
-        engine::Routine click = DoClick(camera.Get(), battle ? &battle->gameObject() : nullptr, false, ArrowKind::Down, [battle] {
-            if (auto* b = battle.Get()) b->onClick.Invoke();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), battle ? &battle->gameObject() : nullptr, false, ArrowKind::Down, [battle] {
+        if (auto* b = battle.Get()) b->onClick.Invoke();
+    }));
     engine::Routine skip = DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr);
     co_await std::move(skip);
 }
 
 engine::Routine TutorialSequenceWarCampaign::DoProgress() {
     ActiveId = GetIds().front();
-    {
-        engine::Routine step = DoOpening(m_second ? "battle_2" : "battle_1", m_second ? 701609 : 701605);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWarSelect(0);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWarCampaign(!m_second, m_second ? 1 : 0);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWarRoom(m_second ? std::vector<std::int64_t>{220} : std::vector<std::int64_t>{212, 213});
-        co_await std::move(step);
-    }
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarBattle);
-        co_await std::move(wait);
-    }
-    {
-        engine::Routine step = DoWarBattle();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoOpening(ActiveId, m_second ? "battle_2" : "battle_1", m_second ? 701609 : 701605,
+                           MainScene_MainButton::Battle));
+    NORVIK_AWAIT(DoWarSelect(0));
+    NORVIK_AWAIT(DoWarCampaign(!m_second, m_second ? 1 : 0));
+    NORVIK_AWAIT(DoWarRoom(m_second ? std::vector<std::int64_t>{220} : std::vector<std::int64_t>{212, 213}));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarBattle));
+    NORVIK_AWAIT(DoWarBattle());
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign));
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(m_second ? 219 : 214, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(m_second ? 219 : 214, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     if (m_second) {
         engine::Routine step = DoTalk(701619);
         co_await std::move(step);

@@ -51,8 +51,6 @@ protected:
     engine::Routine DoWarBattle();
     // The campaign part: the first chapter, a round, the target window's battle button.
     engine::Routine DoWarCampaign(bool withTips, int roundIndex);
-    // The opening every war sequence shares: the title, the aide's line, the lobby's war button.
-    engine::Routine DoOpening(const char* tag, int voiceId);
 };
 
 // Tutorials 1011 and 1061: the first and the second campaign battle.

@@ -17,7 +17,6 @@
 #include "lobby/MainScene.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerTutorial.h"
-#include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIButtonOne.h"
 
@@ -31,10 +30,6 @@
 namespace Norvik {
 
 namespace {
-
-void Track(const char* tag) {
-    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
-}
 
 engine::GameObject* ObjectOf(const engine::Component* c) { return c ? &c->gameObject() : nullptr; }
 
@@ -178,22 +173,7 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
 }
 
 engine::Routine TutorialSequenceFleetMake::DoProgress() {
-    ActiveId = 1042;
-    {
-        engine::Routine step = DoToastTitle(ActiveId);
-        co_await std::move(step);
-    }
-    Track("fleet");
-    {
-        engine::Routine step = DoTalk(701608);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoClick(MainScene_MainButton::Fleet, [this] {
-            if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Fleet();
-        });
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpening(1042, "fleet", 701608, MainScene_MainButton::Fleet));
     {
         engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Fleet);
         co_await std::move(step);
@@ -331,22 +311,7 @@ bool TutorialSequencePresetEdit::IsPlayable_Preset_CreateAndDisbandShip(std::int
 }
 
 engine::Routine TutorialSequencePresetEdit::DoProgress() {
-    ActiveId = 1051;
-    {
-        engine::Routine step = DoToastTitle(ActiveId);
-        co_await std::move(step);
-    }
-    Track("formation");
-    {
-        engine::Routine step = DoTalk(701608);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoClick(MainScene_MainButton::Preset, [this] {
-            if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Preset();
-        });
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpening(1051, "formation", 701608, MainScene_MainButton::Preset));
     {
         engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::FleetPreset);
         co_await std::move(step);
@@ -464,18 +429,7 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
 }
 
 engine::Routine TutorialSequencePresetShip::DoProgress() {
-    ActiveId = 1041;
-    {
-        engine::Routine step = DoToastTitle(ActiveId);
-        co_await std::move(step);
-    }
-    Track("formation_ship");
-    {
-        engine::Routine step = DoClick(MainScene_MainButton::Preset, [this] {
-            if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Preset();
-        });
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpening(1041, "formation_ship", 0, MainScene_MainButton::Preset));
     {
         engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::FleetPreset);
         co_await std::move(step);

@@ -31,7 +31,6 @@
 #include "player/PlayerPendant.h"
 #include "player/PlayerPendantUtil.h"
 #include "player/PlayerTutorial.h"
-#include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIButtonOne.h"
 
@@ -49,10 +48,6 @@ namespace {
 
 const engine::Log s_log("tutorial");
 
-void Track(const char* tag) {
-    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
-}
-
 engine::GameObject* ObjectOf(engine::Behaviour* b) { return b ? &b->gameObject() : nullptr; }
 
 } // namespace
@@ -65,31 +60,6 @@ engine::Routine TutorialSequenceHeroArea::DoTapButton(const engine::Camera* came
         if (auto* b = ref.Get()) b->onClick.Invoke();
     });
     co_await std::move(click);
-}
-
-engine::Routine TutorialSequenceHeroArea::DoOpening(std::int64_t id, const char* tag, int voiceId, MainScene_MainButton menu) {
-    IsPlaying = true;
-    ActiveId = id;
-    {
-        engine::Routine step = DoToastTitle(ActiveId);
-        co_await std::move(step);
-    }
-    Track(tag);
-    if (voiceId != 0) {
-        engine::Routine step = DoTalk(voiceId);
-        co_await std::move(step);
-    }
-    engine::Routine step = DoClick(menu, [this, menu] {
-        auto* lobby = FindScene(&TutorialLinkFromScene::GetMain);
-        if (!lobby) return;
-        switch (menu) {
-        case MainScene_MainButton::Recurit: lobby->OnClick_MainMenu_Recurit(); break;
-        case MainScene_MainButton::Hero: lobby->OnClick_MainMenu_Hero(); break;
-        case MainScene_MainButton::Gremlin: lobby->OnClick_MainMenu_Gremlin(); break;
-        default: break;
-        }
-    });
-    co_await std::move(step);
 }
 
 void TutorialSequenceHeroArea::GrantItem(int itemId, int count) {
@@ -106,14 +76,9 @@ void TutorialSequenceHeroArea::GrantItem(int itemId, int count) {
 // ---- Recruiting a hero ----
 
 engine::Routine TutorialSequenceRecruitHero::DoProgress() {
-    {
-        engine::Routine step = DoOpening(1031, "summon", 701607, MainScene_MainButton::Recurit);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::HeroRecruit);
-        co_await std::move(step);
-    }
+    IsPlaying = true;
+    NORVIK_AWAIT(DoOpening(1031, "summon", 701607, MainScene_MainButton::Recurit));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::HeroRecruit));
     co_await engine::Seconds(0.3);
     auto* scene = FindScene(&TutorialLinkFromScene::GetRecruit);
     if (!scene) {
@@ -143,20 +108,14 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
         co_await std::move(click);
     }
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoClickDlgConfirmAtGameCommon(camera.Get());
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(camera.Get()));
     co_await engine::Seconds(0.5);
     {
         // The cards are dealt on the recruit's reply.
         engine::Routine wait = DoWaitBounded([cards] { return !cards || cards->IsShow(); }, "the recruit's reply", nullptr);
         co_await std::move(wait);
     }
-    {
-        engine::Routine wait = DoWaitBounded([cards] { return !cards || !cards->IsOpening; }, "the recruit cards", nullptr);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitBounded([cards] { return !cards || !cards->IsOpening; }, "the recruit cards", nullptr));
     {
         engine::Ref<Hero::HeroRecruitCardOne> card(cards ? cards->GetOneByIndex(0) : nullptr);
         engine::Routine click = DoClick(camera.Get(), ObjectOf(card.Get()), false, ArrowKind::Down, [cards, card] {
@@ -165,17 +124,11 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
         co_await std::move(click);
     }
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine wait = DoWaitBounded([open] { return !open || !open->IsOpening; }, "the recruit card opening", nullptr);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitBounded([open] { return !open || !open->IsOpening; }, "the recruit card opening", nullptr));
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine click = DoClickFullScreen([open] {
-            if (auto* o = open.Get()) o->OnClick_Close();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClickFullScreen([open] {
+        if (auto* o = open.Get()) o->OnClick_Close();
+    }));
     co_await engine::Seconds(0.5);
     {
         auto* view = cards ? cards->GetView() : nullptr;
@@ -185,14 +138,8 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
         co_await std::move(click);
     }
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoTip(151, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(151, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     Mgr().SetActive(false);
     IsPlaying = false;
 }
@@ -210,14 +157,9 @@ Hero::HeroAllOne* HeroCell(Hero::HeroScene* scene, int index) {
 } // namespace
 
 engine::Routine TutorialSequenceHeroTraining::DoProgress() {
-    {
-        engine::Routine step = DoOpening(1121, "train_orimae", 701610, MainScene_MainButton::Hero);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Hero);
-        co_await std::move(step);
-    }
+    IsPlaying = true;
+    NORVIK_AWAIT(DoOpening(1121, "train_orimae", 701610, MainScene_MainButton::Hero));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Hero));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetHero);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
@@ -258,28 +200,13 @@ engine::Routine TutorialSequenceHeroTraining::DoProgress() {
         co_await std::move(click);
     }
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(216, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(216, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Main);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Main));
     // The overlay stays on: the lobby that shows now goes on with the next sequence.
     Mgr().SetActive(true);
     IsPlaying = false;
@@ -292,14 +219,9 @@ bool TutorialSequenceHeroGremlin::IsPlayable() const {
 }
 
 engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
-    {
-        engine::Routine step = DoOpening(1133, "gremlin_equip", 701615, MainScene_MainButton::Hero);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Hero);
-        co_await std::move(step);
-    }
+    IsPlaying = true;
+    NORVIK_AWAIT(DoOpening(1133, "gremlin_equip", 701615, MainScene_MainButton::Hero));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Hero));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetHero);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
@@ -341,19 +263,10 @@ engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
         co_await std::move(click);
     }
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoRequestTutorialEndOnCompleted(1133);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoRequestTutorialEndOnCompleted(1133));
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoTip(172, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(172, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     Mgr().SetActive(false);
     IsPlaying = false;
 }
@@ -361,10 +274,7 @@ engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
 // ---- Making and hatching gremlins ----
 
 engine::Routine TutorialSequenceGremlinBase::DoBornQuick() {
-    {
-        engine::Routine step = DoRequestTutorialStart(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoRequestTutorialStart(ActiveId));
     // Enough credit for the quick hatch's own check, whatever it costs; the reply overwrites it.
     if (auto* empire = Player::PlayerEmpire::Instance(); empire && empire->GetInfo()) {
         auto info = std::make_shared<Player::PlayerEmpire::Info>(*empire->GetInfo());
@@ -394,10 +304,7 @@ bool TutorialSequenceGremlinMake::IsPlayable() const {
 }
 
 engine::Routine TutorialSequenceGremlinMake::DoGremlin() {
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
     auto* board = scene ? scene->GetDashBoard() : nullptr;
@@ -409,15 +316,9 @@ engine::Routine TutorialSequenceGremlinMake::DoGremlin() {
 }
 
 engine::Routine TutorialSequenceGremlinMake::DoGremlinMake() {
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::GremlinMaker);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::GremlinMaker));
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoRequestTutorialStart(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoRequestTutorialStart(ActiveId));
     // One of each ingredient, so the maker's own checks pass; the server's replies overwrite the counts.
     for (int item : {1011, 1211, 1411}) GrantItem(item, 1);
     auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
@@ -480,28 +381,18 @@ engine::Routine TutorialSequenceGremlinMake::DoEquipPart(Gremlin::GremlinMakerSc
 }
 
 engine::Routine TutorialSequenceGremlinMake::DoProgress() {
-    {
-        engine::Routine step = DoOpening(1131, "greamlin_make", 701614, MainScene_MainButton::Gremlin);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoGremlin();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoGremlinMake();
-        co_await std::move(step);
-    }
+    IsPlaying = true;
+    NORVIK_AWAIT(DoOpening(1131, "greamlin_make", 701614, MainScene_MainButton::Gremlin));
+    NORVIK_AWAIT(DoGremlin());
+    NORVIK_AWAIT(DoGremlinMake());
     {
         auto* maker = FindScene(&TutorialLinkFromScene::GetGremlinMaker);
         auto* info = maker ? maker->GetInfo() : nullptr;
         auto* view = info ? info->GetView() : nullptr;
         auto* start = view ? view->BtnStartOne() : nullptr;
         engine::Ref<UIButtonOne> startRef(start);
-        {
-            engine::Routine click = DoTapButton(nullptr, start ? &start->Background() : nullptr, start ? start->Button() : nullptr, false);
-            co_await std::move(click);
-        }
+        NORVIK_AWAIT(DoTapButton(nullptr, start ? &start->Background() : nullptr, start ? start->Button() : nullptr,
+                                 false));
         if (auto* s = startRef.Get()) s->SetIsVisible(false);
     }
     {
@@ -515,28 +406,13 @@ engine::Routine TutorialSequenceGremlinMake::DoProgress() {
         });
         co_await replied;
     }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     co_await engine::Seconds(0.5);
     ActiveId = 1132;
-    {
-        engine::Routine step = DoBornQuick();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoTip(192, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBornQuick());
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
+    NORVIK_AWAIT(DoTip(192, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     {
         auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
         engine::Routine step = DoBackButton(scene ? scene->GetCamera() : nullptr);
@@ -553,14 +429,9 @@ bool TutorialSequenceGremlinBorn::IsPlayable() const {
 }
 
 engine::Routine TutorialSequenceGremlinBorn::DoProgress() {
-    {
-        engine::Routine step = DoOpening(1132, "gremlin", 0, MainScene_MainButton::Gremlin);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
-        co_await std::move(step);
-    }
+    IsPlaying = true;
+    NORVIK_AWAIT(DoOpening(1132, "gremlin", 0, MainScene_MainButton::Gremlin));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
@@ -574,30 +445,12 @@ engine::Routine TutorialSequenceGremlinBorn::DoProgress() {
         co_await std::move(click);
     }
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoClickDlgConfirmAtGameCommon(camera.Get());
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::GremlinMaker);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoBornQuick();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoTip(192, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(camera.Get()));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::GremlinMaker));
+    NORVIK_AWAIT(DoBornQuick());
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
+    NORVIK_AWAIT(DoTip(192, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     {
         auto* now = FindScene(&TutorialLinkFromScene::GetGremlin);
         engine::Routine step = DoBackButton(now ? now->GetCamera() : nullptr);
@@ -622,14 +475,9 @@ bool TutorialSequenceGremlinPendant::IsPlayable() const {
 }
 
 engine::Routine TutorialSequenceGremlinPendant::DoProgress() {
-    {
-        engine::Routine step = DoOpening(1311, "gremlin_pandent", 701617, MainScene_MainButton::Gremlin);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Gremlin);
-        co_await std::move(step);
-    }
+    IsPlaying = true;
+    NORVIK_AWAIT(DoOpening(1311, "gremlin_pandent", 701617, MainScene_MainButton::Gremlin));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
@@ -672,14 +520,8 @@ engine::Routine TutorialSequenceGremlinPendant::DoProgress() {
         co_await std::move(click);
     }
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(177, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(177, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     Mgr().SetActive(false);
     IsPlaying = false;
 }

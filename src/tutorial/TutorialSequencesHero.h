@@ -28,8 +28,6 @@ public:
 protected:
     // Arrow at `target`; the tap runs `button`'s click listeners, as a real tap would.
     engine::Routine DoTapButton(const engine::Camera* camera, engine::GameObject* target, engine::Button* button, bool centred);
-    // The opening: id, title, analytics tag, the aide's line (none for 0) and the lobby menu button.
-    engine::Routine DoOpening(std::int64_t id, const char* tag, int voiceId, MainScene_MainButton menu);
     // Adds `count` of `itemId` to the inventory, creating the record when there is none.
     static void GrantItem(int itemId, int count);
 

@@ -17,7 +17,6 @@
 #include "player/PlayerInventory.h"
 #include "player/PlayerIsland.h"
 #include "player/PlayerTutorial.h"
-#include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DialogConfirm.h"
 #include "ui/IslandDiscoverButton.h"
@@ -63,10 +62,6 @@ int IslandsWith(std::initializer_list<const char*> statuses) {
         for (const char* status : statuses)
             if (island && island->status == status) ++count;
     return count;
-}
-
-void Track(const char* tag) {
-    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
 }
 
 engine::GameObject* ObjectOf(engine::Component* component) { return component ? &component->gameObject() : nullptr; }
@@ -118,25 +113,8 @@ Island::IslandDiscoverWindow* TutorialSequenceIslandBase::DiscoverWindow() const
 }
 
 engine::Routine TutorialSequenceIslandBase::DoOpenIsland(const char* tag, int voiceId, double settle) {
-    {
-        engine::Routine step = DoToastTitle(ActiveId);
-        co_await std::move(step);
-    }
-    Track(tag);
-    if (voiceId != 0) {
-        engine::Routine step = DoTalk(voiceId);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoClick(MainScene_MainButton::Island, [this] {
-            if (auto* lobby = FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Island();
-        });
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Island);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpening(ActiveId, tag, voiceId, MainScene_MainButton::Island));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Island));
     {
         // The world map takes taps once the scene has shown itself.
         engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
@@ -156,13 +134,10 @@ engine::Routine TutorialSequenceIslandBase::DoClickButton(const engine::Camera* 
 
 engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {
     ShowTip(101, PositionKind::Bottom);
-    {
-        engine::Routine wait = DoSettle([this] {
-            auto* scene = IslandSceneOrNull();
-            return IsIslandSceneReady() && scene->GetWorld() && scene->GetWorld()->GetOneNotAssignedHero();
-        });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoSettle([this] {
+        auto* scene = IslandSceneOrNull();
+        return IsIslandSceneReady() && scene->GetWorld() && scene->GetWorld()->GetOneNotAssignedHero();
+    }));
     auto* scene = IslandSceneOrNull();
     auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetOneNotAssignedHero() : nullptr;
     engine::Ref<Island::IslandWorldOne> slot(one);
@@ -176,10 +151,7 @@ engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {
 
 engine::Routine TutorialSequenceIslandBase::DoSelectHeroAtInfoPanel() {
     ShowTip(102, PositionKind::Middle);
-    {
-        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoSettle([this] { return IsIslandSceneReady(); }));
     auto* scene = IslandSceneOrNull();
     auto* info = InfoPanel();
     engine::Ref<Island::IslandInfoWindow> panel(info);
@@ -202,20 +174,14 @@ engine::Routine TutorialSequenceIslandBase::DoHeroAssignToIsland() {
         co_return;
     }
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
-    {
-        engine::Routine wait = DoSettle([popup] { return !popup || popup->GetOneOrNullWithNotAssign() != nullptr; });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoSettle([popup] { return !popup || popup->GetOneOrNullWithNotAssign() != nullptr; }));
     auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
     // No free hero: the step ends without an arrow and the script goes on.
     if (!cell) co_return;
     engine::Ref<Hero::HeroEquipOne> one(cell);
-    {
-        engine::Routine choose = DoClick(camera.Get(), &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
-            if (popup && one) popup->SetSelectedOne(one.Get());
-        });
-        co_await std::move(choose);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
+        if (popup && one) popup->SetSelectedOne(one.Get());
+    }));
     auto* view = popup ? popup->GetView() : nullptr;
     engine::Routine deploy = DoClick(camera.Get(), ObjectOf(view ? view->DeployButtonOne() : nullptr), false, ArrowKind::Down, [popup] {
         if (auto* p = popup.Get()) p->OnClick_Deploy();
@@ -235,15 +201,12 @@ engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandH
         });
         co_await std::move(click);
     }
-    {
-        engine::Routine wait = DoSettle([this] {
-            auto* info = InfoPanel();
-            auto* view = info ? info->GetView() : nullptr;
-            auto* visit = view ? view->BtnVisitOne() : nullptr;
-            return IsIslandSceneReady() && visit && visit->gameObject().activeInHierarchy();
-        });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoSettle([this] {
+        auto* info = InfoPanel();
+        auto* view = info ? info->GetView() : nullptr;
+        auto* visit = view ? view->BtnVisitOne() : nullptr;
+        return IsIslandSceneReady() && visit && visit->gameObject().activeInHierarchy();
+    }));
     auto* info = InfoPanel();
     auto* view = info ? info->GetView() : nullptr;
     engine::Ref<Island::IslandInfoWindow> panel(info);
@@ -256,13 +219,10 @@ engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandH
 
 engine::Routine TutorialSequenceIslandBase::DoSelectCityHall() {
     ShowTip(111, PositionKind::Bottom);
-    {
-        engine::Routine wait = DoSettle([this] {
-            auto* building = FindScene(&TutorialLinkFromScene::GetBuilding);
-            return building && building->GetOwn() && building->GetOwn()->GetCityHall();
-        });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoSettle([this] {
+        auto* building = FindScene(&TutorialLinkFromScene::GetBuilding);
+        return building && building->GetOwn() && building->GetOwn()->GetCityHall();
+    }));
     auto* building = FindScene(&TutorialLinkFromScene::GetBuilding);
     auto* cityHall = building && building->GetOwn() ? building->GetOwn()->GetCityHall() : nullptr;
     engine::Ref<Island::BuildingScene> scene(building);
@@ -286,53 +246,32 @@ engine::Routine TutorialSequenceIslandBase::DoUpgradeBuilding() {
         co_await std::move(wait);
     }
     auto* view = window ? window->GetView() : nullptr;
-    {
-        engine::Routine click = DoClick(nullptr, ObjectOf(view ? view->BtnOk() : nullptr), false, ArrowKind::Down,
-                                        [this, window] {
-                                            if (auto* w = window.Get()) w->OnClick_OK();
-                                            HideTip();
-                                        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(nullptr, ObjectOf(view ? view->BtnOk() : nullptr), false, ArrowKind::Down,
+                                    [this, window] {
+                                        if (auto* w = window.Get()) w->OnClick_OK();
+                                        HideTip();
+                                    }));
     engine::Routine closed = DoWaitBounded([window] { return !window || !window->gameObject().activeInHierarchy(); }, "the upgrade window to close",
                                            nullptr);
     co_await std::move(closed);
 }
 
 engine::Routine TutorialSequenceIslandBase::DoUpgradeCityHall(double closingTipSeconds) {
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::IslandBuilding);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::IslandBuilding));
     ShowTip(110, PositionKind::Bottom);
     co_await engine::Seconds(0.5);
     HideTip();
-    {
-        engine::Routine step = DoSelectCityHall();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoUpgradeBuilding();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoTip(113, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoSelectCityHall());
+    NORVIK_AWAIT(DoUpgradeBuilding());
+    NORVIK_AWAIT(DoTip(113, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     ShowTip(114, PositionKind::Middle);
     co_await engine::Seconds(closingTipSeconds);
     HideTip();
 }
 
 engine::Routine TutorialSequenceIslandBase::DoDevelop() {
-    {
-        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoSettle([this] { return IsIslandSceneReady(); }));
     auto* scene = IslandSceneOrNull();
     auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetOneNotAssignedHero() : nullptr;
     engine::Ref<Island::IslandWorldOne> slot(one);
@@ -383,10 +322,7 @@ engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind deve
     }
     HideTip();
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(124, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(124, 3, PositionKind::Middle));
     engine::Routine reward = Mgr().DoReward(ActiveId);
     co_await std::move(reward);
 }
@@ -398,47 +334,20 @@ bool TutorialSequenceIslandHero::IsPlayable() const { return FirstOpen(m_ids) &&
 engine::Routine TutorialSequenceIslandHero::DoProgress() {
     IsPlaying = true;
     ActiveId = 1001;
-    {
-        engine::Routine step = DoOpenIsland("island_hero", 701604, 0.5);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoTalk(701603);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoSelectWorldOne();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpenIsland("island_hero", 701604, 0.5));
+    NORVIK_AWAIT(DoTalk(701603));
+    NORVIK_AWAIT(DoSelectWorldOne());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoSelectHeroAtInfoPanel();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoHeroAssignToIsland();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoHeroAssignToIsland());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     if (IsPlayable_1002(1002)) {
         ActiveId = 1002;
-        {
-            engine::Routine step = DoToastTitle(ActiveId);
-            co_await std::move(step);
-        }
-        {
-            engine::Routine step = DoVisitBuilding(true);
-            co_await std::move(step);
-        }
-        {
-            engine::Routine step = DoUpgradeCityHall(3.0);
-            co_await std::move(step);
-        }
+        NORVIK_AWAIT(DoToastTitle(ActiveId));
+        NORVIK_AWAIT(DoVisitBuilding(true));
+        NORVIK_AWAIT(DoUpgradeCityHall(3.0));
         co_await engine::Seconds(0.5);
     }
     Mgr().SetActive(false);
@@ -450,18 +359,9 @@ bool TutorialSequenceIslandBuilding::IsPlayable() const { return FirstOpen(m_ids
 engine::Routine TutorialSequenceIslandBuilding::DoProgress() {
     IsPlaying = true;
     ActiveId = 1002;
-    {
-        engine::Routine step = DoOpenIsland("island", 0, 0.2);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoVisitBuilding(false);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoUpgradeCityHall(0.5);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpenIsland("island", 0, 0.2));
+    NORVIK_AWAIT(DoVisitBuilding(false));
+    NORVIK_AWAIT(DoUpgradeCityHall(0.5));
     Mgr().SetActive(false);
     IsPlaying = false;
 }
@@ -482,10 +382,7 @@ void TutorialSequenceIslandFind::OnClick_MainScene_Island() {
 engine::Routine TutorialSequenceIslandFind::DoProgress() {
     IsPlaying = true;
     ActiveId = 1211;
-    {
-        engine::Routine step = DoOpenIsland("island_find", 701618, 0.5);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpenIsland("island_find", 701618, 0.5));
     // The scene and its camera, looked up once. The info panel makes its discovery window when the
     // discover button first opens it, so the window is looked up after that tap.
     auto* scene = IslandSceneOrNull();
@@ -502,10 +399,7 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
         auto* view = window ? window->GetView() : nullptr;
         return DoCompare(camera.Get(), window, ButtonOf(view ? view->YesButtonOne() : nullptr));
     };
-    {
-        engine::Routine step = compare();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(compare());
     ShowTip(120, PositionKind::Middle);
     {
         auto* view = discover ? discover->GetViewDefault() : nullptr;
@@ -514,10 +408,7 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
     }
     HideTip();
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoRequestTutorialStart(1211);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoRequestTutorialStart(1211));
     {
         auto* quick = discover ? discover->GetViewQuick() : nullptr;
         auto* telescope = quick ? quick->m_ones[1].Get() : nullptr;
@@ -525,10 +416,7 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
         co_await std::move(step);
     }
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     ActiveId = 1212;
     // A found island already waited: the exploration was held for the overwrite question.
     auto* common = GameCommon::Instance();
@@ -538,25 +426,13 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
         co_await std::move(step);
         co_await engine::Seconds(0.5);
     }
-    {
-        engine::Routine step = compare();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(compare());
     ShowTip(121, PositionKind::Top);
-    {
-        engine::Routine step = DoClickButton(camera.Get(), ButtonOf(discover ? discover->BtnDevelopStart() : nullptr));
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(discover ? discover->BtnDevelopStart() : nullptr)));
     HideTip();
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoDevelop();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoDevelopAndReward(PositionKind::Middle, PositionKind::OverTop);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoDevelop());
+    NORVIK_AWAIT(DoDevelopAndReward(PositionKind::Middle, PositionKind::OverTop));
     Mgr().SetActive(false);
     IsPlaying = false;
 }
@@ -568,10 +444,7 @@ bool TutorialSequenceIslandDevelop::IsPlayable() const {
 engine::Routine TutorialSequenceIslandDevelop::DoProgress() {
     IsPlaying = true;
     ActiveId = 1212;
-    {
-        engine::Routine step = DoOpenIsland("island_develop", 0, 0.5);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpenIsland("island_develop", 0, 0.5));
     auto* scene = IslandSceneOrNull();
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     if (IslandsWith({PlayerIslandStatus::Occupy}) == 0 && IslandsWith({PlayerIslandStatus::Find}) > 0) {
@@ -590,20 +463,11 @@ engine::Routine TutorialSequenceIslandDevelop::DoProgress() {
             co_await std::move(step);
         }
         ShowTip(121, PositionKind::Top);
-        {
-            engine::Routine step = DoClickButton(camera.Get(), ButtonOf(discover ? discover->BtnDevelopStart() : nullptr));
-            co_await std::move(step);
-        }
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(discover ? discover->BtnDevelopStart() : nullptr)));
         HideTip();
     }
-    {
-        engine::Routine step = DoDevelop();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoDevelopAndReward(PositionKind::Top, PositionKind::Top);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoDevelop());
+    NORVIK_AWAIT(DoDevelopAndReward(PositionKind::Top, PositionKind::Top));
     Mgr().SetActive(false);
     IsPlaying = false;
 }

@@ -8,7 +8,6 @@
 #include "science/TechnologyOwn.h"
 #include "science/TechnologyPanelWindow.h"
 #include "science/TechnologyUpgradeWindow.h"
-#include "start/GameAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIButtonOne.h"
 
@@ -44,25 +43,8 @@ void GrantLocally(long long actionPoints, long long gold, long long mineral) {
 // The opening both science sequences share: the title, the aide's line, the lobby's science button and
 // the wait for the science screen.
 engine::Routine DoScienceOpening(TutorialSequence& seq, const char* tag, int voiceId, double settle) {
-    {
-        engine::Routine step = seq.DoToastTitle(seq.ActiveId);
-        co_await std::move(step);
-    }
-    if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorial(tag);
-    {
-        engine::Routine step = seq.DoTalk(voiceId);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = seq.DoClick(MainScene_MainButton::Science, [&seq] {
-            if (auto* lobby = seq.FindScene(&TutorialLinkFromScene::GetMain)) lobby->OnClick_MainMenu_Science();
-        });
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = seq.DoWaitingLinkAtTryReconnect(SceneKind::Science);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(seq.DoOpening(seq.ActiveId, tag, voiceId, MainScene_MainButton::Science));
+    NORVIK_AWAIT(seq.DoWaitingLinkAtTryReconnect(SceneKind::Science));
     co_await engine::Seconds(settle);
 }
 
@@ -84,83 +66,51 @@ engine::Routine DoDashBoardEntry(TutorialSequence& seq, bool technology) {
 engine::Routine TutorialSequenceScienceResearch::DoProgress() {
     IsPlaying = true;
     ActiveId = kId;
-    {
-        engine::Routine step = DoScienceOpening(*this, "research", 701606, 0.2);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoScienceOpening(*this, "research", 701606, 0.2));
     auto* scene = FindScene(&TutorialLinkFromScene::GetScience);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
-    {
-        engine::Routine step = DoDashBoardEntry(*this, true);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoDashBoardEntry(*this, true));
     co_await engine::Seconds(0.5);
 
     ShowTip(130, PositionKind::Middle);
     engine::Ref<Science::TechnologyPanelWindow> panel(scene ? dynamic_cast<Science::TechnologyPanelWindow*>(scene->GetTechnologyPanel()) : nullptr);
-    {
-        engine::Routine wait = DoTutorialWaitShort([panel] { return !panel || panel->GetOneOrNull(Science::TreeKind::Tech_Weapon); });
-        co_await std::move(wait);
-    }
+    auto tabShown = [panel] { return !panel || panel->GetOneOrNull(Science::TreeKind::Tech_Weapon); };
+    NORVIK_AWAIT(DoTutorialWaitShort(tabShown));
     engine::Ref<Science::TechnologyPanelOne> tab(panel ? panel->GetOneOrNull(Science::TreeKind::Tech_Weapon) : nullptr);
     auto* tabButton = tab && tab->m_view ? tab->m_view->m_button.Get() : nullptr;
-    {
-        engine::Routine click = DoClick(camera.Get(), tabButton ? &tabButton->gameObject() : nullptr, false, ArrowKind::Down, [panel, tab] {
-            if (panel && tab) panel->SetSelectedOne(*tab);
-        });
-        co_await std::move(click);
-    }
+    auto selectTab = [panel, tab] {
+        if (panel && tab) panel->SetSelectedOne(*tab);
+    };
+    NORVIK_AWAIT(DoClick(camera.Get(), tabButton ? &tabButton->gameObject() : nullptr, false, ArrowKind::Down, selectTab));
     HideTip();
     co_await engine::Seconds(0.5);
 
     engine::Ref<Science::TechnologyOwn> tree(panel ? panel->GetOwn() : nullptr);
-    {
-        engine::Routine wait = DoTutorialWaitShort([tree] { return !tree || (!tree->IsLayingOut() && tree->GetOneOrNull(kTechId)); });
-        co_await std::move(wait);
-    }
+    auto nodeShown = [tree] { return !tree || (!tree->IsLayingOut() && tree->GetOneOrNull(kTechId)); };
+    NORVIK_AWAIT(DoTutorialWaitShort(nodeShown));
     engine::Ref<Science::TechnologyOwnOne> node(tree ? tree->GetOneOrNull(kTechId) : nullptr);
     auto* nodeButton = node && node->m_view ? node->m_view->m_button.Get() : nullptr;
-    {
-        engine::Routine click = DoClick(camera.Get(), nodeButton ? &nodeButton->gameObject() : nullptr, false, ArrowKind::Down, [tree, node] {
-            if (tree && node) tree->SetSelectedOne(*node);
-        });
-        co_await std::move(click);
-    }
+    auto selectNode = [tree, node] {
+        if (tree && node) tree->SetSelectedOne(*node);
+    };
+    NORVIK_AWAIT(DoClick(camera.Get(), nodeButton ? &nodeButton->gameObject() : nullptr, false, ArrowKind::Down, selectNode));
     co_await engine::Seconds(0.5);
 
-    {
-        engine::Routine step = DoRequestTutorialStart(kId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoRequestTutorialStart(kId));
     GrantLocally(10, 10000, 5000);
     ShowTip(131, PositionKind::Middle);
     engine::Ref<Science::TechnologyUpgradeWindow> research(tree ? tree->GetUpgrade() : nullptr);
     auto* ok = research && research->GetView() ? research->GetView()->m_okButton.Get() : nullptr;
-    {
-        engine::Routine click = DoClick(camera.Get(), ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [research] {
-            if (auto* window = research.Get()) window->OnClick_Research();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [research] {
+        if (auto* window = research.Get()) window->OnClick_Research();
+    }));
     HideTip();
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(132, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(132, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
     Mgr().SetActive(false);
     IsPlaying = false;
 }
@@ -168,33 +118,22 @@ engine::Routine TutorialSequenceScienceResearch::DoProgress() {
 engine::Routine TutorialSequenceScienceReinforce::DoProgress() {
     IsPlaying = true;
     ActiveId = kId;
-    {
-        engine::Routine step = DoScienceOpening(*this, "research_reinforce", 701613, 0.5);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoScienceOpening(*this, "research_reinforce", 701613, 0.5));
     auto* scene = FindScene(&TutorialLinkFromScene::GetScience);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
-    {
-        engine::Routine step = DoDashBoardEntry(*this, false);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoDashBoardEntry(*this, false));
     co_await engine::Seconds(0.5);
 
     ShowTip(140, PositionKind::Middle);
     engine::Ref<Science::ReinforcePanelWindow> panel(scene ? scene->GetReinforcePanel() : nullptr);
-    {
-        engine::Routine wait = DoTutorialWaitShort([panel] { return !panel || panel->GetOneOrNullByIndex(0); });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoTutorialWaitShort([panel] { return !panel || panel->GetOneOrNullByIndex(0); }));
     engine::Ref<Science::ReinforceOwn> list(panel ? panel->GetOwn(Science::TreeKind::Reinforce_Building) : nullptr);
     auto* row = panel ? panel->GetOneOrNullByIndex(0) : nullptr;
     engine::Ref<engine::Button> rowButton(row ? row->GetButton() : nullptr);
-    {
-        engine::Routine click = DoClick(camera.Get(), rowButton ? &rowButton->gameObject() : nullptr, false, ArrowKind::Down, [rowButton] {
-            if (auto* button = rowButton.Get()) button->onClick.Invoke();
-        });
-        co_await std::move(click);
-    }
+    auto tapRow = [rowButton] {
+        if (auto* button = rowButton.Get()) button->onClick.Invoke();
+    };
+    NORVIK_AWAIT(DoClick(camera.Get(), rowButton ? &rowButton->gameObject() : nullptr, false, ArrowKind::Down, tapRow));
     HideTip();
     co_await engine::Seconds(0.5);
 
@@ -218,30 +157,18 @@ engine::Routine TutorialSequenceScienceReinforce::DoProgress() {
     co_await engine::Seconds(0.5);
 
     if (auto* timer = GameTimer::Instance()) timer->Pause = true;
-    {
-        engine::Routine step = DoRequestTutorialStart(kId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoRequestTutorialStart(kId));
     GrantLocally(10, 0, 0);
     ShowTip(141, PositionKind::Middle);
     auto* view = window ? window->GetView() : nullptr;
     auto* ok = view ? view->m_btnOkOne.Get() : nullptr;
-    {
-        engine::Routine click = DoClick(camera.Get(), ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [window] {
-            if (auto* w = window.Get()) w->OnClick_Ok();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [window] {
+        if (auto* w = window.Get()) w->OnClick_Ok();
+    }));
     co_await engine::Seconds(0.5);
     if (auto* timer = GameTimer::Instance()) timer->Pause = false;
-    {
-        engine::Routine step = DoTip(142, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(142, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     Mgr().SetActive(false);
     IsPlaying = false;
 }

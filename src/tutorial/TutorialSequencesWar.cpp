@@ -29,8 +29,7 @@ engine::Routine DoClickAt(TutorialSequence& seq, engine::GameObject* aim, engine
 
 // Points at `button` through `camera`; the tap fires the button's own click event.
 engine::Routine DoClickButton(TutorialSequence& seq, engine::Camera* camera, engine::Button* button) {
-    engine::Routine click = DoClickAt(seq, button ? &button->gameObject() : nullptr, camera, button);
-    co_await std::move(click);
+    NORVIK_AWAIT(DoClickAt(seq, button ? &button->gameObject() : nullptr, camera, button));
 }
 
 } // namespace
@@ -66,10 +65,7 @@ engine::Routine TutorialSequenceWarRace::DoAdvice(std::int64_t tipId, int advice
 }
 
 engine::Routine TutorialSequenceWarRace::DoWarRace() {
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarRace);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarRace));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarRace);
     if (!scene) {
@@ -79,14 +75,8 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     }
     engine::Ref<War::WarRaceScene> race(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
-    {
-        engine::Routine step = DoTip(180, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoTip(181, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(180, 3, PositionKind::Middle));
+    NORVIK_AWAIT(DoTip(181, 3, PositionKind::Middle));
     co_await engine::Seconds(0.5);
     // The advice pages: tip 185 with picture 1, 186 with 2, 187 with 3.
     for (int advice = 1; advice <= 3; ++advice) {
@@ -95,19 +85,14 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     }
     engine::Ref<War::WarRaceMapWindow> map(race ? race->getMap() : nullptr);
     // The board sets its tiles over some frames after it shows.
-    {
-        engine::Routine wait = DoWaitBounded([map] { return !map || map->GetRandomOneOrNullOnBattleStatus(); }, "a battle tile", nullptr);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitBounded([map] { return !map || map->GetRandomOneOrNullOnBattleStatus(); }, "a battle tile",
+                               nullptr));
     engine::Ref<War::WarRaceMapOne> tile(map ? map->GetRandomOneOrNullOnBattleStatus() : nullptr);
     auto* battle = tile ? tile->m_btnBattle.Get() : nullptr;
     ShowTip(182, PositionKind::Middle);
-    {
-        engine::Routine click = DoClick(camera.Get(), battle ? &battle->gameObject() : nullptr, false, ArrowKind::Down, [map, tile] {
-            if (map && tile) map->OnClick_OneOpen(*tile.Get());
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), battle ? &battle->gameObject() : nullptr, false, ArrowKind::Down, [map, tile] {
+        if (map && tile) map->OnClick_OneOpen(*tile.Get());
+    }));
     HideTip();
     co_await engine::Seconds(0.5);
     engine::Ref<War::WarRaceEnemyWindow> enemies(map ? map->m_enemyWindow.Get() : nullptr);
@@ -116,16 +101,11 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
         auto* cell = enemies && enemies->m_enemyArray.size() > 1 ? enemies->m_enemyArray[1].Get() : nullptr;
         return cell && cell->m_backgroundRoot && cell->m_backgroundRoot->activeInHierarchy() ? cell : nullptr;
     };
-    {
-        engine::Routine wait = DoWaitBounded([cellShown] { return cellShown() != nullptr; }, "the enemy list", nullptr);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitBounded([cellShown] { return cellShown() != nullptr; }, "the enemy list", nullptr));
     auto* cell = cellShown();
     ShowTip(183, PositionKind::Bottom);
-    {
-        engine::Routine click = DoClickAt(*this, cell ? cell->m_backgroundRoot.Get() : nullptr, camera.Get(), cell ? cell->m_btnClick.Get() : nullptr);
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClickAt(*this, cell ? cell->m_backgroundRoot.Get() : nullptr, camera.Get(),
+                           cell ? cell->m_btnClick.Get() : nullptr));
     HideTip();
     co_await engine::Seconds(0.5);
     {
@@ -138,47 +118,17 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
 
 engine::Routine TutorialSequenceWarRace::DoProgress() {
     ActiveId = kId;
-    {
-        engine::Routine step = DoOpening("battle_race", 701612);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWarSelect(1);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWarRace();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoWarRoom({});
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoOpening(ActiveId, "battle_race", 701612, MainScene_MainButton::Battle));
+    NORVIK_AWAIT(DoWarSelect(1));
+    NORVIK_AWAIT(DoWarRace());
+    NORVIK_AWAIT(DoWarRoom({}));
     // The battle plays longer than a scene wait may last: its end is awaited from the battle scene.
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarBattle);
-        co_await std::move(wait);
-    }
-    {
-        engine::Routine step = DoWarBattle();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarRace);
-        co_await std::move(wait);
-    }
-    {
-        engine::Routine step = DoRequestTutorialEndOnCompleted(ActiveId);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoTip(184, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarBattle));
+    NORVIK_AWAIT(DoWarBattle());
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarRace));
+    NORVIK_AWAIT(DoRequestTutorialEndOnCompleted(ActiveId));
+    NORVIK_AWAIT(DoTip(184, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     Mgr().SetActive(false);
 }
 
@@ -191,16 +141,10 @@ engine::Routine TutorialSequenceWarBounty::DoWarBounty() {
     engine::Ref<War::WarBountyWantedWindow> wanted(scene ? scene->GetWanted() : nullptr);
     auto* cell = wanted ? wanted->m_oneArray[1].Get() : nullptr;
     ShowTip(200, PositionKind::LittleBottom);
-    {
-        engine::Routine click = DoClickButton(*this, camera.Get(), cell ? cell->m_btnClick.Get() : nullptr);
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), cell ? cell->m_btnClick.Get() : nullptr));
     HideTip();
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine click = DoClickButton(*this, camera.Get(), wanted ? wanted->m_btnOk.Get() : nullptr);
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), wanted ? wanted->m_btnOk.Get() : nullptr));
     co_await engine::Seconds(0.5);
     auto* target = bounty ? bounty->GetTargetEnemy() : nullptr;
     engine::Routine click = DoClickButton(*this, camera.Get(), target ? target->GetBtnBattle() : nullptr);
@@ -209,19 +153,10 @@ engine::Routine TutorialSequenceWarBounty::DoWarBounty() {
 
 engine::Routine TutorialSequenceWarBounty::DoProgress() {
     ActiveId = kId;
-    {
-        engine::Routine step = DoOpening("battle_bounty", 701616);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarSelect);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoOpening(ActiveId, "battle_bounty", 701616, MainScene_MainButton::Battle));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarSelect));
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoWarSelect(2);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoWarSelect(2));
     auto* common = GameCommon::Instance();
     if (common && common->GetDlgConfirm().IsShow()) {
         auto* select = FindScene(&TutorialLinkFromScene::GetWarSelect);
@@ -232,18 +167,9 @@ engine::Routine TutorialSequenceWarBounty::DoProgress() {
     } else {
         co_await engine::Seconds(0.5);
     }
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarBounty);
-        co_await std::move(wait);
-    }
-    {
-        engine::Routine step = DoWarBounty();
-        co_await std::move(step);
-    }
-    {
-        engine::Routine wait = DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom);
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarBounty));
+    NORVIK_AWAIT(DoWarBounty());
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom));
     co_await engine::Seconds(0.5);
     engine::Routine room = DoWarRoom({});
     co_await std::move(room);
@@ -251,14 +177,8 @@ engine::Routine TutorialSequenceWarBounty::DoProgress() {
 }
 
 engine::Routine TutorialSequenceWarBounty::DoCustomWarBounty() {
-    {
-        engine::Routine step = DoTip(Mgr().IsBattleWin() ? 201 : 202, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(Mgr().IsBattleWin() ? 201 : 202, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     Mgr().SetActive(false);
     Mgr().SetBattleWin(false);
 }

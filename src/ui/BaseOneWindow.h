@@ -112,6 +112,29 @@ protected:
     // The last cell the running delayed fill kept for an entry (none when it kept none).
     engine::Ref<UOne> m_lastKeptCell;
 
+    // The cells in list order, each given its entry by `fill(one, entry)` and shown; cells are made where
+    // the list is longer than the cells and closed where it is shorter.
+    template <class List, class Fill>
+    void FillOnes(const List& list, Fill fill) {
+        auto ones = GetAllOnes(true);
+        for (size_t i = 0; i < list.size(); ++i) {
+            UOne* one = i < ones.size() ? ones[i] : CreateOne();
+            if (!one) continue;
+            fill(*one, list[i]);
+            one->Show(false);
+        }
+        for (size_t i = list.size(); i < ones.size(); ++i) ones[i]->Close(false);
+    }
+    // A new cell given its entry by `fill(one)` and shown; none when no cell could be made.
+    template <class Fill>
+    UOne* AddFilledOne(Fill fill) {
+        UOne* one = CreateOne();
+        if (!one) return nullptr;
+        fill(*one);
+        one->Show(false);
+        return one;
+    }
+
     engine::Ref<engine::ScrollRect> m_scrollView;
     std::string m_onePrefab;
     bool m_prepareAssetPool = false;
@@ -131,21 +154,10 @@ public:
 
 protected:
     virtual void SetupOnes(const InfoList& infoList) {
-        auto ones = this->GetAllOnes(true);
-        for (size_t i = 0; i < infoList.size(); ++i) {
-            UOne* one = i < ones.size() ? ones[i] : this->CreateOne();
-            if (!one) continue;
-            one->SetInfo(infoList[i]);
-            one->Show(false);
-        }
-        for (size_t i = infoList.size(); i < ones.size(); ++i) ones[i]->Close(false);
+        this->FillOnes(infoList, [](UOne& one, const InfoPtr& info) { one.SetInfo(info); });
     }
     virtual UOne* AddOne(const InfoPtr& info) {
-        UOne* one = this->CreateOne();
-        if (!one) return nullptr;
-        one->SetInfo(info);
-        one->Show(false);
-        return one;
+        return this->AddFilledOne([&info](UOne& one) { one.SetInfo(info); });
     }
     virtual void SetupOnesAysnc(const std::string& tagOfAssetPool, const InfoList& infoList) {
         HelperCoroutine::Start(DoSetupOnesAysnc(tagOfAssetPool, infoList));
@@ -204,21 +216,10 @@ public:
 
 protected:
     virtual void SetupOnes(const RxInfoList& rxInfoList) {
-        auto ones = this->GetAllOnes(true);
-        for (size_t i = 0; i < rxInfoList.size(); ++i) {
-            UOne* one = i < ones.size() ? ones[i] : this->CreateOne();
-            if (!one) continue;
-            one->SetRxInfo(rxInfoList[i]);
-            one->Show(false);
-        }
-        for (size_t i = rxInfoList.size(); i < ones.size(); ++i) ones[i]->Close(false);
+        this->FillOnes(rxInfoList, [](UOne& one, const RxInfoPtr& rxInfo) { one.SetRxInfo(rxInfo); });
     }
     virtual UOne* AddOne(const RxInfoPtr& rxInfo) {
-        UOne* one = this->CreateOne();
-        if (!one) return nullptr;
-        one->SetRxInfo(rxInfo);
-        one->Show(false);
-        return one;
+        return this->AddFilledOne([&rxInfo](UOne& one) { one.SetRxInfo(rxInfo); });
     }
     // All at once; entries beyond the present cells get pooled cells appended as they arrive.
     virtual void SetupOnesAysnc(const std::string& tagOfAssetPool, const RxInfoList& rxInfoList) {

@@ -81,6 +81,18 @@ struct Account {
 };
 BOOST_DESCRIBE_STRUCT(Account, (), (regionUID, uuid, token))
 
+// A record with inherited members: a mapping reads the base's members before the record's own.
+struct Stamped {
+    int stamp = -1;
+};
+BOOST_DESCRIBE_STRUCT(Stamped, (), (stamp))
+struct StampedRow : Stamped {
+    int first = -1;
+    int middle = -1;
+    int last = -1;
+};
+BOOST_DESCRIBE_STRUCT(StampedRow, (Stamped), (first, middle, last))
+
 } // namespace mapping
 
 using namespace mapping;
@@ -126,6 +138,32 @@ TEST(JsonMapping, MapsEveryFieldKindInAnyMemberOrder) {
     EXPECT_EQ(row.optInner->label, "x");
     EXPECT_EQ(row.optInner->depth, 1);
     EXPECT_EQ(row.big, 9007199254740993);
+}
+
+// The search for a record's members ends once every member of the object is matched: whatever subset and
+// order the object holds, each member present is read and each one absent keeps its default.
+TEST(JsonMapping, EveryPresentMemberMapsWhateverSubsetAndOrderTheObjectHolds) {
+    const struct {
+        const char* text;
+        int stamp, first, middle, last;
+    } cases[] = {
+        {R"({})", -1, -1, -1, -1},
+        {R"({"last":4})", -1, -1, -1, 4},
+        {R"({"stamp":1})", 1, -1, -1, -1},
+        {R"({"last":4,"stamp":1})", 1, -1, -1, 4},
+        {R"({"middle":3,"first":2})", -1, 2, 3, -1},
+        {R"({"first":2,"unknown":9,"last":4})", -1, 2, -1, 4},
+        {R"({"last":4,"middle":3,"first":2,"stamp":1})", 1, 2, 3, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        StampedRow row;
+        ASSERT_TRUE(MapText(c.text, row).Ok());
+        EXPECT_EQ(row.stamp, c.stamp);
+        EXPECT_EQ(row.first, c.first);
+        EXPECT_EQ(row.middle, c.middle);
+        EXPECT_EQ(row.last, c.last);
+    }
 }
 
 TEST(JsonMapping, MistypedMembersAreReportedWithTheirPathAndTheRestStillMaps) {
