@@ -34,7 +34,6 @@ const engine::Log s_log("story");
 
 // The width of the reference screen the figures slide in from, in canvas units.
 constexpr float kScreenWidth = 1920.0f;
-constexpr float kSlideSeconds = 0.15f;
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool value) {
     if (auto* g = go.Get()) g->SetActive(value);

@@ -47,7 +47,7 @@ private:
 
     UIType m_uiType = UIType::Full;
     float m_toScaleForward = 1.0f;
-    float m_toScaleBackward = 1.2f;
+    [[maybe_unused]] float m_toScaleBackward = 1.2f;
     float m_duration = 0.3f;
     bool m_useInit = true;
     float m_initScale = 1.2f;

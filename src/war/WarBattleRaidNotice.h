@@ -3,6 +3,7 @@
 // blinking alert, then the boss's portrait, level and name with Cancel and Raid.
 #include "player/PlayerWarBattle.h"
 #include "ui/BaseWindow.h"
+#include "ui/OwnOverloads.h"
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -38,7 +39,9 @@ public:
 
     std::function<void()> onClose, onRaid;
 
+    NORVIK_OWN_OVERLOADS_BEGIN
     void Init();
+    NORVIK_OWN_OVERLOADS_END
     void SetInfo(const Player::PlayerWarBattleResultRaid& raid);
     void Show(Action completed = {}, bool ani = true) override;
     void Close(Action completed = {}, bool ani = true) override;

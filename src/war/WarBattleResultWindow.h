@@ -7,6 +7,7 @@
 #include "battle/IWarBattleResultWindow.h"
 #include "player/PlayerWarBattle.h"
 #include "ui/BaseWindow.h"
+#include "ui/OwnOverloads.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -58,8 +59,10 @@ public:
     // Registers the window as the battle scene's result prefab.
     static void Register();
 
+    NORVIK_OWN_OVERLOADS_BEGIN
     void Init() override;
     void Show(bool isWin) override;
+    NORVIK_OWN_OVERLOADS_END
     bool IsShow() const override { return m_isShow; }
     void SetScene(WarBattleScene* scene) override;
     void Close(Action completed = {}, bool ani = true) override;
