@@ -29,6 +29,12 @@ using namespace campaignui;
 
 namespace {
 
+// The grey look of a locked chapter's picture and of the replay button it leaves unusable.
+std::shared_ptr<const engine::Material> GrayScale() {
+    static const auto gray = std::make_shared<const engine::Material>(engine::Material{"GrayScale"});
+    return gray;
+}
+
 // The lock picture of the shared atlas, drawn over a locked chapter card or round cell.
 engine::Image* LockIcon(engine::Scene& scene, engine::GameObject& parent, float x, float y, float side) {
     auto* image = Panel(scene, "LockIcon", parent, x, y, side, side, {1, 1, 1, 1}).GetComponent<engine::Image>();
@@ -44,6 +50,7 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     card.m_button = &go.AddComponent<engine::Button>();
     auto& view = go.AddComponent<WarCampaignChapterOneView>();
     view.m_chapterSprite = go.GetComponent<engine::Image>();
+    view.m_grayScale = GrayScale();
     view.m_mainTitleLabel = &Label(scene, "MainTitle", go, 0, 90, 170, 40);
     view.m_subTitleLabel = &Label(scene, "SubTitle", go, 0, 55, 170, 30);
     view.m_subTitleDeco = Panel(scene, "SubTitleDeco", go, 0, 38, 120, 4, {0.68f, 0.68f, 0.68f, 1}).GetComponent<engine::Image>();
@@ -93,6 +100,8 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     chapters.m_btnRightArrow = &MakeButton(scene, "BtnRight", strip, 880, 220, 80, 120);
     chapters.m_btnRightArrow->gameObject().GetComponentInChildren<engine::Text>()->SetText(">");
     chapters.m_btnReplayBtn = &MakeButton(scene, "BtnReplay", strip, 760, 440, 300, 70, &chapters.m_btnReplayLabel);
+    chapters.m_btnReplayBackground = chapters.m_btnReplayBtn->GetComponent<engine::Image>();
+    chapters.m_grayScale = GrayScale();
     auto& fade = Panel(scene, "Fade", canvasGo, 0, 0, 1920, 1080, {0, 0, 0, 0});
     fade.GetComponent<engine::Image>()->SetRaycastTarget(false);
     chapters.m_fade = fade.GetComponent<engine::Image>();
