@@ -6,6 +6,9 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -85,9 +88,43 @@ void GameObject::SetSiblingIndex(int index) {
     if (cur < 0) return;
     int target = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (target == cur) return;
-    auto owned = std::move(list[cur]);
-    list.erase(list.begin() + cur);
-    list.insert(list.begin() + target, std::move(owned));
+    // A rotation over the span between the two places moves only the entries in it.
+    if (target < cur)
+        std::rotate(list.begin() + target, list.begin() + cur, list.begin() + cur + 1);
+    else
+        std::rotate(list.begin() + cur, list.begin() + cur + 1, list.begin() + target + 1);
+    s_siblingMoves += static_cast<std::uint64_t>(std::abs(target - cur) + 1);
+}
+
+void GameObject::PlaceChildren(int index, std::span<GameObject* const> block) {
+    std::unordered_set<const GameObject*> wanted;
+    for (auto* child : block) {
+        if (child && child->m_parent == this) wanted.insert(child);
+    }
+    if (wanted.empty()) return;
+    std::vector<std::unique_ptr<GameObject>> rest;
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> taken;
+    rest.reserve(m_children.size());
+    for (auto& child : m_children) {
+        if (wanted.contains(child.get())) {
+            const GameObject* key = child.get();
+            taken.emplace(key, std::move(child));
+        } else {
+            rest.push_back(std::move(child));
+        }
+    }
+    const size_t at = std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, rest.size());
+    m_children.clear();
+    m_children.reserve(rest.size() + taken.size());
+    for (size_t i = 0; i < at; ++i) m_children.push_back(std::move(rest[i]));
+    for (auto* child : block) {
+        auto it = child ? taken.find(child) : taken.end();
+        if (it == taken.end()) continue;
+        m_children.push_back(std::move(it->second));
+        taken.erase(it);
+    }
+    for (size_t i = at; i < rest.size(); ++i) m_children.push_back(std::move(rest[i]));
+    s_siblingMoves += m_children.size();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

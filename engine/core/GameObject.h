@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -42,6 +44,13 @@ public:
     GameObject* GetChild(size_t index) const { return index < m_children.size() ? m_children[index].get() : nullptr; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
+    // Puts `block`, children of this object in the order given, together at `index` among the children
+    // not in it (clamped), in one pass over the child list: a cell list filled one by one in front of its
+    // earlier cells places them all at once instead of shifting the list on every cell. Entries that are
+    // null, repeated or not children of this object are left out.
+    void PlaceChildren(int index, std::span<GameObject* const> block);
+    // Child-list entries moved by sibling-order changes since the process started (a cost measure).
+    static std::uint64_t SiblingMoves() { return s_siblingMoves; }
     bool IsMarkedForDestroy() const { return m_destroyMarked; }
     // Whether a component attached here ever had the role bit `role` (`Component::RoleBit`). Bits are only
     // added, so a false answer is certain and lets per-frame walks up a hierarchy skip the object.
@@ -160,6 +169,8 @@ private:
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;
     std::string m_tag = "Untagged";
+
+    static inline std::uint64_t s_siblingMoves = 0;  // the main thread owns every object
 };
 
 // Deferred destruction: the object (or component) is freed after the current frame's last phase.

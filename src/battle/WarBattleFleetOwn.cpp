@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiShineEffects.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/SpriteImage.h"
 
 #include <algorithm>
 
@@ -32,9 +33,8 @@ constexpr float kGaugeDuration = 0.3f;
 
 void SetImage(engine::Image* image, const std::optional<engine::Sprite>& sprite, bool nativeSize) {
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
+    ui::SetSpriteOrHide(image, sprite);
     if (sprite && nativeSize) image->SetNativeSize();
-    image->SetEnabled(sprite.has_value());
 }
 
 } // namespace

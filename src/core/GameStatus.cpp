@@ -28,6 +28,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "ui/LabelPlate.h"
+#include "ui/SpriteImage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -229,9 +230,8 @@ void GameStatusView::SetUserIconId(int heroImageId) {
     engine::Image* icon = m_userIcon.Get();
     if (!icon) return;
     auto sprite = Player::PlayerHeroImageUtil::GetSprite(heroImageId);
-    icon->SetSprite(sprite ? &*sprite : nullptr);
+    ui::SetSpriteOrHide(icon, sprite);
     icon->SetNativeSize();
-    icon->SetEnabled(sprite.has_value());
 }
 
 bool GameStatusView::IsUserNewIcon() const { return m_userNewIcon.Get() && m_userNewIcon->activeSelf(); }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
+#include "ui/SpriteImage.h"
 
 #include <fstream>
 #include <memory>
@@ -91,8 +92,7 @@ void ResourceSingleImage::LoadAsync(const std::string& resId, bool isNativeSize)
         me->m_loaded = true;
         if (engine::Image* image = me->m_target.Get()) {
             const engine::Sprite* sprite = done.Result();
-            image->SetSprite(sprite);
-            image->SetEnabled(sprite != nullptr);
+            ui::SetSpriteOrHide(image, sprite);
             if (isNativeSize) image->SetNativeSize();
         }
     });

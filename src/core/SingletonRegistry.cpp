@@ -21,6 +21,11 @@ void SingletonRegistry::AddReset(std::function<void()> reset) {
     Resets().push_back(std::move(reset));
 }
 
+std::size_t SingletonRegistry::Count() {
+    std::lock_guard lock(Mutex());
+    return Resets().size();
+}
+
 void SingletonRegistry::ResetAllForTests() {
     std::vector<std::function<void()>> resets;
     {

@@ -36,6 +36,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <algorithm>
 
@@ -84,8 +85,7 @@ void SetText(engine::Text* label, const std::string& text) {
 // The sprite in the image, or the image switched off without one.
 void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(image, sprite);
 }
 
 void OnPress(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn) {

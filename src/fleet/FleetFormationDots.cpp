@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <string>
 
@@ -91,8 +92,7 @@ void FleetFormationDots::SetImage(int formationId) {
     auto* image = m_imageFormation.Get();
     if (!image) return;
     const auto sprite = Player::PlayerScienceUtil::LoadTechFormationSprite(formationId).first;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(image, sprite);
 }
 
 std::pair<engine::Color, engine::Color> FleetFormationDots::GetColor(int empireSide) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <algorithm>
 
@@ -48,8 +49,7 @@ void Fill(const FleetHeroConfirmWindowView::CompareData& block, const std::strin
     SetLabel(block.heroName, Outside(name));
     if (auto* icon = block.heroIcon.Get()) {
         const auto sprite = imageId > 0 ? Player::PlayerHeroImageUtil::GetSprite(imageId) : std::nullopt;
-        icon->SetSprite(sprite ? &*sprite : nullptr);
-        icon->SetEnabled(sprite.has_value());
+        ui::SetSpriteOrHide(icon, sprite);
     }
     SetLabel(block.leadershipNumber, leadership);
     SetLabel(block.shipCountNumber, ships);

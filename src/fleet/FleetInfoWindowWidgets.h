@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <optional>
 #include <string>
@@ -15,8 +16,7 @@ namespace Norvik::Fleet::widgets {
 // The sprite on the image, which is enabled exactly when there is one.
 inline void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(image, sprite);
 }
 
 // A label that has nothing to say is hidden rather than shown blank.

@@ -25,6 +25,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 namespace Norvik::Fleet {
 
@@ -71,13 +72,8 @@ void PresetOwnOne::SetState(StateKind state) {
     SetActive(view->m_emptyRoot, false);
     // The background is the cell's tap area: without its picture it stays, clear, so the preset can still
     // be chosen.
-    if (auto* background = view->m_background.Get()) {
-        auto* atlas = ResourceAtlas::Instance();
-        const auto sprite = atlas ? atlas->GetCommon("list_01") : std::nullopt;
-        background->SetSprite(sprite ? &*sprite : nullptr);
-        background->SetColor(sprite ? engine::Color::White() : engine::Color(1, 1, 1, 0));
-        background->SetEnabled(true);
-    }
+    auto* atlas = ResourceAtlas::Instance();
+    ui::SetSpriteOrHide(view->m_background.Get(), atlas ? atlas->GetCommon("list_01") : std::nullopt);
 }
 
 void PresetOwnOne::Unlocked() {

@@ -28,6 +28,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <memory>
 
@@ -137,8 +138,7 @@ void HeroDetailInfoWindowView::Stat::Set(int statNumber, const std::string& titl
     if (auto* image = icon.Get()) {
         auto* atlas = ResourceAtlas::Instance();
         const auto sprite = atlas ? atlas->GetCommon(engine::text::Format("icon_stat_{0:D3}", statNumber)) : std::nullopt;
-        image->SetSprite(sprite ? &*sprite : nullptr);
-        image->SetEnabled(sprite.has_value());
+        ui::SetSpriteOrHide(image, sprite);
     }
     SetText(title.Get(), titleText);
     SetText(number.Get(), HelperNumber::ToCurreny(static_cast<double>(value), false));

@@ -22,6 +22,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <tuple>
 
@@ -123,8 +124,7 @@ void HeroGremlinOwnView::SetOptionData(int index, const std::string& title, cons
     auto& option = m_optionArray[index];
     if (auto* symbol = option.symbol.Get()) {
         const auto sprite = Player::PlayerGremlinUtil::GetOptionSprite(imageId);
-        symbol->SetSprite(sprite ? &*sprite : nullptr);
-        symbol->SetEnabled(sprite.has_value());
+        ui::SetSpriteOrHide(symbol, sprite);
     }
     SetText(option.title.Get(), title);
     SetText(option.desc.Get(), desc);

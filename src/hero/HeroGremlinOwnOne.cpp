@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 namespace Norvik::Hero {
 
@@ -63,9 +64,8 @@ void HeroGremlinOwnOneView::GremlinImage(int imageId) {
     auto* image = m_gremlinImage.Get();
     if (!image) return;
     const auto sprite = Player::PlayerGremlinUtil::GetSprite(imageId);
-    image->SetSprite(sprite ? &*sprite : nullptr);
+    ui::SetSpriteOrHide(image, sprite);
     if (sprite) image->SetNativeSize();
-    image->SetEnabled(sprite.has_value());
     image->gameObject().SetActive(sprite.has_value());
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 namespace Norvik::Hero {
 
@@ -93,9 +94,8 @@ void HeroInfoBaloonView::SetSkillIcon(engine::Image* image, PlayerSkillCategory 
         return;
     }
     const auto sprite = PlayerSkillUtil::GetSprite(category, id);
-    image->SetSprite(sprite ? &*sprite : nullptr);
+    ui::SetSpriteOrHide(image, sprite);
     if (sprite) image->SetNativeSize();
-    image->SetEnabled(sprite.has_value());
 }
 
 // ---- Balloon ----

@@ -21,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/SpriteImage.h"
 
 #include <functional>
 #include <optional>
@@ -49,8 +50,7 @@ inline engine::GameObject& MakeCellRoot(engine::Scene& scene, const char* name, 
 // The sprite on the image, which is enabled exactly when there is one; at its own size with `nativeSize`.
 inline void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite, bool nativeSize = false) {
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(image, sprite);
     if (sprite && nativeSize) image->SetNativeSize();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLook.h"
+#include "ui/SpriteImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,9 +153,7 @@ void NoticeWindowView::Title(const std::string& text) {
 void NoticeWindowView::Detail(const std::optional<engine::Sprite>& sprite) {
     auto* image = m_detailImage.Get();
     if (!image) return;
-    image->SetSprite(nullptr);
-    if (sprite) image->SetSprite(*sprite);
-    image->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(image, sprite);
     if (auto* layout = m_detailLayout.Get()) layout->preferredHeight = sprite ? sprite->size.y : NoticeWindow::kNoPictureHeight;
 }
 

@@ -150,19 +150,29 @@ void SubscribeWindow::OnClick_Take() {
     if (!m_subscription || m_subscription->already) return;
     m_subscription->already = true;
     if (onAlreay) onAlreay();
+    // Today's cell and the button turn to taken at the effect's key moment; without a cell or an effect
+    // to play, the button turns at once.
+    bool playing = false;
     for (auto& ref : m_oneArray) {
         auto* one = ref.Get();
-        if (!one || one->Day() != m_subscription->recent_day) continue;
+        auto* fx = m_fx.Get();
+        if (!one || !fx || one->Day() != m_subscription->recent_day) continue;
         engine::Ref<SubscribeWindow> self(this);
         engine::Ref<SubscribeOne> cell(one);
-        if (auto* fx = m_fx.Get())
-            fx->PlayOn(one->transform(), false, [self, cell] {
-                if (auto* c = cell.Get()) c->SetRewardCheckVisible(true);
-                if (auto* me = self.Get()) me->RefreshButton();
-            });
+        playing = true;
+        fx->PlayOn(one->transform(), false, [self, cell] {
+            if (auto* c = cell.Get()) c->SetRewardCheckVisible(true);
+            auto* me = self.Get();
+            if (auto* b = me ? me->m_btnOk.Get() : nullptr) {
+                b->SetInteractableButton(false);
+                b->SetLabel(Term("info_receive_mail"));
+                b->SetLabelColor(HelperColor::Make("#AEAEAE", 1.0f));
+            }
+            if (me) me->RefreshButton();
+        });
         break;
     }
-    RefreshButton();
+    if (!playing) RefreshButton();
     PutTodayRewardToast(m_todayReward ? m_todayReward->status : 0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiLook.h"
+#include "ui/SpriteImage.h"
 
 #include <string>
 
@@ -63,8 +64,7 @@ engine::GameObject& MakeEmptyMarker(engine::Scene& scene, engine::GameObject* pa
 
 void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(image, sprite);
 }
 
 std::shared_ptr<const engine::Material> GreyMaterial() {

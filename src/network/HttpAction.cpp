@@ -21,7 +21,9 @@ const engine::Log& Log() {
 }
 } // namespace
 
-HttpAction::HttpAction(engine::Ref<engine::Behaviour> owner) : m_mono(std::move(owner)) {}
+HttpAction::HttpAction(engine::Ref<engine::Behaviour> owner) : m_mono(std::move(owner)) { ++s_live; }
+
+HttpAction::~HttpAction() { --s_live; }
 
 std::shared_ptr<HttpAction> HttpAction::RequestAsync() {
     auto self = shared_from_this();

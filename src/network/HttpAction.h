@@ -13,6 +13,8 @@
 #include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,9 +33,13 @@ public:
     using ErrorCallback = std::function<void(int64_t)>;
 
     explicit HttpAction(engine::Ref<engine::Behaviour> owner);
-    virtual ~HttpAction() = default;
+    virtual ~HttpAction();
     HttpAction(const HttpAction&) = delete;
     HttpAction& operator=(const HttpAction&) = delete;
+
+    // Calls alive in the process: a count that keeps growing over sign-ins shows calls kept after their
+    // session ended.
+    static std::size_t LiveCount() { return s_live; }
 
     virtual HttpRequestKind Kind() const = 0;
     virtual void SetDataParams(HttpRequestDataParams dataParams) { DataParams = std::move(dataParams); }
@@ -135,6 +141,7 @@ protected:
     HttpRequestDataParams DataParams;
 
 private:
+    static inline std::atomic<std::size_t> s_live = 0;
     bool RunApplyStep();
 
     engine::Ref<engine::Behaviour> m_mono;

@@ -73,6 +73,8 @@ public:
     explicit PlayerBountyNpcDto(std::int64_t id);
 
     std::int64_t GetId() const { return m_id; }
+    // Whether the bounty table holds the id.
+    bool Exists() const { return m_row != nullptr; }
     std::string GetName() const { return m_row ? m_row->name : std::string(); }
     int GetImageId() const { return m_row ? m_row->image : 0; }
     std::string GetDifficultTitle() const { return GetName(); }

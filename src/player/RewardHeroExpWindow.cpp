@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 namespace Norvik::Player {
 
@@ -42,9 +43,8 @@ void RewardHeroExpWindowView::HeroExpGain(int gain) {
 void RewardHeroExpWindowView::HeroSprite(const std::optional<engine::Sprite>& sprite) {
     auto* image = m_thumbnail.Get();
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
+    ui::SetSpriteOrHide(image, sprite);
     if (sprite) image->SetNativeSize();
-    image->SetEnabled(sprite.has_value());
 }
 
 RewardHeroExpOneView::RewardHeroExpOneView(engine::Image* icon, engine::Text* title, engine::Text* number)

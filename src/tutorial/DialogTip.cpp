@@ -16,6 +16,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/SpriteImage.h"
 
 #include <array>
 
@@ -37,8 +38,7 @@ void SetPortrait(const engine::Ref<engine::Image>& image, int id) {
     auto* img = image.Get();
     if (!img) return;
     const auto sprite = Player::PlayerHeroImageUtil::GetSprite(id);
-    img->SetSprite(sprite ? &*sprite : nullptr);
-    img->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(img, sprite);
     if (sprite) img->SetNativeSize();
 }
 

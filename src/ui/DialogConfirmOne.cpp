@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <algorithm>
 
@@ -45,9 +46,8 @@ std::optional<engine::Sprite> AtlasSprite(std::string_view atlas, const std::str
 // Takes the sprite's natural size and is enabled exactly when it has one.
 void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
+    ui::SetSpriteOrHide(image, sprite);
     image->SetNativeSize();
-    image->SetEnabled(sprite.has_value());
 }
 
 engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
@@ -154,14 +154,13 @@ void DialogConfirmOneView::BackgroundColor(engine::Color color) {
 void DialogConfirmOneView::Background(const std::optional<engine::Sprite>& sprite) {
     auto* bg = m_background.Get();
     if (!bg) return;
-    bg->SetSprite(sprite ? &*sprite : nullptr);
+    ui::SetSpriteOrHide(bg, sprite);
     auto& rt = bg->rectTransform();
     rt.anchorMin = {0, 0};
     rt.anchorMax = {1, 1};
     rt.pivot = {0.5f, 0.5f};
     rt.sizeDelta = {0, 0};
     rt.SetAnchoredPosition({0, 0});
-    bg->SetEnabled(sprite.has_value());
 }
 
 // ---- ShopItemToolTip ----

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 namespace Norvik {
 
@@ -35,8 +36,7 @@ engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObje
 
 void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(image, sprite);
 }
 } // namespace
 

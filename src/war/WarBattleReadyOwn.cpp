@@ -17,6 +17,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <string>
 
@@ -84,8 +85,7 @@ void WarBattleReadyOwnOne::UpdateView(const Player::PlayerWarSituationData::Flee
     SetSprite(view->m_hero.Get(), imageId > 0 ? Player::PlayerHeroImageUtil::GetSprite(imageId) : std::nullopt, true);
     if (auto* grade = view->m_grade.Get()) {
         const auto sprite = fleet->heroImageId > kCommanderImageLimit ? Player::PlayerHeroImageUtil::GetGradeSprite(imageId % 10) : std::nullopt;
-        grade->SetSprite(sprite ? &*sprite : nullptr);
-        grade->SetEnabled(sprite.has_value());
+        ui::SetSpriteOrHide(grade, sprite);
     }
     if (auto* gauge = view->m_shipGauge.Get()) gauge->SetFillAmount(Ratio(static_cast<float>(fleet->shipNumber), static_cast<float>(fleet->shipMaxOutput)));
     SetActive(view->m_fleetRoot, fleet->shipRange > 0);
@@ -246,7 +246,7 @@ void WarSituationRoomPresetBaloon::UpdateView(const Player::PlayerFleetPreset::I
     if (!presetInfo) {
         SetText(m_presetName, std::string());
         SetText(m_formationNote, std::string());
-        if (auto* icon = m_formationIcon.Get()) icon->SetSprite(nullptr);
+        ui::SetSpriteOrHide(m_formationIcon.Get(), nullptr);
         return;
     }
     Player::PlayerFleetPresetInfoDto dto(presetInfo);
@@ -254,8 +254,7 @@ void WarSituationRoomPresetBaloon::UpdateView(const Player::PlayerFleetPreset::I
     SetText(m_formationNote, dto.GetEffectNote());
     if (auto* icon = m_formationIcon.Get()) {
         const auto sprite = dto.GetSpriteSmall();
-        icon->SetSprite(sprite ? &*sprite : nullptr);
-        icon->SetEnabled(sprite.has_value());
+        ui::SetSpriteOrHide(icon, sprite);
     }
     const auto empire = Empire();
     const int max = empire ? empire->max_energy : 0;

@@ -171,7 +171,10 @@ void WarCampaignChapterOne::UpdateInteract() {
     auto* view = m_view.Get();
     if (!view) return;
     SetText(view->m_levelLimitLabel, engine::text::Format("Lv.{0} {1}", dto.GetLevelLimit(), Term("info_levelup_limit")));
-    if (auto* picture = view->m_chapterSprite.Get()) picture->SetColor(locked ? kTitleLocked : engine::Color{1, 1, 1, 1});
+    if (auto* picture = view->m_chapterSprite.Get()) {
+        picture->SetColor(locked ? kTitleLocked : engine::Color{1, 1, 1, 1});
+        picture->SetMaterial(locked ? view->m_grayScale : nullptr);
+    }
     view->SetTitleColor(locked ? kTitleLocked : kTitleOpen);
 }
 
@@ -338,6 +341,7 @@ void WarCampaignChapterWindow::UpdateReplayButton() {
     auto* center = GetCenterOne();
     const bool open = center && center->Info && center->Info->unlocked;
     if (auto* button = m_btnReplayBtn.Get()) button->SetInteractable(open);
+    if (auto* background = m_btnReplayBackground.Get()) background->SetMaterial(open ? nullptr : m_grayScale);
 }
 
 void WarCampaignChapterWindow::LateUpdate() {
@@ -498,7 +502,9 @@ void WarCampaignRoundOne::SetInfo(Player::PlayerCampaignRound::InfoPtr info) {
         item->SetSprite(icon ? &*icon : nullptr);
         if (icon) item->SetNativeSize();
         item->transform().SetLocalScale({0.4f, 0.4f, 0.4f});
-        item->gameObject().SetActive(icon && !locked && !fresh);
+        // The shine of a new round takes the icon's place; otherwise the icon shows whenever it has a
+        // picture, over the lock too, so a locked round tells what it will give.
+        item->gameObject().SetActive(icon && !fresh);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     engine::Ref<engine::Text> m_mainTitleLabel, m_subTitleLabel, m_levelLimitLabel;
     engine::Ref<engine::Image> m_subTitleDeco, m_lockBackground, m_lockDeco, m_lockIcon;
     engine::Ref<engine::Image> m_chapterSprite, m_blackImage;
+    // Put on the chapter picture while the chapter is locked.
+    std::shared_ptr<const engine::Material> m_grayScale;
     float amount = 2.0f;
 
     // The colour both titles darken from: the card's lock state sets it, the labels' own colour until then.
@@ -111,6 +114,9 @@ public:
     engine::Ref<engine::GameObject> m_contents;
     engine::Ref<engine::Button> m_btnLeftArrow, m_btnRightArrow, m_btnReplayBtn;
     engine::Ref<engine::Text> m_btnReplayLabel;
+    // The replay button's ground, greyed (`m_grayScale`) while the centred chapter is locked.
+    engine::Ref<engine::Image> m_btnReplayBackground;
+    std::shared_ptr<const engine::Material> m_grayScale;
     engine::Ref<engine::Image> m_fade;
     engine::Ref<WarCampaignRoundWindow> m_roundWindow;
     engine::Ref<WarCampaignReplayWindow> m_replayWindow;

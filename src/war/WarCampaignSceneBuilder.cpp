@@ -29,6 +29,12 @@ using namespace campaignui;
 
 namespace {
 
+// The grey look of a locked chapter's picture and of the replay button it leaves unusable.
+std::shared_ptr<const engine::Material> GrayScale() {
+    static const auto gray = std::make_shared<const engine::Material>(engine::Material{"GrayScale"});
+    return gray;
+}
+
 // The lock picture of the shared atlas, drawn over a locked chapter card or round cell.
 engine::Image* LockIcon(engine::Scene& scene, engine::GameObject& parent, float x, float y, float side) {
     auto* image = Panel(scene, "LockIcon", parent, x, y, side, side, {1, 1, 1, 1}).GetComponent<engine::Image>();
@@ -52,6 +58,7 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
     auto& picture = Panel(scene, "Picture", go, 0, 0, 172, 252, {1, 1, 1, 1});
     view.m_chapterSprite = picture.GetComponent<engine::Image>();
     view.m_chapterSprite->SetRaycastTarget(false);
+    view.m_grayScale = GrayScale();
     // Up to two lines between the "new" badge and the subtitle.
     view.m_mainTitleLabel = &Label(scene, "MainTitle", go, 0, 84, 176, 62);
     view.m_mainTitleLabel->SetFontSize(kCardTextSize);
@@ -106,6 +113,8 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     chapters.m_btnRightArrow = &MakeButton(scene, "BtnRight", strip, 880, 220, 80, 120);
     chapters.m_btnRightArrow->gameObject().GetComponentInChildren<engine::Text>()->SetText(">");
     chapters.m_btnReplayBtn = &MakeButton(scene, "BtnReplay", strip, 760, 440, 300, 70, &chapters.m_btnReplayLabel);
+    chapters.m_btnReplayBackground = chapters.m_btnReplayBtn->GetComponent<engine::Image>();
+    chapters.m_grayScale = GrayScale();
     auto& fade = Panel(scene, "Fade", canvasGo, 0, 0, 1920, 1080, {0, 0, 0, 0});
     fade.GetComponent<engine::Image>()->SetRaycastTarget(false);
     chapters.m_fade = fade.GetComponent<engine::Image>();

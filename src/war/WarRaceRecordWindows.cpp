@@ -595,7 +595,7 @@ void WarRaceResultWindow::SetData(std::shared_ptr<Player::PlayerWarRaceResult::R
     SetScoreFormat(m_myScoreLabel, m_myScoreBackground, m_myScoreSymbol, data.ownSide, data.ownTotal);
     SetScoreFormat(m_otherScoreLabel, m_otherScoreBackground, m_otherScoreSymbol, data.otherSide, data.otherTotal);
     Hero::widgets::SetSprite(m_rankIcon.Get(), Player::PlayerHeroImageUtil::GetSprite(data.heroImage), true);
-    SetText(m_rankNumber, engine::text::Format(Term("info_result_rank"), Grouped(m_warResultInfo->ranking)));
+    SetText(m_rankNumber, engine::text::Format(Term("info_result_rank"), m_warResultInfo->ranking));
     SetText(m_medalNumber, Grouped(m_warResultInfo->medal));
 }
 

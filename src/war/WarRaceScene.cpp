@@ -45,6 +45,7 @@
 #include "engine/ui/MaterialProperties.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -313,8 +314,7 @@ namespace {
 void SetIcon(const engine::Ref<engine::Image>& renderer, const std::optional<engine::Sprite>& sprite) {
     auto* image = renderer.Get();
     if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    image->SetEnabled(sprite.has_value());
+    ui::SetSpriteOrHide(image, sprite);
 }
 
 } // namespace

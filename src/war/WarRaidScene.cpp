@@ -21,8 +21,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/text/Format.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -55,6 +57,10 @@ void WarRaidApostleOneView::Start() {
     SetText(m_timerLabel, Term("info_time_package"));
     SetText(m_giveUpLabel, Term("button_raid_forgive"));
     SetText(m_recordLabel, Term("button_raid_record"));
+}
+
+void WarRaidApostleOneView::OnDisable() {
+    if (auto* picture = m_apostleImage.Get()) picture->ReleaseAsset();
 }
 
 void WarRaidApostleOne::Start() {
@@ -130,29 +136,36 @@ void WarRaidApostleOne::Close(bool animated) {
     StartRoutine(DoClose());
 }
 
+// The content slides down out of the frame, then the frame narrows to nothing, the list closing up
+// behind it at each step; then the cell hides and takes its first shape again.
 engine::Routine WarRaidApostleOne::DoClose() {
     engine::Ref<WarRaidApostleOne> self(this);
     auto* rect = gameObject().rectTransform();
     if (!rect) co_return;
-    const auto start = rect->anchoredPosition();
+    engine::Ref<engine::RectTransform> content(m_rootRect.Get() ? m_rootRect.Get() : rect);
+    const auto start = content->anchoredPosition();
     const float height = rect->sizeDelta.y;
     const float width = rect->sizeDelta.x;
     constexpr float kStepSec = 0.4f;
-    for (float t = 0; t < kStepSec; t += engine::Time::deltaTime()) {
-        const float k = t / kStepSec;
-        rect->SetAnchoredPosition({start.x, start.y + (-1.3f * height - start.y) * k * k * k});
+    auto* parent = gameObject().parent();
+    for (float t = 0;; t += engine::Time::deltaTime()) {
+        const float k = engine::EvaluateEase(engine::Ease::InExpo, std::min(t / kStepSec, 1.0f));
+        if (auto* c = content.Get()) c->SetAnchoredPosition({start.x, start.y + (-1.3f * height - start.y) * k});
+        if (t >= kStepSec) break;
         co_await engine::NextFrame();
         if (!self) co_return;
     }
-    for (float t = 0; t < kStepSec; t += engine::Time::deltaTime()) {
-        const float k = t / kStepSec;
-        rect->sizeDelta = {width * (1 - k * k * k), height};
+    for (float t = 0;; t += engine::Time::deltaTime()) {
+        const float k = engine::EvaluateEase(engine::Ease::InExpo, std::min(t / kStepSec, 1.0f));
+        rect->sizeDelta = {width * (1 - k), height};
+        if (auto* list = parent ? parent->rectTransform() : nullptr) engine::LayoutRebuilder::MarkLayoutForRebuild(*list);
+        if (t >= kStepSec) break;
         co_await engine::NextFrame();
         if (!self) co_return;
     }
     gameObject().SetActive(false);
     rect->sizeDelta = {width, height};
-    rect->SetAnchoredPosition(start);
+    if (auto* c = content.Get()) c->SetAnchoredPosition(start);
 }
 
 // ---- ranking ----

@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Scene;
 class Text;
 } // namespace engine
@@ -40,6 +41,8 @@ public:
 
 protected:
     void Start() override;
+    // A hidden cell gives its boss picture back; the next fill loads it again.
+    void OnDisable() override;
 };
 
 class WarRaidApostleOne : public engine::Behaviour {
@@ -49,6 +52,8 @@ public:
     Player::PlayerRaid::InfoPtr m_info;
     engine::Ref<WarRaidApostleOneView> m_view;
     engine::Ref<WarRaidApostleWindow> m_window;
+    // The cell's content, which slides down out of the cell's own frame when the cell closes.
+    engine::Ref<engine::RectTransform> m_rootRect;
     std::int64_t m_leftTime = 0, m_requestTime = 0;
     bool m_requestInactive = false;
 

@@ -7,6 +7,7 @@
 #include "core/StatusBarRoom.h"
 
 #include "war/CampaignUi.h"
+#include "popups/PopupWidgets.h"
 #include "war/WarCampaignTarget.h"
 
 #include "core/SceneLoader.h"
@@ -27,8 +28,10 @@ using namespace campaignui;
 namespace {
 
 WarRaidApostleOne& MakeRaidCell(engine::Scene& scene, engine::GameObject& parent) {
-    auto& go = Panel(scene, "RaidOne", parent, 0, 0, 1600, 200, {0.35f, 0.1f, 0.1f, 1});
-    auto& view = go.AddComponent<WarRaidApostleOneView>();
+    auto& cellGo = Popups::widgets::MakeRect(scene, "RaidOne", &parent, {0, 0, 1600, 200});
+    auto& view = cellGo.AddComponent<WarRaidApostleOneView>();
+    // The content that slides out of its frame when the raid goes.
+    auto& go = Panel(scene, "Root", cellGo, 0, 0, 1600, 200, {0.35f, 0.1f, 0.1f, 1});
     auto& apostle = Panel(scene, "ApostleImage", go, -700, 0, 160, 180, {1, 1, 1, 1});
     auto& picture = apostle.AddComponent<ResourceSingleImage>();
     picture.SetTarget(apostle.GetComponent<engine::Image>());
@@ -47,8 +50,9 @@ WarRaidApostleOne& MakeRaidCell(engine::Scene& scene, engine::GameObject& parent
     view.m_btnRequestHelp = &MakeButton(scene, "BtnRequestHelp", go, 500, -50, 200, 80, &view.m_requestLabel);
     view.m_requestBackground = view.m_btnRequestHelp->gameObject().GetComponent<engine::Image>();
     view.m_btnGiveUp = &MakeButton(scene, "BtnGiveUp", go, 720, -50, 200, 70, &view.m_giveUpLabel);
-    auto& cell = go.AddComponent<WarRaidApostleOne>();
+    auto& cell = cellGo.AddComponent<WarRaidApostleOne>();
     cell.m_view = &view;
+    cell.m_rootRect = go.rectTransform();
     return cell;
 }
 

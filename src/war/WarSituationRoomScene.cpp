@@ -499,17 +499,18 @@ void WarSituationRoomScene::Start() { Show({}); }
 
 void WarSituationRoomScene::Show(Callback completed) {
     BaseScene::Show({});
-    if (completed) completed();
-    StartRoutine(DoShow());
+    StartRoutine(DoShow(std::move(completed)));
 }
 
-engine::Routine WarSituationRoomScene::DoShow() {
+// The caller hears of the show once the window has shown, not when it starts.
+engine::Routine WarSituationRoomScene::DoShow(Callback completed) {
     engine::Ref<WarSituationRoomScene> self(this);
     engine::CallFlag shown;
     if (auto* ready = m_ready.Get()) ready->Show(shown.Raise(), false);
     else shown.Set();
     co_await engine::UntilCalled(shown, self, m_ready);
     if (!self) co_return;
+    if (completed) completed();
     if (auto* common = GameCommon::Instance())
         if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
     if (auto* controller = GameController::Instance()) {

@@ -145,7 +145,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Routine DoShow();
+    engine::Routine DoShow(Callback completed);
     bool m_shown = false;
 };
 

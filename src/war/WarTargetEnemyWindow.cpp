@@ -354,8 +354,9 @@ std::vector<WarTargetEnemyOneInfo> WarTargetEnemyOneInfo::CreateByBounty(const P
     for (const auto id : {bounty.target_id1, bounty.target_id2, bounty.target_id3}) {
         Player::PlayerBountyNpcDto dto(id);
         WarTargetEnemyOneInfo info;
-        // A row the table does not hold leaves the card empty.
-        if (dto.GetScale() > 0 || !dto.GetName().empty()) {
+        // A target the table does not hold leaves the card empty; one it holds shows its row, whatever
+        // the row leaves out.
+        if (dto.Exists()) {
             info.NpcId = id;
             info.SingleImageId = dto.GetImageId();
             info.ShipScale = dto.GetScale();

@@ -406,7 +406,12 @@ TEST_F(DailyComplexLateTest, TodayLateInTheMonthHasItsCellAndTheEffectHidesWhenD
         EXPECT_EQ(panel->m_oneArray[29]->m_view.m_dayNumber->text(), "30");
         EXPECT_TRUE(Active(panel->m_oneArray[19]->m_view.m_todayRoot));
         ASSERT_TRUE(engine::testing::Click(*panel->m_btnOk->Button()));
+        ASSERT_TRUE(panel->m_fx->IsPlaying());
+        EXPECT_EQ(Label(panel->m_btnOk.Get()), "Receive") << "the button turns at the effect's key moment, with the cell";
+        EXPECT_FALSE(Active(panel->m_oneArray[19]->m_view.m_checkRoot));
+        ASSERT_TRUE(Pump([&] { return Active(panel->m_oneArray[19]->m_view.m_checkRoot); }));
         EXPECT_EQ(Label(panel->m_btnOk.Get()), "Taken");
+        EXPECT_FALSE(panel->m_btnOk->Button()->interactable());
         ASSERT_TRUE(Pump([&] { return !panel->m_fx->IsPlaying(); }));
         EXPECT_TRUE(Active(panel->m_oneArray[19]->m_view.m_checkRoot));
     }

@@ -236,6 +236,16 @@ protected:
         TapButton(empire->m_btnOk.Get());
     }
 
+    // A new guest up to the commander-name panel.
+    void ToCommanderName() {
+        BootToLogin();
+        AgreeToTerms();
+        TapToStartAndPickChannel();
+        AnswerConfirm(true);
+        SignInAsGuest();
+        ChooseSide();
+    }
+
     std::vector<std::string> GraphQLMethods() const {
         std::vector<std::string> out;
         for (auto& line : server->Service().RequestLog())
@@ -302,14 +312,6 @@ TEST_F(LoginSceneTest, FirstRunAsGuestReachesTheLobbyAndASecondStartLogsInQuickl
 // A new guest on the commander-name panel, for the tests of its refusals.
 class LoginNameTest : public LoginSceneTest {
 protected:
-    void ToCommanderName() {
-        BootToLogin();
-        AgreeToTerms();
-        TapToStartAndPickChannel();
-        AnswerConfirm(true);
-        SignInAsGuest();
-        ChooseSide();
-    }
     LoginEmpire* Panel() { return Scene()->m_raceOwn->Empire(); }
 };
 
@@ -384,6 +386,63 @@ TEST_F(LoginSceneTest, AnAccountWithoutAnEmpireOnItsChannelGetsTheSidePicker) {
     const auto methods = GraphQLMethods();
     EXPECT_NE(std::find(methods.begin(), methods.end(), "mutation Empire_SelectChannel 121"), methods.end());
     EXPECT_FALSE(PlayerAccount::Instance().HaveEmpire());
+}
+
+// A return to login drops what the session held: after signing in again the client holds exactly what it
+// held after the first sign-in, and the call that was still on its way when it returned is gone.
+TEST_F(LoginSceneTest, SigningInAgainAfterAReturnToLoginHoldsNoMoreThanTheFirstSignIn) {
+    struct Held {
+        size_t calls, scenes, persistent, singletons, objects;
+    };
+    auto held = [&] {
+        return Held{Norvik::Network::HttpAction::LiveCount(), World().Scenes().sceneCount(), World().Scenes().PersistentScene().rootCount(),
+                    Norvik::SingletonRegistry::Count(), World().FindObjectsOfType<engine::Transform>(true).size()};
+    };
+    auto settle = [&] {
+        // The lobby's own first calls and their replies, counted in frames, not in time.
+        auto idle = [] { return Norvik::Network::HttpGet::Instance()->Count() == 0 && engine::net::Http().ActiveCount() == 0; };
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_TRUE(Pump(idle));
+            World().Step(20);
+        }
+        ASSERT_TRUE(Pump(idle));
+    };
+    struct Pending : Norvik::Network::HttpAction {
+        using HttpAction::HttpAction;
+        Norvik::HttpRequestKind Kind() const override { return Norvik::HttpRequestKind::Island_Info; }
+        void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
+    };
+    auto backToLoginAndIn = [&] {
+        // A call still on its way when the player goes back to login.
+        auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
+        auto call = std::make_shared<Pending>(lobby);
+        call->SetDataParams(Norvik::Network::HttpRequestDataParams().SetMethodType("query").SetMethod("SettingInfo"));
+        call->RequestAsync()->OnCompleted([](const Norvik::Network::HttpResponse&) {});
+        std::weak_ptr<Norvik::Network::HttpAction> dropped = call;
+        call.reset();
+        Norvik::GameController::Instance()->GoLoginSceneWithStop();
+        ASSERT_TRUE(Pump([&] { return LoginActive() && Scene() != nullptr; }));
+        TapToStartAndPickChannel();
+        ASSERT_TRUE(Pump([&] { return Lobby(); }));
+        settle();
+        EXPECT_TRUE(dropped.expired()) << "the dropped call still has " << dropped.use_count() << " owners";
+    };
+
+    ToCommanderName();
+    NameCommander("Arvonia2");
+    ASSERT_TRUE(Pump([&] { return Lobby(); }));
+    settle();
+    const Held first = held();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        backToLoginAndIn();
+        const Held again = held();
+        EXPECT_EQ(again.calls, first.calls);
+        EXPECT_EQ(again.scenes, first.scenes);
+        EXPECT_EQ(again.persistent, first.persistent);
+        EXPECT_EQ(again.singletons, first.singletons);
+        EXPECT_EQ(again.objects, first.objects);
+    }
 }
 
 TEST_F(LoginSceneTest, AStoredAccountUnknownToTheServerRegistersAnewWithoutAsking) {

@@ -61,6 +61,12 @@ TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattle
     EXPECT_EQ(TextOf(first.m_label), Term("popup_info_round") + " 1");
     EXPECT_FALSE(Interactable(first.m_button));
     EXPECT_TRUE(Shown(first.m_locked));
+    // Locked chapter 1: its picture and the replay button it leaves unusable are greyed.
+    EXPECT_FALSE(strip.m_btnReplayBtn->interactable());
+    ASSERT_NE(strip.m_btnReplayBackground->material(), nullptr);
+    EXPECT_EQ(strip.m_btnReplayBackground->material()->name, "GrayScale");
+    ASSERT_NE(card.m_view->m_chapterSprite->material(), nullptr);
+    EXPECT_EQ(card.m_view->m_chapterSprite->material()->name, "GrayScale");
 
     // The centred new card plays the opening, then the chapter and its first round open. The lock
     // decoration fades out grey over a tenth of a second first.
@@ -86,6 +92,9 @@ TEST_F(WarCampaignSceneTest, NewPlayerOpensChapterOneAndPlaysRoundOneToTheBattle
     EXPECT_FALSE(Shown(card.m_newEffect));
     EXPECT_EQ(PlayerCampaignRound::Instance().Load(), 100);
     EXPECT_EQ(PlayerCampaign::Instance().Load().first, 1);
+    EXPECT_TRUE(strip.m_btnReplayBtn->interactable());
+    EXPECT_EQ(strip.m_btnReplayBackground->material(), nullptr);
+    EXPECT_EQ(card.m_view->m_chapterSprite->material(), nullptr);
     EXPECT_TRUE(Interactable(first.m_button));
     EXPECT_TRUE(Shown(first.m_shine));
     EXPECT_FALSE(Shown(first.m_locked));
@@ -198,6 +207,37 @@ TEST_F(WarCampaignSceneTest, TheStripScalesItsCardsAndTheRoundsSlideWithTheCentr
     World().Step(40);
     EXPECT_FLOAT_EQ(scale(second).x, 1.0f);
     EXPECT_NEAR(scale(first).x, 0.9f, 1e-4f);
+}
+
+TEST_F(WarCampaignSceneTest, RoundCellsShowTheirDropsRewardIconOrTheDefaultOne) {
+    EnterCampaign();
+    Settle();
+    auto& rounds = *Scene()->GetRound();
+    ASSERT_EQ(rounds.ChapterId, 1);
+    struct Case {
+        int cell;
+        const char* icon;  // round 101 drops 2; round 102 drops nothing and shows drop 101's icon
+    };
+    for (const Case& c : {Case{0, "reward_2_round"}, Case{1, "reward_101_round"}}) {
+        SCOPED_TRACE(c.cell);
+        auto& cell = *rounds.GetIndex(c.cell);
+        ASSERT_TRUE(cell.Info);
+        EXPECT_FALSE(cell.Info->unlocked);
+        EXPECT_FALSE(cell.Info->newRound);
+        auto* item = cell.m_item.Get();
+        EXPECT_EQ(SpriteOf(cell.m_item), c.icon);
+        EXPECT_TRUE(item->gameObject().activeSelf()) << "a locked round still shows what it gives";
+        EXPECT_EQ(item->rectTransform().size(), item->sprite()->size) << "at the picture's own size";
+        EXPECT_EQ(item->transform().localScale(), (engine::Vector3{0.4f, 0.4f, 0.4f}));
+        EXPECT_FALSE(Shown(cell.m_shine));
+    }
+    // A new round shows its shine in the icon's place.
+    auto info = std::make_shared<Norvik::Player::PlayerCampaignRound::Info>(*rounds.GetIndex(0)->Info);
+    info->unlocked = true;
+    info->newRound = true;
+    rounds.GetIndex(0)->SetInfo(info);
+    EXPECT_TRUE(Shown(rounds.GetIndex(0)->m_shine));
+    EXPECT_FALSE(rounds.GetIndex(0)->m_item->gameObject().activeSelf());
 }
 
 TEST_F(WarCampaignSceneTest, CardsDarkenAndSinkWithTheirDistanceFromTheCentre) {

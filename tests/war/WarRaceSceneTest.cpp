@@ -509,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
 class WarRaceRewardTest : public WarRaceSceneTest {
 protected:
     std::string Seed() const override {
-        return R"({"War_MapInfoList": {"reward": {"medal": 150, "ranking": 7, "round": 2, "score": 40, "total_1": 500, "total_2": 500}}})";
+        return R"({"War_MapInfoList": {"reward": {"medal": 1500, "ranking": 1234, "round": 2, "score": 40, "total_1": 500, "total_2": 500}}})";
     }
 };
 
@@ -523,15 +523,16 @@ TEST_F(WarRaceRewardTest, PendingSeasonResultOpensAndOkAddsTheMedalsOnce) {
     const std::string other = side == 1 ? "<color=#1967be>" + Term("union") : "<color=#ff2900>" + Term("empire");
     EXPECT_EQ(TextOf(result.m_titleLabel), engine::text::Format(Term("msg_war_defeat"), other + "</color>")) << "equal totals lose";
     EXPECT_EQ(TextOf(result.m_myScoreLabel), "500");
-    EXPECT_EQ(TextOf(result.m_rankNumber), engine::text::Format(Term("info_result_rank"), "7"));
-    EXPECT_EQ(TextOf(result.m_medalNumber), "150");
+    // The rank is written as it comes, the medals with thousands separators.
+    EXPECT_EQ(TextOf(result.m_rankNumber), engine::text::Format(Term("info_result_rank"), "1234"));
+    EXPECT_EQ(TextOf(result.m_medalNumber), "1,500");
     EXPECT_EQ(TextOf(result.m_noticeLabel), Term("msg_war_reward"));
     const int before = empire->GetInfo()->medal;
     ASSERT_TRUE(Click(result.m_btnOk));
     Click(result.m_btnOk);
     World().Step(2);
-    EXPECT_EQ(empire->GetInfo()->medal, before + 150);
-    EXPECT_EQ(TextOf(Scene()->m_warRaceMedal->m_medalNum), Norvik::HelperNumber::ToCurreny(before + 150, false));
+    EXPECT_EQ(empire->GetInfo()->medal, before + 1500);
+    EXPECT_EQ(TextOf(Scene()->m_warRaceMedal->m_medalNum), Norvik::HelperNumber::ToCurreny(before + 1500, false));
 }
 
 } // namespace wartest

@@ -6,6 +6,7 @@
 #include "war/WarRaidScene.h"
 
 #include "core/GameCommon.h"
+#include "core/ResourceSingle.h"
 #include "ui/DialogConfirm.h"
 #include "ui/UIButtonOne.h"
 
@@ -89,18 +90,34 @@ TEST_F(WarRaidSceneTest, HelpThenGiveUpOfTheOwnRaidAndTheRanking) {
     ASSERT_EQ(record.m_ones.size(), 2u);
     EXPECT_EQ(TextOf(record.m_ones[0]->m_userName), "Captain Rook");
     EXPECT_EQ(TextOf(record.m_ones[0]->m_totialDamage), "125,000");
+    for (auto& one : record.m_ones) {
+        ASSERT_NE(one->m_heroImage->sprite(), nullptr) << "each row shows its commander's portrait";
+        EXPECT_TRUE(one->m_heroImage->gameObject().activeSelf());
+    }
     EXPECT_EQ(TextOf(record.m_title), Term("button_raid_record"));
     ASSERT_TRUE(engine::testing::Click(*record.m_btnClose.Get()));
     ASSERT_TRUE(Pump([&] { return !record.IsShow(); }));
 
+    auto* picture = own.m_view->m_apostleImage.Get();
+    ASSERT_TRUE(Pump([&] { return picture->IsLoaded(); })) << "the boss picture comes by its address";
     ASSERT_TRUE(engine::testing::Click(*own.m_view->m_btnGiveUp.Get()));
     ASSERT_TRUE(Pump([&] { return Dialog()->IsShow(); }));
     World().Step(2);
     ASSERT_TRUE(engine::testing::Click(*Dialog()->GetBtnOk()->Button()));
     ASSERT_TRUE(Pump([&] { return Window().m_oneArray.size() == 2u; }));
     EXPECT_EQ(Arg("Raid_Giveup", "RaidUID"), "603");
+    // The content slides down out of the cell's frame, then the frame narrows to nothing.
+    auto* frame = own.gameObject().rectTransform();
+    World().Advance(0.3);
+    EXPECT_LT(own.m_rootRect->anchoredPosition().y, -10.0f);
+    EXPECT_FLOAT_EQ(frame->sizeDelta.x, 1600.0f);
+    World().Advance(0.3);
+    EXPECT_LT(frame->sizeDelta.x, 1600.0f);
+    EXPECT_TRUE(own.gameObject().activeSelf());
     World().Advance(1.0);
     EXPECT_FALSE(own.gameObject().activeSelf()) << "the given-up raid slid out";
+    EXPECT_FALSE(picture->IsLoaded()) << "the hidden cell gave its boss picture back";
+    EXPECT_FALSE(picture->Target()->enabled());
     EXPECT_EQ(Cell(0).m_info->uid, 601);
 }
 

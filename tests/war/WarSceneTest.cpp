@@ -813,6 +813,20 @@ TEST_F(WarSceneTest, ThePresetBalloonOffersOnlyOtherPresetsWithFleetsAndChangesT
     EXPECT_EQ(my.gameObject().rectTransform()->anchoredPosition(), mover->Origin());
 }
 
+TEST_F(WarSceneTest, ThePresetBalloonHeaderWithoutAPresetShowsNothing) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForCampaign(101));
+    auto& baloon = *Ready().m_presetBaloon.Get();
+    ASSERT_TRUE(baloon.m_formationIcon->enabled()) << "the shown preset's formation has its icon";
+    // A ready slot outside the preset list publishes no preset.
+    Norvik::Player::PlayerEmpire::Instance()->GetInfo()->preset_slot = 40;
+    baloon.Init(PlayerWarSituation::Instance().GetMyPresetInfoList());
+    EXPECT_EQ(baloon.m_presetName->text(), "");
+    EXPECT_EQ(baloon.m_formationNote->text(), "");
+    EXPECT_FALSE(baloon.m_formationIcon->enabled()) << "no formation icon, not an empty picture";
+}
+
 // The panels a mover carries, in the order the close sends them out.
 std::vector<engine::GameObject*> MovedPanels(WarBattleReadyWindow& ready) {
     auto& view = *ready.GetView();
@@ -858,6 +872,23 @@ TEST_F(WarSceneTest, TheSidesSlideInAfterTheVsAndTheCloseWaitsForEveryExit) {
     }
     EXPECT_FALSE(vs->gameObject().activeSelf());
     EXPECT_TRUE(ready.ItemIdList().empty());
+}
+
+TEST_F(WarSceneTest, TheReadyRoomReportsItsShowOnlyOnceTheWindowHasShown) {
+    SignIn();
+    EnterWarLobby(10);
+    EnterReady(PlayerWarSituationHeader::CreateForCampaign(101));
+    int reported = 0;
+    bool windowWasShowing = true;
+    Room()->Show([&] {
+        ++reported;
+        windowWasShowing = Ready().IsShowing();
+    });
+    EXPECT_EQ(reported, 0) << "the window's show sequence has only begun";
+    EXPECT_TRUE(Ready().IsShowing());
+    ASSERT_TRUE(Pump([&] { return reported > 0; }));
+    EXPECT_EQ(reported, 1);
+    EXPECT_FALSE(windowWasShowing);
 }
 
 TEST_F(WarSceneTest, TheSupplyButtonOpensProductionAndRefreshesTheShipGauges) {

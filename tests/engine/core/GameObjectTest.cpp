@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 using namespace engine;
 using testsupport::Recorder;
 
@@ -178,6 +182,51 @@ TEST_F(GameObjectTest, LookupsFollowHierarchyOrder) {
     c2.SetSiblingIndex(0);
     EXPECT_EQ(root.GetChild(0), &c2);
     EXPECT_EQ(c1.GetSiblingIndex(), 1);
+}
+
+TEST_F(GameObjectTest, SiblingOrderChangesKeepTheOthersInOrder) {
+    auto names = [](GameObject& parent) {
+        std::string out;
+        for (size_t i = 0; i < parent.childCount(); ++i) out += parent.GetChild(i)->GetName();
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> block;  // "x" names an object that is not a child
+        int index;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"one child forward", {"a"}, 3, "bcdae"},
+        {"a block at the front in the order given", {"e", "c"}, 0, "ecabd"},
+        {"a block after the others (clamped)", {"b", "a"}, 99, "cdeba"},
+        {"strangers and repeats left out", {"x", "d", "d", "a"}, 1, "bdace"},
+        {"a negative index is the front", {"e"}, -4, "eabcd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& root = scene->CreateObject("root");
+        auto& stranger = scene->CreateObject("x");
+        std::map<std::string, GameObject*> byName{{"x", &stranger}};
+        for (const char* n : {"a", "b", "c", "d", "e"}) byName[n] = &scene->CreateObject(n, &root);
+        std::vector<GameObject*> block;
+        for (const char* n : c.block) block.push_back(byName[n]);
+        block.push_back(nullptr);
+        root.PlaceChildren(c.index, block);
+        EXPECT_EQ(names(root), c.expected);
+        EXPECT_EQ(stranger.parent(), nullptr);
+    }
+
+    // A single move shifts only the entries between its two places.
+    auto& root = scene->CreateObject("root");
+    for (const char* n : {"a", "b", "c", "d", "e", "f"}) scene->CreateObject(n, &root);
+    const auto before = GameObject::SiblingMoves();
+    root.GetChild(4)->SetSiblingIndex(2);
+    EXPECT_EQ(names(root), "abecdf");
+    EXPECT_EQ(GameObject::SiblingMoves() - before, 3u);
+    root.GetChild(0)->SetSiblingIndex(1);
+    EXPECT_EQ(names(root), "baecdf");
+    EXPECT_EQ(GameObject::SiblingMoves() - before, 5u);
 }
 
 TEST_F(GameObjectTest, FindObjectOfTypeSeesActiveObjectsOfLoadedAndPersistentScenes) {
