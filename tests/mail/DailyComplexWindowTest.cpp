@@ -231,7 +231,10 @@ TEST_F(DailyComplexWindowTest, TheEntryCheckOpensTheHubOnTheDaysFirstLobbyVisitO
     bool hubShown = false;
     // The lobby shows again: its entry check asks for the calendars again and runs to its end.
     auto entryDone = [&] {
-        return SceneLoader::IsActiveScene(SceneKind::Main) && CountMethod("query Event_MonthlyAttendanceList 100") > loads && first->IsEntryDone();
+        // The lobby scene of the second visit is a new one: the first was unloaded for the hero scene.
+        auto* lobby = World().FindObjectOfType<Lobby::MainScene>();
+        return SceneLoader::IsActiveScene(SceneKind::Main) && CountMethod("query Event_MonthlyAttendanceList 100") > loads && lobby &&
+               lobby->IsEntryDone();
     };
     Pump([&] {
         hubShown = Shown<DailyComplexWindow>() != nullptr;

@@ -142,8 +142,19 @@ private:
     std::optional<int> m_exit;
 };
 
+// Under the address sanitizer (built without optimisation) every frame costs several times as much, so
+// the waits and the play's budgets stretch with it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlow = 5;
+#else
+constexpr int kSlow = 1;
+#endif
+
 class PlayTest : public boottest::BootTest {
 protected:
+    bool Pump(const std::function<bool()>& pred, std::chrono::milliseconds realTimeout = 20s) {
+        return BootTest::Pump(pred, realTimeout * kSlow);
+    }
     void SetUp() override {
         BootTest::SetUp();
         waitForReplies = true;
@@ -369,7 +380,7 @@ protected:
         auto* full = manager->GetButtonFullScreen();
         auto* reward = manager->GetDlgReward();
         std::vector<std::int64_t> played;
-        const auto end = std::chrono::steady_clock::now() + budget;
+        const auto end = std::chrono::steady_clock::now() + budget * kSlow;
         while (std::chrono::steady_clock::now() < end) {
             const bool asked = Pump(
                 [&] {
@@ -689,7 +700,7 @@ TEST_F(PlayTest, ANewGuestPlaysTheOfferedTutorialsAndABattleAndFindsThemKeptAfte
     Say("every change was kept");
     const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
     Say("the session took " + std::to_string(took.count()) + " s");
-    EXPECT_LT(took, 120s) << "the whole play stays under two minutes";
+    EXPECT_LT(took, 120s * kSlow) << "the whole play stays under two minutes";
 }
 
 // The second player of the test above, run only as its process: a new guest of its own signs in to the

@@ -442,7 +442,8 @@ TEST_F(StandinEmpireStateTest, TodaysCalendarRewardIsGrantedByTheDaysFirstAnswer
         {"new-player attendance, taken in the samples", "NewAttendance_InfoList", "data.new_attendance.already", true},
     };
     auto taken = [&](const Case& c) {
-        const auto* already = engine::json::Find(Method("query", c.method), c.today);
+        const auto reply = Method("query", c.method);
+        const auto* already = engine::json::Find(reply, c.today);
         EXPECT_TRUE(already && already->is_bool()) << c.today;
         return already && already->is_bool() && already->as_bool();
     };
