@@ -52,7 +52,9 @@ ProduceOne& ProduceOne::Build(engine::Scene& scene, engine::GameObject* parent, 
     view.m_fleetStateDesc = &MakeLightLabel(scene, "FleetStateDesc", &state, {0, 0, rect.width - 30, 110});
 
     view.m_fleetCount = &MakeLightLabel(scene, "FleetCount", &background.gameObject(), {0, -45, rect.width - 30, 40});
-    view.m_fleetAdd = &MakeLightLabel(scene, "FleetAdd", &background.gameObject(), {0, -85, rect.width - 30, 36});
+    // The change belongs to the fleet's face: an empty position has nothing to change, so its card shows no
+    // count at all rather than a lone "0".
+    view.m_fleetAdd = &MakeLightLabel(scene, "FleetAdd", &face, {0, -145, rect.width - 30, 36});
     auto& slider = MakeBarSlider(scene, "FleetSlider", &background.gameObject(), {0, -128, rect.width - 50, 20}, false);
     view.m_fleetSlider = &slider;
     view.m_fleetSliderFill = &slider.fillRect()->gameObject();

@@ -104,6 +104,8 @@ TEST_F(ProduceWindowTest, OpensOnThePresetsFleetsAsTheyAre) {
     EXPECT_EQ(window->GetSelectedOne(), window->m_oneArray[0].Get());
     EXPECT_FALSE(window->m_oneArray[1]->GetView()->m_buttonOne->IsInteractable());
     EXPECT_FALSE(window->m_oneArray[1]->GetView()->m_fleetInfoRoot->activeSelf());
+    EXPECT_FALSE(window->m_oneArray[1]->GetView()->m_fleetAdd->gameObject().activeInHierarchy());
+    EXPECT_TRUE(window->m_oneArray[0]->GetView()->m_fleetAdd->gameObject().activeInHierarchy());
     EXPECT_FALSE(Press(window->m_oneArray[1]->GetView()->m_buttonOne.Get()));
 
     // Nothing planned yet: no cost, and the power the fleets take now (10 x 1 + 20 x 15 by hull class, as
