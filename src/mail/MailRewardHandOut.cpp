@@ -8,6 +8,7 @@
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerShare.h"
+#include "popups/ShareCardWait.h"
 #include "popups/ShareWindows.h"
 #include "ui/DialogConfirm.h"
 
@@ -17,16 +18,6 @@
 
 namespace Norvik::Mail {
 
-namespace {
-
-// Waits while the shared popup is shown; a popup gone counts as closed.
-engine::Routine DoWhileShown(const PopupHandle popup) {
-    auto shown = engine::While([popup] { return popup.IsShow(); });
-    co_await shown;
-}
-
-} // namespace
-
 engine::Routine MailRewardHandOut::DoGetReward(DialogConfirmItemList rewardList) {
     // Plain locals, not a structured binding: GCC 12 misplaces a binding's hidden object in a coroutine frame.
     auto split = DialogConfirmItem::GetHeroAndGremlinAndOthers(rewardList);
@@ -34,26 +25,22 @@ engine::Routine MailRewardHandOut::DoGetReward(DialogConfirmItemList rewardList)
     DialogConfirmItemList gremlins = std::move(std::get<1>(split));
     DialogConfirmItemList rest = std::move(std::get<2>(split));
     const std::string title = TermLookup::GetValue("popup_mission_reward");
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        auto* entry = dynamic_cast<DialogConfirmItemRewardHero*>(heroes[i].get());
+    for (const auto& item : heroes) {
+        auto* entry = dynamic_cast<DialogConfirmItemRewardHero*>(item.get());
         auto* common = GameCommon::Instance();
-        auto* card = common ? common->GetShareHeroWindow().Get<Popups::ShareHeroWindow>() : nullptr;
-        if (!entry || !card) continue;
-        card->SetInfo(Player::PlayerShareHeroInfo::Create(entry->info), title);
-        card->Show({}, true);
-        engine::Routine wait = DoWhileShown(common->GetShareHeroWindow());
-        co_await std::move(wait);
+        if (!entry || !common || !common->GetShareHeroWindow().Get<Popups::ShareHeroWindow>()) continue;
+        engine::Routine card =
+            Popups::DoShowCard<Popups::ShareHeroWindow>(common->GetShareHeroWindow(), Player::PlayerShareHeroInfo::Create(entry->info), title);
+        co_await std::move(card);
         Player::PlayerNewHeroUtil::Add(std::make_shared<Player::PlayerHeroInfo>(entry->info));
     }
-    for (size_t i = 0; i < gremlins.size(); ++i) {
-        auto* entry = dynamic_cast<DialogConfirmItemRewardGremlin*>(gremlins[i].get());
+    for (const auto& item : gremlins) {
+        auto* entry = dynamic_cast<DialogConfirmItemRewardGremlin*>(item.get());
         auto* common = GameCommon::Instance();
-        auto* card = common ? common->GetShareGremlinWindow().Get<Popups::ShareGremlinWindow>() : nullptr;
-        if (!entry || !card) continue;
-        card->SetInfo(Player::PlayerShareGremlinInfo::Create(entry->info), title);
-        card->Show({}, true);
-        engine::Routine wait = DoWhileShown(common->GetShareGremlinWindow());
-        co_await std::move(wait);
+        if (!entry || !common || !common->GetShareGremlinWindow().Get<Popups::ShareGremlinWindow>()) continue;
+        engine::Routine card =
+            Popups::DoShowCard<Popups::ShareGremlinWindow>(common->GetShareGremlinWindow(), Player::PlayerShareGremlinInfo::Create(entry->info), title);
+        co_await std::move(card);
         Player::PlayerGremlin::Instance().UpdateInfoIfNotExitThenCreate(std::make_shared<Player::PlayerGremlinInfo>(entry->info), false);
     }
     engine::Routine pages = DoPages(std::move(rest), false, {});
