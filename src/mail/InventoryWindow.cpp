@@ -80,6 +80,19 @@ PlayerInventory::InfoPtr Current(const PlayerInventory::InfoPtr& held) {
     return current ? current : held;
 }
 
+// A category tab of `size`: its button, the underline (`underline` px thick, centred 5 px above its foot)
+// shown while it is selected, its label and its hidden "new" badge at `badge`.
+template <class TTab>
+void BuildTabLook(engine::Scene& scene, engine::GameObject& go, TTab& tab, engine::Vector2 size, float underline, engine::Rect badge) {
+    tab.m_button = &go.AddComponent<engine::Button>();
+    tab.m_selectedLook = &MakeImage(scene, "Selected", &go, {0, 5 - size.y / 2, size.x, underline}).gameObject();
+    tab.m_unselectedLook = &MakeRect(scene, "Unselected", &go, {0, 0, size.x, size.y});
+    tab.m_label = &MakeLabel(scene, "Label", &go, {0, 0, size.x - 20, size.y - 10});
+    tab.m_label->SetColor(engine::Color::Black());
+    tab.m_new = &MakeImage(scene, "New", &go, badge).gameObject();
+    tab.m_new->SetActive(false);
+}
+
 } // namespace
 
 // ---- Item cell ----
@@ -235,13 +248,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
         go.AddComponent<engine::Image>();
         auto& main = go.AddComponent<InventoryMainCategory>();
         main.m_kind = static_cast<InventoryMainCategory::Categorykind>(m);
-        main.m_button = &go.AddComponent<engine::Button>();
-        main.m_selectedLook = &MakeImage(scene, "Selected", &go, {0, -40, 670, 10}).gameObject();
-        main.m_unselectedLook = &MakeRect(scene, "Unselected", &go, {0, 0, 670, 90});
-        main.m_label = &MakeLabel(scene, "Label", &go, {0, 0, 650, 80});
-        main.m_label->SetColor(engine::Color::Black());
-        main.m_new = &MakeImage(scene, "New", &go, {300, 30, 30, 30}).gameObject();
-        main.m_new->SetActive(false);
+        BuildTabLook(scene, go, main, {670, 90}, 10, {300, 30, 30, 30});
         auto& bar = MakeRect(scene, m == 0 ? "NormalBar" : "BookBar", &panel, {0, 230, 1360, 80});
         auto& sub = bar.AddComponent<InventorySubCategory>();
         const InventoryCategoryKind* kinds = m == 0 ? kNormalBar : kBookBar;
@@ -251,13 +258,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
             cell.AddComponent<engine::Image>();
             auto& one = cell.AddComponent<InventorySubCategoryOne>();
             one.m_kind = kinds[s];
-            one.m_button = &cell.AddComponent<engine::Button>();
-            one.m_selectedLook = &MakeImage(scene, "Selected", &cell, {0, -35, 330, 8}).gameObject();
-            one.m_unselectedLook = &MakeRect(scene, "Unselected", &cell, {0, 0, 330, 80});
-            one.m_label = &MakeLabel(scene, "Label", &cell, {0, 0, 320, 70});
-            one.m_label->SetColor(engine::Color::Black());
-            one.m_new = &MakeImage(scene, "New", &cell, {150, 25, 26, 26}).gameObject();
-            one.m_new->SetActive(false);
+            BuildTabLook(scene, cell, one, {330, 80}, 8, {150, 25, 26, 26});
             sub.m_ones.emplace_back(&one);
         }
         bar.SetActive(false);

@@ -59,14 +59,22 @@ bool MissionPointRewardOne::IsAnimationLooping() const {
     return entry && entry->Loop;
 }
 
-void MissionPointRewardOne::ApplyNone() {
+void MissionPointRewardOne::PlayOnce(const std::string& animation) {
     if (auto* skeleton = m_skeletonAnimation.Get(); skeleton && skeleton->IsValid()) {
         skeleton->AnimationState().ClearTracks();
-        skeleton->AnimationState().SetAnimation(0, m_aniOn, false);
+        skeleton->AnimationState().SetAnimation(0, animation, false);
     }
-    SetGrey(m_background.Get(), false);
-    SetGrey(m_pointText.Get(), false);
-    if (auto* b = m_button.Get()) b->SetInteractableButton(true);
+}
+
+void MissionPointRewardOne::SetTaken(bool taken) {
+    SetGrey(m_background.Get(), taken);
+    SetGrey(m_pointText.Get(), taken);
+    if (auto* b = m_button.Get()) b->SetInteractableButton(!taken);
+}
+
+void MissionPointRewardOne::ApplyNone() {
+    PlayOnce(m_aniOn);
+    SetTaken(false);
 }
 
 void MissionPointRewardOne::ApplyCompleted() {
@@ -81,19 +89,12 @@ void MissionPointRewardOne::ApplyCompleted() {
         state.SetEmptyAnimation(0, 0);
         state.AddAnimation(0, m_aniReady, true, 0);
     }
-    SetGrey(m_background.Get(), false);
-    SetGrey(m_pointText.Get(), false);
-    if (auto* b = m_button.Get()) b->SetInteractableButton(true);
+    SetTaken(false);
 }
 
 void MissionPointRewardOne::ApplyRewarded() {
-    if (auto* skeleton = m_skeletonAnimation.Get(); skeleton && skeleton->IsValid()) {
-        skeleton->AnimationState().ClearTracks();
-        skeleton->AnimationState().SetAnimation(0, m_aniOff, false);
-    }
-    SetGrey(m_background.Get(), true);
-    SetGrey(m_pointText.Get(), true);
-    if (auto* b = m_button.Get()) b->SetInteractableButton(false);
+    PlayOnce(m_aniOff);
+    SetTaken(true);
 }
 
 void MissionPointRewardOne::OnClicked_Slected() {

@@ -63,6 +63,10 @@ public:
 private:
     // The entry that shows: the current one, or the one queued behind an empty one.
     const engine::TrackEntry* ShownEntry() const;
+    // Plays `animation` once on a cleared track 0, once the skeleton is loaded.
+    void PlayOnce(const std::string& animation);
+    // Greys the box and its points out and stops its taps once its reward is taken.
+    void SetTaken(bool taken);
 
     bool m_aniInit = false;
 };
