@@ -602,14 +602,9 @@ void InventoryDetailWindow::Close(Action completed, bool ani) {
 }
 
 void RegisterInventoryPrefabs() {
-    engine::PrefabRegistry::Register(InventoryWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return InventoryWindow::Build(scene, parent).gameObject();
-    });
+    widgets::RegisterPrefabOf<InventoryWindow>();
     engine::PrefabRegistry::Register(InventoryItemOne::kPrefabAddress, &InventoryItemOne::Build);
-    engine::PrefabRegistry::Register(InventoryDetailWindow::kPrefabAddress,
-                                     [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-                                         return InventoryDetailWindow::Build(scene, parent).gameObject();
-                                     });
+    widgets::RegisterPrefabOf<InventoryDetailWindow>();
 }
 
 } // namespace Norvik::Mail

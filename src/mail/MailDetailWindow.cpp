@@ -74,9 +74,7 @@ std::vector<InventoryItemOne*> MailDetailWindow::ShownCells() const {
 }
 
 void RegisterMailDetailPrefab() {
-    engine::PrefabRegistry::Register(MailDetailWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return MailDetailWindow::Build(scene, parent).gameObject();
-    });
+    widgets::RegisterPrefabOf<MailDetailWindow>();
 }
 
 } // namespace Norvik::Mail

@@ -2,6 +2,7 @@
 // The small pieces the windows of this folder share: the dimmed full-screen window frame with its panel, a
 // list's empty marker, a picture that hides when it has no sprite, the grey material of greyed icons and
 // buttons, and the icons of item and calendar reward ids.
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiLook.h"
@@ -55,5 +56,14 @@ bool IsGrey(const engine::Graphic* graphic);
 std::optional<engine::Sprite> CalendarResourceSprite(int resId);
 // The item-atlas sprite "item_{0:D4}" of an item id.
 std::optional<engine::Sprite> ItemSprite(int itemId);
+
+// Registers the prefab of a component whose `Build(scene, parent)` returns the component it built, under
+// the component's own address.
+template <class T>
+void RegisterPrefabOf() {
+    engine::PrefabRegistry::Register(T::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        return T::Build(scene, parent).gameObject();
+    });
+}
 
 } // namespace Norvik::Mail::widgets

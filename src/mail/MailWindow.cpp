@@ -575,13 +575,9 @@ void MailWindow::RefreshAlerts() {
 }
 
 void RegisterMailPrefabs() {
-    engine::PrefabRegistry::Register(MailWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return MailWindow::Build(scene, parent).gameObject();
-    });
+    widgets::RegisterPrefabOf<MailWindow>();
     engine::PrefabRegistry::Register(MailOne::kPrefabAddress, &MailOne::Build);
-    engine::PrefabRegistry::Register(MailOneReward::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return MailOneReward::Build(scene, parent).gameObject();
-    });
+    widgets::RegisterPrefabOf<MailOneReward>();
     RegisterMailDetailPrefab();
 }
 

@@ -2,6 +2,7 @@
 
 #include "mail/DailyComplexWindow.h"
 #include "mail/DropEventWindow.h"
+#include "mail/MailWidgets.h"
 #include "mail/MissionWindow.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -10,17 +11,11 @@
 namespace Norvik::Mail {
 
 void RegisterMissionPrefabs() {
-    engine::PrefabRegistry::Register(MissionWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return MissionWindow::Build(scene, parent).gameObject();
-    });
+    widgets::RegisterPrefabOf<MissionWindow>();
     engine::PrefabRegistry::Register(MissionOne::kPrefabAddress, &MissionOne::Build);
-    engine::PrefabRegistry::Register(DropEventWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return DropEventWindow::Build(scene, parent).gameObject();
-    });
+    widgets::RegisterPrefabOf<DropEventWindow>();
     engine::PrefabRegistry::Register(DropEventItemOne::kPrefabAddress, &DropEventItemOne::Build);
-    engine::PrefabRegistry::Register(DailyComplexWindow::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return DailyComplexWindow::Build(scene, parent).gameObject();
-    });
+    widgets::RegisterPrefabOf<DailyComplexWindow>();
 }
 
 }   // namespace Norvik::Mail
