@@ -46,6 +46,14 @@ void SetStatus(AttendanceOneView& view, int day, int today, bool already) {
     Activate(view.m_todayRoot, day == today);
 }
 
+// Sends calendar `w`'s list call `TCall`; on success the calendar reads its store again.
+template <class TCall, class TWindow> void RequestAndReread(TWindow& w, std::function<void()> completed) {
+    engine::Ref<TWindow> self(&w);
+    RequestCalendarList(std::make_shared<TCall>(&w), [self] {
+        if (auto* me = self.Get()) me->Init({});
+    }, std::move(completed));
+}
+
 }   // namespace
 
 engine::GameObject& DayCell(engine::Scene& scene, engine::GameObject* parent, int index, int columns, engine::Vector2 cell, engine::Vector2 pitch) {
@@ -192,7 +200,10 @@ void AttendanceOne::SetAttendance(const std::shared_ptr<Player::PlayerMonthInfo>
     SetStatus(m_view, day->day, last.count_day, last.already);
 }
 
-void AttendanceOne::SetRewardCheckVisible(bool visible) { Activate(m_view.m_checkRoot, visible); }
+template <class TDay> void AttendanceDayOne<TDay>::SetRewardCheckVisible(bool visible) { Activate(m_view.m_checkRoot, visible); }
+
+template class AttendanceDayOne<Player::PlayerMonthInfo>;
+template class AttendanceDayOne<Player::PlayerWeekInfo>;
 
 void NewAttendanceOne::SetAttendance(const std::shared_ptr<Player::PlayerWeekInfo>& day, const Player::PlayerNewAttendance& last) {
     m_info = day;
@@ -211,8 +222,6 @@ void NewAttendanceOne::SetAttendance(const std::shared_ptr<Player::PlayerWeekInf
     SetText(m_view.m_dayNumber.Get(), std::to_string(day->day));
     SetStatus(m_view, day->day, last.count_day, last.already);
 }
-
-void NewAttendanceOne::SetRewardCheckVisible(bool visible) { Activate(m_view.m_checkRoot, visible); }
 
 // ---- Monthly calendar ----
 
@@ -278,10 +287,7 @@ void AttendanceWindow::TakeReward() {
 }
 
 void AttendanceWindow::Request_Event_MonthlyAttendanceList(std::function<void()> completed) {
-    engine::Ref<AttendanceWindow> self(this);
-    RequestCalendarList(std::make_shared<Network::HttpAction_Event_MonthlyAttendanceList>(this), [self] {
-        if (auto* me = self.Get()) me->Init({});
-    }, std::move(completed));
+    RequestAndReread<Network::HttpAction_Event_MonthlyAttendanceList>(*this, std::move(completed));
 }
 
 // ---- New-player calendar ----
@@ -332,10 +338,7 @@ void NewAttendanceWindow::SetSelected(NewAttendanceOne& cell) {
 }
 
 void NewAttendanceWindow::Request_Event_WeeklyAttendanceList(std::function<void()> completed) {
-    engine::Ref<NewAttendanceWindow> self(this);
-    RequestCalendarList(std::make_shared<Network::HttpAction_Event_WeeklyAttendanceList>(this), [self] {
-        if (auto* me = self.Get()) me->Init({});
-    }, std::move(completed));
+    RequestAndReread<Network::HttpAction_Event_WeeklyAttendanceList>(*this, std::move(completed));
 }
 
 }   // namespace Norvik::Mail

@@ -79,31 +79,29 @@ struct AttendanceOneView {
     static void Build(engine::Scene& scene, engine::GameObject& go, AttendanceOneView& view);
 };
 
-class AttendanceOne : public engine::Behaviour {
+// What the two calendars' day cells share: the cell's view, the day it shows and its taken mark.
+template <class TDay> class AttendanceDayOne : public engine::Behaviour {
 public:
-    void SetAttendance(const std::shared_ptr<Player::PlayerMonthInfo>& day, const Player::PlayerMonthAttendance& last);
     void SetRewardCheckVisible(bool visible);
     void Clear() { m_info.reset(); }
     int Day() const { return m_info ? m_info->day : 0; }
 
     AttendanceOneView m_view;
 
-private:
-    std::shared_ptr<Player::PlayerMonthInfo> m_info;
+protected:
+    std::shared_ptr<TDay> m_info;
 };
 
-class NewAttendanceOne : public engine::Behaviour {
+class AttendanceOne : public AttendanceDayOne<Player::PlayerMonthInfo> {
+public:
+    void SetAttendance(const std::shared_ptr<Player::PlayerMonthInfo>& day, const Player::PlayerMonthAttendance& last);
+};
+
+class NewAttendanceOne : public AttendanceDayOne<Player::PlayerWeekInfo> {
 public:
     void SetAttendance(const std::shared_ptr<Player::PlayerWeekInfo>& day, const Player::PlayerNewAttendance& last);
-    void SetRewardCheckVisible(bool visible);
-    void Clear() { m_info.reset(); }
-    int Day() const { return m_info ? m_info->day : 0; }
 
-    AttendanceOneView m_view;
     engine::Ref<engine::Button> m_button;
-
-private:
-    std::shared_ptr<Player::PlayerWeekInfo> m_info;
 };
 
 // The room each calendar panel of the daily hub fills at the reference screen.
