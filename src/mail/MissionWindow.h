@@ -4,12 +4,11 @@
 // button, and the point bar of the daily and weekly tabs. The lobby
 // instantiates it by address from its side menu and releases it when it closes.
 #include "mail/MissionCommanderWindow.h"
-#include "mail/MissionDayWindow.h"
 #include "mail/MissionMainWindow.h"
 #include "mail/MissionOne.h"
 #include "mail/MissionOneWindow.h"
+#include "mail/MissionPointedWindow.h"
 #include "mail/MissionRewardKindUtil.h"
-#include "mail/MissionWeeklyWindow.h"
 
 #include "ui/BaseWindow.h"
 
