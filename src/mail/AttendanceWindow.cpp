@@ -236,10 +236,8 @@ AttendanceWindow& AttendanceWindow::Build(engine::Scene& scene, engine::GameObje
     }
     w.m_btnOk = &MakeButton(scene, "BtnTake", &root, kTakeButton);
     w.m_fx = &DailyTakeEffect::Build(scene, root);
-    engine::Ref<AttendanceWindow> self(&w);
-    OnClick(w.m_btnOk.Get(), w, [self] {
-        if (auto* me = self.Get()) me->TakeReward();
-    });
+    // The window owns the subscription, so the tap reaches it only while it lives.
+    OnClick(w.m_btnOk.Get(), w, [&w] { w.TakeReward(); });
     root.SetActive(false);
     return w;
 }

@@ -65,10 +65,8 @@ SubscribeWindow& SubscribeWindow::Build(engine::Scene& scene, engine::GameObject
     w.m_btnRoot = &buttons;
     w.m_btnOk = &MakeButton(scene, "BtnTake", &buttons, {0, 0, kTakeButton.width, kTakeButton.height});
     w.m_fx = &DailyTakeEffect::Build(scene, root);
-    engine::Ref<SubscribeWindow> self(&w);
-    OnClick(w.m_btnOk.Get(), w, [self] {
-        if (auto* me = self.Get()) me->OnClick_Take();
-    });
+    // The window owns the subscription, so the tap reaches it only while it lives.
+    OnClick(w.m_btnOk.Get(), w, [&w] { w.OnClick_Take(); });
     root.SetActive(false);
     return w;
 }

@@ -309,13 +309,8 @@ void DropEventWindow::SetupOne(const Player::PlayerDropEvent::Info& event) {
             if (!cell) continue;
             cell->transform().SetLocalPosition({0, 0, 0});
             cell->transform().SetLocalScale({1, 1, 1});
-            engine::Ref<DropEventItemOne> ref(cell);
-            if (auto* button = cell->m_view.m_button.Get())
-                button->onClick
-                    .Subscribe([ref] {
-                        if (auto* c = ref.Get()) c->OnClick_Select();
-                    })
-                    .AddTo(*cell);
+            // The cell owns the subscription, so the tap reaches it only while it lives.
+            OnClick(cell->m_view.m_button.Get(), *cell, [cell] { cell->OnClick_Select(); });
         }
         cell->SetInfo(&event.product_list[i]);
         cell->gameObject().SetActive(true);
@@ -380,13 +375,7 @@ void DropEventWindow::SetSelected(DropEventItemOne& cell) {
                 tip->SetId(from->Id());
                 tip->SetCloseEvent();
             }
-            engine::Ref<DropEventItemOne> ref(one);
-            if (auto* button = one->m_view.m_button.Get())
-                button->onClick
-                    .Subscribe([ref] {
-                        if (auto* c = ref.Get()) c->OnClick_ToolTip();
-                    })
-                    .AddTo(*one);
+            OnClick(one->m_view.m_button.Get(), *one, [one] { one->OnClick_ToolTip(); });
         }
     }
     const int buyType = cell.BuyType();
