@@ -1,6 +1,7 @@
 #include "lobby/AdvertisementBannerWindow.h"
 
 #include "lobby/AdvertisementPopupWindow.h"
+#include "lobby/ChildrenWith.h"
 #include "core/BaseScene.h"
 #include "player/PlayerNotice.h"
 #include "popups/PopupWidgets.h"
@@ -72,14 +73,7 @@ bool AdvertisementBannerWindow::IsWaiting() const {
 }
 
 std::vector<AdvertisementBannerOne*> AdvertisementBannerWindow::GetOneArray(bool includeInactive) const {
-    std::vector<AdvertisementBannerOne*> cards;
-    auto* body = m_body.Get();
-    if (!body) return cards;
-    for (size_t i = 0; i < body->transform().childCount(); ++i) {
-        auto& child = body->transform().GetChild(i)->gameObject();
-        if (auto* card = child.GetComponent<AdvertisementBannerOne>(); card && (includeInactive || child.activeSelf())) cards.push_back(card);
-    }
-    return cards;
+    return widgets::ChildrenWith<AdvertisementBannerOne>(m_body.Get(), includeInactive);
 }
 
 AdvertisementBannerOne& AdvertisementBannerWindow::CreateOne() {

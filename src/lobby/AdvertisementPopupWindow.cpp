@@ -1,5 +1,7 @@
 #include "lobby/AdvertisementPopupWindow.h"
 
+#include "lobby/ChildrenWith.h"
+
 #include "core/BaseScene.h"
 #include "core/GameController.h"
 #include "core/SceneKind.h"
@@ -113,14 +115,7 @@ void AdvertisementPopupOne::OnValueChanged_Day(bool isOn) {
 // ---- AdvertisementPopupWindow ----
 
 std::vector<AdvertisementPopupOne*> AdvertisementPopupWindow::GetOneArray(bool includeInactive) const {
-    std::vector<AdvertisementPopupOne*> cards;
-    auto* body = m_body.Get();
-    if (!body) return cards;
-    for (size_t i = 0; i < body->transform().childCount(); ++i) {
-        auto& child = body->transform().GetChild(i)->gameObject();
-        if (auto* card = child.GetComponent<AdvertisementPopupOne>(); card && (includeInactive || child.activeSelf())) cards.push_back(card);
-    }
-    return cards;
+    return widgets::ChildrenWith<AdvertisementPopupOne>(m_body.Get(), includeInactive);
 }
 
 AdvertisementPopupOne& AdvertisementPopupWindow::CreateOne() {

@@ -1,5 +1,7 @@
 #include "lobby/BattleReportPopup.h"
 
+#include "lobby/ChildrenWith.h"
+
 #include "ui/LabelPlate.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
@@ -106,14 +108,7 @@ engine::GameObject* BattleReportPopup::Content() const {
 }
 
 std::vector<BattleReportOne*> BattleReportPopup::GetOneArray(bool includeInactive) const {
-    std::vector<BattleReportOne*> rows;
-    auto* content = Content();
-    if (!content) return rows;
-    for (size_t i = 0; i < content->transform().childCount(); ++i) {
-        auto& child = content->transform().GetChild(i)->gameObject();
-        if (auto* row = child.GetComponent<BattleReportOne>(); row && (includeInactive || child.activeSelf())) rows.push_back(row);
-    }
-    return rows;
+    return widgets::ChildrenWith<BattleReportOne>(Content(), includeInactive);
 }
 
 BattleReportOne& BattleReportPopup::CreateOne() {

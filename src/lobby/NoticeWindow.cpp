@@ -1,5 +1,7 @@
 #include "lobby/NoticeWindow.h"
 
+#include "lobby/ChildrenWith.h"
+
 #include "core/BackgroundController.h"
 #include "core/HelperColor.h"
 #include "core/ResourceAtlas.h"
@@ -339,14 +341,7 @@ engine::GameObject* NoticeWindow::Content() const {
 }
 
 std::vector<NoticeOne*> NoticeWindow::GetOneArray(bool includeInactive) const {
-    std::vector<NoticeOne*> rows;
-    auto* content = Content();
-    if (!content) return rows;
-    for (size_t i = 0; i < content->transform().childCount(); ++i) {
-        auto& child = content->transform().GetChild(i)->gameObject();
-        if (auto* row = child.GetComponent<NoticeOne>(); row && (includeInactive || child.activeSelf())) rows.push_back(row);
-    }
-    return rows;
+    return widgets::ChildrenWith<NoticeOne>(Content(), includeInactive);
 }
 
 NoticeOne& NoticeWindow::CreateOne() {
