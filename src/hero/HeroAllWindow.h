@@ -59,7 +59,7 @@ class HeroAllWindow : public BaseBehaviour, public IRecycleLayoutGroupSourceData
 public:
     using InfoPtr = std::shared_ptr<Player::PlayerHeroInfo>;
 
-    static constexpr float kCellWidth = 410;
+    static constexpr float kCellWidth = 560;
     static constexpr float kCellHeight = 230;
 
     HeroAllWindow();
