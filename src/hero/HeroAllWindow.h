@@ -126,6 +126,8 @@ private:
     void UpdateFireOk();
     void SendFireList();
     void SetFireButtons(bool modeOn);
+    // The dismiss buttons, the mode flag and the shown rows in or out of dismiss mode, with nothing marked.
+    void SwitchFireMode(bool modeOn);
 
     std::optional<std::vector<InfoPtr>> m_infoList;
     std::vector<std::int64_t> m_fireHeroIds;
