@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLook.h"
 #include "ui/SpriteImage.h"
 
 #include <algorithm>
@@ -33,9 +34,12 @@ FleetHeroConfirmWindowView::CompareData BuildBlock(engine::Scene& scene, engine:
     block.heroName = &MakeLabel(scene, "HeroName", &root, {0, 180, 340, 44});
     block.heroIcon = &MakeImage(scene, "HeroIcon", &root, {0, 70, 160, 160});
     block.leadershipTitle = &MakeLabel(scene, "LeadershipTitle", &root, {-80, -40, 170, 40});
-    block.leadershipNumber = &MakeLabel(scene, "LeadershipNumber", &root, {90, -40, 170, 40});
+    block.leadershipGround = &MakeImage(scene, "LeadershipGround", &root, {90, -40, 170, 40});
+    block.leadershipNumber = &MakeLabel(scene, "LeadershipNumber", &root, {90, -40, 150, 40}, TextRole::Cell);
     block.shipCountTitle = &MakeLabel(scene, "ShipCountTitle", &root, {-80, -90, 170, 40});
-    block.shipCountNumber = &MakeLabel(scene, "ShipCountNumber", &root, {90, -90, 170, 40});
+    block.shipCountGround = &MakeImage(scene, "ShipCountGround", &root, {90, -90, 170, 40});
+    block.shipCountNumber = &MakeLabel(scene, "ShipCountNumber", &root, {90, -90, 150, 40}, TextRole::Cell);
+    FleetHeroConfirmWindow::SetNumberGrounds(block, 0);
     auto& discount = MakeRect(scene, "ShipDiscount", &root, {0, -150, 340, 40});
     block.shipDiscountRoot = &discount;
     block.shipDiscountTitle = &MakeLabel(scene, "Title", &discount, {-80, 0, 170, 40});
@@ -133,6 +137,15 @@ std::string FleetHeroConfirmWindow::ShipCountText(int ships, int diff) {
     return text;
 }
 
+void FleetHeroConfirmWindow::SetNumberGrounds(const FleetHeroConfirmWindowView::CompareData& block, int leadershipDiff) {
+    const bool gain = leadershipDiff > 0;
+    if (auto* ground = block.leadershipGround.Get()) ground->SetColor(gain ? engine::Color::White() : kLabelPlate);
+    if (auto* number = block.leadershipNumber.Get()) number->SetColor(gain ? engine::look::kControlText : engine::look::kText);
+    // The ship count only ever shows a loss.
+    if (auto* ground = block.shipCountGround.Get()) ground->SetColor(kLabelPlate);
+    if (auto* number = block.shipCountNumber.Get()) number->SetColor(engine::look::kText);
+}
+
 void FleetHeroConfirmWindow::SetInfo(std::shared_ptr<Player::PlayerHeroInfo> heroInfoCur,
                                      std::shared_ptr<Player::PlayerHeroInfo> heroInfoNext) {
     auto* view = m_view.Get();
@@ -142,6 +155,7 @@ void FleetHeroConfirmWindow::SetInfo(std::shared_ptr<Player::PlayerHeroInfo> her
          HelperNumber::ToCurreny(c.curShips, false));
     Fill(view->m_dataNext, c.nextName, c.nextImageId, LeadershipText(c.nextLeadership, c.leadershipDiff),
          ShipCountText(c.nextShips, c.shipDiff));
+    SetNumberGrounds(view->m_dataNext, c.leadershipDiff);
     SetLabel(view->m_warningNote, Term(c.nextLeadership < c.curLeadership ? "popup_msg_fleet_hero_switch_low" : "popup_msg_fleet_hero_switch"));
 }
 

@@ -40,6 +40,9 @@ public:
         engine::Ref<engine::GameObject> shipDiscountRoot;
         engine::Ref<engine::Text> shipDiscountTitle;
         engine::Ref<engine::Text> shipDiscountNumber;
+        // The grounds under the two numbers (see `SetNumberGrounds`).
+        engine::Ref<engine::Image> leadershipGround;
+        engine::Ref<engine::Image> shipCountGround;
     };
 
     engine::Ref<engine::Text> m_title;
@@ -73,6 +76,9 @@ public:
     // The new hero's texts: "250(<color=red>-50</color>)", "25(<color=red>-5</color>)".
     static std::string LeadershipText(int leadership, int diff);
     static std::string ShipCountText(int ships, int diff);
+    // The numbers' grounds and words follow what the new leadership shows: the game writes a loss in pure
+    // red, which reads only on near black, and a gain in green (#008000), which reads only on white.
+    static void SetNumberGrounds(const FleetHeroConfirmWindowView::CompareData& block, int leadershipDiff);
 
     void SetInfo(std::shared_ptr<Player::PlayerHeroInfo> heroInfoCur, std::shared_ptr<Player::PlayerHeroInfo> heroInfoNext);
     // The callback OK runs; it stays until the next caller replaces it.

@@ -10,6 +10,7 @@
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
+#include "lobby/OwnedList.h"
 #include "lobby/OwnedListFrame.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
@@ -244,7 +245,11 @@ engine::GameObject& FleetOwnWindow::Build(engine::Scene& scene, engine::GameObje
                                                                      {kCellWidth, kCellHeight}, keep);
 }
 
-FleetOwnWindow::FleetOwnWindow() = default;
+FleetOwnWindow::FleetOwnWindow()
+    : m_sortFollow(m_sortPopup, [this] {
+          LoadInfoList();
+          LoadRxInfoList();
+      }) {}
 FleetOwnWindow::~FleetOwnWindow() = default;
 
 void FleetOwnWindow::Awake() {
@@ -268,39 +273,17 @@ void FleetOwnWindow::Start() {
 }
 
 void FleetOwnWindow::OnEnable() {
-    FollowSortPopup(!m_equipPopupOn);
+    m_sortFollow.SetEnabled(true);
     // Scrolling waits until the window has appeared.
     if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
 }
 
-void FleetOwnWindow::OnDisable() { FollowSortPopup(false); }
+void FleetOwnWindow::OnDisable() { m_sortFollow.SetEnabled(false); }
 
-void FleetOwnWindow::FollowSortPopup(bool on) {
-    if (!on) {
-        m_sortFollower.Stop();
-        return;
-    }
-    engine::Ref<FleetOwnWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        auto* me = self.Get();
-        if (!me) return;
-        me->LoadInfoList();
-        me->LoadRxInfoList();
-    });
-}
-
-void FleetOwnWindow::EquipPopupOnOff(bool onOff) {
-    m_equipPopupOn = onOff;
-    FollowSortPopup(!onOff && gameObject().activeInHierarchy());
-}
+void FleetOwnWindow::EquipPopupOnOff(bool onOff) { m_sortFollow.SetCovered(onOff); }
 
 void FleetOwnWindow::Init(Action completed) {
-    if (!m_sortPopupFleet) {
-        if (auto* popup = m_sortPopup.Get()) {
-            m_sortPopupFleet = std::make_unique<Popups::SortPopupFleet>(*popup);
-            m_sortPopupFleet->Init();
-        }
-    }
+    Popups::CreateControlOnce(m_sortPopupFleet, m_sortPopup.Get());
     BaseWindow::Init(std::move(completed));
 }
 
@@ -414,16 +397,7 @@ void FleetOwnWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout
 }
 
 std::vector<FleetOwnOne*> FleetOwnWindow::GetOneArray(bool includeInactive) const {
-    std::vector<FleetOwnOne*> ones;
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return ones;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!includeInactive && !child.activeInHierarchy()) continue;
-        if (auto* one = child.GetComponent<FleetOwnOne>()) ones.push_back(one);
-    }
-    return ones;
+    return Lobby::OwnedCells<FleetOwnOne>(m_scrollView.Get(), includeInactive);
 }
 
 FleetOwnOne* FleetOwnWindow::GetOneInChildren(const std::function<bool(const FleetOwnOne&)>& predicate, bool includeInactive) const {

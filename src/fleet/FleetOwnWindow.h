@@ -7,6 +7,7 @@
 #include "fleet/FleetSlot.h"
 #include "fleet/FleetSlotPurchase.h"
 #include "fleet/FleetViewMode.h"
+#include "lobby/OwnedList.h"
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
@@ -154,7 +155,7 @@ public:
     void SetSlotFormatKind(SlotFormatKind kind) { m_slotFormatKind = kind; }
     // On: an equipment popup borrows the sort popup, so its changes must not reload this list.
     void EquipPopupOnOff(bool onOff);
-    bool IsEquipPopupOn() const { return m_equipPopupOn; }
+    bool IsEquipPopupOn() const { return m_sortFollow.IsCovered(); }
 
     void SetSelectedOne(FleetOwnOne* one);
     void RemoveId(std::int64_t fleetId);
@@ -200,7 +201,6 @@ private:
     void LoadInfoList();
     void LoadRxInfoList();
     void LoadFormatList();
-    void FollowSortPopup(bool on);
     void ReloadGrid();
     void UpdateEmpireInfo();
     void UpdateSelectFleetPresetDeploy();
@@ -210,8 +210,7 @@ private:
     std::unique_ptr<Popups::SortPopupFleet> m_sortPopupFleet;
     std::vector<InfoPtr>* m_infoList = nullptr;
     std::vector<RxInfoPtr>* m_rxInfoList = nullptr;
-    Popups::SortPopupFollower m_sortFollower;
-    bool m_equipPopupOn = false;
+    Lobby::OwnedListSortFollower m_sortFollow;
     FleetSlotPurchase m_slotPurchase;
     engine::Subscription m_empireSubscribe;
     engine::Subscription m_presetDeploySubscribe;

@@ -112,10 +112,11 @@ FleetDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject& p
     auto& tab = MakeRect(scene, "TabAll", &root, {-400, 420, 200, 60});
     tab.AddComponent<engine::Image>();
     auto& toggle = tab.AddComponent<engine::Toggle>();
-    toggle.SetGraphic(&MakeImage(scene, "Check", &tab, {-70, 0, 40, 40}));
+    toggle.SetGraphic(&MakeImage(scene, "Check", &tab, {-75, 0, 40, 40}));
     toggle.SetIsOn(true);
     view.m_allToggle = &toggle;
-    view.m_allLabel = &MakeLabel(scene, "Label", &tab, {25, 0, 140, 60});
+    // The tab's name is its caption, in its middle; the check box keeps to the left end.
+    view.m_allLabel = &MakeLabel(scene, "Label", &tab, {0, 0, 110, 60});
     auto& roster = BuildRoster(scene, root);
     auto& dashBoard = root.AddComponent<FleetDashBoardWindow>();
     dashBoard.m_view = &view;

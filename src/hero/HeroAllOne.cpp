@@ -26,12 +26,18 @@ namespace Norvik::Hero {
 using namespace widgets;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
+using Popups::widgets::TextRole;
 using Player::PlayerHeroStatus;
 
 namespace {
 
 constexpr float kWidth = HeroAllWindow::kCellWidth;
 constexpr float kHeight = HeroAllWindow::kCellHeight;
+// The portrait column's middle, and the left edge of the column of texts beside it.
+constexpr float kPortraitX = -kWidth / 2 + 95;
+constexpr float kTextLeft = kPortraitX + 95;
+// The widest text of that column, short of the lock button in the upper right corner.
+constexpr float kTextWidth = kWidth / 2 - 70 - kTextLeft;
 // The lock button's background while unlocked, and the dimming of a hero that cannot be dismissed.
 constexpr float kUnlockedBgAlpha = 120.0f / 255.0f;
 constexpr float kUndismissibleAlpha = 0.8f;
@@ -72,31 +78,33 @@ engine::GameObject& HeroAllOne::Build(engine::Scene& scene, engine::GameObject* 
 
     auto& normal = MakeRect(scene, "StatusNormal", &go, {0, 0, kWidth, kHeight});
     one.m_statusNormalRoot = &normal;
-    view.m_coverDeco = &MakeImage(scene, "CoverDeco", &normal, {-110, 0, 170, 210});
+    view.m_coverDeco = &MakeImage(scene, "CoverDeco", &normal, {kPortraitX, 0, 170, 210});
     view.m_slotDeco = &MakeImage(scene, "SlotDeco", &normal, {0, -108, kWidth - 10, 8});
-    view.m_heroIcon = &MakeImage(scene, "HeroIcon", &normal, {-110, 10, 150, 150});
-    view.m_gradeSlot = &MakeImage(scene, "GradeSlot", &normal, {-110, 90, 120, 24});
-    view.m_heroGrade = &MakeImage(scene, "HeroGrade", &normal, {-170, 80, 40, 40});
+    view.m_heroIcon = &MakeImage(scene, "HeroIcon", &normal, {kPortraitX, 10, 150, 150});
+    view.m_gradeSlot = &MakeImage(scene, "GradeSlot", &normal, {kPortraitX, 90, 120, 24});
+    view.m_heroGrade = &MakeImage(scene, "HeroGrade", &normal, {kPortraitX - 60, 80, 40, 40});
     // The grade's colour fills the portrait column; the level reads on a dark plate over it.
-    MakeImage(scene, "HeroLevelPlate", &normal, {-110, -80, 150, 34}).SetColor(kLabelPlate);
-    view.m_heroLevel = &MakeLabel(scene, "HeroLevel", &normal, {-110, -80, 150, 34});
+    MakeImage(scene, "HeroLevelPlate", &normal, {kPortraitX, -80, 150, 34}).SetColor(kLabelPlate);
+    view.m_heroLevel = &MakeLabel(scene, "HeroLevel", &normal, {kPortraitX, -80, 150, 34});
     view.m_heroLevel->SetColor(HelperColor::Text_Basic());
-    view.m_assignIcon = &MakeImage(scene, "AssignIcon", &normal, {-50, 80, 36, 36});
-    view.m_gremlinIcon = &MakeImage(scene, "GremlinIcon", &normal, {-50, 40, 36, 36});
+    view.m_assignIcon = &MakeImage(scene, "AssignIcon", &normal, {kPortraitX + 60, 80, 36, 36});
+    view.m_gremlinIcon = &MakeImage(scene, "GremlinIcon", &normal, {kPortraitX + 60, 40, 36, 36});
     SetSprite(view.m_gremlinIcon.Get(), Common("icon_gremlin_equip"));
-    view.m_heroName = &MakeLabel(scene, "HeroName", &normal, {95, 88, 220, 40});
+    // The name and the job read from the column's left edge on one line each, the longest job included.
+    view.m_heroName = &MakeLabel(scene, "HeroName", &normal, {kTextLeft + kTextWidth / 2, 88, kTextWidth, 40}, TextRole::Cell);
     view.m_heroName->SetColor(HelperColor::Text_Basic());
-    view.m_heroJob = &MakeLabel(scene, "HeroJob", &normal, {95, 48, 220, 40});
+    view.m_heroJob = &MakeLabel(scene, "HeroJob", &normal, {kTextLeft + kTextWidth / 2, 48, kTextWidth, 40}, TextRole::Cell);
     view.m_heroJob->SetColor(HelperColor::Text_Basic());
-    view.m_statAttack = &Stat(scene, "StatAttack", "icon_hero_stat_attack", &normal, 95, 10);
-    view.m_statDefense = &Stat(scene, "StatDefense", "icon_hero_stat_defense", &normal, 95, -26);
-    view.m_statAdmin = &Stat(scene, "StatAdmin", "icon_hero_stat_admin", &normal, 95, -62);
-    view.m_statLeadership = &Stat(scene, "StatLeadership", "icon_hero_stat_leadership", &normal, 95, -98);
-    auto& fresh = MakeImage(scene, "New", &normal, {-180, -80, 32, 32});
+    const float statX = kTextLeft + 85;
+    view.m_statAttack = &Stat(scene, "StatAttack", "icon_hero_stat_attack", &normal, statX, 10);
+    view.m_statDefense = &Stat(scene, "StatDefense", "icon_hero_stat_defense", &normal, statX, -26);
+    view.m_statAdmin = &Stat(scene, "StatAdmin", "icon_hero_stat_admin", &normal, statX, -62);
+    view.m_statLeadership = &Stat(scene, "StatLeadership", "icon_hero_stat_leadership", &normal, statX, -98);
+    auto& fresh = MakeImage(scene, "New", &normal, {kPortraitX - 70, -80, 32, 32});
     SetSprite(&fresh, Common("icon_new"));
     view.m_new = &fresh.gameObject();
     // The lock button lies over the row's own button, so a press on it locks instead of opening the hero.
-    auto& lock = MakeRect(scene, "LockRoot", &normal, {170, 85, 56, 56});
+    auto& lock = MakeRect(scene, "LockRoot", &normal, {kWidth / 2 - 35, 85, 56, 56});
     view.m_lockRoot = &lock;
     view.m_lockedSellBg = &lock.AddComponent<engine::Image>();
     view.m_lockedSellBg->SetColor({0, 0, 0, 1});
@@ -113,7 +121,7 @@ engine::GameObject& HeroAllOne::Build(engine::Scene& scene, engine::GameObject* 
     view.m_fireRoot = &fire;
     view.m_togglebackGround = &MakeImage(scene, "Background", &fire, {0, 0, kWidth, kHeight});
     view.m_togglebackGround->SetColor({0, 0, 0, 0});
-    view.m_toggleCheckmark = &MakeImage(scene, "Checkmark", &fire, {150, -80, 64, 64});
+    view.m_toggleCheckmark = &MakeImage(scene, "Checkmark", &fire, {kWidth / 2 - 55, -80, 64, 64});
     SetSprite(view.m_toggleCheckmark.Get(), Common("icon_check"));
     fire.SetActive(false);
 

@@ -73,12 +73,7 @@ void HeroAllWindow::OnEnable() {
 void HeroAllWindow::OnDisable() { m_sortFollower.Stop(); }
 
 void HeroAllWindow::Init(Action completed) {
-    if (!m_sortPopupHero) {
-        if (auto* popup = m_sortPopup.Get()) {
-            m_sortPopupHero = std::make_unique<Popups::SortPopupHero>(*popup);
-            m_sortPopupHero->Init();
-        }
-    }
+    Popups::CreateControlOnce(m_sortPopupHero, m_sortPopup.Get());
     if (completed) completed();
 }
 
@@ -168,6 +163,18 @@ void HeroAllWindow::SetFireButtons(bool modeOn) {
     if (auto* on = view->m_fireOn.Get()) on->SetIsVisible(!modeOn);
 }
 
+void HeroAllWindow::SwitchFireMode(bool modeOn) {
+    SetFireButtons(modeOn);
+    PlayerSelect::Instance().HERO_FIRE_MODE = modeOn;
+    for (auto* one : GetOneArray()) {
+        if (!one->gameObject().activeSelf()) continue;
+        if (modeOn) one->SetFireMode();
+        else one->ClearFireMode();
+    }
+    m_fireHeroIds.clear();
+    UpdateFireOk();
+}
+
 std::vector<HeroAllOne*> HeroAllWindow::GetOneArray() const { return CellsUnder<HeroAllOne>(m_scrollView.Get()); }
 
 HeroAllOne* HeroAllWindow::GetOneByIndex(int idx) const {
@@ -175,23 +182,9 @@ HeroAllOne* HeroAllWindow::GetOneByIndex(int idx) const {
     return idx >= 0 && idx < static_cast<int>(ones.size()) ? ones[static_cast<size_t>(idx)] : nullptr;
 }
 
-void HeroAllWindow::FireModeOn() {
-    SetFireButtons(true);
-    PlayerSelect::Instance().HERO_FIRE_MODE = true;
-    for (auto* one : GetOneArray())
-        if (one->gameObject().activeSelf()) one->SetFireMode();
-    m_fireHeroIds.clear();
-    UpdateFireOk();
-}
+void HeroAllWindow::FireModeOn() { SwitchFireMode(true); }
 
-void HeroAllWindow::FireModeOff() {
-    SetFireButtons(false);
-    PlayerSelect::Instance().HERO_FIRE_MODE = false;
-    for (auto* one : GetOneArray())
-        if (one->gameObject().activeSelf()) one->ClearFireMode();
-    m_fireHeroIds.clear();
-    UpdateFireOk();
-}
+void HeroAllWindow::FireModeOff() { SwitchFireMode(false); }
 
 void HeroAllWindow::Onclick_FireApply() {
     SfxManager::Play(SfxKind::ui_btn_common);

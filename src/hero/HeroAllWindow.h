@@ -59,7 +59,7 @@ class HeroAllWindow : public BaseBehaviour, public IRecycleLayoutGroupSourceData
 public:
     using InfoPtr = std::shared_ptr<Player::PlayerHeroInfo>;
 
-    static constexpr float kCellWidth = 410;
+    static constexpr float kCellWidth = 560;
     static constexpr float kCellHeight = 230;
 
     HeroAllWindow();
@@ -126,6 +126,8 @@ private:
     void UpdateFireOk();
     void SendFireList();
     void SetFireButtons(bool modeOn);
+    // The dismiss buttons, the mode flag and the shown rows in or out of dismiss mode, with nothing marked.
+    void SwitchFireMode(bool modeOn);
 
     std::optional<std::vector<InfoPtr>> m_infoList;
     std::vector<std::int64_t> m_fireHeroIds;

@@ -42,12 +42,7 @@ void HeroCollectionWindow::OnEnable() {
 void HeroCollectionWindow::OnDisable() { m_sortFollower.Stop(); }
 
 void HeroCollectionWindow::Init(Action completed) {
-    if (!m_sortPopupCollection) {
-        if (auto* popup = m_sortPopup.Get()) {
-            m_sortPopupCollection = std::make_unique<Popups::SortPopupCollection>(*popup);
-            m_sortPopupCollection->Init();
-        }
-    }
+    Popups::CreateControlOnce(m_sortPopupCollection, m_sortPopup.Get());
     if (completed) completed();
 }
 

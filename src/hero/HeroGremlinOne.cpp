@@ -1,5 +1,6 @@
 #include "hero/HeroGremlinOne.h"
 
+#include "hero/HeroSceneWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerGremlinUtil.h"
 #include "ui/UIEquipSlot.h"
@@ -30,7 +31,10 @@ HeroGremlinOne& HeroGremlinOne::Create(engine::Scene& scene, engine::GameObject*
     one.m_equipSlot = &slot.AddComponent<UIEquipSlot>();
     one.m_equipFrame = &MakeImage(scene, "EquipFrame", &slot, {0, 0, rect.width, rect.height}).gameObject();
     one.m_icon = &MakeImage(scene, "Icon", &slot, {0, 0, rect.width - 20, rect.height - 20});
-    one.m_addIcon = &MakeImage(scene, "AddIcon", &root, {0, 10, 60, 60}).gameObject();
+    // The add mark is a picture, so the empty slot reads as an icon with its name beneath.
+    auto& add = MakeImage(scene, "AddIcon", &root, {0, 10, 60, 60});
+    widgets::SetSprite(&add, widgets::Common("icon_gremlin_add"));
+    one.m_addIcon = &add.gameObject();
     one.m_title = &MakeLabel(scene, "Title", &root, {0, -rect.height / 2 + 24, rect.width, 36});
     one.Clear();
     return one;

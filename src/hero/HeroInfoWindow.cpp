@@ -150,8 +150,8 @@ void HeroInfoWindowView::Start() {
 // ---- Window ----
 
 engine::GameObject& HeroInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    // Over the hero scene's information area at the left of the manage view.
-    auto& root = MakeRect(scene, "HeroInfoWindow", parent, {-560, -20, 760, 900});
+    // Over the hero scene's information area at the left of the manage view, below the top bar.
+    auto& root = MakeRect(scene, "HeroInfoWindow", parent, {-560, -40, 760, 900});
     root.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.16f, 0.92f});
     auto& view = root.AddComponent<HeroInfoWindowView>();
     auto& window = root.AddComponent<HeroInfoWindow>();

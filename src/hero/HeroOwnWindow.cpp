@@ -8,6 +8,7 @@
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
+#include "lobby/OwnedList.h"
 #include "lobby/OwnedListFrame.h"
 #include "network/actions/HttpActionHero.h"
 #include "player/PlayerEmpire.h"
@@ -67,7 +68,10 @@ engine::GameObject& HeroOwnWindow::Build(engine::Scene& scene, engine::GameObjec
                                                                    {kCellWidth, kCellHeight}, keep);
 }
 
-HeroOwnWindow::HeroOwnWindow() = default;
+HeroOwnWindow::HeroOwnWindow()
+    : m_sortFollow(m_sortPopup, [this] {
+          if (m_sortPopupHero && !m_sortPopupHero->IsSkip()) LoadInfoList();
+      }) {}
 HeroOwnWindow::~HeroOwnWindow() = default;
 
 void HeroOwnWindow::Awake() {
@@ -98,38 +102,17 @@ void HeroOwnWindow::Start() {
 }
 
 void HeroOwnWindow::OnEnable() {
-    FollowSortPopup(!m_gremlinEquipPopupOn);
+    m_sortFollow.SetEnabled(true);
     // Scrolling waits until the window has appeared.
     if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
 }
 
-void HeroOwnWindow::OnDisable() { FollowSortPopup(false); }
+void HeroOwnWindow::OnDisable() { m_sortFollow.SetEnabled(false); }
 
-void HeroOwnWindow::FollowSortPopup(bool on) {
-    if (!on) {
-        m_sortFollower.Stop();
-        return;
-    }
-    engine::Ref<HeroOwnWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        auto* me = self.Get();
-        auto* control = me ? me->m_sortPopupHero.get() : nullptr;
-        if (control && !control->IsSkip()) me->LoadInfoList();
-    });
-}
-
-void HeroOwnWindow::GremlinEquipPopup(bool onOff) {
-    m_gremlinEquipPopupOn = onOff;
-    FollowSortPopup(!onOff && gameObject().activeInHierarchy());
-}
+void HeroOwnWindow::GremlinEquipPopup(bool onOff) { m_sortFollow.SetCovered(onOff); }
 
 void HeroOwnWindow::Init(Action completed) {
-    if (!m_sortPopupHero) {
-        if (auto* popup = m_sortPopup.Get()) {
-            m_sortPopupHero = std::make_unique<Popups::SortPopupHero>(*popup);
-            m_sortPopupHero->Init();
-        }
-    }
+    Popups::CreateControlOnce(m_sortPopupHero, m_sortPopup.Get());
     BaseWindow::Init(std::move(completed));
 }
 
@@ -204,16 +187,7 @@ void HeroOwnWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout,
 }
 
 std::vector<HeroOwnOne*> HeroOwnWindow::GetOneArray(bool includeInactive) const {
-    std::vector<HeroOwnOne*> ones;
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return ones;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!includeInactive && !child.activeInHierarchy()) continue;
-        if (auto* one = child.GetComponent<HeroOwnOne>()) ones.push_back(one);
-    }
-    return ones;
+    return Lobby::OwnedCells<HeroOwnOne>(m_scrollView.Get(), includeInactive);
 }
 
 bool HeroOwnWindow::FindOneInChildren(HeroOwnOne*& one, const std::function<bool(const HeroOwnOne&)>& predicate, bool includeInactive) const {

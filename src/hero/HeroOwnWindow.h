@@ -4,6 +4,7 @@
 // hero (`PlayerSelect.Hero`), a lock per hero, the counter of owned heroes against the limit and the
 // purchase of one more slot. It holds no list between `Close` and the next `Show`. Owned by its scene.
 #include "hero/HeroSlotPurchase.h"
+#include "lobby/OwnedList.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
@@ -88,7 +89,7 @@ public:
 
     // On while the gremlin equipment popup borrows the sort popup: its changes must not reorder this list.
     void GremlinEquipPopup(bool onOff);
-    bool IsGremlinEquipPopupOn() const { return m_gremlinEquipPopupOn; }
+    bool IsGremlinEquipPopupOn() const { return m_sortFollow.IsCovered(); }
 
     // The shared slot dialog; its OK buys one more hero slot (`Hero_AddSlot`), one purchase at a time.
     void ShowExtendSlot();
@@ -119,7 +120,6 @@ protected:
 
 private:
     void LoadInfoList();
-    void FollowSortPopup(bool on);
     void ReloadGrid();
     void ScrollToSelected();
     void GoRecruit();
@@ -127,8 +127,7 @@ private:
 
     std::unique_ptr<Popups::SortPopupHero> m_sortPopupHero;
     std::optional<std::vector<InfoPtr>> m_infoList;
-    Popups::SortPopupFollower m_sortFollower;
-    bool m_gremlinEquipPopupOn = false;
+    Lobby::OwnedListSortFollower m_sortFollow;
     HeroSlotPurchase m_slotPurchase;
     engine::Subscription m_empireSubscribe;
     engine::Subscription m_heroAddSubscribe;

@@ -33,6 +33,8 @@ using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
+using Popups::widgets::Style;
+using Popups::widgets::TextRole;
 using K = HeroRecruitTicketKind;
 
 namespace {
@@ -76,11 +78,14 @@ TicketOne& BuildTicketOne(engine::Scene& scene, engine::GameObject& parent, K ki
     one.m_desc = &MakeLabel(scene, "Desc", &root, {110, 50, 280, 70});
     one.m_costIcon = &MakeImage(scene, "CostIcon", &root, {40, -50, 60, 60});
     one.m_costNumber = &MakeLabel(scene, "CostNumber", &root, {170, -50, 200, 60});
-    auto& free = MakeRect(scene, "Free", &root, {150, 95, 240, 44});
+    // The free tag holds its words ("Free recruit") and the count left on one line each.
+    auto& free = MakeRect(scene, "Free", &root, {120, 95, 300, 44});
     free.AddComponent<engine::Image>().SetColor({0.85f, 0.2f, 0.2f, 1});
     one.m_freeRoot = &free;
-    one.m_freeLabel = &MakeText(scene, "Label", &free, {-55, 0, 120, 40}, engine::Color::White());
-    one.m_freeCount = &MakeText(scene, "Count", &free, {65, 0, 110, 40}, engine::Color::White());
+    one.m_freeLabel = &MakeText(scene, "Label", &free, {-55, 0, 180, 40}, engine::Color::White());
+    Style(*one.m_freeLabel, TextRole::Cell);
+    one.m_freeCount = &MakeText(scene, "Count", &free, {90, 0, 110, 40}, engine::Color::White());
+    Style(*one.m_freeCount, TextRole::Number);
     free.SetActive(false);
     return one;
 }
@@ -126,8 +131,9 @@ HeroRecruitTapOne& BuildTab(engine::Scene& scene, engine::GameObject& parent, co
     toggle.SetGraphic(&MakeImage(scene, "Check", &root, {-170, 0, 12, 120}));
     toggle.SetGroup(&group);
     auto& view = root.AddComponent<HeroRecruitTapOneView>();
-    view.m_title = &MakeLabel(scene, "Title", &root, {0, 30, 320, 50});
-    view.m_desc = &MakeLabel(scene, "Desc", &root, {0, -25, 320, 44});
+    // The title and a description of up to two lines stand right of the picture.
+    view.m_title = &MakeLabel(scene, "Title", &root, {40, 32, 250, 44}, TextRole::Cell);
+    view.m_desc = &MakeLabel(scene, "Desc", &root, {40, -22, 250, 58}, TextRole::Cell);
     auto& fresh = MakeImage(scene, "New", &root, {160, 50, 28, 28});
     SetSprite(&fresh, Common("icon_new"));
     view.m_new = &fresh.gameObject();

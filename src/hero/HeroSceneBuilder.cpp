@@ -90,7 +90,7 @@ HeroAllWindow& BuildRoster(engine::Scene& scene, engine::GameObject& parent, Pop
     view.m_fireCancel->gameObject().SetActive(false);
 
     engine::ScrollRect* scroll = nullptr;
-    auto& group = MakeGrid(scene, root, HeroAllOne::kPrefabAddress, {HeroAllWindow::kCellWidth, HeroAllWindow::kCellHeight}, 4, scroll);
+    auto& group = MakeGrid(scene, root, HeroAllOne::kPrefabAddress, {HeroAllWindow::kCellWidth, HeroAllWindow::kCellHeight}, 3, scroll);
     auto& window = root.AddComponent<HeroAllWindow>();
     window.m_view = &view;
     window.m_scrollView = scroll;

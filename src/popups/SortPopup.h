@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -159,5 +160,14 @@ public:
 protected:
     engine::Ref<SortPopup> m_sortPopup;
 };
+
+// A list's controller of kind `Control` over `popup`, made and initialised once; a list without a popup
+// has none.
+template <class Control>
+void CreateControlOnce(std::unique_ptr<Control>& control, SortPopup* popup) {
+    if (control || !popup) return;
+    control = std::make_unique<Control>(*popup);
+    control->Init();
+}
 
 } // namespace Norvik::Popups

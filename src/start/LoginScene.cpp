@@ -160,13 +160,12 @@ void LoginScene::Build(engine::Scene& scene) {
     login.m_txtVersionInfo = &LoginLayout::Label(scene, "VersionInfo", &canvasGo, {600, -500, 300, 60}, 24);
 
     auto& tap = LoginLayout::Full(scene, "TapToStart", &canvasGo);
-    login.m_btnTapToStart = &tap.AddComponent<engine::Button>();
-    tap.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
-    // A dark band under the prompt, so it reads on any backdrop.
-    auto& band = LoginLayout::Rect(scene, "Band", &tap, {0, -360, 900, 90}).AddComponent<engine::Image>();
-    band.SetColor({0, 0, 0, 0.7f});
-    band.SetRaycastTarget(false);
-    auto& prompt = LoginLayout::Label(scene, "Label", &tap, {0, -360, 800, 80}, 40);
+    // The prompt's dark band, low on the screen, is the button: it reads on any backdrop, with the prompt
+    // as its caption in its middle.
+    auto& bandGo = LoginLayout::Rect(scene, "Band", &tap, {0, -360, 900, 90});
+    bandGo.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
+    login.m_btnTapToStart = &bandGo.AddComponent<engine::Button>();
+    auto& prompt = LoginLayout::Label(scene, "Label", &bandGo, {0, 0, 800, 80}, 40);
     prompt.SetColor(engine::look::kText);
     prompt.SetText(TermLookup::GetValue("info_tap_to_start"));
     tap.SetActive(false);

@@ -114,16 +114,11 @@ RaceIntroduce& RaceIntroduce::Create(engine::GameObject& parent) {
     board.AddComponent<engine::Image>().SetColor(engine::look::kControl);
     intro.m_board = &board;
     intro.m_talker = &LoginLayout::DarkLabel(scene, "Talker", &board, {0, 130, 900, 60}, 34);
-    intro.m_message = &LoginLayout::DarkLabel(scene, "Message", &board, {0, -30, 900, 220}, 30);
-    // Done covers the whole board (a tap anywhere completes the message); its caption sits in the corner.
-    intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {0, 0, 1000, 340});
-    // Its own ground is clear, so the talker and the message show through it.
-    intro.m_btnDone->SetBackgroundColor({1, 1, 1, 0});
-    if (auto* label = intro.m_btnDone->Label()) {
-        label->gameObject().rectTransform()->sizeDelta = {240, 60};
-        label->gameObject().rectTransform()->SetAnchoredPosition({360, -130});
-        label->SetText(TermLookup::GetValue("button_skip"));
-    }
+    intro.m_message = &LoginLayout::DarkLabel(scene, "Message", &board, {0, -10, 900, 180}, 30);
+    // Done, which completes the message at once, stands in the board's lower right corner under the
+    // message.
+    intro.m_btnDone = &LoginLayout::KitButton(scene, "BtnDone", &board, {360, -135, 240, 56});
+    if (auto* label = intro.m_btnDone->Label()) label->SetText(TermLookup::GetValue("button_skip"));
     intro.m_btnConfirm = &LoginLayout::KitButton(scene, "BtnConfirm", &root, {0, -480, 400, 110});
     intro.m_btnClose = &LoginLayout::Button(scene, "BtnClose", &root, {560, 470, 100, 100});
     intro.m_btnBottomClose = &LoginLayout::Button(scene, "BtnBottomClose", &root, {-300, -480, 200, 100});

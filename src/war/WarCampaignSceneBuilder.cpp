@@ -142,13 +142,15 @@ void WarCampaignScene::Build(engine::Scene& scene) {
         auto& cellGo = Panel(scene, ("RoundOne" + std::to_string(i)).c_str(), cells, x, y, 320, 150, {0.25f, 0.3f, 0.5f, 1});
         auto& cell = cellGo.AddComponent<WarCampaignRoundOne>();
         cell.m_button = &cellGo.AddComponent<engine::Button>();
-        cell.m_label = &Label(scene, "Label", cellGo, 0, 45, 300, 40);
-        cell.m_item = Panel(scene, "Reward", cellGo, 0, -20, 60, 60, {1, 1, 1, 1}).GetComponent<engine::Image>();
+        // The round's name is the cell's caption, in its middle; the reward icon, or the shine of a new
+        // round in its place, stands at the right end beside it.
+        cell.m_label = &Label(scene, "Label", cellGo, 0, 0, 200, 40);
+        cell.m_item = Panel(scene, "Reward", cellGo, 105, 0, 60, 60, {1, 1, 1, 1}).GetComponent<engine::Image>();
         auto& locked = Panel(scene, "Locked", cellGo, 0, 0, 320, 150, {0, 0, 0, 0.6f});
         locked.GetComponent<engine::Image>()->SetRaycastTarget(false);
-        LockIcon(scene, locked, 0, -20, 60);
+        LockIcon(scene, locked, 105, 0, 60);
         cell.m_locked = &locked;
-        auto& shine = Panel(scene, "Shine", cellGo, 0, -20, 90, 90, {1, 1, 0.6f, 0.7f});
+        auto& shine = Panel(scene, "Shine", cellGo, 105, 0, 90, 90, {1, 1, 0.6f, 0.7f});
         shine.GetComponent<engine::Image>()->SetRaycastTarget(false);
         cell.m_shine = &shine;
         cell.m_window = &rounds;

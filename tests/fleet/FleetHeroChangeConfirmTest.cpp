@@ -8,6 +8,13 @@
 
 #include "player/PlayerHero.h"
 
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace fleettest {
 namespace {
 
@@ -43,6 +50,22 @@ protected:
     FleetHeroConfirmWindow* window = nullptr;
 };
 
+// The contrast of two colours as WCAG 2 has it: 4.5:1 is the least a number may read at.
+float Contrast(engine::Color a, engine::Color b) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    auto luminance = [&](engine::Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// Every coloured stretch of a number, and its plain words, against the ground drawn under it.
+void ExpectReadable(const engine::Text& number, const engine::Image& ground) {
+    for (const auto& run : engine::ui::ParseRichText(number.text())) {
+        SCOPED_TRACE(run.text);
+        EXPECT_GE(Contrast(run.hasColor ? run.color : number.color(), ground.color()), 4.5f);
+    }
+}
+
 struct ConfirmCase {
     const char* name;
     std::int64_t fleet;   // the current hero's fleet (8001: Cog I, 7 power a ship, 12 ships)
@@ -76,6 +99,10 @@ TEST_F(FleetHeroChangeConfirmTest, ComparesLeadershipAndTheShipsTheFleetKeeps) {
         EXPECT_EQ(View().m_warningNote->text(), Term(c.note));
         EXPECT_EQ(cur.leadershipTitle->text(), Term("info_unit_lead"));
         EXPECT_EQ(next.shipCountTitle->text(), Term("popup_info_ship_own_num"));
+        for (const auto* block : {&cur, &next}) {
+            ExpectReadable(*block->leadershipNumber, *block->leadershipGround);
+            ExpectReadable(*block->shipCountNumber, *block->shipCountGround);
+        }
         window->OnClick_Cancel();
         World().Step(2);
     }

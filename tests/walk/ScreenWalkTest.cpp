@@ -81,7 +81,7 @@
 #include "player/PlayerHero.h"
 #include "hero/HeroInfoStatus.h"
 #include "hero/HeroInfoWindow.h"
-#include "hero/HeroManagePrefabs.h"
+#include "hero/HeroManageWindow.h"
 #include "hero/HeroOwnOne.h"
 #include "hero/HeroOwnWindow.h"
 #include "hero/HeroSkillUpgradeWindow.h"
@@ -1307,33 +1307,25 @@ TEST_F(FleetWalkTest, EveryFleetScreenShowsReadableLabelsWithinTheScreen) {
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
-// The hero manage view's own panels over the sample world's eight heroes, built from their prefabs on a
-// canvas of the lobby and wired as the hero scene wires them: the owned-hero list with the information
-// window, a stat block's breakdown and the skill upgrade popup, each reached through the panels' buttons.
+// The hero manage view over the sample world's eight heroes, opened as a player opens it: the hero scene
+// from the lobby, then Cass's row of the roster. Its owned-hero list with the information window, a stat
+// block's breakdown and the skill upgrade popup, each reached through the panels' buttons.
 class HeroManageWalkTest : public ScreenWalkTest {
 protected:
     void HeroManageScreens() {
         using namespace Norvik::Hero;
-        auto [scene, kind] = Norvik::SceneLoader::GetActive();
-        ASSERT_NE(scene, nullptr);
-        auto& canvas = scene->CreateUIObject("HeroCanvas");
-        canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
-        auto& assets = engine::AssetSystem::Get();
-        auto* ownGo = assets.Instantiate(HeroOwnWindow::kPrefabAddress, &canvas);
-        auto* infoGo = assets.Instantiate(HeroInfoWindow::kPrefabAddress, &canvas);
-        // The popups draw over the panels.
-        auto& popups = scene->CreateUIObject("HeroPopups", &canvas);
-        auto& sortPopup = Norvik::Popups::SortPopup::Create(popups);
-        ASSERT_TRUE(ownGo && infoGo) << "the hero manage panels are not registered";
-        auto* own = ownGo->GetComponent<HeroOwnWindow>();
-        auto* info = infoGo->GetComponent<HeroInfoWindow>();
-        WireHeroManagePanels(info, own, sortPopup, popups, [] {});
-        own->Init();
-        info->Init();
-        World().Step(2);
-        Norvik::Player::PlayerSelect::Instance().Hero.SetValueAndForceNotify(Norvik::Player::PlayerHero::Instance().GetInfoOrNull(9002));
-        info->Show({}, true);
-        own->Show({}, true);
+        auto* mainMenu = World().FindObjectOfType<Norvik::Lobby::MainMenuMainOwn>();
+        ASSERT_TRUE(mainMenu && mainMenu->HeroOne());
+        TapOn(mainMenu->HeroOne()->Button());
+        ASSERT_TRUE(Pump([&] { return HeroSettled(); }, 30s)) << "the hero scene never showed";
+        Settle();
+        ASSERT_NE(HeroRow(9002), nullptr);
+        TapOn(HeroRow(9002)->GetButton());
+        auto* manage = Heroes()->GetManage();
+        ASSERT_TRUE(Pump([&] { return manage->IsShow() && HeroSettled(); }, 10s)) << "the row opened no manage view";
+        auto* own = dynamic_cast<HeroOwnWindow*>(manage->GetOwn());
+        auto* info = dynamic_cast<HeroInfoWindow*>(manage->GetInfo());
+        ASSERT_TRUE(own && info) << "the hero manage panels are not registered";
         Stop("hero owned list and information");
         EXPECT_EQ(own->GetView()->m_slotCount->text(), "8/30");
         EXPECT_EQ(info->GetView()->m_heroLevel->text(), "Lv 12");
