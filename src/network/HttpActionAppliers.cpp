@@ -95,7 +95,7 @@ void HttpAction::Response_Island_InfoList(const Value* reply) {
 void HttpAction::Response_Hero_InfoList(const Value* reply) {
     auto infos = ListOf<Player::PlayerHero::Info>(reply, "hero");
     if (infos.empty()) return;
-    MergeAll(Player::PlayerHero::Instance(), std::move(infos), false);
+    Player::PlayerHero::Instance().UpdateInfoListIfNotExistThenCreate(std::move(infos), false);
     ReplyBadges::AfterHeroList();
 }
 
