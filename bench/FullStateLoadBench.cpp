@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
                 envelopeSeconds * 1e3, envelopeSeconds / parseSeconds);
     std::printf("BENCH name=FullStateLoadBench.stores figure=%.2f goal=%.2f met=%s\n", storesRatio, goal, storesRatio <= goal ? "yes" : "no");
     std::printf("BENCH name=FullStateLoadBench.load figure=%.2f goal=%.2f met=%s\n", loadRatio, goal, loadRatio <= goal ? "yes" : "no");
+    std::printf("BENCH name=FullStateLoadBench.envelope_per_bare_parse figure=%.2f goal=none met=info\n", envelopeSeconds / parseSeconds);
     benchmark::Shutdown();
     return 0;
 }
