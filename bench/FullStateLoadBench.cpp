@@ -95,14 +95,17 @@ void ClearListStores() {
 
 // Reply text to applied stores: the envelope parser, then the call's completion with its apply step.
 // The call, which holds the parsed reply, is handed back so that freeing the tree stays out of the time,
-// as it does for the bare parse.
-std::shared_ptr<HttpAction_MultiQuery_Full> LoadOnce(Setup& s, bool& applied) {
+// as it does for the bare parse. `parsed`, when given, takes the time the envelope parser finished.
+std::shared_ptr<HttpAction_MultiQuery_Full> LoadOnce(Setup& s, bool& applied,
+                                                     std::chrono::steady_clock::time_point* parsed = nullptr) {
     auto call = std::make_shared<HttpAction_MultiQuery_Full>(engine::Ref<engine::Behaviour>(s.owner));
     applied = false;
     call->OnCompleted([&applied](const Norvik::Network::HttpResponse&) { applied = true; });
     engine::net::HttpResponse transfer;
     transfer.status = 200;
-    call->Receive(transfer, HttpDownloadFactory::Create(call->Kind(), call->GetDataParams(), s.text, 200));
+    auto response = HttpDownloadFactory::Create(call->Kind(), call->GetDataParams(), s.text, 200);
+    if (parsed) *parsed = std::chrono::steady_clock::now();
+    call->Receive(transfer, std::move(response));
     call->Close();
     return call;
 }
@@ -167,7 +170,7 @@ int main(int argc, char** argv) {
     Setup& s = Shared();
     // The best of several passes of each, a parse and a load in turn so both meet the same state of a
     // busy machine, each timed the same way.
-    double parseSeconds = 1e9, loadSeconds = 1e9, badgeSeconds = 1e9;
+    double parseSeconds = 1e9, loadSeconds = 1e9, badgeSeconds = 1e9, envelopeSeconds = 1e9;
     for (int i = 0; i < 60; ++i) {
         {
             const auto start = std::chrono::steady_clock::now();
@@ -178,13 +181,15 @@ int main(int argc, char** argv) {
         }   // the tree is freed after the clock stopped
         ClearListStores();
         bool applied = false;
+        std::chrono::steady_clock::time_point parsed;
         const auto start = std::chrono::steady_clock::now();
-        auto call = LoadOnce(s, applied);
+        auto call = LoadOnce(s, applied, &parsed);
         const auto loaded = std::chrono::steady_clock::now();
         BadgeStepsOnce();
         const auto end = std::chrono::steady_clock::now();
         if (!applied) continue;
         loadSeconds = std::min(loadSeconds, Seconds(start, loaded));
+        envelopeSeconds = std::min(envelopeSeconds, Seconds(start, parsed));
         badgeSeconds = std::min(badgeSeconds, Seconds(loaded, end));
     }
     // The best load less the best badge steps: the least of each pass's difference would take a pass whose
@@ -197,8 +202,13 @@ int main(int argc, char** argv) {
                 storesSeconds * 1e3, storesRatio, goal, storesRatio <= goal ? "met" : "NOT met");
     std::printf("full state load (stores and badge steps) %.3f ms: ratio %.2f (goal at most %.2f) %s\n", loadSeconds * 1e3,
                 loadRatio, goal, loadRatio <= goal ? "met" : "NOT met");
+    // Where the load's time goes: the envelope parser's share (the value count that guards the tree's size,
+    // the reply's copy, the tree) against the same bare parse; the rest is the apply step.
+    std::printf("of the load, the envelope parser (reply text to parsed reply) %.3f ms: %.2f x the bare parse (information)\n",
+                envelopeSeconds * 1e3, envelopeSeconds / parseSeconds);
     std::printf("BENCH name=FullStateLoadBench.stores figure=%.2f goal=%.2f met=%s\n", storesRatio, goal, storesRatio <= goal ? "yes" : "no");
     std::printf("BENCH name=FullStateLoadBench.load figure=%.2f goal=%.2f met=%s\n", loadRatio, goal, loadRatio <= goal ? "yes" : "no");
+    std::printf("BENCH name=FullStateLoadBench.envelope_per_bare_parse figure=%.2f goal=none met=info\n", envelopeSeconds / parseSeconds);
     benchmark::Shutdown();
     return 0;
 }

@@ -46,9 +46,21 @@ std::vector<std::shared_ptr<T>> ListOf(const Value* reply, std::string_view key)
     return Player::MakeInfoListFromJson<T>(*member, key);
 }
 
+// The records are handed over, not shared: each is stored as it is.
 template <class Store>
-void MergeAll(Store& store, const std::vector<typename Store::InfoPtr>& infos, bool forceNotify) {
-    for (const auto& info : infos) store.UpdateInfoIfNotExitThenCreate(info, forceNotify);
+void MergeAll(Store& store, std::vector<typename Store::InfoPtr> infos, bool forceNotify) {
+    for (auto& info : infos) store.UpdateInfoIfNotExitThenCreate(std::move(info), forceNotify);
+}
+
+// Marks the stored record of `id` unlocked in place and tells its entry's observers, as the store's
+// `UpdateInfo(record, true)` does, with one look-up instead of two: a full load unlocks hundreds. With
+// `onlyWhenLocked` a record that is already unlocked is left as it is, untold.
+template <class Store> void UnlockStored(Store& store, std::int64_t id, bool onlyWhenLocked) {
+    const auto entry = store.GetRxInfoById(id);
+    const auto& record = entry ? entry->Value() : nullptr;
+    if (!record || (onlyWhenLocked && record->unlocked)) return;
+    record->unlocked = true;
+    entry->SetValueAndForceNotify(record);
 }
 
 } // namespace
@@ -76,21 +88,21 @@ void HttpAction::Response_Title_InfoList(const Value* reply) {
 void HttpAction::Response_Island_InfoList(const Value* reply) {
     auto infos = ListOf<Player::PlayerIsland::Info>(reply, "island");
     if (infos.empty()) return;
-    MergeAll(Player::PlayerIsland::Instance(), infos, true);
+    MergeAll(Player::PlayerIsland::Instance(), std::move(infos), true);
     ReplyBadges::AfterIslandList();
 }
 
 void HttpAction::Response_Hero_InfoList(const Value* reply) {
     auto infos = ListOf<Player::PlayerHero::Info>(reply, "hero");
     if (infos.empty()) return;
-    MergeAll(Player::PlayerHero::Instance(), infos, false);
+    Player::PlayerHero::Instance().UpdateInfoListIfNotExistThenCreate(std::move(infos), false);
     ReplyBadges::AfterHeroList();
 }
 
 void HttpAction::Response_Fleet_InfoList(const Value* reply) {
     auto infos = ListOf<Player::PlayerFleet::Info>(reply, "fleet");
     if (infos.empty()) return;
-    MergeAll(Player::PlayerFleet::Instance(), infos, false);
+    MergeAll(Player::PlayerFleet::Instance(), std::move(infos), false);
 }
 
 void HttpAction::Response_Collection_InfoList(const Value* reply) {
@@ -108,7 +120,7 @@ void HttpAction::Response_Collection_InfoList(const Value* reply) {
 void HttpAction::Response_Gremlin_InfoList(const Value* reply) {
     auto infos = ListOf<Player::PlayerGremlin::Info>(reply, "gremlin");
     if (infos.empty()) return;
-    MergeAll(Player::PlayerGremlin::Instance(), infos, false);
+    MergeAll(Player::PlayerGremlin::Instance(), std::move(infos), false);
     // The heroes' cached totals count what they wear, and the full load applies heroes first.
     Player::PlayerHero::Instance().RefreshLocalTotals();
     ReplyBadges::AfterGremlinList();
@@ -117,7 +129,7 @@ void HttpAction::Response_Gremlin_InfoList(const Value* reply) {
 void HttpAction::Response_Pendant_InfoList(const Value* reply) {
     auto infos = ListOf<Player::PlayerPendant::Info>(reply, "pendant");
     if (infos.empty()) return;
-    MergeAll(Player::PlayerPendant::Instance(), infos, false);
+    MergeAll(Player::PlayerPendant::Instance(), std::move(infos), false);
     Player::PlayerHero::Instance().RefreshLocalTotals();
     ReplyBadges::AfterPendantList();
 }
@@ -195,22 +207,10 @@ void HttpAction::Response_Technology_InfoList(const Value* reply) {
 
 void HttpAction::Apply_Science_Technology_Info(std::int64_t techId) {
     Player::PlayerScienceTechnology::Instance().ApplyDone(techId);
-    const FleetPartKind partKind = FleetPartKindUtil::ToKind(techId);
-    if (partKind != FleetPartKind::None) {
-        auto& parts = Player::PlayerFleetPart::Instance();
-        auto part = parts.GetInfoById(techId);
-        if (part && !part->unlocked) {
-            part->unlocked = true;
-            parts.UpdateInfo(partKind, part, true);
-        }
-    }
-    if (ScienceTechnologyKindUtil::ToKind(techId) == ScienceTechnologyKind::Fomation) {
-        auto& formations = Player::PlayerFormation::Instance();
-        if (auto formation = formations.GetInfoOrNull(techId)) {
-            formation->unlocked = true;
-            formations.UpdateInfo(formation, true);
-        }
-    }
+    // A part that is already unlocked is left untold; a formation is told in either case.
+    if (FleetPartKindUtil::ToKind(techId) != FleetPartKind::None) UnlockStored(Player::PlayerFleetPart::Instance(), techId, true);
+    if (ScienceTechnologyKindUtil::ToKind(techId) == ScienceTechnologyKind::Fomation)
+        UnlockStored(Player::PlayerFormation::Instance(), techId, false);
 }
 
 void HttpAction::Response_Reinforce_InfoList(const Value* reply) {
@@ -232,7 +232,7 @@ void HttpAction::Response_GiftBox_InfoList(const Value* reply) {
     // The mailbox is replaced as a whole: mails the reply leaves out are gone.
     auto& gifts = Player::PlayerGiftBox::Instance();
     gifts.Clear();
-    MergeAll(gifts, infos, false);
+    MergeAll(gifts, std::move(infos), false);
     ReplyBadges::AfterGiftList();
 }
 

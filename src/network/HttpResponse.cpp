@@ -3,8 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/json/ReplyStorage.h"
 
-#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <fmt/format.h>
 
@@ -146,11 +146,11 @@ std::shared_ptr<const Value> HttpDownload::ParseBody() const {
         return nullptr;
     }
     // One arena for the whole tree: a reply is read once and dropped whole. The tree is made in place,
-    // since moving it into a value of another arena would copy it.
+    // since moving it into a value of another arena would copy it. The arena's blocks are those of earlier
+    // replies, whose pages are already mapped.
     try {
         boost::system::error_code ec;
-        auto root = std::make_shared<const Value>(
-            boost::json::parse(Txt, ec, boost::json::make_shared_resource<boost::json::monotonic_resource>()));
+        auto root = std::make_shared<const Value>(boost::json::parse(Txt, ec, engine::json::MakeReplyStorage()));
         if (ec) return nullptr;
         return root;
     } catch (const std::exception&) {

@@ -55,6 +55,23 @@ void PlayerHero::RefreshLocalTotals() {
     for (const auto& info : Records(*this)) SetTotals(*info, batch.GetTotal(*info));
 }
 
+void PlayerHero::UpdateInfoListIfNotExistThenCreate(std::vector<InfoPtr> infos, bool forceNotify) {
+    // No one sees the records before they are stored, so their totals are all set first, from one reading
+    // of the shown title and the worn gremlins.
+    {
+        const PlayerHeroCalculatorUtil::TotalsBatch batch;
+        for (const auto& info : infos) {
+            if (info) SetTotals(*info, batch.GetTotal(*info));
+        }
+    }
+    // The base steps, since the totals are already set.
+    for (auto& info : infos) {
+        if (!info) continue;
+        if (ExistsInfoById(info->GetId())) PlayerBaseRxInfo::UpdateInfo(std::move(info), forceNotify);
+        else PlayerBaseRxInfo::AddInfo(std::move(info));
+    }
+}
+
 std::vector<PlayerHero::InfoPtr> PlayerHero::GetInfoList(const Status& excluded) const {
     std::vector<InfoPtr> out;
     for (const auto& info : Records(*this)) {

@@ -50,6 +50,10 @@ public:
     bool UpdateInfo(InfoPtr info, bool forceNotify) override;
     // Recomputes every stored hero's cached totals (titles and gremlins may have changed since).
     void RefreshLocalTotals();
+    // A list reply's heroes in order, each updated when stored and added otherwise, as one
+    // `UpdateInfoIfNotExitThenCreate` per hero would; the shown title and the worn gremlins are read once
+    // for the whole list rather than once per hero.
+    void UpdateInfoListIfNotExistThenCreate(std::vector<InfoPtr> infos, bool forceNotify);
 
     // Every hero whose status is none of `excluded` (every hero for none), in store order.
     std::vector<InfoPtr> GetInfoList(const Status& excluded) const;

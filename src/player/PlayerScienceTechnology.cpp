@@ -79,7 +79,9 @@ void PlayerScienceTechnology::ApplyDone(std::int64_t id) {
     auto info = GetInfoOrNull(id);
     if (!info) return;
     info->state = ScienceTechnologyStateKind::Done;
-    TryOpenNext(id);
+    // What `TryOpenNext` does, with the node already in hand: a full load marks hundreds of nodes.
+    SetStateOpen(info->next_id_1);
+    SetStateOpen(info->next_id_2);
 }
 
 bool PlayerScienceTechnology::TryOpenNext(std::int64_t id) {

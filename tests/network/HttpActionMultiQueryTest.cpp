@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,6 +244,48 @@ TEST_F(FullStateTest, TheFullLoadFillsEveryStoreFromItsList) {
     EXPECT_EQ(P::PlayerMissionMain::Instance().GetInfoById(41)->status, "N");
     EXPECT_EQ(P::PlayerMissionCommander::Instance().GetInfoById(31)->status, "C");
     EXPECT_EQ(P::PlayerTutorial::Instance().GetIds(), (std::vector<std::int64_t>{1000, 1001}));
+}
+
+// A researched part that was locked is unlocked and its entry told once; one already unlocked is left
+// untold, as is one not researched. A researched formation is told even when it was unlocked before.
+TEST_F(FullStateTest, EachResearchedPartOrFormationIsToldOnceAndAnUnlockedPartNotAtAll) {
+    auto& parts = P::PlayerFleetPart::Instance();
+    auto& formations = P::PlayerFormation::Instance();
+    const struct {
+        const char* what;
+        std::shared_ptr<P::PlayerFleetPart::RxInfo> part;
+        std::shared_ptr<P::PlayerFormation::RxInfo> formation;
+        bool unlockedBefore;
+        int notes;
+        bool unlockedAfter;
+    } cases[] = {
+        {"researched part", parts.GetRxInfoById(fullstate::PartId(0)), nullptr, false, 1, true},
+        {"researched part already unlocked", parts.GetRxInfoById(fullstate::PartId(1)), nullptr, true, 0, true},
+        {"part not researched", parts.GetRxInfoById(fullstate::PartId(size.parts)), nullptr, false, 0, false},
+        {"researched formation already unlocked", nullptr, formations.GetRxInfoById(6001), true, 1, true},
+    };
+    std::vector<int> notes(std::size(cases), 0);
+    std::vector<engine::Subscription> subs;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        ASSERT_TRUE(c.part || c.formation) << c.what;
+        if (c.part) {
+            c.part->Value()->unlocked = c.unlockedBefore;
+            subs.push_back(c.part->SubscribeChanges([&notes, i](const auto&) { ++notes[i]; }));
+        } else {
+            c.formation->Value()->unlocked = c.unlockedBefore;
+            subs.push_back(c.formation->SubscribeChanges([&notes, i](const auto&) { ++notes[i]; }));
+        }
+    }
+
+    ASSERT_TRUE(LoadFull());
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(notes[i], c.notes);
+        EXPECT_EQ(c.part ? c.part->Value()->unlocked : c.formation->Value()->unlocked, c.unlockedAfter);
+    }
 }
 
 TEST_F(FullStateTest, ALaterListMergesByIdAndOnlyTheMailboxAndRaidsAreReplaced) {

@@ -286,3 +286,42 @@ TEST_F(HeroFormulaTest, InfoViewNamesJobsAndPlaces) {
     EXPECT_EQ(gallery.GetJobName(), "") << "a job without an ability row";
     EXPECT_EQ(gallery.GetHeroImageId(), 302013);
 }
+
+// A list reply merged at once: each hero gets the totals of its own gremlins, a new hero is added and a
+// stored one's entry takes the new record and is told, as one merge per hero would do.
+TEST_F(HeroFormulaTest, AMergedListGivesEachHeroItsTotalsAndAddsOrUpdatesItsEntry) {
+    auto& roster = PlayerHero::Instance();
+    auto stored = std::make_shared<PlayerHeroInfo>(Hero());
+    stored->uid = 78;
+    roster.AddInfo(stored);
+    PlayerGremlin::Instance().AddInfo(Gremlin(1, 77, {{22, 30}}));
+    PlayerGremlin::Instance().AddInfo(Gremlin(2, 78, {{24, 40}}));
+    int adds = 0, storedNotes = 0;
+    auto addSub = roster.RxInfoList->ObserveAdd([&](const auto&) { ++adds; });
+    auto entry = roster.GetRxInfoById(78);
+    auto noteSub = entry->SubscribeChanges([&](const auto&) { ++storedNotes; });
+
+    std::vector<std::shared_ptr<PlayerHeroInfo>> reply;
+    for (std::int64_t uid : {77, 78, 79}) {
+        reply.push_back(std::make_shared<PlayerHeroInfo>(Hero()));
+        reply.back()->uid = uid;
+    }
+    const auto heroes = reply;
+    roster.UpdateInfoListIfNotExistThenCreate(std::move(reply), false);
+
+    EXPECT_EQ(roster.GetIds(), (std::vector<std::int64_t>{78, 77, 79}));
+    EXPECT_EQ(adds, 2);
+    EXPECT_EQ(storedNotes, 1);
+    EXPECT_EQ(entry->Value(), heroes[1]);
+    const struct {
+        int attack, leadership;
+    } expected[] = {{165, 60}, {135, 100}, {135, 60}};
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        SCOPED_TRACE(heroes[i]->uid);
+        EXPECT_EQ(heroes[i]->LocalTotalAttack, expected[i].attack);
+        EXPECT_EQ(heroes[i]->LocalTotalLeadership, expected[i].leadership);
+        const auto [attack, defence, govern, leadership] = PlayerHeroCalculatorUtil::GetTotal(*heroes[i]);
+        EXPECT_EQ(heroes[i]->LocalTotalDefence, defence.total);
+        EXPECT_EQ(heroes[i]->LocalTotalGovern, govern.total);
+    }
+}
