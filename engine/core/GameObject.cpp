@@ -12,7 +12,11 @@ namespace engine {
 
 namespace {
 const Log s_log("engine");
+
+std::vector<GameObject*>::iterator Slot(std::vector<GameObject*>& slots, size_t physical) {
+    return slots.begin() + static_cast<std::ptrdiff_t>(physical);
 }
+} // namespace
 
 // ---- ChildList ----
 
@@ -24,23 +28,23 @@ int ChildList::IndexOf(const GameObject* child) const {
     return -1;
 }
 
+
 void ChildList::MoveGap(size_t index) {
     if (index < m_gapBegin) {
+        // The entries between the place and the gap go to the gap's far end.
         const size_t count = m_gapBegin - index;
-        std::move_backward(m_slots.begin() + static_cast<std::ptrdiff_t>(index), m_slots.begin() + static_cast<std::ptrdiff_t>(m_gapBegin),
-                           m_slots.begin() + static_cast<std::ptrdiff_t>(m_gapEnd));
-        std::fill_n(m_slots.begin() + static_cast<std::ptrdiff_t>(index), std::min(count, m_gapEnd - m_gapBegin), nullptr);
+        std::move_backward(Slot(m_slots, index), Slot(m_slots, m_gapBegin), Slot(m_slots, m_gapEnd));
+        std::fill_n(Slot(m_slots, index), std::min(count, m_gapEnd - m_gapBegin), nullptr);
         m_gapBegin -= count;
         m_gapEnd -= count;
         s_moves += count;
     } else if (index > m_gapBegin) {
+        // The entries after the gap up to the place go to its near end.
         const size_t count = index - m_gapBegin;
-        std::move(m_slots.begin() + static_cast<std::ptrdiff_t>(m_gapEnd), m_slots.begin() + static_cast<std::ptrdiff_t>(m_gapEnd + count),
-                  m_slots.begin() + static_cast<std::ptrdiff_t>(m_gapBegin));
+        std::move(Slot(m_slots, m_gapEnd), Slot(m_slots, m_gapEnd + count), Slot(m_slots, m_gapBegin));
         m_gapBegin += count;
         m_gapEnd += count;
-        std::fill(m_slots.begin() + static_cast<std::ptrdiff_t>(std::max(m_gapBegin, m_gapEnd - count)),
-                  m_slots.begin() + static_cast<std::ptrdiff_t>(m_gapEnd), nullptr);
+        std::fill(Slot(m_slots, std::max(m_gapBegin, m_gapEnd - count)), Slot(m_slots, m_gapEnd), nullptr);
         s_moves += count;
     }
 }
@@ -91,8 +95,8 @@ void ChildList::Move(size_t from, size_t to) {
     // goes to the nearer end of the span.
     if (lo < m_gapBegin && m_gapBegin <= hi) MoveGap(m_gapBegin - lo <= hi + 1 - m_gapBegin ? lo : hi + 1);
     const size_t at = lo < m_gapBegin ? lo : lo + (m_gapEnd - m_gapBegin);
-    auto first = m_slots.begin() + static_cast<std::ptrdiff_t>(at);
-    auto last = first + static_cast<std::ptrdiff_t>(hi - lo + 1);
+    auto first = Slot(m_slots, at);
+    auto last = Slot(m_slots, at + hi - lo + 1);
     if (to < from) std::rotate(first, last - 1, last);
     else std::rotate(first, first + 1, last);
     s_moves += hi - lo + 1;
@@ -123,7 +127,7 @@ void ChildList::FreeDead() {
         }
         ++kept;
     }
-    std::fill(m_slots.begin() + static_cast<std::ptrdiff_t>(kept), m_slots.begin() + static_cast<std::ptrdiff_t>(m_gapBegin), nullptr);
+    std::fill(Slot(m_slots, kept), Slot(m_slots, m_gapBegin), nullptr);
     m_gapBegin = kept;
     for (auto* child : dead) delete child;
 }

@@ -229,12 +229,17 @@ protected:
         co_await engine::NextFrame();
     }
     virtual void AddOneAysnc(const std::string& tagOfAssetPool, const InfoPtr& info, bool loadList) {
-        AddPooledOne(tagOfAssetPool, info, [loadList](BaseOneInfoWindow& me, engine::GameObject* go) { return me.AdoptPooled(go, loadList); });
+        AddPooledOne(tagOfAssetPool, info,
+                     [loadList](BaseOneInfoWindow& me, engine::GameObject* go) {
+                         return me.AdoptPooled(go, loadList);
+                     });
     }
     // A pooled cell for entry `entry` of delayed fill `fill`.
     void AddFillOneAysnc(const std::string& tagOfAssetPool, const InfoPtr& info, size_t entry, std::uint64_t fill) {
         AddPooledOne(tagOfAssetPool, info,
-                     [entry, fill](BaseOneInfoWindow& me, engine::GameObject* go) { return me.AdoptFillCell(go, entry, fill); });
+                     [entry, fill](BaseOneInfoWindow& me, engine::GameObject* go) {
+                         return me.AdoptFillCell(go, entry, fill);
+                     });
     }
     // A pooled cell given `info` and shown once `adopt(window, cell)` has put it under the content.
     template <class Adopt>

@@ -210,7 +210,8 @@ TEST_F(BaseOneWindowTest, AsynchronousFillCostGrowsInProportionToTheList) {
         }
         // Four times the list, about four times the moves; a fill that shifted the cells before its
         // place on every cell would make sixteen.
-        EXPECT_LE(static_cast<double>(moves[1]), 4.5 * static_cast<double>(moves[0])) << moves[0] << " then " << moves[1];
+        EXPECT_LE(static_cast<double>(moves[1]), 4.5 * static_cast<double>(moves[0]))
+            << moves[0] << " then " << moves[1];
     }
 }
 

@@ -251,7 +251,9 @@ TEST_F(GameObjectTest, SiblingOrderChangesKeepTheOthersInOrder) {
                 model.insert(model.begin() + static_cast<std::ptrdiff_t>(to), moved);
             }
             ASSERT_EQ(root.childCount(), model.size()) << "step " << step;
-            for (size_t i = 0; i < model.size(); ++i) ASSERT_EQ(root.GetChild(i), model[i]) << "step " << step << ", child " << i;
+            for (size_t i = 0; i < model.size(); ++i) {
+                ASSERT_EQ(root.GetChild(i), model[i]) << "step " << step << ", child " << i;
+            }
         }
         ASSERT_FALSE(model.empty());
         EXPECT_EQ(model.back()->GetSiblingIndex(), static_cast<int>(model.size()) - 1);
