@@ -6,15 +6,133 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 const Log s_log("engine");
+
+std::vector<GameObject*>::iterator Slot(std::vector<GameObject*>& slots, size_t physical) {
+    return slots.begin() + static_cast<std::ptrdiff_t>(physical);
 }
+} // namespace
+
+// ---- ChildList ----
+
+int ChildList::IndexOf(const GameObject* child) const {
+    const size_t n = size();
+    for (size_t i = 0; i < n; ++i) {
+        if ((*this)[i] == child) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+
+void ChildList::MoveGap(size_t index) {
+    if (index < m_gapBegin) {
+        // The entries between the place and the gap go to the gap's far end.
+        const size_t count = m_gapBegin - index;
+        std::move_backward(Slot(m_slots, index), Slot(m_slots, m_gapBegin), Slot(m_slots, m_gapEnd));
+        std::fill_n(Slot(m_slots, index), std::min(count, m_gapEnd - m_gapBegin), nullptr);
+        m_gapBegin -= count;
+        m_gapEnd -= count;
+        s_moves += count;
+    } else if (index > m_gapBegin) {
+        // The entries after the gap up to the place go to its near end.
+        const size_t count = index - m_gapBegin;
+        std::move(Slot(m_slots, m_gapEnd), Slot(m_slots, m_gapEnd + count), Slot(m_slots, m_gapBegin));
+        m_gapBegin += count;
+        m_gapEnd += count;
+        std::fill(Slot(m_slots, std::max(m_gapBegin, m_gapEnd - count)), Slot(m_slots, m_gapEnd), nullptr);
+        s_moves += count;
+    }
+}
+
+void ChildList::Grow(size_t index) {
+    const size_t n = size();
+    std::vector<GameObject*> slots(std::max<size_t>(8, 2 * n), nullptr);
+    for (size_t i = 0; i < index; ++i) slots[i] = (*this)[i];
+    const size_t tail = n - index;
+    for (size_t i = 0; i < tail; ++i) slots[slots.size() - tail + i] = (*this)[index + i];
+    m_slots = std::move(slots);
+    m_gapBegin = index;
+    m_gapEnd = m_slots.size() - tail;
+    s_moves += n;
+}
+
+void ChildList::Insert(size_t index, std::unique_ptr<GameObject> child) {
+    if (!child) return;
+    index = std::min(index, size());
+    const bool append = index == size();
+    if (m_gapBegin == m_gapEnd) Grow(index);
+    else MoveGap(index);
+    // An entry added at the end leaves the gap behind it, for the next one at the end; any other leaves
+    // the gap in front of it, for the next one at the same place.
+    if (append) m_slots[m_gapBegin++] = child.release();
+    else m_slots[--m_gapEnd] = child.release();
+}
+
+std::unique_ptr<GameObject> ChildList::Erase(size_t index) {
+    if (index >= size()) return nullptr;
+    GameObject* out = nullptr;
+    if (index + 1 == m_gapBegin) {
+        out = m_slots[--m_gapBegin];
+        m_slots[m_gapBegin] = nullptr;
+    } else {
+        MoveGap(index);
+        out = m_slots[m_gapEnd];
+        m_slots[m_gapEnd++] = nullptr;
+    }
+    return std::unique_ptr<GameObject>(out);
+}
+
+void ChildList::Move(size_t from, size_t to) {
+    const size_t n = size();
+    if (from >= n || to >= n || from == to) return;
+    const size_t lo = std::min(from, to), hi = std::max(from, to);
+    // The entries between the two places are rotated in one piece of the array: a gap among them first
+    // goes to the nearer end of the span.
+    if (lo < m_gapBegin && m_gapBegin <= hi) MoveGap(m_gapBegin - lo <= hi + 1 - m_gapBegin ? lo : hi + 1);
+    const size_t at = lo < m_gapBegin ? lo : lo + (m_gapEnd - m_gapBegin);
+    auto first = Slot(m_slots, at);
+    auto last = Slot(m_slots, at + hi - lo + 1);
+    if (to < from) std::rotate(first, last - 1, last);
+    else std::rotate(first, first + 1, last);
+    s_moves += hi - lo + 1;
+}
+
+void ChildList::Clear() {
+    std::vector<GameObject*> entries;
+    entries.reserve(size());
+    for (auto* child : *this) entries.push_back(child);
+    m_slots.clear();
+    m_gapBegin = m_gapEnd = 0;
+    for (auto* child : entries) delete child;
+}
+
+void ChildList::FreeDead() {
+    MoveGap(size());
+    std::vector<GameObject*> dead;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_gapBegin; ++i) {
+        GameObject* child = m_slots[i];
+        if (!child->IsAlive()) {
+            dead.push_back(child);
+            continue;
+        }
+        if (kept != i) {
+            m_slots[kept] = child;
+            ++s_moves;
+        }
+        ++kept;
+    }
+    std::fill(Slot(m_slots, kept), Slot(m_slots, m_gapBegin), nullptr);
+    m_gapBegin = kept;
+    for (auto* child : dead) delete child;
+}
+
+// ---- GameObject ----
 
 GameObject::GameObject(std::string name, Scene* scene, bool rect) : m_name(std::move(name)), m_isRect(rect), m_scene(scene) {
     std::unique_ptr<Transform> t = rect ? std::unique_ptr<Transform>(new RectTransform()) : std::unique_ptr<Transform>(new Transform());
@@ -26,7 +144,7 @@ GameObject::GameObject(std::string name, Scene* scene, bool rect) : m_name(std::
 
 GameObject::~GameObject() {
     MarkDead();
-    m_children.clear();
+    m_children.Clear();
     m_components.clear();
 }
 
@@ -70,70 +188,37 @@ void GameObject::SetActive(bool active) {
     UpdateActiveInHierarchy(m_parent ? m_parent->m_activeInHierarchy : true);
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
-    return m_parent ? m_parent->m_children : m_scene->m_roots;
-}
+ChildList& GameObject::SiblingList() { return m_parent ? m_parent->m_children : m_scene->m_roots; }
 
-int GameObject::GetSiblingIndex() const {
-    auto& list = const_cast<GameObject*>(this)->SiblingList();
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
-    }
-    return -1;
-}
+int GameObject::GetSiblingIndex() const { return const_cast<GameObject*>(this)->SiblingList().IndexOf(this); }
 
 void GameObject::SetSiblingIndex(int index) {
     auto& list = SiblingList();
-    int cur = GetSiblingIndex();
+    const int cur = list.IndexOf(this);
     if (cur < 0) return;
-    int target = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (target == cur) return;
-    // A rotation over the span between the two places moves only the entries in it.
-    if (target < cur)
-        std::rotate(list.begin() + target, list.begin() + cur, list.begin() + cur + 1);
-    else
-        std::rotate(list.begin() + cur, list.begin() + cur + 1, list.begin() + target + 1);
-    s_siblingMoves += static_cast<std::uint64_t>(std::abs(target - cur) + 1);
-}
-
-void GameObject::PlaceChildren(int index, std::span<GameObject* const> block) {
-    std::unordered_set<const GameObject*> wanted;
-    for (auto* child : block) {
-        if (child && child->m_parent == this) wanted.insert(child);
-    }
-    if (wanted.empty()) return;
-    std::vector<std::unique_ptr<GameObject>> rest;
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> taken;
-    rest.reserve(m_children.size());
-    for (auto& child : m_children) {
-        if (wanted.contains(child.get())) {
-            const GameObject* key = child.get();
-            taken.emplace(key, std::move(child));
-        } else {
-            rest.push_back(std::move(child));
-        }
-    }
-    const size_t at = std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, rest.size());
-    m_children.clear();
-    m_children.reserve(rest.size() + taken.size());
-    for (size_t i = 0; i < at; ++i) m_children.push_back(std::move(rest[i]));
-    for (auto* child : block) {
-        auto it = child ? taken.find(child) : taken.end();
-        if (it == taken.end()) continue;
-        m_children.push_back(std::move(it->second));
-        taken.erase(it);
-    }
-    for (size_t i = at; i < rest.size(); ++i) m_children.push_back(std::move(rest[i]));
-    s_siblingMoves += m_children.size();
+    const int target = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    list.Move(static_cast<size_t>(cur), static_cast<size_t>(target));
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     m_scene = scene;
-    for (auto& c : m_children) c->SetSceneRecursive(scene);
+    for (auto* c : m_children) c->SetSceneRecursive(scene);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == m_parent) return;
+    Reparent(newParent, worldPositionStays, SIZE_MAX);
+}
+
+void GameObject::SetParentAt(GameObject* newParent, int siblingIndex, bool worldPositionStays) {
+    if (newParent == m_parent) {
+        SetSiblingIndex(siblingIndex);
+        return;
+    }
+    Reparent(newParent, worldPositionStays, static_cast<size_t>(std::max(siblingIndex, 0)));
+}
+
+void GameObject::Reparent(GameObject* newParent, bool worldPositionStays, size_t index) {
     for (GameObject* p = newParent; p; p = p->m_parent) {
         if (p == this) {
             s_log.Error("'{}' cannot become a child of its own descendant", m_name);
@@ -145,16 +230,14 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     float worldRot = m_transform->rotationZ();
 
     auto& from = SiblingList();
-    auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
-    auto owned = std::move(*it);
-    from.erase(it);
+    auto owned = from.Erase(static_cast<size_t>(from.IndexOf(this)));
     m_parent = newParent;
     m_transform->Reparented();
     if (newParent) {
-        newParent->m_children.push_back(std::move(owned));
+        newParent->m_children.Insert(index, std::move(owned));
         if (newParent->m_scene != m_scene) SetSceneRecursive(newParent->m_scene);
     } else {
-        m_scene->m_roots.push_back(std::move(owned));
+        m_scene->m_roots.Insert(index, std::move(owned));
     }
 
     if (worldPositionStays) {

@@ -8,7 +8,6 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,6 +17,68 @@ namespace engine {
 class Scene;
 class GameObject;
 void DontDestroyOnLoad(GameObject& object);
+
+// The children of an object, or the roots of a scene, in sibling order, owned. Kept as a gap buffer: the
+// free room of the array stays where the last insertion or removal was, so a run of insertions at one
+// place (a list filled one cell at a time in front of its earlier cells) moves no entries, where a plain
+// array shifts every entry behind the place each time. Reads by index and in order cost as in an array.
+class ChildList {
+public:
+    ChildList() = default;
+    ChildList(const ChildList&) = delete;
+    ChildList& operator=(const ChildList&) = delete;
+    ~ChildList() { Clear(); }
+
+    size_t size() const { return m_slots.size() - (m_gapEnd - m_gapBegin); }
+    bool empty() const { return size() == 0; }
+    GameObject* operator[](size_t index) const { return m_slots[index < m_gapBegin ? index : index + (m_gapEnd - m_gapBegin)]; }
+    GameObject* back() const { return (*this)[size() - 1]; }
+    // The entry's index, or -1.
+    int IndexOf(const GameObject* child) const;
+    // Puts `child` at `index` (clamped to the end).
+    void Insert(size_t index, std::unique_ptr<GameObject> child);
+    void PushBack(std::unique_ptr<GameObject> child) { Insert(size(), std::move(child)); }
+    // Takes the entry at `index` out; the caller owns it.
+    std::unique_ptr<GameObject> Erase(size_t index);
+    // Puts the entry at `from` at `to`; the entries between shift by one place.
+    void Move(size_t from, size_t to);
+    // Frees every entry, in order.
+    void Clear();
+    // Takes out and frees every entry that is no longer alive (torn down), in one pass.
+    void FreeDead();
+    // Entries moved (shifted, copied on growth, rotated) by every child list since the process started:
+    // a cost measure.
+    static std::uint64_t Moves() { return s_moves; }
+
+    class Iterator {
+    public:
+        Iterator(const ChildList& list, size_t index) : m_list(&list), m_index(index) {}
+        GameObject* operator*() const { return (*m_list)[m_index]; }
+        Iterator& operator++() {
+            ++m_index;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return m_index == other.m_index; }
+
+    private:
+        const ChildList* m_list;
+        size_t m_index;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
+
+private:
+    // Puts the gap before the entry at `index`.
+    void MoveGap(size_t index);
+    // Makes room, with the gap before the entry at `index`.
+    void Grow(size_t index);
+
+    std::vector<GameObject*> m_slots;  // owned entries; null in the gap [m_gapBegin, m_gapEnd)
+    size_t m_gapBegin = 0;
+    size_t m_gapEnd = 0;
+
+    static inline std::uint64_t s_moves = 0;  // the main thread owns every object
+};
 
 class GameObject final : public Object {
 public:
@@ -40,17 +101,16 @@ public:
     // Moves the object under `parent` (null: a root of its scene). With `worldPositionStays` its world
     // placement is kept; otherwise its local values are.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // `SetParent`, placing the object at `siblingIndex` among the new parent's children (clamped); under
+    // the same parent, a sibling move.
+    void SetParentAt(GameObject* parent, int siblingIndex, bool worldPositionStays = true);
     size_t childCount() const { return m_children.size(); }
-    GameObject* GetChild(size_t index) const { return index < m_children.size() ? m_children[index].get() : nullptr; }
+    GameObject* GetChild(size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
-    // Puts `block`, children of this object in the order given, together at `index` among the children
-    // not in it (clamped), in one pass over the child list: a cell list filled one by one in front of its
-    // earlier cells places them all at once instead of shifting the list on every cell. Entries that are
-    // null, repeated or not children of this object are left out.
-    void PlaceChildren(int index, std::span<GameObject* const> block);
-    // Child-list entries moved by sibling-order changes since the process started (a cost measure).
-    static std::uint64_t SiblingMoves() { return s_siblingMoves; }
+    // Child-list entries moved by insertions, removals and sibling-order changes since the process
+    // started (a cost measure).
+    static std::uint64_t SiblingMoves() { return ChildList::Moves(); }
     bool IsMarkedForDestroy() const { return m_destroyMarked; }
     // Whether a component attached here ever had the role bit `role` (`Component::RoleBit`). Bits are only
     // added, so a false answer is certain and lets per-frame walks up a hierarchy skip the object.
@@ -93,7 +153,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !m_activeInHierarchy) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (auto& child : m_children) {
+        for (auto* child : m_children) {
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
@@ -147,13 +207,15 @@ private:
         for (auto& c : m_components) {
             if (auto* t = As<T>(c.get()); t && !c->m_destroyMarked) out.push_back(t);
         }
-        for (auto& child : m_children) child->CollectInChildren<T>(out, includeInactive);
+        for (auto* child : m_children) child->CollectInChildren<T>(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
-    std::vector<std::unique_ptr<GameObject>>& SiblingList();
+    // Moves the object from its sibling list to `newParent`'s (the scene's roots when null) at `index`.
+    void Reparent(GameObject* newParent, bool worldPositionStays, size_t index);
+    ChildList& SiblingList();
 
     std::string m_name;
     // What a ray cast reads of every object fills exactly the second cache line (the base and the name
@@ -165,12 +227,10 @@ private:
     uint8_t m_heldRoles = 0;  // every role bit of every component ever attached
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
-    std::vector<std::unique_ptr<GameObject>> m_children;
+    ChildList m_children;
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;
     std::string m_tag = "Untagged";
-
-    static inline std::uint64_t s_siblingMoves = 0;  // the main thread owns every object
 };
 
 // Deferred destruction: the object (or component) is freed after the current frame's last phase.

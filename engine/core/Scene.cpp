@@ -20,7 +20,7 @@ std::map<std::string, SceneBuilder>& Builders() {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     out.reserve(m_roots.size());
-    for (auto& r : m_roots) out.push_back(r.get());
+    for (auto* r : m_roots) out.push_back(r);
     return out;
 }
 
@@ -29,9 +29,9 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent, bool rect)
     GameObject& go = *owned;
     go.m_parent = parent;
     if (parent)
-        parent->m_children.push_back(std::move(owned));
+        parent->m_children.PushBack(std::move(owned));
     else
-        m_roots.push_back(std::move(owned));
+        m_roots.PushBack(std::move(owned));
     go.UpdateActiveInHierarchy(parent ? parent->activeInHierarchy() : true);
     return go;
 }
@@ -210,10 +210,8 @@ void DontDestroyOnLoad(GameObject& object) {
     Scene& persistent = World::Current()->Scenes().PersistentScene();
     Scene* from = root->m_scene;
     if (from == &persistent) return;
-    auto it = std::find_if(from->m_roots.begin(), from->m_roots.end(), [root](auto& p) { return p.get() == root; });
-    auto owned = std::move(*it);
-    from->m_roots.erase(it);
-    persistent.m_roots.push_back(std::move(owned));
+    auto owned = from->m_roots.Erase(static_cast<size_t>(from->m_roots.IndexOf(root)));
+    persistent.m_roots.PushBack(std::move(owned));
     root->SetSceneRecursive(&persistent);
 }
 

@@ -36,7 +36,7 @@ private:
     std::string m_name;
     int m_handle;
     bool m_loaded = false;
-    std::vector<std::unique_ptr<GameObject>> m_roots;
+    ChildList m_roots;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

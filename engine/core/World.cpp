@@ -263,13 +263,13 @@ void World::FlushDestroys() {
                 }
             }
         }
-        std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+        std::vector<ChildList*> lists;
         for (auto* go : dead) {
             if (go->m_parent && !go->m_parent->IsAlive()) continue;  // freed with its parent
             auto* list = &go->SiblingList();
             if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
         }
-        for (auto* list : lists) std::erase_if(*list, [](const std::unique_ptr<GameObject>& p) { return !p->IsAlive(); });
+        for (auto* list : lists) list->FreeDead();
     }
 }
 
@@ -313,11 +313,8 @@ void World::DestroyImmediateObject(GameObject& go) {
     if (!go.IsAlive()) return;
     TearDown(go);
     auto& list = go.SiblingList();
-    auto it = std::find_if(list.begin(), list.end(), [&go](auto& p) { return p.get() == &go; });
-    if (it != list.end()) {
-        auto owned = std::move(*it);
-        list.erase(it);
-    }
+    // Freed once out of the list.
+    if (const int at = list.IndexOf(&go); at >= 0) list.Erase(static_cast<size_t>(at)).reset();
 }
 
 } // namespace engine

@@ -45,8 +45,12 @@ public:
     // Moves the cell under `parent` as its last child, at zero position and unit scale.
     void SetParent(engine::Transform* parent) {
         transform().SetParent(parent, true);
-        transform().SetLocalScale({1, 1, 1});
-        transform().SetLocalPosition({0, 0, 0});
+        Settle();
+    }
+    // The same, at `siblingIndex` among the parent's children (clamped).
+    void SetParentAt(engine::Transform* parent, int siblingIndex) {
+        gameObject().SetParentAt(parent ? &parent->gameObject() : nullptr, siblingIndex, true);
+        Settle();
     }
     void SetAsFirstSibling() { transform().SetAsFirstSibling(); }
     void SetAsLastSibling() { transform().SetAsLastSibling(); }
@@ -64,6 +68,12 @@ protected:
     virtual void UpdateInfo(const InfoPtr& infoOrNull) { (void)infoOrNull; }
 
 private:
+    // At zero position and unit scale under its new parent.
+    void Settle() {
+        transform().SetLocalScale({1, 1, 1});
+        transform().SetLocalPosition({0, 0, 0});
+    }
+
     bool m_isSelected = false;
 };
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,20 +98,59 @@ protected:
         return one;
     }
     // Puts a cell handed out by the pool under the content. `asFirst` puts it before the cells added by
-    // the running delayed fill, right after the cells it kept, so a list that grows stays in list order.
+    // the running delayed fill, right after the cells it kept.
     UOne* AdoptPooled(engine::GameObject* go, bool asFirst) {
+        if (asFirst) return AdoptFillCell(go, 0, m_fill);
         auto* content = Content();
         UOne* one = go ? go->GetComponent<UOne>() : nullptr;
         if (!one || !content) return nullptr;
         one->SetParent(content);
-        if (!asFirst) return one;
-        auto* kept = m_lastKeptCell.Get();
-        const int after = kept && kept->transform().parent() == content ? kept->transform().GetSiblingIndex() : -1;
-        one->transform().SetSiblingIndex(after + 1);
         return one;
     }
-    // The last cell the running delayed fill kept for an entry (none when it kept none).
+    // Starts the bookkeeping of a delayed fill that kept the cells up to `lastKept` (none: it kept
+    // none); the number returned names the fill's cells.
+    std::uint64_t BeginFill(UOne* lastKept) {
+        m_lastKeptCell = lastKept;
+        m_fillEntries.clear();
+        return ++m_fill;
+    }
+    // Puts the cell the pool handed out for entry `entry` of delayed fill `fill` under the content: after
+    // the cells the fill kept, among the cells it added in entry order, as the pool may hand cells out
+    // in another order than they were asked for. A cell of a fill replaced since goes back to the pool.
+    UOne* AdoptFillCell(engine::GameObject* go, size_t entry, std::uint64_t fill) {
+        auto* content = Content();
+        UOne* one = go ? go->GetComponent<UOne>() : nullptr;
+        if (!one || !content) return nullptr;
+        if (fill != m_fill) {
+            if (auto* pool = AssetPool::Instance()) pool->Return(go);
+            return nullptr;
+        }
+        // Cells mostly come last entry first, each in front of the others: at the front of the list.
+        const auto at = std::lower_bound(m_fillEntries.begin(), m_fillEntries.end(), entry);
+        const int place = FillPlace(*content) + static_cast<int>(at - m_fillEntries.begin());
+        m_fillEntries.insert(at, entry);
+        one->SetParentAt(content, place);
+        return one;
+    }
+
+private:
+    // Where the cells the running delayed fill added begin: right after the last cell it kept, the
+    // front when it kept none. The place is remembered and only checked against the kept cell, instead
+    // of looked up past all the cells before it for every cell.
+    int FillPlace(engine::RectTransform& content) {
+        auto* kept = m_lastKeptCell.Get();
+        if (!kept || kept->transform().parent() != &content) return 0;
+        auto* before = m_fillPlace > 0 ? content.gameObject().GetChild(static_cast<size_t>(m_fillPlace - 1)) : nullptr;
+        if (before != &kept->gameObject()) m_fillPlace = kept->transform().GetSiblingIndex() + 1;
+        return m_fillPlace;
+    }
+
     engine::Ref<UOne> m_lastKeptCell;
+    int m_fillPlace = 0;
+    std::uint64_t m_fill = 0;  // the running delayed fill
+    std::deque<size_t> m_fillEntries;  // the entries of the cells it added, in child order
+
+protected:
 
     // The cells in list order, each given its entry by `fill(one, entry)` and shown; cells are made where
     // the list is longer than the cells and closed where it is shorter.
@@ -169,7 +209,7 @@ protected:
         auto ones = this->GetAllOnes(true);
         std::vector<engine::Ref<UOne>> cells(ones.begin(), ones.end());
         const size_t kept = std::min(cells.size(), infoList.size());
-        this->m_lastKeptCell = kept > 0 ? cells[kept - 1] : engine::Ref<UOne>();
+        const std::uint64_t fill = this->BeginFill(kept > 0 ? ones[kept - 1] : nullptr);
         for (size_t k = infoList.size(); k-- > 0;) {
             if (!self) co_return;
             if (k < cells.size()) {
@@ -178,7 +218,7 @@ protected:
                     one->Show(false);
                 }
             } else {
-                AddOneAysnc(tagOfAssetPool, infoList[k], true);
+                AddFillOneAysnc(tagOfAssetPool, infoList[k], k, fill);
             }
             co_await engine::NextFrame();
         }
@@ -189,13 +229,28 @@ protected:
         co_await engine::NextFrame();
     }
     virtual void AddOneAysnc(const std::string& tagOfAssetPool, const InfoPtr& info, bool loadList) {
+        AddPooledOne(tagOfAssetPool, info,
+                     [loadList](BaseOneInfoWindow& me, engine::GameObject* go) {
+                         return me.AdoptPooled(go, loadList);
+                     });
+    }
+    // A pooled cell for entry `entry` of delayed fill `fill`.
+    void AddFillOneAysnc(const std::string& tagOfAssetPool, const InfoPtr& info, size_t entry, std::uint64_t fill) {
+        AddPooledOne(tagOfAssetPool, info,
+                     [entry, fill](BaseOneInfoWindow& me, engine::GameObject* go) {
+                         return me.AdoptFillCell(go, entry, fill);
+                     });
+    }
+    // A pooled cell given `info` and shown once `adopt(window, cell)` has put it under the content.
+    template <class Adopt>
+    void AddPooledOne(const std::string& tagOfAssetPool, const InfoPtr& info, Adopt adopt) {
         auto* pool = AssetPool::Instance();
         if (!pool) return;
         engine::Ref<BaseOneInfoWindow> self(this);
-        pool->GetOneAysnc(tagOfAssetPool, [self, info, loadList](engine::GameObject* go) {
+        pool->GetOneAysnc(tagOfAssetPool, [self, info, adopt](engine::GameObject* go) {
             auto* me = self.Get();
             if (!me || !go) return;
-            if (UOne* one = me->AdoptPooled(go, loadList)) {
+            if (UOne* one = adopt(*me, go)) {
                 one->SetInfo(info);
                 one->Show(false);
             }

@@ -13,6 +13,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <filesystem>
@@ -296,6 +297,50 @@ TEST_F(StandinServerLimitsTest, PasswordHashesRunBesideOtherRequestsAndSuccessMe
     parsed = engine::json::Parse(login.body);
     ASSERT_TRUE(parsed.has_value()) << login.body;
     EXPECT_EQ(engine::json::GetInt(*parsed, "data.login.status"), standin::StandinService::kLoginWrongPassword);
+}
+
+TEST_F(StandinServerLimitsTest, ARegistrationWaitingOnTheStoreHoldsUpNoOtherRequest) {
+    Start();
+    // Another connection holds the database's write lock, as a slow synced commit would: the changes
+    // of the registrations wait for it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(server->Service().Store().FilePath().string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    constexpr int kRegistrations = 2;
+    std::atomic<int> answered{0};
+    std::vector<int> statuses(kRegistrations, 0);
+    std::vector<std::thread> threads;
+    auto infoCalls = [&](int count) {
+        int ok = 0;
+        for (int i = 0; i < count; ++i) {
+            if (standintest::HttpCall(server->Port(), "GET", "/info").status == 200) ++ok;
+        }
+        return ok;
+    };
+    for (int r = 0; r < kRegistrations; ++r) {
+        threads.emplace_back([&, r] {
+            const std::string n = std::to_string(r);
+            auto reply = standintest::HttpCall(server->Port(), "POST", "/v1/emailregister",
+                                               "email=held" + n + "%40mail.test&passwd=secret" + n,
+                                               "application/x-www-form-urlencoded", std::chrono::seconds(60));
+            auto parsed = engine::json::Parse(reply.body);
+            statuses[r] = parsed ? engine::json::GetInt(*parsed, "data.login.status") : -1;
+            ++answered;
+        });
+        // The first registration's change is waiting on the lock when the second is asked (the second
+        // is read on the server's thread while the first waits).
+        EXPECT_EQ(infoCalls(30), 30);
+    }
+    EXPECT_EQ(answered.load(), 0) << "the server information was answered meanwhile, the registrations not";
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    for (auto& t : threads) t.join();
+    for (int r = 0; r < kRegistrations; ++r) {
+        SCOPED_TRACE(r);
+        // The lock was held for a moment only: each change waited for it and was saved.
+        EXPECT_EQ(statuses[r], standin::StandinService::kSuccess);
+        EXPECT_TRUE(server->Service().Store().FindByEmail("held" + std::to_string(r) + "@mail.test").has_value());
+    }
 }
 
 TEST_F(StandinServerLimitsTest, OversizedRequestIsAnsweredWithItsStatus) {

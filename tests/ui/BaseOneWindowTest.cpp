@@ -162,6 +162,59 @@ TEST_F(BaseOneWindowTest, AsynchronousPlainFillHandlesOneRecordPerFrameLastFirst
     EXPECT_EQ(ids, (std::vector<std::int64_t>{11, 12, 13, 14, 15}));
 }
 
+TEST_F(BaseOneWindowTest, AsynchronousFillCostGrowsInProportionToTheList) {
+    // The pool as the screens set theirs up: nothing made ahead, four in reserve.
+    AssetPool::Instance()->PreLoadAsync({"Rec", "RecordOne", 0, 4});
+    world.Step();
+    struct Case {
+        const char* what;
+        int kept;  // cells already on the list before the fill, as a quarter of it
+    };
+    for (const Case& c : {Case{"into an empty list", 0}, Case{"behind cells kept from a shorter list", 4}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint64_t> moves;
+        for (const int n : {1000, 4000}) {
+            SCOPED_TRACE(n);
+            auto& window = MakeWindow<RecordWindow>("RecordOne");
+            const int kept = c.kept ? n / c.kept : 0;
+            window.SetInfos(Records(kept, 100000));
+            // The cells the fill added so far, after the kept ones, stay in list order on every frame,
+            // though the pool hands some out before others asked for earlier.
+            auto inOrder = [&] {
+                std::int64_t last = 0;
+                for (size_t i = static_cast<size_t>(kept); i < content->childCount(); ++i) {
+                    const auto id = content->GetChild(i)->gameObject().GetComponent<RecordOne>()->GetId();
+                    if (id <= last) return false;
+                    last = id;
+                }
+                return true;
+            };
+            auto done = [&] {
+                if (content->childCount() != static_cast<size_t>(n)) return false;
+                for (int i = 0; i < n; ++i) {
+                    auto* one = content->GetChild(static_cast<size_t>(i))->gameObject().GetComponent<RecordOne>();
+                    if (one->GetId() != i + 1 || !one->IsShow()) return false;
+                }
+                return true;
+            };
+            const auto before = engine::GameObject::SiblingMoves();
+            window.SetInfosAsync("Rec", Records(n));
+            bool ordered = true;
+            for (int frame = 0; frame < 20 * n && !done(); ++frame) {
+                world.Step();
+                ordered = ordered && inOrder();
+            }
+            ASSERT_TRUE(done());
+            EXPECT_TRUE(ordered);
+            moves.push_back(engine::GameObject::SiblingMoves() - before);
+        }
+        // Four times the list, about four times the moves; a fill that shifted the cells before its
+        // place on every cell would make sixteen.
+        EXPECT_LE(static_cast<double>(moves[1]), 4.5 * static_cast<double>(moves[0]))
+            << moves[0] << " then " << moves[1];
+    }
+}
+
 TEST_F(BaseOneWindowTest, PrepareUsesThePoolOnlyForAnExistingKey) {
     auto& window = MakeWindow<RecordWindow>("RecordOne");
     window.PrepareOnes(0, "  ");

@@ -15,7 +15,9 @@
 #include <boost/beast/websocket.hpp>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -35,6 +37,8 @@ using boost::system::error_code;
 namespace {
 
 const engine::Log s_log("standin");
+// Password hashes yield the processor to the server's thread when the machine is short of cores.
+constexpr int kWorkerNice = 10;
 constexpr const char* kChatPath = "/GlobalChatService";
 // A chat buffer larger than this is given back once its message is handled.
 constexpr size_t kChatBufferKept = 16 * 1024;
@@ -65,7 +69,16 @@ struct StandinServer::Impl {
                     return std::pair<int, int>{engine::json::GetInt(player, "EmpireInfo.empire.level"),
                                                engine::json::GetInt(player, "EmpireInfo.empire.hero_img_id")};
                 }),
-          acceptor(io), acceptTimer(io), workers(std::max<size_t>(service.Config().passwordWorkers, 1)) {}
+          acceptor(io), acceptTimer(io), workers(WorkerCount(service.Config().passwordWorkers)), writer(1) {}
+
+    // The hashing threads leave a core to the server's thread and to the store's writer.
+    static size_t WorkerCount(size_t asked) {
+        const size_t cores = std::thread::hardware_concurrency();
+        const size_t room = cores > 2 ? cores - 2 : 1;
+        const size_t count = std::clamp<size_t>(asked, 1, room);
+        if (count < asked) s_log.Warn("{} password workers asked for on {} cores: {} run", asked, cores, count);
+        return count;
+    }
 
     StandinService service;
     // Used on the server's thread only.
@@ -91,6 +104,10 @@ struct StandinServer::Impl {
     asio::steady_timer acceptTimer;
     // Password hashes; declared after `io`, so it ends first (its queued work holds sessions of `io`).
     asio::thread_pool workers;
+    // The store changes that follow the hashes, one at a time in the order the hashes ended. A synced
+    // commit waits on the disk for milliseconds: on the server's thread every request behind it would
+    // wait too, those that need no store included.
+    asio::thread_pool writer;
     std::thread thread;
     std::string error;
     uint16_t port = 0;
@@ -377,20 +394,37 @@ private:
         }
     }
 
-    // The slow part runs on a worker; the rest (the store write) and the reply come back to the
-    // server's thread, which answers other requests meanwhile.
+    // The slow part runs on a worker and the rest (the store write) on the writer; the reply, written
+    // once the change is committed, comes back to the server's thread, which answers other requests
+    // meanwhile.
     void RunDeferred(StandinRequest in, StandinDeferredReply deferred, unsigned version, bool keepAlive) {
         auto job = std::make_shared<StandinDeferredReply>(std::move(deferred));
         auto request = std::make_shared<StandinRequest>(std::move(in));
         asio::post(m_server.workers, [self = shared_from_this(), job, request, version, keepAlive]() mutable {
+            YieldToServerThread();
             const bool worked = Answer(request->method, request->target, [&] { job->work(); });
-            auto& io = self->m_server.io;
-            asio::post(io, [self = std::move(self), job = std::move(job), request = std::move(request), worked, version, keepAlive] {
-                StandinReply reply = FaultReply();
-                if (worked) Answer(request->method, request->target, [&] { reply = job->finish(); });
-                self->Write(std::move(reply), version, keepAlive);
+            auto& writer = self->m_server.writer;
+            asio::post(writer, [self = std::move(self), job = std::move(job), request = std::move(request), worked,
+                                version, keepAlive]() mutable {
+                auto reply = std::make_shared<StandinReply>(FaultReply());
+                if (worked) Answer(request->method, request->target, [&] { *reply = job->finish(); });
+                auto& io = self->m_server.io;
+                asio::post(io, [self = std::move(self), reply, version, keepAlive] {
+                    self->Write(std::move(*reply), version, keepAlive);
+                });
             });
         });
+    }
+
+    // Lowers the calling worker's scheduling priority, once per thread (on Linux a thread's nice value
+    // is its own).
+    static void YieldToServerThread() {
+        thread_local const bool lowered = [] {
+            if (::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNice) != 0)
+                s_log.Debug("password worker keeps its priority");
+            return true;
+        }();
+        (void)lowered;
     }
 
     void Write(StandinReply reply, unsigned version, bool keepAlive) {
@@ -556,6 +590,8 @@ void StandinServer::Stop() {
     // Work under way finishes (its reply is dropped with `io`); queued work is dropped.
     m_impl->workers.stop();
     m_impl->workers.join();
+    m_impl->writer.stop();
+    m_impl->writer.join();
     error_code ec;
     m_impl->acceptor.close(ec);
 }

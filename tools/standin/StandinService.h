@@ -111,8 +111,9 @@ struct StandinReply {
 };
 
 // A reply with a slow part: `work` (a password hash or check; it touches no store and no other state)
-// may run on any thread; `finish` then runs on the thread that handles requests, makes the change in
-// the store in its transaction and answers, so a success is answered only once it is committed.
+// may run on any thread; `finish` then makes the change in the store in its transaction and answers, so
+// a success is answered only once it is committed. The finishes run one at a time, in order, beside the
+// thread that handles requests: they touch the store and the request log only.
 struct StandinDeferredReply {
     std::function<void()> work;
     std::function<StandinReply()> finish;

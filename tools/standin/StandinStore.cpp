@@ -446,18 +446,22 @@ std::optional<StandinAccount> StandinStore::Register() {
 }
 
 std::optional<StandinAccount> StandinStore::FindByUuid(std::string_view uuid) const {
+    if (uuid.empty()) return std::nullopt;
     std::lock_guard lock(m_mutex);
     return FindLocked("uuid", uuid);
 }
 std::optional<StandinAccount> StandinStore::FindByAccessToken(std::string_view token) const {
+    if (token.empty()) return std::nullopt;
     std::lock_guard lock(m_mutex);
     return FindLocked("access_token", token);
 }
 std::optional<StandinAccount> StandinStore::FindByRefreshToken(std::string_view token) const {
+    if (token.empty()) return std::nullopt;
     std::lock_guard lock(m_mutex);
     return FindLocked("refresh_token", token);
 }
 std::optional<StandinAccount> StandinStore::FindByEmail(std::string_view email) const {
+    if (email.empty()) return std::nullopt;
     std::lock_guard lock(m_mutex);
     return FindLocked("email", email);
 }

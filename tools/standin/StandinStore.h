@@ -81,6 +81,8 @@ public:
 
     // A new device account with fresh tokens; none when it was not saved.
     std::optional<StandinAccount> Register();
+    // An empty uuid, token or address names no account: answered at once, without waiting for a change
+    // under way on another thread.
     std::optional<StandinAccount> FindByUuid(std::string_view uuid) const;
     std::optional<StandinAccount> FindByAccessToken(std::string_view token) const;
     std::optional<StandinAccount> FindByRefreshToken(std::string_view token) const;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -192,29 +193,71 @@ TEST_F(GameObjectTest, SiblingOrderChangesKeepTheOthersInOrder) {
     };
     struct Case {
         const char* what;
-        std::vector<const char*> block;  // "x" names an object that is not a child
+        const char* moved;  // "x" is a child of another object
         int index;
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"one child forward", {"a"}, 3, "bcdae"},
-        {"a block at the front in the order given", {"e", "c"}, 0, "ecabd"},
-        {"a block after the others (clamped)", {"b", "a"}, 99, "cdeba"},
-        {"strangers and repeats left out", {"x", "d", "d", "a"}, 1, "bdace"},
-        {"a negative index is the front", {"e"}, -4, "eabcd"},
+        {"from elsewhere into the middle", "x", 2, "abxcde"},
+        {"from elsewhere to the front (a negative index)", "x", -3, "xabcde"},
+        {"from elsewhere after the others (clamped)", "x", 99, "abcdex"},
+        {"a child of the same parent forward", "a", 3, "bcdae"},
+        {"a child of the same parent back", "e", 1, "aebcd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto& root = scene->CreateObject("root");
-        auto& stranger = scene->CreateObject("x");
-        std::map<std::string, GameObject*> byName{{"x", &stranger}};
+        auto& holder = scene->CreateObject("holder");
+        std::map<std::string, GameObject*> byName{{"x", &scene->CreateObject("x", &holder)}};
         for (const char* n : {"a", "b", "c", "d", "e"}) byName[n] = &scene->CreateObject(n, &root);
-        std::vector<GameObject*> block;
-        for (const char* n : c.block) block.push_back(byName[n]);
-        block.push_back(nullptr);
-        root.PlaceChildren(c.index, block);
+        byName[c.moved]->SetParentAt(&root, c.index);
         EXPECT_EQ(names(root), c.expected);
-        EXPECT_EQ(stranger.parent(), nullptr);
+        EXPECT_EQ(byName[c.moved]->parent(), &root);
+        EXPECT_EQ(byName[c.moved]->GetSiblingIndex(), static_cast<int>(std::string(c.expected).find(c.moved)));
+    }
+
+    // Insertions, removals and moves at places all over the list, checked against a plain array after
+    // each: the child list keeps its room where the last change was, so every kind of step from every
+    // place is covered, growth included.
+    {
+        auto& root = scene->CreateObject("root");
+        auto& holder = scene->CreateObject("holder");
+        std::vector<GameObject*> model;
+        std::mt19937 random(59);
+        auto pick = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+        int made = 0;
+        for (int step = 0; step < 3000; ++step) {
+            const size_t kind = model.empty() ? 0 : pick(6);
+            if (kind == 0) {
+                model.push_back(&scene->CreateObject("n" + std::to_string(made++), &root));
+            } else if (kind == 1 || kind == 2) {
+                auto& go = scene->CreateObject("n" + std::to_string(made++), &holder);
+                const size_t at = kind == 1 ? pick(model.size() + 1) : std::min<size_t>(3, model.size());
+                go.SetParentAt(&root, static_cast<int>(at));
+                model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), &go);
+            } else if (kind == 3) {
+                const size_t at = pick(model.size());
+                model[at]->SetParent(&holder);
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            } else if (kind == 4) {
+                const size_t at = pick(model.size());
+                DestroyImmediate(model[at]);
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            } else {
+                const size_t from = pick(model.size()), to = pick(model.size());
+                GameObject* moved = model[from];
+                moved->SetSiblingIndex(static_cast<int>(to));
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(from));
+                model.insert(model.begin() + static_cast<std::ptrdiff_t>(to), moved);
+            }
+            ASSERT_EQ(root.childCount(), model.size()) << "step " << step;
+            for (size_t i = 0; i < model.size(); ++i) {
+                ASSERT_EQ(root.GetChild(i), model[i]) << "step " << step << ", child " << i;
+            }
+        }
+        ASSERT_FALSE(model.empty());
+        EXPECT_EQ(model.back()->GetSiblingIndex(), static_cast<int>(model.size()) - 1);
+        EXPECT_EQ(root.GetChild(model.size()), nullptr);
     }
 
     // A single move shifts only the entries between its two places.
