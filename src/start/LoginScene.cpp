@@ -160,11 +160,16 @@ void LoginScene::Build(engine::Scene& scene) {
     login.m_txtVersionInfo = &LoginLayout::Label(scene, "VersionInfo", &canvasGo, {600, -500, 300, 60}, 24);
 
     auto& tap = LoginLayout::Full(scene, "TapToStart", &canvasGo);
-    // The prompt's dark band, low on the screen, is the button: it reads on any backdrop, with the prompt
-    // as its caption in its middle.
+    // A tap anywhere on the screen starts: the whole screen is a clear button under the prompt.
+    auto& tapArea = LoginLayout::Full(scene, "TapArea", &tap);
+    tapArea.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    login.m_btnTapToStart = &tapArea.AddComponent<engine::Button>();
+    // The prompt in the middle of a dark band low on the screen, so it reads on any backdrop; the band
+    // lets taps through to the screen's button.
     auto& bandGo = LoginLayout::Rect(scene, "Band", &tap, {0, -360, 900, 90});
-    bandGo.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
-    login.m_btnTapToStart = &bandGo.AddComponent<engine::Button>();
+    auto& band = bandGo.AddComponent<engine::Image>();
+    band.SetColor({0, 0, 0, 0.7f});
+    band.SetRaycastTarget(false);
     auto& prompt = LoginLayout::Label(scene, "Label", &bandGo, {0, 0, 800, 80}, 40);
     prompt.SetColor(engine::look::kText);
     prompt.SetText(TermLookup::GetValue("info_tap_to_start"));

@@ -233,10 +233,15 @@ TEST_F(StandinServiceTest, MadeUpMethodNamesKeepNothingAndAreLoggedOncePerDocume
                   c.token == token ? StandinService::kUnknownMethodStatus : StandinService::kInvalidAccessToken);
         for (const char* made : {"Made0", "Made150", "Made299"}) EXPECT_TRUE(service->LastArguments(made).empty()) << made;
         EXPECT_EQ(service->LastArguments("EmpireInfo"), c.knownKept ? std::vector<std::string>{"Probe=kept"} : std::vector<std::string>{});
-        size_t warnings = 0;
-        for (const auto& line : logs.Lines())
-            if (line.level >= engine::LogLevel::Warn && line.message.find("Made") != std::string::npos) ++warnings;
+        size_t warnings = 0, lines = 0;
+        for (const auto& line : logs.Lines()) {
+            if (line.message.find("Made") == std::string::npos) continue;
+            ++lines;
+            if (line.level >= engine::LogLevel::Warn) ++warnings;
+        }
         EXPECT_EQ(warnings, c.token == token ? 1u : 0u);
+        // One line for the 300 names, whoever sends them.
+        EXPECT_EQ(lines, 1u);
     }
 }
 

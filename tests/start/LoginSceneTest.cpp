@@ -177,7 +177,10 @@ protected:
 
     void TapToStartAndPickChannel(size_t row = 0) {
         ASSERT_TRUE(Pump([&] { return Scene()->IsTapToStart(); }));
-        TapOn(Scene()->m_btnTapToStart.Get());
+        // The player may tap anywhere: here near a corner of the screen, far from the prompt.
+        ASSERT_TRUE(Pump([&] { return !engine::ButtonClickLock::IsLocked(); }));
+        const engine::Vector2 middle = engine::testing::ScreenCenterOf(*Scene()->m_tapToStart.Get());
+        engine::testing::TapAt(World(), {middle.x * 0.1f, middle.y * 0.1f});
         auto* servers = Scene()->m_serverOwn.Get();
         ASSERT_TRUE(Pump([&] { return Shown(servers) && servers->GetOneArray().size() > row; }));
         TapOn(servers->GetOneArray()[row]->Button());

@@ -441,10 +441,10 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
         if (!method.fields.empty()) return AnswerSelection(*doc);
     const auto account = m_store.FindByAccessToken(request.headers.Get("access-token"));
     json::object data;
-    // Names the stand-in does not know are refused one by one but logged once for the document: a
-    // document of many made-up names must not flood the log.
-    size_t unknown = 0;
-    std::string firstUnknown;
+    // Names the stand-in does not know, and every call of a caller without a session, are refused one by
+    // one but logged once for the document: a document of many made-up names must not flood the log.
+    size_t unknown = 0, unsigned_ = 0;
+    std::string firstUnknown, firstUnsigned;
     for (const auto& method : doc->methods) {
         int status = kSuccess;
         bool storeFailed = false;
@@ -471,6 +471,10 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
             if (unknown++ == 0) firstUnknown = method.name;
             continue;
         }
+        if (!account && status == kInvalidAccessToken) {
+            if (unsigned_++ == 0) firstUnsigned = method.name;
+            continue;
+        }
         s_log.Info("  {} {} -> {}", doc->type, method.name, status);
         // Only the calls of a signed-in caller that the stand-in knows are kept: the names any caller
         // makes up would otherwise each hold their arguments for the life of the server.
@@ -479,6 +483,8 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
     if (unknown > 0)
         s_log.Warn("{} {} method(s) not known to the stand-in server, the first {}; refused with status {}", unknown, doc->type,
                    firstUnknown, kUnknownMethodStatus);
+    if (unsigned_ > 0)
+        s_log.Info("  {} {} method(s) without a session, the first {} -> {}", doc->type, unsigned_, firstUnsigned, kInvalidAccessToken);
     StandinReply reply = JsonReply(json::object{{"data", std::move(data)}});
     if (account) WithSession(reply, *account);
     return reply;
