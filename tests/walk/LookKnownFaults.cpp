@@ -10,7 +10,6 @@ namespace {
 
 constexpr KnownLookFault kKnown[] = {
     {"", "Canvas/Background", "image without a picture", "the game colours the ready room's background white and names no picture for it"},
-    {"", "Canvas/Content/MainMenuMainOwn/Gremlin", "image without a picture", "the screen sets this plain image white itself"},
     {"", "Canvas/Content/WarRaceInfoBoardSimple/BtnReport/Label", "text #", "the screen's own text colour stands on a placeholder picture or ground of a similar lightness"},
     {"", "Canvas/FleetManageWindow/StatusText", "text #", "the game colours the make mode's captions #FFC682 on its #BC0707 frames (4.2:1)"},
     {"", "Canvas/FleetManageWindow/WeaponEvaText", "text #", "the game colours the make mode's captions #FFC682 on its #BC0707 frames (4.2:1)"},
@@ -22,15 +21,8 @@ constexpr KnownLookFault kKnown[] = {
     {"fleet commander change confirmation", "Canvas/PopupRoot/FleetHeroConfirmWindow/Panel/Compare/LeadershipNumber", "text #", "the screen's own text colour stands on a placeholder picture or ground of a similar lightness"},
     {"fleet roster", "Canvas/FleetDashBoardWindow/TabAll/Label", "caption stands", "the caption is laid out beside its button's middle (an offset kept from the screen's layout)"},
     {"gremlin equip switch", "HeroCanvas/GremlinEquipWindow/Panel/NextRoot/Options/Option/Desc", "overlaps the label", "labels laid out for 14 px meet once set at the readable size"},
-    {"gremlin option detail", "Canvas/GremlinManagePanels/GremlinInfoWindow/GremlinInfoStatus/Desc/BtnClose/Label", "caption stands", "the caption is laid out beside its button's middle (an offset kept from the screen's layout)"},
-    {"gremlin option detail", "Canvas/GremlinManagePanels/GremlinInfoWindow/GremlinInfoStatus/Desc/BtnClose/Label", "overlaps the label", "labels laid out for 14 px meet once set at the readable size"},
-    {"gremlin option detail", "Canvas/GremlinManagePanels/GremlinInfoWindow/GremlinInfoStatus/Desc/BtnClose/Label", "text (", "laid out for the old 14 px text: the label's rectangle is too small for the readable size"},
-    {"gremlin parts tab", "Canvas/GremlinDashBoardWindow/PartsAllWindow/Scroll/Content/PartsAllOne/Contents/Title", "text (", "laid out for the old 14 px text: the label's rectangle is too small for the readable size"},
     {"gremlin pendant popup", "Canvas/PopupRoot/PendantEquipWindow/Panel/NextRoot/Main/Desc", "text #", "the screen's own text colour stands on a placeholder picture or ground of a similar lightness"},
     {"gremlin pendant popup", "Canvas/PopupRoot/PendantEquipWindow/Panel/NextRoot/Sub/Desc", "text #", "the screen's own text colour stands on a placeholder picture or ground of a similar lightness"},
-    {"gremlin pendant tab", "Canvas/GremlinDashBoardWindow/PendantAllWindow/Scroll/Content/PendantAllOne/Contents/Sub/Num", "overlaps the label", "labels laid out for 14 px meet once set at the readable size"},
-    {"gremlin pendant tab", "Canvas/GremlinDashBoardWindow/PendantAllWindow/Scroll/Content/PendantAllOne/Contents/Title", "text #", "the screen's own text colour stands on a placeholder picture or ground of a similar lightness"},
-    {"gremlin pendant tab", "Canvas/GremlinDashBoardWindow/PendantAllWindow/Scroll/Content/PendantAllOne/Contents/Title", "text (", "laid out for the old 14 px text: the label's rectangle is too small for the readable size"},
     {"hero ", "Canvas/Content/MainMenuSubOwn/Option/Title", "text #", "the walk builds the hero windows over the lobby, whose option button shows between the list's cells"},
     {"hero assignment for an island, another hero chosen", "Canvas/PopupRoot/HeroEquipWindow/Panel/NextRoot/Stat/Value", "text #", "the game writes a gain in <color=green> and a loss in <color=red>: no one ground gives both 4.5:1"},
     {"hero design", "HeroCanvas/HeroDesignWindow/BattleGremlin/Title", "caption stands", "the caption is laid out beside its button's middle (an offset kept from the screen's layout)"},
