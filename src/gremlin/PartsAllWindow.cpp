@@ -27,18 +27,10 @@ constexpr int kCellsPerRow = 5;
 // ---- Cell ----
 
 engine::GameObject& PartsAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("PartsAllOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellSize, kCellSize};
-    auto& contents = MakeRect(scene, "Contents", &go, {0, 0, kCellSize, kCellSize});
-    contents.AddComponent<engine::Image>();
-    auto& view = go.AddComponent<PartsAllOneView>();
-    auto& one = go.AddComponent<PartsAllOne>();
-    one.m_view = &view;
-    one.m_contents = contents.rectTransform();
-    one.m_button = &contents.AddComponent<engine::Button>();
+    auto& one = BuildItemCell<PartsAllOne, PartsAllOneView>(scene, "PartsAllOne", parent, kCellSize);
+    auto& go = one.gameObject();
+    auto& view = *one.m_view.Get();
+    auto& contents = one.m_contents->gameObject();
     // The picture and its grade frame (both at their own sizes) above the name, the count in the corner.
     view.m_thumbnail = &MakeImage(scene, "Thumbnail", &contents, {0, 25, 110, 110});
     view.m_grade = &MakeImage(scene, "Grade", &contents, {0, 25, 120, 120});

@@ -37,18 +37,10 @@ void DrawStat(engine::Text* num, engine::Image* symbol, int iconId, int value) {
 } // namespace
 
 engine::GameObject& PendantAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("PendantAllOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellSize, kCellSize};
-    auto& contents = MakeRect(scene, "Contents", &go, {0, 0, kCellSize, kCellSize});
-    contents.AddComponent<engine::Image>();
-    auto& view = go.AddComponent<PendantAllOneView>();
-    auto& one = go.AddComponent<PendantAllOne>();
-    one.m_view = &view;
-    one.m_contents = contents.rectTransform();
-    one.m_button = &contents.AddComponent<engine::Button>();
+    auto& one = BuildItemCell<PendantAllOne, PendantAllOneView>(scene, "PendantAllOne", parent, kCellSize);
+    auto& go = one.gameObject();
+    auto& view = *one.m_view.Get();
+    auto& contents = one.m_contents->gameObject();
     // The picture at its own size in the upper left, the level beside it, the name on up to two lines
     // under it, and the two stats side by side along the foot.
     view.m_thumbnail = &MakeImage(scene, "Thumbnail", &contents, {-25, 38, 90, 90});
