@@ -123,11 +123,7 @@ void FleetPartEquipWindowView::OptionData::Set(bool visible, int iconNumber, con
 }
 
 void FleetPartEquipWindowView::Start() {
-    if (auto* b = m_btnDeployOne.Get()) b->SetLabel(Term("button_equip"));
-    if (auto* b = m_btnSwitchOne.Get()) b->SetLabel(Term("button_switch"));
-    if (auto* b = m_btnUnEquipOne.Get()) b->SetLabel(Term("button_unequip"));
-    if (auto* b = m_sortButton.Get()) b->SetLabel(Term("button_hero_sort"));
-    SetText(m_sortBtnLabel.Get(), Term("button_hero_sort"));
+    LabelEquipButtons(m_btnDeployOne.Get(), m_btnSwitchOne.Get(), m_btnUnEquipOne.Get(), m_sortButton.Get(), "button_equip");
 }
 
 void FleetPartEquipOneView::Start() { SetText(m_equipText.Get(), Term("info_equipped")); }
@@ -464,15 +460,9 @@ void FleetPartEquipWindow::UpdatePanels() {
 void FleetPartEquipWindow::UpdateButtons() {
     auto* view = m_view.Get();
     if (!view) return;
-    const auto state = ButtonsFor(m_partKind, m_partInfoNext.get(), m_partInfoCur.get());
-    const std::pair<UIButtonOne*, bool> buttons[] = {
-        {view->m_btnDeployOne.Get(), state.deploy}, {view->m_btnSwitchOne.Get(), state.change}, {view->m_btnUnEquipOne.Get(), state.unequip}};
-    for (auto [button, shown] : buttons) {
-        if (!button) continue;
-        button->SetIsVisible(shown);
-        // No second request while one waits for its reply.
-        button->SetInteractableButton(!m_requestPending);
-    }
+    // No second request while one waits for its reply.
+    ShowEquipButtons(view->m_btnDeployOne.Get(), view->m_btnSwitchOne.Get(), view->m_btnUnEquipOne.Get(),
+                     ButtonsFor(m_partKind, m_partInfoNext.get(), m_partInfoCur.get()), m_requestPending);
 }
 
 void FleetPartEquipWindow::OnClick_Deploy() { Choose(onDeployed); }

@@ -8,6 +8,7 @@
 #include "fleet/FleetViewMode.h"
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
+#include "ui/EquipPopupWindow.h"
 
 #include "core/GameKindUtil.h"
 #include "player/PlayerFleetPart.h"
@@ -22,19 +23,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopupWeaponEquip;
 }
@@ -125,10 +113,7 @@ public:
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     // Which buttons show, by the after-panel part, the current part and the slot kind.
-    struct ButtonState {
-        bool deploy = false, change = false, unequip = false;
-        bool operator==(const ButtonState&) const = default;
-    };
+    using ButtonState = EquipButtons;
     static ButtonState ButtonsFor(FleetPartKind kind, const Player::PlayerFleetPartInfo* next, const Player::PlayerFleetPartInfo* cur);
 
     FleetPartEquipWindow();

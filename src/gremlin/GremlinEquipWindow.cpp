@@ -38,22 +38,24 @@ constexpr float kCellStep = GremlinEquipOne::kCellSize + 16;
 
 GremlinEquipWindowView::Panel BuildPanel(engine::Scene& scene, engine::GameObject& root) {
     GremlinEquipWindowView::Panel panel;
-    panel.titleLabel = &MakeLabel(scene, "Title", &root, {0, 250, 340, 44});
-    panel.typeLabel = &MakeLabel(scene, "Type", &root, {0, 205, 340, 36});
-    panel.levelLabel = &MakeLabel(scene, "Level", &root, {0, 165, 340, 36});
-    auto& options = MakeRect(scene, "Options", &root, {0, -40, 340, 360});
+    const float width = kEquipColumn.x - 20;
+    panel.titleLabel = &MakeLabel(scene, "Title", &root, {0, 235, width, 44});
+    panel.typeLabel = &MakeLabel(scene, "Type", &root, {0, 195, width, 36});
+    panel.levelLabel = &MakeLabel(scene, "Level", &root, {0, 158, width, 36});
+    auto& options = MakeRect(scene, "Options", &root, {0, -60, width, 400});
     panel.selectOptionsRoot = &options;
+    // A row a symbol high: the symbols are drawn at their own size, left of the effect and its total.
     for (size_t i = 0; i < panel.selectOptionArray.size(); ++i) {
-        auto& row = MakeRect(scene, "Option", &options, {0, 135.0f - 90.0f * static_cast<float>(i), 340, 70});
+        auto& row = MakeRect(scene, "Option", &options, {0, 150.0f - 100.0f * static_cast<float>(i), width, 70});
         auto& option = panel.selectOptionArray[i];
         option.root = &row;
-        option.symbol = &MakeImage(scene, "Symbol", &row, {-145, 0, 40, 40});
-        option.title = &MakeLabel(scene, "Title", &row, {-20, 0, 200, 40});
-        option.desc = &MakeLabel(scene, "Desc", &row, {120, 0, 100, 40});
+        option.symbol = &MakeImage(scene, "Symbol", &row, {-130, 0, 40, 40});
+        option.title = &MakeLabel(scene, "Title", &row, {10, 0, 180, 40});
+        option.desc = &MakeLabel(scene, "Desc", &row, {140, 0, 60, 40});
     }
-    auto& note = MakeRect(scene, "NoteRoot", &root, {0, 0, 340, 80});
+    auto& note = MakeRect(scene, "NoteRoot", &root, {0, 0, width, 80});
     panel.noteRoot = &note;
-    panel.note = &MakeLabel(scene, "Note", &note, {0, 0, 340, 80});
+    panel.note = &MakeLabel(scene, "Note", &note, {0, 0, width, 80});
     return panel;
 }
 
@@ -89,27 +91,17 @@ void DrawPanel(const GremlinEquipWindowView::Panel& panel, const GremlinEquipWin
 void GremlinEquipOneView::Start() { SetText(m_notice.Get(), Term("info_equipped")); }
 
 engine::GameObject& GremlinEquipOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("GremlinEquipOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellSize, kCellSize};
-    go.AddComponent<engine::Image>();
+    auto& go = MakeEquipCell(scene, "GremlinEquipOne", parent, {kCellSize, kCellSize});
     auto& view = go.AddComponent<GremlinEquipOneView>();
     view.m_button = &go.AddComponent<engine::Button>();
     view.m_gremlinImage = &MakeImage(scene, "GremlinImage", &go, {0, 0, 150, 150});
     view.m_gremlinGrade = &MakeImage(scene, "Grade", &go, {0, 0, kCellSize, kCellSize});
     view.m_assignHeroIcon = &MakeImage(scene, "HeroIcon", &go, {-58, 58, 44, 44});
     view.m_assignPendantIcon = &MakeImage(scene, "PendantIcon", &go, {58, 58, 44, 44});
-    view.m_selectedImage = &MakeImage(scene, "Selected", &go, {0, 0, kCellSize, kCellSize}).gameObject();
-    view.m_selectedImage->SetActive(false);
-    auto& assign = MakeRect(scene, "AssignRoot", &go, {0, -50, 160, 40});
-    assign.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    view.m_assignRoot = &assign;
-    auto& notice = MakeLabel(scene, "Notice", &assign, {0, 0, 160, 40});
-    notice.SetColor(engine::Color::White());
-    view.m_notice = &notice;
-    assign.SetActive(false);
+    const auto marks = AddEquipCellMarks(scene, go, "AssignRoot", {0, -50, 160, 40});
+    view.m_selectedImage = marks.selected;
+    view.m_assignRoot = marks.noticeRoot;
+    view.m_notice = marks.notice;
     auto& one = go.AddComponent<GremlinEquipOne>();
     one.m_view = &view;
     return go;
@@ -120,25 +112,6 @@ void GremlinEquipOne::Start() {
         OnClick(view->m_button.Get(), *this, [this] {
             if (auto* window = m_window.Get()) window->SetSelectedOne(this);
         });
-}
-
-void GremlinEquipOne::SetInfo(InfoPtr info) {
-    BaseOneInfo::SetInfo(std::move(info));
-    UpdateInfo(m_info);
-}
-
-void GremlinEquipOne::SetSelected(bool value, bool ani) {
-    BaseOneInfo::SetSelected(value, ani);
-    if (auto* view = m_view.Get()) SetActive(view->m_selectedImage, value);
-}
-
-void GremlinEquipOne::SetNotice(bool value) {
-    if (auto* view = m_view.Get()) SetActive(view->m_assignRoot, value);
-}
-
-bool GremlinEquipOne::IsNotice() const {
-    auto* view = m_view.Get();
-    return view && Island::IsActive(view->m_assignRoot);
 }
 
 void GremlinEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
@@ -159,73 +132,28 @@ void GremlinEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
 
 // ---- View ----
 
-void GremlinEquipWindowView::Start() {
-    const std::pair<engine::Ref<UIButtonOne>*, const char*> buttons[] = {
-        {&m_btnDeployOne, "button_deploy"}, {&m_btnSwitchOne, "button_switch"}, {&m_btnUnEquipOne, "button_unequip"}};
-    for (const auto& [button, term] : buttons)
-        if (auto* b = button->Get()) b->SetLabel(Term(term));
-    SetText(m_sortBtnLabel.Get(), Term("button_hero_sort"));
-}
-
 // ---- Window ----
 
 engine::GameObject& GremlinEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "GremlinEquipWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, -10, 1240, 680});
-    panel.AddComponent<engine::Image>();
+    const EquipFrame frame = BuildEquipFrame(scene, parent, "GremlinEquipWindow", kCellStep * kCellsPerRow + 16);
+    auto& root = *frame.root;
     auto& view = root.AddComponent<GremlinEquipWindowView>();
     auto& window = root.AddComponent<GremlinEquipWindow>();
     window.m_view = &view;
-
-    auto& sort = MakeButton(scene, "BtnSort", &panel, {-450, 290, 240, 70});
-    view.m_sortButton = &sort;
-    view.m_sortBtnLabel = sort.Label();
-    window.m_scrollView = &MakeScroll(scene, "Scroll", &panel, {-300, -40, kCellStep * kCellsPerRow + 16, 560});
-
-    auto& cur = MakeRect(scene, "CurRoot", &panel, {150, 0, 360, 580});
-    cur.AddComponent<engine::Image>();
-    view.m_curRoot = &cur;
-    view.m_cur = BuildPanel(scene, cur);
-    auto& next = MakeRect(scene, "NextRoot", &panel, {430, 0, 360, 580});
-    next.AddComponent<engine::Image>();
-    view.m_next = BuildPanel(scene, next);
-    window.m_equippedSlot = MakeRect(scene, "EquippedSlot", &panel, {430, 250, 100, 100}).rectTransform();
-    view.m_btnDeployOne = &MakeButton(scene, "BtnDeploy", &panel, {430, -290, 280, 80});
-    view.m_btnSwitchOne = &MakeButton(scene, "BtnSwitch", &panel, {430, -290, 280, 80});
-    view.m_btnUnEquipOne = &MakeButton(scene, "BtnUnEquip", &panel, {430, -290, 280, 80});
-    view.m_closeButton = MakeButton(scene, "BtnClose", &panel, {580, 300, 70, 70}, UIButtonOne::Kind::Close).Button();
+    view.KeepButtons(frame);
+    window.m_scrollView = &MakeScroll(scene, "Scroll", frame.panel, frame.list);
+    view.m_curRoot = frame.cur;
+    view.m_cur = BuildPanel(scene, *frame.cur);
+    view.m_next = BuildPanel(scene, *frame.next);
+    window.m_equippedSlot = frame.equippedSlot;
     window.m_sortPopup = &Popups::SortPopup::Create(root);
     return root;
 }
 
 GremlinEquipWindow::~GremlinEquipWindow() = default;
 
-void GremlinEquipWindow::OnEnable() {
-    BaseWindow::OnEnable();
-    engine::Ref<GremlinEquipWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        if (auto* me = self.Get()) me->OnValueChanged_SortPopup();
-    });
-}
-
-void GremlinEquipWindow::OnDisable() {
-    m_sortFollower.Stop();
-    BaseWindow::OnDisable();
-}
-
 void GremlinEquipWindow::Start() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    OnClick(view->m_btnDeployOne.Get(), *this, [this] { OnClick_Deploy(); });
-    OnClick(view->m_btnSwitchOne.Get(), *this, [this] { OnClick_Switch(); });
-    OnClick(view->m_btnUnEquipOne.Get(), *this, [this] { OnClick_UnEquip(); });
-    OnClick(view->m_sortButton.Get(), *this, [this] { OnClick_Sort(); });
-    OnClick(view->m_closeButton.Get(), *this, [this] {
-        SfxManager::Play(SfxKind::ui_btn_back);
-        Close({}, true);
-    });
+    if (auto* view = m_view.Get()) view->WireButtons(*this);
 }
 
 void GremlinEquipWindow::SetBattleGremlin() {
@@ -270,19 +198,9 @@ void GremlinEquipWindow::Close(Action, bool ani) {
         [self] {
             auto* me = self.Get();
             if (!me) return;
-            if (me->onClosed) {
-                Action hook = std::move(me->onClosed);
-                me->onClosed = nullptr;
-                hook();
-            }
-            me->RestoreEquippedSlot();
             for (auto* one : me->GetOneArray(true)) one->SetSelected(false);
             me->m_selectedOne = nullptr;
-            if (me->m_selectedOnClicked) {
-                Action action = std::move(me->m_selectedOnClicked);
-                me->m_selectedOnClicked = nullptr;
-                action();
-            }
+            me->FinishClose();
         },
         ani);
 }
@@ -397,18 +315,9 @@ void GremlinEquipWindow::UpdateView() {
 }
 
 void GremlinEquipWindow::UpdateButtons() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    const bool both = m_gremlinInfoNext && m_gremlinInfoCur;
-    const bool same = both && m_gremlinInfoNext->uid == m_gremlinInfoCur->uid;
-    const std::pair<UIButtonOne*, bool> buttons[] = {{view->m_btnDeployOne.Get(), m_gremlinInfoNext && !m_gremlinInfoCur},
-                                                     {view->m_btnSwitchOne.Get(), both && !same},
-                                                     {view->m_btnUnEquipOne.Get(), same}};
-    for (auto [button, visible] : buttons) {
-        if (!button) continue;
-        button->SetIsVisible(visible);
-        if (visible) button->SetInteractableButton(!m_requestPending);
-    }
+    if (auto* view = m_view.Get())
+        ShowEquipButtons(view->m_btnDeployOne.Get(), view->m_btnSwitchOne.Get(), view->m_btnUnEquipOne.Get(),
+                         EquipButtonsByUid(m_gremlinInfoNext.get(), m_gremlinInfoCur.get()), m_requestPending);
 }
 
 // ---- Actions ----

@@ -4,8 +4,9 @@
 // Switch or Unequip, each one server call. The hero design window opens it by its address through
 // `IGremlinEquipPopup` and reuses it; its cells are made as needed and kept between openings.
 #include "hero/HeroDesignWindowPopups.h"
+#include "gremlin/GremlinItemWidgets.h"
 #include "ui/BaseOne.h"
-#include "ui/BaseWindow.h"
+#include "ui/EquipPopupWindow.h"
 
 #include "player/PlayerGremlin.h"
 #include "popups/SortPopup.h"
@@ -17,19 +18,6 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopupGremlinBase;
 }
@@ -57,19 +45,12 @@ protected:
 };
 
 // One listed gremlin: picture, grade frame, hero and pendant icons, the equipped notice and the mark.
-class GremlinEquipOne : public BaseOneInfo<Player::PlayerGremlinInfo> {
+class GremlinEquipOne : public EquipCell<Player::PlayerGremlinInfo, GremlinEquipOneView, &GremlinEquipOneView::m_selectedImage,
+                                         &GremlinEquipOneView::m_assignRoot> {
 public:
     static constexpr float kCellSize = 170;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
-    void SetInfo(InfoPtr info) override;
-    void SetSelected(bool value, bool ani = false) override;
-    // The equipped notice of the slot's current gremlin.
-    void SetNotice(bool value);
-    bool IsNotice() const;
-    GremlinEquipOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<GremlinEquipOneView> m_view;
     engine::Ref<GremlinEquipWindow> m_window;
 
 protected:
@@ -77,7 +58,7 @@ protected:
     void UpdateInfo(const InfoPtr& infoOrNull) override;
 };
 
-class GremlinEquipWindowView : public engine::Behaviour {
+class GremlinEquipWindowView : public EquipPopupView {
 public:
     struct Option {
         engine::Ref<engine::GameObject> root;
@@ -99,18 +80,9 @@ public:
     engine::Ref<engine::GameObject> m_curRoot;
     Panel m_cur;
     Panel m_next;
-    engine::Ref<UIButtonOne> m_btnDeployOne;
-    engine::Ref<UIButtonOne> m_btnSwitchOne;
-    engine::Ref<UIButtonOne> m_btnUnEquipOne;
-    engine::Ref<UIButtonOne> m_sortButton;
-    engine::Ref<engine::Text> m_sortBtnLabel;
-    engine::Ref<engine::Button> m_closeButton;
-
-protected:
-    void Start() override;
 };
 
-class GremlinEquipWindow : public BaseWindow, public Hero::IGremlinEquipPopup {
+class GremlinEquipWindow : public EquipPopupWindow, public Hero::IGremlinEquipPopup {
 public:
     using InfoPtr = Player::PlayerGremlin::InfoPtr;
     static constexpr const char* kPrefabAddress = Hero::IGremlinEquipPopup::kAddress;
@@ -158,9 +130,9 @@ public:
     engine::Ref<Popups::SortPopup> m_sortPopup;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
+    Popups::SortPopup* FollowedSortPopup() const override { return m_sortPopup.Get(); }
+    void OnSortChanged() override { OnValueChanged_SortPopup(); }
 
 private:
     void LoadList();
@@ -178,11 +150,8 @@ private:
     std::vector<InfoPtr> m_gremlinInfoList;
     engine::Ref<GremlinEquipOne> m_selectedOne;
     std::int64_t m_heroId = 0;
-    Action m_selectedOnClicked;
-    bool m_requestPending = false;
     std::unique_ptr<Popups::SortPopupGremlinBase> m_sortPopupGremlinBattle;
     std::unique_ptr<Popups::SortPopupGremlinBase> m_sortPopupGremlinSupport;
-    Popups::SortPopupFollower m_sortFollower;
 };
 
 } // namespace Norvik::Gremlin

@@ -73,11 +73,12 @@ GremlinInfoStatus& GremlinInfoStatus::Create(engine::Scene& scene, engine::GameO
     auto& desc = MakeRect(scene, "Desc", &root, {0, -rect.height, rect.width, 90});
     desc.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.85f});
     view.m_descObject = &desc;
-    view.m_basicTitle = &MakeLabel(scene, "BasicTitle", &desc, {-90, 22, 220, 36});
-    view.m_basicDesc = &MakeLabel(scene, "BasicDesc", &desc, {110, 22, 120, 36});
-    view.m_pendantTitle = &MakeLabel(scene, "PendantTitle", &desc, {-90, -22, 220, 36});
-    view.m_pendantDesc = &MakeLabel(scene, "PendantDesc", &desc, {110, -22, 120, 36});
-    auto& close = MakeButton(scene, "BtnClose", &desc, {rect.width / 2 - 30, 22, 44, 44}, UIButtonOne::Kind::Close);
+    view.m_basicTitle = &MakeLabel(scene, "BasicTitle", &desc, {-rect.width / 2 + 130, 22, 220, 36});
+    view.m_basicDesc = &MakeLabel(scene, "BasicDesc", &desc, {40, 22, 120, 36});
+    view.m_pendantTitle = &MakeLabel(scene, "PendantTitle", &desc, {-rect.width / 2 + 130, -22, 220, 36});
+    view.m_pendantDesc = &MakeLabel(scene, "PendantDesc", &desc, {40, -22, 120, 36});
+    // Right of the two values and low enough in the panel to keep clear of the row's own "?" above it.
+    auto& close = MakeButton(scene, "BtnClose", &desc, {rect.width / 2 - 70, -10, 120, 50}, UIButtonOne::Kind::Close);
     view.m_closeButton = close.Button();
     desc.SetActive(false);
     status.m_view = &view;

@@ -6,15 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
-
-namespace engine {
-class Button;
-class RectTransform;
-} // namespace engine
 
 namespace Norvik::Gremlin {
 
@@ -41,5 +38,26 @@ public:
     engine::Ref<engine::GameObject> m_newIcon;
     engine::Ref<engine::RectTransform> m_contents;
 };
+
+// A tab's cell `One` with its view `View` on a root named `name`, `size` square, hung from the list's
+// upper left corner: its scaled contents (a ground that is the cell's button) and, built last by the
+// caller, the new badge.
+template <class One, class View>
+One& BuildItemCell(engine::Scene& scene, const char* name, engine::GameObject* parent, float size) {
+    auto& go = scene.CreateUIObject(name, parent);
+    auto* rt = go.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->sizeDelta = {size, size};
+    auto& contents = scene.CreateUIObject("Contents", &go);
+    contents.rectTransform()->sizeDelta = {size, size};
+    contents.template AddComponent<engine::Image>();
+    auto& view = go.template AddComponent<View>();
+    auto& one = go.template AddComponent<One>();
+    one.m_view = &view;
+    one.m_contents = contents.rectTransform();
+    one.m_button = &contents.template AddComponent<engine::Button>();
+    return one;
+}
 
 } // namespace Norvik::Gremlin

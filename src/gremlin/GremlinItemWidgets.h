@@ -1,8 +1,11 @@
 #pragma once
-// Small drawing helpers the gremlin equip, pendant and part windows share: the compared value of an
-// option row and the sends that hold a window's pending mark until their reply.
+// Small drawing helpers the gremlin equip, pendant and part windows share: the frame of the two equip
+// popups, the compared value of an option row and the sends that hold a window's pending mark until
+// their reply.
 #include "network/HttpAction.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <functional>
@@ -10,11 +13,78 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Scene;
+class Text;
+} // namespace engine
+
 namespace Norvik {
 class UIButtonOne;
 }
 
 namespace Norvik::Gremlin {
+
+// The frame the gremlin and the pendant equip popups share, laid out at the reference screen below the
+// top bar: the list on the left under its sort button, the current and the next panel side by side on
+// a dark ground right of it (a loss is written in pure red, which reads only on near black), the three
+// action buttons in one place under the next panel and the close button in the top right corner.
+struct EquipFrame {
+    engine::GameObject* root = nullptr;  // dimmed, full screen, built inactive
+    engine::GameObject* panel = nullptr;
+    UIButtonOne* sort = nullptr;
+    engine::Rect list;                   // where the list goes on the panel
+    engine::GameObject* cur = nullptr;   // the current panel's root, `kEquipColumn` square-ish
+    engine::GameObject* next = nullptr;
+    engine::RectTransform* equippedSlot = nullptr;
+    UIButtonOne* deploy = nullptr;
+    UIButtonOne* change = nullptr;
+    UIButtonOne* unequip = nullptr;
+    engine::Button* close = nullptr;
+};
+// The width and height of a panel column.
+inline constexpr engine::Vector2 kEquipColumn{380, 540};
+EquipFrame BuildEquipFrame(engine::Scene& scene, engine::GameObject* parent, const char* name, float listWidth);
+
+// The buttons of the gremlin and the pendant equip popups' views, labelled when the view starts.
+class EquipPopupView : public engine::Behaviour {
+public:
+    engine::Ref<UIButtonOne> m_btnDeployOne;
+    engine::Ref<UIButtonOne> m_btnSwitchOne;
+    engine::Ref<UIButtonOne> m_btnUnEquipOne;
+    engine::Ref<UIButtonOne> m_sortButton;
+    engine::Ref<engine::Text> m_sortBtnLabel;
+    engine::Ref<engine::Button> m_closeButton;
+
+    // Takes the frame's buttons.
+    void KeepButtons(const EquipFrame& frame);
+    // The taps: the three actions and the sort button to `window`'s handlers, and the close button,
+    // which plays the back sound and closes it animated.
+    template <class Window>
+    void WireButtons(Window& window) const;
+
+protected:
+    void Start() override;
+};
+
+// Wires `button` to run `fn` while `owner` lives.
+void OnTap(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn);
+void OnTap(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);
+void PlayBackSound();
+
+template <class Window>
+void EquipPopupView::WireButtons(Window& window) const {
+    OnTap(m_btnDeployOne.Get(), window, [&window] { window.OnClick_Deploy(); });
+    OnTap(m_btnSwitchOne.Get(), window, [&window] { window.OnClick_Switch(); });
+    OnTap(m_btnUnEquipOne.Get(), window, [&window] { window.OnClick_UnEquip(); });
+    OnTap(m_sortButton.Get(), window, [&window] { window.OnClick_Sort(); });
+    OnTap(m_closeButton.Get(), window, [&window] {
+        PlayBackSound();
+        window.Close({}, true);
+    });
+}
 
 // "45" with no difference, else "45 (<color=green>+15</color>)" or "20 (<color=red>-10</color>)".
 std::string CompareText(const std::string& valueText, int difference);

@@ -54,6 +54,31 @@ struct GremlinOptionRow {
     engine::Ref<engine::Image> symbol;
 };
 
+// What the two gremlin roster cells share: their view and list, the state they draw, and the redraw of a
+// hatching countdown each second while the cell lives (`Cell::UpdateSec`).
+template <class Cell, class Base, class View, class Window>
+class GremlinRosterCell : public Base {
+public:
+    static constexpr float kRepeatSec = 1;
+
+    GremlinOneStateKind State() const { return m_state; }
+    View* GetView() const { return m_view.Get(); }
+
+    engine::Ref<View> m_view;
+    engine::Ref<Window> m_window;
+
+protected:
+    engine::Routine DoRepeat() {
+        engine::Ref<Cell> self(static_cast<Cell*>(this));
+        while (self) {
+            co_await engine::Seconds(kRepeatSec);
+            if (auto* me = self.Get()) me->UpdateSec();
+        }
+    }
+
+    GremlinOneStateKind m_state = GremlinOneStateKind::Empty;
+};
+
 class GremlinAllOneView : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> m_button;
@@ -82,7 +107,7 @@ public:
 };
 
 // A card of the dashboard's gremlin list.
-class GremlinAllOne : public BaseOneInfo<Player::PlayerGremlinInfo> {
+class GremlinAllOne : public GremlinRosterCell<GremlinAllOne, BaseOneInfo<Player::PlayerGremlinInfo>, GremlinAllOneView, GremlinAllWindow> {
 public:
     static constexpr const char* kPrefabAddress = "GremlinAllOne";
     static constexpr float kWidth = 410;
@@ -91,22 +116,13 @@ public:
 
     // Keeps the record, takes its state (none or uid ≤ 0 `Empty`, "I" `Hatching`, else `Normal`) and draws.
     void SetInfo(InfoPtr info) override;
-    GremlinOneStateKind State() const { return m_state; }
     void OnClick_One();
     // Redraws the countdown while hatching with time left.
     void UpdateSec();
-    GremlinAllOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<GremlinAllOneView> m_view;
-    engine::Ref<GremlinAllWindow> m_window;
 
 protected:
     void Start() override;
     void UpdateInfo(const InfoPtr& infoOrNull) override;
-
-private:
-    engine::Routine DoRepeat();
-    GremlinOneStateKind m_state = GremlinOneStateKind::Empty;
 };
 
 class GremlinAllWindowView : public engine::Behaviour {
@@ -210,7 +226,7 @@ public:
 };
 
 // A cell of the manage view's side list, bound to the observable record.
-class GremlinOwnOne : public BaseOwnOne<Player::PlayerGremlinInfo> {
+class GremlinOwnOne : public GremlinRosterCell<GremlinOwnOne, BaseOwnOne<Player::PlayerGremlinInfo>, GremlinOwnOneView, GremlinOwnWindow> {
 public:
     static constexpr const char* kPrefabAddress = "GremlinOwnOne";
     static constexpr float kWidth = 340;
@@ -219,22 +235,15 @@ public:
 
     // A record draws it; none (or a record that left the store) draws `Empty`.
     void SetRxInfo(RxInfoPtr rxInfo) override;
-    GremlinOneStateKind State() const { return m_state; }
     void OnClick_Selected();
     void UpdateSec();
-    GremlinOwnOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<GremlinOwnOneView> m_view;
-    engine::Ref<GremlinOwnWindow> m_window;
 
 protected:
     void Start() override;
     void UpdateInfo(const InfoPtr& infoOrNull) override;
 
 private:
-    engine::Routine DoRepeat();
     void SetState(GremlinOneStateKind state);
-    GremlinOneStateKind m_state = GremlinOneStateKind::Empty;
 };
 
 class GremlinOwnWindowView : public engine::Behaviour {

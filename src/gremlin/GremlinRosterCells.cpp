@@ -30,8 +30,6 @@ using Player::PlayerGremlinInfoDto;
 
 namespace {
 
-constexpr float kRepeatSec = 1;
-
 // The countdown faces of a hatching cell: time left, its description and whether the new mark shows.
 struct Countdown {
     std::string time;
@@ -151,14 +149,6 @@ void GremlinAllOne::Start() {
             if (auto* me = self.Get()) me->OnClick_One();
         });
     StartRoutine(DoRepeat());
-}
-
-engine::Routine GremlinAllOne::DoRepeat() {
-    engine::Ref<GremlinAllOne> self(this);
-    while (self) {
-        co_await engine::Seconds(kRepeatSec);
-        if (auto* me = self.Get()) me->UpdateSec();
-    }
 }
 
 void GremlinAllOne::SetInfo(InfoPtr info) {
@@ -286,14 +276,6 @@ void GremlinOwnOne::Start() {
             if (auto* me = self.Get()) me->OnClick_Selected();
         });
     StartRoutine(DoRepeat());
-}
-
-engine::Routine GremlinOwnOne::DoRepeat() {
-    engine::Ref<GremlinOwnOne> self(this);
-    while (self) {
-        co_await engine::Seconds(kRepeatSec);
-        if (auto* me = self.Get()) me->UpdateSec();
-    }
 }
 
 void GremlinOwnOne::SetRxInfo(RxInfoPtr rxInfo) {

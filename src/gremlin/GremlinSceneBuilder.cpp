@@ -10,6 +10,7 @@
 #include "gremlin/GremlinRoster.h"
 
 #include "hero/HeroSceneWidgets.h"
+#include "lobby/OwnedListFrame.h"
 
 #include "core/HelperColor.h"
 #include "core/SceneLoader.h"
@@ -116,36 +117,20 @@ GremlinDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject&
 }
 
 GremlinOwnWindow& BuildSideList(engine::Scene& scene, engine::GameObject& parent, GremlinScene& gremlin) {
-    auto& root = MakeRect(scene, "GremlinOwnWindow", &parent, {700, -40, 440, 880});
-    auto& view = root.AddComponent<GremlinOwnWindowView>();
-    auto& counter = MakeButton(scene, "BtnSlot", &root, {-105, 395, 200, 60});
-    view.m_slotButton = counter.Button();
-    view.m_slotNumber = counter.Label();
-    auto& sort = MakeButton(scene, "BtnSort", &root, {110, 395, 190, 60});
-    view.m_sortPopupBtn = sort.Button();
-    view.m_sortText = sort.Label();
-
-    auto& viewport = MakeRect(scene, "Viewport", &root, {0, -40, 440, 780});
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.SetViewport(viewport.rectTransform());
-    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, viewport, GremlinOwnOne::kPrefabAddress);
-    group.SetCellSize({GremlinOwnOne::kWidth, GremlinOwnOne::kHeight});
-    group.SetSpacing({0, 10});
-    group.SetPadding({10, 10, 10, 10});
-    group.SetNumCellPerRow(1);
-
-    UIMover::Settings mover;
-    mover.dir = UIMover::Direction::Right;
-    mover.useTweenWhenEnter = true;
-    mover.useTweenWhenExit = true;
-    root.AddComponent<UIMover>(mover);
-    auto& window = root.AddComponent<GremlinOwnWindow>();
-    window.m_view = &view;
-    window.m_scrollView = &scroll;
-    window.m_recycleVerticalLayout = &group;
+    auto keep = [](GremlinOwnWindowView& view, const Lobby::OwnedListParts& parts) {
+        view.m_slotButton = parts.counter;
+        view.m_slotNumber = parts.count;
+        // Light: the plain counter button is dark.
+        view.m_slotNumber->SetColor(engine::Color::White());
+        view.m_sortPopupBtn = parts.sort->Button();
+        view.m_sortText = parts.sort->Label();
+    };
+    auto& root = Lobby::BuildOwnedList<GremlinOwnWindowView, GremlinOwnWindow>(
+        scene, "GremlinOwnWindow", &parent, "BtnSlot", "Label", GremlinOwnOne::kPrefabAddress,
+        {GremlinOwnOne::kWidth, GremlinOwnOne::kHeight}, keep);
+    auto& window = *root.GetComponent<GremlinOwnWindow>();
     window.m_sortPopup = gremlin.m_sortPopup;
     window.m_main = &gremlin;
-    window.SetUseBackButtonStack(false);
     return window;
 }
 

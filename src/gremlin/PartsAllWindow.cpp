@@ -27,22 +27,15 @@ constexpr int kCellsPerRow = 5;
 // ---- Cell ----
 
 engine::GameObject& PartsAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("PartsAllOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellSize, kCellSize};
-    auto& contents = MakeRect(scene, "Contents", &go, {0, 0, kCellSize, kCellSize});
-    contents.AddComponent<engine::Image>();
-    auto& view = go.AddComponent<PartsAllOneView>();
-    auto& one = go.AddComponent<PartsAllOne>();
-    one.m_view = &view;
-    one.m_contents = contents.rectTransform();
-    one.m_button = &contents.AddComponent<engine::Button>();
-    view.m_thumbnail = &MakeImage(scene, "Thumbnail", &contents, {0, 15, 110, 110});
-    view.m_grade = &MakeImage(scene, "Grade", &contents, {0, 0, kCellSize, kCellSize});
-    view.m_title = &MakeLabel(scene, "Title", &contents, {0, -62, 160, 34});
-    view.m_number = &MakeLabel(scene, "Number", &contents, {50, 55, 60, 34});
+    auto& one = BuildItemCell<PartsAllOne, PartsAllOneView>(scene, "PartsAllOne", parent, kCellSize);
+    auto& go = one.gameObject();
+    auto& view = *one.m_view.Get();
+    auto& contents = one.m_contents->gameObject();
+    // The picture and its grade frame (both at their own sizes) above the name, the count in the corner.
+    view.m_thumbnail = &MakeImage(scene, "Thumbnail", &contents, {0, 25, 110, 110});
+    view.m_grade = &MakeImage(scene, "Grade", &contents, {0, 25, 120, 120});
+    view.m_title = &MakeLabel(scene, "Title", &contents, {0, -56, kCellSize - 2, 56}, TextRole::Number);
+    view.m_number = &MakeLabel(scene, "Number", &contents, {62, 66, 44, 34}, TextRole::Number);
     one.m_newIcon = &MakeImage(scene, "New", &contents, {-62, 62, 36, 36}).gameObject();
     one.m_newIcon->SetActive(false);
     go.AddComponent<RecycleCell>();

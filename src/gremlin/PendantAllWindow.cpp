@@ -6,6 +6,7 @@
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerPendantUtil.h"
+#include "ui/SpriteImage.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/core/Scene.h"
@@ -29,35 +30,30 @@ void DrawStat(engine::Text* num, engine::Image* symbol, int iconId, int value) {
         num->SetText(HelperNumber::ToCurreny(value, false));
         num->gameObject().SetActive(value > 0);
     }
-    SetSpriteNative(symbol, PlayerPendantUtil::GetOptionSprite(iconId));
+    // At the stat row's size: the symbol stands beside its number.
+    ui::SetSpriteOrHide(symbol, PlayerPendantUtil::GetOptionSprite(iconId));
 }
 
 } // namespace
 
 engine::GameObject& PendantAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("PendantAllOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellSize, kCellSize};
-    auto& contents = MakeRect(scene, "Contents", &go, {0, 0, kCellSize, kCellSize});
-    contents.AddComponent<engine::Image>();
-    auto& view = go.AddComponent<PendantAllOneView>();
-    auto& one = go.AddComponent<PendantAllOne>();
-    one.m_view = &view;
-    one.m_contents = contents.rectTransform();
-    one.m_button = &contents.AddComponent<engine::Button>();
-    view.m_thumbnail = &MakeImage(scene, "Thumbnail", &contents, {0, 30, 90, 90});
-    view.m_level = &MakeLabel(scene, "Level", &contents, {50, 65, 70, 30});
-    view.m_title = &MakeLabel(scene, "Title", &contents, {0, -25, 160, 30});
-    auto stat = [&](const char* name, float y, auto& root, auto& symbol, auto& num) {
-        auto& r = MakeRect(scene, name, &contents, {0, y, 160, 28});
+    auto& one = BuildItemCell<PendantAllOne, PendantAllOneView>(scene, "PendantAllOne", parent, kCellSize);
+    auto& go = one.gameObject();
+    auto& view = *one.m_view.Get();
+    auto& contents = one.m_contents->gameObject();
+    // The picture at its own size in the upper left, the level beside it, the name on up to two lines
+    // under it, and the two stats side by side along the foot.
+    view.m_thumbnail = &MakeImage(scene, "Thumbnail", &contents, {-25, 38, 90, 90});
+    view.m_level = &MakeLabel(scene, "Level", &contents, {55, 65, 60, 30});
+    view.m_title = &MakeLabel(scene, "Title", &contents, {0, -34, kCellSize - 4, 50}, TextRole::Number);
+    auto stat = [&](const char* name, float x, auto& root, auto& symbol, auto& num) {
+        auto& r = MakeRect(scene, name, &contents, {x, -72, kCellSize / 2 - 4, 26});
         root = &r;
-        symbol = &MakeImage(scene, "Symbol", &r, {-60, 0, 26, 26});
-        num = &MakeLabel(scene, "Num", &r, {20, 0, 110, 28});
+        symbol = &MakeImage(scene, "Symbol", &r, {-28, 0, 26, 26});
+        num = &MakeLabel(scene, "Num", &r, {14, 0, 56, 26});
     };
-    stat("Main", -52, view.m_mainOption, view.m_mainOptionSymbol, view.m_mainOptionNum);
-    stat("Sub", -76, view.m_subOption, view.m_subOptionSymbol, view.m_subOptionNum);
+    stat("Main", -kCellSize / 4, view.m_mainOption, view.m_mainOptionSymbol, view.m_mainOptionNum);
+    stat("Sub", kCellSize / 4, view.m_subOption, view.m_subOptionSymbol, view.m_subOptionNum);
     one.m_newIcon = &MakeImage(scene, "New", &contents, {-62, 62, 36, 36}).gameObject();
     one.m_newIcon->SetActive(false);
     go.AddComponent<RecycleCell>();

@@ -1,6 +1,5 @@
 #include "gremlin/PendantEquipWindow.h"
 
-#include "ui/LabelPlate.h"
 #include "gremlin/GremlinItemWidgets.h"
 #include "gremlin/GremlinPendantConfirmWindow.h"
 
@@ -43,12 +42,21 @@ constexpr int kStatusWrongPost = 653;
 
 PendantEquipWindowView::OptionData BuildOption(engine::Scene& scene, engine::GameObject* parent, const char* name, float y) {
     PendantEquipWindowView::OptionData row;
-    auto& r = MakeRect(scene, name, parent, {0, y, 340, 60});
+    auto& r = MakeRect(scene, name, parent, {0, y, kEquipColumn.x - 20, 60});
     row.root = &r;
-    row.icon = &MakeImage(scene, "Icon", &r, {-145, 0, 40, 40});
-    row.title = &MakeLabel(scene, "Title", &r, {-40, 0, 170, 40});
-    row.desc = &MakeLabel(scene, "Desc", &r, {105, 0, 140, 40});
+    row.icon = &MakeImage(scene, "Icon", &r, {-160, 0, 40, 40});
+    row.title = &MakeLabel(scene, "Title", &r, {-50, 0, 160, 40});
+    row.desc = &MakeLabel(scene, "Desc", &r, {100, 0, 160, 40});
     return row;
+}
+
+// The name, level and both option rows of one side.
+void BuildSide(engine::Scene& scene, engine::GameObject& root, engine::Ref<engine::Text>& name, engine::Ref<engine::Text>& level,
+               PendantEquipWindowView::OptionData& main, PendantEquipWindowView::OptionData& sub) {
+    name = &MakeLabel(scene, "Name", &root, {0, 200, kEquipColumn.x - 20, 44});
+    level = &MakeLabel(scene, "Level", &root, {0, 155, kEquipColumn.x - 20, 36});
+    main = BuildOption(scene, &root, "Main", 40);
+    sub = BuildOption(scene, &root, "Sub", -40);
 }
 
 std::string LevelText(int level) { return level > 0 ? HelperNumber::ToLevel(level) : std::string(); }
@@ -78,26 +86,16 @@ void DrawPendant(engine::Text* name, engine::Text* level, const PendantEquipWind
 void PendantEquipOneView::Start() { SetText(m_notice.Get(), Term("info_deployed")); }
 
 engine::GameObject& PendantEquipOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("PendantEquipOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellSize, kCellSize};
-    go.AddComponent<engine::Image>();
+    auto& go = MakeEquipCell(scene, "PendantEquipOne", parent, {kCellSize, kCellSize});
     auto& view = go.AddComponent<PendantEquipOneView>();
     view.m_button = &go.AddComponent<engine::Button>();
     view.m_pendantIcon = &MakeImage(scene, "Icon", &go, {0, 8, 110, 110});
     view.m_pendantLevel = &MakeLabel(scene, "Level", &go, {0, -55, 140, 34});
     view.m_assignIcon = &MakeImage(scene, "AssignIcon", &go, {52, 52, 40, 40});
-    view.m_selectedImage = &MakeImage(scene, "Selected", &go, {0, 0, kCellSize, kCellSize}).gameObject();
-    view.m_selectedImage->SetActive(false);
-    auto& assign = MakeRect(scene, "AssignRoot", &go, {0, 0, 140, 36});
-    assign.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    view.m_assignRoot = &assign;
-    auto& notice = MakeLabel(scene, "Notice", &assign, {0, 0, 140, 36});
-    notice.SetColor(engine::Color::White());
-    view.m_notice = &notice;
-    assign.SetActive(false);
+    const auto marks = AddEquipCellMarks(scene, go, "AssignRoot", {0, 0, 140, 36});
+    view.m_selectedImage = marks.selected;
+    view.m_assignRoot = marks.noticeRoot;
+    view.m_notice = marks.notice;
     go.AddComponent<RecycleCell>();
     auto& one = go.AddComponent<PendantEquipOne>();
     one.m_view = &view;
@@ -110,32 +108,6 @@ void PendantEquipOne::Start() {
             SfxManager::Play(SfxKind::ui_slot_common);
             if (auto* window = GetComponentInParent<PendantEquipWindow>()) window->SetSelectedOne(this);
         });
-}
-
-void PendantEquipOne::Clear() {
-    m_info = nullptr;
-    SetSelected(false);
-    SetDeployed(false);
-    UpdateInfo(nullptr);
-}
-
-void PendantEquipOne::SetInfo(InfoPtr info) {
-    BaseOneInfo::SetInfo(std::move(info));
-    UpdateInfo(m_info);
-}
-
-void PendantEquipOne::SetSelected(bool value, bool ani) {
-    BaseOneInfo::SetSelected(value, ani);
-    if (auto* view = m_view.Get()) SetActive(view->m_selectedImage, value);
-}
-
-void PendantEquipOne::SetDeployed(bool value) {
-    if (auto* view = m_view.Get()) SetActive(view->m_assignRoot, value);
-}
-
-bool PendantEquipOne::IsDeployed() const {
-    auto* view = m_view.Get();
-    return view && Island::IsActive(view->m_assignRoot);
 }
 
 void PendantEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
@@ -158,31 +130,16 @@ void PendantEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
 
 // ---- View ----
 
-void PendantEquipWindowView::Start() {
-    const std::pair<engine::Ref<UIButtonOne>*, const char*> buttons[] = {
-        {&m_btnDeployOne, "button_deploy"}, {&m_btnSwitchOne, "button_switch"}, {&m_btnUnEquipOne, "button_unequip"}};
-    for (const auto& [button, term] : buttons)
-        if (auto* b = button->Get()) b->SetLabel(Term(term));
-    SetText(m_sortBtnLabel.Get(), Term("button_hero_sort"));
-}
-
 // ---- Window ----
 
 engine::GameObject& PendantEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "PendantEquipWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, -10, 1200, 660});
-    // Near black: a lower value is shown in pure red, which needs a darker ground than slate.
-    panel.AddComponent<engine::Image>().SetColor(kLabelPlate);
+    const EquipFrame frame = BuildEquipFrame(scene, parent, "PendantEquipWindow", kCellsPerRow * (PendantEquipOne::kCellSize + 14) + 20);
+    auto& root = *frame.root;
     auto& view = root.AddComponent<PendantEquipWindowView>();
     auto& window = root.AddComponent<PendantEquipWindow>();
     window.m_view = &view;
-
-    auto& sort = MakeButton(scene, "BtnSort", &panel, {-440, 280, 240, 70});
-    view.m_sortButton = &sort;
-    view.m_sortBtnLabel = sort.Label();
-    auto& list = MakeRect(scene, "Scroll", &panel, {-290, -40, 4 * (PendantEquipOne::kCellSize + 14) + 20, 540});
+    view.KeepButtons(frame);
+    auto& list = MakeRect(scene, "Scroll", frame.panel, frame.list);
     list.AddComponent<engine::Image>();
     auto& scroll = list.AddComponent<engine::ScrollRect>();
     auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, list, PendantEquipOne::kPrefabAddress);
@@ -193,24 +150,10 @@ engine::GameObject& PendantEquipWindow::Build(engine::Scene& scene, engine::Game
     window.m_scrollRect = &scroll;
     window.m_recycleLayoutGroup = &group;
 
-    auto& cur = MakeRect(scene, "CurRoot", &panel, {160, 0, 360, 460});
-    cur.AddComponent<engine::Image>();
-    view.m_curRoot = &cur;
-    view.m_curPendantName = &MakeLabel(scene, "Name", &cur, {0, 180, 340, 44});
-    view.m_curPendantLevel = &MakeLabel(scene, "Level", &cur, {0, 135, 340, 36});
-    view.m_curMainOption = BuildOption(scene, &cur, "Main", 40);
-    view.m_curSubOption = BuildOption(scene, &cur, "Sub", -40);
-    auto& next = MakeRect(scene, "NextRoot", &panel, {420, 0, 360, 460});
-    next.AddComponent<engine::Image>();
-    view.m_nextPendantName = &MakeLabel(scene, "Name", &next, {0, 180, 340, 44});
-    view.m_nextPendantLevel = &MakeLabel(scene, "Level", &next, {0, 135, 340, 36});
-    view.m_nextMainOption = BuildOption(scene, &next, "Main", 40);
-    view.m_nextSubOption = BuildOption(scene, &next, "Sub", -40);
-    window.m_equippedSlot = MakeRect(scene, "EquippedSlot", &panel, {420, 265, 100, 100}).rectTransform();
-    view.m_btnDeployOne = &MakeButton(scene, "BtnDeploy", &panel, {420, -280, 280, 80});
-    view.m_btnSwitchOne = &MakeButton(scene, "BtnSwitch", &panel, {420, -280, 280, 80});
-    view.m_btnUnEquipOne = &MakeButton(scene, "BtnUnEquip", &panel, {420, -280, 280, 80});
-    view.m_closeButton = MakeButton(scene, "BtnClose", &panel, {560, 290, 70, 70}, UIButtonOne::Kind::Close).Button();
+    view.m_curRoot = frame.cur;
+    BuildSide(scene, *frame.cur, view.m_curPendantName, view.m_curPendantLevel, view.m_curMainOption, view.m_curSubOption);
+    BuildSide(scene, *frame.next, view.m_nextPendantName, view.m_nextPendantLevel, view.m_nextMainOption, view.m_nextSubOption);
+    window.m_equippedSlot = frame.equippedSlot;
     window.m_sortPopup = &Popups::SortPopup::Create(root);
     auto& confirm = GremlinPendantConfirmWindow::Build(scene, &root);
     window.m_gremlinPendantConfirm = confirm.GetComponent<GremlinPendantConfirmWindow>();
@@ -220,30 +163,12 @@ engine::GameObject& PendantEquipWindow::Build(engine::Scene& scene, engine::Game
 PendantEquipWindow::~PendantEquipWindow() = default;
 
 void PendantEquipWindow::OnEnable() {
-    BaseWindow::OnEnable();
+    EquipPopupWindow::OnEnable();
     if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(false);
-    engine::Ref<PendantEquipWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        if (auto* me = self.Get()) me->OnValueChanged_SortPopup();
-    });
-}
-
-void PendantEquipWindow::OnDisable() {
-    m_sortFollower.Stop();
-    BaseWindow::OnDisable();
 }
 
 void PendantEquipWindow::Start() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    OnClick(view->m_btnDeployOne.Get(), *this, [this] { OnClick_Deploy(); });
-    OnClick(view->m_btnSwitchOne.Get(), *this, [this] { OnClick_Switch(); });
-    OnClick(view->m_btnUnEquipOne.Get(), *this, [this] { OnClick_UnEquip(); });
-    OnClick(view->m_sortButton.Get(), *this, [this] { OnClick_Sort(); });
-    OnClick(view->m_closeButton.Get(), *this, [this] {
-        SfxManager::Play(SfxKind::ui_btn_back);
-        Close({}, true);
-    });
+    if (auto* view = m_view.Get()) view->WireButtons(*this);
 }
 
 void PendantEquipWindow::Init(Action) {
@@ -295,17 +220,7 @@ void PendantEquipWindow::Close(Action, bool) {
             auto* me = self.Get();
             if (!me) return;
             if (auto* scroll = me->m_scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
-            if (me->onClosed) {
-                Action hook = std::move(me->onClosed);
-                me->onClosed = nullptr;
-                hook();
-            }
-            me->RestoreEquippedSlot();
-            if (me->m_selectedOnClicked) {
-                Action action = std::move(me->m_selectedOnClicked);
-                me->m_selectedOnClicked = nullptr;
-                action();
-            }
+            me->FinishClose();
         },
         false);
 }
@@ -330,11 +245,7 @@ std::vector<PendantEquipOne*> PendantEquipWindow::GetOneArray(bool includeInacti
     return group ? group->gameObject().GetComponentsInChildren<PendantEquipOne>(includeInactive) : std::vector<PendantEquipOne*>{};
 }
 
-PendantEquipOne* PendantEquipWindow::FindOne(std::int64_t id) const {
-    for (auto* one : GetOneArray(false))
-        if (one->IsEqualId(id)) return one;
-    return nullptr;
-}
+PendantEquipOne* PendantEquipWindow::FindOne(std::int64_t id) const { return FindShownOne<PendantEquipOne>(m_recycleLayoutGroup.Get(), id); }
 
 PendantEquipOne* PendantEquipWindow::FindOne(const InfoPtr& info) const { return info ? FindOne(info->uid) : nullptr; }
 
@@ -343,27 +254,12 @@ void PendantEquipWindow::MarkNext() {
 }
 
 void PendantEquipWindow::SetSelectedOneByIndex(int index) {
-    for (auto* one : GetOneArray(false)) {
-        auto* cell = one->GetComponent<RecycleCell>();
-        if (cell && cell->CellIndex() == index && one->Info()) {
-            SetSelectedOne(one);
-            return;
-        }
-    }
+    if (auto* one = FindShownOneAt<PendantEquipOne>(m_recycleLayoutGroup.Get(), index)) SetSelectedOne(one);
 }
 
 void PendantEquipWindow::SetSelectedOne(PendantEquipOne* one) {
     if (!one || one->GetId() == m_selectedPendantInfoId) return;
-    if (auto* marked = FindOne(m_pendantInfoNext)) marked->SetSelected(false);
-    if (auto* marked = FindOne(m_selectedPendantInfoId)) marked->SetSelected(false);
-    if (auto* found = FindOne(one->GetId())) {
-        found->SetSelected(true);
-        m_pendantInfoNext = found->Info();
-        m_selectedPendantInfoId = found->GetId();
-    } else {
-        m_pendantInfoNext = nullptr;
-        m_selectedPendantInfoId = -1;
-    }
+    MoveSelectionMark<PendantEquipOne>(m_recycleLayoutGroup.Get(), one->GetId(), m_pendantInfoNext, m_selectedPendantInfoId);
     UpdateView();
     UpdateButtons();
 }
@@ -397,18 +293,9 @@ void PendantEquipWindow::UpdateView() {
 }
 
 void PendantEquipWindow::UpdateButtons() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    const bool both = m_pendantInfoNext && m_pendantInfoCur;
-    const bool same = both && m_pendantInfoNext->uid == m_pendantInfoCur->uid;
-    const std::pair<UIButtonOne*, bool> buttons[] = {{view->m_btnDeployOne.Get(), m_pendantInfoNext && !m_pendantInfoCur},
-                                                     {view->m_btnSwitchOne.Get(), both && !same},
-                                                     {view->m_btnUnEquipOne.Get(), same}};
-    for (auto [button, visible] : buttons) {
-        if (!button) continue;
-        button->SetIsVisible(visible);
-        if (visible) button->SetInteractableButton(!m_requestPending);
-    }
+    if (auto* view = m_view.Get())
+        ShowEquipButtons(view->m_btnDeployOne.Get(), view->m_btnSwitchOne.Get(), view->m_btnUnEquipOne.Get(),
+                         EquipButtonsByUid(m_pendantInfoNext.get(), m_pendantInfoCur.get()), m_requestPending);
 }
 
 // ---- Actions ----

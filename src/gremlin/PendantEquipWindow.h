@@ -4,8 +4,9 @@
 // the worn pendant beside the picked one. Opened through `IGremlinPendantPopup` and reused; one server
 // call per action, after which it closes and runs the opener's callback.
 #include "gremlin/IGremlinPendantPopup.h"
+#include "gremlin/GremlinItemWidgets.h"
 #include "ui/BaseOne.h"
-#include "ui/BaseWindow.h"
+#include "ui/EquipPopupWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
 #include "popups/SortPopup.h"
@@ -16,19 +17,6 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopupPendantEquip;
 }
@@ -56,27 +44,23 @@ protected:
 };
 
 // One listed pendant on a recycled cell: picture, level, the wearer's icon, the worn notice and the mark.
-class PendantEquipOne : public BaseOneInfo<Player::PlayerPendantInfo> {
+class PendantEquipOne : public EquipCell<Player::PlayerPendantInfo, PendantEquipOneView, &PendantEquipOneView::m_selectedImage,
+                                         &PendantEquipOneView::m_assignRoot> {
 public:
     static constexpr const char* kPrefabAddress = "PendantEquipOne";
     static constexpr float kCellSize = 150;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
-    void Clear() override;
-    void SetInfo(InfoPtr info) override;
-    void SetSelected(bool value, bool ani = false) override;
-    void SetDeployed(bool value);
-    bool IsDeployed() const;
-    PendantEquipOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<PendantEquipOneView> m_view;
+    void Clear() override { ClearCell(); }
+    void SetDeployed(bool value) { SetNotice(value); }
+    bool IsDeployed() const { return IsNotice(); }
 
 protected:
     void Start() override;
     void UpdateInfo(const InfoPtr& infoOrNull) override;
 };
 
-class PendantEquipWindowView : public engine::Behaviour {
+class PendantEquipWindowView : public EquipPopupView {
 public:
     struct OptionData {
         engine::Ref<engine::GameObject> root;
@@ -94,18 +78,9 @@ public:
     engine::Ref<engine::Text> m_nextPendantLevel;
     OptionData m_nextMainOption;
     OptionData m_nextSubOption;
-    engine::Ref<UIButtonOne> m_btnDeployOne;
-    engine::Ref<UIButtonOne> m_btnSwitchOne;
-    engine::Ref<UIButtonOne> m_btnUnEquipOne;
-    engine::Ref<UIButtonOne> m_sortButton;
-    engine::Ref<engine::Text> m_sortBtnLabel;
-    engine::Ref<engine::Button> m_closeButton;
-
-protected:
-    void Start() override;
 };
 
-class PendantEquipWindow : public BaseWindow, public IRecycleLayoutGroupSourceData, public IGremlinPendantPopup {
+class PendantEquipWindow : public EquipPopupWindow, public IRecycleLayoutGroupSourceData, public IGremlinPendantPopup {
 public:
     using InfoPtr = Player::PlayerPendant::InfoPtr;
     static constexpr const char* kPrefabAddress = IGremlinPendantPopup::kAddress;
@@ -168,8 +143,9 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
+    Popups::SortPopup* FollowedSortPopup() const override { return m_sortPopup.Get(); }
+    void OnSortChanged() override { OnValueChanged_SortPopup(); }
 
 private:
     void UpdateView();
@@ -182,10 +158,7 @@ private:
     InfoPtr m_pendantInfoCur;
     InfoPtr m_pendantInfoNext;
     std::int64_t m_selectedPendantInfoId = -1;
-    Action m_selectedOnClicked;
-    bool m_requestPending = false;
     std::unique_ptr<Popups::SortPopupPendantEquip> m_sortPopupPendantEquip;
-    Popups::SortPopupFollower m_sortFollower;
 };
 
 } // namespace Norvik::Gremlin

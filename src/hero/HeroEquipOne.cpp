@@ -26,27 +26,17 @@ using Island::SetSpriteNative;
 void HeroEquipOneView::Start() { SetText(m_deployedNotice.Get(), Term("info_deployed")); }
 
 engine::GameObject& HeroEquipOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("HeroEquipOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellSize, kCellSize};
-    go.AddComponent<engine::Image>();
+    auto& go = MakeEquipCell(scene, "HeroEquipOne", parent, {kCellSize, kCellSize});
     auto& view = go.AddComponent<HeroEquipOneView>();
     view.m_button = &go.AddComponent<engine::Button>();
     view.m_heroImage = &MakeImage(scene, "HeroImage", &go, {0, 0, 160, 160});
     view.m_gradeImage = &MakeImage(scene, "Grade", &go, {-62, 62, 44, 44});
     view.m_assignIcon = &MakeImage(scene, "AssignIcon", &go, {62, 62, 44, 44});
     view.m_level = &MakeLabel(scene, "Level", &go, {0, -66, 160, 36});
-    view.m_selected = &MakeImage(scene, "Selected", &go, {0, 0, kCellSize, kCellSize}).gameObject();
-    view.m_selected->SetActive(false);
-    auto& deployed = MakeRect(scene, "Deployed", &go, {0, 10, 160, 40});
-    deployed.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    view.m_deployedRoot = &deployed;
-    auto& notice = MakeLabel(scene, "Notice", &deployed, {0, 0, 160, 40});
-    notice.SetColor(engine::Color::White());
-    view.m_deployedNotice = &notice;
-    deployed.SetActive(false);
+    const auto marks = AddEquipCellMarks(scene, go, "Deployed", {0, 10, 160, 40});
+    view.m_selected = marks.selected;
+    view.m_deployedRoot = marks.noticeRoot;
+    view.m_deployedNotice = marks.notice;
     go.AddComponent<RecycleCell>();
     auto& one = go.AddComponent<HeroEquipOne>();
     one.m_view = &view;
@@ -59,34 +49,6 @@ void HeroEquipOne::Start() {
     OnClick(view->m_button.Get(), *this, [this] {
         if (auto* window = m_window.Get()) window->SetSelectedOne(this);
     });
-}
-
-void HeroEquipOne::Clear() {
-    m_info = nullptr;
-    SetSelected(false);
-    SetDeployed(false);
-    UpdateInfo(nullptr);
-}
-
-void HeroEquipOne::SetInfo(InfoPtr info) {
-    BaseOneInfo::SetInfo(std::move(info));
-    UpdateInfo(m_info);
-}
-
-void HeroEquipOne::SetSelected(bool value, bool ani) {
-    BaseOneInfo::SetSelected(value, ani);
-    if (auto* view = m_view.Get())
-        if (auto* mark = view->m_selected.Get()) mark->SetActive(value);
-}
-
-void HeroEquipOne::SetDeployed(bool value) {
-    if (auto* view = m_view.Get())
-        if (auto* marker = view->m_deployedRoot.Get()) marker->SetActive(value);
-}
-
-bool HeroEquipOne::IsDeployed() const {
-    auto* view = m_view.Get();
-    return view && view->m_deployedRoot.Get() && view->m_deployedRoot->activeSelf();
 }
 
 std::optional<std::string> HeroEquipOne::AssignIconOf(const Player::PlayerHeroInfo& hero) {

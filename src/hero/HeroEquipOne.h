@@ -2,7 +2,7 @@
 // One hero of the assignment window's list: portrait, grade frame, level, where the hero serves now,
 // the selection mark and the "deployed" marker of the post's current holder. Lives on a recycled cell
 // of the window's grid; a tap hands the cell to the window that bound it.
-#include "ui/BaseOne.h"
+#include "ui/EquipPopupWindow.h"
 
 #include "player/PlayerHeroInfo.h"
 
@@ -10,14 +10,6 @@
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Hero {
 
@@ -38,27 +30,22 @@ protected:
     void Start() override;
 };
 
-class HeroEquipOne : public BaseOneInfo<Player::PlayerHeroInfo> {
+class HeroEquipOne : public EquipCell<Player::PlayerHeroInfo, HeroEquipOneView, &HeroEquipOneView::m_selected, &HeroEquipOneView::m_deployedRoot> {
 public:
     static constexpr const char* kPrefabAddress = "HeroEquipOne";
     static constexpr float kCellSize = 180;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     // Unbinds the cell: no record, no marks.
-    void Clear() override;
-    void SetInfo(InfoPtr info) override;
-    void SetSelected(bool value, bool ani = false) override;
+    void Clear() override { ClearCell(); }
     // The marker of the hero who holds the post now.
-    void SetDeployed(bool value);
-    bool IsDeployed() const;
+    void SetDeployed(bool value) { SetNotice(value); }
+    bool IsDeployed() const { return IsNotice(); }
 
     // The common-atlas icon of the hero's post: "icon_status_03" for a governor of an owned island,
     // "icon_status_01" for a commander of an owned fleet, none otherwise.
     static std::optional<std::string> AssignIconOf(const Player::PlayerHeroInfo& hero);
 
-    HeroEquipOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<HeroEquipOneView> m_view;
     engine::Ref<HeroEquipWindow> m_window;
 
 protected:

@@ -129,11 +129,7 @@ HeroEquipWindowView::HeroPanel BuildPanel(engine::Scene& scene, engine::GameObje
 // ---- View ----
 
 void HeroEquipWindowView::Start() {
-    const std::pair<engine::Ref<UIButtonOne>*, const char*> buttons[] = {
-        {&m_deploy, "button_deploy"}, {&m_switch, "button_switch"}, {&m_unequip, "button_unequip"}, {&m_sort, "button_hero_sort"}};
-    for (const auto& [button, term] : buttons) {
-        if (auto* b = button->Get()) b->SetLabel(Term(term));
-    }
+    LabelEquipButtons(m_deploy.Get(), m_switch.Get(), m_unequip.Get(), m_sort.Get());
     for (auto* panel : {&m_cur, &m_next}) {
         for (size_t i = 0; i < panel->options.size(); ++i) SetText(panel->options[i].title.Get(), Term(kStatTerms[i]));
     }
@@ -182,18 +178,9 @@ void HeroEquipWindow::Awake() {
 }
 
 void HeroEquipWindow::OnEnable() {
-    BaseWindow::OnEnable();
-    engine::Ref<HeroEquipWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        if (auto* me = self.Get()) me->OnValueChanged_SortPopup();
-    });
+    EquipPopupWindow::OnEnable();
     // Scrolling waits until the window has finished appearing.
     if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(false);
-}
-
-void HeroEquipWindow::OnDisable() {
-    m_sortFollower.Stop();
-    BaseWindow::OnDisable();
 }
 
 void HeroEquipWindow::Start() {
@@ -253,17 +240,7 @@ void HeroEquipWindow::Close(Action, bool ani) {
             if (auto* own = me->m_islandOwnWindow.Get()) own->EquipPopupOnOff(false);
             if (auto* group = me->m_recycleLayoutGroup.Get()) group->Clear();
             if (auto* scroll = me->m_scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
-            if (me->onClosed) {
-                Action hook = std::move(me->onClosed);
-                me->onClosed = nullptr;
-                hook();
-            }
-            me->RestoreEquippedSlot();
-            if (me->m_selectedOnClicked) {
-                Action action = std::move(me->m_selectedOnClicked);
-                me->m_selectedOnClicked = nullptr;
-                action();
-            }
+            me->FinishClose();
         },
         ani);
 }
@@ -315,12 +292,7 @@ void HeroEquipWindow::SetupCell(RecycleVerticalLayoutGroup& group, RecycleCell& 
     one->SetSelected(hero && hero->uid == m_selectedHeroInfoId);
 }
 
-HeroEquipOne* HeroEquipWindow::FindOne(std::int64_t heroId) const {
-    if (!m_recycleLayoutGroup.Get()) return nullptr;
-    for (auto* one : m_recycleLayoutGroup->gameObject().GetComponentsInChildren<HeroEquipOne>(false))
-        if (one->IsEqualId(heroId)) return one;
-    return nullptr;
-}
+HeroEquipOne* HeroEquipWindow::FindOne(std::int64_t heroId) const { return FindShownOne<HeroEquipOne>(m_recycleLayoutGroup.Get(), heroId); }
 
 HeroEquipOne* HeroEquipWindow::FindOne(const InfoPtr& heroInfo) const { return heroInfo ? FindOne(heroInfo->uid) : nullptr; }
 
@@ -338,31 +310,14 @@ HeroEquipOne* HeroEquipWindow::GetOneOrNullWithNotAssign() const {
 }
 
 void HeroEquipWindow::SetSelectedOneByIndex(int index) {
-    if (!m_recycleLayoutGroup.Get()) return;
-    for (auto* one : m_recycleLayoutGroup->gameObject().GetComponentsInChildren<HeroEquipOne>(false)) {
-        auto* cell = one->GetComponent<RecycleCell>();
-        if (cell && cell->CellIndex() == index && one->Info()) {
-            SetSelectedOne(one);
-            return;
-        }
-    }
+    if (auto* one = FindShownOneAt<HeroEquipOne>(m_recycleLayoutGroup.Get(), index)) SetSelectedOne(one);
 }
 
 void HeroEquipWindow::SetSelectedOne(HeroEquipOne* one) {
     SfxManager::Play(SfxKind::ui_slot_common);
     if (!one || !one->Info()) return;
-    const std::int64_t id = one->GetId();
-    if (id == m_selectedHeroInfoId) return;
-    if (auto* chosen = FindOne(m_heroInfoNext)) chosen->SetSelected(false);
-    if (auto* marked = FindOne(m_selectedHeroInfoId)) marked->SetSelected(false);
-    if (auto* found = FindOne(id)) {
-        found->SetSelected(true);
-        m_heroInfoNext = found->Info();
-        m_selectedHeroInfoId = id;
-    } else {
-        m_selectedHeroInfoId = -1;
-        m_heroInfoNext = nullptr;
-    }
+    if (one->GetId() == m_selectedHeroInfoId) return;
+    MoveSelectionMark<HeroEquipOne>(m_recycleLayoutGroup.Get(), one->GetId(), m_heroInfoNext, m_selectedHeroInfoId);
     UpdateView();
     UpdateButtons();
 }
@@ -407,18 +362,13 @@ void HeroEquipWindow::UpdateView() {
 void HeroEquipWindow::UpdateButtons() {
     auto* view = m_view.Get();
     if (!view) return;
-    const bool deploy = m_heroInfoNext && !m_heroInfoCur;
-    const bool change = m_heroInfoNext && m_heroInfoCur && m_heroInfoNext->uid != m_heroInfoCur->uid;
-    if (auto* button = view->m_deploy.Get()) {
-        button->SetIsVisible(deploy);
-        // A hero who commands a fleet moves only by Switch, into a fleet that has a commander.
-        if (deploy) button->SetInteractableButton(!m_requestPending && !PlayerHeroInfoDto(m_heroInfoNext).IsAssginFleet());
-    }
-    if (auto* button = view->m_switch.Get()) {
-        button->SetIsVisible(change);
-        if (change) button->SetInteractableButton(!m_requestPending);
-    }
-    if (auto* button = view->m_unequip.Get()) button->SetIsVisible(false);
+    // A post is never emptied from here: no Unequip.
+    auto shown = EquipButtonsByUid(m_heroInfoNext.get(), m_heroInfoCur.get());
+    shown.unequip = false;
+    ShowEquipButtons(view->m_deploy.Get(), view->m_switch.Get(), view->m_unequip.Get(), shown, m_requestPending);
+    // A hero who commands a fleet moves only by Switch, into a fleet that has a commander.
+    if (auto* button = view->m_deploy.Get(); button && shown.deploy)
+        button->SetInteractableButton(!m_requestPending && !PlayerHeroInfoDto(m_heroInfoNext).IsAssginFleet());
 }
 
 // ---- Actions ----

@@ -5,7 +5,7 @@
 // asks the fleet hero change confirmation first. Opened by the fleet and island information windows,
 // which keep the instance and reuse it; it keeps no choice between openings.
 #include "fleet/FleetInfoWindowPopups.h"
-#include "ui/BaseWindow.h"
+#include "ui/EquipPopupWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
 #include "player/PlayerHero.h"
@@ -19,19 +19,6 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopupHero;
 }
@@ -86,7 +73,7 @@ protected:
     void Start() override;
 };
 
-class HeroEquipWindow : public BaseWindow, public IRecycleLayoutGroupSourceData, public Fleet::IHeroEquipFleetPopup {
+class HeroEquipWindow : public EquipPopupWindow, public IRecycleLayoutGroupSourceData, public Fleet::IHeroEquipFleetPopup {
 public:
     using InfoPtr = std::shared_ptr<Player::PlayerHeroInfo>;
     using SceneKind = Fleet::IHeroEquipFleetPopup::SceneKind;
@@ -160,8 +147,9 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
+    Popups::SortPopup* FollowedSortPopup() const override { return m_sortPopup.Get(); }
+    void OnSortChanged() override { OnValueChanged_SortPopup(); }
 
 private:
     void SetInfoListByKind();
@@ -181,10 +169,7 @@ private:
     InfoPtr m_heroInfoNext;
     std::int64_t m_selectedHeroInfoId = -1;
     std::vector<InfoPtr> m_infoList;
-    Action m_selectedOnClicked;
-    bool m_requestPending = false;
     std::unique_ptr<Popups::SortPopupHero> m_sortPopupHero;
-    Popups::SortPopupFollower m_sortFollower;
 };
 
 } // namespace Norvik::Hero

@@ -2,6 +2,7 @@
 
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
+#include "core/ResourceAtlas.h"
 #include "data/InfoTermTable.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
@@ -79,13 +80,26 @@ void MainMenuMainOwn::Start() {
         auto* me = self.Get();
         if (me && info) me->UpdateHeroTickets(*info);
     }).AddTo(*this);
-    const std::pair<engine::Ref<MainMenuMainOne>*, const char*> labels[] = {
-        {&m_warOne, "button_warroom"}, {&m_researchOne, "button_research"}, {&m_heroOne, "button_hero"},
-        {&m_islandOne, "button_island"}, {&m_fleetOne, "button_fleet"},     {&m_presetOne, "button_preset"},
-        {&m_gremlinOne, "button_gremlin"}, {&m_heroHireOne, "button_hire"},
+    struct Labelled {
+        engine::Ref<MainMenuMainOne>* one;
+        const char* term;
+        const char* icon;  // the button's picture in the common atlas
     };
-    for (auto [one, term] : labels)
-        if (auto* button = one->Get()) button->Title(InfoTermTable::GetValue(term));
+    const Labelled labels[] = {
+        {&m_warOne, "button_warroom", "icon_menu_war"},       {&m_researchOne, "button_research", "icon_menu_research"},
+        {&m_heroOne, "button_hero", "icon_menu_hero"},         {&m_islandOne, "button_island", "icon_menu_island"},
+        {&m_fleetOne, "button_fleet", "icon_menu_fleet"},      {&m_presetOne, "button_preset", "icon_menu_preset"},
+        {&m_gremlinOne, "button_gremlin", "icon_menu_gremlin"}, {&m_heroHireOne, "button_hire", "icon_menu_hire"},
+    };
+    auto* atlas = ResourceAtlas::Instance();
+    for (const auto& [one, term, icon] : labels) {
+        auto* button = one->Get();
+        if (!button) continue;
+        button->Title(InfoTermTable::GetValue(term));
+        // The lock look tints this picture; without one the unlocked white tint would be a blank white box.
+        if (auto* image = button->m_icon.Get(); image && atlas)
+            if (auto sprite = atlas->GetCommon(icon)) image->SetSprite(*sprite);
+    }
     UpdateAlert();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The frame of an owned list at the right of a detail (fleets, heroes): the slot counter with its count,
+// The frame of an owned list at the right of a detail (fleets, heroes, gremlins): the slot counter with its count,
 // the sort button and a scrolled list of one-cell rows, sliding in from the right and out again.
 #include "lobby/LobbyWidgets.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
@@ -56,7 +56,9 @@ engine::GameObject& BuildOwnedList(engine::Scene& scene, const char* name, engin
     auto& window = root.AddComponent<Window>();
     window.m_view = &view;
     window.m_scrollView = &scroll;
-    window.m_recycleLayoutGroup = &group;
+    // The gremlin list names its layout after the vertical layout it is.
+    if constexpr (requires { window.m_recycleVerticalLayout; }) window.m_recycleVerticalLayout = &group;
+    else window.m_recycleLayoutGroup = &group;
     window.SetUseBackButtonStack(false);
     return root;
 }
