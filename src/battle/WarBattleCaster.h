@@ -35,6 +35,15 @@ protected:
     static void SetVisible(engine::GameObject* go, bool visible);
     // The length of `name` in the layer's skeleton; 0 without a skeleton or such an animation.
     static float AnimationLength(engine::SkeletonComponent* layer, const std::string& name);
+
+    // Shows the cut-in and starts the next numbered play (`DoPlay`). Under an inactive parent nothing would
+    // ever run: the cut-in ends at once instead of holding the battle.
+    void StartPlay();
+    virtual engine::Routine DoPlay() = 0;
+    virtual void End() = 0;
+
+    bool m_isPlaying = false;
+    int m_playCount = 0;   // each play's number: a late callback of an earlier play changes nothing
 };
 
 // What the small cut-in plays: the animation of its three layers, the lower layer's event names that drive
@@ -89,10 +98,10 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Routine DoPlay();
+    engine::Routine DoPlay() override;
     void OnEvent(const engine::SkeletonEvent& e);
     void FadeSkillIcon(bool in);
-    void End();
+    void End() override;
     void HideContent();
 
     WarBattleCasterSmallParts m_parts;
@@ -100,9 +109,7 @@ private:
     int m_heroImageId = 0;
     int m_skillId = 0;
     bool m_isPrepared = false;
-    bool m_isPlaying = false;
     bool m_lowerCompleted = false;
-    int m_playCount = 0;   // each play's number: a late callback of an earlier play changes nothing
 };
 
 } // namespace Norvik::War
