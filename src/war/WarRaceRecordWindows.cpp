@@ -2,6 +2,7 @@
 #include "war/WarRaceScene.h"
 
 #include "war/CampaignUi.h"
+#include "war/WarRaceParts.h"
 #include "war/WarRacePending.h"
 
 #include "chat/ShareTargetWindow.h"
@@ -42,18 +43,15 @@
 namespace Norvik::War {
 
 using namespace campaignui;
+using namespace raceparts;
 using Player::PlayerWarRace;
 using Status = Network::HttpStatusCode;
 
 namespace {
 
-const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kDimmed = HelperColor::Make("#AEAEAE", 1.0f);
 const engine::Color kRowOdd = HelperColor::Make("#A8A9C0", 1.0f);
 const engine::Color kRowEven = HelperColor::Make("#B5B6C9", 1.0f);
 constexpr engine::Color kLightPlate{0.95f, 0.95f, 0.95f, 1};
-
-std::string Grouped(double value) { return HelperNumber::ToCurreny(value, false); }
 
 void SetRowColor(const engine::Ref<engine::Image>& image, std::size_t k) {
     if (auto* i = image.Get()) i->SetColor(k % 2 == 1 ? kRowOdd : kRowEven);
