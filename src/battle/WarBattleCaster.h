@@ -28,6 +28,10 @@ public:
     // grade 5 (the image id's last digit) and its "Skill" line from grade 5 on.
     void PlayVoice(int heroImageId);
 
+    // The hero image and skill of the cast last prepared.
+    int HeroImageId() const { return m_heroImageId; }
+    int SkillId() const { return m_skillId; }
+
 protected:
     // The skill's icon and name, and the rarity marker shown or hidden (shared by both kinds).
     static void ApplySkillContent(engine::Image* skillIcon, engine::Text* skillName, engine::GameObject* skillRarity,
@@ -42,6 +46,8 @@ protected:
     virtual engine::Routine DoPlay() = 0;
     virtual void End() = 0;
 
+    int m_heroImageId = 0;
+    int m_skillId = 0;
     bool m_isPlaying = false;
     int m_playCount = 0;   // each play's number: a late callback of an earlier play changes nothing
 };
@@ -90,9 +96,6 @@ public:
     void Play() override;
     bool IsPlaying() override { return m_isPlaying; }
 
-    int HeroImageId() const { return m_heroImageId; }
-    int SkillId() const { return m_skillId; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -106,8 +109,6 @@ private:
 
     WarBattleCasterSmallParts m_parts;
     WarBattleCasterSmallSettings m_settings;
-    int m_heroImageId = 0;
-    int m_skillId = 0;
     bool m_isPrepared = false;
     bool m_lowerCompleted = false;
 };

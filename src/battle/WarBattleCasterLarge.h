@@ -107,9 +107,6 @@ public:
     const std::optional<std::vector<int>>& SkillIds() const { return m_parts.skillIds; }
     int Id() const { return m_parts.id; }
 
-    int HeroImageId() const { return m_heroImageId; }
-    int SkillId() const { return m_skillId; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -122,8 +119,6 @@ private:
     void End() override;
 
     WarBattleCasterLargeParts m_parts;
-    int m_heroImageId = 0;
-    int m_skillId = 0;
     bool m_isPrepared = false;
     engine::Ref<Hero::HeroSingle> m_heroSingle;
     int m_prepareCount = 0;   // a spawn that completes after a newer `Prepare` hands its figure back
