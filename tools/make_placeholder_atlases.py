@@ -40,6 +40,9 @@ LINE_SECONDS = 1.0
 SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
 # The grounds words are laid over (the science dashboard's cards and their label frame): drawn plain.
 GROUND_SPRITES = {"img_science_card_reinforce", "img_science_card_tech", "frm_science_card_label"}
+# The grounds a screen tints (a room's background, a window's panel, a button's face), by grey level: drawn
+# plain and neutral, so the tint the screen gives shows as its own colour, darkened as the artwork would.
+TINTED_GROUNDS = {"img_war_ready_bg": 48, "img_war_race_map": 56, "img_war_target_bg": 56, "btn_tech_research": 150}
 # The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
 SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
 # The gremlin maker: its two backgrounds, the result's grade 1 badge and the eggs' single pictures.
@@ -239,12 +242,18 @@ def draw_atlas(atlas, sprites):
     for i, name in enumerate(sprites):
         col, row = i % cols, i // cols
         x, y = col * TILE, row * TILE
-        page.fill(x, y, TILE, TILE, tuple(c // 2 for c in base))
-        page.fill(x + 2, y + 2, TILE - 4, TILE - 4, base)
-        if name in GROUND_SPRITES:
+        if name in TINTED_GROUNDS:
+            # No frame: stretched over a whole room, a tile's edge would stand out as a band.
+            ground = (TINTED_GROUNDS[name],) * 3
+            page.fill(x, y, TILE, TILE, ground)
+        else:
+            ground = base
+            page.fill(x, y, TILE, TILE, tuple(c // 2 for c in base))
+            page.fill(x + 2, y + 2, TILE - 4, TILE - 4, base)
+        if name in GROUND_SPRITES or name in TINTED_GROUNDS:
             # A ground that words are laid over: its name small and faint along its foot, so the words
             # stand out from it stretched as they would from the artwork.
-            faint = tuple(c + 24 for c in base)
+            faint = tuple(c + 24 for c in ground)
             for n, line in enumerate(wrap(name, (TILE - 2 * MARGIN) // 4)[:2]):
                 page.text(x + MARGIN, y + TILE - MARGIN - 12 + n * 6, line, 1, faint)
             entries.append({"name": name, "x": x, "y": page.height - y - TILE, "width": TILE, "height": TILE})

@@ -891,8 +891,9 @@ NAVIGATOR_GRAPHS = "data/science/navigator_leaves.json"
 def navigator_graphs():
     """The navigator leaves' fixed slot graphs: per leaf (its tree and leaf kind) the cell size, the
     slots with their centres from the panel's top-left corner (y down negative) and child slots, and the
-    roots that take the start ids in order. A slot reached twice (a shared slot) keeps the first walk."""
-    pitch, x0 = 220, 120
+    roots that take the start ids in order. A slot reached twice (a shared slot) keeps the first walk. Every
+    graph keeps inside its panel's 1,520 pixels."""
+    pitch, x0 = 210, 110
 
     def slot(name, col, y, *children):
         return {"name": name, "x": x0 + col * pitch, "y": y, "children": list(children)}
@@ -904,7 +905,7 @@ def navigator_graphs():
             out.append(slot("%s%d" % (prefix, i + 1), first_col + i, y, *nxt))
         return out
 
-    # A technology cell is as wide as a name with its level reads in, 20 short of the pitch; its height
+    # A technology cell is as wide as a name with its level reads in, 10 short of the pitch; its height
     # stays at the closest rows' spacing.
     def tech(kind, slots, roots):
         return {"tree": "technology", "kind": kind, "cell": {"w": 200, "h": 150}, "slots": slots, "roots": roots}
@@ -917,9 +918,9 @@ def navigator_graphs():
     formation = ([slot("s0", 0, -450, "a1", "b1")] + chain("a", 1, -180, 5) +
                  [slot("b1", 1, -450, "b2"), slot("b2", 2, -450, "c1", "d1"), slot("c1", 3, -450, "c2"),
                   slot("c2", 4, -450, "a5"), slot("d1", 3, -720)])
-    alien_weapon = [slot("r%d" % i, 1 + 2 * i, -400) for i in range(4)]
+    alien_weapon = [slot("r%d" % i, 2 * i, -400) for i in range(4)]
     alien_device = [slot("r%d" % i, 1 + (i % 6), -250 if i < 6 else -550) for i in range(12)]
-    reinforce = [{"name": "r%d" % i, "x": 280 + 540 * (i % 3), "y": -200 if i < 3 else -450, "children": []} for i in range(6)]
+    reinforce = [{"name": "r%d" % i, "x": 260 + 500 * (i % 3), "y": -200 if i < 3 else -450, "children": []} for i in range(6)]
     leaves = [tech(1, weapon, ["s0"]), straight(5, 4), straight(6, 4), straight(7, 4), tech(8, device, ["s0"]),
               tech(9, formation, ["s0"]), tech(11, alien_weapon, [s["name"] for s in alien_weapon]),
               tech(12, alien_device, [s["name"] for s in alien_device])]

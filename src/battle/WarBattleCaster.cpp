@@ -63,6 +63,17 @@ float WarBattleCaster::AnimationLength(engine::SkeletonComponent* layer, const s
     return animation ? animation->Duration : 0;
 }
 
+void WarBattleCaster::StartPlay() {
+    ++m_playCount;
+    gameObject().SetActive(true);
+    m_isPlaying = true;
+    if (!gameObject().activeInHierarchy()) {
+        End();
+        return;
+    }
+    StartRoutine(DoPlay());
+}
+
 // ---- Small cut-in ----
 
 void WarBattleCasterSmall::OnEnable() { HideContent(); }
@@ -93,15 +104,7 @@ void WarBattleCasterSmall::Prepare(bool skillRarity, int heroImageId, int skillI
 
 void WarBattleCasterSmall::Play() {
     SfxManager::Play(SfxKind::skill_small);
-    ++m_playCount;
-    gameObject().SetActive(true);
-    m_isPlaying = true;
-    // Under an inactive parent nothing would ever run: the cut-in ends at once instead of holding the battle.
-    if (!gameObject().activeInHierarchy()) {
-        End();
-        return;
-    }
-    StartRoutine(DoPlay());
+    StartPlay();
 }
 
 engine::Routine WarBattleCasterSmall::DoPlay() {

@@ -28,6 +28,10 @@ public:
     // grade 5 (the image id's last digit) and its "Skill" line from grade 5 on.
     void PlayVoice(int heroImageId);
 
+    // The hero image and skill of the cast last prepared.
+    int HeroImageId() const { return m_heroImageId; }
+    int SkillId() const { return m_skillId; }
+
 protected:
     // The skill's icon and name, and the rarity marker shown or hidden (shared by both kinds).
     static void ApplySkillContent(engine::Image* skillIcon, engine::Text* skillName, engine::GameObject* skillRarity,
@@ -35,6 +39,17 @@ protected:
     static void SetVisible(engine::GameObject* go, bool visible);
     // The length of `name` in the layer's skeleton; 0 without a skeleton or such an animation.
     static float AnimationLength(engine::SkeletonComponent* layer, const std::string& name);
+
+    // Shows the cut-in and starts the next numbered play (`DoPlay`). Under an inactive parent nothing would
+    // ever run: the cut-in ends at once instead of holding the battle.
+    void StartPlay();
+    virtual engine::Routine DoPlay() = 0;
+    virtual void End() = 0;
+
+    int m_heroImageId = 0;
+    int m_skillId = 0;
+    bool m_isPlaying = false;
+    int m_playCount = 0;   // each play's number: a late callback of an earlier play changes nothing
 };
 
 // What the small cut-in plays: the animation of its three layers, the lower layer's event names that drive
@@ -81,28 +96,21 @@ public:
     void Play() override;
     bool IsPlaying() override { return m_isPlaying; }
 
-    int HeroImageId() const { return m_heroImageId; }
-    int SkillId() const { return m_skillId; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    engine::Routine DoPlay();
+    engine::Routine DoPlay() override;
     void OnEvent(const engine::SkeletonEvent& e);
     void FadeSkillIcon(bool in);
-    void End();
+    void End() override;
     void HideContent();
 
     WarBattleCasterSmallParts m_parts;
     WarBattleCasterSmallSettings m_settings;
-    int m_heroImageId = 0;
-    int m_skillId = 0;
     bool m_isPrepared = false;
-    bool m_isPlaying = false;
     bool m_lowerCompleted = false;
-    int m_playCount = 0;   // each play's number: a late callback of an earlier play changes nothing
 };
 
 } // namespace Norvik::War

@@ -93,15 +93,7 @@ void WarBattleCasterLarge::Arrived(Hero::HeroSingle* figure) {
 
 void WarBattleCasterLarge::Play() {
     if (auto* script = m_parts.trackEvent.Get()) SfxManager::Play(script->GetSfxKind());
-    ++m_playCount;
-    gameObject().SetActive(true);
-    m_isPlaying = true;
-    // Under an inactive parent nothing would ever run: the cut-in ends at once instead of holding the battle.
-    if (!gameObject().activeInHierarchy()) {
-        End();
-        return;
-    }
-    StartRoutine(DoPlay());
+    StartPlay();
 }
 
 engine::Routine WarBattleCasterLarge::DoPlay() {

@@ -107,9 +107,6 @@ public:
     const std::optional<std::vector<int>>& SkillIds() const { return m_parts.skillIds; }
     int Id() const { return m_parts.id; }
 
-    int HeroImageId() const { return m_heroImageId; }
-    int SkillId() const { return m_skillId; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -117,18 +114,14 @@ protected:
 private:
     static engine::Routine DoSpawn(engine::Ref<WarBattleCasterLarge> self, int prepareCount, int heroImageId);
     void Arrived(Hero::HeroSingle* figure);
-    engine::Routine DoPlay();
+    engine::Routine DoPlay() override;
     void OnEvent(const engine::SkeletonEvent& e);
-    void End();
+    void End() override;
 
     WarBattleCasterLargeParts m_parts;
-    int m_heroImageId = 0;
-    int m_skillId = 0;
     bool m_isPrepared = false;
-    bool m_isPlaying = false;
     engine::Ref<Hero::HeroSingle> m_heroSingle;
     int m_prepareCount = 0;   // a spawn that completes after a newer `Prepare` hands its figure back
-    int m_playCount = 0;
 };
 
 } // namespace Norvik::War

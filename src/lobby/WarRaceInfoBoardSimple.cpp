@@ -41,12 +41,14 @@ void WarRaceInfoBoardSimple::SetScore(float arvonScore, float tessalScore, float
 }
 
 WarRaceInfoBoardSimple& WarRaceInfoBoardSimple::Build(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "WarRaceInfoBoardSimple", &parent, {620, 330, 520, 220});
+    // Just below the top bar: the popups' shade starts there, and a report button reaching up beside the
+    // bar would stand half shaded under every popup.
+    auto& root = MakeRect(scene, "WarRaceInfoBoardSimple", &parent, {620, 320, 520, 200});
     root.AddComponent<engine::Image>();
     auto& board = root.AddComponent<WarRaceInfoBoardSimple>();
     // The round keeps to the left of the report button, which shares its line.
-    board.m_roundLabel = &MakeLabel(scene, "Round", &root, {-90, 70, 300, 50});
-    board.m_timerLabel = &MakeLabel(scene, "Timer", &root, {0, -70, 480, 50});
+    board.m_roundLabel = &MakeLabel(scene, "Round", &root, {-90, 78, 300, 40});
+    board.m_timerLabel = &MakeLabel(scene, "Timer", &root, {0, -66, 480, 50});
     auto gauge = [&](const char* name, float y, engine::SliderDirectionKind dir) -> engine::Slider* {
         auto& go = MakeRect(scene, name, &root, {0, y, 460, 30});
         auto& slider = go.AddComponent<engine::Slider>();
@@ -56,7 +58,7 @@ WarRaceInfoBoardSimple& WarRaceInfoBoardSimple::Build(engine::Scene& scene, engi
     };
     board.m_arvonSlider = gauge("ArvonGauge", 20, engine::SliderDirectionKind::LeftToRight);
     board.m_tessalSlider = gauge("TessalGauge", -20, engine::SliderDirectionKind::RightToLeft);
-    auto& report = MakeButton(scene, "BtnReport", &root, {170, 72, 170, 76}, UIButtonOne::Kind::DefenseReport);
+    auto& report = MakeButton(scene, "BtnReport", &root, {170, 60, 170, 76}, UIButtonOne::Kind::DefenseReport);
     board.m_btnReport = report.Button();
     return board;
 }

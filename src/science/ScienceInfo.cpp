@@ -37,11 +37,15 @@ namespace {
 
 const engine::Log s_log("science");
 
-// Columns sit on the navigator's left edge, measured to their centres.
-constexpr float kRootReinforceX = 540;
-constexpr float kRootTechnologyX = 1380;
+// Columns are measured to their centres from a line this far in from the navigator's left edge: a column
+// that slid left of a leaf (its centre 20 left of the line) still shows its title whole, and a leaf panel
+// fits between it and the right edge.
+constexpr float kColumnsInset = 130;
+constexpr float kRootReinforceX = 410;
+constexpr float kRootTechnologyX = 1250;
 constexpr float kListX = 1220;
-constexpr engine::Vector2 kLeafPanelSize{1640, 900};
+// From the leaf's place to 20 short of the screen's right edge, clear of the top bar.
+constexpr engine::Vector2 kLeafPanelSize{1520, 860};
 
 ScienceTreeItem& BuildItem(engine::Scene& scene, engine::GameObject& parent, ScienceTreeItem::Orientation orientation) {
     auto& go = MakeRect(scene, "ScienceTreeItem", &parent, {0, 0, ScienceTreeItem::kLandscapeSize.x, ScienceTreeItem::kLandscapeSize.y});
@@ -116,11 +120,15 @@ engine::GameObject& ScienceInfo::Build(engine::Scene& scene, engine::GameObject*
     auto& navigator = MakeFull(scene, "Navigator", &root);
     // Opaque, so the dashboard and panels under it do not show through its columns.
     navigator.AddComponent<engine::Image>().SetColor({0.02f, 0.04f, 0.09f, 1});
+    auto& columns = MakeFull(scene, "Columns", &navigator);
+    auto* columnsRect = columns.rectTransform();
+    columnsRect->pivot = {1, 0.5f};
+    columnsRect->sizeDelta = {-kColumnsInset, 0};
 
-    auto& reinforceRoot = BuildNode(scene, navigator, "ReinforceRoot", kRootReinforceX, ViewKind::Single, 1, true);
+    auto& reinforceRoot = BuildNode(scene, columns, "ReinforceRoot", kRootReinforceX, ViewKind::Single, 1, true);
     reinforceRoot.gameObject().AddComponent<engine::CanvasGroup>();
-    auto& reinforceList = BuildNode(scene, navigator, "ReinforceList", kListX, ViewKind::List, 3, false);
-    auto& reinforceLeaf = BuildNode(scene, navigator, "ReinforceLeaf", 0, ViewKind::Custom, 0, false);
+    auto& reinforceList = BuildNode(scene, columns, "ReinforceList", kListX, ViewKind::List, 3, false);
+    auto& reinforceLeaf = BuildNode(scene, columns, "ReinforceLeaf", 0, ViewKind::Custom, 0, false);
     Link(reinforceRoot, reinforceList);
     Link(reinforceList, reinforceLeaf);
     for (auto kind : {ScienceReinforceKind::Building, ScienceReinforceKind::Weapon, ScienceReinforceKind::Fleet}) {
@@ -128,11 +136,11 @@ engine::GameObject& ScienceInfo::Build(engine::Scene& scene, engine::GameObject*
         leaf.m_reinforceKind = kind;
     }
 
-    auto& techRoot = BuildNode(scene, navigator, "TechnologyRoot", kRootTechnologyX, ViewKind::Single, 1, true);
+    auto& techRoot = BuildNode(scene, columns, "TechnologyRoot", kRootTechnologyX, ViewKind::Single, 1, true);
     techRoot.gameObject().AddComponent<engine::CanvasGroup>();
-    auto& techList = BuildNode(scene, navigator, "TechnologyList", kListX, ViewKind::List, 4, false);
-    auto& techSubList = BuildNode(scene, navigator, "TechnologySubList", kListX, ViewKind::List, 4, false);
-    auto& techLeaf = BuildNode(scene, navigator, "TechnologyLeaf", 0, ViewKind::Custom, 0, false);
+    auto& techList = BuildNode(scene, columns, "TechnologyList", kListX, ViewKind::List, 4, false);
+    auto& techSubList = BuildNode(scene, columns, "TechnologySubList", kListX, ViewKind::List, 4, false);
+    auto& techLeaf = BuildNode(scene, columns, "TechnologyLeaf", 0, ViewKind::Custom, 0, false);
     Link(techRoot, techList);
     Link(techList, techSubList);
     Link(techSubList, techLeaf);

@@ -237,6 +237,10 @@ engine::GameObject& TechnologyUpgradeWindow::Build(engine::Scene& scene, engine:
         x += 260;
     }
     auto& ok = MakeButton(scene, "BtnResearch", &panel, {0, -380, 320, 80});
+    // The button's face is a picture that the research state tints blue or grey, so its white words stand
+    // on the tinted picture rather than on the bare colour.
+    if (auto* atlas = ResourceAtlas::Instance())
+        SetFrameSprite(ok.Background().GetComponent<engine::Image>(), atlas->GetCommon("btn_tech_research"));
     ok.SetBackgroundColor(kResearchOn);
     view.m_okButton = &ok;
     auto& compareButton = MakeButton(scene, "BtnCompare", &panel, {330, -60, 240, 60});

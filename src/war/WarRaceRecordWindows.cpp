@@ -2,6 +2,7 @@
 #include "war/WarRaceScene.h"
 
 #include "war/CampaignUi.h"
+#include "war/WarRaceParts.h"
 #include "war/WarRacePending.h"
 
 #include "chat/ShareTargetWindow.h"
@@ -22,6 +23,7 @@
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerShare.h"
 #include "player/PlayerWarSituation.h"
+#include "ui/LabelPlate.h"
 #include "ui/ToastMessageBox.h"
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -34,23 +36,22 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiLook.h"
 
 #include <any>
 
 namespace Norvik::War {
 
 using namespace campaignui;
+using namespace raceparts;
 using Player::PlayerWarRace;
 using Status = Network::HttpStatusCode;
 
 namespace {
 
-const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kDimmed = HelperColor::Make("#AEAEAE", 1.0f);
 const engine::Color kRowOdd = HelperColor::Make("#A8A9C0", 1.0f);
 const engine::Color kRowEven = HelperColor::Make("#B5B6C9", 1.0f);
-
-std::string Grouped(double value) { return HelperNumber::ToCurreny(value, false); }
+constexpr engine::Color kLightPlate{0.95f, 0.95f, 0.95f, 1};
 
 void SetRowColor(const engine::Ref<engine::Image>& image, std::size_t k) {
     if (auto* i = image.Get()) i->SetColor(k % 2 == 1 ? kRowOdd : kRowEven);
@@ -105,30 +106,31 @@ void WarRaceBattleRecordRow::Start() {
 
 std::string WarRaceBattleRecordRow::EmpireName() const { return m_empire ? m_empire->text() : std::string(); }
 
-void WarRaceBattleRecordRow::SetAttackInfo(const Player::PlayerWarRaceBattleRecord& record) {
-    m_replay_type = 1;
+void WarRaceBattleRecordRow::SetInfo(int replayType, const Player::PlayerWarRaceBattleRecord& record, const std::string& name,
+                                     const std::string& level, bool won, const std::string& result) {
+    m_replay_type = replayType;
     ShareId = record.uid;
     RevengeId = record.GetRevengeId();
-    SetText(m_empire, engine::ui::EscapeRichText(record.enemy_name));
-    SetText(m_level, engine::ui::EscapeRichText(record.enemy_level));
-    SetText(m_winLose, record.win == 1 ? Coloured("#66D5FF", Term("popup_info_winner")) : Coloured("#FF1E1E", Term("popup_info_defeat")));
+    SetText(m_empire, engine::ui::EscapeRichText(name));
+    SetText(m_level, engine::ui::EscapeRichText(level));
+    SetText(m_winLose, won ? Coloured("#66D5FF", Term("popup_info_winner")) : Coloured("#FF1E1E", Term("popup_info_defeat")));
     SetText(m_time, HelperDateTime::RecentTimeMilliSecToShortDescStr(static_cast<double>(record.recent_time)));
-    SetText(m_result, engine::text::Format("{0} +{1}", Term("popup_info_vspoint"), std::to_string(record.attack_score)));
-    SetActive(m_btnRevenge ? engine::Ref<engine::GameObject>(&m_btnRevenge->gameObject()) : engine::Ref<engine::GameObject>(), false);
+    SetText(m_result, result);
+}
+
+void WarRaceBattleRecordRow::SetAttackInfo(const Player::PlayerWarRaceBattleRecord& record) {
+    SetInfo(1, record, record.enemy_name, record.enemy_level, record.win == 1,
+            engine::text::Format("{0} +{1}", Term("popup_info_vspoint"), std::to_string(record.attack_score)));
+    if (auto* b = m_btnRevenge.Get()) b->gameObject().SetActive(false);
 }
 
 void WarRaceBattleRecordRow::SetDefenceInfo(const Player::PlayerWarRaceBattleRecord& record) {
-    m_replay_type = 2;
-    ShareId = record.uid;
-    RevengeId = record.GetRevengeId();
-    SetText(m_empire, engine::ui::EscapeRichText(record.attacker_name));
-    SetText(m_level, engine::ui::EscapeRichText(record.attacker_level));
+    // A defence is lost when the attacker won.
     const bool lost = record.win != 0;
-    SetText(m_winLose, lost ? Coloured("#FF1E1E", Term("popup_info_defeat")) : Coloured("#66D5FF", Term("popup_info_winner")));
-    SetText(m_time, HelperDateTime::RecentTimeMilliSecToShortDescStr(static_cast<double>(record.recent_time)));
-    SetText(m_result, lost ? engine::text::Format("{0} -{1} / {2} -{3}", Term("gold"), std::to_string(record.take_gold), Term("mineral"),
-                                            std::to_string(record.take_mineral))
-                           : engine::text::Format("{0} +{1}", Term("popup_info_vspoint"), std::to_string(record.enemy_score)));
+    SetInfo(2, record, record.attacker_name, record.attacker_level, !lost,
+            lost ? engine::text::Format("{0} -{1} / {2} -{3}", Term("gold"), std::to_string(record.take_gold), Term("mineral"),
+                                        std::to_string(record.take_mineral))
+                 : engine::text::Format("{0} +{1}", Term("popup_info_vspoint"), std::to_string(record.enemy_score)));
     if (auto* b = m_btnRevenge.Get()) b->gameObject().SetActive(record.revenge_count < 3);
 }
 
@@ -592,6 +594,11 @@ void WarRaceResultWindow::SetData(std::shared_ptr<Player::PlayerWarRaceResult::R
     const auto data = GetResultData(*m_warResultInfo, side, hero);
     const std::string other = Coloured(data.otherSide == 1 ? "#ff2900" : "#1967be", SideName(data.otherSide));
     SetText(m_titleLabel, engine::text::Format(Term(data.win ? "msg_war_victory" : "msg_war_defeat"), other));
+    // The union's blue reads only on a light plate and the empire's red only on a dark one: the title's
+    // plate and its own words follow the other side.
+    const bool lightPlate = data.otherSide != 1;
+    if (auto* plate = m_titleMsgRoot ? m_titleMsgRoot->GetComponent<engine::Image>() : nullptr) plate->SetColor(lightPlate ? kLightPlate : kLabelPlate);
+    if (auto* title = m_titleLabel.Get()) title->SetColor(lightPlate ? engine::look::kControlText : engine::look::kText);
     SetScoreFormat(m_myScoreLabel, m_myScoreBackground, m_myScoreSymbol, data.ownSide, data.ownTotal);
     SetScoreFormat(m_otherScoreLabel, m_otherScoreBackground, m_otherScoreSymbol, data.otherSide, data.otherTotal);
     Hero::widgets::SetSprite(m_rankIcon.Get(), Player::PlayerHeroImageUtil::GetSprite(data.heroImage), true);

@@ -329,6 +329,12 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // What an attack and a defence row share: the replay type, the ids, the opponent, the outcome in its
+    // colour, the time and the result text.
+    void SetInfo(int replayType, const Player::PlayerWarRaceBattleRecord& record, const std::string& name, const std::string& level, bool won,
+                 const std::string& result);
 };
 
 class WarRaceBattleRecordWindow : public BaseWindow {

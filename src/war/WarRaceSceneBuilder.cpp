@@ -8,6 +8,7 @@
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"
 #include "war/WarTargetEnemyWindow.h"
+#include "war/WarGround.h"
 
 #include "core/EmpireSideKind.h"
 #include "core/SceneLoader.h"
@@ -15,6 +16,7 @@
 #include "hero/HeroDetailInfoWindow.h"
 #include "popups/PopupWidgets.h"
 #include "tutorial/TutorialLinkFromScene.h"
+#include "ui/LabelPlate.h"
 #include "ui/UIMover.h"
 #include "ui/UIScaler.h"
 
@@ -120,6 +122,8 @@ WarRaceBattleRecordRow& MakeBattleRow(engine::Scene& scene, engine::GameObject& 
     row.m_background = go.GetComponent<engine::Image>();
     row.m_empire = &DarkLabel(scene, "Empire", go, -560, 300);
     row.m_level = &DarkLabel(scene, "Level", go, -360, 100);
+    // The outcome's own blue or red reads on neither row colour: it stands on a dark plate.
+    Panel(scene, "WinLosePlate", go, -220, 0, 160, 50, kLabelPlate);
     row.m_winLose = &DarkLabel(scene, "WinLose", go, -220, 160);
     row.m_time = &DarkLabel(scene, "Time", go, -50, 180);
     row.m_result = &DarkLabel(scene, "Result", go, 230, 360);
@@ -202,7 +206,8 @@ WarRaceOverallInfo& BuildOverall(engine::Scene& scene, engine::GameObject& paren
         it.shiny = &Panel(scene, "Shiny", row, -20, 12, 16, 32, {1, 1, 1, 0.35f});
         it.share = &Label(scene, "Share", frame, 0, 0, 190, 30);
         it.share->SetText("50%");
-        it.score = &Label(scene, "Score", row, 125, 12, 90, 40);
+        // On the status line: the sheen's sweep reaches past the gauge's end on the gauge's line.
+        it.score = &Label(scene, "Score", row, 125, -18, 90, 28);
         it.score->SetText("0");
         it.status = &Label(scene, "Status", row, -20, -18, 200, 28);
         it.status->SetText("-");
@@ -345,13 +350,17 @@ WarRaceRecordWindow& BuildRecordWindow(engine::Scene& scene, engine::GameObject&
     rewardLabel->SetText("?");
     window.m_closeButton = &MakeButton(scene, "BtnClose", go, 640, 440, 80, 60, &closeLabel);
     closeLabel->SetText("X");
-    auto& rewardGo = WindowFrame(scene, "WarRaceRewardInfo", parent, 800, 400);
+    // The explanation shades the ranking under it, whose rows would show around its edges.
+    auto& rewardGo = Popups::widgets::MakeFull(scene, "WarRaceRewardInfo", &parent);
+    rewardGo.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    rewardGo.SetActive(false);
+    auto& rewardPanel = Panel(scene, "Panel", rewardGo, 0, 0, 800, 400, {0.2f, 0.2f, 0.3f, 0.97f});
     auto& reward = rewardGo.AddComponent<WarRaceRewardInfo>();
     reward.SetUseBackButtonStack(true);
-    reward.m_title = &Label(scene, "Title", rewardGo, 0, 150, 700, 60);
-    reward.m_rank = &Label(scene, "Rank", rewardGo, 0, 40, 700, 50);
-    reward.m_underRank = &Label(scene, "UnderRank", rewardGo, 0, -40, 700, 50);
-    reward.m_closeButton = &MakeButton(scene, "BtnClose", rewardGo, 350, 150, 80, 60, &closeLabel);
+    reward.m_title = &Label(scene, "Title", rewardPanel, 0, 150, 700, 60);
+    reward.m_rank = &Label(scene, "Rank", rewardPanel, 0, 40, 700, 50);
+    reward.m_underRank = &Label(scene, "UnderRank", rewardPanel, 0, -40, 700, 50);
+    reward.m_closeButton = &MakeButton(scene, "BtnClose", rewardPanel, 350, 150, 80, 60, &closeLabel);
     closeLabel->SetText("X");
     window.m_rewardInfoWindow = &reward;
     window.m_overallInfo = &BuildOverall(scene, go);
@@ -380,17 +389,21 @@ WarRaceResultWindow& WarRaceResultWindow::Build(engine::Scene& scene, engine::Ga
     };
     window.m_sgVictory = &title("TitleVictory", "VICTORY");
     window.m_sgDefeat = &title("TitleDefeat", "DEFEAT");
-    window.m_titleMsgRoot = &Panel(scene, "TitleMsg", go, 0, 240, 1000, 60, {0, 0, 0, 0.4f});
+    // Its plate turns light or dark with the other side's colour (see `SetData`).
+    window.m_titleMsgRoot = &Panel(scene, "TitleMsg", go, 0, 240, 1000, 60, kLabelPlate);
     window.m_titleLabel = &Label(scene, "Title", *window.m_titleMsgRoot.Get(), 0, 0, 1000, 60);
     auto& score = Panel(scene, "Score", go, 0, 110, 1000, 140, {0, 0, 0, 0});
     window.m_scoreRoot = &score;
     auto& mine = Panel(scene, "MyScore", score, -250, 0, 460, 120, {0.6f, 0.2f, 0.1f, 1});
     window.m_myScoreBackground = mine.GetComponent<engine::Image>();
     window.m_myScoreSymbol = &Picture(scene, "Symbol", mine, -150, 0, 96, 96);
+    // Each side's total keeps its own colour, close to its frame's: it stands on a dark plate.
+    Panel(scene, "Plate", mine, 60, 0, 300, 60, kLabelPlate);
     window.m_myScoreLabel = &Label(scene, "Label", mine, 60, 0, 300, 60);
     auto& other = Panel(scene, "OtherScore", score, 250, 0, 460, 120, {0.1f, 0.4f, 0.8f, 1});
     window.m_otherScoreBackground = other.GetComponent<engine::Image>();
     window.m_otherScoreSymbol = &Picture(scene, "Symbol", other, -150, 0, 96, 96);
+    Panel(scene, "Plate", other, 60, 0, 300, 60, kLabelPlate);
     window.m_otherScoreLabel = &Label(scene, "Label", other, 60, 0, 300, 60);
     auto& rank = Panel(scene, "RankReward", go, 0, -80, 1000, 200, {0, 0, 0, 0.3f});
     window.m_rankRewardRoot = &rank;
@@ -417,6 +430,11 @@ static WarRaceDescWindow& BuildDescWindow(engine::Scene& scene, engine::GameObje
     auto& window = go.AddComponent<WarRaceDescWindow>();
     auto& root = scene.CreateUIObject("Root", &go);
     root.rectTransform()->sizeDelta = {1920, 1080};
+    // A shade over the screens under the advice, whose words would otherwise show around its frames; it
+    // leaves the pointer to them.
+    auto& shade = root.AddComponent<engine::Image>();
+    shade.SetColor({0, 0, 0, 0.6f});
+    shade.SetRaycastTarget(false);
     window.m_root = &root;
     auto& image = Panel(scene, "Image", root, 0, 0, 900, 500, {0.85f, 0.85f, 0.9f, 1});
     window.m_image = image.GetComponent<engine::Image>();
@@ -442,9 +460,11 @@ void WarRaceScene::Build(engine::Scene& scene) {
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
-    // The board is larger than the screen; the player drags it.
+    // The board is larger than the screen; the player drags it. Its background is a picture that the
+    // battle and ceasefire views tint white or grey.
     auto& mapGo = Panel(scene, "WarRaceMapWindow", canvasGo, 0, 0, 2400, 1400, {0.25f, 0.3f, 0.35f, 1});
     mapGo.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    SetGround(*mapGo.GetComponent<engine::Image>(), "img_war_race_map");
     auto& map = mapGo.AddComponent<WarRaceMapWindow>();
     map.m_background = mapGo.GetComponent<engine::Image>();
     auto& mover = mapGo.AddComponent<WarRaceMapMover>();

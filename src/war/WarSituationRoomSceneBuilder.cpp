@@ -3,6 +3,7 @@
 // them. Design values for the 1920 x 1080 reference screen.
 #include "war/SupportEffectWindow.h"
 #include "war/WarSituationRoomScene.h"
+#include "war/WarGround.h"
 
 #include "hero/HeroSingleHolder.h"
 
@@ -67,22 +68,23 @@ engine::Slider& MakeBar(engine::Scene& scene, const char* name, engine::GameObje
     return slider;
 }
 
+// Five rows of 100 on a pitch of 110, from just below the formation maps down to the start row.
 WarBattleReadyOwn& BuildOwn(engine::Scene& scene, engine::GameObject& parent, const char* name, float x) {
-    auto& panel = MakeRect(scene, name, &parent, {x, -60, 520, 620});
+    auto& panel = MakeRect(scene, name, &parent, {x, -92, 520, 560});
     auto& own = panel.AddComponent<WarBattleReadyOwn>();
     for (int i = 0; i < kRows; ++i) {
-        auto& row = MakeRect(scene, "Row", &panel, {0, 240.0f - 120 * i, 500, 110});
+        auto& row = MakeRect(scene, "Row", &panel, {0, 220.0f - 110 * i, 500, 100});
         auto& view = row.AddComponent<WarBattleReadyOwnOneView>();
         view.m_background = &row.AddComponent<engine::Image>();
-        view.m_slotFrame = &MakeImage(scene, "SlotFrame", &row, {-220, 0, 50, 100}, {1, 1, 1, 1});
+        view.m_slotFrame = &MakeImage(scene, "SlotFrame", &row, {-220, 0, 50, 90}, {1, 1, 1, 1});
         // The slot's number and the range stand on the side's coloured frames; they read on dark plates.
         MakeImage(scene, "SlotPlate", &row, {-220, 0, 44, 50}, kLabelPlate);
         view.m_slotLabel = &MakeLabel(scene, "Slot", &row, {-220, 0, 44, 50});
         view.m_slotLabel->SetAlignment(engine::TextAnchorKind::MiddleCenter);
         view.m_slotLabel->SetText(std::to_string(i + 1));
-        auto& hero = MakeRect(scene, "Hero", &row, {-130, 0, 110, 100});
+        auto& hero = MakeRect(scene, "Hero", &row, {-130, 0, 110, 90});
         view.m_heroRoot = &hero;
-        view.m_hero = &MakeImage(scene, "Portrait", &hero, {0, 0, 110, 100}, {1, 1, 1, 1});
+        view.m_hero = &MakeImage(scene, "Portrait", &hero, {0, 0, 110, 90}, {1, 1, 1, 1});
         view.m_grade = &MakeImage(scene, "Grade", &row, {-80, 35, 30, 30}, {1, 1, 1, 1});
         auto& gauge = MakeImage(scene, "ShipGauge", &row, {60, -40, 240, 14}, {0.3f, 0.9f, 0.5f, 1});
         gauge.SetType(engine::ImageTypeKind::Filled);
@@ -97,7 +99,7 @@ WarBattleReadyOwn& BuildOwn(engine::Scene& scene, engine::GameObject& parent, co
         auto& weapon = MakeRect(scene, "Weapon", &row, {200, 20, 60, 60});
         view.m_weaponRoot = &weapon;
         view.m_weapon = &weapon.AddComponent<engine::Image>();
-        auto& skill = MakeRect(scene, "Skill", &row, {200, -30, 50, 50});
+        auto& skill = MakeRect(scene, "Skill", &row, {200, -24, 50, 50});
         view.m_skillRoot = &skill;
         view.m_skill = &skill.AddComponent<engine::Image>();
         auto& one = row.AddComponent<WarBattleReadyOwnOne>();
@@ -127,16 +129,18 @@ WarSituationRoomPresetBaloon& BuildBaloon(engine::Scene& scene, engine::GameObje
     baloon.m_btnChange = change.Button();
     change.Label()->SetText(InfoTermTable::GetValue("button_confirm"));
     for (int i = 0; i < kRows; ++i) {
+        // The preset's name is the row button's caption, centred over the power bar along the row's foot.
         auto& row = MakeRect(scene, "PresetOne", &list, {0, 180.0f - 80 * i, 540, 70});
         auto& one = row.AddComponent<WarSituationRoomPresetBaloonOne>();
         one.m_button = &row.AddComponent<engine::Button>();
         row.AddComponent<engine::Image>().SetColor({0.15f, 0.18f, 0.3f, 1});
-        one.m_name = &MakeLabel(scene, "Name", &row, {-140, 0, 240, 60});
+        one.m_name = &MakeLabel(scene, "Name", &row, {0, 4, 420, 50});
         one.m_name->SetColor({1, 1, 1, 1});
+        one.m_name->SetAlignment(engine::TextAnchorKind::MiddleCenter);
         auto& check = MakeImage(scene, "Check", &row, {-250, 0, 30, 30}, {0.2f, 1, 0.4f, 1});
         one.m_check = &check.gameObject();
         check.gameObject().SetActive(false);
-        one.m_power = &MakeBar(scene, "Power", &row, {130, 0, 240, 16}, one.m_powerFill);
+        one.m_power = &MakeBar(scene, "Power", &row, {0, -29, 420, 8}, one.m_powerFill);
         one.m_baloon = &baloon;
         baloon.m_oneArray.emplace_back(&one);
     }
@@ -248,7 +252,7 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
 }
 
 WarBattleReadyWindowView::BonusRow BonusRow(engine::Scene& scene, engine::GameObject& parent, float y) {
-    return {&MakeLabel(scene, "Title", &parent, {-80, y, 200, 50}), &MakeLabel(scene, "Number", &parent, {110, y, 140, 50})};
+    return {&MakeLabel(scene, "Title", &parent, {-65, y, 150, 50}), &MakeLabel(scene, "Number", &parent, {80, y, 120, 50})};
 }
 
 } // namespace
@@ -260,7 +264,9 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
     // Woken once every reference is in place.
     canvasGo.SetActive(false);
+    // A picture, so the white or raid tint the scene gives it colours a room rather than a blank screen.
     auto& background = MakeImage(scene, "Background", &canvasGo, {0, 0, 1920, 1080}, {1, 1, 1, 1});
+    SetGround(background, "img_war_ready_bg");
     auto& windowGo = MakeFull(scene, "WarBattleReadyWindow", &canvasGo);
     auto& view = windowGo.AddComponent<WarBattleReadyWindowView>();
     view.m_background = &background;
@@ -282,12 +288,11 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
 
     AddMover(myHero, UIMover::Direction::Left, 0.3f);
     AddMover(enemyHero, UIMover::Direction::Right, 0.3f);
-    auto& vs = MakeRect(scene, "VS", &windowGo, {0, 100, 260, 260}).AddComponent<engine::SkeletonGraphic>();
+    // Between the two line-ups, over the bonus panel.
+    auto& vs = MakeRect(scene, "VS", &windowGo, {0, 180, 260, 120}).AddComponent<engine::SkeletonGraphic>();
     Hero::LoadUiSkeleton(vs, WarBattleReadyWindow::kVsAddress);
-    // Dark, on the room's white background.
     auto& vsLabel = MakeLabel(scene, "VsLabel", &vs.gameObject(), {0, 0, 200, 100});
     vsLabel.SetText("VS");
-    vsLabel.SetColor(engine::look::kControlText);
 
     auto& window = windowGo.AddComponent<WarBattleReadyWindow>();
     window.SetUseBackButtonStack(false);
@@ -298,17 +303,16 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     AddMover(window.m_myOwn->gameObject(), UIMover::Direction::Left, 0.3f);
     AddMover(window.m_enemyOwn->gameObject(), UIMover::Direction::Right, 0.3f);
     using Dots = Fleet::FleetFormationDots;
+    // The markers lie on a 220-pixel map, drawn at full size so their slot numbers read: the panels fill
+    // the room between the top bar and the rows, either side of the emblem.
     auto formation = [&](const char* name, float x, engine::Ref<Dots>& dots, Dots::ViewMode mode) -> engine::GameObject& {
-        auto& go = MakeRect(scene, name, &windowGo, {x, 330, 260, 120});
+        auto& go = MakeRect(scene, name, &windowGo, {x, 300, 236, 232});
         go.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.2f, 0.8f});
-        // The markers lie on a 220-pixel map; the panel shows it at half size.
-        auto& map = Dots::Build(scene, &go, "Dots", {0, 0, 220, 220}, mode);
-        map.transform().SetLocalScale({0.5f, 0.5f, 1});
-        dots = &map;
+        dots = &Dots::Build(scene, &go, "Dots", {0, 0, 220, 220}, mode);
         return go;
     };
-    window.m_myFormation = &formation("MyFormation", -160, window.m_myFormationDot, Dots::ViewMode::My);
-    window.m_enemyFormation = &formation("EnemyFormation", 160, window.m_enemyFormationDot, Dots::ViewMode::Other);
+    window.m_myFormation = &formation("MyFormation", -180, window.m_myFormationDot, Dots::ViewMode::My);
+    window.m_enemyFormation = &formation("EnemyFormation", 180, window.m_enemyFormationDot, Dots::ViewMode::Other);
     AddMover(*window.m_myFormation, UIMover::Direction::Top, 0.25f);
     AddMover(*window.m_enemyFormation, UIMover::Direction::Top, 0.25f);
     UIScaler::Settings pop;
@@ -317,7 +321,7 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     pop.useInit = false;
     window.m_myFormation->AddComponent<UIScaler>(pop);
 
-    auto& info = MakeRect(scene, "Info", &windowGo, {0, -40, 300, 320});
+    auto& info = MakeRect(scene, "Info", &windowGo, {0, -40, 280, 320});
     info.AddComponent<engine::Image>().SetColor({0.1f, 0.12f, 0.2f, 0.8f});
     window.m_info = &info;
     AddMover(info, UIMover::Direction::Bottom, 0.25f);
@@ -339,7 +343,7 @@ void WarSituationRoomScene::Build(engine::Scene& scene) {
     auto& btnShip = MakeButton(scene, "BtnShip", &start, {460, 0, 340, 100});
     view.m_btnShip = btnShip.Button();
     view.m_shipLabel = btnShip.Label();
-    // White or gold by the boosters, on a dark plate over the room's white background.
+    // White or gold by the boosters, on a dark plate of its own.
     MakeImage(scene, "ReservedApPlate", &start, {220, 40, 80, 40}, kLabelPlate);
     view.m_ReservedApLabel = &MakeLabel(scene, "ReservedAp", &start, {220, 40, 80, 40});
     view.m_ReservedApLabel->SetAlignment(engine::TextAnchorKind::MiddleCenter);

@@ -1,5 +1,6 @@
 #include "war/WarTargetEnemyWindow.h"
 
+#include "war/WarGround.h"
 #include "war/WarWidgets.h"
 
 #include "core/HelperColor.h"
@@ -278,7 +279,9 @@ WarTargetEnemyWindow& WarTargetEnemyWindow::Build(engine::Scene& scene, engine::
     auto& dim = root.AddComponent<engine::Image>();
     dim.SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1500, 900});
+    // A picture under the theme's white or raid red, so the panel is not drawn as a blank box.
     auto& background = panel.AddComponent<engine::Image>();
+    SetGround(background, "img_war_target_bg");
     auto& view = root.AddComponent<WarTargetEnemyWindowView>();
     view.m_background = &background;
     view.m_panelRoot = &panel;

@@ -134,8 +134,8 @@ TEST_F(ScienceNavigatorTest, ColumnsSlideLeftAsTheTechnologyTreeExpandsAndBackAs
     EXPECT_TRUE(info->m_navigator->activeSelf());
     EXPECT_EQ(tech->GetItems()[0]->m_view->m_portroitTitle->text(), "Technology");
     EXPECT_EQ(reinforce->GetItems()[0]->m_view->m_portroitTitle->text(), "Reinforcement");
-    EXPECT_FLOAT_EQ(reinforce->AnchoredX(), 540);
-    EXPECT_FLOAT_EQ(tech->AnchoredX(), 1380);
+    EXPECT_FLOAT_EQ(reinforce->AnchoredX(), 410);
+    EXPECT_FLOAT_EQ(tech->AnchoredX(), 1250);
 
     TapItem(tech, Kind::Tech);
     EXPECT_FALSE(reinforce->gameObject().activeSelf());
@@ -208,7 +208,7 @@ TEST_F(ScienceNavigatorTest, ColumnsSlideLeftAsTheTechnologyTreeExpandsAndBackAs
     EXPECT_FALSE(reinforce->gameObject().activeSelf());
     Settle();
     EXPECT_TRUE(reinforce->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(tech->AnchoredX(), 1380);
+    EXPECT_FLOAT_EQ(tech->AnchoredX(), 1250);
     EXPECT_FALSE(tech->IsExpanded());
 }
 

@@ -7,6 +7,7 @@
 #include "war/WarTargetEnemyWindow.h"
 
 #include "core/GameCommon.h"
+#include "core/HelperColor.h"
 #include "core/HelperDateTime.h"
 #include "core/HelperNumber.h"
 #include "network/HttpStatusCode.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Toggle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -882,6 +884,41 @@ TEST_F(WarRaceRewardTest, TheTitleDropsAndSettlesBeforeTheRootsShow) {
     EXPECT_FLOAT_EQ(frame.position().y, endY);
     EXPECT_TRUE(Shown(result.m_titleMsgRoot));
     EXPECT_TRUE(Shown(result.m_scoreRoot));
+}
+
+// The other side's name keeps the game's colour, the union's blue or the empire's red, which read on no
+// one ground: the title's plate and its own words follow the other side so that both read (4.5:1).
+TEST_F(WarRaceRewardTest, TheSeasonTitleReadsOnItsPlateForEitherOtherSide) {
+    EnterRace();
+    auto& result = *Scene()->m_resultWindow.Get();
+    ASSERT_TRUE(Pump([&] { return result.IsShownWhole(); }));
+    auto info = Norvik::Player::PlayerEmpire::Instance()->GetInfo();
+    ASSERT_TRUE(info);
+    auto luminance = [](engine::Color c) {
+        auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    auto contrast = [&](engine::Color a, engine::Color b) {
+        const float la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    };
+    auto reward = std::make_shared<Norvik::Player::PlayerWarRaceResult::Reward>();
+    reward->round = 2;
+    reward->total_1 = 500;
+    reward->total_2 = 400;
+    const struct {
+        int side;
+        const char* otherColour;
+    } cases[] = {{1, "#1967be"}, {2, "#ff2900"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        info->side = c.side;
+        result.SetData(reward);
+        ASSERT_NE(TextOf(result.m_titleLabel).find(c.otherColour), std::string::npos);
+        const engine::Color plate = result.m_titleMsgRoot->GetComponent<engine::Image>()->color();
+        EXPECT_GE(contrast(Norvik::HelperColor::Make(c.otherColour, 1.0f), plate), 4.5f);
+        EXPECT_GE(contrast(result.m_titleLabel->color(), plate), 4.5f);
+    }
 }
 
 } // namespace wartest
