@@ -7,6 +7,8 @@
 #include "data/HeroTables.h"
 #include "data/TutorialTables.h"
 #include "data/WordsTables.h"
+#include "hero/HeroEquipOne.h"
+#include "hero/HeroEquipWindow.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
 #include "network/actions/HttpActionFleetPreset.h"
@@ -365,6 +367,23 @@ engine::Routine TutorialSequence::DoOpening(std::int64_t id, const char* tag, in
         case MainScene_MainButton::Gremlin: lobby->OnClick_MainMenu_Gremlin(); break;
         }
     }));
+}
+
+engine::Routine TutorialSequence::DoDeployFreeHero(const engine::Camera* camera, Hero::HeroEquipWindow* window) {
+    engine::Ref<Hero::HeroEquipWindow> popup(window);
+    auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
+    // No free hero: the step ends without an arrow and the script goes on.
+    if (!cell) co_return;
+    engine::Ref<Hero::HeroEquipOne> one(cell);
+    NORVIK_AWAIT(DoClick(camera, &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
+        if (popup && one) popup->SetSelectedOne(one.Get());
+    }));
+    auto* view = popup ? popup->GetView() : nullptr;
+    auto* deploy = view ? view->DeployButtonOne() : nullptr;
+    NORVIK_AWAIT(DoClick(camera, deploy ? &deploy->gameObject() : nullptr, false, ArrowKind::Down, [popup] {
+        if (auto* p = popup.Get()) p->OnClick_Deploy();
+    }));
+    co_await engine::NextFrame();
 }
 
 engine::Routine TutorialSequence::DoReturnToLobby(const engine::Camera* camera) {

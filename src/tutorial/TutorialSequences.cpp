@@ -6,7 +6,6 @@
 #include "fleet/FleetInfoWindow.h"
 #include "fleet/FleetManageWindow.h"
 #include "fleet/FleetScene.h"
-#include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
 #include "lobby/MainScene.h"
 #include "war/WarCampaignScene.h"
@@ -109,18 +108,7 @@ engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
     const double deadline = engine::Time::unscaledTime() + 2.0;
     auto filled = engine::Until([popup, deadline] { return !popup || popup->GetOneOrNullWithNotAssign() || engine::Time::unscaledTime() >= deadline; });
     co_await filled;
-    auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
-    if (!cell) co_return;
-    engine::Ref<Hero::HeroEquipOne> one(cell);
-    NORVIK_AWAIT(DoClick(camera.Get(), &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
-        if (popup && one) popup->SetSelectedOne(one.Get());
-    }));
-    auto* view = popup ? popup->GetView() : nullptr;
-    auto* deploy = view ? view->DeployButtonOne() : nullptr;
-    NORVIK_AWAIT(DoClick(camera.Get(), deploy ? &deploy->gameObject() : nullptr, false, ArrowKind::Down, [popup] {
-        if (auto* p = popup.Get()) p->OnClick_Deploy();
-    }));
-    co_await engine::NextFrame();
+    NORVIK_AWAIT(DoDeployFreeHero(camera.Get(), popup.Get()));
 }
 
 bool TutorialSequenceFleetHero::IsPlayable() const {

@@ -1,7 +1,6 @@
 #include "tutorial/TutorialSequencesIsland.h"
 
 #include "core/GameCommon.h"
-#include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
 #include "island/BuildingScene.h"
 #include "island/BuildingUpgradeWindow.h"
@@ -153,10 +152,10 @@ engine::Routine TutorialSequenceIslandBase::DoSelectHeroAtInfoPanel() {
     auto* info = InfoPanel();
     engine::Ref<Island::IslandInfoWindow> panel(info);
     NORVIK_AWAIT(DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(info ? info->GetEquipSlot() : nullptr), false, ArrowKind::Down,
-                                    [this, panel] {
-                                        if (auto* p = panel.Get()) p->OnClick_SlotHero();
-                                        HideTip();
-                                    }));
+                         [this, panel] {
+                             if (auto* p = panel.Get()) p->OnClick_SlotHero();
+                             HideTip();
+                         }));
     co_await engine::NextFrame();
 }
 
@@ -170,18 +169,7 @@ engine::Routine TutorialSequenceIslandBase::DoHeroAssignToIsland() {
     }
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     NORVIK_AWAIT(DoSettle([popup] { return !popup || popup->GetOneOrNullWithNotAssign() != nullptr; }));
-    auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
-    // No free hero: the step ends without an arrow and the script goes on.
-    if (!cell) co_return;
-    engine::Ref<Hero::HeroEquipOne> one(cell);
-    NORVIK_AWAIT(DoClick(camera.Get(), &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
-        if (popup && one) popup->SetSelectedOne(one.Get());
-    }));
-    auto* view = popup ? popup->GetView() : nullptr;
-    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(view ? view->DeployButtonOne() : nullptr), false, ArrowKind::Down, [popup] {
-        if (auto* p = popup.Get()) p->OnClick_Deploy();
-    }));
-    co_await engine::NextFrame();
+    NORVIK_AWAIT(DoDeployFreeHero(camera.Get(), popup.Get()));
 }
 
 engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandHero) {
@@ -237,10 +225,10 @@ engine::Routine TutorialSequenceIslandBase::DoUpgradeBuilding() {
     }
     auto* view = window ? window->GetView() : nullptr;
     NORVIK_AWAIT(DoClick(nullptr, ObjectOf(view ? view->BtnOk() : nullptr), false, ArrowKind::Down,
-                                    [this, window] {
-                                        if (auto* w = window.Get()) w->OnClick_OK();
-                                        HideTip();
-                                    }));
+                         [this, window] {
+                             if (auto* w = window.Get()) w->OnClick_OK();
+                             HideTip();
+                         }));
     NORVIK_AWAIT(DoWaitBounded([window] { return !window || !window->gameObject().activeInHierarchy(); }, "the upgrade window to close",
                                nullptr));
 }

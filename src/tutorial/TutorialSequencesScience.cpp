@@ -55,9 +55,9 @@ engine::Routine DoDashBoardEntry(TutorialSequence& seq, bool technology) {
     auto* entry = board ? (technology ? board->GetTechnologyOne() : board->GetReinforceOne()) : nullptr;
     engine::Ref<Science::ScienceDashBoardOne> one(entry);
     NORVIK_AWAIT(seq.DoClick(scene ? scene->GetCamera() : nullptr, entry ? &entry->gameObject() : nullptr, false,
-                                        TutorialSequence::ArrowKind::Down, [board, one] {
-                                            if (board && one) board->SetSelectedOne(one.Get());
-                                        }));
+                             TutorialSequence::ArrowKind::Down, [board, one] {
+                                 if (board && one) board->SetSelectedOne(one.Get());
+                             }));
 }
 
 } // namespace
