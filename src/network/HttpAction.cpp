@@ -2,6 +2,7 @@
 
 #include "network/HttpGet.h"
 #include "network/HttpRequest.h"
+#include "network/NetworkLog.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerAlertBase.h"
 
@@ -13,13 +14,6 @@
 #include <utility>
 
 namespace Norvik::Network {
-
-namespace {
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
-} // namespace
 
 HttpAction::HttpAction(engine::Ref<engine::Behaviour> owner) : m_mono(std::move(owner)) { ++s_live; }
 

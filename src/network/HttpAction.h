@@ -160,4 +160,15 @@ private:
     ErrorCallback m_onError;
 };
 
+// A call made from its owner alone whose reply its own override applies: most calls are of this shape.
+#define NORVIK_HTTP_ACTION(Name, Base, KindName)                                          \
+    class Name : public Base {                                                            \
+    public:                                                                               \
+        explicit Name(engine::Ref<engine::Behaviour> owner);                              \
+        HttpRequestKind Kind() const override { return HttpRequestKind::KindName; }       \
+                                                                                          \
+    protected:                                                                            \
+        void ApplyResponseToPlayerBeforeCallbackSuccessed() override;                     \
+    };
+
 } // namespace Norvik::Network

@@ -3,6 +3,7 @@
 // completed ("tutorial") for every call that reads its reply.
 #include "network/HttpAction.h"
 
+#include "network/NetworkLog.h"
 #include "network/ReplyBadges.h"
 #include "player/PlayerInfoJson.h"
 #include "player/PlayerMissionDay.h"
@@ -21,11 +22,6 @@ namespace Norvik::Network {
 namespace {
 
 using engine::json::Value;
-
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
 
 // Runs one part of the progress handling; a failure ends that part only.
 template <class F>

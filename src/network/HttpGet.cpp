@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "network/HttpResponse.h"
+#include "network/NetworkLog.h"
 #include "network/ReplyLimits.h"
 #include "network/TermText.h"
 #include "popups/PopupWidgets.h"
@@ -25,11 +26,6 @@
 namespace Norvik::Network {
 
 namespace {
-
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
 
 double Now() { return engine::GetClock().MonotonicSeconds(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/LanguageUtil.h"
 #include "network/HttpResponse.h"
+#include "network/NetworkLog.h"
 #include "player/PlayerSetting.h"
 #include "network/ReplyLimits.h"
 #include "start/FileDownManager.h"
@@ -22,11 +23,6 @@
 namespace Norvik::Network {
 
 namespace {
-
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
 
 struct InfoEndpoint {
     std::string scheme = "http";

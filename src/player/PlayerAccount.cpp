@@ -2,6 +2,7 @@
 
 #include "core/LanguageUtil.h"
 #include "network/TermText.h"
+#include "player/PlayerLog.h"
 #include "player/PlayerSetting.h"
 
 #include "engine/core/Log.h"
@@ -15,11 +16,6 @@
 namespace Norvik::Player {
 
 namespace {
-
-const engine::Log& Log() {
-    static const engine::Log log("player");
-    return log;
-}
 
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });

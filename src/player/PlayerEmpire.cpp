@@ -1,5 +1,7 @@
 #include "player/PlayerEmpire.h"
 
+#include "player/PlayerLog.h"
+
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
 
@@ -7,13 +9,6 @@
 #include <cctype>
 
 namespace Norvik::Player {
-
-namespace {
-const engine::Log& Log() {
-    static const engine::Log log("player");
-    return log;
-}
-} // namespace
 
 void PlayerEmpire::Init() { m_rxInfo.SetValueAndForceNotify(std::make_shared<Info>()); }
 

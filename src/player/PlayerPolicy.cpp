@@ -1,6 +1,7 @@
 #include "player/PlayerPolicy.h"
 
 #include "network/HttpResponse.h"
+#include "player/PlayerLog.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
@@ -11,11 +12,6 @@
 namespace Norvik::Player {
 
 namespace {
-
-const engine::Log& Log() {
-    static const engine::Log log("player");
-    return log;
-}
 
 struct SavedPolicy {
     int32_t version = 1;

@@ -1,15 +1,10 @@
 #include "player/PlayerRecordJson.h"
 
+#include "player/PlayerLog.h"
+
 #include "engine/core/Log.h"
 
 namespace Norvik::Player::recorddetail {
-
-namespace {
-const engine::Log& Log() {
-    static const engine::Log log("player");
-    return log;
-}
-} // namespace
 
 void LogNotObject(std::string_view what) { Log().Warn("{} record is not an object", what); }
 

@@ -1,20 +1,13 @@
 #include "player/PlayerSetting.h"
 
 #include "player/PlayerDevice.h"
+#include "player/PlayerLog.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/prefs/Prefs.h"
 
 namespace Norvik::Player {
-
-namespace {
-const engine::Log& Log() {
-    static const engine::Log log("player");
-    return log;
-}
-
-} // namespace
 
 PlayerSetting::PlayerSetting() : m_info(CreateInfo()) {}
 

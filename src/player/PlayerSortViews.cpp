@@ -1,7 +1,6 @@
 #include "player/PlayerSortViews.h"
 
 #include "player/PlayerFleetPreset.h"
-#include "player/PlayerGremlin.h"
 
 #include <algorithm>
 
@@ -149,37 +148,24 @@ bool PlayerSortFleet::CompareByUid(std::int64_t uid, const PlayerFleetInfo& flee
     return std::find(ids.begin(), ids.end(), fleet.uid) != ids.end();
 }
 
-// Gremlins.
+// Gremlins and pendants.
 
-PlayerSortGremlin::InfoList PlayerSortGremlin::GetInfoList() { return PlayerGremlin::Instance().GetInfoList(); }
-PlayerSortGremlin::InfoList PlayerSortGremlin::GetInfoListByDay(bool) {
-    return SortedBy(GetInfoList(), [](const PlayerGremlinInfo& g) { return g.uid; }, kDescend);
+template <class Store, auto TypeKey> auto PlayerSortWorn<Store, TypeKey>::GetInfoList() -> InfoList { return Store::Instance().GetInfoList(); }
+template <class Store, auto TypeKey> auto PlayerSortWorn<Store, TypeKey>::GetInfoListByDay(bool) -> InfoList {
+    return SortedBy(GetInfoList(), [](const auto& r) { return r.uid; }, kDescend);
 }
-PlayerSortGremlin::InfoList PlayerSortGremlin::GetInfoListByGrade(bool) {
-    return SortedBy(GetInfoList(), [](const PlayerGremlinInfo& g) { return g.grade; }, kDescend);
+template <class Store, auto TypeKey> auto PlayerSortWorn<Store, TypeKey>::GetInfoListByGrade(bool) -> InfoList {
+    return SortedBy(GetInfoList(), [](const auto& r) { return r.grade; }, kDescend);
 }
-PlayerSortGremlin::InfoList PlayerSortGremlin::GetInfoListByType(bool) {
-    return SortedBy(GetInfoList(), [](const PlayerGremlinInfo& g) { return g.option_type1; }, kDescend);
+template <class Store, auto TypeKey> auto PlayerSortWorn<Store, TypeKey>::GetInfoListByType(bool) -> InfoList {
+    return SortedBy(GetInfoList(), [](const auto& r) { return r.*TypeKey; }, kDescend);
 }
-PlayerSortGremlin::InfoList PlayerSortGremlin::GetInfoListByComposition(bool) {
-    return SortedBy(GetInfoList(), [](const PlayerGremlinInfo& g) { return g.assign_id; }, kDescend);
+template <class Store, auto TypeKey> auto PlayerSortWorn<Store, TypeKey>::GetInfoListByComposition(bool) -> InfoList {
+    return SortedBy(GetInfoList(), [](const auto& r) { return r.assign_id; }, kDescend);
 }
 
-// Pendants.
-
-PlayerSortPendant::InfoList PlayerSortPendant::GetInfoList() { return PlayerPendant::Instance().GetInfoList(); }
-PlayerSortPendant::InfoList PlayerSortPendant::GetInfoListByDay(bool) {
-    return SortedBy(GetInfoList(), [](const PlayerPendantInfo& p) { return p.uid; }, kDescend);
-}
-PlayerSortPendant::InfoList PlayerSortPendant::GetInfoListByGrade(bool) {
-    return SortedBy(GetInfoList(), [](const PlayerPendantInfo& p) { return p.grade; }, kDescend);
-}
-PlayerSortPendant::InfoList PlayerSortPendant::GetInfoListByType(bool) {
-    return SortedBy(GetInfoList(), [](const PlayerPendantInfo& p) { return p.main_type; }, kDescend);
-}
-PlayerSortPendant::InfoList PlayerSortPendant::GetInfoListByComposition(bool) {
-    return SortedBy(GetInfoList(), [](const PlayerPendantInfo& p) { return p.assign_id; }, kDescend);
-}
+template class PlayerSortWorn<PlayerGremlin, &PlayerGremlinInfo::option_type1>;
+template class PlayerSortWorn<PlayerPendant, &PlayerPendantInfo::main_type>;
 
 // Gremlin parts.
 

@@ -5,7 +5,7 @@
 #include "player/PlayerSort.h"
 
 #include "player/PlayerFleet.h"
-#include "player/PlayerGremlinInfo.h"
+#include "player/PlayerGremlin.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerHeroInfo.h"
 #include "player/PlayerInventory.h"
@@ -72,9 +72,12 @@ public:
     static bool CompareByUid(std::int64_t uid, const PlayerFleetInfo& fleet);
 };
 
-// Descending whatever `isAscend` says.
-class PlayerSortGremlin : public PlayerSort<PlayerGremlinInfo> {
+// The gremlins and the pendants sort alike: by `uid`, `grade`, the record's own type member `TypeKey` and
+// `assign_id` (the wearer), descending whatever `isAscend` says.
+template <class Store, auto TypeKey>
+class PlayerSortWorn : public PlayerSort<typename Store::Info> {
 public:
+    using typename PlayerSort<typename Store::Info>::InfoList;
     InfoList GetInfoList() override;
     InfoList GetInfoListByDay(bool isAscend) override;
     InfoList GetInfoListByGrade(bool isAscend) override;
@@ -82,15 +85,11 @@ public:
     InfoList GetInfoListByComposition(bool isAscend) override;
 };
 
-// Descending whatever `isAscend` says.
-class PlayerSortPendant : public PlayerSort<PlayerPendantInfo> {
-public:
-    InfoList GetInfoList() override;
-    InfoList GetInfoListByDay(bool isAscend) override;
-    InfoList GetInfoListByGrade(bool isAscend) override;
-    InfoList GetInfoListByType(bool isAscend) override;
-    InfoList GetInfoListByComposition(bool isAscend) override;
-};
+// The gremlin's type is its main option.
+using PlayerSortGremlin = PlayerSortWorn<PlayerGremlin, &PlayerGremlinInfo::option_type1>;
+using PlayerSortPendant = PlayerSortWorn<PlayerPendant, &PlayerPendantInfo::main_type>;
+extern template class PlayerSortWorn<PlayerGremlin, &PlayerGremlinInfo::option_type1>;
+extern template class PlayerSortWorn<PlayerPendant, &PlayerPendantInfo::main_type>;
 
 // Over the gremlin parts of the inventory, descending whatever `isAscend` says.
 class PlayerSortInventory : public PlayerSort<PlayerInventoryInfo> {

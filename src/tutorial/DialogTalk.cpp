@@ -12,6 +12,7 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerImageUtil.h"
 #include "popups/PopupWidgets.h"
+#include "tutorial/TypedLineTap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -364,24 +365,7 @@ void DialogTalk::SetMessage(const std::string& text) {
 
 void DialogTalk::OnClick_Done() {
     SfxManager::Play(SfxKind::ui_dialog);
-    if (!m_skipMessage && m_isCompletedMessage) {
-        // The line is whole already (its arrow shows a frame later): this tap is the one for the next.
-        m_skipMessage = true;
-        m_nextMessage = true;
-        SetInteractable(false);
-        return;
-    }
-    if (!m_skipMessage) {
-        m_skipMessage = true;
-        SetInteractable(false);
-        // The whole line at once; the tween's completion marks the line complete.
-        if (m_msgTweener) m_msgTweener.Kill(true);
-        else m_isCompletedMessage = true;
-        return;
-    }
-    if (m_nextMessage) return;
-    m_nextMessage = true;
-    SetInteractable(false);
+    TapTypedLine(m_skipMessage, m_nextMessage, m_isCompletedMessage, m_msgTweener, [this] { SetInteractable(false); });
 }
 
 void DialogTalk::Close() {

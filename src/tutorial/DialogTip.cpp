@@ -6,6 +6,7 @@
 #include "data/TutorialTables.h"
 #include "player/PlayerImageUtil.h"
 #include "popups/PopupWidgets.h"
+#include "tutorial/TypedLineTap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -201,22 +202,7 @@ engine::Routine DialogTipTyping::DoPlay() {
 }
 
 void DialogTipTyping::OnClick_Done() {
-    if (!m_skipMessage && m_isCompletedMessage) {
-        m_skipMessage = true;
-        m_nextMessage = true;
-        SetInteractable(false);
-        return;
-    }
-    if (!m_skipMessage) {
-        m_skipMessage = true;
-        SetInteractable(false);
-        if (m_msgTweener) m_msgTweener.Kill(true);
-        else m_isCompletedMessage = true;
-        return;
-    }
-    if (m_nextMessage) return;
-    m_nextMessage = true;
-    SetInteractable(false);
+    TapTypedLine(m_skipMessage, m_nextMessage, m_isCompletedMessage, m_msgTweener, [this] { SetInteractable(false); });
 }
 
 void DialogTipTyping::SetInteractable(bool value) {

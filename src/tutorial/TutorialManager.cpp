@@ -296,8 +296,7 @@ void TutorialManager::PlayFirstSeq() {
 
 engine::Routine TutorialManager::DoCustomWarBounty() {
     if (!m_seqCur) co_return;
-    engine::Routine custom = m_seqCur->DoCustomWarBounty();
-    co_await std::move(custom);
+    NORVIK_AWAIT(m_seqCur->DoCustomWarBounty());
 }
 
 engine::Routine TutorialManager::DoReward(std::int64_t id) {
@@ -333,8 +332,7 @@ engine::Routine TutorialManager::DoReward(std::int64_t id) {
     if (extra.item_list)
         for (const auto& item : *extra.item_list) list.push_back(DialogConfirmItemFactory::CreateRewardItem(item.item_id, item.item_cnt));
     if (list.empty()) co_return;
-    engine::Routine dialog = DoDlgReward(id, std::move(list));
-    co_await std::move(dialog);
+    NORVIK_AWAIT(DoDlgReward(id, std::move(list)));
 }
 
 engine::Routine TutorialManager::DoDlgReward(std::int64_t id, DialogConfirmItemList rewardList) {

@@ -7,6 +7,8 @@
 #include "data/HeroTables.h"
 #include "data/TutorialTables.h"
 #include "data/WordsTables.h"
+#include "hero/HeroEquipOne.h"
+#include "hero/HeroEquipWindow.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
 #include "network/actions/HttpActionFleetPreset.h"
@@ -157,8 +159,7 @@ engine::Routine TutorialSequence::DoWaitBounded(std::function<bool()> done, std:
     co_await wait;
     if (ok) *ok = done();
     if (!done()) {
-        engine::Routine stop = DoGiveUp("waited too long for " + what);
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("waited too long for " + what));
     }
 }
 
@@ -167,8 +168,7 @@ engine::Routine TutorialSequence::DoWaitingLinkAtTryReconnect(SceneKind kind) {
         auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
         return !now || now->GetSceneKind() == kind;
     };
-    engine::Routine wait = DoWaitBounded(reached, std::string("the scene ") + SceneKindUtil::ToName(kind), nullptr);
-    co_await std::move(wait);
+    NORVIK_AWAIT(DoWaitBounded(reached, std::string("the scene ") + SceneKindUtil::ToName(kind), nullptr));
 }
 
 engine::Routine TutorialSequence::DoToastTitle(std::int64_t id) {
@@ -177,8 +177,7 @@ engine::Routine TutorialSequence::DoToastTitle(std::int64_t id) {
         co_await engine::NextFrame();
         co_return;
     }
-    engine::Routine toast = DoToast(row->title, 1.0);
-    co_await std::move(toast);
+    NORVIK_AWAIT(DoToast(row->title, 1.0));
 }
 
 engine::Routine TutorialSequence::DoToast(std::string msg, double duration) {
@@ -203,8 +202,7 @@ engine::Routine TutorialSequence::DoTalk(int voiceId) {
     }
     auto* talk = m_tutorialMgr.GetDlgTalk();
     if (!talk) co_return;
-    engine::Routine play = talk->DoPlayTutorial(side, aideName, aideId, *line);
-    co_await std::move(play);
+    NORVIK_AWAIT(talk->DoPlayTutorial(side, aideName, aideId, *line));
 }
 
 engine::Routine TutorialSequence::DoTalkSkip(IDialogTalk* dlgTalk) {
@@ -219,10 +217,9 @@ engine::Routine TutorialSequence::DoTalkSkip(IDialogTalk* dlgTalk) {
     if (!alive() || !dlgTalk->IsPlaying()) co_return;
     co_await engine::Seconds(0.3);
     while (alive() && dlgTalk->IsPlaying()) {
-        engine::Routine tap = DoClickFullScreen([dlgTalk, alive] {
+        NORVIK_AWAIT(DoClickFullScreen([dlgTalk, alive] {
             if (alive()) dlgTalk->OnClick_Done();
-        });
-        co_await std::move(tap);
+        }));
         co_await engine::Seconds(0.1);
     }
 }
@@ -260,14 +257,12 @@ engine::Routine TutorialSequence::DoSendAndWait(std::shared_ptr<Network::HttpAct
         co_await wait;
     }
     if (*outcome == 1) co_return;
-    engine::Routine stop = DoGiveUp(what + " failed");
-    co_await std::move(stop);
+    NORVIK_AWAIT(DoGiveUp(what + " failed"));
 }
 
 engine::Routine TutorialSequence::DoRequestTutorialStart(std::int64_t id) {
-    engine::Routine send = DoSendAndWait(std::make_shared<Network::HttpAction_Tutorial_Start>(engine::Ref<engine::Behaviour>(&m_tutorialMgr), id),
-                                         "Tutorial_Start");
-    co_await std::move(send);
+    NORVIK_AWAIT(DoSendAndWait(std::make_shared<Network::HttpAction_Tutorial_Start>(engine::Ref<engine::Behaviour>(&m_tutorialMgr), id),
+                               "Tutorial_Start"));
 }
 
 engine::Routine TutorialSequence::DoRequestTutorialEnd(std::int64_t id) {
@@ -277,15 +272,13 @@ engine::Routine TutorialSequence::DoRequestTutorialEnd(std::int64_t id) {
 }
 
 engine::Routine TutorialSequence::DoRequestTutorialEndOnCompleted(std::int64_t id) {
-    engine::Routine send = DoRequestTutorialEnd(id);
-    co_await std::move(send);
+    NORVIK_AWAIT(DoRequestTutorialEnd(id));
 }
 
 engine::Routine TutorialSequence::DoTutorialPresetCreateAndDisbandShip(int slot, std::vector<int> fleetNumList) {
-    engine::Routine send = DoSendAndWait(std::make_shared<Network::HttpAction_Tutorial_Preset_CreateAndDisbandShip>(
-                                             engine::Ref<engine::Behaviour>(&m_tutorialMgr), slot, std::move(fleetNumList)),
-                                         "Tutorial_Preset_CreateAndDisbandShip");
-    co_await std::move(send);
+    NORVIK_AWAIT(DoSendAndWait(std::make_shared<Network::HttpAction_Tutorial_Preset_CreateAndDisbandShip>(
+                                   engine::Ref<engine::Behaviour>(&m_tutorialMgr), slot, std::move(fleetNumList)),
+                               "Tutorial_Preset_CreateAndDisbandShip"));
 }
 
 engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::Vector3 position, ArrowKind arrowKind, Action onClick) {
@@ -307,8 +300,7 @@ engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::
                                           Action onClick) {
     auto* arrow = m_tutorialMgr.GetButtonArrow();
     if (!target || !arrow) {
-        engine::Routine stop = DoGiveUp("the arrow has no target");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the arrow has no target"));
         co_return;
     }
     engine::Ref<engine::GameObject> aim(target);
@@ -328,8 +320,7 @@ engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::
             // The screen went away under the arrow (a scene change).
             button->SetActive(false, true);
             button->Clear();
-            engine::Routine stop = DoGiveUp("the arrow's target is gone");
-            co_await std::move(stop);
+            NORVIK_AWAIT(DoGiveUp("the arrow's target is gone"));
             co_return;
         }
         button->SetPosition(seenThrough.Get(), GetMarkPosition(*goal, isMarkPosCenter), false);
@@ -353,8 +344,7 @@ engine::Routine TutorialSequence::DoClickFullScreen(Action onClick) {
     full->SetActive(true, true);
     engine::Ref<TutorialButton> shown(full);
     // Bounded like every other wait: a tap that never comes gives the sequence up.
-    engine::Routine tapped = DoWaitBounded([shown] { return !shown || !shown->IsActive(); }, "a tap on the screen", nullptr);
-    co_await std::move(tapped);
+    NORVIK_AWAIT(DoWaitBounded([shown] { return !shown || !shown->IsActive(); }, "a tap on the screen", nullptr));
     if (auto* still = shown.Get()) still->Clear();
 }
 
@@ -379,11 +369,37 @@ engine::Routine TutorialSequence::DoOpening(std::int64_t id, const char* tag, in
     }));
 }
 
+engine::Routine TutorialSequence::DoDeployFreeHero(const engine::Camera* camera, Hero::HeroEquipWindow* window) {
+    engine::Ref<Hero::HeroEquipWindow> popup(window);
+    auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
+    // No free hero: the step ends without an arrow and the script goes on.
+    if (!cell) co_return;
+    engine::Ref<Hero::HeroEquipOne> one(cell);
+    NORVIK_AWAIT(DoClick(camera, &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
+        if (popup && one) popup->SetSelectedOne(one.Get());
+    }));
+    auto* view = popup ? popup->GetView() : nullptr;
+    auto* deploy = view ? view->DeployButtonOne() : nullptr;
+    NORVIK_AWAIT(DoClick(camera, deploy ? &deploy->gameObject() : nullptr, false, ArrowKind::Down, [popup] {
+        if (auto* p = popup.Get()) p->OnClick_Deploy();
+    }));
+    co_await engine::NextFrame();
+}
+
+engine::Routine TutorialSequence::DoReturnToLobby(const engine::Camera* camera) {
+    NORVIK_AWAIT(DoBackButton(camera));
+    co_await engine::Seconds(0.3);
+    NORVIK_AWAIT(DoBackButton(camera));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Main));
+    // The overlay stays on: the lobby that shows now goes on with the next sequence.
+    Mgr().SetActive(true);
+    IsPlaying = false;
+}
+
 engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Action onClick) {
     auto* lobby = FindScene(&TutorialLinkFromScene::GetMain);
     if (!lobby) {
-        engine::Routine stop = DoGiveUp("the lobby is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the lobby is not shown"));
         co_return;
     }
     const float target = GetHorizontalNormalizedPosition(buttonKind);
@@ -402,12 +418,10 @@ engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Actio
     }
     lobby = FindScene(&TutorialLinkFromScene::GetMain);
     if (!lobby) {
-        engine::Routine stop = DoGiveUp("the lobby is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the lobby is not shown"));
         co_return;
     }
-    engine::Routine click = DoClick(lobby->GetCamera(), GetTutorialMarkPosition(buttonKind), ArrowKind::Down, std::move(onClick));
-    co_await std::move(click);
+    NORVIK_AWAIT(DoClick(lobby->GetCamera(), GetTutorialMarkPosition(buttonKind), ArrowKind::Down, std::move(onClick)));
 }
 
 engine::Routine TutorialSequence::DoClickDlgConfirmAtGameCommon(const engine::Camera* camera) {
@@ -417,30 +431,27 @@ engine::Routine TutorialSequence::DoClickDlgConfirmAtGameCommon(const engine::Ca
     const bool showing = dialog && dialog->IsShow() && dialog->gameObject().activeInHierarchy();
     auto* ok = showing ? dialog->GetBtnOk() : nullptr;
     engine::Ref<DialogConfirm> confirm(dialog);
-    engine::Routine click = DoClick(camera, ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [confirm] {
+    NORVIK_AWAIT(DoClick(camera, ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [confirm] {
         if (auto* d = confirm.Get()) d->OnClick_Ok();
-    });
-    co_await std::move(click);
+    }));
 }
 
 engine::Routine TutorialSequence::DoBackButton(const engine::Camera* camera) {
     auto* common = GameCommon::Instance();
     auto* bar = common ? common->GetGameStatus() : nullptr;
     auto* back = bar ? bar->GetBackbutton() : nullptr;
-    engine::Routine click = DoClick(camera, back ? &back->gameObject() : nullptr, true, ArrowKind::Up, [] {
+    NORVIK_AWAIT(DoClick(camera, back ? &back->gameObject() : nullptr, true, ArrowKind::Up, [] {
         SfxManager::Play(SfxKind::ui_btn_back);
         auto* stack = BackButtonStack::Instance();
         const auto* top = stack ? stack->Peek() : nullptr;
         if (auto* handler = top ? top->ibackButton() : nullptr) handler->PlayBackButton();
-    });
-    co_await std::move(click);
+    }));
 }
 
 // ---- The welcome ----
 
 engine::Routine TutorialSequenceWelcome::DoProgress() {
-    engine::Routine talk = DoTalk(701601);
-    co_await std::move(talk);
+    NORVIK_AWAIT(DoTalk(701601));
     m_isComplete = true;
     m_isRewarded = true;
 }

@@ -35,6 +35,10 @@ class GameObject;
 
 namespace Norvik {
 
+namespace Hero {
+class HeroEquipWindow;
+}
+
 namespace Network {
 class HttpAction;
 }
@@ -117,6 +121,12 @@ public:
     // analytics hear `tag`, the aide says `talkId` (nothing for 0) and the arrow points at the lobby's
     // `menu` button, whose tap opens that menu's screen.
     engine::Routine DoOpening(std::int64_t id, const char* tag, int talkId, MainScene_MainButton menu);
+    // The close of the sequences that end two screens away from the lobby: the back button twice, then
+    // the lobby, with the overlay left on for the lobby's next sequence.
+    engine::Routine DoReturnToLobby(const engine::Camera* camera);
+    // In an open hero choice, points at the first free hero and then at the deploy button; without a free
+    // hero it ends at once, without an arrow.
+    engine::Routine DoDeployFreeHero(const engine::Camera* camera, Hero::HeroEquipWindow* window);
 
     // The scene controller through the manager's stored link, else through the current scene's link;
     // null when neither holds it.

@@ -6,7 +6,6 @@
 #include "fleet/FleetInfoWindow.h"
 #include "fleet/FleetManageWindow.h"
 #include "fleet/FleetScene.h"
-#include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
 #include "lobby/MainScene.h"
 #include "war/WarCampaignScene.h"
@@ -90,10 +89,9 @@ engine::Routine TutorialSequenceFleetBase::DoSelectHeroAtInfoPanel() {
     auto* info = manage ? dynamic_cast<Fleet::FleetInfoWindow*>(manage->GetInfoPanel()) : nullptr;
     auto* slot = info ? info->GetEquipSlot() : nullptr;
     engine::Ref<Fleet::FleetInfoWindow> panel(info);
-    engine::Routine click = DoClick(fleet ? fleet->GetCamera() : nullptr, slot ? &slot->gameObject() : nullptr, false, ArrowKind::Down, [panel] {
+    NORVIK_AWAIT(DoClick(fleet ? fleet->GetCamera() : nullptr, slot ? &slot->gameObject() : nullptr, false, ArrowKind::Down, [panel] {
         if (auto* p = panel.Get()) p->OnClick_Fleet_Hero();
-    });
-    co_await std::move(click);
+    }));
 }
 
 engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
@@ -102,8 +100,7 @@ engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
     auto* info = manage ? dynamic_cast<Fleet::FleetInfoWindow*>(manage->GetInfoPanel()) : nullptr;
     engine::Ref<Hero::HeroEquipWindow> popup(info ? dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup()) : nullptr);
     if (!popup) {
-        engine::Routine stop = DoGiveUp("the captain choice is not open");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the captain choice is not open"));
         co_return;
     }
     engine::Ref<engine::Camera> camera(fleet->GetCamera());
@@ -111,20 +108,7 @@ engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
     const double deadline = engine::Time::unscaledTime() + 2.0;
     auto filled = engine::Until([popup, deadline] { return !popup || popup->GetOneOrNullWithNotAssign() || engine::Time::unscaledTime() >= deadline; });
     co_await filled;
-    auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
-    if (!cell) co_return;
-    engine::Ref<Hero::HeroEquipOne> one(cell);
-    engine::Routine choose = DoClick(camera.Get(), &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
-        if (popup && one) popup->SetSelectedOne(one.Get());
-    });
-    co_await std::move(choose);
-    auto* view = popup ? popup->GetView() : nullptr;
-    auto* deploy = view ? view->DeployButtonOne() : nullptr;
-    engine::Routine confirm = DoClick(camera.Get(), deploy ? &deploy->gameObject() : nullptr, false, ArrowKind::Down, [popup] {
-        if (auto* p = popup.Get()) p->OnClick_Deploy();
-    });
-    co_await std::move(confirm);
-    co_await engine::NextFrame();
+    NORVIK_AWAIT(DoDeployFreeHero(camera.Get(), popup.Get()));
 }
 
 bool TutorialSequenceFleetHero::IsPlayable() const {
@@ -145,11 +129,10 @@ engine::Routine TutorialSequenceFleetHero::DoSelectFleet() {
     auto* cell = list ? list->GetOneForTutorial(ActiveId) : nullptr;
     engine::Ref<Fleet::FleetAllWindow> window(list);
     engine::Ref<Fleet::FleetAllOne> one(cell);
-    engine::Routine click = DoClick(fleet ? fleet->GetCamera() : nullptr, cell ? &cell->gameObject() : nullptr, true, ArrowKind::Down, [this, window, one] {
+    NORVIK_AWAIT(DoClick(fleet ? fleet->GetCamera() : nullptr, cell ? &cell->gameObject() : nullptr, true, ArrowKind::Down, [this, window, one] {
         if (window && one) window->SetSelectedOne(one.Get());
         HideTip();
-    });
-    co_await std::move(click);
+    }));
 }
 
 engine::Routine TutorialSequenceFleetHero::DoProgress() {
@@ -169,13 +152,7 @@ engine::Routine TutorialSequenceFleetHero::DoProgress() {
     NORVIK_AWAIT(DoTip(92, 3, PositionKind::Middle));
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     engine::Ref<engine::Camera> camera(fleet ? fleet->GetCamera() : nullptr);
-    NORVIK_AWAIT(DoBackButton(camera.Get()));
-    co_await engine::Seconds(0.3);
-    NORVIK_AWAIT(DoBackButton(camera.Get()));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Main));
-    // The overlay stays on: the lobby that shows now goes on with the next sequence.
-    Mgr().SetActive(true);
-    IsPlaying = false;
+    NORVIK_AWAIT(DoReturnToLobby(camera.Get()));
 }
 
 // ---- The war sequences ----
@@ -196,10 +173,9 @@ engine::Routine TutorialSequenceWarBase::DoWarSelect(int selectKind) {
     }
     engine::Ref<engine::Button> button(one ? one->m_button.Get() : nullptr);
     auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
-    engine::Routine click = DoClick(now ? now->GetCamera() : nullptr, button ? &button->gameObject() : nullptr, false, ArrowKind::Down, [button] {
+    NORVIK_AWAIT(DoClick(now ? now->GetCamera() : nullptr, button ? &button->gameObject() : nullptr, false, ArrowKind::Down, [button] {
         if (auto* b = button.Get()) b->onClick.Invoke();
-    });
-    co_await std::move(click);
+    }));
     co_await engine::NextFrame();
 }
 
@@ -208,8 +184,7 @@ engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tip
     auto* room = FindScene(&TutorialLinkFromScene::GetWarRoom);
     engine::Ref<War::WarBattleReadyWindow> ready(room ? room->GetReady() : nullptr);
     if (!ready) {
-        engine::Routine stop = DoGiveUp("the ready room has no ready window");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the ready room has no ready window"));
         co_return;
     }
     {
@@ -218,8 +193,7 @@ engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tip
     }
     co_await engine::Seconds(0.1);
     for (const auto tip : tipIds) {
-        engine::Routine step = DoTip(tip, 1, PositionKind::Middle);
-        co_await std::move(step);
+        NORVIK_AWAIT(DoTip(tip, 1, PositionKind::Middle));
     }
     NORVIK_AWAIT(DoRequestTutorialStart(ActiveId));
     // Enough action points for the start button's own check, whatever they were; the reply overwrites them.
@@ -231,10 +205,9 @@ engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tip
     auto* view = ready ? ready->GetView() : nullptr;
     auto* start = view ? view->m_btnStart.Get() : nullptr;
     room = FindScene(&TutorialLinkFromScene::GetWarRoom);
-    engine::Routine click = DoClick(room ? room->GetCamera() : nullptr, start ? &start->gameObject() : nullptr, false, ArrowKind::Down, [ready] {
+    NORVIK_AWAIT(DoClick(room ? room->GetCamera() : nullptr, start ? &start->gameObject() : nullptr, false, ArrowKind::Down, [ready] {
         if (auto* r = ready.Get()) r->OnClick_Start();
-    });
-    co_await std::move(click);
+    }));
 }
 
 engine::Routine TutorialSequenceWarBase::DoWarBattle() {
@@ -249,8 +222,7 @@ engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundI
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarCampaign);
     if (!scene) {
-        engine::Routine stop = DoGiveUp("the campaign is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the campaign is not shown"));
         co_return;
     }
     engine::Ref<War::WarCampaignScene> campaign(scene);
@@ -261,18 +233,16 @@ engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundI
     engine::Ref<War::WarCampaignChapterOne> chapter(firstChapter);
     if (withTips) {
         ShowTip(210, PositionKind::Bottom);
-        engine::Routine click = DoClick(camera.Get(), firstChapter ? &firstChapter->gameObject() : nullptr, true, ArrowKind::Down, [chapters, chapter] {
+        NORVIK_AWAIT(DoClick(camera.Get(), firstChapter ? &firstChapter->gameObject() : nullptr, true, ArrowKind::Down, [chapters, chapter] {
             if (chapters && chapter) chapters->SetSelectedOne(chapter.Get());
-        });
-        co_await std::move(click);
+        }));
         HideTip();
     } else {
         if (chapters && chapter) chapters->SetSelectedOne(chapter.Get());
         co_await engine::Seconds(0.5);
     }
     if (chapters && chapters->IsOpenning) {
-        engine::Routine skip = DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr);
-        co_await std::move(skip);
+        NORVIK_AWAIT(DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr));
         auto opening = engine::While([chapters] { return chapters && chapters->IsOpenning; });
         co_await opening;
     }
@@ -290,8 +260,7 @@ engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundI
     NORVIK_AWAIT(DoClick(camera.Get(), battle ? &battle->gameObject() : nullptr, false, ArrowKind::Down, [battle] {
         if (auto* b = battle.Get()) b->onClick.Invoke();
     }));
-    engine::Routine skip = DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr);
-    co_await std::move(skip);
+    NORVIK_AWAIT(DoTalkSkip(campaign ? campaign->GetDlgTalk() : nullptr));
 }
 
 engine::Routine TutorialSequenceWarCampaign::DoProgress() {
@@ -308,12 +277,10 @@ engine::Routine TutorialSequenceWarCampaign::DoProgress() {
     NORVIK_AWAIT(DoTip(m_second ? 219 : 214, 3, PositionKind::Middle));
     NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     if (m_second) {
-        engine::Routine step = DoTalk(701619);
-        co_await std::move(step);
+        NORVIK_AWAIT(DoTalk(701619));
         if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorialSuccess();
     } else {
-        engine::Routine step = DoTip(215, 3, PositionKind::Middle);
-        co_await std::move(step);
+        NORVIK_AWAIT(DoTip(215, 3, PositionKind::Middle));
     }
     Mgr().SetActive(false);
 }

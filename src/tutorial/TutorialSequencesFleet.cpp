@@ -67,41 +67,28 @@ engine::Routine TutorialSequenceFleetMake::DoPartAssignToFleet(const engine::Cam
     engine::Ref<engine::Camera> seen(const_cast<engine::Camera*>(camera));
     engine::Ref<Fleet::FleetDesignWindow> design(designPanel);
     engine::Ref<Fleet::FleetDesignPart> slot(part);
-    {
-        engine::Routine click = DoClick(seen.Get(), ObjectOf(part ? part->Button() : nullptr), false, ArrowKind::Down, [design, slot] {
-            if (design && slot) design->OnClick_FleetPartOwn(slot->Kind(), slot->DeviceNumber());
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(seen.Get(), ObjectOf(part ? part->Button() : nullptr), false, ArrowKind::Down, [design, slot] {
+        if (design && slot) design->OnClick_FleetPartOwn(slot->Kind(), slot->DeviceNumber());
+    }));
     SetTipPosition(PositionKind::OverBottom);
     engine::Ref<Fleet::FleetPartEquipWindow> popup(design ? design->GetEquipPopUp() : nullptr);
-    {
-        engine::Routine wait = DoWaitUntilReady([popup] { return !popup || popup->GetOneOrNull(0) != nullptr; });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitUntilReady([popup] { return !popup || popup->GetOneOrNull(0) != nullptr; }));
     auto* cell = popup ? popup->GetOneOrNull(0) : nullptr;
     engine::Ref<Fleet::FleetPartEquipOne> one(cell);
-    {
-        engine::Routine click = DoClick(seen.Get(), ObjectOf(cell ? cell->GetButton() : nullptr), true, ArrowKind::Down, [one] {
-            if (auto* o = one.Get()) o->OnClick_Selected();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(seen.Get(), ObjectOf(cell ? cell->GetButton() : nullptr), true, ArrowKind::Down, [one] {
+        if (auto* o = one.Get()) o->OnClick_Selected();
+    }));
     auto* view = popup ? popup->GetView() : nullptr;
-    {
-        engine::Routine click = DoClick(seen.Get(), ObjectOf(view ? view->m_btnDeployOne.Get() : nullptr), false, ArrowKind::Down, [popup] {
-            if (auto* p = popup.Get()) p->OnClick_Deploy();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(seen.Get(), ObjectOf(view ? view->m_btnDeployOne.Get() : nullptr), false, ArrowKind::Down, [popup] {
+        if (auto* p = popup.Get()) p->OnClick_Deploy();
+    }));
     co_await engine::Seconds(0.5);
 }
 
 engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     auto* scene = FindScene(&TutorialLinkFromScene::GetFleet);
     if (!scene) {
-        engine::Routine stop = DoGiveUp("the fleet screen is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the fleet screen is not shown"));
         co_return;
     }
     engine::Ref<Fleet::FleetScene> fleet(scene);
@@ -109,12 +96,9 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     auto* board = scene->GetDashBoard();
     engine::Ref<Fleet::FleetAllWindow> list(board ? board->GetAllList() : nullptr);
     auto* listView = list ? list->GetView() : nullptr;
-    {
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(listView ? listView->m_createFleetBtn.Get() : nullptr), false, ArrowKind::Down, [list] {
-            if (auto* l = list.Get()) l->OnClick_CreateFleet();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(listView ? listView->m_createFleetBtn.Get() : nullptr), false, ArrowKind::Down, [list] {
+        if (auto* l = list.Get()) l->OnClick_CreateFleet();
+    }));
     co_await engine::Seconds(0.5);
 
     ShowTip(160, PositionKind::Middle);
@@ -122,19 +106,13 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
         auto* manage = fleet ? fleet->GetManage() : nullptr;
         return manage ? dynamic_cast<Fleet::ShipOwnWindow*>(manage->GetShipOwn()) : nullptr;
     };
-    {
-        engine::Routine wait = DoWaitUntilReady([shipOwn] { return shipOwn() && shipOwn()->GetOneOrNullByIndex(0); });
-        co_await std::move(wait);
-    }
+    NORVIK_AWAIT(DoWaitUntilReady([shipOwn] { return shipOwn() && shipOwn()->GetOneOrNullByIndex(0); }));
     auto* bodies = shipOwn();
     auto* body = bodies ? bodies->GetOneOrNullByIndex(0) : nullptr;
     engine::Ref<Fleet::ShipOwnOne> bodyOne(body);
-    {
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(body ? body->GetBackground() : nullptr), false, ArrowKind::Down, [bodyOne] {
-            if (auto* b = bodyOne.Get()) b->OnClick_Selected();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(body ? body->GetBackground() : nullptr), false, ArrowKind::Down, [bodyOne] {
+        if (auto* b = bodyOne.Get()) b->OnClick_Selected();
+    }));
     HideTip();
     co_await engine::Seconds(0.5);
 
@@ -142,13 +120,11 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     auto* manage = ManageOf(fleet.Get());
     engine::Ref<Fleet::FleetDesignWindow> design(manage ? dynamic_cast<Fleet::FleetDesignWindow*>(manage->GetDesignPanel()) : nullptr);
     if (!design) {
-        engine::Routine stop = DoGiveUp("the fleet design panel is missing");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the fleet design panel is missing"));
         co_return;
     }
     for (auto* part : {design->GetPartWeapon(), design->GetPartArmor(), design->GetPartEngine()}) {
-        engine::Routine assign = DoPartAssignToFleet(camera.Get(), design.Get(), part);
-        co_await std::move(assign);
+        NORVIK_AWAIT(DoPartAssignToFleet(camera.Get(), design.Get(), part));
         SetTipPosition(PositionKind::Top);
         if (!design) break;
     }
@@ -158,65 +134,32 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     ShowTip(162, PositionKind::Middle);
     engine::Ref<Fleet::FleetInfoWindow> info(InfoOf(fleet.Get()));
     auto* infoView = info ? info->GetView() : nullptr;
-    {
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(infoView ? infoView->BtnMakeOk() : nullptr), false, ArrowKind::Down, [info] {
-            if (auto* i = info.Get()) i->OnClick_Fleet_MakeOk();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(infoView ? infoView->BtnMakeOk() : nullptr), false, ArrowKind::Down, [info] {
+        if (auto* i = info.Get()) i->OnClick_Fleet_MakeOk();
+    }));
     HideTip();
-    {
-        engine::Routine confirm = DoClickDlgConfirmAtGameCommon(camera.Get());
-        co_await std::move(confirm);
-    }
+    NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(camera.Get()));
     co_await engine::Seconds(0.5);
 }
 
 engine::Routine TutorialSequenceFleetMake::DoProgress() {
     NORVIK_AWAIT(DoOpening(1042, "fleet", 701608, MainScene_MainButton::Fleet));
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::Fleet);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Fleet));
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoMakeFleet();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoMakeFleet());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoSelectHeroAtInfoPanel();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoHeroAssignToFleet();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoHeroAssignToFleet());
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(163, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
-    {
-        engine::Routine step = DoTip(217, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(163, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTip(217, 3, PositionKind::Middle));
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     engine::Ref<engine::Camera> camera(fleet ? fleet->GetCamera() : nullptr);
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
     co_await engine::Seconds(0.3);
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
     // The overlay stays on: the lobby that shows now goes on with the next sequence.
     Mgr().SetActive(true);
 }
@@ -237,8 +180,7 @@ void TutorialSequencePresetBase::GrantProductionCost(const Fleet::ProduceAllWind
 engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     auto* scene = FindScene(&TutorialLinkFromScene::GetPreset);
     if (!scene) {
-        engine::Routine stop = DoGiveUp("the preset screen is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the preset screen is not shown"));
         co_return;
     }
     engine::Ref<Fleet::PresetScene> preset(scene);
@@ -248,8 +190,7 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     {
         auto* view = info ? info->GetView() : nullptr;
         auto* button = ButtonOf(view ? view->BtnMakeFullShip() : nullptr);
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button));
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
     }
     HideTip();
     co_await engine::Seconds(0.5);
@@ -258,14 +199,12 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     auto opened = [window] { return window && window->gameObject().activeInHierarchy(); };
     {
         // The window opens on the cost's reply; a refused cost leaves it shut and the step has no target.
-        engine::Routine ready = DoWaitUntilReady(opened);
-        co_await std::move(ready);
+        NORVIK_AWAIT(DoWaitUntilReady(opened));
     }
     {
         auto* view = opened() ? window->GetView() : nullptr;
         auto* button = ButtonOf(view ? view->m_btnProduceAll.Get() : nullptr);
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button));
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
     }
     co_await engine::Seconds(0.5);
 
@@ -273,8 +212,7 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     {
         auto* view = window ? window->GetView() : nullptr;
         auto* button = ButtonOf(view ? view->m_btnProduce.Get() : nullptr);
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button));
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
     }
     {
         // The tap sent the production; its reply decides how the step goes on.
@@ -287,17 +225,12 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
         // a toast. The back steps after this one would close only that window and leave the overlay over
         // the preset screen with nothing to tap, so the tutorial stops here and the player has the screen
         // back; the lobby offers the production again later.
-        engine::Routine stop = DoGiveUp("the production was refused");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the production was refused"));
         co_return;
     }
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(219, 3, PositionKind::Middle);
-        co_await std::move(step);
-    }
-    engine::Routine reward = Mgr().DoReward(ActiveId);
-    co_await std::move(reward);
+    NORVIK_AWAIT(DoTip(219, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
 }
 
 bool TutorialSequencePresetBase::IsDone(std::int64_t id) {
@@ -312,16 +245,12 @@ bool TutorialSequencePresetEdit::IsPlayable_Preset_CreateAndDisbandShip(std::int
 
 engine::Routine TutorialSequencePresetEdit::DoProgress() {
     NORVIK_AWAIT(DoOpening(1051, "formation", 701608, MainScene_MainButton::Preset));
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::FleetPreset);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::FleetPreset));
     co_await engine::Seconds(0.5);
 
     auto* scene = FindScene(&TutorialLinkFromScene::GetPreset);
     if (!scene) {
-        engine::Routine stop = DoGiveUp("the preset screen is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the preset screen is not shown"));
         co_return;
     }
     engine::Ref<Fleet::PresetScene> preset(scene);
@@ -332,8 +261,7 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
     ShowTip(165, PositionKind::Middle);
     {
         auto* button = ButtonOf(infoView ? infoView->BtnEdit() : nullptr);
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button));
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
     }
     HideTip();
     co_await engine::Seconds(0.5);
@@ -344,8 +272,7 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
     engine::Ref<Fleet::FleetOwnOne> chosen(fleetCell);
     {
         auto* button = fleetCell ? fleetCell->BtnClick() : nullptr;
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button));
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
     }
     co_await engine::Seconds(0.5);
 
@@ -355,11 +282,10 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
         const auto slots = design ? design->GetOneArray() : std::vector<Fleet::PresetDesignOne*>{};
         auto* slot = slots.size() > 1 ? slots[1] : nullptr;
         auto* slotView = slot ? slot->GetView() : nullptr;
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(slotView ? slotView->m_button.Get() : nullptr), false, ArrowKind::Down, [chosen] {
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(slotView ? slotView->m_button.Get() : nullptr), false, ArrowKind::Down, [chosen] {
             auto* drag = chosen ? chosen->GetDarg() : nullptr;
             if (drag) drag->SetPresetDesignOne(1);
-        });
-        co_await std::move(click);
+        }));
     }
     HideTip();
     co_await engine::Seconds(0.5);
@@ -372,15 +298,9 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
         arrow->SetPosition(camera.Get(), GetMarkPosition(*power, true), false);
         arrow->SetActive(true, false);
     }
-    {
-        engine::Routine step = DoTip(167, 2, PositionKind::Middle);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(167, 2, PositionKind::Middle));
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoTip(168, 2, PositionKind::Middle);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoTip(168, 2, PositionKind::Middle));
     if (auto* a = shownArrow.Get()) {
         a->SetActive(false, true);
         a->Clear();
@@ -391,60 +311,35 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
     {
         auto* view = info ? info->GetView() : nullptr;
         auto* button = ButtonOf(view ? view->BtnSave() : nullptr);
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button));
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
     }
     HideTip();
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine confirm = DoClickDlgConfirmAtGameCommon(camera.Get());
-        co_await std::move(confirm);
-    }
+    NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(camera.Get()));
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = Mgr().DoReward(ActiveId);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     HideTip();
     co_await engine::Seconds(0.3);
 
     if (IsPlayable_Preset_CreateAndDisbandShip(1041)) {
         ActiveId = 1041;
-        {
-            engine::Routine step = DoToastTitle(ActiveId);
-            co_await std::move(step);
-        }
+        NORVIK_AWAIT(DoToastTitle(ActiveId));
         co_await engine::Seconds(0.5);
-        {
-            engine::Routine step = DoMakeShip();
-            co_await std::move(step);
-        }
+        NORVIK_AWAIT(DoMakeShip());
     }
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoBackButton(camera.Get());
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(camera.Get()));
     Mgr().SetActive(true);
 }
 
 engine::Routine TutorialSequencePresetShip::DoProgress() {
     NORVIK_AWAIT(DoOpening(1041, "formation_ship", 0, MainScene_MainButton::Preset));
-    {
-        engine::Routine step = DoWaitingLinkAtTryReconnect(SceneKind::FleetPreset);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::FleetPreset));
     co_await engine::Seconds(0.5);
-    {
-        engine::Routine step = DoMakeShip();
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoMakeShip());
     co_await engine::Seconds(0.5);
     auto* preset = FindScene(&TutorialLinkFromScene::GetPreset);
-    {
-        engine::Routine step = DoBackButton(preset ? preset->GetCamera() : nullptr);
-        co_await std::move(step);
-    }
+    NORVIK_AWAIT(DoBackButton(preset ? preset->GetCamera() : nullptr));
     Mgr().SetActive(false);
 }
 

@@ -56,10 +56,9 @@ engine::GameObject* ObjectOf(engine::Behaviour* b) { return b ? &b->gameObject()
 
 engine::Routine TutorialSequenceHeroArea::DoTapButton(const engine::Camera* camera, engine::GameObject* target, engine::Button* button, bool centred) {
     engine::Ref<engine::Button> ref(button);
-    engine::Routine click = DoClick(camera, button ? target : nullptr, centred, ArrowKind::Down, [ref] {
+    NORVIK_AWAIT(DoClick(camera, button ? target : nullptr, centred, ArrowKind::Down, [ref] {
         if (auto* b = ref.Get()) b->onClick.Invoke();
-    });
-    co_await std::move(click);
+    }));
 }
 
 void TutorialSequenceHeroArea::GrantItem(int itemId, int count) {
@@ -82,8 +81,7 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
     co_await engine::Seconds(0.3);
     auto* scene = FindScene(&TutorialLinkFromScene::GetRecruit);
     if (!scene) {
-        engine::Routine stop = DoGiveUp("the recruitment is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the recruitment is not shown"));
         co_return;
     }
     engine::Ref<engine::Camera> camera(scene->GetCamera());
@@ -93,35 +91,31 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
     {
         auto* tabs = tickets ? tickets->GetTapView() : nullptr;
         engine::Ref<Hero::HeroRecruitTapOne> tab(tabs ? tabs->m_btnAdvanceTicket.Get() : nullptr);
-        engine::Routine click = DoClick(camera.Get(), tab && tab->m_toggle ? &tab->m_toggle->gameObject() : nullptr, false, ArrowKind::Down, [tickets, tab] {
+        NORVIK_AWAIT(DoClick(camera.Get(), tab && tab->m_toggle ? &tab->m_toggle->gameObject() : nullptr, false, ArrowKind::Down, [tickets, tab] {
             if (tickets && tab) tickets->SetSelected(tab.Get());
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.3);
     {
         auto* panel = tickets ? tickets->GetAdvancePanel() : nullptr;
         engine::Ref<Hero::TicketOne> ticket(panel ? panel->GetOneOrNull(Hero::HeroRecruitTicketKind::Adv_One_Ticket) : nullptr);
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(ticket.Get()), false, ArrowKind::Down, [ticket] {
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(ticket.Get()), false, ArrowKind::Down, [ticket] {
             if (auto* t = ticket.Get()) t->OnClick_Ticket();
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(camera.Get()));
     co_await engine::Seconds(0.5);
     {
         // The cards are dealt on the recruit's reply.
-        engine::Routine wait = DoWaitBounded([cards] { return !cards || cards->IsShow(); }, "the recruit's reply", nullptr);
-        co_await std::move(wait);
+        NORVIK_AWAIT(DoWaitBounded([cards] { return !cards || cards->IsShow(); }, "the recruit's reply", nullptr));
     }
     NORVIK_AWAIT(DoWaitBounded([cards] { return !cards || !cards->IsOpening; }, "the recruit cards", nullptr));
     {
         engine::Ref<Hero::HeroRecruitCardOne> card(cards ? cards->GetOneByIndex(0) : nullptr);
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(card.Get()), false, ArrowKind::Down, [cards, card] {
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(card.Get()), false, ArrowKind::Down, [cards, card] {
             if (cards && card) cards->OnClick_CardOne(card.Get());
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoWaitBounded([open] { return !open || !open->IsOpening; }, "the recruit card opening", nullptr));
@@ -132,10 +126,9 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
     co_await engine::Seconds(0.5);
     {
         auto* view = cards ? cards->GetView() : nullptr;
-        engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_btnComplete.Get()) : nullptr, false, ArrowKind::Down, [cards] {
+        NORVIK_AWAIT(DoClick(camera.Get(), view ? ObjectOf(view->m_btnComplete.Get()) : nullptr, false, ArrowKind::Down, [cards] {
             if (auto* c = cards.Get()) c->OnClick_BtnComplete();
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoTip(151, 3, PositionKind::Middle));
@@ -156,6 +149,13 @@ Hero::HeroAllOne* HeroCell(Hero::HeroScene* scene, int index) {
 
 } // namespace
 
+engine::Routine TutorialSequenceHeroArea::DoTapHeroCell(Hero::HeroScene* scene, const engine::Camera* camera, int index) {
+    engine::Ref<Hero::HeroAllOne> cell(HeroCell(scene, index));
+    NORVIK_AWAIT(DoClick(camera, cell ? ObjectOf(cell->GetButton()) : nullptr, false, ArrowKind::Down, [cell] {
+        if (auto* c = cell.Get()) c->OnClick_Selected();
+    }));
+}
+
 engine::Routine TutorialSequenceHeroTraining::DoProgress() {
     IsPlaying = true;
     NORVIK_AWAIT(DoOpening(1121, "train_orimae", 701610, MainScene_MainButton::Hero));
@@ -163,25 +163,18 @@ engine::Routine TutorialSequenceHeroTraining::DoProgress() {
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetHero);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
-    {
-        engine::Ref<Hero::HeroAllOne> cell(HeroCell(scene, 2));
-        engine::Routine click = DoClick(camera.Get(), cell ? ObjectOf(cell->GetButton()) : nullptr, false, ArrowKind::Down, [cell] {
-            if (auto* c = cell.Get()) c->OnClick_Selected();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoTapHeroCell(scene, camera.Get(), 2));
     co_await engine::Seconds(0.5);
     auto* manage = scene ? scene->GetManage() : nullptr;
     engine::Ref<Hero::HeroInfoWindow> info(manage ? dynamic_cast<Hero::HeroInfoWindow*>(manage->GetInfo()) : nullptr);
     ShowTip(170, PositionKind::Middle);
     {
         auto* view = info ? info->GetView() : nullptr;
-        engine::Routine click = DoClick(camera.Get(), view ? view->BgAbilityUpgrade() : nullptr, false, ArrowKind::Down, [info] {
+        NORVIK_AWAIT(DoClick(camera.Get(), view ? view->BgAbilityUpgrade() : nullptr, false, ArrowKind::Down, [info] {
             // One upgrade item, so the popup's own check passes; the server's reply overwrites the count.
             GrantItem(301, 1);
             if (auto* i = info.Get()) i->OnClick_Ability_Upgrade();
-        });
-        co_await std::move(click);
+        }));
     }
     HideTip();
     co_await engine::Seconds(0.5);
@@ -194,22 +187,15 @@ engine::Routine TutorialSequenceHeroTraining::DoProgress() {
     {
         engine::Ref<Hero::HeroSkillUpgradeWindow> popup(info ? info->GetUpgrade() : nullptr);
         auto* view = popup ? popup->GetView() : nullptr;
-        engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_okButton.Get()) : nullptr, false, ArrowKind::Down, [popup] {
+        NORVIK_AWAIT(DoClick(camera.Get(), view ? ObjectOf(view->m_okButton.Get()) : nullptr, false, ArrowKind::Down, [popup] {
             if (auto* p = popup.Get()) p->OnClick_Ok();
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoTip(216, 3, PositionKind::Middle));
     NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     co_await engine::Seconds(0.3);
-    NORVIK_AWAIT(DoBackButton(camera.Get()));
-    co_await engine::Seconds(0.3);
-    NORVIK_AWAIT(DoBackButton(camera.Get()));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Main));
-    // The overlay stays on: the lobby that shows now goes on with the next sequence.
-    Mgr().SetActive(true);
-    IsPlaying = false;
+    NORVIK_AWAIT(DoReturnToLobby(camera.Get()));
 }
 
 // ---- A gremlin for a hero ----
@@ -225,13 +211,7 @@ engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetHero);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
-    {
-        engine::Ref<Hero::HeroAllOne> cell(HeroCell(scene, 1));
-        engine::Routine click = DoClick(camera.Get(), cell ? ObjectOf(cell->GetButton()) : nullptr, false, ArrowKind::Down, [cell] {
-            if (auto* c = cell.Get()) c->OnClick_Selected();
-        });
-        co_await std::move(click);
-    }
+    NORVIK_AWAIT(DoTapHeroCell(scene, camera.Get(), 1));
     co_await engine::Seconds(0.5);
     auto* manage = scene ? scene->GetManage() : nullptr;
     auto* design = manage ? dynamic_cast<Hero::HeroDesignWindow*>(manage->GetDesign()) : nullptr;
@@ -241,8 +221,7 @@ engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
     ShowTip(171, PositionKind::Floor);
     {
         auto* button = slot ? slot->m_button.Get() : nullptr;
-        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, false);
-        co_await std::move(click);
+        NORVIK_AWAIT(DoTapButton(camera.Get(), ObjectOf(button), button, false));
     }
     HideTip();
     co_await engine::Seconds(0.5);
@@ -251,16 +230,14 @@ engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
         const auto cells = popup ? popup->GetOneArray(false) : std::vector<Gremlin::GremlinEquipOne*>{};
         auto* view = cells.empty() ? nullptr : cells.front()->GetView();
         auto* button = view ? view->m_button.Get() : nullptr;
-        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, true);
-        co_await std::move(click);
+        NORVIK_AWAIT(DoTapButton(camera.Get(), ObjectOf(button), button, true));
     }
     co_await engine::Seconds(0.5);
     {
         auto* view = popup ? popup->GetView() : nullptr;
-        engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, ArrowKind::Down, [popup] {
+        NORVIK_AWAIT(DoClick(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, ArrowKind::Down, [popup] {
             if (auto* p = popup.Get()) p->OnClick_Deploy();
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoRequestTutorialEndOnCompleted(1133));
@@ -295,8 +272,18 @@ engine::Routine TutorialSequenceGremlinBase::DoBornQuick() {
     if (quick) quick->SetIsVisible(true);
     // The maker's camera draws its incubator, not its windows, which sit on a screen-space canvas: the
     // arrow is placed without a camera.
-    engine::Routine click = DoTapButton(nullptr, quick ? &quick->Background() : nullptr, quick ? quick->Button() : nullptr, false);
-    co_await std::move(click);
+    NORVIK_AWAIT(DoTapButton(nullptr, quick ? &quick->Background() : nullptr, quick ? quick->Button() : nullptr, false));
+}
+
+engine::Routine TutorialSequenceGremlinBase::DoHatchAndEnd() {
+    NORVIK_AWAIT(DoBornQuick());
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
+    NORVIK_AWAIT(DoTip(192, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
+    NORVIK_AWAIT(DoBackButton(scene ? scene->GetCamera() : nullptr));
+    Mgr().SetActive(false);
+    IsPlaying = false;
 }
 
 bool TutorialSequenceGremlinMake::IsPlayable() const {
@@ -311,8 +298,7 @@ engine::Routine TutorialSequenceGremlinMake::DoGremlin() {
     auto* all = board ? board->GetGremlinAll() : nullptr;
     auto* view = all ? all->GetView() : nullptr;
     auto* incubator = view ? view->m_incubatorButton.Get() : nullptr;
-    engine::Routine click = DoTapButton(scene ? scene->GetCamera() : nullptr, ObjectOf(incubator), incubator ? incubator->Button() : nullptr, false);
-    co_await std::move(click);
+    NORVIK_AWAIT(DoTapButton(scene ? scene->GetCamera() : nullptr, ObjectOf(incubator), incubator ? incubator->Button() : nullptr, false));
 }
 
 engine::Routine TutorialSequenceGremlinMake::DoGremlinMake() {
@@ -326,16 +312,14 @@ engine::Routine TutorialSequenceGremlinMake::DoGremlinMake() {
     auto* maker = link ? link->GetGremlinMaker() : nullptr;
     auto* design = maker ? maker->GetDesign() : nullptr;
     if (!design) {
-        engine::Routine stop = DoGiveUp("the gremlin maker is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the gremlin maker is not shown"));
         co_return;
     }
     engine::Ref<Gremlin::GremlinMakerScene> scene(maker);
     std::vector<engine::Ref<Gremlin::GremlinMakerDesignOne>> parts{design->GetPartEgg(), design->GetPartTonic(), design->GetPartTube()};
     for (auto& part : parts) {
         // The design window sits on a screen-space canvas; the maker's camera draws only the incubator.
-        engine::Routine step = DoEquipPart(scene.Get(), nullptr, part.Get());
-        co_await std::move(step);
+        NORVIK_AWAIT(DoEquipPart(scene.Get(), nullptr, part.Get()));
     }
 }
 
@@ -349,33 +333,29 @@ engine::Routine TutorialSequenceGremlinMake::DoEquipPart(Gremlin::GremlinMakerSc
         // where that camera shows the slot.
         const auto* world = makeScene ? makeScene->GetCamera() : nullptr;
         if (!incubator || !part || !world) {
-            engine::Routine stop = DoGiveUp("the arrow has no target");
-            co_await std::move(stop);
+            NORVIK_AWAIT(DoGiveUp("the arrow has no target"));
             co_return;
         }
         const engine::Vector3 seen = world->WorldToScreenPoint(part->transform().position());
-        engine::Routine click = DoClick(nullptr, engine::Vector3{seen.x, seen.y, 0}, ArrowKind::Down, [incubator, part] {
+        NORVIK_AWAIT(DoClick(nullptr, engine::Vector3{seen.x, seen.y, 0}, ArrowKind::Down, [incubator, part] {
             if (incubator && part) incubator->OnClick_DesignOne(*part);
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.5);
     engine::Ref<Gremlin::GremlinPartsEquipWindow> popup(design ? design->GetPartsEquip() : nullptr);
     {
         const auto cells = popup ? popup->GetOneArray(false) : std::vector<Gremlin::GremlinPartsEquipOne*>{};
         engine::Ref<Gremlin::GremlinPartsEquipOne> cell(cells.empty() ? nullptr : cells.front());
-        engine::Routine click = DoClick(cam.Get(), ObjectOf(cell.Get()), true, ArrowKind::Down, [popup, cell] {
+        NORVIK_AWAIT(DoClick(cam.Get(), ObjectOf(cell.Get()), true, ArrowKind::Down, [popup, cell] {
             if (popup && cell) popup->SetSelectedInfo(cell->Info());
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.5);
     {
         auto* view = popup ? popup->GetView() : nullptr;
-        engine::Routine click = DoClick(cam.Get(), view ? ObjectOf(view->BtnDeployOne()) : nullptr, false, ArrowKind::Down, [popup] {
+        NORVIK_AWAIT(DoClick(cam.Get(), view ? ObjectOf(view->BtnDeployOne()) : nullptr, false, ArrowKind::Down, [popup] {
             if (auto* p = popup.Get()) p->OnClick_Deploy();
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.5);
 }
@@ -409,17 +389,7 @@ engine::Routine TutorialSequenceGremlinMake::DoProgress() {
     NORVIK_AWAIT(Mgr().DoReward(ActiveId));
     co_await engine::Seconds(0.5);
     ActiveId = 1132;
-    NORVIK_AWAIT(DoBornQuick());
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
-    NORVIK_AWAIT(DoTip(192, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
-    {
-        auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
-        engine::Routine step = DoBackButton(scene ? scene->GetCamera() : nullptr);
-        co_await std::move(step);
-    }
-    Mgr().SetActive(false);
-    IsPlaying = false;
+    NORVIK_AWAIT(DoHatchAndEnd());
 }
 
 bool TutorialSequenceGremlinBorn::IsPlayable() const {
@@ -441,23 +411,12 @@ engine::Routine TutorialSequenceGremlinBorn::DoProgress() {
         const auto cells = all ? all->GetGremlinOneArray(false) : std::vector<Gremlin::GremlinAllOne*>{};
         auto* view = cells.empty() ? nullptr : cells.front()->GetView();
         auto* button = view ? view->m_button.Get() : nullptr;
-        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, false);
-        co_await std::move(click);
+        NORVIK_AWAIT(DoTapButton(camera.Get(), ObjectOf(button), button, false));
     }
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(camera.Get()));
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::GremlinMaker));
-    NORVIK_AWAIT(DoBornQuick());
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
-    NORVIK_AWAIT(DoTip(192, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
-    {
-        auto* now = FindScene(&TutorialLinkFromScene::GetGremlin);
-        engine::Routine step = DoBackButton(now ? now->GetCamera() : nullptr);
-        co_await std::move(step);
-    }
-    Mgr().SetActive(false);
-    IsPlaying = false;
+    NORVIK_AWAIT(DoHatchAndEnd());
 }
 
 // ---- A pendant for a gremlin ----
@@ -488,8 +447,7 @@ engine::Routine TutorialSequenceGremlinPendant::DoProgress() {
     if (cell) {
         auto* view = cell->GetView();
         auto* button = view ? view->m_button.Get() : nullptr;
-        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, false);
-        co_await std::move(click);
+        NORVIK_AWAIT(DoTapButton(camera.Get(), ObjectOf(button), button, false));
     }
     co_await engine::Seconds(0.5);
     ShowTip(176, PositionKind::Top);
@@ -498,8 +456,7 @@ engine::Routine TutorialSequenceGremlinPendant::DoProgress() {
     {
         auto* pendant = design ? design->GetPendantOne() : nullptr;
         auto* button = pendant ? pendant->m_button.Get() : nullptr;
-        engine::Routine click = DoTapButton(camera.Get(), ObjectOf(button), button, false);
-        co_await std::move(click);
+        NORVIK_AWAIT(DoTapButton(camera.Get(), ObjectOf(button), button, false));
     }
     HideTip();
     co_await engine::Seconds(0.5);
@@ -507,17 +464,15 @@ engine::Routine TutorialSequenceGremlinPendant::DoProgress() {
     {
         const auto cells = popup ? popup->GetOneArray(false) : std::vector<Gremlin::PendantEquipOne*>{};
         engine::Ref<Gremlin::PendantEquipOne> one(cells.empty() ? nullptr : cells.front());
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(one.Get()), true, ArrowKind::Down, [popup, one] {
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(one.Get()), true, ArrowKind::Down, [popup, one] {
             if (popup && one) popup->SetSelectedOne(one.Get());
-        });
-        co_await std::move(click);
+        }));
     }
     {
         auto* view = popup ? popup->GetView() : nullptr;
-        engine::Routine click = DoClick(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, ArrowKind::Down, [popup] {
+        NORVIK_AWAIT(DoClick(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, ArrowKind::Down, [popup] {
             if (auto* p = popup.Get()) p->OnClick_Deploy();
-        });
-        co_await std::move(click);
+        }));
     }
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoTip(177, 3, PositionKind::Middle));

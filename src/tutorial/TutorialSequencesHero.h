@@ -17,6 +17,10 @@ class GremlinMakerDesignOne;
 class GremlinMakerScene;
 } // namespace Gremlin
 
+namespace Hero {
+class HeroScene;
+}
+
 // A base for the sequences of this file: its fixed ids and minimum level.
 class TutorialSequenceHeroArea : public TutorialSequence {
 public:
@@ -28,6 +32,8 @@ public:
 protected:
     // Arrow at `target`; the tap runs `button`'s click listeners, as a real tap would.
     engine::Routine DoTapButton(const engine::Camera* camera, engine::GameObject* target, engine::Button* button, bool centred);
+    // Arrow at the hero list's cell `index`; the tap selects that hero.
+    engine::Routine DoTapHeroCell(Hero::HeroScene* scene, const engine::Camera* camera, int index);
     // Adds `count` of `itemId` to the inventory, creating the record when there is none.
     static void GrantItem(int itemId, int count);
 
@@ -66,6 +72,9 @@ public:
 protected:
     // Starts `ActiveId`, grants 100 credit and taps the maker's quick hatch.
     engine::Routine DoBornQuick();
+    // The end both gremlin sequences share: the quick hatch, its tip and reward, then the gremlin screen's
+    // back button; the overlay goes off.
+    engine::Routine DoHatchAndEnd();
 };
 
 // Tutorials 1131 and 1132: start an incubation from three ingredients, then hatch it at once.

@@ -1,7 +1,6 @@
 #include "tutorial/TutorialSequencesIsland.h"
 
 #include "core/GameCommon.h"
-#include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
 #include "island/BuildingScene.h"
 #include "island/BuildingUpgradeWindow.h"
@@ -117,19 +116,17 @@ engine::Routine TutorialSequenceIslandBase::DoOpenIsland(const char* tag, int vo
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Island));
     {
         // The world map takes taps once the scene has shown itself.
-        engine::Routine wait = DoSettle([this] { return IsIslandSceneReady(); });
-        co_await std::move(wait);
+        NORVIK_AWAIT(DoSettle([this] { return IsIslandSceneReady(); }));
     }
     co_await engine::Seconds(settle);
 }
 
 engine::Routine TutorialSequenceIslandBase::DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before) {
     engine::Ref<engine::Button> target(button);
-    engine::Routine click = DoClick(camera, ObjectOf(button), false, ArrowKind::Down, [target, before] {
+    NORVIK_AWAIT(DoClick(camera, ObjectOf(button), false, ArrowKind::Down, [target, before] {
         if (before) before();
         if (auto* b = target.Get()) b->onClick.Invoke();
-    });
-    co_await std::move(click);
+    }));
 }
 
 engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {
@@ -141,11 +138,10 @@ engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {
     auto* scene = IslandSceneOrNull();
     auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetOneNotAssignedHero() : nullptr;
     engine::Ref<Island::IslandWorldOne> slot(one);
-    engine::Routine click = DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(one), true, ArrowKind::Down, [this, slot] {
+    NORVIK_AWAIT(DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(one), true, ArrowKind::Down, [this, slot] {
         if (auto* s = slot.Get()) s->OnClick_One();
         HideTip();
-    });
-    co_await std::move(click);
+    }));
     co_await engine::NextFrame();
 }
 
@@ -155,12 +151,11 @@ engine::Routine TutorialSequenceIslandBase::DoSelectHeroAtInfoPanel() {
     auto* scene = IslandSceneOrNull();
     auto* info = InfoPanel();
     engine::Ref<Island::IslandInfoWindow> panel(info);
-    engine::Routine click = DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(info ? info->GetEquipSlot() : nullptr), false, ArrowKind::Down,
-                                    [this, panel] {
-                                        if (auto* p = panel.Get()) p->OnClick_SlotHero();
-                                        HideTip();
-                                    });
-    co_await std::move(click);
+    NORVIK_AWAIT(DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(info ? info->GetEquipSlot() : nullptr), false, ArrowKind::Down,
+                         [this, panel] {
+                             if (auto* p = panel.Get()) p->OnClick_SlotHero();
+                             HideTip();
+                         }));
     co_await engine::NextFrame();
 }
 
@@ -169,25 +164,12 @@ engine::Routine TutorialSequenceIslandBase::DoHeroAssignToIsland() {
     auto* info = InfoPanel();
     engine::Ref<Hero::HeroEquipWindow> popup(info ? dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup()) : nullptr);
     if (!popup) {
-        engine::Routine stop = DoGiveUp("the governor choice is not open");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the governor choice is not open"));
         co_return;
     }
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     NORVIK_AWAIT(DoSettle([popup] { return !popup || popup->GetOneOrNullWithNotAssign() != nullptr; }));
-    auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
-    // No free hero: the step ends without an arrow and the script goes on.
-    if (!cell) co_return;
-    engine::Ref<Hero::HeroEquipOne> one(cell);
-    NORVIK_AWAIT(DoClick(camera.Get(), &cell->gameObject(), true, ArrowKind::Down, [popup, one] {
-        if (popup && one) popup->SetSelectedOne(one.Get());
-    }));
-    auto* view = popup ? popup->GetView() : nullptr;
-    engine::Routine deploy = DoClick(camera.Get(), ObjectOf(view ? view->DeployButtonOne() : nullptr), false, ArrowKind::Down, [popup] {
-        if (auto* p = popup.Get()) p->OnClick_Deploy();
-    });
-    co_await std::move(deploy);
-    co_await engine::NextFrame();
+    NORVIK_AWAIT(DoDeployFreeHero(camera.Get(), popup.Get()));
 }
 
 engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandHero) {
@@ -196,10 +178,9 @@ engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandH
     if (!sequenceislandHero) {
         auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetIslandOneFirst() : nullptr;
         engine::Ref<Island::IslandWorldOne> slot(one);
-        engine::Routine click = DoClick(camera.Get(), ObjectOf(one), true, ArrowKind::Down, [slot] {
+        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(one), true, ArrowKind::Down, [slot] {
             if (auto* s = slot.Get()) s->OnClick_One();
-        });
-        co_await std::move(click);
+        }));
     }
     NORVIK_AWAIT(DoSettle([this] {
         auto* info = InfoPanel();
@@ -210,10 +191,9 @@ engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandH
     auto* info = InfoPanel();
     auto* view = info ? info->GetView() : nullptr;
     engine::Ref<Island::IslandInfoWindow> panel(info);
-    engine::Routine click = DoClick(camera.Get(), ObjectOf(view ? view->BtnVisitOne() : nullptr), false, ArrowKind::Down, [panel] {
+    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(view ? view->BtnVisitOne() : nullptr), false, ArrowKind::Down, [panel] {
         if (auto* p = panel.Get()) p->OnClick_VisitButton();
-    });
-    co_await std::move(click);
+    }));
     co_await engine::NextFrame();
 }
 
@@ -228,11 +208,10 @@ engine::Routine TutorialSequenceIslandBase::DoSelectCityHall() {
     engine::Ref<Island::BuildingScene> scene(building);
     engine::Ref<Island::BuildingOne> hall(cityHall);
     // The arrow is placed on the screen through the scene's 3D camera; the overlay needs no other.
-    engine::Routine click = DoClick(nullptr, ObjectOf(cityHall), true, ArrowKind::Down, [this, scene, hall] {
+    NORVIK_AWAIT(DoClick(nullptr, ObjectOf(cityHall), true, ArrowKind::Down, [this, scene, hall] {
         if (scene && hall) scene->OnClick_Select_BuildingOne(*hall);
         HideTip();
-    });
-    co_await std::move(click);
+    }));
     co_await engine::NextFrame();
 }
 
@@ -242,18 +221,16 @@ engine::Routine TutorialSequenceIslandBase::DoUpgradeBuilding() {
     engine::Ref<Island::BuildingUpgradeWindow> window(building ? building->GetUpgrade() : nullptr);
     {
         // The window opens once the upgrade cost has come back.
-        engine::Routine wait = DoSettle([window] { return window && window->gameObject().activeInHierarchy(); });
-        co_await std::move(wait);
+        NORVIK_AWAIT(DoSettle([window] { return window && window->gameObject().activeInHierarchy(); }));
     }
     auto* view = window ? window->GetView() : nullptr;
     NORVIK_AWAIT(DoClick(nullptr, ObjectOf(view ? view->BtnOk() : nullptr), false, ArrowKind::Down,
-                                    [this, window] {
-                                        if (auto* w = window.Get()) w->OnClick_OK();
-                                        HideTip();
-                                    }));
-    engine::Routine closed = DoWaitBounded([window] { return !window || !window->gameObject().activeInHierarchy(); }, "the upgrade window to close",
-                                           nullptr);
-    co_await std::move(closed);
+                         [this, window] {
+                             if (auto* w = window.Get()) w->OnClick_OK();
+                             HideTip();
+                         }));
+    NORVIK_AWAIT(DoWaitBounded([window] { return !window || !window->gameObject().activeInHierarchy(); }, "the upgrade window to close",
+                               nullptr));
 }
 
 engine::Routine TutorialSequenceIslandBase::DoUpgradeCityHall(double closingTipSeconds) {
@@ -275,10 +252,9 @@ engine::Routine TutorialSequenceIslandBase::DoDevelop() {
     auto* scene = IslandSceneOrNull();
     auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetOneNotAssignedHero() : nullptr;
     engine::Ref<Island::IslandWorldOne> slot(one);
-    engine::Routine click = DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(one), true, ArrowKind::Down, [slot] {
+    NORVIK_AWAIT(DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(one), true, ArrowKind::Down, [slot] {
         if (auto* s = slot.Get()) s->OnClick_One();
-    });
-    co_await std::move(click);
+    }));
     co_await engine::Seconds(0.5);
 }
 
@@ -287,8 +263,7 @@ engine::Routine TutorialSequenceIslandBase::DoCompare(const engine::Camera* came
         co_await engine::NextFrame();
         co_return;
     }
-    engine::Routine click = DoClickButton(camera, button);
-    co_await std::move(click);
+    NORVIK_AWAIT(DoClickButton(camera, button));
     co_await engine::Seconds(0.5);
 }
 
@@ -299,8 +274,7 @@ engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind deve
     {
         auto* info = InfoPanel();
         auto* view = info ? info->GetView() : nullptr;
-        engine::Routine click = DoClickButton(camera.Get(), ButtonOf(view ? view->BtnDevelopeUpOne() : nullptr));
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(view ? view->BtnDevelopeUpOne() : nullptr)));
     }
     co_await engine::Seconds(0.5);
     ShowTip(123, okTip);
@@ -310,21 +284,18 @@ engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind deve
             auto* info = InfoPanel();
             return info ? dynamic_cast<Island::IslandDevelopeWindow*>(info->GetDevelopeWindow()) : nullptr;
         };
-        engine::Routine wait = DoSettle([developWindow] {
+        NORVIK_AWAIT(DoSettle([developWindow] {
             auto* develop = developWindow();
             return develop && develop->gameObject().activeInHierarchy();
-        });
-        co_await std::move(wait);
+        }));
         auto* develop = developWindow();
         auto* view = develop ? develop->GetView() : nullptr;
-        engine::Routine click = DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnOk.Get() : nullptr));
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnOk.Get() : nullptr)));
     }
     HideTip();
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoTip(124, 3, PositionKind::Middle));
-    engine::Routine reward = Mgr().DoReward(ActiveId);
-    co_await std::move(reward);
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
 }
 
 // ---- Governor and city hall ----
@@ -389,8 +360,7 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     {
         auto* button = scene && scene->BtnDiscover() ? scene->BtnDiscover()->Button() : nullptr;
-        engine::Routine step = DoClickButton(camera.Get(), button);
-        co_await std::move(step);
+        NORVIK_AWAIT(DoClickButton(camera.Get(), button));
     }
     co_await engine::Seconds(0.5);
     engine::Ref<Island::IslandDiscoverWindow> discover(DiscoverWindow());
@@ -403,8 +373,7 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
     ShowTip(120, PositionKind::Middle);
     {
         auto* view = discover ? discover->GetViewDefault() : nullptr;
-        engine::Routine step = DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnExploreQuick.Get() : nullptr), GrantTelescope);
-        co_await std::move(step);
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnExploreQuick.Get() : nullptr), GrantTelescope));
     }
     HideTip();
     co_await engine::Seconds(0.5);
@@ -412,8 +381,7 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
     {
         auto* quick = discover ? discover->GetViewQuick() : nullptr;
         auto* telescope = quick ? quick->m_ones[1].Get() : nullptr;
-        engine::Routine step = DoClickButton(camera.Get(), ButtonOf(telescope ? telescope->m_button.Get() : nullptr));
-        co_await std::move(step);
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(telescope ? telescope->m_button.Get() : nullptr)));
     }
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(Mgr().DoReward(ActiveId));
@@ -422,8 +390,7 @@ engine::Routine TutorialSequenceIslandFind::DoProgress() {
     auto* common = GameCommon::Instance();
     auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
     if (dialog && dialog->GetPanel() && dialog->GetPanel()->activeInHierarchy()) {
-        engine::Routine step = DoClickButton(camera.Get(), ButtonOf(dialog->GetBtnOk()));
-        co_await std::move(step);
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(dialog->GetBtnOk())));
         co_await engine::Seconds(0.5);
     }
     NORVIK_AWAIT(compare());
@@ -451,16 +418,14 @@ engine::Routine TutorialSequenceIslandDevelop::DoProgress() {
         // The found island is colonised first, through the discovery window the discover button opens.
         {
             auto* button = scene && scene->BtnDiscover() ? scene->BtnDiscover()->Button() : nullptr;
-            engine::Routine step = DoClickButton(camera.Get(), button);
-            co_await std::move(step);
+            NORVIK_AWAIT(DoClickButton(camera.Get(), button));
         }
         co_await engine::Seconds(0.5);
         engine::Ref<Island::IslandDiscoverWindow> discover(DiscoverWindow());
         {
             auto* window = discover ? discover->GetCompareWindow() : nullptr;
             auto* view = window ? window->GetView() : nullptr;
-            engine::Routine step = DoCompare(camera.Get(), window, ButtonOf(view ? view->YesButtonOne() : nullptr));
-            co_await std::move(step);
+            NORVIK_AWAIT(DoCompare(camera.Get(), window, ButtonOf(view ? view->YesButtonOne() : nullptr)));
         }
         ShowTip(121, PositionKind::Top);
         NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(discover ? discover->BtnDevelopStart() : nullptr)));

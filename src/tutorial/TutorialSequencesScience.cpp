@@ -54,11 +54,10 @@ engine::Routine DoDashBoardEntry(TutorialSequence& seq, bool technology) {
     engine::Ref<Science::ScienceDashBoardWindow> board(scene ? scene->GetDashBoard() : nullptr);
     auto* entry = board ? (technology ? board->GetTechnologyOne() : board->GetReinforceOne()) : nullptr;
     engine::Ref<Science::ScienceDashBoardOne> one(entry);
-    engine::Routine click = seq.DoClick(scene ? scene->GetCamera() : nullptr, entry ? &entry->gameObject() : nullptr, false,
-                                        TutorialSequence::ArrowKind::Down, [board, one] {
-                                            if (board && one) board->SetSelectedOne(one.Get());
-                                        });
-    co_await std::move(click);
+    NORVIK_AWAIT(seq.DoClick(scene ? scene->GetCamera() : nullptr, entry ? &entry->gameObject() : nullptr, false,
+                             TutorialSequence::ArrowKind::Down, [board, one] {
+                                 if (board && one) board->SetSelectedOne(one.Get());
+                             }));
 }
 
 } // namespace
@@ -139,18 +138,16 @@ engine::Routine TutorialSequenceScienceReinforce::DoProgress() {
 
     engine::Ref<Science::ReinforceUpgradeWindow> window(list ? list->GetUpgradeWindow() : nullptr);
     if (!window || !window->GetView()) {
-        engine::Routine stop = DoGiveUp("the reinforcement window is missing");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the reinforcement window is missing"));
         co_return;
     }
     while (window && !window->IsApFull()) {
         auto* view = window->GetView();
         auto* plus = view ? view->m_btnApAdd.Get() : nullptr;
         const int before = window->ApCur();
-        engine::Routine click = DoClick(camera.Get(), plus ? &plus->gameObject() : nullptr, false, ArrowKind::Down, [window] {
+        NORVIK_AWAIT(DoClick(camera.Get(), plus ? &plus->gameObject() : nullptr, false, ArrowKind::Down, [window] {
             if (auto* w = window.Get()) w->ApAdd();
-        });
-        co_await std::move(click);
+        }));
         // A plus press that changes nothing would point at the button for ever.
         if (window && window->ApCur() == before) break;
     }

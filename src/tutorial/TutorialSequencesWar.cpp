@@ -21,10 +21,9 @@ namespace {
 // Points at `aim` through `camera`; the tap fires `button`'s own click event.
 engine::Routine DoClickAt(TutorialSequence& seq, engine::GameObject* aim, engine::Camera* camera, engine::Button* button) {
     engine::Ref<engine::Button> target(button);
-    engine::Routine click = seq.DoClick(camera, button ? aim : nullptr, false, TutorialSequence::ArrowKind::Down, [target] {
+    NORVIK_AWAIT(seq.DoClick(camera, button ? aim : nullptr, false, TutorialSequence::ArrowKind::Down, [target] {
         if (auto* b = target.Get()) b->onClick.Invoke();
-    });
-    co_await std::move(click);
+    }));
 }
 
 // Points at `button` through `camera`; the tap fires the button's own click event.
@@ -45,22 +44,20 @@ engine::Routine TutorialSequenceWarRace::DoAdvice(std::int64_t tipId, int advice
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarRace);
     engine::Ref<War::WarRaceDescWindow> desc(scene ? scene->GetDesc() : nullptr);
     if (!desc) {
-        engine::Routine stop = DoGiveUp("the race war has no advice window");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the race war has no advice window"));
         co_return;
     }
     ShowTip(tipId, PositionKind::SemiBottom);
     desc->SetAdvice(advice);
     if (advice == 1) desc->Show({}, true);
     else desc->IsVisibleRoot(true);
-    engine::Routine tap = DoClickFullScreen([this, desc, last] {
+    NORVIK_AWAIT(DoClickFullScreen([this, desc, last] {
         HideTip();
         auto* window = desc.Get();
         if (!window) return;
         window->IsVisibleRoot(false);
         if (last) window->Close({}, true);
-    });
-    co_await std::move(tap);
+    }));
     co_await engine::Seconds(0.5);
 }
 
@@ -69,8 +66,7 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarRace);
     if (!scene) {
-        engine::Routine stop = DoGiveUp("the race war is not shown");
-        co_await std::move(stop);
+        NORVIK_AWAIT(DoGiveUp("the race war is not shown"));
         co_return;
     }
     engine::Ref<War::WarRaceScene> race(scene);
@@ -80,8 +76,7 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     co_await engine::Seconds(0.5);
     // The advice pages: tip 185 with picture 1, 186 with 2, 187 with 3.
     for (int advice = 1; advice <= 3; ++advice) {
-        engine::Routine step = DoAdvice(184 + advice, advice, advice == 3);
-        co_await std::move(step);
+        NORVIK_AWAIT(DoAdvice(184 + advice, advice, advice == 3));
     }
     engine::Ref<War::WarRaceMapWindow> map(race ? race->getMap() : nullptr);
     // The board sets its tiles over some frames after it shows.
@@ -110,8 +105,7 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     co_await engine::Seconds(0.5);
     {
         auto* ok = enemies ? enemies->m_okButton.Get() : nullptr;
-        engine::Routine click = DoClickButton(*this, camera.Get(), ok);
-        co_await std::move(click);
+        NORVIK_AWAIT(DoClickButton(*this, camera.Get(), ok));
     }
     co_await engine::Seconds(0.5);
 }
@@ -147,8 +141,7 @@ engine::Routine TutorialSequenceWarBounty::DoWarBounty() {
     NORVIK_AWAIT(DoClickButton(*this, camera.Get(), wanted ? wanted->m_btnOk.Get() : nullptr));
     co_await engine::Seconds(0.5);
     auto* target = bounty ? bounty->GetTargetEnemy() : nullptr;
-    engine::Routine click = DoClickButton(*this, camera.Get(), target ? target->GetBtnBattle() : nullptr);
-    co_await std::move(click);
+    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), target ? target->GetBtnBattle() : nullptr));
 }
 
 engine::Routine TutorialSequenceWarBounty::DoProgress() {
@@ -160,8 +153,7 @@ engine::Routine TutorialSequenceWarBounty::DoProgress() {
     auto* common = GameCommon::Instance();
     if (common && common->GetDlgConfirm().IsShow()) {
         auto* select = FindScene(&TutorialLinkFromScene::GetWarSelect);
-        engine::Routine confirm = DoClickDlgConfirmAtGameCommon(select ? select->GetCamera() : nullptr);
-        co_await std::move(confirm);
+        NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(select ? select->GetCamera() : nullptr));
         co_await engine::Seconds(0.5);
         co_await engine::Seconds(0.5);
     } else {
@@ -171,8 +163,7 @@ engine::Routine TutorialSequenceWarBounty::DoProgress() {
     NORVIK_AWAIT(DoWarBounty());
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom));
     co_await engine::Seconds(0.5);
-    engine::Routine room = DoWarRoom({});
-    co_await std::move(room);
+    NORVIK_AWAIT(DoWarRoom({}));
     // The overlay stays up through the battle; the battle scene ends the sequence.
 }
 

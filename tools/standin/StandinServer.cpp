@@ -278,7 +278,8 @@ std::string CookieValue(std::string_view header, std::string_view name) {
     return {};
 }
 
-class HttpSession : public std::enable_shared_from_this<HttpSession>, public WaitingConnection {
+// Final: the shared pointer that owns a session deletes it as this class, never through WaitingConnection.
+class HttpSession final : public std::enable_shared_from_this<HttpSession>, public WaitingConnection {
 public:
     HttpSession(tcp::socket socket, StandinServer::Impl& server)
         : m_stream(std::move(socket)), m_server(server), m_slot(std::in_place, server) {}

@@ -15,7 +15,6 @@ using State = StandinFleet::State;
 using Object = json::object;
 
 constexpr int kSuccess = 100;
-constexpr int kNotEnough = StandinFleet::kNotEnough;
 constexpr int kNoPreset = StandinFleet::kNoPreset;
 constexpr int kNoItem = 160;
 

@@ -2,6 +2,7 @@
 
 #include "core/GameContentLocker.h"
 #include "core/HelperDateTime.h"
+#include "network/NetworkLog.h"
 #include "network/ReplyJson.h"
 #include "player/PlayerAccount.h"
 
@@ -13,11 +14,6 @@
 namespace Norvik::Network {
 
 namespace {
-
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
 
 Player::PlayerEmpire::InfoPtr CurrentEmpire() {
     auto* empire = Player::PlayerEmpire::Instance();

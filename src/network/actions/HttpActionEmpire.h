@@ -43,23 +43,8 @@ struct Response_Contents_Unlock {
 };
 BOOST_DESCRIBE_STRUCT(Response_Contents_Unlock, (), (limit_empire_level, limit_hero_level))
 
-class HttpAction_Empire_Info : public HttpAction {
-public:
-    explicit HttpAction_Empire_Info(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_Info; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Empire_InfoRaw : public HttpAction {
-public:
-    explicit HttpAction_Empire_InfoRaw(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_InfoRaw; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Empire_Info, HttpAction, Empire_Info)
+NORVIK_HTTP_ACTION(HttpAction_Empire_InfoRaw, HttpAction, Empire_InfoRaw)
 
 class HttpAction_Empire_Create : public HttpAction {
 public:
@@ -111,13 +96,6 @@ protected:
 };
 
 // Reports kind 130, a value the kind list names for another operation.
-class HttpAction_Contents_Unlock : public HttpAction {
-public:
-    explicit HttpAction_Contents_Unlock(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Market_Buy_ItemByCash; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Contents_Unlock, HttpAction, Market_Buy_ItemByCash)
 
 } // namespace Norvik::Network

@@ -40,41 +40,10 @@ private:
     std::vector<std::string> m_methods;
 };
 
-class HttpAction_Event_List : public HttpAction_Event_Base {
-public:
-    explicit HttpAction_Event_List(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Event_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Event_MonthlyAttendanceList : public HttpAction_Event_Base {
-public:
-    explicit HttpAction_Event_MonthlyAttendanceList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Event_MonthlyAttendanceList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Event_SubscriptionInfoList : public HttpAction_Event_Base {
-public:
-    explicit HttpAction_Event_SubscriptionInfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Event_SubscriptionInfoLIst; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Event_WeeklyAttendanceList : public HttpAction_Event_Base {
-public:
-    explicit HttpAction_Event_WeeklyAttendanceList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Event_WeeklyAttendanceList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Event_List, HttpAction_Event_Base, Event_List)
+NORVIK_HTTP_ACTION(HttpAction_Event_MonthlyAttendanceList, HttpAction_Event_Base, Event_MonthlyAttendanceList)
+NORVIK_HTTP_ACTION(HttpAction_Event_SubscriptionInfoList, HttpAction_Event_Base, Event_SubscriptionInfoLIst)
+NORVIK_HTTP_ACTION(HttpAction_Event_WeeklyAttendanceList, HttpAction_Event_Base, Event_WeeklyAttendanceList)
 
 // Tells the server the lobby was entered; what it records there is the server's business.
 class HttpAction_Event_MainCall : public HttpAction {

@@ -98,24 +98,10 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_Fleet_IncreaseLimit : public HttpAction {
-public:
-    explicit HttpAction_Fleet_IncreaseLimit(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_IncreaseLimit; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Fleet_IncreaseLimit, HttpAction, Fleet_IncreaseLimit)
 
 // Declared for the protocol; no screen sends them.
-class HttpAction_Fleet_InfoList : public HttpAction {
-public:
-    explicit HttpAction_Fleet_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Fleet_InfoList, HttpAction, Fleet_List)
 
 class HttpAction_Fleet_CostProduceShip : public HttpAction {
 public:

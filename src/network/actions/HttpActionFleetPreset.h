@@ -12,14 +12,7 @@
 
 namespace Norvik::Network {
 
-class HttpAction_FleetPreset_InfoList : public HttpAction {
-public:
-    explicit HttpAction_FleetPreset_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_Preset_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_FleetPreset_InfoList, HttpAction, Fleet_Preset_List)
 
 class HttpAction_FleetPreset_Update : public HttpAction {
 public:
@@ -49,14 +42,7 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_FleetPreset_IncreaseLimit : public HttpAction {
-public:
-    explicit HttpAction_FleetPreset_IncreaseLimit(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_Preset_IncreaseLimit; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_FleetPreset_IncreaseLimit, HttpAction, Fleet_Preset_IncreaseLimit)
 
 // The quotation is kept in the call-results store for the production window.
 class HttpAction_FleetPreset_Cost_CreateShipToMax : public HttpAction {

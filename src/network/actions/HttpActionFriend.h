@@ -15,24 +15,10 @@ struct HttpActionFriendHeartExtra {
 };
 
 // Own, received, sent and recommended friends, each list emptied and refilled from the reply.
-class HttpAction_Friend_InfoList : public HttpAction {
-public:
-    explicit HttpAction_Friend_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Friend_InfoList, HttpAction, Friend_List)
 
 // The sent requests alone, asked for after an invitation.
-class HttpAction_Friend_RequestList : public HttpAction {
-public:
-    explicit HttpAction_Friend_RequestList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Friend_RequestList, HttpAction, Friend_List)
 
 // `findType` 1 from the chat's user search, 2 from the friend-add window.
 class HttpAction_Friend_Search : public HttpAction {
@@ -136,14 +122,7 @@ private:
 };
 
 // The block list, appended to (never emptied first).
-class HttpAction_Friend_BanList : public HttpAction {
-public:
-    explicit HttpAction_Friend_BanList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_BanList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Friend_BanList, HttpAction, Friend_BanList)
 
 class HttpAction_Friend_BanAdd : public HttpAction {
 public:

@@ -90,14 +90,7 @@ protected:
     std::int64_t m_gremlinId;
 };
 
-class HttpAction_Gremlin_IncreaseLimit : public HttpAction {
-public:
-    explicit HttpAction_Gremlin_IncreaseLimit(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Gremlin_LimitExtend; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Gremlin_IncreaseLimit, HttpAction, Gremlin_LimitExtend)
 
 // How far a part item is merged: once, or as far as the held items go.
 enum class GremlinMergeKind : int { Once = 121, All = 250 };
@@ -144,23 +137,8 @@ protected:
 };
 
 // Declared for the protocol; no screen sends them.
-class HttpAction_Gremlin_InfoList : public HttpAction {
-public:
-    explicit HttpAction_Gremlin_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Gremlin_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Pendant_InfoList : public HttpAction {
-public:
-    explicit HttpAction_Pendant_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Pendant_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Gremlin_InfoList, HttpAction, Gremlin_List)
+NORVIK_HTTP_ACTION(HttpAction_Pendant_InfoList, HttpAction, Pendant_List)
 
 class HttpAction_Pendant_Detail : public HttpAction {
 public:

@@ -31,14 +31,7 @@ struct HttpActionHeroCostExtra {
 BOOST_DESCRIBE_STRUCT(HttpActionHeroCostExtra, (), (cost, cost_item))
 
 // Never sent by a screen: the roster comes with the multi-queries.
-class HttpAction_Hero_InfoList : public HttpAction {
-public:
-    explicit HttpAction_Hero_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_InfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Hero_InfoList, HttpAction, Hero_InfoList)
 
 class HttpAction_Hero_Info : public HttpAction {
 public:
@@ -143,14 +136,7 @@ private:
     std::vector<std::int64_t> m_heroUids;
 };
 
-class HttpAction_Hero_FreeScoutInfo : public HttpAction {
-public:
-    explicit HttpAction_Hero_FreeScoutInfo(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Recruit_FreeInfo; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Hero_FreeScoutInfo, HttpAction, Hero_Recruit_FreeInfo)
 
 class HttpAction_Hero_AbilityUpgrade : public HttpAction {
 public:
@@ -194,23 +180,8 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
 };
 
-class HttpAction_Hero_IncreaseLimit : public HttpAction {
-public:
-    explicit HttpAction_Hero_IncreaseLimit(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_IncreaseLimit; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Hero_CollectionList : public HttpAction {
-public:
-    explicit HttpAction_Hero_CollectionList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_CollectionList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Hero_IncreaseLimit, HttpAction, Hero_IncreaseLimit)
+NORVIK_HTTP_ACTION(HttpAction_Hero_CollectionList, HttpAction, Hero_CollectionList)
 
 // Base of the three upgrade quotations: no store changes; the quotation becomes the extra result when
 // the reply holds both "cost" and "cost_item".

@@ -1,6 +1,7 @@
 #include "network/actions/HttpActionInventory.h"
 
 #include "core/GameConstant.h"
+#include "network/NetworkLog.h"
 #include "network/actions/HttpActionReply.h"
 #include "player/PlayerDropEvent.h"
 #include "player/PlayerEmpire.h"
@@ -23,11 +24,6 @@ namespace {
 
 using engine::json::Value;
 using Player::PlayerRewardUtil;
-
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
 
 // Maps a reply member onto a record; false, logged, when it does not read.
 template <class T>

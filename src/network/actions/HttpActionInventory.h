@@ -24,14 +24,7 @@ struct RewardDropEventExchangeProduct {
     RewardTiles reward_list;
 };
 
-class HttpAction_Inven_ItemList : public HttpAction {
-public:
-    explicit HttpAction_Inven_ItemList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Inven_ItemList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Inven_ItemList, HttpAction, Inven_ItemList)
 
 // Uses `itemCnt` of one item. The reward tiles ride on `HttpResponse.extra` when the reply lists them.
 class HttpAction_Inven_UseItem : public HttpAction {
@@ -93,14 +86,7 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_DropEvent_InfoList : public HttpAction {
-public:
-    explicit HttpAction_DropEvent_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::DropEvent_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_DropEvent_InfoList, HttpAction, DropEvent_List)
 
 // Trades event goods; each part of the reply is applied on its own. `RewardDropEventExchangeProduct`
 // rides on `HttpResponse.extra` when the reply has a reward.
@@ -113,14 +99,7 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_GiftBox_InfoList : public HttpAction {
-public:
-    explicit HttpAction_GiftBox_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::GiftBox_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_GiftBox_InfoList, HttpAction, GiftBox_List)
 
 // Base of the gift claims: reads what the claimed mails handed out.
 class HttpAction_GiftBox_GetBase : public HttpAction {

@@ -52,14 +52,7 @@ public:
     HttpRequestKind Kind() const override { return HttpRequestKind::Tutorial_Island_Explore_Start; }
 };
 
-class HttpAction_Island_ExploreEnd : public HttpAction {
-public:
-    explicit HttpAction_Island_ExploreEnd(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Explore_End; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Island_ExploreEnd, HttpAction, Island_Explore_End)
 
 class HttpAction_Island_FoundChoice : public HttpAction {
 public:
@@ -208,14 +201,7 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_Island_InfoList : public HttpAction {
-public:
-    explicit HttpAction_Island_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_InfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Island_InfoList, HttpAction, Island_InfoList)
 
 class HttpAction_Island_Inspect : public HttpAction {
 public:

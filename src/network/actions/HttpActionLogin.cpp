@@ -1,6 +1,7 @@
 #include "network/actions/HttpActionLogin.h"
 
 #include "network/HttpRequest.h"
+#include "network/NetworkLog.h"
 #include "player/PlayerAccount.h"
 
 #include "engine/core/Log.h"
@@ -14,11 +15,6 @@ namespace Norvik::Network {
 using Player::PlayerAccount;
 
 namespace {
-
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
 
 // False only when there is no reply object; a member that does not map keeps its default (logged), so
 // one mistyped member never loses the rest of the reply.

@@ -25,41 +25,10 @@ struct ResponseMissionReward {
 };
 BOOST_DESCRIBE_STRUCT(ResponseMissionReward::Resources, (), (gold, mineral, credit))
 
-class HttpAction_MissionDaily_InfoList : public HttpAction {
-public:
-    explicit HttpAction_MissionDaily_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::MissionDaily_InfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_MissionWeekly_InfoList : public HttpAction {
-public:
-    explicit HttpAction_MissionWeekly_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::MissionWeekly_InfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_MissionMain_InfoList : public HttpAction {
-public:
-    explicit HttpAction_MissionMain_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::MissionMain_InfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_MissionCommander_InfoList : public HttpAction {
-public:
-    explicit HttpAction_MissionCommander_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::MissionCommander_InfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_MissionDaily_InfoList, HttpAction, MissionDaily_InfoList)
+NORVIK_HTTP_ACTION(HttpAction_MissionWeekly_InfoList, HttpAction, MissionWeekly_InfoList)
+NORVIK_HTTP_ACTION(HttpAction_MissionMain_InfoList, HttpAction, MissionMain_InfoList)
+NORVIK_HTTP_ACTION(HttpAction_MissionCommander_InfoList, HttpAction, MissionCommander_InfoList)
 
 // Base of the four reward claims.
 class HttpAction_Mission_GetReward : public HttpAction {

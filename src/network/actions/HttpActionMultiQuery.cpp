@@ -1,5 +1,6 @@
 #include "network/actions/HttpActionMultiQuery.h"
 
+#include "network/NetworkLog.h"
 #include "player/PlayerSelect.h"
 
 #include "engine/core/Log.h"
@@ -11,13 +12,6 @@
 #include <stdexcept>
 
 namespace Norvik::Network {
-
-namespace {
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
-} // namespace
 
 const std::array<HttpAction_MultiQuery_Base::ApplierRow, 19>& HttpAction_MultiQuery_Base::ApplierTable() {
     static const std::array<ApplierRow, 19> table = {{

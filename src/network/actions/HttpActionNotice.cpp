@@ -1,5 +1,6 @@
 #include "network/actions/HttpActionNotice.h"
 
+#include "network/NetworkLog.h"
 #include "network/ReplyJson.h"
 #include "player/PlayerAccount.h"
 #include "player/PlayerAlertStores.h"
@@ -18,11 +19,6 @@
 namespace Norvik::Network {
 
 namespace {
-
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
 
 // Hands the pictures to the downloader as one job, without receiver or completion.
 void QueueDownloads(const std::vector<DownloadInfo>& list) {

@@ -41,22 +41,7 @@ private:
     int m_techId = 0;
 };
 
-class HttpAction_Science_Reinforce_List : public HttpAction {
-public:
-    explicit HttpAction_Science_Reinforce_List(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Science_Reinforce_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Science_Technology_List : public HttpAction {
-public:
-    explicit HttpAction_Science_Technology_List(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Science_Technology_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Science_Reinforce_List, HttpAction, Science_Reinforce_List)
+NORVIK_HTTP_ACTION(HttpAction_Science_Technology_List, HttpAction, Science_Technology_List)
 
 } // namespace Norvik::Network

@@ -23,14 +23,7 @@ struct ResponseTutorial {
 };
 BOOST_DESCRIBE_STRUCT(ResponseTutorial::End, (), (empire_id, status, tutorial_id, m_date))
 
-class HttpAction_Tutorial_List : public HttpAction {
-public:
-    explicit HttpAction_Tutorial_List(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Tutorial_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Tutorial_List, HttpAction, Tutorial_List)
 
 class HttpAction_Tutorial_Start : public HttpAction {
 public:
@@ -94,14 +87,7 @@ private:
 BOOST_DESCRIBE_STRUCT(HttpAction_Tutorial_GetReward::Extra::Reward, (), (gold, mineral, credit))
 BOOST_DESCRIBE_STRUCT(HttpAction_Tutorial_GetReward::Extra::Item, (), (item_id, item_cnt))
 
-class HttpAction_Title_InfoList : public HttpAction {
-public:
-    explicit HttpAction_Title_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_Title_InfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Title_InfoList, HttpAction, Empire_Title_InfoList)
 
 // The title the empire shows.
 class HttpAction_Title_SetDefault : public HttpAction {

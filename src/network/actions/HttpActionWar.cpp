@@ -2,6 +2,7 @@
 
 #include "core/EmpireSideKind.h"
 #include "core/Helper.h"
+#include "network/NetworkLog.h"
 #include "network/ReplyJson.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerWarBattle.h"
@@ -21,11 +22,6 @@
 namespace Norvik::Network {
 
 namespace {
-
-const engine::Log& Log() {
-    static const engine::Log log("network");
-    return log;
-}
 
 // The preview reply under its own keys; `ResponseWarPreview` names some of them differently.
 struct WarPreviewReply {

@@ -8,24 +8,10 @@
 namespace Norvik::Network {
 
 // Unlocks the campaign rounds and chapters up to the server's current round.
-class HttpAction_WarCampaign_Info : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarCampaign_Info(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarCampaign_Info; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarCampaign_Info, HttpAction_WarBase, WarCampaign_Info)
 
 // The battle of the war situation's campaign round.
-class HttpAction_WarCampaign_BattleNPC : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarCampaign_BattleNPC(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarCampaign_Battle_Npc; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarCampaign_BattleNPC, HttpAction_WarBase, WarCampaign_Battle_Npc)
 
 // Buys the bonus cards of a round just won; the diamonds left go into the empire record.
 class HttpAction_WarCampaign_MoreGainRewardItem : public HttpAction_WarBase {
@@ -37,14 +23,7 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_WarBounty_Info : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarBounty_Info(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBounty_Info; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarBounty_Info, HttpAction_WarBase, WarBounty_Info)
 
 // `tutorialId` is the running tutorial's id, 0 outside the tutorial.
 class HttpAction_WarBounty_Start : public HttpAction_WarBase {
@@ -56,42 +35,13 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_WarBounty_RefreshNPC : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarBounty_RefreshNPC(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBounty_RefreshNPC; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarBounty_RefreshNPC, HttpAction_WarBase, WarBounty_RefreshNPC)
 
 // The battle against the war situation's bounty opponent.
-class HttpAction_WarBounty_BattleNPC : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarBounty_BattleNPC(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBounty_BattleNPC; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_WarBounty_Next : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarBounty_Next(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBounty_Next; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarBounty_BattleNPC, HttpAction_WarBase, WarBounty_BattleNPC)
+NORVIK_HTTP_ACTION(HttpAction_WarBounty_Next, HttpAction_WarBase, WarBounty_Next)
 
 // Ends the run: its final state, the item and the pendant it gave.
-class HttpAction_WarBounty_End : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarBounty_End(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBounty_End; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarBounty_End, HttpAction_WarBase, WarBounty_End)
 
 } // namespace Norvik::Network

@@ -6,23 +6,8 @@
 
 namespace Norvik::Network {
 
-class HttpAction_WarRace_Join : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarRace_Join(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_Join; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_WarRace_MapInfo : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarRace_MapInfo(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_MapInfo; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarRace_Join, HttpAction_WarBase, WarRace_Join)
+NORVIK_HTTP_ACTION(HttpAction_WarRace_MapInfo, HttpAction_WarBase, WarRace_MapInfo)
 
 // The enemies offered on one map tile; with `allowTutorial` the running race tutorial's id goes along.
 class HttpAction_WarRace_EnemyInfoList : public HttpAction_WarBase {
@@ -34,41 +19,11 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_WarRace_BattleHistory : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarRace_BattleHistory(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_BattleHistory; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarRace_BattleHistory, HttpAction_WarBase, WarRace_BattleHistory)
 
 // The round records with their winners and the ranking.
-class HttpAction_WarRace_Progress : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarRace_Progress(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_Progress; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_WarRace_CurrentStatus : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarRace_CurrentStatus(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_CurrentStatus; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_WarRace_OffLineReport : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarRace_OffLineReport(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_OffLineReport; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarRace_Progress, HttpAction_WarBase, WarRace_Progress)
+NORVIK_HTTP_ACTION(HttpAction_WarRace_CurrentStatus, HttpAction_WarBase, WarRace_CurrentStatus)
+NORVIK_HTTP_ACTION(HttpAction_WarRace_OffLineReport, HttpAction_WarBase, WarRace_OffLineReport)
 
 } // namespace Norvik::Network

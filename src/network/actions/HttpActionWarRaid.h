@@ -43,24 +43,10 @@ private:
     std::int64_t m_uid = 0;
 };
 
-class HttpAction_WarRaid_InfoList : public HttpAction {
-public:
-    explicit HttpAction_WarRaid_InfoList(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRaid_InfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarRaid_InfoList, HttpAction, WarRaid_InfoList)
 
 // The battle against the war situation's raid.
-class HttpAction_WarRaid_BattleNPC : public HttpAction_WarBase {
-public:
-    explicit HttpAction_WarRaid_BattleNPC(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRaid_BattleNPC; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_WarRaid_BattleNPC, HttpAction_WarBase, WarRaid_BattleNPC)
 
 // The damage ranking of one raid. The kind list has no number of its own for it and shares the race
 // history's.
