@@ -7,6 +7,7 @@
 #include "core/GameCommon.h"
 #include "core/GameStatus.h"
 #include "ui/BaseWindow.h"
+#include "ui/ToastMessageBox.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/World.h"
@@ -198,7 +199,9 @@ std::vector<LookFinding> LookAudit::Check() {
         auto visible = clip ? Intersect(l.ink, *clip) : std::nullopt;
         if (!visible || covered(i, *visible)) continue;
         l.visible = *visible;
+        // A toast is a window of its own: passing over a dialog, its words are not the dialog's.
         const engine::GameObject* window = OwnerWith<Norvik::BaseWindow>(*l.object);
+        if (!window) window = OwnerWith<Norvik::ToastMessageBox>(*l.object);
         l.group = window ? window : &RootOf(*l.object);
         labels.push_back(std::move(l));
     }
