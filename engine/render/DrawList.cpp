@@ -8,6 +8,7 @@
 #include "engine/input/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/MaterialProperties.h"
 #include "engine/ui/UiLook.h"
 
 #include <algorithm>
@@ -105,6 +106,8 @@ private:
         c.rect = rt.WorldRect();
         c.clip = walk.clip;
         c.object = &g.gameObject();
+        c.grayScale = IsGrayScale(g.material().get());
+        c.brightness = BrightnessOf(g.material());
         const float scale = std::fabs(rt.lossyScale().y);
         if (image) {
             c.rect = FilledRect(*image, c.rect);

@@ -3,7 +3,8 @@
 // their sorting order), then every canvas's graphics in the order the event system hits them (canvas
 // sorting order, then hierarchy order), so what is drawn on top is what takes the tap. Rectangles are in
 // screen pixels with the origin at the lower left, like `RectTransform::WorldRect`. Colours already carry
-// the selectable tint and the alpha of the canvas groups above.
+// the selectable tint and the alpha of the canvas groups above; what a graphic's material does to them (grey
+// scale, brightness) is the renderer's to draw.
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -34,6 +35,9 @@ struct DrawCommand {
     std::optional<Rect> clip;  // from the `RectMask2D`s above
     int sortingOrder = 0;
     const GameObject* object = nullptr;  // a borrow for this frame
+    // The graphic's material: drawn in grey (picture and colours), and its colours times `brightness`.
+    bool grayScale = false;
+    float brightness = 1;
 
     // Sprite: what to cut from its page, how, and the factor from sprite pixels to screen pixels
     // (sliced borders keep their pixel size on the canvas).

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Occlusion.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,6 +28,61 @@ constexpr size_t kWebViewMaxCharacters = 6000;
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); }
 
 SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.width, r.height}; }
+
+// Luma as a grey-scale shader weighs the channels (ITU-R BT.601).
+float Luma(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
+
+// What a command's material makes of a colour it draws: grey of the same luma, then darkened.
+Color Shaded(const DrawCommand& c, Color color) {
+    if (c.grayScale) {
+        const float y = Luma(color.r, color.g, color.b);
+        color = {y, y, y, color.a};
+    }
+    return {color.r * c.brightness, color.g * c.brightness, color.b * c.brightness, color.a};
+}
+
+// `surface`'s pixels in grey of their luma, alpha kept: the grey-scale material's picture.
+SDL_Surface* GrayCopy(SDL_Surface* surface) {
+    SDL_Surface* gray = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (!gray) return nullptr;
+    SDL_LockSurface(gray);
+    for (int y = 0; y < gray->h; ++y) {
+        auto* p = static_cast<Uint8*>(gray->pixels) + static_cast<size_t>(y) * gray->pitch;
+        for (int x = 0; x < gray->w; ++x, p += 4) {
+            const Uint8 v = static_cast<Uint8>(std::lround(Luma(p[0], p[1], p[2])));
+            p[0] = p[1] = p[2] = v;
+        }
+    }
+    SDL_UnlockSurface(gray);
+    return gray;
+}
+
+// Whether every pixel of `surface` is opaque, so a copy of it may overwrite what lies under it.
+bool AllOpaque(SDL_Surface* surface) {
+    if (SDL_HasColorKey(surface)) return false;
+    if (!surface->format->Amask && !surface->format->palette) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (p[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+PixelBox Union(PixelBox a, PixelBox b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
 
 bool IsVertical(TextAnchorKind a, int row) { return static_cast<int>(a) / 3 == row; }
 bool IsHorizontal(TextAnchorKind a, int column) { return static_cast<int>(a) % 3 == column; }
@@ -67,12 +123,10 @@ SdlRenderer::SdlRenderer(World& world, SDL_Renderer* renderer, std::shared_ptr<F
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [file, texture] : m_pageTextures)
-        if (texture) SDL_DestroyTexture(texture);
-    for (auto& [key, t] : m_textTextures)
-        if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, entry] : m_pixelsTextures)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto* pages : {&m_pageTextures, &m_grayPageTextures})
+        for (auto& [file, texture] : *pages) DestroyTexture(texture);
+    for (auto& [key, t] : m_textTextures) DestroyTexture(t.texture);
+    for (auto& [key, entry] : m_pixelsTextures) DestroyPixelsTextures(entry);
 }
 
 void SdlRenderer::UpdateViewport() {
@@ -111,25 +165,84 @@ void SdlRenderer::Draw(const DrawList& list) {
     UpdateViewport();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
     const Rect screen = m_viewport.ToDrawable(Rect{0, 0, m_screenSize.x, m_screenSize.y});
-    FillRect(screen, {list.clearColor.r, list.clearColor.g, list.clearColor.b, 1});
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    for (const auto& c : list.commands) {
+    const Color ground{list.clearColor.r, list.clearColor.g, list.clearColor.b, 1};
+    // A screen that fills the whole drawable leaves no bars: it is cleared in its ground colour at once,
+    // rather than cleared black and then filled.
+    const bool wholeOutput = screen.x == 0 && screen.y == 0 && screen.width == static_cast<float>(m_outputWidth) &&
+                             screen.height == static_cast<float>(m_outputHeight);
+    const Color clear = wholeOutput ? ground : Color::Black();
+    SDL_SetRenderDrawColor(m_renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderClear(m_renderer);
+
+    // Every command is resolved (its texture, its text's spans) before any is drawn, so that those that a
+    // later opaque one paints over, or that touch no pixel, are left out: a software rasteriser spends as
+    // long on a hidden pixel as on a seen one. The ground of the game's screen takes part as the first.
+    const size_t count = list.commands.size();
+    m_resolved.resize(count);
+    m_covers.resize(count + 1);
+    const PixelBox screenClip = ClipBox(std::nullopt);
+    m_covers[0] = {PixelBox::Intersect(PixelBox::Touched(screen), screenClip), PixelBox::Intersect(PixelBox::Filled(screen), screenClip)};
+    for (size_t i = 0; i < count; ++i) m_covers[i + 1] = Resolve(list.commands[i], m_resolved[i]);
+    const std::vector<bool> visible = VisibleDraws(m_covers);
+
+    if (visible[0] && !wholeOutput) FillRect(screen, ground);
+    for (size_t i = 0; i < count; ++i) {
+        if (!visible[i + 1]) continue;
+        const DrawCommand& c = list.commands[i];
+        const Resolved& r = m_resolved[i];
         SetClip(c);
         switch (c.kind) {
         case DrawKind::Rect: DrawPlainRect(c); break;
-        case DrawKind::Sprite: DrawSprite(c); break;
-        case DrawKind::Text: DrawText(c); break;
+        case DrawKind::Sprite: DrawSprite(c, r); break;
+        case DrawKind::Text: DrawQuads(r.quads); break;
         case DrawKind::Placeholder:
             if (!DrawNamedPicture(c)) DrawPlaceholder(c, c.label);
             break;
         }
     }
+    // The resolved commands hold no texture past the frame: the text cache may drop some below.
+    for (auto& r : m_resolved) r = Resolved{};
     DrawWebView();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     if (m_frame % kTrimEveryFrames == 0) TrimTextTextures();
+}
+
+DrawCover SdlRenderer::Resolve(const DrawCommand& c, Resolved& r) {
+    const PixelBox clip = ClipBox(c.clip);
+    const Rect target = m_viewport.ToDrawable(c.rect);
+    const Uint8 alpha = Byte(c.color.a);
+    switch (c.kind) {
+    case DrawKind::Rect: {
+        if (alpha == 0) return {};
+        const PixelBox opaque = alpha == 255 ? PixelBox::Intersect(PixelBox::Filled(target), clip) : PixelBox{};
+        return {PixelBox::Intersect(PixelBox::Touched(target), clip), opaque};
+    }
+    case DrawKind::Sprite: {
+        ResolveSprite(c, r);
+        // Without a texture the sprite is drawn as what stands for it, a name may overflow its box.
+        if (!r.texture) return {clip, {}};
+        if (alpha == 0) return {};
+        r.opaque = alpha == 255 && m_opaqueTextures.count(r.texture) > 0;
+        // Sliced pieces are placed one by one, and a rasteriser may leave a seam between two of them.
+        const PixelBox opaque = r.opaque && !r.sliced ? PixelBox::Intersect(PixelBox::Filled(target), clip) : PixelBox{};
+        return {PixelBox::Intersect(PixelBox::Touched(target), clip), opaque};
+    }
+    case DrawKind::Text: {
+        PixelBox touched;
+        for (const PlacedSpan& span : PlaceText(c)) {
+            TextTexture* t = TextureOf(span.font, span.text);
+            if (!t || Byte(span.color.a) == 0) continue;
+            const Rect dst{std::round(span.box.x), std::round(span.box.y + (span.box.height - t->height) / 2), static_cast<float>(t->width),
+                           static_cast<float>(t->height)};
+            r.quads.push_back({t->texture, dst, span.color});
+            touched = Union(touched, PixelBox::Touched(dst));
+        }
+        return {PixelBox::Intersect(touched, clip), {}};
+    }
+    case DrawKind::Placeholder: return {clip, {}};
+    }
+    return {clip, {}};
 }
 
 void SdlRenderer::DrawWebView() {
@@ -156,19 +269,29 @@ void SdlRenderer::DrawWebView() {
     DrawText(text);
 }
 
-void SdlRenderer::SetClip(const DrawCommand& c) {
+PixelBox SdlRenderer::ClipRect(const std::optional<Rect>& clip) const {
     // Nothing draws over the bars around the game's screen.
-    Rect clip = c.clip ? *c.clip : Rect{0, 0, m_screenSize.x, m_screenSize.y};
-    Rect d = m_viewport.ToDrawable(clip);
-    SDL_Rect r{static_cast<int>(std::floor(d.x)), static_cast<int>(std::floor(d.y)), 0, 0};
-    r.w = std::max(0, static_cast<int>(std::ceil(d.x + d.width)) - r.x);
-    r.h = std::max(0, static_cast<int>(std::ceil(d.y + d.height)) - r.y);
+    const Rect d = m_viewport.ToDrawable(clip ? *clip : Rect{0, 0, m_screenSize.x, m_screenSize.y});
+    const int x = static_cast<int>(std::floor(d.x)), y = static_cast<int>(std::floor(d.y));
+    return {x, y, std::max(x, static_cast<int>(std::ceil(d.x + d.width))), std::max(y, static_cast<int>(std::ceil(d.y + d.height)))};
+}
+
+PixelBox SdlRenderer::ClipBox(const std::optional<Rect>& clip) const {
+    return PixelBox::Intersect(ClipRect(clip), {0, 0, std::max(0, m_outputWidth), std::max(0, m_outputHeight)});
+}
+
+void SdlRenderer::SetClip(const DrawCommand& c) {
+    const PixelBox b = ClipRect(c.clip);
+    SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     // An empty clip rectangle would turn clipping off in SDL: a 1-pixel rectangle off screen stands for it.
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(m_renderer, &r);
 }
 
 void SdlRenderer::FillRect(Rect d, Color color) {
+    // An opaque colour replaces what is under it: blending it would read every pixel to no effect. Lines
+    // drawn after a fill take its mode.
+    SDL_SetRenderDrawBlendMode(m_renderer, Byte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     const SDL_FRect r = ToSdl(d);
     SDL_RenderFillRectF(m_renderer, &r);
@@ -176,85 +299,140 @@ void SdlRenderer::FillRect(Rect d, Color color) {
 
 void SdlRenderer::DrawPlainRect(const DrawCommand& c) {
     const Rect d = m_viewport.ToDrawable(c.rect);
-    FillRect(d, c.color);
+    const Color color = Shaded(c, c.color);
+    FillRect(d, color);
     // Content without pictures is mostly white on white: a darker edge keeps panels and buttons apart.
-    if (c.color.a < 0.5f || d.width < 4 || d.height < 4) return;
-    SDL_SetRenderDrawColor(m_renderer, Byte(c.color.r * 0.6f), Byte(c.color.g * 0.6f), Byte(c.color.b * 0.6f), Byte(c.color.a));
+    if (color.a < 0.5f || d.width < 4 || d.height < 4) return;
+    SDL_SetRenderDrawColor(m_renderer, Byte(color.r * 0.6f), Byte(color.g * 0.6f), Byte(color.b * 0.6f), Byte(color.a));
     const SDL_FRect edge = ToSdl(d);
     SDL_RenderDrawRectF(m_renderer, &edge);
 }
 
-SDL_Texture* SdlRenderer::PageTexture(const std::filesystem::path& file) {
+SDL_Texture* SdlRenderer::PageTexture(const std::filesystem::path& file, bool gray) {
     auto key = file.string();
-    if (auto it = m_pageTextures.find(key); it != m_pageTextures.end()) return it->second;
-    SDL_Texture* texture = IMG_LoadTexture(m_renderer, key.c_str());
+    auto& textures = gray ? m_grayPageTextures : m_pageTextures;
+    if (auto it = textures.find(key); it != textures.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* page = IMG_Load(key.c_str())) {
+        // The grey page is made once, beside the coloured one, and kept as long as it.
+        SDL_Surface* shown = gray ? GrayCopy(page) : page;
+        if (shown) texture = MakeTexture(shown);
+        if (shown && shown != page) SDL_FreeSurface(shown);
+        SDL_FreeSurface(page);
+    }
     if (!texture) s_log.Warn("cannot load the picture {}: {}", key, IMG_GetError());
-    else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    m_pageTextures.emplace(std::move(key), texture);
+    textures.emplace(std::move(key), texture);
     return texture;
 }
 
-SDL_Texture* SdlRenderer::PixelsTexture(const std::shared_ptr<const ImagePixels>& pixels) {
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (AllOpaque(surface)) m_opaqueTextures.insert(texture);
+    return texture;
+}
+
+void SdlRenderer::DestroyTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    m_opaqueTextures.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
+void SdlRenderer::DestroyPixelsTextures(PixelsTextureEntry& entry) {
+    for (SDL_Texture*& texture : entry.textures) {
+        DestroyTexture(texture);
+        texture = nullptr;
+    }
+}
+
+SDL_Texture* SdlRenderer::PixelsTexture(const std::shared_ptr<const ImagePixels>& pixels, bool gray) {
     if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
         pixels->rgba.size() != static_cast<size_t>(pixels->width) * static_cast<size_t>(pixels->height) * 4)
         return nullptr;
     auto it = m_pixelsTextures.find(pixels.get());
-    if (it != m_pixelsTextures.end()) {
-        if (it->second.pixels.lock() == pixels) return it->second.texture;
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it != m_pixelsTextures.end() && it->second.pixels.lock() != pixels) {
+        DestroyPixelsTextures(it->second);
         m_pixelsTextures.erase(it);
+        it = m_pixelsTextures.end();
     }
-    // Pictures come and go with the notices that show them: textures of pixels nobody holds are dropped.
-    for (auto e = m_pixelsTextures.begin(); e != m_pixelsTextures.end();) {
-        if (!e->second.pixels.expired()) {
-            ++e;
-            continue;
+    if (it == m_pixelsTextures.end()) {
+        // Pictures come and go with the notices that show them: textures of pixels nobody holds are dropped.
+        for (auto e = m_pixelsTextures.begin(); e != m_pixelsTextures.end();) {
+            if (!e->second.pixels.expired()) {
+                ++e;
+                continue;
+            }
+            DestroyPixelsTextures(e->second);
+            e = m_pixelsTextures.erase(e);
         }
-        if (e->second.texture) SDL_DestroyTexture(e->second.texture);
-        e = m_pixelsTextures.erase(e);
+        PixelsTextureEntry entry;
+        entry.pixels = pixels;
+        it = m_pixelsTextures.emplace(pixels.get(), entry).first;
     }
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height);
-    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->rgba.data(), pixels->width * 4) == 0) {
+    PixelsTextureEntry& entry = it->second;
+    if (entry.made[gray]) return entry.textures[gray];
+    entry.made[gray] = true;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->rgba.data()), pixels->width, pixels->height, 32, pixels->width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface && gray) surface.reset(GrayCopy(surface.get()));
+    SDL_Texture* texture = surface ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height) : nullptr;
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (AllOpaque(surface.get())) m_opaqueTextures.insert(texture);
     } else {
         s_log.Warn("cannot upload a picture of {}x{} pixels: {}", pixels->width, pixels->height, SDL_GetError());
-        if (texture) SDL_DestroyTexture(texture);
+        DestroyTexture(texture);
         texture = nullptr;
     }
-    m_pixelsTextures[pixels.get()] = {pixels, texture};
+    entry.textures[gray] = texture;
     return texture;
 }
 
-void SdlRenderer::DrawSprite(const DrawCommand& c) {
+void SdlRenderer::ResolveSprite(const DrawCommand& c, Resolved& r) {
     auto* assets = m_world.FindService<AssetSystem>();
     auto place = assets ? m_pages.Find(*assets, c.sprite.name) : std::nullopt;
-    SDL_Texture* texture = place ? PageTexture(place->image) : nullptr;
+    r.texture = place ? PageTexture(place->image, c.grayScale) : nullptr;
     // A loose texture made from a picture's bytes (a downloaded notice or banner) is drawn whole.
-    if (!texture && !place && c.sprite.pixels) {
-        texture = PixelsTexture(c.sprite.pixels);
-        if (texture) {
-            const Vector2 size{static_cast<float>(c.sprite.pixels->width), static_cast<float>(c.sprite.pixels->height)};
-            place = SpritePlace{{}, Rect{0, 0, size.x, size.y}, size};
-        }
+    if (!r.texture && !place && c.sprite.pixels) {
+        r.texture = PixelsTexture(c.sprite.pixels, c.grayScale);
+        if (r.texture) place = SpritePlace{{}, Rect{0, 0, static_cast<float>(c.sprite.pixels->width), static_cast<float>(c.sprite.pixels->height)}, {}};
     }
-    if (!texture) {
+    if (!r.texture) return;
+    r.source = place->rect;
+    const bool bordered = c.sprite.borderMin != Vector2{} || c.sprite.borderMax != Vector2{};
+    r.sliced = c.imageType == ImageTypeKind::Sliced && bordered;
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& c) {
+    Resolved r;
+    ResolveSprite(c, r);
+    r.opaque = Byte(c.color.a) == 255 && m_opaqueTextures.count(r.texture) > 0;
+    DrawSprite(c, r);
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& c, const Resolved& r) {
+    if (!r.texture) {
         // A world sprite is nothing but its name: show the name. A UI image keeps its rectangle.
         if (!c.label.empty()) DrawPlaceholder(c, c.label);
         else DrawPlainRect(c);
         return;
     }
-    SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
+    const Color color = Shaded(c, c.color);
+    SDL_SetTextureColorMod(r.texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(r.texture, Byte(color.a));
+    // An opaque picture at full alpha replaces what is under it: blending would read every pixel for nothing.
+    SDL_SetTextureBlendMode(r.texture, r.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const Rect target = m_viewport.ToDrawable(c.rect);
-    const bool bordered = c.sprite.borderMin != Vector2{} || c.sprite.borderMax != Vector2{};
-    if (c.imageType == ImageTypeKind::Sliced && bordered) {
-        DrawSliced(texture, place->rect, c, target);
+    if (r.sliced) {
+        DrawSliced(r.texture, r.source, c, target);
         return;
     }
-    const SDL_Rect src{static_cast<int>(place->rect.x), static_cast<int>(place->rect.y), static_cast<int>(place->rect.width),
-                       static_cast<int>(place->rect.height)};
+    const SDL_Rect src{static_cast<int>(r.source.x), static_cast<int>(r.source.y), static_cast<int>(r.source.width), static_cast<int>(r.source.height)};
     const SDL_FRect dst = ToSdl(target);
-    SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+    SDL_RenderCopyF(m_renderer, r.texture, &src, &dst);
 }
 
 void SdlRenderer::DrawSliced(SDL_Texture* texture, Rect source, const DrawCommand& c, Rect target) {
@@ -312,7 +490,7 @@ SdlRenderer::TextTexture* SdlRenderer::TextureOf(FontKey font, const std::string
 void SdlRenderer::TrimTextTextures() {
     for (auto it = m_textTextures.begin(); it != m_textTextures.end();) {
         if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            DestroyTexture(it->second.texture);
             it = m_textTextures.erase(it);
         } else {
             ++it;
@@ -345,7 +523,7 @@ std::vector<PlacedSpan> SdlRenderer::PlaceText(const DrawCommand& c) {
         if (IsHorizontal(c.alignment, 1)) x += (target.width - line.width) / 2;
         else if (IsHorizontal(c.alignment, 2)) x += target.width - line.width;
         for (const auto& span : line.spans) {
-            const Color color = span.hasColor ? Color{span.color.r, span.color.g, span.color.b, span.color.a * c.color.a} : c.color;
+            const Color color = Shaded(c, span.hasColor ? Color{span.color.r, span.color.g, span.color.b, span.color.a * c.color.a} : c.color);
             out.push_back({span.text, span.font, color, Rect{x + span.x, y, span.width, line.height}});
         }
         y += line.height;
@@ -354,14 +532,17 @@ std::vector<PlacedSpan> SdlRenderer::PlaceText(const DrawCommand& c) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
-    for (const PlacedSpan& span : PlaceText(c)) {
-        TextTexture* t = TextureOf(span.font, span.text);
-        if (!t) continue;
-        SDL_SetTextureColorMod(t->texture, Byte(span.color.r), Byte(span.color.g), Byte(span.color.b));
-        SDL_SetTextureAlphaMod(t->texture, Byte(span.color.a));
-        const SDL_FRect dst{std::round(span.box.x), std::round(span.box.y + (span.box.height - t->height) / 2), static_cast<float>(t->width),
-                            static_cast<float>(t->height)};
-        SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+    Resolved r;
+    Resolve(c, r);
+    DrawQuads(r.quads);
+}
+
+void SdlRenderer::DrawQuads(const std::vector<TextQuad>& quads) {
+    for (const TextQuad& q : quads) {
+        SDL_SetTextureColorMod(q.texture, Byte(q.color.r), Byte(q.color.g), Byte(q.color.b));
+        SDL_SetTextureAlphaMod(q.texture, Byte(q.color.a));
+        const SDL_FRect dst = ToSdl(q.dst);
+        SDL_RenderCopyF(m_renderer, q.texture, nullptr, &dst);
     }
 }
 

@@ -5,6 +5,7 @@
 // mask rectangles as clip rectangles, named boxes for skeletons and sprites nobody can show, and over
 // it all the local document the desktop web view shows.
 // Made and owned by the window front end, which keeps the SDL window and renderer alive around it.
+#include "engine/render/Occlusion.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/FramePixels.h"
 #include "engine/window/SpritePages.h"
@@ -12,11 +13,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -78,20 +82,47 @@ private:
         bool operator<(const TextKey& o) const { return font != o.font ? font < o.font : text < o.text; }
     };
 
+    // One span of a label as a copy of its cached texture.
+    struct TextQuad {
+        SDL_Texture* texture = nullptr;
+        Rect dst;  // drawable pixels, y its top edge
+        Color color;
+    };
+    // A command as it is to be drawn, looked up before any command is drawn.
+    struct Resolved {
+        SDL_Texture* texture = nullptr;  // a sprite's; null: it is drawn as what stands for it
+        Rect source;                     // where on the texture
+        bool sliced = false;
+        bool opaque = false;             // the texture and the tint are opaque: drawn without blending
+        std::vector<TextQuad> quads;     // a label's spans
+    };
+
     void Draw(const DrawList& list);
+    // Looks up what `c` draws into `r` and says which pixels it touches and which it paints over.
+    DrawCover Resolve(const DrawCommand& c, Resolved& r);
+    void ResolveSprite(const DrawCommand& c, Resolved& r);
+    // A clip rectangle in drawable pixels: the mask's, else the game's screen.
+    PixelBox ClipRect(const std::optional<Rect>& clip) const;
+    PixelBox ClipBox(const std::optional<Rect>& clip) const;
     void SetClip(const DrawCommand& c);
     void FillRect(Rect drawable, Color color);
     void DrawPlainRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
+    void DrawSprite(const DrawCommand& c, const Resolved& r);
     void DrawSliced(SDL_Texture* texture, Rect source, const DrawCommand& c, Rect target);
     void DrawText(const DrawCommand& c);
+    void DrawQuads(const std::vector<TextQuad>& quads);
     void DrawPlaceholder(const DrawCommand& c, const std::string& label);
     // Draws the picture the pack holds under a placeholder's name (a figure's body); false without one.
     bool DrawNamedPicture(const DrawCommand& c);
     void DrawWebView();
     void DrawLabel(const std::string& text, FontKey font, Color color, Rect target);
-    SDL_Texture* PageTexture(const std::filesystem::path& file);
-    SDL_Texture* PixelsTexture(const std::shared_ptr<const ImagePixels>& pixels);
+    // The texture of a page or of a loose picture, in grey for the grey-scale material.
+    SDL_Texture* PageTexture(const std::filesystem::path& file, bool gray);
+    SDL_Texture* PixelsTexture(const std::shared_ptr<const ImagePixels>& pixels, bool gray);
+    // A texture of `surface`'s pixels, known as opaque when all of them are.
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
+    void DestroyTexture(SDL_Texture* texture);
     TextTexture* TextureOf(FontKey font, const std::string& text);
     void TrimTextTextures();
 
@@ -102,12 +133,20 @@ private:
     Viewport m_viewport;
     SpritePages m_pages;
     std::unordered_map<std::string, SDL_Texture*> m_pageTextures;  // null for pages that failed
+    std::unordered_map<std::string, SDL_Texture*> m_grayPageTextures;  // the same in grey, made when first asked
     struct PixelsTextureEntry {
         std::weak_ptr<const ImagePixels> pixels;  // expired: the address may hold other pixels now
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* textures[2] = {nullptr, nullptr};  // coloured, grey
+        bool made[2] = {false, false};
     };
+    void DestroyPixelsTextures(PixelsTextureEntry& entry);
     std::unordered_map<const ImagePixels*, PixelsTextureEntry> m_pixelsTextures;
     std::map<TextKey, TextTexture> m_textTextures;
+    // Textures every pixel of which is opaque.
+    std::unordered_set<SDL_Texture*> m_opaqueTextures;
+    // The frame's commands as resolved, and the ground's cover and theirs (kept to save allocations).
+    std::vector<Resolved> m_resolved;
+    std::vector<DrawCover> m_covers;
     long m_frame = 0;
     int m_outputWidth = -1, m_outputHeight = -1;
 };

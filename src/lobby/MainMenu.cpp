@@ -300,7 +300,7 @@ MainMenuMainOne& MakeMainOne(engine::Scene& scene, const char* name, engine::Gam
     one.m_lockLevel->SetColor(engine::Color::White());
     lock.SetActive(false);
     one.m_lockRoot = &lock;
-    one.m_grayMaterial = std::make_shared<engine::Material>(engine::Material{"ui_gray"});
+    one.m_grayMaterial = std::make_shared<engine::Material>(engine::Material{"GrayScale"});
     return one;
 }
 

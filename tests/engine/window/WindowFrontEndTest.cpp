@@ -1,5 +1,6 @@
 #include "engine/window/WindowFrontEnd.h"
 
+#include "TestAtlas.h"
 #include "support/window/WindowTestSupport.h"
 #include "engine/ui/UiFixture.h"
 
@@ -165,23 +166,18 @@ TEST_F(WindowFrontEndTest, ABackslashInLatinTextIsDrawnAsABackslashNotAsTheWonSi
 TEST_F(WindowFrontEndTest, SlicedSpritesComeTintedFromTheirAtlasPage) {
     // A 30x40 page: on top a blue frame 10 pixels wide around a yellow middle, below it a green strip.
     // Atlas rectangles count from the page's lower-left corner, so the strip lies at y 0.
-    std::random_device rd;
-    const auto dir = std::filesystem::temp_directory_path() / ("norvik_atlas_" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 30, 40, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(page, nullptr);
-    SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 255, 255));
-    SDL_Rect middle{10, 10, 10, 10};
-    SDL_FillRect(page, &middle, SDL_MapRGBA(page->format, 255, 255, 0, 255));
-    SDL_Rect strip{0, 30, 30, 10};
-    SDL_FillRect(page, &strip, SDL_MapRGBA(page->format, 0, 255, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(page, (dir / "ui.png").c_str()), 0);
-    SDL_FreeSurface(page);
-    engine::fs::WriteAll(dir / "ui.json",
-                         R"({"name":"ui","page":"ui.png","sprites":[{"name":"frame","x":0,"y":10,"width":30,"height":30,"border":[10,10,10,10]},)"
-                         R"({"name":"strip","x":0,"y":0,"width":30,"height":10}]})");
-    engine::fs::WriteAll(dir / "catalog.json", R"({"assets":[{"address":"Atlas/ui","file":"ui.json","kind":"atlas"}]})");
-    ASSERT_TRUE(world.Service<AssetSystem>().Configure({dir, dir / "cache", "", {}}));
+    const TestAtlas atlas(
+        30, 40,
+        [](SDL_Surface& page) {
+            SDL_FillRect(&page, nullptr, SDL_MapRGBA(page.format, 0, 0, 255, 255));
+            SDL_Rect middle{10, 10, 10, 10};
+            SDL_FillRect(&page, &middle, SDL_MapRGBA(page.format, 255, 255, 0, 255));
+            SDL_Rect strip{0, 30, 30, 10};
+            SDL_FillRect(&page, &strip, SDL_MapRGBA(page.format, 0, 255, 0, 255));
+        },
+        R"([{"name":"frame","x":0,"y":10,"width":30,"height":30,"border":[10,10,10,10]},)"
+        R"({"name":"strip","x":0,"y":0,"width":30,"height":10}])");
+    ASSERT_TRUE(atlas.Configure(world.Service<AssetSystem>()));
 
     auto handle = world.Service<AssetSystem>().LoadAssetAsync<SpriteAtlas>("Atlas/ui");
     world.Step(3);
@@ -211,8 +207,6 @@ TEST_F(WindowFrontEndTest, SlicedSpritesComeTintedFromTheirAtlasPage) {
     // The sprite at the page's foot is the green strip, not a slice of the frame.
     EXPECT_TRUE(Near(PixelAt(*window, frame, {500, 200}), {0, 1, 0, 1}));
     world.Service<AssetSystem>().Release(handle);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 TEST_F(WindowFrontEndTest, ALooseTextureIsDrawnFromThePixelsItCarries) {
