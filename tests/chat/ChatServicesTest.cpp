@@ -148,6 +148,8 @@ TEST_F(ChatServicesTest, TextAndByteFramesGoOutAndTheSenderHearsOnTheMainThread)
     ASSERT_TRUE(Drain([&] { return results.size() == 1; }));
     service->SendAsync(std::vector<std::uint8_t>{1, 2, 3}, [&](bool ok) { results.push_back(ok); });
     ASSERT_TRUE(Drain([&] { return results.size() == 2; }));
+    // The sender hears once the frame is written; the server reads it on its own thread, maybe later.
+    ASSERT_TRUE(testsupport::WaitFor([&] { return server.WsReceivedBinary().size() == 2; }));
     EXPECT_EQ(server.WsReceivedBinary().back(), std::string("\x01\x02\x03", 3));
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
 
