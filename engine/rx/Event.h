@@ -1,6 +1,7 @@
 #pragma once
 // A plain multicast event. Callbacks added while it fires wait for the next firing; callbacks removed
-// while it fires are skipped; the event may be destroyed from inside one of its callbacks.
+// while it fires are skipped; the event may be destroyed from inside one of its callbacks. The slots live
+// in a core made on the first subscription: stores hold an event per record, and most are never observed.
 #include "engine/rx/Subscription.h"
 
 #include <cstdint>
@@ -15,13 +16,14 @@ class Event {
 public:
     using Handler = std::function<void(const Args&...)>;
 
-    Event() : m_core(std::make_shared<Core>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     Event(Event&&) = default;
     Event& operator=(Event&&) = default;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (!m_core) m_core = std::make_shared<Core>();
         uint64_t id = m_core->nextId++;
         m_core->slots.push_back(Slot{id, std::move(handler), false});
         std::weak_ptr<Core> weak = m_core;
@@ -31,6 +33,7 @@ public:
     }
 
     void Invoke(const Args&... args) const {
+        if (!m_core) return;
         auto core = m_core;  // keeps the slots alive if a callback destroys the event
         ++core->depth;
         const size_t count = core->slots.size();
@@ -42,11 +45,13 @@ public:
     }
 
     size_t Count() const {
+        if (!m_core) return 0;
         size_t n = 0;
         for (auto& s : m_core->slots) n += s.removed ? 0 : 1;
         return n;
     }
     void Clear() {
+        if (!m_core) return;
         for (auto& s : m_core->slots) s.removed = true;
         m_core->dirty = true;
         if (m_core->depth == 0) m_core->Compact();

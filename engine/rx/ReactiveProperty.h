@@ -1,5 +1,6 @@
 #pragma once
 // A value that tells its observers when it changes; a new observer first receives the current value.
+// The event is made when first observed, so a value nobody watches allocates nothing for it.
 #include "engine/rx/Observable.h"
 
 #include <concepts>
@@ -23,7 +24,7 @@ public:
             if (value == m_value) return;
         }
         m_value = std::move(value);
-        m_shared->Invoke(m_value);
+        if (m_shared) m_shared->Invoke(m_value);
     }
     ReactiveProperty& operator=(T value) {
         SetValue(std::move(value));
@@ -31,18 +32,19 @@ public:
     }
     void SetValueAndForceNotify(T value) {
         m_value = std::move(value);
-        m_shared->Invoke(m_value);
+        if (m_shared) m_shared->Invoke(m_value);
     }
 
     // Calls `h` with the current value at once, then on every change.
     [[nodiscard]] Subscription Subscribe(std::function<void(const T&)> h) {
         h(m_value);
-        return m_shared->Subscribe(std::move(h));
+        return Shared().Subscribe(std::move(h));
     }
     // Calls `h` on changes only.
-    [[nodiscard]] Subscription SubscribeChanges(std::function<void(const T&)> h) { return m_shared->Subscribe(std::move(h)); }
+    [[nodiscard]] Subscription SubscribeChanges(std::function<void(const T&)> h) { return Shared().Subscribe(std::move(h)); }
 
     Observable<T> AsObservable() {
+        Shared();
         std::weak_ptr<Event<T>> weak = m_shared;
         const T* value = &m_value;
         return Observable<T>([weak, value](std::function<void(const T&)> h) {
@@ -52,11 +54,17 @@ public:
             return e->Subscribe(std::move(h));
         });
     }
-    size_t ObserverCount() const { return m_shared->Count(); }
+    size_t ObserverCount() const { return m_shared ? m_shared->Count() : 0; }
 
 private:
+    Event<T>& Shared() {
+        if (!m_shared) m_shared = std::make_shared<Event<T>>();
+        return *m_shared;
+    }
+
     T m_value{};
-    std::shared_ptr<Event<T>> m_shared = std::make_shared<Event<T>>();
+    // Shared so that a stream made by `AsObservable` can tell when the property is gone.
+    std::shared_ptr<Event<T>> m_shared;
 };
 
 } // namespace engine

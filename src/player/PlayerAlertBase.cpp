@@ -38,9 +38,26 @@ SaveBatchState& Batch() {
     return state;
 }
 
+// The items and their text as last written under each key. Every save stamps a new time, but most saves
+// of a reply find a store's items as they were, and their text need not be built again.
+struct WrittenItems {
+    std::vector<PlayerAlertItem> items;
+    std::string json;
+};
+
+WrittenItems& Written(const std::string& key) {
+    static std::unordered_map<std::string, WrittenItems> written;
+    return written[key];
+}
+
 void WriteRecord(const std::string& key, PlayerAlertItemData& data) {
     data.lastDateTime = StdNowDateTime();
-    engine::Prefs::Default().SetString(key, PlayerAlertItemDataToJson(data));
+    WrittenItems& written = Written(key);
+    if (written.json.empty() || written.items != data.items) {
+        written.json = PlayerAlertItemsToJson(data.items);
+        written.items = data.items;
+    }
+    engine::Prefs::Default().SetString(key, PlayerAlertItemDataToJson(data.lastDateTime, written.json));
 }
 
 void Commit(const std::string& what) {

@@ -13,20 +13,18 @@ namespace Norvik::Player {
 // Written straight into one reserved string: the generic writer builds a JSON tree of the whole list
 // first, and a store's record is rewritten on every save of a large account. The text is the same one
 // the generic writer makes of the described structs, member for member and in the same order.
-std::string PlayerAlertItemDataToJson(const PlayerAlertItemData& data) {
+std::string PlayerAlertItemsToJson(const std::vector<PlayerAlertItem>& items) {
     constexpr std::size_t kItemChars = 80;   // {"id":..,"category":..,"kind":..,"status":..,"isToast":false}
     std::string out;
-    out.reserve(48 + data.items.size() * kItemChars);
-    out += "{\"lastDateTime\":";
-    engine::json::AppendQuoted(data.lastDateTime.ToIsoString(), out);
-    out += ",\"items\":[";
+    out.reserve(2 + items.size() * kItemChars);
+    out.push_back('[');
     char buf[24];
     const auto number = [&](std::int64_t value) {
         const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
         out.append(buf, end);
     };
     bool first = true;
-    for (const auto& item : data.items) {
+    for (const auto& item : items) {
         if (!first) out.push_back(',');
         first = false;
         out += "{\"id\":";
@@ -39,8 +37,23 @@ std::string PlayerAlertItemDataToJson(const PlayerAlertItemData& data) {
         number(static_cast<std::int64_t>(item.status));
         out += item.isToast ? ",\"isToast\":true}" : ",\"isToast\":false}";
     }
-    out += "]}";
+    out.push_back(']');
     return out;
+}
+
+std::string PlayerAlertItemDataToJson(const engine::DateTime& lastDateTime, std::string_view itemsJson) {
+    std::string out;
+    out.reserve(48 + itemsJson.size());
+    out += "{\"lastDateTime\":";
+    engine::json::AppendQuoted(lastDateTime.ToIsoString(), out);
+    out += ",\"items\":";
+    out += itemsJson;
+    out.push_back('}');
+    return out;
+}
+
+std::string PlayerAlertItemDataToJson(const PlayerAlertItemData& data) {
+    return PlayerAlertItemDataToJson(data.lastDateTime, PlayerAlertItemsToJson(data.items));
 }
 
 bool PlayerAlertItemDataFromJson(std::string_view text, PlayerAlertItemData& data) {

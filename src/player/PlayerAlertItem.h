@@ -37,6 +37,8 @@ struct PlayerAlertItem {
     PlayerAlertItemKind kind = PlayerAlertItemKind::None;
     PlayerAlertItemStatus status = PlayerAlertItemStatus::None;
     bool isToast = false;
+
+    bool operator==(const PlayerAlertItem&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(PlayerAlertItem, (), (id, category, kind, status, isToast))
 
@@ -53,6 +55,10 @@ BOOST_DESCRIBE_STRUCT(PlayerAlertItemData, (), (lastDateTime, items))
 
 // The stored text: {"lastDateTime":"...Z","items":[{"id":..,"category":..,"kind":..,"status":..,"isToast":..}]}.
 std::string PlayerAlertItemDataToJson(const PlayerAlertItemData& data);
+// The same text in two steps, for a record saved again and again with the same items: the items array
+// ("[...]") once, then the record around it with each save's time.
+std::string PlayerAlertItemsToJson(const std::vector<PlayerAlertItem>& items);
+std::string PlayerAlertItemDataToJson(const engine::DateTime& lastDateTime, std::string_view itemsJson);
 // Missing members keep the defaults of a new item or record and unknown members are ignored; false when
 // the text is no record at all.
 bool PlayerAlertItemDataFromJson(std::string_view text, PlayerAlertItemData& data);

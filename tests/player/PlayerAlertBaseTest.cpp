@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 namespace Norvik::Player {
@@ -208,6 +209,39 @@ TEST_F(PlayerAlertTest, SavesAndLoadsPerEmpireWithTheExactText) {
     EXPECT_TRUE(reloaded.IsOn(8, PlayerAlertItemKind::NewComplete));
     EXPECT_TRUE(reloaded.GetData().items[1].isToast);
     EXPECT_EQ(reloaded.GetData().lastDateTime.ToIsoString(), "2026-01-01T08:00:01.25Z");
+}
+
+TEST_F(PlayerAlertTest, EachSaveWritesTheItemsAsTheyAreNowUnderANewStamp) {
+    SignIn("Blue Fleet");
+    const std::string key = "Qmx1ZSBGbGVldA==_player_alert_test_ids";
+    auto& store = TestAlertIds::Instance();
+    store.SetOn(1, PlayerAlertItemKind::NewArrival, false);
+    store.SetOn(2, PlayerAlertItemKind::NewArrival, false);
+    const std::string one = R"({"id":1,"category":0,"kind":1,"status":1,"isToast":false})";
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string items;
+    };
+    const std::vector<Step> steps = {
+        {"first save", [] {}, "[" + one + R"(,{"id":2,"category":0,"kind":1,"status":1,"isToast":false}])"},
+        {"nothing changed", [] {}, "[" + one + R"(,{"id":2,"category":0,"kind":1,"status":1,"isToast":false}])"},
+        {"an item switched off in place", [&] { store.SetOff(2); }, "[" + one + R"(,{"id":2,"category":0,"kind":1,"status":0,"isToast":false}])"},
+        {"an item's kind and toast changed", [&] { store.SetOn(2, PlayerAlertItemKind::NewComplete, true); },
+         "[" + one + R"(,{"id":2,"category":0,"kind":2,"status":1,"isToast":true}])"},
+        {"an item removed", [&] { store.watched = {1}; store.RemoveIfNotExistIds(); }, "[" + one + "]"},
+        {"every item removed", [&] { store.Data().items.clear(); }, "[]"},
+    };
+    int second = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        store.Save();
+        const std::string stamp = "2026-01-01T08:00:0" + std::to_string(second) + "Z";
+        EXPECT_EQ(engine::Prefs::Default().GetString(key), R"({"lastDateTime":")" + stamp + R"(","items":)" + step.items + "}");
+        world.clock().Advance(1);
+        ++second;
+    }
 }
 
 TEST_F(PlayerAlertTest, ASaveBatchWritesEachRecordOnceWhenTheOutermostCloses) {

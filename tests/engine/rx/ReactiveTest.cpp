@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace engine;
 
 namespace {
@@ -34,6 +36,46 @@ TEST(ReactiveProperty, SharedPointersNotifyOnIdentityNotContent) {
     p.SetValue(a);
     p.SetValue(std::make_shared<int>(5));
     EXPECT_EQ(calls, 2);
+}
+
+TEST(ReactiveProperty, UnwatchedChangesAreKeptAndStreamsMadeEarlyStillDeliver) {
+    ReactiveProperty<int> p(1);
+    p.SetValue(2);
+    p.SetValueAndForceNotify(3);
+    EXPECT_EQ(p.ObserverCount(), 0u);
+    auto stream = p.AsObservable();   // made before anyone watches
+    p.SetValue(4);
+    std::vector<int> seen;
+    auto sub = stream.Subscribe([&](const int& v) { seen.push_back(v); });
+    p.SetValue(5);
+    EXPECT_EQ(seen, (std::vector<int>{4, 5}));
+    EXPECT_EQ(p.ObserverCount(), 1u);
+
+    std::optional<ReactiveProperty<int>> gone(7);
+    auto orphan = gone->AsObservable();
+    gone.reset();
+    bool called = false;
+    auto late = orphan.Subscribe([&](const int&) { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(late.IsActive());
+}
+
+TEST(Event, AnEventNeverSubscribedToFiresAndClearsAsAnEmptyOne) {
+    Event<int> e;
+    e.Invoke(1);
+    e.Clear();
+    EXPECT_EQ(e.Count(), 0u);
+    std::vector<int> seen;
+    auto sub = e.Subscribe([&](const int& v) { seen.push_back(v); });
+    e.Invoke(2);
+    // Moving the event takes its subscribers along.
+    Event<int> moved = std::move(e);
+    moved.Invoke(3);
+    EXPECT_EQ(moved.Count(), 1u);
+    sub.Dispose();
+    moved.Invoke(4);
+    EXPECT_EQ(seen, (std::vector<int>{2, 3}));
+    EXPECT_EQ(moved.Count(), 0u);
 }
 
 TEST(Event, CallbacksMayUnsubscribeThemselvesAndOthersWhileFiring) {
