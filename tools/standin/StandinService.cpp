@@ -443,8 +443,8 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
     json::object data;
     // Names the stand-in does not know, and every call of a caller without a session, are refused one by
     // one but logged once for the document: a document of many made-up names must not flood the log.
-    size_t unknown = 0, unsigned_ = 0;
-    std::string firstUnknown, firstUnsigned;
+    size_t unknown = 0, sessionless = 0;
+    std::string firstUnknown, firstSessionless;
     for (const auto& method : doc->methods) {
         int status = kSuccess;
         bool storeFailed = false;
@@ -472,7 +472,7 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
             continue;
         }
         if (!account && status == kInvalidAccessToken) {
-            if (unsigned_++ == 0) firstUnsigned = method.name;
+            if (sessionless++ == 0) firstSessionless = method.name;
             continue;
         }
         s_log.Info("  {} {} -> {}", doc->type, method.name, status);
@@ -483,8 +483,8 @@ StandinReply StandinService::HandleGraphQL(const StandinRequest& request) {
     if (unknown > 0)
         s_log.Warn("{} {} method(s) not known to the stand-in server, the first {}; refused with status {}", unknown, doc->type,
                    firstUnknown, kUnknownMethodStatus);
-    if (unsigned_ > 0)
-        s_log.Info("  {} {} method(s) without a session, the first {} -> {}", doc->type, unsigned_, firstUnsigned, kInvalidAccessToken);
+    if (sessionless > 0)
+        s_log.Info("  {} {} method(s) without a session, the first {} -> {}", doc->type, sessionless, firstSessionless, kInvalidAccessToken);
     StandinReply reply = JsonReply(json::object{{"data", std::move(data)}});
     if (account) WithSession(reply, *account);
     return reply;
