@@ -210,6 +210,9 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
     std::deque<std::pair<std::string, bool>> outbox; // frame, binary
     bool writing = false;
     bool closed = false;
+    // Frames pushed while the handshake's reply is still being written wait for it: a stream takes one
+    // write at a time.
+    bool accepted = false;
 
     WsSession(Impl& s, beast::tcp_stream&& stream) : server(s), ws(std::move(stream)) {}
 
@@ -217,6 +220,7 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
         auto self = shared_from_this();
         ws.async_accept(request, [self](error_code ec) {
             if (ec) return;
+            self->accepted = true;
             self->server.wsOpen++;
             std::vector<std::string> greet;
             bool silent = false;
@@ -231,7 +235,9 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
                 return;
             }
             self->ws.text(true);
-            for (auto& frame : greet) self->Send(frame);
+            // Greetings go first, then whatever was pushed during the handshake.
+            for (auto it = greet.rbegin(); it != greet.rend(); ++it) self->outbox.emplace_front(std::move(*it), false);
+            self->WriteNext();
             self->Read();
         });
     }
@@ -266,7 +272,7 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
     void Send(std::string text, bool binary = false) {
         if (closed) return;
         outbox.emplace_back(std::move(text), binary);
-        if (!writing) WriteNext();
+        if (accepted && !writing) WriteNext();
     }
 
     void WriteNext() {
