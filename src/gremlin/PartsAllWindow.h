@@ -66,7 +66,6 @@ public:
     engine::Ref<DiscardItemWindow> m_discardItem;
 
 protected:
-    void Start() override;
     PartsAllOne::RxInfoPtr RxInfoOf(const InfoPtr& info) const override;
 };
 

@@ -53,7 +53,6 @@ public:
     void RemovePendant(std::int64_t pendantId) { RemoveById(pendantId); }
 
 protected:
-    void Start() override;
     PendantAllOne::RxInfoPtr RxInfoOf(const InfoPtr& info) const override;
 };
 
