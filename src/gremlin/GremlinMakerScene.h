@@ -9,6 +9,8 @@
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -105,6 +107,9 @@ private:
     engine::Routine DoShow(Callback completed);
     engine::Routine DoShowIncubating();
     engine::Routine DoShowAssemble();
+    // After a frame: the design window appears, then `afterDesign` shows more, marking each in the count
+    // it is given; ends when all have appeared.
+    engine::Routine DoShowMakerWindows(std::function<void(const std::shared_ptr<int>&)> afterDesign);
     engine::Routine DoStartIncubation();
     engine::Routine DoMakeBorn(std::int64_t gremlinId);
     void ResolveEvents();
