@@ -184,19 +184,22 @@ engine::Routine GremlinMakerScene::DoShowAssemble() {
 engine::Routine GremlinMakerScene::DoShowMakerWindows(std::function<void(const std::shared_ptr<int>&)> afterDesign) {
     engine::Ref<GremlinMakerScene> self(this);
     co_await engine::EndOfFrame();
+    engine::Routine design = DoShowDesign();
+    co_await std::move(design);
+    if (!self) co_return;
+    auto left = std::make_shared<int>(0);
+    int* pending = left.get();
+    afterDesign(left);
+    auto condition = engine::Until([pending] { return *pending <= 0; });
+    co_await condition;
+}
+
+engine::Routine GremlinMakerScene::DoShowDesign() {
     auto left = std::make_shared<int>(0);
     int* pending = left.get();
     ShowAndMark(m_makerDesign.Get(), left);
-    {
-        auto condition = engine::Until([pending] { return *pending <= 0; });
-        co_await condition;
-    }
-    if (!self) co_return;
-    afterDesign(left);
-    {
-        auto condition = engine::Until([pending] { return *pending <= 0; });
-        co_await condition;
-    }
+    auto condition = engine::Until([pending] { return *pending <= 0; });
+    co_await condition;
 }
 
 void GremlinMakerScene::UpdateSec() {
@@ -227,15 +230,10 @@ engine::Routine GremlinMakerScene::DoStartIncubation() {
         co_await condition;
     }
     if (!self) co_return;
-    auto left = std::make_shared<int>(0);
-    int* pending = left.get();
-    ShowAndMark(m_makerDesign.Get(), left);
-    {
-        auto condition = engine::Until([pending] { return *pending <= 0; });
-        co_await condition;
-    }
+    engine::Routine design = DoShowDesign();
+    co_await std::move(design);
     if (!self) co_return;
-    ShowAndMark(m_makerInfo.Get(), left);
+    ShowAndMark(m_makerInfo.Get(), std::make_shared<int>(0));
 }
 
 void GremlinMakerScene::MakeBorn(std::int64_t gremlinId) {

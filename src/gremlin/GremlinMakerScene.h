@@ -110,6 +110,8 @@ private:
     // After a frame: the design window appears, then `afterDesign` shows more, marking each in the count
     // it is given; ends when all have appeared.
     engine::Routine DoShowMakerWindows(std::function<void(const std::shared_ptr<int>&)> afterDesign);
+    // The design window appears; ends once it has.
+    engine::Routine DoShowDesign();
     engine::Routine DoStartIncubation();
     engine::Routine DoMakeBorn(std::int64_t gremlinId);
     void ResolveEvents();
