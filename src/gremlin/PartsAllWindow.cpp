@@ -42,8 +42,6 @@ engine::GameObject& PartsAllOne::Build(engine::Scene& scene, engine::GameObject*
     return go;
 }
 
-void PartsAllOne::Start() { OnClick(m_button.Get(), *this, [this] { OnClick_One(); }); }
-
 void PartsAllOne::SetRxInfo(RxInfoPtr rxInfo) {
     if (rxInfo && rxInfo->Value()) m_partsKind = GremlinPartsKindUtil::GetPartKind(rxInfo->Value()->item_id);
     GremlinItemCell::SetRxInfo(std::move(rxInfo));

@@ -60,8 +60,6 @@ engine::GameObject& PendantAllOne::Build(engine::Scene& scene, engine::GameObjec
     return go;
 }
 
-void PendantAllOne::Start() { OnClick(m_button.Get(), *this, [this] { OnClick_One(); }); }
-
 void PendantAllOne::UpdateInfo(const InfoPtr& infoOrNull) {
     auto* view = m_view.Get();
     if (!view) return;
