@@ -4,6 +4,7 @@
 // animated birth reveals the new gremlin; a touch then goes back to the previous scene. The scene's root
 // component; it owns the info and design windows and the incubator, and ends with the scene.
 #include "core/BaseScene.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -14,12 +15,8 @@
 #include <string>
 
 namespace engine {
-class GameObject;
-class Image;
-class Scene;
 class SkeletonAnimation;
 class SkeletonComponent;
-class SkeletonGraphic;
 struct EventData;
 struct SkeletonEvent;
 } // namespace engine
