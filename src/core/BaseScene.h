@@ -16,6 +16,7 @@ class Camera;
 
 namespace Norvik {
 
+class BaseBehaviour;
 class TutorialLinkFromScene;
 
 class BaseScene : public engine::Behaviour, public IBackButtonStack {
@@ -46,6 +47,13 @@ public:
     engine::Ref<engine::Camera> m_camera;
     engine::Ref<engine::Camera> m_3dCamera;
     engine::Ref<TutorialLinkFromScene> m_tutorialLink;
+
+protected:
+    // Once the scene stands: the status bar shows its navigation, and buttons and the back key work again.
+    static void RestoreControls();
+    // Shows the scene's first window (nothing without one) and waits until it has appeared or is gone;
+    // then, while the scene lives, `RestoreControls`.
+    engine::Routine DoShowFirstWindow(engine::Ref<BaseBehaviour> window, bool ani);
 };
 
 } // namespace Norvik

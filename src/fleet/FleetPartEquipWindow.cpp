@@ -14,6 +14,7 @@
 #include "player/PlayerFleet.h"
 #include "player/PlayerSelect.h"
 #include "popups/SortPopupControls.h"
+#include "popups/ScrollContent.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIFader.h"
 #include "ui/UISound.h"
@@ -223,22 +224,14 @@ engine::GameObject& FleetPartEquipWindow::Build(engine::Scene& scene, engine::Ga
     auto& viewport = MakeRect(scene, "Viewport", &top, {-600, -20, 620, 720});
     viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.25f});
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(viewport.rectTransform());
-    auto& content = scene.CreateUIObject("Content", &viewport);
-    auto* crt = content.rectTransform();
-    crt->anchorMin = {0, 1};
-    crt->anchorMax = {1, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 0};
+    auto& content = Popups::widgets::MakeScrollContent(scene, viewport, scroll);
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {kCellSize, kCellSize};
     grid.spacing = {18, 18};
     grid.padding = {20, 20, 20, 20};
     grid.constraint = engine::GridConstraintKind::FixedColumnCount;
     grid.constraintCount = 4;
-    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitModeKind::PreferredSize;
-    scroll.SetContent(crt);
+    Popups::widgets::FitScrollContent(content, scroll);
     window.m_scrollRect = &scroll;
 
     auto& before = MakeRect(scene, "BeforePanel", &top, {-40, 0, kPanelWidth, 860});

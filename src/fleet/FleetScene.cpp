@@ -51,19 +51,10 @@ void FleetScene::Show(Callback completed) {
 
 engine::Routine FleetScene::DoShow(Callback completed) {
     engine::Ref<FleetScene> self(this);
-    engine::CallFlag shown;
-    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Show(shown.Raise(), true);
-    else shown.Set();
-    co_await engine::UntilCalled(shown, self, m_dashBoard);
+    // Only once the roster stands may the player go back, use the bar or press a button.
+    engine::Routine show = DoShowFirstWindow(m_dashBoard, true);
+    co_await std::move(show);
     if (!self) co_return;
-    // Only now may the player go back, use the bar or press a button: the roster stands.
-    if (auto* common = GameCommon::Instance()) {
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    }
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableBackButton();
-        controller->EnableButtonClicksByForce();
-    }
     m_shown = true;
     if (completed) completed();
     co_await DoTutorial();

@@ -11,6 +11,7 @@
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerScienceInfoDto.h"
 #include "player/PlayerSelect.h"
+#include "popups/ScrollContent.h"
 #include "ui/UIMover.h"
 #include "ui/UISound.h"
 
@@ -143,19 +144,11 @@ engine::GameObject& ShipOwnWindow::Build(engine::Scene& scene, engine::GameObjec
 
     auto& viewport = MakeRect(scene, "Viewport", &root, {0, -40, 440, 780});
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(viewport.rectTransform());
-    auto& content = scene.CreateUIObject("Content", &viewport);
-    auto* crt = content.rectTransform();
-    crt->anchorMin = {0, 1};
-    crt->anchorMax = {1, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 0};
+    auto& content = Popups::widgets::MakeScrollContent(scene, viewport, scroll);
     auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 12;
     layout.padding = {10, 10, 10, 10};
-    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitModeKind::PreferredSize;
-    scroll.SetContent(crt);
+    Popups::widgets::FitScrollContent(content, scroll);
     window.m_scrollView = &scroll;
 
     // The list slides in from the right and out again.

@@ -3,24 +3,13 @@
 // and description, with Discard (the whole stack, after a confirmation) and Upgrade (the exchange
 // window of five for one of the next tier). Both windows live beside the parts tab and are reused.
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerInventory.h"
 
 #include "engine/core/Object.h"
 
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Gremlin {
 

@@ -10,6 +10,7 @@
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
 #include "lobby/LobbyWidgets.h"
+#include "lobby/OwnedList.h"
 #include "network/actions/HttpActionGremlin.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerPendant.h"
@@ -79,6 +80,28 @@ void SetShownText(engine::Text* label, const std::string& text) {
     label->gameObject().SetActive(!text.empty());
 }
 
+template <class Base, class View>
+GremlinRosterList<Base, View>::GremlinRosterList() : m_slotPurchase(GremlinSlotOffer()) {}
+
+template <class Base, class View>
+void GremlinRosterList<Base, View>::CreateSortControl() {
+    Popups::CreateControlOnce(m_sortPopupGremlin, m_sortPopup.Get());
+}
+
+template <class Base, class View>
+bool GremlinRosterList<Base, View>::IsSortChanged() const {
+    return m_sortPopupGremlin && !m_sortPopupGremlin->IsSkip();
+}
+
+template <class Base, class View>
+void GremlinRosterList<Base, View>::OnClick_Sort() {
+    SfxManager::Play(SfxKind::ui_btn_common);
+    if (m_sortPopupGremlin) m_sortPopupGremlin->Show();
+}
+
+template class GremlinRosterList<BaseBehaviour, GremlinAllWindowView>;
+template class GremlinRosterList<BaseWindow, GremlinOwnWindowView>;
+
 void GremlinSort::Start() { SetText(m_SortTitle.Get(), TermLookup::GetValue("button_gremlin_sort")); }
 
 void GremlinAllWindowView::Start() {
@@ -86,7 +109,7 @@ void GremlinAllWindowView::Start() {
     SetText(m_sortLabel.Get(), TermLookup::GetValue("button_hero_sort"));
 }
 
-GremlinAllWindow::GremlinAllWindow() : m_slotPurchase(GremlinSlotOffer()) {}
+GremlinAllWindow::GremlinAllWindow() = default;
 GremlinAllWindow::~GremlinAllWindow() = default;
 
 void GremlinAllWindow::Start() {
@@ -126,12 +149,7 @@ void GremlinAllWindow::OnEnable() {
 void GremlinAllWindow::OnDisable() { m_sortFollower.Stop(); }
 
 void GremlinAllWindow::Init(Action completed) {
-    if (!m_sortPopupGremlin) {
-        if (auto* popup = m_sortPopup.Get()) {
-            m_sortPopupGremlin = std::make_unique<Popups::SortPopupGremlin>(*popup);
-            m_sortPopupGremlin->Init();
-        }
-    }
+    CreateSortControl();
     if (completed) completed();
 }
 
@@ -139,7 +157,7 @@ void GremlinAllWindow::Show(Action completed, bool ani) {
     (void)ani;
     gameObject().SetActive(true);
     if (auto* scroll = m_gremlinScrollView.Get()) scroll->SetEnabled(true);
-    if (!m_infoList || (m_sortPopupGremlin && !m_sortPopupGremlin->IsSkip())) LoadList();
+    if (!m_infoList || IsSortChanged()) LoadList();
     EmptyIconVisible();
     UpdateView();
     if (completed) completed();
@@ -160,7 +178,7 @@ void GremlinAllWindow::LoadList() {
 void GremlinAllWindow::EmptyIconVisible() { SetActive(m_emptyIcon.Get(), !m_infoList || m_infoList->empty()); }
 
 void GremlinAllWindow::OnValueChanged_SortPopup() {
-    if (m_sortPopupGremlin && !m_sortPopupGremlin->IsSkip()) LoadList();
+    if (IsSortChanged()) LoadList();
     EmptyIconVisible();
 }
 
@@ -194,8 +212,6 @@ void GremlinAllWindow::UpdateRemoveRxGremlinInfo(const InfoPtr& info) {
     EmptyIconVisible();
     UpdateView();
 }
-
-int GremlinAllWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void GremlinAllWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
     if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
@@ -247,11 +263,6 @@ void GremlinAllWindow::OnClick_Make() {
     if (auto* dashBoard = m_dashBoard.Get()) dashBoard->GoMaker();
 }
 
-void GremlinAllWindow::OnClick_Sort() {
-    SfxManager::Play(SfxKind::ui_btn_common);
-    if (m_sortPopupGremlin) m_sortPopupGremlin->Show();
-}
-
 void GremlinAllWindow::OnClick_ExtendSlot() {
     SfxManager::Play(SfxKind::ui_btn_common);
     auto* view = m_view.Get();
@@ -269,16 +280,7 @@ void GremlinAllWindow::OnClick_ExtendSlot() {
 }
 
 std::vector<GremlinAllOne*> GremlinAllWindow::GetGremlinOneArray(bool includeInactive) const {
-    std::vector<GremlinAllOne*> out;
-    auto* scroll = m_gremlinScrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return out;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!includeInactive && !child.activeInHierarchy()) continue;
-        if (auto* one = child.GetComponent<GremlinAllOne>()) out.push_back(one);
-    }
-    return out;
+    return Lobby::OwnedCells<GremlinAllOne>(m_gremlinScrollView.Get(), includeInactive);
 }
 
 bool GremlinAllWindow::FindGremlinOneInChildren(GremlinAllOne*& one, const std::function<bool(const GremlinAllOne&)>& predicate,

@@ -4,6 +4,7 @@
 // popup (`IGremlinPendantPopup`, built from its registered address on first use). It follows
 // `PlayerSelect.Gremlin`. Owned by the manage view.
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerGremlinInfo.h"
 
@@ -11,14 +12,6 @@
 #include "engine/routine/Routine.h"
 
 #include <memory>
-
-namespace engine {
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Gremlin {
 

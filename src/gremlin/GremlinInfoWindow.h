@@ -5,6 +5,7 @@
 // `PlayerSelect.Gremlin`. A release sends `Gremlin_Release` once, then selects the next hatched gremlin
 // (or returns to the dashboard) and shows what came back. Owned by the manage view.
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerGremlinInfo.h"
 
@@ -13,17 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Gremlin {
 

@@ -2,6 +2,7 @@
 
 // The cell base of the parts and pendant tabs: bound to one store's observable record, redrawn on each
 // of its notifications, with the new badge that a tap clears. Lives on a recycled cell of its tab.
+#include "lobby/LobbyWidgets.h"
 #include "ui/BaseOne.h"
 
 #include "engine/core/GameObject.h"
@@ -15,10 +16,14 @@
 
 namespace Norvik::Gremlin {
 
-template <class TInfo>
+template <class TInfo, class TView>
 class GremlinItemCell : public BaseOneRxInfo<TInfo> {
 public:
     using typename BaseOneRxInfo<TInfo>::InfoPtr;
+    static constexpr float kCellSize = 170;
+
+    virtual void OnClick_One() = 0;
+    TView* GetView() const { return m_view.Get(); }
     engine::Button* ClickButton() const { return m_button.Get(); }
     bool IsNewShown() const { return m_newIcon.Get() && m_newIcon->activeSelf(); }
     // A tap on a cell with its "new" mark turns the item's badge off in its alert store and hides the mark.
@@ -34,9 +39,15 @@ public:
         this->gameObject().SetActive(true);
     }
 
+    engine::Ref<TView> m_view;
     engine::Ref<engine::Button> m_button;
     engine::Ref<engine::GameObject> m_newIcon;
     engine::Ref<engine::RectTransform> m_contents;
+
+protected:
+    void Start() override {
+        Lobby::widgets::OnClick(m_button.Get(), *this, [this] { OnClick_One(); });
+    }
 };
 
 // A tab's cell `One` with its view `View` on a root named `name`, `size` square, hung from the list's

@@ -4,6 +4,7 @@
 // observable records. The dashboard drives each tab through `Init`, `Show` and `Close`.
 #include "ui/BaseBehaviour.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
+#include "ui/UiForward.h"
 
 #include "core/SoundPlayers.h"
 #include "popups/SortPopup.h"
@@ -14,14 +15,27 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
-namespace Norvik {
-class UIButtonOne;
-}
-
 namespace Norvik::Gremlin {
+
+// What a tab's `Build` lays out on its root: the sort button above the list of square cells, the empty
+// icon over the list and the sort popup.
+struct ItemTabFrame {
+    UIButtonOne* sort = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+    RecycleVerticalLayoutGroup* group = nullptr;
+    engine::Image* emptyIcon = nullptr;
+    Popups::SortPopup* sortPopup = nullptr;
+};
+// The tab's root, named `name`, over the dashboard's body.
+engine::GameObject& BuildItemTabRoot(engine::Scene& scene, const char* name, engine::GameObject* parent);
+// The frame on `root`: a list of `cellsPerRow` cells a row, each `cellSize` square, from `cellAddress`.
+ItemTabFrame BuildItemTabFrame(engine::Scene& scene, engine::GameObject& root, const char* cellAddress, float cellSize, int cellsPerRow);
+// Labels the sort button and wires it to `onSort` while `owner` lives.
+void WireItemTabSort(UIButtonOne* sort, engine::Behaviour& owner, std::function<void()> onSort);
 
 template <class TInfo, class TControl, class TOne>
 class GremlinItemTab : public BaseBehaviour, public IRecycleLayoutGroupSourceData {
@@ -101,9 +115,26 @@ public:
     engine::Ref<engine::Image> m_emptyIcon;
 
 protected:
+    // The tab `Tab` on its root named `name`, with its frame of `cellsPerRow` cells `TOne` a row.
+    template <class Tab>
+    static Tab& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, int cellsPerRow) {
+        auto& root = BuildItemTabRoot(scene, name, parent);
+        auto& tab = root.template AddComponent<Tab>();
+        const auto frame = BuildItemTabFrame(scene, root, TOne::kPrefabAddress, TOne::kCellSize, cellsPerRow);
+        tab.m_sortButton = frame.sort;
+        tab.m_scrollView = frame.scroll;
+        tab.m_recycleVerticalLayout = frame.group;
+        tab.m_emptyIcon = frame.emptyIcon;
+        tab.m_sortPopup = frame.sortPopup;
+        return tab;
+    }
+
     virtual typename TOne::RxInfoPtr RxInfoOf(const InfoPtr& info) const = 0;
     static std::int64_t IdOf(const TInfo& info) { return static_cast<std::int64_t>(info.GetId()); }
 
+    void Start() override {
+        WireItemTabSort(m_sortButton.Get(), *this, [this] { OnClick_Sort(); });
+    }
     void OnEnable() override {
         BaseBehaviour::OnEnable();
         if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);

@@ -3,6 +3,7 @@
 // popups, the compared value of an option row and the sends that hold a window's pending mark until
 // their reply.
 #include "network/HttpAction.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -12,18 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class RectTransform;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Gremlin {
 

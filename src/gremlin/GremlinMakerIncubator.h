@@ -6,6 +6,7 @@
 #include "core/GameKindUtil.h"
 #include "player/PlayerInventory.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -20,21 +21,11 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class Camera;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
 class SkeletonAnimation;
 class SpriteRenderer;
-class Text;
 struct Sprite;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Gremlin {
 

@@ -154,11 +154,7 @@ engine::Routine GremlinMakerScene::DoShow(Callback completed) {
         co_await std::move(show);
     }
     if (!self) co_return;
-    if (auto* bar = StatusBar()) bar->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
+    RestoreControls();
     m_shown = true;
     if (completed) completed();
     engine::Routine tutorial = DoTutorial();
@@ -166,47 +162,44 @@ engine::Routine GremlinMakerScene::DoShow(Callback completed) {
 }
 
 engine::Routine GremlinMakerScene::DoShowIncubating() {
-    engine::Ref<GremlinMakerScene> self(this);
     if (auto* incubator = m_incubator.Get()) incubator->SetTouchByRaycast(false);
-    co_await engine::EndOfFrame();
-    auto left = std::make_shared<int>(0);
-    int* pending = left.get();
-    ShowAndMark(m_makerDesign.Get(), left);
-    {
-        auto condition = engine::Until([pending] { return *pending <= 0; });
-        co_await condition;
-    }
-    if (!self) co_return;
-    ShowAndMark(m_makerInfo.Get(), left);
-    if (auto* incubator = m_incubator.Get()) {
-        ++*left;
-        incubator->PlayIncubation([left] { --*left; }, true);
-    }
-    {
-        auto condition = engine::Until([pending] { return *pending <= 0; });
-        co_await condition;
-    }
+    return DoShowMakerWindows([this](const std::shared_ptr<int>& left) {
+        ShowAndMark(m_makerInfo.Get(), left);
+        if (auto* incubator = m_incubator.Get()) {
+            ++*left;
+            incubator->PlayIncubation([left] { --*left; }, true);
+        }
+    });
 }
 
 engine::Routine GremlinMakerScene::DoShowAssemble() {
-    engine::Ref<GremlinMakerScene> self(this);
     if (auto* design = m_makerDesign.Get()) design->StopOneEffects();
     if (auto* incubator = m_incubator.Get()) incubator->SetTouchByRaycast(true);
+    return DoShowMakerWindows([this](const std::shared_ptr<int>& left) {
+        if (auto* incubator = m_incubator.Get()) incubator->PlayIdle({});
+        ShowAndMark(m_makerInfo.Get(), left);
+    });
+}
+
+engine::Routine GremlinMakerScene::DoShowMakerWindows(std::function<void(const std::shared_ptr<int>&)> afterDesign) {
+    engine::Ref<GremlinMakerScene> self(this);
     co_await engine::EndOfFrame();
+    engine::Routine design = DoShowDesign();
+    co_await std::move(design);
+    if (!self) co_return;
+    auto left = std::make_shared<int>(0);
+    int* pending = left.get();
+    afterDesign(left);
+    auto condition = engine::Until([pending] { return *pending <= 0; });
+    co_await condition;
+}
+
+engine::Routine GremlinMakerScene::DoShowDesign() {
     auto left = std::make_shared<int>(0);
     int* pending = left.get();
     ShowAndMark(m_makerDesign.Get(), left);
-    {
-        auto condition = engine::Until([pending] { return *pending <= 0; });
-        co_await condition;
-    }
-    if (!self) co_return;
-    if (auto* incubator = m_incubator.Get()) incubator->PlayIdle({});
-    ShowAndMark(m_makerInfo.Get(), left);
-    {
-        auto condition = engine::Until([pending] { return *pending <= 0; });
-        co_await condition;
-    }
+    auto condition = engine::Until([pending] { return *pending <= 0; });
+    co_await condition;
 }
 
 void GremlinMakerScene::UpdateSec() {
@@ -237,15 +230,10 @@ engine::Routine GremlinMakerScene::DoStartIncubation() {
         co_await condition;
     }
     if (!self) co_return;
-    auto left = std::make_shared<int>(0);
-    int* pending = left.get();
-    ShowAndMark(m_makerDesign.Get(), left);
-    {
-        auto condition = engine::Until([pending] { return *pending <= 0; });
-        co_await condition;
-    }
+    engine::Routine design = DoShowDesign();
+    co_await std::move(design);
     if (!self) co_return;
-    ShowAndMark(m_makerInfo.Get(), left);
+    ShowAndMark(m_makerInfo.Get(), std::make_shared<int>(0));
 }
 
 void GremlinMakerScene::MakeBorn(std::int64_t gremlinId) {
@@ -388,11 +376,7 @@ void GremlinMakerScene::BirthStep(int step) {
     }
     case kShowName:
         if (auto* design = m_makerDesign.Get()) design->SetResultRoot(true);
-        if (auto* bar = StatusBar()) bar->ShowNavi();
-        if (auto* controller = GameController::Instance()) {
-            controller->EnableBackButton();
-            controller->EnableButtonClicksByForce();
-        }
+        RestoreControls();
         m_closeAnyTouch = true;
         ToastMessageBox::Put(TermLookup::GetValue("popup_msg_hatch_end"), 0);
         break;

@@ -4,20 +4,19 @@
 // animated birth reveals the new gremlin; a touch then goes back to the previous scene. The scene's root
 // component; it owns the info and design windows and the incubator, and ends with the scene.
 #include "core/BaseScene.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
-class GameObject;
-class Image;
-class Scene;
 class SkeletonAnimation;
 class SkeletonComponent;
-class SkeletonGraphic;
 struct EventData;
 struct SkeletonEvent;
 } // namespace engine
@@ -105,6 +104,11 @@ private:
     engine::Routine DoShow(Callback completed);
     engine::Routine DoShowIncubating();
     engine::Routine DoShowAssemble();
+    // After a frame: the design window appears, then `afterDesign` shows more, marking each in the count
+    // it is given; ends when all have appeared.
+    engine::Routine DoShowMakerWindows(std::function<void(const std::shared_ptr<int>&)> afterDesign);
+    // The design window appears; ends once it has.
+    engine::Routine DoShowDesign();
     engine::Routine DoStartIncubation();
     engine::Routine DoMakeBorn(std::int64_t gremlinId);
     void ResolveEvents();

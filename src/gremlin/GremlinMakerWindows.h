@@ -5,21 +5,14 @@
 // redraw whenever `PlayerSelect.GremlinHatch` is set or force-notified. Parts of the maker scene.
 #include "player/PlayerGremlinInfo.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 
 #include <memory>
 #include <string>
 
-namespace engine {
-class GameObject;
-class Image;
-class Slider;
-class Text;
-} // namespace engine
-
 namespace Norvik {
-class UIButtonOne;
 class UIFader;
 } // namespace Norvik
 

@@ -4,6 +4,7 @@
 // selected hero's (`PlayerSelect.HeroOwnOne`) support or battle slot. The screen that places it calls
 // `Show`; a touch on the panel closes it. Registered as a prefab under its class name, one per slot kind.
 #include "player/PlayerGremlinInfo.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -12,15 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-} // namespace engine
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Gremlin {
 

@@ -7,6 +7,7 @@
 
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "lobby/OwnedList.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerSelect.h"
 #include "popups/SortPopupControls.h"
@@ -25,12 +26,9 @@ using Hero::widgets::SetText;
 using Player::PlayerGremlin;
 using Player::PlayerSelect;
 
-namespace {
-} // namespace
-
 void GremlinOwnWindowView::Start() { SetText(m_sortText.Get(), TermLookup::GetValue("button_hero_sort")); }
 
-GremlinOwnWindow::GremlinOwnWindow() : m_slotPurchase(GremlinSlotOffer()) {}
+GremlinOwnWindow::GremlinOwnWindow() = default;
 GremlinOwnWindow::~GremlinOwnWindow() = default;
 
 void GremlinOwnWindow::Awake() {
@@ -70,7 +68,7 @@ void GremlinOwnWindow::FollowSortPopup(bool on) {
     engine::Ref<GremlinOwnWindow> self(this);
     m_sortFollower.Follow(m_sortPopup.Get(), [self] {
         auto* me = self.Get();
-        if (me && me->m_sortPopupGremlin && !me->m_sortPopupGremlin->IsSkip()) me->LoadInfoList();
+        if (me && me->IsSortChanged()) me->LoadInfoList();
     });
 }
 
@@ -80,12 +78,7 @@ void GremlinOwnWindow::PendantPopup(bool onOff) {
 }
 
 void GremlinOwnWindow::Init(Action completed) {
-    if (!m_sortPopupGremlin) {
-        if (auto* popup = m_sortPopup.Get()) {
-            m_sortPopupGremlin = std::make_unique<Popups::SortPopupGremlin>(*popup);
-            m_sortPopupGremlin->Init();
-        }
-    }
+    CreateSortControl();
     Close(std::move(completed), false);
 }
 
@@ -105,7 +98,7 @@ void GremlinOwnWindow::ReloadGrid() {
 void GremlinOwnWindow::Show(Action completed, bool ani) {
     (void)ani;
     gameObject().SetActive(true);
-    if (!m_infoList || (m_sortPopupGremlin && !m_sortPopupGremlin->IsSkip())) LoadInfoList();
+    if (!m_infoList || IsSortChanged()) LoadInfoList();
     engine::Ref<GremlinOwnWindow> self(this);
     BaseWindow::Show(
         [self, completed = std::move(completed)] {
@@ -144,8 +137,6 @@ void GremlinOwnWindow::Close(Action completed, bool ani) {
     BaseWindow::Close(std::move(completed), gameObject().activeInHierarchy());
 }
 
-int GremlinOwnWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
-
 void GremlinOwnWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
     if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
     cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
@@ -161,14 +152,8 @@ void GremlinOwnWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayo
 }
 
 GremlinOwnOne* GremlinOwnWindow::GetOneInChildren(const std::function<bool(const GremlinOwnOne&)>& predicate) const {
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return nullptr;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!child.activeInHierarchy()) continue;
-        if (auto* one = child.GetComponent<GremlinOwnOne>(); one && predicate(*one)) return one;
-    }
+    for (auto* one : Lobby::OwnedCells<GremlinOwnOne>(m_scrollView.Get(), false))
+        if (predicate(*one)) return one;
     return nullptr;
 }
 
@@ -248,11 +233,6 @@ void GremlinOwnWindow::ShowExtendSlot() {
         [self] {
             if (auto* me = self.Get()) me->UpdateView();
         });
-}
-
-void GremlinOwnWindow::OnClick_Sort() {
-    SfxManager::Play(SfxKind::ui_btn_common);
-    if (m_sortPopupGremlin) m_sortPopupGremlin->Show();
 }
 
 void GremlinOwnWindow::UpdateView() {

@@ -6,6 +6,7 @@
 #include "player/PlayerInventory.h"
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -14,11 +15,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class Scene;
-class ScrollRect;
-} // namespace engine
 
 namespace Norvik::Gremlin {
 

@@ -2,22 +2,11 @@
 // The comparison shown before a pendant switch: the worn pendant and the one that replaces it side by
 // side, OK to go on. Owned by the pendant popup's layout and reused; OK runs the action it was given.
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerPendant.h"
 
 #include "engine/core/Object.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Gremlin {
 

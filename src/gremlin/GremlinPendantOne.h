@@ -2,19 +2,13 @@
 // The pendant slot button of the gremlin design window: the worn pendant's picture in its frame, or the
 // add icon with its title; the slot widget inside is lifted into the pendant popup while it is open.
 // Part of the design window's layout; `PendantSort` labels a pendant sort button.
+#include "ui/UiForward.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 
 #include <optional>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class UIEquipSlot;

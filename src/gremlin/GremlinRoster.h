@@ -12,6 +12,7 @@
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -24,18 +25,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopupGremlin;
 }
@@ -77,6 +66,36 @@ protected:
     }
 
     GremlinOneStateKind m_state = GremlinOneStateKind::Empty;
+};
+
+// What the two gremlin roster windows share: the records they show (none until the first load), the
+// gremlin sort controller over their sort popup, its follower and the slot purchase (`GremlinSlotOffer`).
+template <class Base, class View>
+class GremlinRosterList : public Base, public IRecycleLayoutGroupSourceData {
+public:
+    using InfoPtr = Player::PlayerGremlin::InfoPtr;
+
+    void OnClick_Sort();
+    int GetNumberOfCells() override { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
+
+    View* GetView() const { return m_view.Get(); }
+    const std::optional<std::vector<InfoPtr>>& GetInfoList() const { return m_infoList; }
+    bool IsSlotPurchasePending() const { return m_slotPurchase.IsPending(); }
+
+    engine::Ref<View> m_view;
+    engine::Ref<Popups::SortPopup> m_sortPopup;
+
+protected:
+    GremlinRosterList();
+    // Creates the sort controller over the sort popup once.
+    void CreateSortControl();
+    // True when the sort changed since the list was last loaded.
+    bool IsSortChanged() const;
+
+    std::optional<std::vector<InfoPtr>> m_infoList;
+    std::unique_ptr<Popups::SortPopupGremlin> m_sortPopupGremlin;
+    Popups::SortPopupFollower m_sortFollower;
+    Hero::HeroSlotPurchase m_slotPurchase;
 };
 
 class GremlinAllOneView : public engine::Behaviour {
@@ -137,10 +156,8 @@ protected:
     void Start() override;
 };
 
-class GremlinAllWindow : public BaseBehaviour, public IRecycleLayoutGroupSourceData {
+class GremlinAllWindow : public GremlinRosterList<BaseBehaviour, GremlinAllWindowView> {
 public:
-    using InfoPtr = Player::PlayerGremlin::InfoPtr;
-
     GremlinAllWindow();
     ~GremlinAllWindow() override;
 
@@ -169,19 +186,11 @@ public:
     void UpdateView();
     void OnClick_ExtendSlot();
     void OnClick_Make();
-    void OnClick_Sort();
 
-    int GetNumberOfCells() override;
     void SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) override;
 
-    GremlinAllWindowView* GetView() const { return m_view.Get(); }
-    const std::optional<std::vector<InfoPtr>>& GetInfoList() const { return m_infoList; }
-    bool IsSlotPurchasePending() const { return m_slotPurchase.IsPending(); }
-
-    engine::Ref<GremlinAllWindowView> m_view;
     engine::Ref<engine::ScrollRect> m_gremlinScrollView;
     engine::Ref<RecycleVerticalLayoutGroup> m_recycleVerticalLayout;
-    engine::Ref<Popups::SortPopup> m_sortPopup;
     engine::Ref<engine::Button> m_sortPopupBtn;
     engine::Ref<GremlinDashBoardWindow> m_dashBoard;
     engine::Ref<engine::GameObject> m_emptyIcon;
@@ -197,11 +206,6 @@ private:
     void EmptyIconVisible();
     void UpdateAddRxGremlinInfo(const InfoPtr& info);
     void UpdateRemoveRxGremlinInfo(const InfoPtr& info);
-
-    std::optional<std::vector<InfoPtr>> m_infoList;
-    std::unique_ptr<Popups::SortPopupGremlin> m_sortPopupGremlin;
-    Popups::SortPopupFollower m_sortFollower;
-    Hero::HeroSlotPurchase m_slotPurchase;
 };
 
 class GremlinOwnOneView : public engine::Behaviour {
@@ -257,10 +261,8 @@ protected:
     void Start() override;
 };
 
-class GremlinOwnWindow : public BaseWindow, public IRecycleLayoutGroupSourceData {
+class GremlinOwnWindow : public GremlinRosterList<BaseWindow, GremlinOwnWindowView> {
 public:
-    using InfoPtr = Player::PlayerGremlin::InfoPtr;
-
     GremlinOwnWindow();
     ~GremlinOwnWindow() override;
 
@@ -286,20 +288,12 @@ public:
     bool IsPendantPopupOn() const { return m_pendantPopupOn; }
     void ShowExtendSlot();
     void OnClick_Slot() { ShowExtendSlot(); }
-    void OnClick_Sort();
     void UpdateView();
 
-    int GetNumberOfCells() override;
     void SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) override;
 
-    GremlinOwnWindowView* GetView() const { return m_view.Get(); }
-    const std::optional<std::vector<InfoPtr>>& GetInfoList() const { return m_infoList; }
-    bool IsSlotPurchasePending() const { return m_slotPurchase.IsPending(); }
-
-    engine::Ref<GremlinOwnWindowView> m_view;
     engine::Ref<engine::ScrollRect> m_scrollView;
     engine::Ref<RecycleVerticalLayoutGroup> m_recycleVerticalLayout;
-    engine::Ref<Popups::SortPopup> m_sortPopup;
     engine::Ref<GremlinScene> m_main;
 
 protected:
@@ -314,10 +308,6 @@ private:
     void FollowSortPopup(bool on);
     void SelectShown();
 
-    std::optional<std::vector<InfoPtr>> m_infoList;
-    std::unique_ptr<Popups::SortPopupGremlin> m_sortPopupGremlin;
-    Popups::SortPopupFollower m_sortFollower;
-    Hero::HeroSlotPurchase m_slotPurchase;
     bool m_pendantPopupOn = false;
     engine::Subscription m_empireSubscribe;
 };

@@ -167,17 +167,9 @@ void GremlinScene::Show(Callback completed) {
 
 engine::Routine GremlinScene::DoShow() {
     engine::Ref<GremlinScene> self(this);
-    engine::CallFlag shown;
-    if (auto* dashBoard = m_dashBoard.Get()) dashBoard->Show(shown.Raise(), true);
-    else shown.Set();
-    co_await engine::UntilCalled(shown, self, m_dashBoard);
+    engine::Routine show = DoShowFirstWindow(m_dashBoard, true);
+    co_await std::move(show);
     if (!self) co_return;
-    if (auto* common = GameCommon::Instance())
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
     m_shown = true;
     co_await DoTutorial();
 }

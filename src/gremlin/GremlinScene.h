@@ -8,6 +8,7 @@
 #include "core/BaseScene.h"
 #include "hero/HeroManageWindow.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerGremlinInfo.h"
 
@@ -16,12 +17,6 @@
 
 #include <memory>
 
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-class Toggle;
-} // namespace engine
 namespace Norvik::Popups {
 class SortPopup;
 }

@@ -2,16 +2,12 @@
 // The animated gremlin figure, pooled by the gremlin pool under its image id. It idles, and a touch on
 // its head plays a random emotion with its voice; further touches wait until that emotion has ended.
 #include "core/SinglePool.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class SkeletonGraphic;
-} // namespace engine
 
 namespace Norvik::Gremlin {
 

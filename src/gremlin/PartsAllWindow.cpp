@@ -42,8 +42,6 @@ engine::GameObject& PartsAllOne::Build(engine::Scene& scene, engine::GameObject*
     return go;
 }
 
-void PartsAllOne::Start() { OnClick(m_button.Get(), *this, [this] { OnClick_One(); }); }
-
 void PartsAllOne::SetRxInfo(RxInfoPtr rxInfo) {
     if (rxInfo && rxInfo->Value()) m_partsKind = GremlinPartsKindUtil::GetPartKind(rxInfo->Value()->item_id);
     GremlinItemCell::SetRxInfo(std::move(rxInfo));
@@ -74,31 +72,12 @@ void PartsAllOne::OnClick_One() {
 // ---- Tab ----
 
 engine::GameObject& PartsAllWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "PartsAllWindow", parent, {0, -40, 1000, 560});
-    auto& tab = root.AddComponent<PartsAllWindow>();
-    auto& sort = MakeButton(scene, "BtnSort", &root, {380, 240, 220, 64});
-    tab.m_sortButton = &sort;
-    auto& list = MakeRect(scene, "Scroll", &root, {0, -40, kCellsPerRow * (PartsAllOne::kCellSize + 14) + 20, 460});
-    list.AddComponent<engine::Image>();
-    auto& scroll = list.AddComponent<engine::ScrollRect>();
-    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, list, PartsAllOne::kPrefabAddress);
-    group.SetCellSize({PartsAllOne::kCellSize, PartsAllOne::kCellSize});
-    group.SetSpacing({14, 14});
-    group.SetPadding({10, 10, 10, 10});
-    group.SetNumCellPerRow(kCellsPerRow);
-    tab.m_scrollView = &scroll;
-    tab.m_recycleVerticalLayout = &group;
-    tab.m_emptyIcon = &MakeImage(scene, "EmptyIcon", &root, {0, -40, 160, 160});
-    tab.m_sortPopup = &Popups::SortPopup::Create(root);
+    auto& tab = BuildTab<PartsAllWindow>(scene, "PartsAllWindow", parent, kCellsPerRow);
+    auto& root = tab.gameObject();
     auto& discard = DiscardItemWindow::Build(scene, &root);
     tab.m_discardItem = discard.GetComponent<DiscardItemWindow>();
     tab.m_discardItem->m_partsAllList = &tab;
     return root;
-}
-
-void PartsAllWindow::Start() {
-    if (auto* sort = m_sortButton.Get()) sort->SetLabel(Term("button_hero_sort"));
-    OnClick(m_sortButton.Get(), *this, [this] { OnClick_Sort(); });
 }
 
 PartsAllOne::RxInfoPtr PartsAllWindow::RxInfoOf(const InfoPtr& info) const {

@@ -28,21 +28,16 @@ public:
     engine::Ref<engine::Text> m_number;
 };
 
-class PartsAllOne : public GremlinItemCell<Player::PlayerInventoryInfo> {
+class PartsAllOne : public GremlinItemCell<Player::PlayerInventoryInfo, PartsAllOneView> {
 public:
     static constexpr const char* kPrefabAddress = "PartsAllOne";
-    static constexpr float kCellSize = 170;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     void SetRxInfo(RxInfoPtr rxInfo) override;
-    void OnClick_One();
+    void OnClick_One() override;
     GremlinPartsKind GetPartsKind() const { return m_partsKind; }
-    PartsAllOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<PartsAllOneView> m_view;
 
 protected:
-    void Start() override;
     void UpdateInfo(const InfoPtr& infoOrNull) override;
 
 private:
@@ -66,7 +61,6 @@ public:
     engine::Ref<DiscardItemWindow> m_discardItem;
 
 protected:
-    void Start() override;
     PartsAllOne::RxInfoPtr RxInfoOf(const InfoPtr& info) const override;
 };
 

@@ -60,8 +60,6 @@ engine::GameObject& PendantAllOne::Build(engine::Scene& scene, engine::GameObjec
     return go;
 }
 
-void PendantAllOne::Start() { OnClick(m_button.Get(), *this, [this] { OnClick_One(); }); }
-
 void PendantAllOne::UpdateInfo(const InfoPtr& infoOrNull) {
     auto* view = m_view.Get();
     if (!view) return;
@@ -93,27 +91,7 @@ void PendantAllOne::OnClick_One() {
 }
 
 engine::GameObject& PendantAllWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "PendantAllWindow", parent, {0, -40, 1000, 560});
-    auto& tab = root.AddComponent<PendantAllWindow>();
-    tab.m_sortButton = &MakeButton(scene, "BtnSort", &root, {380, 240, 220, 64});
-    auto& list = MakeRect(scene, "Scroll", &root, {0, -40, kCellsPerRow * (PendantAllOne::kCellSize + 14) + 20, 460});
-    list.AddComponent<engine::Image>();
-    auto& scroll = list.AddComponent<engine::ScrollRect>();
-    auto& group = RecycleVerticalLayoutGroup::CreateInScrollView(scroll, list, PendantAllOne::kPrefabAddress);
-    group.SetCellSize({PendantAllOne::kCellSize, PendantAllOne::kCellSize});
-    group.SetSpacing({14, 14});
-    group.SetPadding({10, 10, 10, 10});
-    group.SetNumCellPerRow(kCellsPerRow);
-    tab.m_scrollView = &scroll;
-    tab.m_recycleVerticalLayout = &group;
-    tab.m_emptyIcon = &MakeImage(scene, "EmptyIcon", &root, {0, -40, 160, 160});
-    tab.m_sortPopup = &Popups::SortPopup::Create(root);
-    return root;
-}
-
-void PendantAllWindow::Start() {
-    if (auto* sort = m_sortButton.Get()) sort->SetLabel(Term("button_hero_sort"));
-    OnClick(m_sortButton.Get(), *this, [this] { OnClick_Sort(); });
+    return BuildTab<PendantAllWindow>(scene, "PendantAllWindow", parent, kCellsPerRow).gameObject();
 }
 
 PendantAllOne::RxInfoPtr PendantAllWindow::RxInfoOf(const InfoPtr& info) const {

@@ -27,19 +27,14 @@ public:
     engine::Ref<engine::Image> m_subOptionSymbol;
 };
 
-class PendantAllOne : public GremlinItemCell<Player::PlayerPendantInfo> {
+class PendantAllOne : public GremlinItemCell<Player::PlayerPendantInfo, PendantAllOneView> {
 public:
     static constexpr const char* kPrefabAddress = "PendantAllOne";
-    static constexpr float kCellSize = 170;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
-    void OnClick_One();
-    PendantAllOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<PendantAllOneView> m_view;
+    void OnClick_One() override;
 
 protected:
-    void Start() override;
     void UpdateInfo(const InfoPtr& infoOrNull) override;
 };
 
@@ -53,7 +48,6 @@ public:
     void RemovePendant(std::int64_t pendantId) { RemoveById(pendantId); }
 
 protected:
-    void Start() override;
     PendantAllOne::RxInfoPtr RxInfoOf(const InfoPtr& info) const override;
 };
 

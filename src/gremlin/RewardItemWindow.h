@@ -5,23 +5,13 @@
 #include "player/PlayerGremlinItem.h"
 #include "ui/BaseWindow.h"
 #include "ui/OwnOverloads.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Gremlin {
 

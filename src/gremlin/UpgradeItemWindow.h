@@ -3,6 +3,7 @@
 // button for a single exchange and one for as many as the stock allows; the server decides the counts.
 // Opened by the part window, which it sits beside.
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "network/actions/HttpActionGremlin.h"
 #include "player/PlayerInventory.h"
@@ -10,18 +11,6 @@
 #include "engine/core/Object.h"
 
 #include <string_view>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Gremlin {
 

@@ -3,17 +3,13 @@
 // gremlin marks, the new-arrival badge, the lock button, and in dismiss mode the dimming or the check
 // mark. Lives on a recycled cell of the roster's grid and is rebound, never destroyed, while it scrolls.
 #include "ui/BaseOne.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHeroInfo.h"
 
 #include "engine/core/Object.h"
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
 struct Material;
 } // namespace engine
 

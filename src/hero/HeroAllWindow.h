@@ -7,6 +7,7 @@
 
 #include "ui/BaseBehaviour.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHeroInfo.h"
 #include "popups/SortPopup.h"
@@ -19,17 +20,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopupHero;
 }

@@ -2,6 +2,7 @@
 // One entry of the hero collection: a hero the game offers, in colour when the player has owned it and
 // as a grey silhouette that takes no touch otherwise. Lives on a recycled cell of the collection's grid.
 #include "ui/BaseOne.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
 
@@ -10,11 +11,6 @@
 #include <memory>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
 struct Material;
 } // namespace engine
 

@@ -5,6 +5,7 @@
 // dashboard; it ends with the scene.
 #include "ui/BaseBehaviour.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
 #include "popups/SortPopup.h"
@@ -15,15 +16,6 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
-class GameObject;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopupCollection;
 }

@@ -3,14 +3,9 @@
 // hero profile window it opens over itself for a collection entry. It pops in and out by scale and never
 // goes on the back-button stack. Owned by the hero scene.
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
-
-namespace engine {
-class GameObject;
-class Text;
-class Toggle;
-} // namespace engine
 
 namespace Norvik::Hero {
 

@@ -3,19 +3,11 @@
 // and from the hero detail and profile windows, each of which holds one and reuses it. It holds at most
 // one figure and releases it when it closes; its own rotate button closes it.
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 
 #include <functional>
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Hero {
 

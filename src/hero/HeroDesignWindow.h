@@ -6,6 +6,7 @@
 // releases its figure on every close. Owned by the manage view.
 #include "hero/HeroDesignWindowPopups.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerGremlinInfo.h"
 #include "player/PlayerHero.h"
@@ -14,17 +15,6 @@
 #include "engine/rx/Subscription.h"
 
 #include <functional>
-
-namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Hero {
 

@@ -5,6 +5,7 @@
 // skeletal frame animation that reveals the text block. The window's opener holds it; it releases its
 // figure when it closes.
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
 
@@ -19,12 +20,6 @@
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class SkeletonGraphic;
-class Text;
 struct EventData;
 } // namespace engine
 

@@ -3,17 +3,11 @@
 // with the slot's caption while the slot is empty. Its equip-slot widget (holding the picture) is lifted
 // into the gremlin equip window while that window is open. A component of the slot's object, owned by
 // the design window's view.
+#include "ui/UiForward.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class UIEquipSlot;

@@ -12,6 +12,7 @@
 #include "player/PlayerHero.h"
 #include "player/PlayerSelect.h"
 #include "popups/PopupWidgets.h"
+#include "popups/ScrollContent.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -74,22 +75,14 @@ engine::GameObject& HeroGremlinOwn::Build(engine::Scene& scene, engine::GameObje
     auto& viewport = MakeRect(scene, "Scroll", &root, {-300, -40, 580, 740});
     viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.25f});
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(viewport.rectTransform());
-    auto& content = scene.CreateUIObject("Content", &viewport);
-    auto* crt = content.rectTransform();
-    crt->anchorMin = {0, 1};
-    crt->anchorMax = {1, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 0};
+    auto& content = Popups::widgets::MakeScrollContent(scene, viewport, scroll);
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {HeroGremlinOwnOne::kCellSize, HeroGremlinOwnOne::kCellSize};
     grid.spacing = {25, 25};
     grid.padding = {30, 30, 30, 30};
     grid.constraint = engine::GridConstraintKind::FixedColumnCount;
     grid.constraintCount = kCellsPerRow;
-    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitModeKind::PreferredSize;
-    scroll.SetContent(crt);
+    Popups::widgets::FitScrollContent(content, scroll);
 
     auto& side = MakeRect(scene, "Options", &root, {300, 20, 580, 560});
     for (int i = 0; i < kOptionRows; ++i) view.m_optionArray.push_back(BuildOption(scene, &side, i));

@@ -4,6 +4,7 @@
 // slot. Cells are made once (spread over frames) and kept; a gremlin leaving the store frees its cell,
 // hidden until the next gremlin takes it. Owned by the screen it is placed on.
 #include "ui/BaseBehaviour.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerGremlin.h"
 
@@ -16,18 +17,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Hero {
 

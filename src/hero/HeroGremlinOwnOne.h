@@ -3,19 +3,12 @@
 // bound to the gremlin's store record so it redraws when the record changes. The list makes its cells
 // once and keeps them for its lifetime; a cell whose gremlin left the store is free for the next one.
 #include "ui/BaseOne.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerGremlinInfo.h"
 
 #include "engine/core/Object.h"
 #include "engine/rx/Subscription.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Hero {
 

@@ -11,6 +11,7 @@
 #include "player/PlayerIsland.h"
 
 #include "core/PlayerSkillUtil.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -19,14 +20,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Hero {
 

@@ -1,6 +1,8 @@
 #pragma once
 // One skill row of the hero information window (the hero's skill or its job's ability): background,
 // icon, the rarity ornament, the name with its level and the upgrade button. Built by the window.
+#include "ui/UiForward.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -8,18 +10,6 @@
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Hero {
 

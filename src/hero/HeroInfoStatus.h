@@ -2,20 +2,14 @@
 // One expandable stat block of the hero information window: the stat's icon, title and total, and a
 // breakdown (base, special bonus, gremlins) that opens below the blocks. At most one block is open: the
 // one in `PlayerSelect.HeroStat`. Built by the window; each block follows the selection while it lives.
+#include "ui/UiForward.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventData.h"
 
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Hero {
 

@@ -5,6 +5,7 @@
 // and redraws whenever that is published. Owned by its scene.
 #include "hero/HeroSkillUpgradeData.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
 
@@ -14,20 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Slider;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Hero {
 

@@ -3,19 +3,11 @@
 // lock against dismissal, bound to the hero's store record so it redraws when the record changes. The
 // list's recycled grid owns the cells and binds them again as it scrolls.
 #include "ui/BaseOne.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
 
 #include "engine/core/Object.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Hero {
 

@@ -7,6 +7,7 @@
 #include "lobby/OwnedList.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
 
@@ -19,17 +20,8 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
 namespace Norvik {
 class BaseScene;
-class UIButtonOne;
 } // namespace Norvik
 namespace Norvik::Popups {
 class SortPopupHero;

@@ -6,18 +6,13 @@
 #include "hero/HeroDetailInfoWindow.h"
 #include "hero/IHeroProfilePopup.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
 
 #include "engine/core/Object.h"
 
 #include <string>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class UIFxSpineGraphic;

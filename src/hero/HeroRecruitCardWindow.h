@@ -7,6 +7,7 @@
 #include "hero/HeroRecruitTicketInfo.h"
 
 #include "player/PlayerHero.h"
+#include "ui/UiForward.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Component.h"
@@ -17,18 +18,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Hero {
 

@@ -3,6 +3,7 @@
 // animation darkens and lights the hero's figure, speaks a line and slides the details in; in detail mode
 // the figure and the details show at once. Built by the recruitment scene's layout; lives with the scene.
 #include "player/PlayerHero.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -12,14 +13,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class GameObject;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
-
 namespace Norvik {
-class UIButtonOne;
 class UIFxSpineGraphic;
 class UIMover;
 } // namespace Norvik

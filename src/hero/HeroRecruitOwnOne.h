@@ -3,6 +3,7 @@
 // scales the cell up and back, and a blink that runs a brightness fade over the portrait through its own
 // material. The cell lives with its parent; the blink's material lives only while the blink runs.
 #include "player/PlayerHero.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -13,13 +14,6 @@
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-class Transform;
 struct PropertyMaterial;
 } // namespace engine
 

@@ -45,12 +45,7 @@ engine::Routine HeroRecruitScene::DoShow(Callback completed) {
         ticket->Init();
         ticket->Show();
     }
-    if (auto* common = GameCommon::Instance())
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableBackButton();
-        controller->EnableButtonClicksByForce();
-    }
+    RestoreControls();
     m_shown = true;
     if (completed) completed();
     co_await engine::EndOfFrame();

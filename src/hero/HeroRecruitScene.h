@@ -3,15 +3,10 @@
 // result cards, reveal, rates) and places the empire's aide on it. The scene's root component; it ends
 // with the scene, and leaving it hands the aide back to the game controller.
 #include "core/BaseScene.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Canvas;
-class Scene;
-class Transform;
-} // namespace engine
 
 namespace Norvik::Hero {
 

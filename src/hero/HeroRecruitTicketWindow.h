@@ -8,6 +8,7 @@
 #include "core/LocalizationManager.h"
 #include "player/PlayerHero.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -17,18 +18,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class CanvasGroup;
-class GameObject;
-class Image;
-class Slider;
-class Text;
-class Toggle;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Player {
 struct PlayerEmpireInfo;
 }

@@ -36,19 +36,10 @@ void HeroScene::Show(Callback completed) {
 engine::Routine HeroScene::DoShow(Callback completed) {
     engine::Ref<HeroScene> self(this);
     co_await engine::EndOfFrame();
-    engine::CallFlag shown;
-    if (auto* dashBoard = m_dashBoardWindow.Get()) dashBoard->Show(shown.Raise(), true);
-    else shown.Set();
-    co_await engine::UntilCalled(shown, self, m_dashBoardWindow);
+    // Only once the roster stands may the player use the bar, press a button or go back.
+    engine::Routine show = DoShowFirstWindow(m_dashBoardWindow, true);
+    co_await std::move(show);
     if (!self) co_return;
-    // Only now may the player use the bar, press a button or go back: the roster stands.
-    if (auto* common = GameCommon::Instance()) {
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    }
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
     m_shown = true;
     if (completed) completed();
     co_await DoTutorial();

@@ -6,6 +6,7 @@
 #include "core/SinglePool.h"
 #include "core/SoundPlayers.h"
 #include "data/WordsTables.h"
+#include "ui/UiForward.h"
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -17,12 +18,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class AnimationState;
-class GameObject;
-class SkeletonGraphic;
-} // namespace engine
 
 namespace Norvik::Hero {
 

@@ -6,6 +6,7 @@
 #include "core/SinglePool.h"
 #include "hero/HeroSingle.h"
 #include "ui/UIEquipSlot.h"
+#include "ui/UiForward.h"
 
 #include "engine/anim/SkeletonData.h"
 
@@ -13,11 +14,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
 
 namespace Norvik::Hero {
 

@@ -6,6 +6,7 @@
 // root and reused for every upgrade; it lives as long as the scene.
 #include "hero/HeroSkillUpgradeData.h"
 #include "ui/BaseWindow.h"
+#include "ui/UiForward.h"
 
 #include "network/HttpStatusCode.h"
 
@@ -16,19 +17,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-
-namespace engine {
-class Behaviour;
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Hero {
 

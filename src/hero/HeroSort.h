@@ -1,13 +1,10 @@
 #pragma once
 // The label of a hero list's sort button: its title and the icon of the current order. A component of
 // the button, owned by it.
+#include "ui/UiForward.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik::Hero {
 

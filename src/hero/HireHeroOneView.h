@@ -2,19 +2,13 @@
 // The widgets of one recruitment offer: its title, product picture, description, the price with its
 // currency, the button, an optional extra price and the free-recruit mark. The recruitment screens lay
 // several out and fill them; a component of the offer's object.
+#include "ui/UiForward.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Hero {
 

@@ -133,18 +133,9 @@ engine::Routine ScienceScene::DoShow(Callback completed) {
     engine::Ref<ScienceScene> self(this);
     co_await engine::EndOfFrame();
     if (!self) co_return;
-    engine::CallFlag shown;
-    if (auto* board = m_dashBoard.Get()) board->Show(shown.Raise(), false);
-    else shown.Set();
-    co_await engine::UntilCalled(shown, self, m_dashBoard);
+    engine::Routine show = DoShowFirstWindow(m_dashBoard, false);
+    co_await std::move(show);
     if (!self) co_return;
-    if (auto* common = GameCommon::Instance()) {
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    }
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
     m_shown = true;
     if (completed) completed();
     co_await DoTutorial();
