@@ -1,6 +1,7 @@
 // The race war's schedule panel: round, scores and gauge, time left, element shares and its buttons.
-#include "war/WarRaceScene.h"
+#include "war/WarRaceInfo.h"
 
+#include "war/WarRaceScene.h"
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"
 #include "war/WarRaceParts.h"
