@@ -87,10 +87,7 @@ void WarRaceInfo::Start() {
 }
 
 void WarRaceInfo::OnEnable() {
-    engine::Ref<WarRaceInfo> self(this);
-    InvokeRepeating("UpdateSec", [self] {
-        if (auto* me = self.Get()) me->UpdateSec();
-    }, 1.0f, 1.0f);
+    RepeatWhileAlive(*this, "UpdateSec", &WarRaceInfo::UpdateSec, 1.0f, 1.0f);
 }
 
 void WarRaceInfo::OnDisable() { CancelInvoke("UpdateSec"); }
