@@ -8,6 +8,7 @@
 // measure of the race war's frame; the replay against the bare loop is printed as information, since a
 // loop that only walks the events is no floor for a scene that animates its ships.
 #include "EmptyWorldFrame.h"
+#include "FrameTimer.h"
 #include "LobbyClient.h"
 
 #include "battle/FxDamagePoint.h"
@@ -223,9 +224,7 @@ void BM_LobbyFrame(benchmark::State& state) {
             state.SkipWithError("the lobby never became active");
         } else {
             constexpr int kFrames = 2000;
-            const auto start = Clock::now();
-            for (int k = 0; k < kFrames; ++k) client.Frame();
-            g_lobbyUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
+            g_lobbyUs = benchsupport::FramesUs(kFrames, [&client] { client.Frame(); });
             std::printf("lobby frame: %.3f us\n", g_lobbyUs);
         }
         for (auto _ : state) {}

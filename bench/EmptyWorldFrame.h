@@ -1,14 +1,14 @@
 #pragma once
 // One frame of a nearly empty world: no scene content, but the engine services a client brings up (HTTP
 // polling, the asset system) are there, so this is the floor every frame of the client pays.
+#include "FrameTimer.h"
+
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpService.h"
 #include "engine/testing/TestWorld.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace benchsupport {
 
@@ -22,18 +22,11 @@ inline void BringUpClientServices() {
 // Steps the world once per benchmark iteration and returns the wall time of one frame in microseconds
 // (also set as the `us_per_frame` counter).
 inline double EmptyWorldFrameUs(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     engine::Log::SetLevel(engine::LogLevel::Error);
     engine::testing::TestWorld world;
     BringUpClientServices();
     world.Step(10);
-    const auto start = Clock::now();
-    long frames = 0;
-    for (auto _ : state) {
-        world.Step();
-        ++frames;
-    }
-    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / static_cast<double>(frames);
+    const double us = IterationFrameUs(state, [&world] { world.Step(); });
     state.counters["us_per_frame"] = us;
     return us;
 }

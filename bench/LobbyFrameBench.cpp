@@ -2,23 +2,20 @@
 // timers running, the notice board open over it), beside one frame of an empty world measured in the
 // same run. Each prints its time per frame; the lobby benchmark also prints its ratio to the empty frame.
 #include "EmptyWorldFrame.h"
+#include "FrameTimer.h"
 #include "LobbyClient.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
 double g_emptyUs = 0;
-
-double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 void BM_EmptyWorldFrame(benchmark::State& state) {
     g_emptyUs = benchsupport::EmptyWorldFrameUs(state);
@@ -32,13 +29,7 @@ void BM_LobbyFrame(benchmark::State& state) {
         state.SkipWithError("the lobby never became active");
         return;
     }
-    const auto start = Clock::now();
-    long frames = 0;
-    for (auto _ : state) {
-        client.Frame();
-        ++frames;
-    }
-    const double us = Us(Clock::now() - start) / static_cast<double>(frames);
+    const double us = benchsupport::IterationFrameUs(state, [&client] { client.Frame(); });
     state.counters["us_per_frame"] = us;
     state.counters["empty_us_per_frame"] = g_emptyUs;
     state.counters["ratio_to_empty"] = g_emptyUs > 0 ? us / g_emptyUs : 0;

@@ -2,6 +2,7 @@
 // frame of the lobby it was entered from and a frame of an empty world, all in one run. Prints the three
 // times, the race frame's ratios to the lobby and the empty frame, and the goal: at most 1.5 lobby frames.
 #include "EmptyWorldFrame.h"
+#include "FrameTimer.h"
 #include "LobbyClient.h"
 
 #include "war/WarRaceScene.h"
@@ -12,20 +13,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr double kGoal = 1.5;
 constexpr int kTiles = 100;
-
-double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 // A map reply of ten columns of ten tiles, all in battle.
 std::string MapSeed() {
@@ -46,17 +43,13 @@ void BM_WarRaceFrame(benchmark::State& state) {
     fs::copy(NORVIK_STANDIN_WORLD, dir / "world", fs::copy_options::recursive);
     engine::fs::WriteAll(dir / "world" / "replies" / "zz-race-bench.json", MapSeed());
     benchsupport::LobbyClient client(dir, dir / "world");
-    auto measure = [&](int frames) {
-        const auto start = Clock::now();
-        for (int k = 0; k < frames; ++k) client.Frame();
-        return Us(Clock::now() - start) / frames;
-    };
+    auto frame = [&client] { client.Frame(); };
     auto* lobby = client.ReachLobby();
     if (!lobby) {
         state.SkipWithError("the lobby never became active");
         return;
     }
-    const double lobbyUs = measure(2000);
+    const double lobbyUs = benchsupport::FramesUs(2000, frame);
     Norvik::GameController::Instance()->ChangeSceneAsync(*lobby, Norvik::SceneKind::WarRace);
     auto race = [&] { return client.World().FindObjectOfType<Norvik::War::WarRaceScene>(); };
     const bool shown = client.Pump([&] { return race() && race()->IsShown() && race()->getMap()->m_shown; });
@@ -67,7 +60,7 @@ void BM_WarRaceFrame(benchmark::State& state) {
     }
     int battle = 0;
     for (const auto& cell : race()->getMap()->m_oneArray) battle += cell->IsOpen() ? 1 : 0;
-    const double raceUs = measure(2000);
+    const double raceUs = benchsupport::FramesUs(2000, frame);
     state.counters["race_us_per_frame"] = raceUs;
     state.counters["lobby_us_per_frame"] = lobbyUs;
     state.counters["ratio_to_lobby"] = raceUs / lobbyUs;

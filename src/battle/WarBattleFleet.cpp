@@ -33,6 +33,17 @@ std::function<void()> CountDown(size_t count, std::function<void()> completed) {
     };
 }
 
+// Runs `step` on every ship with a report that completes once all have reported; at once without ships.
+void OnAllShips(const std::vector<WarBattleFleetAnimator*>& ships, std::function<void()> completed,
+                void (WarBattleFleetAnimator::*step)(WarBattleFleetAnimator::Callback)) {
+    if (ships.empty()) {
+        if (completed) completed();
+        return;
+    }
+    auto each = CountDown(ships.size(), std::move(completed));
+    for (auto* ship : ships) (ship->*step)(each);
+}
+
 } // namespace
 
 void WarBattleFleet::SetUp(Parts parts) {
@@ -166,25 +177,9 @@ void WarBattleFleet::Update() {
     t.SetLocalPosition(t.localPosition() + m_moveDir * (MOVE_SPEED * engine::Time::deltaTime()));
 }
 
-void WarBattleFleet::FireBegin(Callback completed) {
-    const auto ships = Ships();
-    if (ships.empty()) {
-        if (completed) completed();
-        return;
-    }
-    auto each = CountDown(ships.size(), std::move(completed));
-    for (auto* ship : ships) ship->AttackBegin(each);
-}
+void WarBattleFleet::FireBegin(Callback completed) { OnAllShips(Ships(), std::move(completed), &WarBattleFleetAnimator::AttackBegin); }
 
-void WarBattleFleet::FireEnd(Callback completed) {
-    const auto ships = Ships();
-    if (ships.empty()) {
-        if (completed) completed();
-        return;
-    }
-    auto each = CountDown(ships.size(), std::move(completed));
-    for (auto* ship : ships) ship->AttackEnd(each);
-}
+void WarBattleFleet::FireEnd(Callback completed) { OnAllShips(Ships(), std::move(completed), &WarBattleFleetAnimator::AttackEnd); }
 
 engine::Routine WarBattleFleet::DoFireBegin() {
     auto done = std::make_shared<bool>(false);

@@ -23,6 +23,7 @@
 #include "ui/SpriteImage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Norvik::War {
 
@@ -224,29 +225,15 @@ void WarBattleFleetOne::UpdateFleet(const FleetPtr& record) {
         r.local_trigger_destory = false;
         FxDestory(r);
     }
-    if (r.local_trigger_revive) {
-        r.local_trigger_revive = false;
-        FxRevive(r);
-    }
-    if (r.local_trigger_damage) {
-        r.local_trigger_damage = false;
-        FxDamage(r);
-    }
-    if (r.local_trigger_miss) {
-        r.local_trigger_miss = false;
-        FxMiss(r);
-    }
-    if (r.local_trigger_reload) {
-        r.local_trigger_reload = false;
-        FxReload(r);
-    }
-    if (r.local_trigger_skill) {
-        r.local_trigger_skill = false;
-        FxSkill(r);
-    }
-    if (r.local_trigger_buff) {
-        r.local_trigger_buff = false;
-        FxBuff(r);
+    using Trigger = std::pair<bool Record::*, void (WarBattleFleetOne::*)(const Record&)>;
+    static constexpr Trigger kTriggers[] = {
+        {&Record::local_trigger_revive, &WarBattleFleetOne::FxRevive}, {&Record::local_trigger_damage, &WarBattleFleetOne::FxDamage},
+        {&Record::local_trigger_miss, &WarBattleFleetOne::FxMiss},     {&Record::local_trigger_reload, &WarBattleFleetOne::FxReload},
+        {&Record::local_trigger_skill, &WarBattleFleetOne::FxSkill},   {&Record::local_trigger_buff, &WarBattleFleetOne::FxBuff}};
+    for (const auto& [trigger, fx] : kTriggers) {
+        if (!(r.*trigger)) continue;
+        r.*trigger = false;
+        (this->*fx)(r);
     }
     m_selected = r.local_selected;
 }

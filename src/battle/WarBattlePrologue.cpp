@@ -1,6 +1,7 @@
 #include "battle/WarBattlePrologue.h"
 
 #include "tutorial/DialogTalk.h"
+#include "battle/WarBattleBackKey.h"
 #include "battle/WarBattle.h"
 #include "battle/WarBattleLog.h"
 #include "battle/WarBattleScene.h"
@@ -34,12 +35,9 @@
 
 namespace Norvik::War {
 
-namespace {
+using namespace battleback;
 
-DialogConfirm* ConfirmDialog() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
-}
+namespace {
 
 void StopMusicAndMoves() {
     SfxManager::Stop(SfxKind::move_fleet);
@@ -243,18 +241,11 @@ void WarBattlePrologue::OnClick_Skip() {
 
 void WarBattlePrologue::Update() {
     if (!Player::PlayerSelect::Instance().PrologueActive()) return;
-    if (m_delayPressed > 0) {
-        m_delayPressed -= engine::Time::unscaledDeltaTime();
-        return;
-    }
-    if (m_useBackButton && engine::Input::Get().GetBackKeyDown()) OnPressed_KeyCodeEscape();
+    if (BackKeyPressed(m_delayPressed, m_useBackButton)) OnPressed_KeyCodeEscape();
 }
 
 void WarBattlePrologue::OnPressed_KeyCodeEscape() {
-    m_delayPressed = BACK_KEY_DELAY_SEC;
-    SfxManager::Play(SfxKind::ui_btn_back);
-    if (auto* dialog = ConfirmDialog(); dialog && dialog->IsShow()) dialog->OnClick_Cancel();
-    else OnClick_Skip();
+    PressBackKey(m_delayPressed, BACK_KEY_DELAY_SEC, [this] { OnClick_Skip(); });
 }
 
 engine::Routine WarBattlePrologue::DoEnd() {

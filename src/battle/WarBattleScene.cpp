@@ -1,5 +1,6 @@
 #include "battle/WarBattleScene.h"
 
+#include "battle/WarBattleBackKey.h"
 #include "battle/HelperDevelopInfo.h"
 #include "battle/WarBattle.h"
 #include "battle/WarBattleCamera.h"
@@ -41,12 +42,9 @@
 
 namespace Norvik::War {
 
-namespace {
+using namespace battleback;
 
-DialogConfirm* ConfirmDialog() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
-}
+namespace {
 
 GameStatus* StatusBar() {
     auto* common = GameCommon::Instance();
@@ -258,18 +256,11 @@ void WarBattleScene::OnClick_Skip() {
 
 void WarBattleScene::Update() {
     if (Player::PlayerSelect::Instance().PrologueActive()) return;
-    if (m_delayPressed > 0) {
-        m_delayPressed -= engine::Time::unscaledDeltaTime();
-        return;
-    }
-    if (m_useBackButton && engine::Input::Get().GetBackKeyDown()) OnPressed_KeyCodeEscape();
+    if (BackKeyPressed(m_delayPressed, m_useBackButton)) OnPressed_KeyCodeEscape();
 }
 
 void WarBattleScene::OnPressed_KeyCodeEscape() {
-    m_delayPressed = BACK_KEY_DELAY_SEC;
-    SfxManager::Play(SfxKind::ui_btn_back);
-    if (auto* dialog = ConfirmDialog(); dialog && dialog->IsShow()) dialog->OnClick_Cancel();
-    else OnClick_Skip();
+    PressBackKey(m_delayPressed, BACK_KEY_DELAY_SEC, [this] { OnClick_Skip(); });
 }
 
 engine::Routine WarBattleScene::DoEnd() {

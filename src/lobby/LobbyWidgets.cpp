@@ -28,6 +28,17 @@ engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObj
     return image;
 }
 
+PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
+                          PopupPanelKind kind) {
+    auto& root = MakeFull(scene, name, parent);
+    root.SetActive(false);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, width, height});
+    if (kind == PopupPanelKind::Fitted) FitToReferenceScreen(panel);
+    panel.AddComponent<engine::Image>();
+    return {root, panel};
+}
+
 engine::Button& MakePlainButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& go = MakeRect(scene, name, parent, r);
     go.AddComponent<engine::Image>();

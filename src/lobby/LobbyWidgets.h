@@ -37,6 +37,15 @@ using Popups::widgets::MakeRect;
 using Popups::widgets::TextRole;
 
 engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A popup's frame: a hidden full-screen root over a dimmed backdrop, and its centred panel of `width` by
+// `height` on a plain background, fitted inside the screen at the reference size unless `Fixed`.
+struct PopupFrame {
+    engine::GameObject& root;
+    engine::GameObject& panel;
+};
+enum class PopupPanelKind : int { Fitted = 0, Fixed = 1 };
+PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
+                          PopupPanelKind kind = PopupPanelKind::Fitted);
 // A plain kit button with a background image.
 engine::Button& MakePlainButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A switch with its check mark and a label named "Label".

@@ -96,45 +96,47 @@ void OptionSoundWindow::Start() {
     toggle(v->m_voiceToggle.Get(), Kind::voiceToggle);
 }
 
+namespace {
+
+// Where each sound channel's slider and switch send their values: the mixer now and the stored settings.
+struct SoundChannel {
+    OptionSoundWindow::Kind slider, toggle;
+    void (AudioMixerController::*setVolume)(float);
+    void (*storeVolume)(float);
+    void (AudioMixerController::*setMute)(bool);
+    void (*storeMute)(bool);
+};
+
+const SoundChannel kSoundChannels[] = {
+    {OptionSoundWindow::Kind::VoiceSlider, OptionSoundWindow::Kind::voiceToggle, &AudioMixerController::SetVoiceVolume,
+     &PlayerSetting::SetVoiceVolume, &AudioMixerController::SetVoiceMute, &PlayerSetting::SetIsVoiceMute},
+    {OptionSoundWindow::Kind::EffectSlider, OptionSoundWindow::Kind::EffectToggle, &AudioMixerController::SetEffectVolume,
+     &PlayerSetting::SetEffectVolume, &AudioMixerController::SetEffectMute, &PlayerSetting::SetIsEffectMute},
+    {OptionSoundWindow::Kind::BgmSlider, OptionSoundWindow::Kind::BgmToggle, &AudioMixerController::SetMusicVolume,
+     &PlayerSetting::SetBgmVolume, &AudioMixerController::SetMusicMute, &PlayerSetting::SetIsBgmMute},
+};
+
+} // namespace
+
 void OptionSoundWindow::OnSliderChange(float value, Kind kind) {
     auto* mixer = Mixer();
-    switch (kind) {
-    case Kind::VoiceSlider:
-        if (mixer) mixer->SetVoiceVolume(value);
-        PlayerSetting::SetVoiceVolume(value);
-        break;
-    case Kind::EffectSlider:
-        if (mixer) mixer->SetEffectVolume(value);
-        PlayerSetting::SetEffectVolume(value);
-        break;
-    case Kind::BgmSlider:
-        if (mixer) mixer->SetMusicVolume(value);
-        PlayerSetting::SetBgmVolume(value);
-        break;
-    default: return;
+    for (const auto& channel : kSoundChannels) {
+        if (channel.slider != kind) continue;
+        if (mixer) (mixer->*channel.setVolume)(value);
+        channel.storeVolume(value);
+        PlayerSetting::Save();
     }
-    PlayerSetting::Save();
 }
 
 void OptionSoundWindow::OnToggleChange(bool value, Kind kind) {
     SfxManager::Play(SfxKind::ui_checkbox);
     auto* mixer = Mixer();
-    switch (kind) {
-    case Kind::voiceToggle:
-        if (mixer) mixer->SetVoiceMute(value);
-        PlayerSetting::SetIsVoiceMute(value);
-        break;
-    case Kind::EffectToggle:
-        if (mixer) mixer->SetEffectMute(value);
-        PlayerSetting::SetIsEffectMute(value);
-        break;
-    case Kind::BgmToggle:
-        if (mixer) mixer->SetMusicMute(value);
-        PlayerSetting::SetIsBgmMute(value);
-        break;
-    default: return;
+    for (const auto& channel : kSoundChannels) {
+        if (channel.toggle != kind) continue;
+        if (mixer) (mixer->*channel.setMute)(value);
+        channel.storeMute(value);
+        PlayerSetting::Save();
     }
-    PlayerSetting::Save();
 }
 
 // ---- Notification panel ----
@@ -259,12 +261,7 @@ void OptionWindowView::Start() {
 }
 
 OptionWindow& OptionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "OptionWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 920, 1000});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    auto [root, panel] = MakePopupFrame(scene, "OptionWindow", parent, 920, 1000);
     auto& v = root.AddComponent<OptionWindowView>();
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
     v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {420, 440, 90, 90});

@@ -7,6 +7,7 @@
 #include "player/PlayerWarSituation.h"
 #include "ui/DialogConfirm.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -62,5 +63,13 @@ engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameOb
 engine::Text& Label(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h);
 engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,
                            engine::Ref<engine::Text>* label = nullptr);
+
+// Calls `method` on `owner` every `period` seconds after `firstDelay`, under `name`, while the owner lives.
+template <class T> void RepeatWhileAlive(T& owner, const char* name, void (T::*method)(), float firstDelay, float period) {
+    engine::Ref<T> self(&owner);
+    owner.InvokeRepeating(name, [self, method] {
+        if (auto* me = self.Get()) (me->*method)();
+    }, firstDelay, period);
+}
 
 } // namespace Norvik::War::campaignui

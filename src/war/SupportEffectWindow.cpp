@@ -1,5 +1,6 @@
 #include "war/SupportEffectWindow.h"
 
+#include "war/CampaignUi.h"
 #include "war/WarSituationRoomScene.h"
 #include "war/WarWidgets.h"
 
@@ -26,6 +27,8 @@
 #include "engine/ui/Text.h"
 
 namespace Norvik::War {
+
+using campaignui::RepeatWhileAlive;
 
 namespace {
 
@@ -181,10 +184,7 @@ void BoosterEffectOne::Start() {
 }
 
 void BoosterEffectOne::OnEnable() {
-    engine::Ref<BoosterEffectOne> self(this);
-    InvokeRepeating("UpdateViewTimer", [self] {
-        if (auto* me = self.Get()) me->CheckTime();
-    }, 1.0f, 1.0f);
+    RepeatWhileAlive(*this, "UpdateViewTimer", &BoosterEffectOne::CheckTime, 1.0f, 1.0f);
 }
 
 void BoosterEffectOne::OnDisable() { CancelInvoke("UpdateViewTimer"); }

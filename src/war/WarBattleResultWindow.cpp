@@ -224,11 +224,9 @@ void WarBattleResultWindow::HideBanners() {
     if (auto* s = m_defeatSpine.Get()) s->gameObject().SetActive(false);
 }
 
-engine::Routine WarBattleResultWindow::DoShowRace(const Player::PlayerWarBattleResult& result, const Player::PlayerWarBattleReward& reward,
-                                                  bool alwaysCards) {
+engine::Routine WarBattleResultWindow::DoOutcome(const Player::PlayerWarBattleResult& result, const Player::PlayerWarBattleReward& reward,
+                                                 bool alwaysCards) {
     engine::Ref<WarBattleResultWindow> self(this);
-    co_await engine::Seconds(0.3);
-    if (!self) co_return;
     co_await DoSummary(result);
     if (!self) co_return;
     if (alwaysCards || result.HaveEmpire()) co_await DoRewardCards(reward);
@@ -237,6 +235,14 @@ engine::Routine WarBattleResultWindow::DoShowRace(const Player::PlayerWarBattleR
     co_await DoExp(result);
     if (!self) co_return;
     co_await DoLevelUp(result);
+}
+
+engine::Routine WarBattleResultWindow::DoShowRace(const Player::PlayerWarBattleResult& result, const Player::PlayerWarBattleReward& reward,
+                                                  bool alwaysCards) {
+    engine::Ref<WarBattleResultWindow> self(this);
+    co_await engine::Seconds(0.3);
+    if (!self) co_return;
+    co_await DoOutcome(result, reward, alwaysCards);
     if (!self) co_return;
     EmpireUpdate(Player::PlayerWarSituation::Instance().GetWarKind(), result);
     co_await engine::Seconds(0.1);
@@ -261,14 +267,7 @@ engine::Routine WarBattleResultWindow::DoShowCampaign(const Player::PlayerWarBat
             if (!self) co_return;
         }
     }
-    co_await DoSummary(result);
-    if (!self) co_return;
-    co_await DoRewardCards(reward);
-    if (!self) co_return;
-    HideBanners();
-    co_await DoExp(result);
-    if (!self) co_return;
-    co_await DoLevelUp(result);
+    co_await DoOutcome(result, reward, true);
     if (!self) co_return;
     EmpireUpdate(PlayerWarKind::Campaign, result);
     co_await engine::Seconds(0.1);

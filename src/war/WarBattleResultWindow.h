@@ -81,6 +81,8 @@ private:
     engine::Routine DoRewardCards(const Player::PlayerWarBattleReward& reward);
     engine::Routine DoExp(const Player::PlayerWarBattleResult& result);
     engine::Routine DoLevelUp(const Player::PlayerWarBattleResult& result);
+    // The summary, the reward cards (always, or only with an empire record), the experience and the level-up.
+    engine::Routine DoOutcome(const Player::PlayerWarBattleResult& result, const Player::PlayerWarBattleReward& reward, bool alwaysCards);
     engine::Routine DoShowRace(const Player::PlayerWarBattleResult& result, const Player::PlayerWarBattleReward& reward, bool alwaysCards);
     engine::Routine DoShowCampaign(const Player::PlayerWarBattleResult& result, const Player::PlayerWarBattleReward& reward);
     engine::Routine DoShowReplay(const Player::PlayerWarBattleResult& result);

@@ -1,5 +1,5 @@
 // The race war board's decorations: the bobbing crumbs and the drifting clouds.
-#include "war/WarRaceScene.h"
+#include "war/WarRaceBackgroud.h"
 
 #include "war/CampaignUi.h"
 

@@ -1,5 +1,5 @@
 // The race war tutorial's advice window: a picture per step with its two texts.
-#include "war/WarRaceScene.h"
+#include "war/WarRaceDescWindow.h"
 
 #include "war/CampaignUi.h"
 

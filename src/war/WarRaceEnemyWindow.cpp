@@ -1,5 +1,5 @@
 // The race war's enemy choice: the cards of a tile's enemies, reloading them and choosing one.
-#include "war/WarRaceScene.h"
+#include "war/WarRaceEnemyWindow.h"
 
 #include "war/CampaignUi.h"
 #include "war/WarRaceParts.h"

@@ -1,6 +1,7 @@
 // The race war's schedule panel: round, scores and gauge, time left, element shares and its buttons.
-#include "war/WarRaceScene.h"
+#include "war/WarRaceInfo.h"
 
+#include "war/WarRaceScene.h"
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"
 #include "war/WarRaceParts.h"
@@ -86,10 +87,7 @@ void WarRaceInfo::Start() {
 }
 
 void WarRaceInfo::OnEnable() {
-    engine::Ref<WarRaceInfo> self(this);
-    InvokeRepeating("UpdateSec", [self] {
-        if (auto* me = self.Get()) me->UpdateSec();
-    }, 1.0f, 1.0f);
+    RepeatWhileAlive(*this, "UpdateSec", &WarRaceInfo::UpdateSec, 1.0f, 1.0f);
 }
 
 void WarRaceInfo::OnDisable() { CancelInvoke("UpdateSec"); }

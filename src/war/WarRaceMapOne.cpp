@@ -1,6 +1,8 @@
 // A tile cell of the race war's board and the board's position rule: the cell's four looks, its
 // icons and its bonus arrows.
-#include "war/WarRaceScene.h"
+#include "war/WarRaceMapOne.h"
+
+#include "war/WarRaceMapWindow.h"
 
 #include "war/CampaignUi.h"
 #include "war/WarRaceParts.h"

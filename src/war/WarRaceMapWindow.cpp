@@ -1,7 +1,10 @@
 // The race war's board: its cells, taps on tiles in battle, the show and close sequences, and the
 // battle flow from a tapped tile through the enemy choice to the ready room.
-#include "war/WarRaceScene.h"
+#include "war/WarRaceMapWindow.h"
 
+#include "war/WarRaceScene.h"
+#include "war/WarRaceEnemyWindow.h"
+#include "war/WarRaceRecordWindow.h"
 #include "war/CampaignUi.h"
 #include "war/WarRaceParts.h"
 #include "war/WarRacePending.h"

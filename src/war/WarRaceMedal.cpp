@@ -1,5 +1,5 @@
 // The race war's medal panel: the empire's medal count and the way into the medal exchange.
-#include "war/WarRaceScene.h"
+#include "war/WarRaceMedal.h"
 
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"

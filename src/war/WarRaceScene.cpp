@@ -47,10 +47,7 @@ void WarRaceScene::Start() {
 }
 
 void WarRaceScene::OnEnable() {
-    engine::Ref<WarRaceScene> self(this);
-    InvokeRepeating("UpdateMin", [self] {
-        if (auto* me = self.Get()) me->UpdateMin();
-    }, 60.0f, 60.0f);
+    RepeatWhileAlive(*this, "UpdateMin", &WarRaceScene::UpdateMin, 60.0f, 60.0f);
 }
 
 void WarRaceScene::OnDisable() { CancelInvoke("UpdateMin"); }

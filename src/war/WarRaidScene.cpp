@@ -213,10 +213,7 @@ void WarRaidRecordWindow::SetInfo() {
 void WarRaidApostleWindow::Start() { SetText(m_emptyLabel, Term("info_raid_nonactive")); }
 
 void WarRaidApostleWindow::OnEnable() {
-    engine::Ref<WarRaidApostleWindow> self(this);
-    InvokeRepeating("UpdateSec", [self] {
-        if (auto* me = self.Get()) me->UpdateSec();
-    }, 0.0f, 1.0f);
+    RepeatWhileAlive(*this, "UpdateSec", &WarRaidApostleWindow::UpdateSec, 0.0f, 1.0f);
 }
 
 void WarRaidApostleWindow::OnDisable() { CancelInvoke("UpdateSec"); }

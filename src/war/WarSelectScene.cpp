@@ -1,5 +1,6 @@
 #include "war/WarSelectScene.h"
 
+#include "war/CampaignUi.h"
 #include "war/WarTextFit.h"
 #include "war/WarWidgets.h"
 
@@ -29,6 +30,8 @@
 #include "engine/ui/Text.h"
 
 namespace Norvik::War {
+
+using campaignui::RepeatWhileAlive;
 
 namespace {
 
@@ -115,10 +118,7 @@ void WarSelectWindow::Awake() {
 }
 
 void WarSelectWindow::OnEnable() {
-    engine::Ref<WarSelectWindow> self(this);
-    InvokeRepeating("UpdateSec", [self] {
-        if (auto* me = self.Get()) me->UpdateSec();
-    }, 0.0f, 1.0f);
+    RepeatWhileAlive(*this, "UpdateSec", &WarSelectWindow::UpdateSec, 0.0f, 1.0f);
 }
 
 void WarSelectWindow::OnDisable() { CancelInvoke("UpdateSec"); }

@@ -68,58 +68,61 @@ void SetOffsets(engine::GameObject& frame, engine::Vector2 min, engine::Vector2 
 
 // ---- record ----
 
-WarTargetEnemyInfo WarTargetEnemyInfo::CreateByCampaignNpc(const Player::PlayerCampaignNpc::InfoPtr& npcInfo) {
+namespace {
+
+// The player's ready preset; null without an empire or such a preset.
+Player::PlayerFleetPreset::InfoPtr ReadyPreset() {
+    const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+    return empire ? Player::PlayerFleetPreset::Instance().GetInfoOrNullById(empire->preset_slot) : nullptr;
+}
+
+// What every opponent's table row gives alike; the caller adds its scale and weapons.
+template <class Dto> WarTargetEnemyInfo MakeInfo(const Dto& dto, std::int64_t id, std::string name) {
     WarTargetEnemyInfo info;
-    if (!npcInfo) return info;
-    Player::PlayerCampaignNpcDto dto(npcInfo);
-    info.Id = dto.GetId();
-    info.SingleName = dto.GetName();
+    info.Id = id;
+    info.SingleName = std::move(name);
     info.SingleImageId = dto.GetImageId();
     info.Ment = dto.GetMent();
-    info.ShipScale = dto.GetShipScale();
     info.ShipImageIds = dto.GetShipImageIds();
-    info.WeaponImageIds = dto.GetWeaponIds();
     const auto skills = dto.GetSkillIdArray();
     info.SkillIds.assign(skills.begin(), skills.end());
     return info;
 }
 
-WarTargetEnemyInfo WarTargetEnemyInfo::CreateByBountyNpc(std::int64_t npcId) {
-    Player::PlayerBountyNpcDto dto(npcId);
-    WarTargetEnemyInfo info;
-    info.Id = npcId;
-    info.SingleName = dto.GetName();
-    info.SingleImageId = dto.GetImageId();
+// The bounty's and the raid's rows also rate the opponent and name its weapon pictures.
+template <class Dto> WarTargetEnemyInfo MakeRatedInfo(const Dto& dto, std::int64_t id, std::string name) {
+    auto info = MakeInfo(dto, id, std::move(name));
     info.DifficultTitle = dto.GetDifficultTitle();
     info.DifficultNumber = dto.GetTotalShipNumber();
-    info.Ment = dto.GetMent();
-    info.ShipScale = dto.GetScale();
-    info.ShipImageIds = dto.GetShipImageIds();
     info.WeaponImageIds = dto.GetWeaponImageIds();
-    const auto skills = dto.GetSkillIdArray();
-    info.SkillIds.assign(skills.begin(), skills.end());
+    return info;
+}
+
+} // namespace
+
+WarTargetEnemyInfo WarTargetEnemyInfo::CreateByCampaignNpc(const Player::PlayerCampaignNpc::InfoPtr& npcInfo) {
+    if (!npcInfo) return {};
+    Player::PlayerCampaignNpcDto dto(npcInfo);
+    auto info = MakeInfo(dto, dto.GetId(), dto.GetName());
+    info.ShipScale = dto.GetShipScale();
+    info.WeaponImageIds = dto.GetWeaponIds();
+    return info;
+}
+
+WarTargetEnemyInfo WarTargetEnemyInfo::CreateByBountyNpc(std::int64_t npcId) {
+    Player::PlayerBountyNpcDto dto(npcId);
+    auto info = MakeRatedInfo(dto, npcId, dto.GetName());
+    info.ShipScale = dto.GetScale();
     return info;
 }
 
 std::optional<WarTargetEnemyInfo> WarTargetEnemyInfo::CreateByRaidApostle(const Player::PlayerRaid::InfoPtr& raidInfo) {
     if (!raidInfo) return std::nullopt;
     Player::PlayerRaidNpcDto dto(raidInfo);
-    WarTargetEnemyInfo info;
-    info.Id = dto.GetId();
-    info.SingleName = dto.GetApostleName();
-    info.SingleImageId = dto.GetImageId();
-    info.DifficultTitle = dto.GetDifficultTitle();
-    info.DifficultNumber = dto.GetTotalShipNumber();
-    info.Ment = dto.GetMent();
+    auto info = MakeRatedInfo(dto, dto.GetId(), dto.GetApostleName());
     // The raid grows with the player's own ready preset; without one it stays at its base.
-    const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
-    int upkeep = 0;
-    if (empire)
-        if (auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNullById(empire->preset_slot)) upkeep = preset->upkeep;
-    info.ShipScale = 4 * upkeep + 40;
-    info.ShipImageIds = dto.GetShipImageIds();
-    info.WeaponImageIds = dto.GetWeaponImageIds();
-    info.SkillIds = dto.GetSkillIdArray();
+    const auto preset = ReadyPreset();
+    info.ShipScale = 4 * (preset ? preset->upkeep : 0) + 40;
     return info;
 }
 
@@ -133,9 +136,7 @@ WarTargetDifficulty WarTargetDifficulty::Of(float enemy, float player) {
 }
 
 int WarTargetDifficulty::PlayerShips() {
-    const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
-    if (!empire) return 0;
-    auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNullById(empire->preset_slot);
+    const auto preset = ReadyPreset();
     return preset ? Player::PlayerFleetPresetInfoDto(preset).GetShipCur() : 0;
 }
 
