@@ -17,6 +17,26 @@ int Ceil(float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e9f, 1e9f
 
 long long Area(const PixelBox& b) { return b.Empty() ? 0 : static_cast<long long>(b.x1 - b.x0) * (b.y1 - b.y0); }
 
+// A draw is cut around a cover only when that saves more pixels than the few more draws of its pieces cost.
+constexpr long long kMinCutPixels = 32 * 1024;
+
+// `box` in up to four pieces around the occluder that covers the most of it, when that is a large part of
+// it; else `box` whole.
+std::vector<PixelBox> CutAround(const PixelBox& box, const std::vector<PixelBox>& occluders) {
+    PixelBox best;
+    for (const PixelBox& o : occluders) {
+        const PixelBox covered = PixelBox::Intersect(box, o);
+        if (Area(covered) > Area(best)) best = covered;
+    }
+    if (Area(best) < kMinCutPixels || 4 * Area(best) < Area(box)) return {box};
+    // Bands above and below the cover across the whole box, and the two beside it.
+    std::vector<PixelBox> pieces;
+    for (const PixelBox& piece : {PixelBox{box.x0, box.y0, box.x1, best.y0}, PixelBox{box.x0, best.y1, box.x1, box.y1},
+                                  PixelBox{box.x0, best.y0, best.x0, best.y1}, PixelBox{best.x1, best.y0, box.x1, best.y1}})
+        if (!piece.Empty()) pieces.push_back(piece);
+    return pieces;
+}
+
 } // namespace
 
 PixelBox PixelBox::Touched(Rect r) {
@@ -40,14 +60,24 @@ PixelBox PixelBox::Intersect(PixelBox a, PixelBox b) {
 }
 
 std::vector<bool> VisibleDraws(std::span<const DrawCover> covers) {
+    const std::vector<std::vector<PixelBox>> parts = VisibleParts(covers);
     std::vector<bool> visible(covers.size(), false);
+    for (size_t i = 0; i < parts.size(); ++i) visible[i] = !parts[i].empty();
+    return visible;
+}
+
+std::vector<std::vector<PixelBox>> VisibleParts(std::span<const DrawCover> covers) {
+    std::vector<std::vector<PixelBox>> parts(covers.size());
     // The opaque boxes of the draws after the one looked at, largest kept when there are too many.
     std::vector<PixelBox> occluders;
+    const auto hidden = [&](const PixelBox& box) {
+        return std::any_of(occluders.begin(), occluders.end(), [&](const PixelBox& o) { return o.Contains(box); });
+    };
     for (size_t i = covers.size(); i-- > 0;) {
         const DrawCover& c = covers[i];
-        if (c.touched.Empty()) continue;
-        if (std::any_of(occluders.begin(), occluders.end(), [&](const PixelBox& o) { return o.Contains(c.touched); })) continue;
-        visible[i] = true;
+        if (c.touched.Empty() || hidden(c.touched)) continue;
+        parts[i] = CutAround(c.touched, occluders);
+        std::erase_if(parts[i], hidden);
         if (c.opaque.Empty()) continue;
         std::erase_if(occluders, [&](const PixelBox& o) { return c.opaque.Contains(o); });
         occluders.push_back(c.opaque);
@@ -56,7 +86,7 @@ std::vector<bool> VisibleDraws(std::span<const DrawCover> covers) {
             occluders.erase(smallest);
         }
     }
-    return visible;
+    return parts;
 }
 
 } // namespace engine

@@ -32,7 +32,14 @@ struct DrawCover {
 };
 
 // For each draw in order, whether it is to be drawn: not when it touches no pixel, nor when one later draw
-// paints all the pixels it touches. The draws kept are drawn in their order.
+// paints all the pixels it touches (a large draw: all the pixels of each of its pieces, as `VisibleParts`
+// cuts it). The draws kept are drawn in their order.
 std::vector<bool> VisibleDraws(std::span<const DrawCover> covers);
+
+// For each draw in order, the boxes of it to draw (a clip rectangle each): none for a draw `VisibleDraws`
+// leaves out; else its touched box, cut around the later opaque draw that paints over the largest part of
+// it when that part is large, less the pieces one later draw paints over whole. A full-screen picture
+// under a window is then drawn only around the window.
+std::vector<std::vector<PixelBox>> VisibleParts(std::span<const DrawCover> covers);
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawBatches.h"
 #include "engine/render/Occlusion.h"
 
 #include <SDL.h>
@@ -28,6 +29,7 @@ constexpr size_t kWebViewMaxCharacters = 6000;
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); }
 
 SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.width, r.height}; }
+SDL_Rect ToSdl(const TextPlace& p) { return {p.x, p.y, p.width, p.height}; }
 
 // Luma as a grey-scale shader weighs the channels (ITU-R BT.601).
 float Luma(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
@@ -118,14 +120,13 @@ Color FramePixels::At(int x, int y) const {
 }
 
 SdlRenderer::SdlRenderer(World& world, SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, Vector2 screenSize)
-    : m_world(world), m_renderer(renderer), m_fonts(std::move(fonts)), m_screenSize(screenSize) {
+    : m_world(world), m_renderer(renderer), m_fonts(std::move(fonts)), m_screenSize(screenSize), m_textPages(renderer) {
     UpdateViewport();
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto* pages : {&m_pageTextures, &m_grayPageTextures})
         for (auto& [file, texture] : *pages) DestroyTexture(texture);
-    for (auto& [key, t] : m_textTextures) DestroyTexture(t.texture);
     for (auto& [key, entry] : m_pixelsTextures) DestroyPixelsTextures(entry);
 }
 
@@ -184,14 +185,29 @@ void SdlRenderer::Draw(const DrawList& list) {
     const PixelBox screenClip = ClipBox(std::nullopt);
     m_covers[0] = {PixelBox::Intersect(PixelBox::Touched(screen), screenClip), PixelBox::Intersect(PixelBox::Filled(screen), screenClip)};
     for (size_t i = 0; i < count; ++i) m_covers[i + 1] = Resolve(list.commands[i], m_resolved[i]);
-    const std::vector<bool> visible = VisibleDraws(m_covers);
+    const std::vector<std::vector<PixelBox>> parts = VisibleParts(m_covers);
 
-    if (visible[0] && !wholeOutput) FillRect(screen, ground);
+    // The draws kept, each cut into the pieces to draw, are drawn grouped by texture, blending and clip
+    // where moving one changes no pixel. A piece is drawn clipped to itself.
+    m_drawn.clear();
+    m_batched.clear();
     for (size_t i = 0; i < count; ++i) {
-        if (!visible[i + 1]) continue;
+        const std::vector<PixelBox>& pieces = parts[i + 1];
+        const bool cut = pieces.size() != 1 || !(pieces.front() == m_covers[i + 1].touched);
+        for (const PixelBox& piece : pieces) {
+            m_drawn.push_back({i, cut ? std::optional<PixelBox>(piece) : std::nullopt});
+            DrawState state = StateOf(list.commands[i], m_resolved[i]);
+            if (cut) state.clip = piece;
+            m_batched.push_back({piece, state});
+        }
+    }
+    if (!parts[0].empty() && !wholeOutput) FillRect(screen, ground);
+    for (const size_t k : BatchedDrawOrder(m_batched)) {
+        const size_t i = m_drawn[k].command;
         const DrawCommand& c = list.commands[i];
         const Resolved& r = m_resolved[i];
-        SetClip(c);
+        if (m_drawn[k].piece) SetClipBox(*m_drawn[k].piece);
+        else SetClip(c);
         switch (c.kind) {
         case DrawKind::Rect: DrawPlainRect(c); break;
         case DrawKind::Sprite: DrawSprite(c, r); break;
@@ -233,9 +249,10 @@ DrawCover SdlRenderer::Resolve(const DrawCommand& c, Resolved& r) {
         for (const PlacedSpan& span : PlaceText(c)) {
             TextTexture* t = TextureOf(span.font, span.text);
             if (!t || Byte(span.color.a) == 0) continue;
-            const Rect dst{std::round(span.box.x), std::round(span.box.y + (span.box.height - t->height) / 2), static_cast<float>(t->width),
-                           static_cast<float>(t->height)};
-            r.quads.push_back({t->texture, dst, span.color});
+            const TextPlace& source = t->place;
+            const Rect dst{std::round(span.box.x), std::round(span.box.y + (span.box.height - source.height) / 2), static_cast<float>(source.width),
+                           static_cast<float>(source.height)};
+            r.quads.push_back({source, dst, span.color});
             touched = Union(touched, PixelBox::Touched(dst));
         }
         return {PixelBox::Intersect(touched, clip), {}};
@@ -243,6 +260,28 @@ DrawCover SdlRenderer::Resolve(const DrawCommand& c, Resolved& r) {
     case DrawKind::Placeholder: return {clip, {}};
     }
     return {clip, {}};
+}
+
+DrawState SdlRenderer::StateOf(const DrawCommand& c, const Resolved& r) const {
+    DrawState state;
+    state.clip = ClipRect(c.clip);
+    switch (c.kind) {
+    case DrawKind::Rect: state.blend = Byte(c.color.a) != 255; return state;
+    case DrawKind::Sprite:
+        // A sprite without a picture is drawn as a box with its name.
+        state.texture = r.texture;
+        state.blend = !r.opaque;
+        state.alone = !r.texture;
+        return state;
+    case DrawKind::Text:
+        state.texture = r.quads.empty() ? nullptr : r.quads.front().source.texture;
+        state.blend = true;
+        state.alone = std::any_of(r.quads.begin(), r.quads.end(), [&](const TextQuad& q) { return q.source.texture != state.texture; });
+        return state;
+    case DrawKind::Placeholder: break;
+    }
+    state.alone = true;
+    return state;
 }
 
 void SdlRenderer::DrawWebView() {
@@ -280,8 +319,9 @@ PixelBox SdlRenderer::ClipBox(const std::optional<Rect>& clip) const {
     return PixelBox::Intersect(ClipRect(clip), {0, 0, std::max(0, m_outputWidth), std::max(0, m_outputHeight)});
 }
 
-void SdlRenderer::SetClip(const DrawCommand& c) {
-    const PixelBox b = ClipRect(c.clip);
+void SdlRenderer::SetClip(const DrawCommand& c) { SetClipBox(ClipRect(c.clip)); }
+
+void SdlRenderer::SetClipBox(const PixelBox& b) {
     SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     // An empty clip rectangle would turn clipping off in SDL: a 1-pixel rectangle off screen stands for it.
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
@@ -474,23 +514,20 @@ SdlRenderer::TextTexture* SdlRenderer::TextureOf(FontKey font, const std::string
         if (TTF_Font* face = m_fonts->Get(font)) {
             // Drawn white once; every colour of the same text is a colour modulation of it.
             if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                t.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-                t.width = surface->w;
-                t.height = surface->h;
+                t.place = m_textPages.Place(surface);
                 SDL_FreeSurface(surface);
-                if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             }
         }
         it = m_textTextures.emplace(std::move(key), t).first;
     }
     it->second.lastUsed = m_frame;
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.place.texture ? &it->second : nullptr;
 }
 
 void SdlRenderer::TrimTextTextures() {
     for (auto it = m_textTextures.begin(); it != m_textTextures.end();) {
         if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {
-            DestroyTexture(it->second.texture);
+            m_textPages.Free(it->second.place);
             it = m_textTextures.erase(it);
         } else {
             ++it;
@@ -539,10 +576,11 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
 
 void SdlRenderer::DrawQuads(const std::vector<TextQuad>& quads) {
     for (const TextQuad& q : quads) {
-        SDL_SetTextureColorMod(q.texture, Byte(q.color.r), Byte(q.color.g), Byte(q.color.b));
-        SDL_SetTextureAlphaMod(q.texture, Byte(q.color.a));
+        SDL_SetTextureColorMod(q.source.texture, Byte(q.color.r), Byte(q.color.g), Byte(q.color.b));
+        SDL_SetTextureAlphaMod(q.source.texture, Byte(q.color.a));
+        const SDL_Rect src = ToSdl(q.source);
         const SDL_FRect dst = ToSdl(q.dst);
-        SDL_RenderCopyF(m_renderer, q.texture, nullptr, &dst);
+        SDL_RenderCopyF(m_renderer, q.source.texture, &src, &dst);
     }
 }
 
@@ -576,11 +614,12 @@ void SdlRenderer::DrawPlaceholder(const DrawCommand& c, const std::string& label
 void SdlRenderer::DrawLabel(const std::string& text, FontKey font, Color color, Rect target) {
     TextTexture* t = TextureOf(font, text);
     if (!t) return;
-    SDL_SetTextureColorMod(t->texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
-    const SDL_FRect dst{std::round(target.x + (target.width - t->width) / 2), std::round(target.y + (target.height - t->height) / 2),
-                        static_cast<float>(t->width), static_cast<float>(t->height)};
-    SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+    SDL_SetTextureColorMod(t->place.texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(t->place.texture, Byte(color.a));
+    const SDL_Rect src = ToSdl(t->place);
+    const SDL_FRect dst{std::round(target.x + (target.width - src.w) / 2), std::round(target.y + (target.height - src.h) / 2),
+                        static_cast<float>(src.w), static_cast<float>(src.h)};
+    SDL_RenderCopyF(m_renderer, t->place.texture, &src, &dst);
 }
 
 } // namespace engine::window

@@ -5,11 +5,13 @@
 // mask rectangles as clip rectangles, named boxes for skeletons and sprites nobody can show, and over
 // it all the local document the desktop web view shows.
 // Made and owned by the window front end, which keeps the SDL window and renderer alive around it.
+#include "engine/render/DrawBatches.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/FramePixels.h"
 #include "engine/window/SpritePages.h"
 #include "engine/window/TextLayout.h"
+#include "engine/window/TextPages.h"
 
 #include <map>
 #include <memory>
@@ -72,8 +74,7 @@ public:
 
 private:
     struct TextTexture {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        TextPlace place;  // the text drawn white, on a shared page
         long lastUsed = 0;
     };
     struct TextKey {
@@ -84,7 +85,7 @@ private:
 
     // One span of a label as a copy of its cached texture.
     struct TextQuad {
-        SDL_Texture* texture = nullptr;
+        TextPlace source;
         Rect dst;  // drawable pixels, y its top edge
         Color color;
     };
@@ -101,10 +102,13 @@ private:
     // Looks up what `c` draws into `r` and says which pixels it touches and which it paints over.
     DrawCover Resolve(const DrawCommand& c, Resolved& r);
     void ResolveSprite(const DrawCommand& c, Resolved& r);
+    // The state the rasteriser draws a resolved command in.
+    DrawState StateOf(const DrawCommand& c, const Resolved& r) const;
     // A clip rectangle in drawable pixels: the mask's, else the game's screen.
     PixelBox ClipRect(const std::optional<Rect>& clip) const;
     PixelBox ClipBox(const std::optional<Rect>& clip) const;
     void SetClip(const DrawCommand& c);
+    void SetClipBox(const PixelBox& box);
     void FillRect(Rect drawable, Color color);
     void DrawPlainRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
@@ -141,12 +145,21 @@ private:
     };
     void DestroyPixelsTextures(PixelsTextureEntry& entry);
     std::unordered_map<const ImagePixels*, PixelsTextureEntry> m_pixelsTextures;
+    TextPages m_textPages;
     std::map<TextKey, TextTexture> m_textTextures;
     // Textures every pixel of which is opaque.
     std::unordered_set<SDL_Texture*> m_opaqueTextures;
-    // The frame's commands as resolved, and the ground's cover and theirs (kept to save allocations).
+    // The frame's commands as resolved, the ground's cover and theirs, and the commands drawn (kept to save
+    // allocations).
     std::vector<Resolved> m_resolved;
     std::vector<DrawCover> m_covers;
+    // The commands kept, or their pieces, and their pixels and states, in the order of the list.
+    struct Drawn {
+        size_t command = 0;
+        std::optional<PixelBox> piece;  // the clip of a piece; none: the command whole, under its own clip
+    };
+    std::vector<Drawn> m_drawn;
+    std::vector<BatchedDraw> m_batched;
     long m_frame = 0;
     int m_outputWidth = -1, m_outputHeight = -1;
 };

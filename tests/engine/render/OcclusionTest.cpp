@@ -55,6 +55,42 @@ TEST(OcclusionTest, ManyLaterSmallCoversDoNotCrowdOutALargeOne) {
     for (size_t i = 1; i < draws.size(); ++i) EXPECT_TRUE(drawn[i]) << i;
 }
 
+// A large draw partly under a later opaque one is drawn in the pieces around it; pieces that another later
+// draw covers whole are left out, and small or little-covered draws stay whole.
+TEST(OcclusionTest, LargeDrawsAreCutAroundTheirLargestLaterCover) {
+    const PixelBox screen{0, 0, 1280, 720};
+    const PixelBox window{100, 100, 1180, 700};
+    struct Case {
+        const char* name;
+        std::vector<DrawCover> draws;
+        std::vector<std::vector<PixelBox>> parts;
+    };
+    const Case cases[] = {
+        {"a full-screen picture under a window: the bands around it",
+         {Opaque(screen), Opaque(window)},
+         {{{0, 0, 1280, 100}, {0, 700, 1280, 720}, {0, 100, 100, 700}, {1180, 100, 1280, 700}}, {window}}},
+        {"a translucent shade under a window below a bar: the band above the window is the bar's",
+         {Translucent(screen), Opaque({0, 0, 1280, 80}), Opaque({100, 80, 1180, 700})},
+         {{{0, 700, 1280, 720}, {0, 80, 100, 700}, {1180, 80, 1280, 700}}, {{0, 0, 1280, 80}}, {{100, 80, 1180, 700}}}},
+        {"the largest cover cuts, not the last",
+         {Translucent(screen), Opaque(window), Opaque({0, 0, 300, 300})},
+         {{{0, 0, 1280, 100}, {0, 700, 1280, 720}, {0, 100, 100, 700}, {1180, 100, 1280, 700}}, {window}, {{0, 0, 300, 300}}}},
+        {"a cover of less than a quarter of the draw leaves it whole",
+         {Translucent(screen), Opaque({0, 0, 400, 400})},
+         {{screen}, {{0, 0, 400, 400}}}},
+        {"a small draw stays whole under a large part of a cover",
+         {Translucent({0, 0, 100, 100}), Opaque({0, 0, 90, 100})},
+         {{{0, 0, 100, 100}}, {{0, 0, 90, 100}}}},
+        {"a translucent draw cuts nothing",
+         {Opaque(screen), Translucent(window)},
+         {{screen}, {window}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(VisibleParts(c.draws), c.parts);
+    }
+}
+
 // A rasteriser fills a rectangle's edges by one rule or another: the pixels touched include every pixel
 // the rectangle reaches into, the pixels filled only those that pixel centres and whole-pixel cuts both fill.
 TEST(OcclusionTest, RectanglesTouchEveryPixelTheyReachAndFillOnlyWhatEveryRuleFills) {
