@@ -19,7 +19,6 @@ constexpr KnownLookFault kKnown[] = {
     {"missions main", "Canvas/PopupRoot/MissionWindow/Panel/MissionMainWindow/Scroll/Content/MissionOne", "image without a picture", "the cell's title background is coloured #F8F8F8 at alpha 0.64 by the game's design, with no picture"},
     {"missions weekly", "Canvas/PopupRoot/MissionWindow/Panel/MissionWeeklyWindow/Scroll/Content/MissionOne", "image without a picture", "the cell's title background is coloured #F8F8F8 at alpha 0.64 by the game's design, with no picture"},
     {"preset edit", "Canvas/Frames/FormationText", "text #", "the game colours the edit mode's label frames #BC0707 and their texts #FFC682 (4.3:1)"},
-    {"war lobby", "Canvas/WarSelectWindow/Panel/Campaign/TitleBox/Title", "text #FFFFFF on #", "seen once on a loaded machine: the campaign tile's title on a light ground while the tile's look settles; its cause is not found yet"},
 };
 
 } // namespace

@@ -155,6 +155,7 @@
 #include "ui/DialogConfirm.h"
 #include "ui/IslandDiscoverButton.h"
 #include "ui/ToastMessageBox.h"
+#include "ui/ToastMessageOne.h"
 #include "ui/ToolTip.h"
 #include "ui/UIButtonOne.h"
 
@@ -202,6 +203,9 @@ protected:
     // A few frames for fades and slides to settle, then every visible label and shown window of the world.
     void Stop(const std::string& screen) {
         Settle();
+        // Settling is counted in real time, so on a busy machine fewer frames pass; a toast that the game
+        // put up meanwhile may still be popping in at the screen centre over the labels of the screen.
+        EXPECT_TRUE(Pump([] { return ToastsAtRest(); }, 10s)) << screen << ": a toast never reached its stack";
         int labels = 0;
         World().ForEachLiveObject([&](engine::GameObject& go) {
             if (go.transform().parent() || !go.activeInHierarchy()) return;
@@ -216,6 +220,20 @@ protected:
         visited.push_back(screen);
     }
     void Settle() { Pump([] { return false; }, 600ms); }
+    // No toast waits to show or is on its way from the screen centre to its stack low on the screen.
+    static bool ToastsAtRest() {
+        auto* box = Norvik::ToastMessageBox::Instance();
+        if (!box) return true;
+        if (box->QueuedCount() > 0) return false;
+        for (const auto* one : box->UsedOnes()) {
+            if (!one->gameObject().activeInHierarchy()) continue;
+            const engine::Transform& cell = one->transform();
+            if (cell.parent() != box->Content()) return false;
+            const engine::Vector2 to = one->DestLocalPosition();
+            if (std::fabs(cell.localPosition().x - to.x) > 1 || std::fabs(cell.localPosition().y - to.y) > 1) return false;
+        }
+        return true;
+    }
     // A stop without settling, for screens whose game clock must not run on (the opening battle).
     void Look(const std::string& screen) {
         int labels = 0;
