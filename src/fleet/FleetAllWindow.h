@@ -6,6 +6,7 @@
 #include "fleet/FleetSlotPurchase.h"
 
 #include "ui/BaseOne.h"
+#include "ui/BaseOneView.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
@@ -40,12 +41,9 @@ namespace Norvik::Fleet {
 class FleetDashBoardWindow;
 class FleetAllWindow;
 
-class FleetAllOneView : public engine::Behaviour {
+// A roster row's widgets; its empty face is the add-a-fleet face. The normal face's widgets first.
+class FleetAllOneView : public BaseOneView {
 public:
-    engine::Ref<engine::Button> m_button;
-    engine::Ref<engine::Image> m_background;
-    // The normal face.
-    engine::Ref<engine::GameObject> m_stateNormal;
     engine::Ref<engine::Image> m_fleet;
     engine::Ref<engine::Image> m_fleetGrade;
     engine::Ref<engine::Image> m_assignPreset;
@@ -57,8 +55,6 @@ public:
     engine::Ref<engine::Text> m_shipAvoid;
     engine::Ref<engine::Text> m_shipNumber;
     engine::Ref<engine::GameObject> m_alertNewIcon;
-    // The add-a-fleet face.
-    engine::Ref<engine::GameObject> m_stateEmpty;
     // The lock faces (a slot's diamond price, its required level); the roster never shows them.
     engine::Ref<engine::GameObject> m_stateLockDiamond;
     engine::Ref<engine::Text> m_lockDiamond;

@@ -10,6 +10,7 @@
 #include "player/PlayerGremlin.h"
 #include "popups/SortPopup.h"
 #include "ui/BaseOne.h"
+#include "ui/BaseOneView.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
@@ -98,10 +99,8 @@ protected:
     Hero::HeroSlotPurchase m_slotPurchase;
 };
 
-class GremlinAllOneView : public engine::Behaviour {
+class GremlinAllOneView : public BaseOneView {
 public:
-    engine::Ref<engine::Button> m_button;
-    engine::Ref<engine::Image> m_background;
     engine::Ref<engine::Image> m_gremlinIcon;
     engine::Ref<engine::Image> m_gremlinGrade;
     engine::Ref<engine::GameObject> m_assignHero;
@@ -110,8 +109,6 @@ public:
     engine::Ref<engine::Text> m_hatchTime;
     engine::Ref<engine::Text> m_hatchDesc;
     engine::Ref<engine::Text> m_cost;
-    engine::Ref<engine::GameObject> m_stateEmpty;
-    engine::Ref<engine::GameObject> m_stateNormal;
     engine::Ref<engine::GameObject> m_stateLock;
     engine::Ref<engine::GameObject> m_stateHatch;
     engine::Ref<engine::Text> m_gremlinName;

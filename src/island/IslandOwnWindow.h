@@ -4,6 +4,7 @@
 // Cells are reused across reloads and never destroyed. Owned by the island scene's manage window.
 #include "island/IslandLinks.h"
 #include "ui/BaseOne.h"
+#include "ui/BaseOneView.h"
 #include "ui/BaseOneWindow.h"
 
 #include "player/PlayerIsland.h"
@@ -37,18 +38,14 @@ namespace Norvik::Island {
 class IslandScene;
 class IslandOwnWindow;
 
-class IslandOwnOneView : public engine::Behaviour {
+class IslandOwnOneView : public BaseOneView {
 public:
     engine::Ref<engine::RectTransform> m_content;
-    engine::Ref<engine::Image> m_background;
     engine::Ref<engine::Image> m_decoNormal;
     engine::Ref<engine::Image> m_decoDevelope;
-    engine::Ref<engine::Button> m_button;
     engine::Ref<engine::GameObject> m_newMark;
     engine::Ref<engine::GameObject> m_fullMark;
-    engine::Ref<engine::GameObject> m_stateNormal;
     engine::Ref<engine::GameObject> m_stateDevelope;
-    engine::Ref<engine::GameObject> m_stateEmpty;
     engine::Ref<engine::GameObject> m_stateLocked;
     engine::Ref<engine::Image> m_normalPicture;
     engine::Ref<engine::Image> m_gradeImage;
