@@ -3,6 +3,7 @@
 #include "island/IslandDesignWindow.h"
 #include "island/IslandDevelopeWindow.h"
 #include "island/IslandDiscoverWindow.h"
+#include "island/IslandLinks.h"
 #include "island/IslandOwnWindow.h"
 #include "island/IslandScene.h"
 #include "island/IslandSellWindow.h"
@@ -26,7 +27,6 @@
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerIslandInfoDto.h"
 #include "player/PlayerSelect.h"
-#include "popups/LevelUpUserPanel.h"
 #include "ui/DialogConfirm.h"
 #include "ui/DialogConfirmItem.h"
 #include "ui/IslandDiscoverButton.h"
@@ -72,6 +72,21 @@ const typename TCall::Extra* CostOf(const Network::HttpResponse& response) {
 }
 
 void PutStatusFailure(Network::HttpStatusCode status) { ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status)); }
+
+// Asks the server for the cost `Call` names for the island `islandUid`; once it answers while `window`
+// lives, `open(window, cost)` runs, `cost` null when the answer holds none. A refused call toasts its
+// status.
+template <class Call, class Open>
+void RequestCost(IslandInfoWindow& window, std::int64_t islandUid, Open open) {
+    engine::Ref<IslandInfoWindow> self(&window);
+    auto call = std::make_shared<Call>(engine::Ref<engine::Behaviour>(&window), islandUid);
+    call->OnCompleted(
+        [self, open = std::move(open)](const Network::HttpResponse& response) {
+            if (auto* me = self.Get()) open(*me, CostOf<Call>(response));
+        },
+        &PutStatusFailure);
+    call->RequestAsync();
+}
 
 DialogConfirm* Confirm() {
     auto* common = GameCommon::Instance();
@@ -438,76 +453,43 @@ void IslandInfoWindow::OnSellWindowClosed(bool result, int level, const Player::
     OfferLevelUp(level);
 }
 
-void IslandInfoWindow::OfferLevelUp(int level) {
-    auto* common = GameCommon::Instance();
-    auto* panel = common ? common->GetLevelPanel().Get<Popups::LevelUpUserPanel>() : nullptr;
-    if (!panel) return;
-    panel->SetLevel(level);
-    if (!panel->TryLevelUp()) return;
-    panel->Init(true);
-    panel->Play(0, {});
-}
+void IslandInfoWindow::OfferLevelUp(int level) { PlayEmpireLevelUp(level, 0); }
 
 void IslandInfoWindow::OnClick_SellIsland() {
     SfxManager::Play(SfxKind::ui_btn_common);
     auto island = PlayerSelect::Instance().Island.Value();
     if (!island) return;
-    using Call = Network::HttpAction_Island_CostSell;
-    engine::Ref<IslandInfoWindow> self(this);
-    auto call = std::make_shared<Call>(engine::Ref<engine::Behaviour>(this), island->uid);
-    call->OnCompleted(
-        [self, island](const Network::HttpResponse& response) {
-            auto* me = self.Get();
-            if (!me) return;
-            const auto* cost = CostOf<Call>(response);
-            if (!cost) {
-                PutStatusFailure(Network::HttpStatusCode::FAILED_Unknown);
-                return;
-            }
-            me->OpenSellWindow(static_cast<int>(IslandSellWindow::ViewKind::Sell), island, SellCost::From(cost->cost));
-        },
-        &PutStatusFailure);
-    call->RequestAsync();
+    RequestCost<Network::HttpAction_Island_CostSell>(*this, island->uid, [island](IslandInfoWindow& me, const auto* cost) {
+        if (!cost) {
+            PutStatusFailure(Network::HttpStatusCode::FAILED_Unknown);
+            return;
+        }
+        me.OpenSellWindow(static_cast<int>(IslandSellWindow::ViewKind::Sell), island, SellCost::From(cost->cost));
+    });
 }
 
 void IslandInfoWindow::OnClick_DevelopeButton() {
     SfxManager::Play(SfxKind::ui_btn_common);
     auto island = PlayerSelect::Instance().Island.Value();
     if (!island) return;
-    using Call = Network::HttpAction_Island_CostDevelopment;
-    engine::Ref<IslandInfoWindow> self(this);
-    auto call = std::make_shared<Call>(engine::Ref<engine::Behaviour>(this), island->uid);
-    call->OnCompleted(
-        [self](const Network::HttpResponse& response) {
-            auto* me = self.Get();
-            const auto* cost = me ? CostOf<Call>(response) : nullptr;
-            if (!cost) return;
-            auto* window = dynamic_cast<IslandDevelopeWindow*>(me->OpenByAddress(kDevelopeWindow, me->m_islandDevelop));
-            if (!window) return;
-            window->OnClosed = nullptr;
-            window->SetInfo(cost->cost);
-            window->Show({}, true);
-        },
-        &PutStatusFailure);
-    call->RequestAsync();
+    RequestCost<Network::HttpAction_Island_CostDevelopment>(*this, island->uid, [](IslandInfoWindow& me, const auto* cost) {
+        if (!cost) return;
+        auto* window = dynamic_cast<IslandDevelopeWindow*>(me.OpenByAddress(kDevelopeWindow, me.m_islandDevelop));
+        if (!window) return;
+        window->OnClosed = nullptr;
+        window->SetInfo(cost->cost);
+        window->Show({}, true);
+    });
 }
 
 void IslandInfoWindow::OnClick_DevelopeAbandon() {
     SfxManager::Play(SfxKind::ui_btn_common);
     auto island = PlayerSelect::Instance().Island.Value();
     if (!island) return;
-    using Call = Network::HttpAction_Island_CostGiveupDevelopment;
-    engine::Ref<IslandInfoWindow> self(this);
-    auto call = std::make_shared<Call>(engine::Ref<engine::Behaviour>(this), island->uid);
-    call->OnCompleted(
-        [self, island](const Network::HttpResponse& response) {
-            auto* me = self.Get();
-            const auto* cost = CostOf<Call>(response);
-            if (!me || !cost) return;
-            me->OpenSellWindow(static_cast<int>(IslandSellWindow::ViewKind::DevelopeAbandon), island, SellCost::From(cost->cost));
-        },
-        &PutStatusFailure);
-    call->RequestAsync();
+    RequestCost<Network::HttpAction_Island_CostGiveupDevelopment>(*this, island->uid, [island](IslandInfoWindow& me, const auto* cost) {
+        if (!cost) return;
+        me.OpenSellWindow(static_cast<int>(IslandSellWindow::ViewKind::DevelopeAbandon), island, SellCost::From(cost->cost));
+    });
 }
 
 void IslandInfoWindow::OnClick_HarvestResource() {
