@@ -22,6 +22,13 @@ engine::AudioSource& MakeSource(engine::GameObject& owner, const std::string& na
     return source;
 }
 
+// Runs `apply` on each source of `sources` that still exists.
+template <class Apply> void ForEachLive(const std::vector<engine::Ref<engine::AudioSource>>& sources, Apply apply) {
+    for (const auto& ref : sources) {
+        if (auto* source = ref.Get()) apply(*source);
+    }
+}
+
 } // namespace
 
 // ---- SfxManager ----
@@ -148,18 +155,14 @@ void SfxManager::SetVolume(float volume) {
     auto* self = Instance();
     if (!self) return;
     if (auto* shot = self->m_sndSourceShot.Get()) shot->SetVolume(volume);
-    for (const auto& ref : self->m_sndSourceArray) {
-        if (auto* source = ref.Get()) source->SetVolume(volume);
-    }
+    ForEachLive(self->m_sndSourceArray, [volume](engine::AudioSource& source) { source.SetVolume(volume); });
 }
 
 void SfxManager::SetMute(bool mute) {
     auto* self = Instance();
     if (!self) return;
     if (auto* shot = self->m_sndSourceShot.Get()) shot->SetMute(mute);
-    for (const auto& ref : self->m_sndSourceArray) {
-        if (auto* source = ref.Get()) source->SetMute(mute);
-    }
+    ForEachLive(self->m_sndSourceArray, [mute](engine::AudioSource& source) { source.SetMute(mute); });
 }
 
 // ---- BgmManager ----
@@ -254,17 +257,14 @@ void BgmManager::Stop() {
 void BgmManager::SetVolume(float volume) {
     auto* self = Instance();
     if (!self) return;
-    for (const auto& ref : self->m_sndSourceArray) {
-        if (auto* source = ref.Get()) source->SetVolume(ToSourceVolume(volume));
-    }
+    const float sourceVolume = ToSourceVolume(volume);
+    ForEachLive(self->m_sndSourceArray, [sourceVolume](engine::AudioSource& source) { source.SetVolume(sourceVolume); });
 }
 
 void BgmManager::SetMute(bool value) {
     auto* self = Instance();
     if (!self) return;
-    for (const auto& ref : self->m_sndSourceArray) {
-        if (auto* source = ref.Get()) source->SetMute(value);
-    }
+    ForEachLive(self->m_sndSourceArray, [value](engine::AudioSource& source) { source.SetMute(value); });
 }
 
 // ---- VoiceManager ----

@@ -355,33 +355,23 @@ void PlayerAlertTitle::SetOffCategory(int category, PlayerAlertItemKind kind) {
 
 // All stores.
 
+namespace {
+// Loads each store, left to right.
+template <class... Store> void LoadEach() { (Store::Instance().Load(), ...); }
+// Refreshes and saves each store, one store after the other.
+template <class... Store> void RefreshAndSaveEach() {
+    (..., (Store::Instance().Refresh(), Store::Instance().Save()));
+}
+} // namespace
+
 void PlayerAlertUtil::LoadAll() {
-    PlayerAlertFleetOwn::Instance().Load();
-    PlayerAlertFriend::Instance().Load();
-    PlayerAlertGremlinOwn::Instance().Load();
-    PlayerAlertGremlinPart::Instance().Load();
-    PlayerAlertGremlinPendant::Instance().Load();
-    PlayerAlertHeroCollection::Instance().Load();
-    PlayerAlertHeroOwn::Instance().Load();
-    PlayerAlertHeroTicket::Instance().Load();
-    PlayerAlertInventory::Instance().Load();
-    PlayerAlertIsland::Instance().Load();
-    PlayerAlertMail::Instance().Load();
-    PlayerAlertMission::Instance().Load();
-    PlayerAlertNotice::Instance().Load();
-    PlayerAlertTitle::Instance().Load();
+    LoadEach<PlayerAlertFleetOwn, PlayerAlertFriend, PlayerAlertGremlinOwn, PlayerAlertGremlinPart, PlayerAlertGremlinPendant,
+             PlayerAlertHeroCollection, PlayerAlertHeroOwn, PlayerAlertHeroTicket, PlayerAlertInventory, PlayerAlertIsland,
+             PlayerAlertMail, PlayerAlertMission, PlayerAlertNotice, PlayerAlertTitle>();
 }
 
 void PlayerAlertUtil::RefreshAndSaveRewardStores() {
-    auto& inventory = PlayerAlertInventory::Instance();
-    inventory.Refresh();
-    inventory.Save();
-    auto& pendants = PlayerAlertGremlinPendant::Instance();
-    pendants.Refresh();
-    pendants.Save();
-    auto& parts = PlayerAlertGremlinPart::Instance();
-    parts.Refresh();
-    parts.Save();
+    RefreshAndSaveEach<PlayerAlertInventory, PlayerAlertGremlinPendant, PlayerAlertGremlinPart>();
 }
 
 } // namespace Norvik::Player

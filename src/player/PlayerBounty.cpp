@@ -19,14 +19,10 @@ PlayerPendant::InfoPtr PlayerBounty::GetCapteredPendand() const {
 PlayerBountyNpcDto::PlayerBountyNpcDto(std::int64_t id) : m_id(id), m_row(BountyNpcTable::Instance().GetInfoById(id)) {}
 
 std::vector<BountyFleetData> PlayerBountyNpcDto::GetFleetDatas() const {
-    return m_row && m_row->fleetdatas ? m_row->fleetdatas->fleetdata : std::vector<BountyFleetData>{};
+    return PlayerNpcDtoUtil::GetFleetDatas(m_row);
 }
 
-int PlayerBountyNpcDto::GetTotalShipNumber() const {
-    int total = 0;
-    for (const auto& fleet : GetFleetDatas()) total += fleet.ship_num;
-    return total;
-}
+int PlayerBountyNpcDto::GetTotalShipNumber() const { return PlayerNpcDtoUtil::GetTotalShipNumber(GetFleetDatas()); }
 
 std::vector<PlayerBountyNpcDto> PlayerBountyInfoDto::GetNpcDtoArray() const {
     std::vector<PlayerBountyNpcDto> dtos;

@@ -70,7 +70,7 @@ PlayerCampaignNpcDto::PlayerCampaignNpcDto(PlayerCampaignNpc::InfoPtr info)
     : m_info(std::move(info)), m_row(CampaignNpcTable::Instance().GetInfoById(m_info->id)) {}
 
 std::vector<CampaignNpcFleetData> PlayerCampaignNpcDto::GetFleetDatas() const {
-    return m_row && m_row->fleetdatas ? m_row->fleetdatas->fleetdata : std::vector<CampaignNpcFleetData>{};
+    return PlayerNpcDtoUtil::GetFleetDatas(m_row);
 }
 
 std::optional<engine::Sprite> PlayerCampaignNpcDto::GetSpriteShip(int sideId) const {

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,17 @@ public:
     static std::vector<int> GetHeroIdsInDialogue(const std::vector<CampaignDialogueLine>* lines);
     // The hero-skill icons of two skill ids; none for ids of 0 or below.
     static std::array<std::optional<engine::Sprite>, 2> GetSkillSpriteArray(int skill1, int skill2);
+    // The fleet rows of an opponent's table row; none without a row or without fleet data.
+    template <class Row> static auto GetFleetDatas(const Row* row) -> std::remove_cvref_t<decltype(row->fleetdatas->fleetdata)> {
+        if (!row || !row->fleetdatas) return {};
+        return row->fleetdatas->fleetdata;
+    }
+    // The ships of all the fleet rows.
+    template <class Fleets> static int GetTotalShipNumber(const Fleets& fleets) {
+        int total = 0;
+        for (const auto& fleet : fleets) total += fleet.ship_num;
+        return total;
+    }
 };
 
 class PlayerCampaignRoundUtil {

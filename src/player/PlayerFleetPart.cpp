@@ -76,23 +76,15 @@ int PlayerFleetInfoPartDto::GetGrade(FleetPartKind kind, int deviceNum) const {
 }
 
 int PlayerFleetInfoPartDto::GetLevel(FleetPartKind kind, int id) {
+    const auto levelIn = [id](const auto& table) {
+        const auto* row = table.GetInfoById(id);
+        return row ? row->lv : 0;
+    };
     switch (kind) {
-    case FleetPartKind::Weapon: {
-        const auto* row = WeaponDataTable::Instance().GetInfoById(id);
-        return row ? row->lv : 0;
-    }
-    case FleetPartKind::Engine: {
-        const auto* row = ShipEngineTable::Instance().GetInfoById(id);
-        return row ? row->lv : 0;
-    }
-    case FleetPartKind::Armor: {
-        const auto* row = ShipArmorTable::Instance().GetInfoById(id);
-        return row ? row->lv : 0;
-    }
-    case FleetPartKind::Device: {
-        const auto* row = ShipDeviceTable::Instance().GetInfoById(id);
-        return row ? row->lv : 0;
-    }
+    case FleetPartKind::Weapon: return levelIn(WeaponDataTable::Instance());
+    case FleetPartKind::Engine: return levelIn(ShipEngineTable::Instance());
+    case FleetPartKind::Armor: return levelIn(ShipArmorTable::Instance());
+    case FleetPartKind::Device: return levelIn(ShipDeviceTable::Instance());
     default: return 0;
     }
 }

@@ -12,6 +12,14 @@ namespace Norvik::Player {
 
 using engine::text::Format;
 
+namespace {
+// What `get` reads from the loaded atlases; nothing before they are loaded.
+template <class Get> std::optional<engine::Sprite> FromAtlas(Get get) {
+    const ResourceAtlas* atlas = ResourceAtlas::Instance();
+    return atlas ? get(*atlas) : std::nullopt;
+}
+} // namespace
+
 std::string PlayerGremlinUtil::ToStr(GremlinTypeKind type) {
     return InfoTermTable::GetValue(type == GremlinTypeKind::Battle ? "gremlin_type_battle" : "gremlin_type_support");
 }
@@ -105,23 +113,19 @@ GremlinStatusInfo PlayerGremlinUtil::GetStatusInfo(const PlayerGremlinInfo& info
 }
 
 std::optional<engine::Sprite> PlayerGremlinUtil::GetSprite(int imageId) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetGremlin(imageId) : std::nullopt;
+    return FromAtlas([imageId](const ResourceAtlas& atlas) { return atlas.GetGremlin(imageId); });
 }
 
 std::optional<engine::Sprite> PlayerGremlinUtil::GetSpriteLong(int imageId) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetGremlinLong(imageId) : std::nullopt;
+    return FromAtlas([imageId](const ResourceAtlas& atlas) { return atlas.GetGremlinLong(imageId); });
 }
 
 std::optional<engine::Sprite> PlayerGremlinUtil::GetSpriteVertical(int imageId) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetGremlinVertical(imageId) : std::nullopt;
+    return FromAtlas([imageId](const ResourceAtlas& atlas) { return atlas.GetGremlinVertical(imageId); });
 }
 
 std::optional<engine::Sprite> PlayerGremlinUtil::GetGradeSprite(int grade) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetGremlinGrade(grade) : std::nullopt;
+    return FromAtlas([grade](const ResourceAtlas& atlas) { return atlas.GetGremlinGrade(grade); });
 }
 
 std::optional<engine::Sprite> PlayerGremlinUtil::GetOptionSprite(int imageId) {

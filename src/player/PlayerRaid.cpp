@@ -31,14 +31,10 @@ PlayerRaidNpcDto::PlayerRaidNpcDto(PlayerRaid::InfoPtr info)
     : m_info(std::move(info)), m_row(RaidNpcTable::Instance().GetInfoById(m_info->raid_id)) {}
 
 std::vector<RaidFleetData> PlayerRaidNpcDto::GetFleetDatas() const {
-    return m_row && m_row->fleetdatas ? m_row->fleetdatas->fleetdata : std::vector<RaidFleetData>{};
+    return PlayerNpcDtoUtil::GetFleetDatas(m_row);
 }
 
-int PlayerRaidNpcDto::GetTotalShipNumber() const {
-    int total = 0;
-    for (const auto& fleet : GetFleetDatas()) total += fleet.ship_num;
-    return total;
-}
+int PlayerRaidNpcDto::GetTotalShipNumber() const { return PlayerNpcDtoUtil::GetTotalShipNumber(GetFleetDatas()); }
 
 std::vector<int> PlayerRaidNpcDto::GetSkillIdArray() const {
     std::vector<int> ids;

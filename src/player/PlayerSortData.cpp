@@ -2,51 +2,44 @@
 
 #include "core/SingletonRegistry.h"
 
+#include <functional>
+#include <tuple>
+
 namespace Norvik::Player {
 
+namespace {
+// Puts the given records' members back to the values they hold now. The records are constant-initialised,
+// so the table below, made as the program starts, keeps their start-of-run choices.
+template <class... T> std::function<void()> Restorer(T&... members) {
+    return [&members..., start = std::tuple<T...>(members...)] { std::tie(members...) = start; };
+}
+
+const std::function<void()> s_restoreStart[] = {
+    Restorer(PlayerSortDataHero::OrderBy, PlayerSortDataHero::Group1, PlayerSortDataHero::Group2,
+             PlayerSortDataHero::GradeFlag),
+    Restorer(PlayerSortDataHeroCollection::OrderBy, PlayerSortDataHeroCollection::Group1,
+             PlayerSortDataHeroCollection::Group2, PlayerSortDataHeroCollection::GradeFlag),
+    Restorer(PlayerSortDataIsland::OrderBy, PlayerSortDataIsland::Group1, PlayerSortDataIsland::Grougp2,
+             PlayerSortDataIsland::GradeFlag, PlayerSortDataIsland::Flag),
+    Restorer(PlayerSortDataFleet::OrderBy, PlayerSortDataFleet::Group1, PlayerSortDataFleet::Grougp2,
+             PlayerSortDataFleet::Flag),
+    Restorer(PlayerSortDataWeapon::OrderBy, PlayerSortDataWeapon::Group1, PlayerSortDataWeapon::Grougp2,
+             PlayerSortDataWeapon::Flag),
+    Restorer(PlayerSortDataGremlin::OrderBy, PlayerSortDataGremlin::Group1, PlayerSortDataGremlin::Group2,
+             PlayerSortDataGremlin::GremlinFlag),
+    Restorer(PlayerSortDataGremlinBattle::OrderBy, PlayerSortDataGremlinBattle::Group1,
+             PlayerSortDataGremlinBattle::Group2, PlayerSortDataGremlinBattle::GremlinBattleFlag),
+    Restorer(PlayerSortDataGremlinSupport::OrderBy, PlayerSortDataGremlinSupport::Group1,
+             PlayerSortDataGremlinSupport::Group2, PlayerSortDataGremlinSupport::GremlinSupportFlag),
+    Restorer(PlayerSortDataGremlinParts::OrderBy, PlayerSortDataGremlinParts::Group1, PlayerSortDataGremlinParts::Group2,
+             PlayerSortDataGremlinParts::GremlinPartsFlag),
+    Restorer(PlayerSortDataPendant::OrderBy, PlayerSortDataPendant::Group1, PlayerSortDataPendant::Group2,
+             PlayerSortDataPendant::PendantFlag),
+};
+} // namespace
+
 void ResetPlayerSortDataForTests() {
-    using namespace sortdetail;
-    PlayerSortDataHero::OrderBy = false;
-    PlayerSortDataHero::Group1 = SortData::Group1::Day;
-    PlayerSortDataHero::Group2 = SortData::Group2::Grade;
-    PlayerSortDataHero::GradeFlag = Grades(SortData::GradeComposition::_hero);
-    PlayerSortDataHeroCollection::OrderBy = false;
-    PlayerSortDataHeroCollection::Group1 = SortData::Group1::Grade;
-    PlayerSortDataHeroCollection::Group2 = SortData::Group2::Grade;
-    PlayerSortDataHeroCollection::GradeFlag = Grades(SortData::GradeComposition::_hero);
-    PlayerSortDataIsland::OrderBy = false;
-    PlayerSortDataIsland::Group1 = SortData::Group1::Day;
-    PlayerSortDataIsland::Grougp2 = SortData::Group2::Grade;
-    PlayerSortDataIsland::GradeFlag = Grades(SortData::GradeComposition::_island);
-    PlayerSortDataIsland::Flag = SortData::IslandFlag::All;
-    PlayerSortDataFleet::OrderBy = false;
-    PlayerSortDataFleet::Group1 = SortData::Group1::Day;
-    PlayerSortDataFleet::Grougp2 = SortData::Group2::Grade;
-    PlayerSortDataFleet::Flag = SortData::FleetFlag::All;
-    PlayerSortDataWeapon::OrderBy = false;
-    PlayerSortDataWeapon::Group1 = SortData::Group1::Day;
-    PlayerSortDataWeapon::Grougp2 = SortData::Group2::Grade;
-    PlayerSortDataWeapon::Flag = SortData::FleetWeaponFlag::All;
-    PlayerSortDataGremlin::OrderBy = false;
-    PlayerSortDataGremlin::Group1 = SortData::Group1::Day;
-    PlayerSortDataGremlin::Group2 = SortData::Group2::Gremlin;
-    PlayerSortDataGremlin::GremlinFlag = SortData::GremlinFlag::All;
-    PlayerSortDataGremlinBattle::OrderBy = false;
-    PlayerSortDataGremlinBattle::Group1 = SortData::Group1::Day;
-    PlayerSortDataGremlinBattle::Group2 = SortData::Group2::BattleGremlin;
-    PlayerSortDataGremlinBattle::GremlinBattleFlag = Gremlins(SortData::GremlinComposition::_battle);
-    PlayerSortDataGremlinSupport::OrderBy = false;
-    PlayerSortDataGremlinSupport::Group1 = SortData::Group1::Day;
-    PlayerSortDataGremlinSupport::Group2 = SortData::Group2::SupportGremlin;
-    PlayerSortDataGremlinSupport::GremlinSupportFlag = Gremlins(SortData::GremlinComposition::_support);
-    PlayerSortDataGremlinParts::OrderBy = false;
-    PlayerSortDataGremlinParts::Group1 = SortData::Group1::Day;
-    PlayerSortDataGremlinParts::Group2 = SortData::Group2::GremlinParts;
-    PlayerSortDataGremlinParts::GremlinPartsFlag = SortData::GremlinPartsFlag::All;
-    PlayerSortDataPendant::OrderBy = false;
-    PlayerSortDataPendant::Group1 = SortData::Group1::Day;
-    PlayerSortDataPendant::Group2 = SortData::Group2::Pendant;
-    PlayerSortDataPendant::PendantFlag = SortData::PendantFlag::All;
+    for (const auto& restore : s_restoreStart) restore();
 }
 
 namespace {

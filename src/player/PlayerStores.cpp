@@ -26,34 +26,24 @@
 
 namespace Norvik::Player {
 
+namespace {
+// Empties each store, left to right.
+template <class... Store> void ClearEach() { (Store::Instance().Clear(), ...); }
+} // namespace
+
 void PlayerStores::DeleteSavedData() {
     PlayerCampaignRound::Instance().DeleteSavedData();
     PlayerCampaign::Instance().DeleteSavedData();
 }
 
 void PlayerStores::ClearAll() {
-    PlayerHero::Instance().Clear();
-    PlayerIsland::Instance().Clear();
-    PlayerFleet::Instance().Clear();
-    PlayerScienceReinforce::Instance().Clear();
-    PlayerScienceTechnology::Instance().Clear();
-    PlayerInventory::Instance().Clear();
-    PlayerGremlin::Instance().Clear();
-    PlayerPendant::Instance().Clear();
-    PlayerHeroCollection::Instance().Clear();
-    PlayerFleetPreset::Instance().Clear();
-    PlayerTitle::Instance().Clear();
-    PlayerGiftBox::Instance().Clear();
-    PlayerMissionMain::Instance().Clear();
-    PlayerMissionDay::Instance().Clear();
-    PlayerCampaignRound::Instance().Clear();
-    PlayerCampaign::Instance().Clear();
+    ClearEach<PlayerHero, PlayerIsland, PlayerFleet, PlayerScienceReinforce, PlayerScienceTechnology, PlayerInventory,
+              PlayerGremlin, PlayerPendant, PlayerHeroCollection, PlayerFleetPreset, PlayerTitle, PlayerGiftBox,
+              PlayerMissionMain, PlayerMissionDay, PlayerCampaignRound, PlayerCampaign>();
 }
 
 void PlayerStores::ClearChat() {
-    PlayerChatChannel::Instance().Clear();
-    PlayerChatRace::Instance().Clear();
-    PlayerChatWhisper::Instance().Clear();
+    ClearEach<PlayerChatChannel, PlayerChatRace, PlayerChatWhisper>();
 }
 
 } // namespace Norvik::Player
