@@ -65,9 +65,6 @@ public:
     using Chapters = CampaignChapterChapters;
     using Chapter = CampaignChapterChapter;
     using Dialogue = CampaignDialogueLine;
-    static constexpr const char* kLabel = "campaign_chapter";
-    static constexpr const char* kRoot = "campaign_chapter";
-    static constexpr const char* kList = "chapter_info";
 
     bool ExistsInfoById(int zone_id) const { return GetInfoById(zone_id) != nullptr; }
     const Info* GetInfoById(int zone_id) const {
@@ -77,13 +74,13 @@ public:
     int ZoneCount() const { return m_zoneCount; }
 
 protected:
-    CampaignChapterTable() = default;
-    friend class SingletonTable<CampaignChapterTable>;
     void OnRowsLoaded() override;
 
 private:
     int m_zoneIdMax = 0;
     int m_zoneCount = 0;
+
+    NORVIK_LIST_TABLE(CampaignChapterTable, "campaign_chapter", "campaign_chapter", "chapter_info")
 };
 
 struct CampaignRoundNpc {
@@ -134,16 +131,11 @@ public:
     using Rounds = CampaignRounds;
     using Round = CampaignRound;
     using Dialogue = CampaignDialogueLine;
-    static constexpr const char* kLabel = "campaign";
-    static constexpr const char* kRoot = "campaign_data";
-    static constexpr const char* kList = "round_info";
 
     // The number of rounds, not the largest id.
     int MaxPointID() const { return CountOfInfo(); }
 
-protected:
-    CampaignTable() = default;
-    friend class SingletonTable<CampaignTable>;
+    NORVIK_LIST_TABLE(CampaignTable, "campaign", "campaign_data", "round_info")
 };
 
 class CampaignChapterTableUtil {

@@ -21,18 +21,13 @@ BOOST_DESCRIBE_STRUCT(GremlinData, (), (tid, name, desc, effect))
 class GremlinDataTable : public ListTable<GremlinDataTable, GremlinData> {
 public:
     using GremlinData = Norvik::GremlinData;
-    static constexpr const char* kLabel = "gremlin_data";
-    static constexpr const char* kRoot = "gremlindatas";
-    static constexpr const char* kList = "gremlindata";
 
     bool ExistsInfoById(long long gremlin_id) const { return GetInfoById(gremlin_id) != nullptr; }
     const GremlinData* GetInfoById(long long gremlin_id) const {
         return FindFirst([&](const GremlinData& r) { return IdEquals(r.tid, gremlin_id); });
     }
 
-protected:
-    GremlinDataTable() = default;
-    friend class SingletonTable<GremlinDataTable>;
+    NORVIK_LIST_TABLE(GremlinDataTable, "gremlin_data", "gremlindatas", "gremlindata")
 };
 
 struct GremlinOptionData {
@@ -44,18 +39,13 @@ BOOST_DESCRIBE_STRUCT(GremlinOptionData, (), (opid, name))
 class GremlinOptionTable : public ListTable<GremlinOptionTable, GremlinOptionData> {
 public:
     using GremlinOptionData = Norvik::GremlinOptionData;
-    static constexpr const char* kLabel = "gremlin_option";
-    static constexpr const char* kRoot = "gremlinoptiondatas";
-    static constexpr const char* kList = "gremlinoptiondata";
 
     bool ExistsInfoById(int gremlinOptionId) const { return GetInfoById(gremlinOptionId) != nullptr; }
     const GremlinOptionData* GetInfoById(int gremlinOptionId) const {
         return FindFirst([&](const GremlinOptionData& r) { return r.opid == gremlinOptionId; });
     }
 
-protected:
-    GremlinOptionTable() = default;
-    friend class SingletonTable<GremlinOptionTable>;
+    NORVIK_LIST_TABLE(GremlinOptionTable, "gremlin_option", "gremlinoptiondatas", "gremlinoptiondata")
 };
 
 struct GremlinSpecialsData {
@@ -69,14 +59,11 @@ BOOST_DESCRIBE_STRUCT(GremlinSpecialsData, (), (id, name, grade, level, type, nu
 class GremlinSpecialsTable : public IdListTable<GremlinSpecialsTable, GremlinSpecialsData> {
 public:
     using Data = GremlinSpecialsData;
-    static constexpr const char* kLabel = "gremlin_specials";
-    static constexpr const char* kRoot = "gremlinspecialdatas";
-    static constexpr const char* kList = "gremlinspecialdata";
 
 protected:
-    GremlinSpecialsTable() = default;
-    friend class SingletonTable<GremlinSpecialsTable>;
     bool ReadRows(const engine::json::Value& list, std::vector<Data>& out) override;
+
+    NORVIK_LIST_TABLE(GremlinSpecialsTable, "gremlin_specials", "gremlinspecialdatas", "gremlinspecialdata")
 };
 
 struct GremlinUniqueData {
@@ -100,17 +87,12 @@ public:
     using GremlinSpecialData = GremlinUniqueSpecialData;
     using GremlinDatas = GremlinUniqueDatas;
     using GremlinData = GremlinUniqueData;
-    static constexpr const char* kLabel = "gremlin_unique";
-    static constexpr const char* kRoot = "gremlinspecialdatas";
-    static constexpr const char* kList = "gremlinspecialdata";
 
     using IdListTable::GetInfoById;
     // The group's first template whose band reaches the player level, else its last; null without templates.
     const GremlinData* GetInfoById(int gremlinSpecialId, int playerLevelCur) const;
 
-protected:
-    GremlinUniqueTable() = default;
-    friend class SingletonTable<GremlinUniqueTable>;
+    NORVIK_LIST_TABLE(GremlinUniqueTable, "gremlin_unique", "gremlinspecialdatas", "gremlinspecialdata")
 };
 
 } // namespace Norvik

@@ -39,9 +39,6 @@ public:
     using SkillData = HeroSkillData;
     using SpecDatas = HeroSkillSpecDatas;
     using SpecData = HeroSkillSpecData;
-    static constexpr const char* kLabel = "hero_skill";
-    static constexpr const char* kRoot = "hero_skilldatas";
-    static constexpr const char* kList = "hero_skilldata";
 
     bool ExistsInfoById(int skill_id) const { return GetInfoById(skill_id) != nullptr; }
     const SkillData* GetInfoById(int skill_id) const {
@@ -62,9 +59,7 @@ public:
     // Fills the table from a given JSON text at once; false (rows kept) when it does not parse or lacks the rows.
     bool Load(std::string_view text);
 
-protected:
-    HeroSkillTable() = default;
-    friend class SingletonTable<HeroSkillTable>;
+    NORVIK_LIST_TABLE(HeroSkillTable, "hero_skill", "hero_skilldatas", "hero_skilldata")
 };
 
 struct HeroLeaderLevelData {
@@ -92,18 +87,13 @@ public:
     using HeroLeaderData = Norvik::HeroLeaderData;
     using LevelDatas = HeroLeaderLevelDatas;
     using LevelData = HeroLeaderLevelData;
-    static constexpr const char* kLabel = "hero_leaderskill";
-    static constexpr const char* kRoot = "heroleaderdatas";
-    static constexpr const char* kList = "heroleaderdata";
 
     bool ExistsInfoById(int id) const { return GetInfoById(id) != nullptr; }
     const HeroLeaderData* GetInfoById(int id) const {
         return FindFirst([&](const HeroLeaderData& r) { return r.id == id; });
     }
 
-protected:
-    HeroLeaderSkillTable() = default;
-    friend class SingletonTable<HeroLeaderSkillTable>;
+    NORVIK_LIST_TABLE(HeroLeaderSkillTable, "hero_leaderskill", "heroleaderdatas", "heroleaderdata")
 };
 
 struct HeroAbilData {
@@ -130,9 +120,6 @@ public:
     using JobData = HeroJobData;
     using AbilDatas = HeroAbilDatas;
     using AbilData = HeroAbilData;
-    static constexpr const char* kLabel = "hero_ability";
-    static constexpr const char* kRoot = "hero_abilitydatas";
-    static constexpr const char* kList = "hero_abilitydata";
 
     bool ExistsInfoById(int job_id) const { return GetInfoByJobId(job_id) != nullptr; }
     const JobData* GetInfoByJobId(int job_id) const {
@@ -141,9 +128,7 @@ public:
     // The first range of `grade` over every row of the job, in document order.
     const AbilData* GetAbilDataById(int job_id, int grade) const;
 
-protected:
-    HeroAbilityTable() = default;
-    friend class SingletonTable<HeroAbilityTable>;
+    NORVIK_LIST_TABLE(HeroAbilityTable, "hero_ability", "hero_abilitydatas", "hero_abilitydata")
 };
 
 // One hero's ability: the value at its level and the bonuses it gives, from a job row and a grade.

@@ -23,17 +23,12 @@ BOOST_DESCRIBE_STRUCT(HeroSpecialsData, (),
 class HeroSpecialsTable : public IdListTable<HeroSpecialsTable, HeroSpecialsData> {
 public:
     using Data = HeroSpecialsData;
-    static constexpr const char* kLabel = "hero_specials";
-    static constexpr const char* kRoot = "herospecialdatas";
-    static constexpr const char* kList = "herospecialdata";
 
     const Data* GetInfoByImage(int image) const {
         return FindFirst([&](const Data& r) { return r.image == image; });
     }
 
-protected:
-    HeroSpecialsTable() = default;
-    friend class SingletonTable<HeroSpecialsTable>;
+    NORVIK_LIST_TABLE(HeroSpecialsTable, "hero_specials", "herospecialdatas", "herospecialdata")
 };
 
 struct HeroUniqueData {
@@ -66,17 +61,12 @@ public:
     using HeroSpecialData = HeroUniqueSpecialData;
     using HeroDatas = HeroUniqueDatas;
     using HeroData = HeroUniqueData;
-    static constexpr const char* kLabel = "hero_unique2";
-    static constexpr const char* kRoot = "herospecialdatas";
-    static constexpr const char* kList = "herospecialdata";
 
     using IdListTable::GetInfoById;
     // Nothing asks for a template by level; it selects none, as the game always did.
     const HeroData* GetInfoById(int /*id*/, int /*playerLevelCur*/) const { return nullptr; }
 
-protected:
-    HeroUnique2Table() = default;
-    friend class SingletonTable<HeroUnique2Table>;
+    NORVIK_LIST_TABLE(HeroUnique2Table, "hero_unique2", "herospecialdatas", "herospecialdata")
 };
 
 } // namespace Norvik

@@ -1,6 +1,7 @@
 #pragma once
 // The hero tables apart from skills: names and grades per hero image, profile texts, the hero
 // experience curve and the training steps of each job.
+#include "data/LevelListTable.h"
 #include "data/ListTable.h"
 
 #include <boost/describe/class.hpp>
@@ -23,9 +24,6 @@ BOOST_DESCRIBE_STRUCT(HeroNameInfo, (), (heroId, list, herograde, heroname, jobi
 class HeroNameTable : public ListTable<HeroNameTable, HeroNameInfo> {
 public:
     using Info = HeroNameInfo;
-    static constexpr const char* kLabel = "hero_name";
-    static constexpr const char* kRoot = "heronametable";
-    static constexpr const char* kList = "hero_data";
 
     const Info* GetInfoIsUseConfirmed() const {
         return FindFirst([](const Info& r) { return r.use == 1; });
@@ -39,9 +37,7 @@ public:
         return FindFirst([&](const Info& r) { return r.jobid == herojob && r.herograde == herograde; });
     }
 
-protected:
-    HeroNameTable() = default;
-    friend class SingletonTable<HeroNameTable>;
+    NORVIK_LIST_TABLE(HeroNameTable, "hero_name", "heronametable", "hero_data")
 };
 
 struct HeroProfileInfo {
@@ -62,18 +58,15 @@ BOOST_DESCRIBE_STRUCT(HeroProfileDocRow, (), (ch_id, text, heroid, desc))
 class HeroProfileTable : public ListTable<HeroProfileTable, HeroProfileInfo> {
 public:
     using Info = HeroProfileInfo;
-    static constexpr const char* kLabel = "hero_profile";
-    static constexpr const char* kRoot = "heroprofiledata";
-    static constexpr const char* kList = "heroprofile";
 
     const Info* GetInfoByHeroImageId(int heroImageId) const {
         return FindFirst([&](const Info& r) { return r.ch_id == heroImageId; });
     }
 
 protected:
-    HeroProfileTable() = default;
-    friend class SingletonTable<HeroProfileTable>;
     bool ReadRows(const engine::json::Value& list, std::vector<Info>& out) override;
+
+    NORVIK_LIST_TABLE(HeroProfileTable, "hero_profile", "heroprofiledata", "heroprofile")
 };
 
 struct HeroLevelInfo {
@@ -84,21 +77,11 @@ struct HeroLevelInfo {
 };
 BOOST_DESCRIBE_STRUCT(HeroLevelInfo, (), (level, exp, command, up_exp))
 
-class HeroLevelTable : public ListTable<HeroLevelTable, HeroLevelInfo> {
+class HeroLevelTable : public LevelListTable<HeroLevelTable, HeroLevelInfo> {
 public:
     using HeroLevelInfo = Norvik::HeroLevelInfo;
-    static constexpr const char* kLabel = "hero_level";
-    static constexpr const char* kRoot = "herolv_datas";
-    static constexpr const char* kList = "herolv_info";
 
-    bool ExistsInfoByLevel(int level) const { return GetInfoByLevel(level) != nullptr; }
-    const HeroLevelInfo* GetInfoByLevel(int level) const {
-        return FindFirst([&](const HeroLevelInfo& r) { return r.level == level; });
-    }
-
-protected:
-    HeroLevelTable() = default;
-    friend class SingletonTable<HeroLevelTable>;
+    NORVIK_LIST_TABLE(HeroLevelTable, "hero_level", "herolv_datas", "herolv_info")
 };
 
 struct HeroTrainData {
@@ -121,9 +104,6 @@ class HeroTrainingTable : public ListTable<HeroTrainingTable, HeroTrainDatas> {
 public:
     using HeroTrainDatas = Norvik::HeroTrainDatas;
     using HeroTrainData = Norvik::HeroTrainData;
-    static constexpr const char* kLabel = "hero_training";
-    static constexpr const char* kRoot = "z4mdata_herodatas";
-    static constexpr const char* kList = "hero_jobtrain";
 
     // Whether the row's `job` text names `job_id` as one of its whole ids.
     static bool ServesJob(const HeroTrainDatas& row, int job_id);
@@ -136,9 +116,7 @@ public:
     static const HeroTrainData* GetDataByLevel(const HeroTrainDatas& heroTrainDatas, int level);
     const HeroTrainData* GetDataByJobAndLevel(int job_id, int train_level) const;
 
-protected:
-    HeroTrainingTable() = default;
-    friend class SingletonTable<HeroTrainingTable>;
+    NORVIK_LIST_TABLE(HeroTrainingTable, "hero_training", "z4mdata_herodatas", "hero_jobtrain")
 };
 
 } // namespace Norvik

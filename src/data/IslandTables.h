@@ -35,13 +35,8 @@ BOOST_DESCRIBE_STRUCT(BuildingInfo, (),
 class IslandBuildingTable : public IdListTable<IslandBuildingTable, BuildingInfo> {
 public:
     using BuildingInfo = Norvik::BuildingInfo;
-    static constexpr const char* kLabel = "island_building";
-    static constexpr const char* kRoot = "building_datas";
-    static constexpr const char* kList = "building_data";
 
-protected:
-    IslandBuildingTable() = default;
-    friend class SingletonTable<IslandBuildingTable>;
+    NORVIK_LIST_TABLE(IslandBuildingTable, "island_building", "building_datas", "building_data")
 };
 
 struct IslandCost {
@@ -52,9 +47,6 @@ BOOST_DESCRIBE_STRUCT(IslandCost, (), (island_num, level, gold, mineral, element
 class IslandDataTable : public ListTable<IslandDataTable, IslandCost> {
 public:
     using Cost = IslandCost;
-    static constexpr const char* kLabel = "island_data";
-    static constexpr const char* kRoot = "island_data";
-    static constexpr const char* kList = "develop_cost";
 
     std::vector<const Cost*> GetArray() const { return GetInfoArray(); }
     bool ExistsInfoByNum(int island_num) const { return GetInfoByNum(island_num) != nullptr; }
@@ -68,9 +60,7 @@ public:
         return r ? r : &m_infoList.back();
     }
 
-protected:
-    IslandDataTable() = default;
-    friend class SingletonTable<IslandDataTable>;
+    NORVIK_LIST_TABLE(IslandDataTable, "island_data", "island_data", "develop_cost")
 };
 
 } // namespace Norvik

@@ -26,9 +26,6 @@ BOOST_DESCRIBE_STRUCT(ItemInfo, (), (id, name, desc, msg_item_use, msg_result, t
 class ItemTable : public IdListTable<ItemTable, ItemInfo> {
 public:
     using ItemInfo = Norvik::ItemInfo;
-    static constexpr const char* kLabel = "item";
-    static constexpr const char* kRoot = "item_list";
-    static constexpr const char* kList = "item_data";
     static constexpr int kTypeBooster = 6;
     static constexpr int kTypeHeroTrainingBook = 9;
     static constexpr int kTypeGremlinIncubatorMaterial = 10;
@@ -46,9 +43,7 @@ public:
     // Training books of a grade: grade 1 ids below 98, grade 2 ids 3111..3341, any other grade 200..297.
     std::vector<const ItemInfo*> GetHeroTrainingBookList(int grade) const;
 
-protected:
-    ItemTable() = default;
-    friend class SingletonTable<ItemTable>;
+    NORVIK_LIST_TABLE(ItemTable, "item", "item_list", "item_data")
 };
 
 // A null-safe view of one item row.
@@ -82,9 +77,6 @@ BOOST_DESCRIBE_STRUCT(DropEventItemInfo, (),
 class DropEventTable : public IdListTable<DropEventTable, DropEventItemInfo> {
 public:
     using ItemInfo = DropEventItemInfo;
-    static constexpr const char* kLabel = "drop_event";
-    static constexpr const char* kRoot = "event_shopdata";
-    static constexpr const char* kList = "shopdata";
 
     const ItemInfo* GetInfoByCategory(int category) const {
         return FindFirst([&](const ItemInfo& r) { return r.category == category; });
@@ -101,9 +93,7 @@ public:
         return FindAll([&](const ItemInfo& r) { return r.category == category; });
     }
 
-protected:
-    DropEventTable() = default;
-    friend class SingletonTable<DropEventTable>;
+    NORVIK_LIST_TABLE(DropEventTable, "drop_event", "event_shopdata", "shopdata")
 };
 
 class DropEventNeedItemUtil {
@@ -125,9 +115,6 @@ BOOST_DESCRIBE_STRUCT(ShopItemInfo, (), (id, category, amount2, min_lv, max_lv, 
 class ShopTable : public ListTable<ShopTable, ShopItemInfo> {
 public:
     using ItemInfo = ShopItemInfo;
-    static constexpr const char* kLabel = "shop";
-    static constexpr const char* kRoot = "shop";
-    static constexpr const char* kList = "shopdata";
 
     engine::Routine DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) override;
 
@@ -140,12 +127,10 @@ public:
     // The English name of the goods; empty when the English copy lacks them or did not load.
     std::string GetEnNameById(long long id) const;
 
-protected:
-    ShopTable() = default;
-    friend class SingletonTable<ShopTable>;
-
 private:
     std::vector<ItemInfo> m_enInfoList;
+
+    NORVIK_LIST_TABLE(ShopTable, "shop", "shop", "shopdata")
 };
 
 } // namespace Norvik

@@ -1,6 +1,7 @@
 #pragma once
 // The empire's progress: experience per level, the unlock messages of the level-up panel (fixed in
 // the program), the per-level bonus packs and the titles grouped by type.
+#include "data/LevelListTable.h"
 #include "data/ListTable.h"
 
 #include <boost/describe/class.hpp>
@@ -29,25 +30,16 @@ struct UserLevelInfo {
 };
 BOOST_DESCRIBE_STRUCT(UserLevelInfo, (), (level, exp, up_exp, effects))
 
-class UserLevelTable : public ListTable<UserLevelTable, UserLevelInfo> {
+class UserLevelTable : public LevelListTable<UserLevelTable, UserLevelInfo> {
 public:
     using LevelInfo = UserLevelInfo;
     using Info = UserLevelInfo;
     using Effects = UserLevelEffects;
-    static constexpr const char* kLabel = "user_level";
-    static constexpr const char* kRoot = "level_data";
-    static constexpr const char* kList = "level_info";
 
-    bool ExistsInfoByLevel(int level) const { return GetInfoByLevel(level) != nullptr; }
-    const LevelInfo* GetInfoByLevel(int level) const {
-        return FindFirst([&](const LevelInfo& r) { return r.level == level; });
-    }
     // Replaces the rows with given ones (tools and tests that bring their own levels).
     void SetInfoArray(std::vector<LevelInfo> rows) { m_infoList = std::move(rows); }
 
-protected:
-    UserLevelTable() = default;
-    friend class SingletonTable<UserLevelTable>;
+    NORVIK_LIST_TABLE(UserLevelTable, "user_level", "level_data", "level_info")
 };
 
 // The unlock messages per empire level; its rows are the program's own, no document is read.
@@ -70,9 +62,7 @@ public:
         return info != nullptr;
     }
 
-protected:
-    UserLevelUnLockTable() = default;
-    friend class SingletonTable<UserLevelUnLockTable>;
+    NORVIK_SINGLETON_TABLE(UserLevelUnLockTable)
 
 private:
     std::vector<Info> m_infos;
@@ -118,25 +108,15 @@ struct LevelBonusData {
 };
 BOOST_DESCRIBE_STRUCT(LevelBonusData, (), (type, level, name, pack_data))
 
-class LevelBonusTable : public ListTable<LevelBonusTable, LevelBonusData> {
+class LevelBonusTable : public LevelListTable<LevelBonusTable, LevelBonusData> {
 public:
     using PackData = LevelBonusPackData;
     using ItemDatas = LevelBonusItemDatas;
     using ItemData = LevelBonusItemData;
     using HeroData = LevelBonusHeroData;
     using GremlinData = LevelBonusGremlinData;
-    static constexpr const char* kLabel = "level_bonus";
-    static constexpr const char* kRoot = "level_bonus_datas";
-    static constexpr const char* kList = "level_bonus_data";
 
-    bool ExistsInfoByLevel(int level) const { return GetInfoByLevel(level) != nullptr; }
-    const LevelBonusData* GetInfoByLevel(int level) const {
-        return FindFirst([&](const LevelBonusData& r) { return r.level == level; });
-    }
-
-protected:
-    LevelBonusTable() = default;
-    friend class SingletonTable<LevelBonusTable>;
+    NORVIK_LIST_TABLE(LevelBonusTable, "level_bonus", "level_bonus_datas", "level_bonus_data")
 };
 
 struct TitleNickData {
@@ -181,9 +161,7 @@ public:
     const NickData* GetInfoByTypeAndId(int type, long long id) const;
     long long GetIdByCode(std::string_view googlecode) const;
 
-protected:
-    TitleTable() = default;
-    friend class SingletonTable<TitleTable>;
+    NORVIK_SINGLETON_TABLE(TitleTable)
 
 private:
     const std::vector<NickData>* FindType(int type) const;

@@ -1,7 +1,7 @@
 #pragma once
 // The common shape of a table over one row list: the label, the two-step load of document[root][list]
 // into rows, and the positional look-ups. Derived tables add their keyed look-ups with `FindFirst` and
-// declare `kLabel`, `kRoot` and `kList`. Rows are the table's own objects; look-ups hand out pointers to
+// end with `NORVIK_LIST_TABLE`, which declares `kLabel`, `kRoot` and `kList`. Rows are the table's own objects; look-ups hand out pointers to
 // them, valid until the table's next load (tables load once per run).
 #include "data/SingletonTable.h"
 #include "data/TableLoad.h"

@@ -52,9 +52,6 @@ private:
 class MissionDataTable : public ListTable<MissionDataTable, MissionInfo> {
 public:
     using Info = MissionInfo;
-    static constexpr const char* kLabel = "mission_data";
-    static constexpr const char* kRoot = "mission_list";
-    static constexpr const char* kList = "mission_data";
     static constexpr int MISSION_TYPE_DAY_POINT = 8001;
     static constexpr int MISSION_TYPE_WEEKLY_POINT = 8002;
     static constexpr int ITEM_ID_MISSION_DAY_POINT = 103;
@@ -74,8 +71,6 @@ public:
     const Info* GetCommanderInfo(long long id) const { return Deref(m_dicCommanderIds.Find(id)); }
 
 protected:
-    MissionDataTable() = default;
-    friend class SingletonTable<MissionDataTable>;
     void OnRowsLoaded() override;
 
 private:
@@ -85,6 +80,8 @@ private:
     OrderedIndex<const Info*> m_dicWeeklyIds;
     OrderedIndex<std::vector<const Info*>> m_dicMainTypes;
     OrderedIndex<const Info*> m_dicCommanderIds;
+
+    NORVIK_LIST_TABLE(MissionDataTable, "mission_data", "mission_list", "mission_data")
 };
 
 struct MissionBonusData {
@@ -97,18 +94,13 @@ BOOST_DESCRIBE_STRUCT(MissionBonusData, (), (day, item, image, desc, crystal))
 class MissionDailyBounsTable : public ListTable<MissionDailyBounsTable, MissionBonusData> {
 public:
     using BonusData = MissionBonusData;
-    static constexpr const char* kLabel = "mission_dailybonus";
-    static constexpr const char* kRoot = "bonusdatas";
-    static constexpr const char* kList = "bonusdata";
 
     bool ExistsInfoByDay(int day) const { return GetInfoByDay(day) != nullptr; }
     const BonusData* GetInfoByDay(int day) const {
         return FindFirst([&](const BonusData& r) { return r.day == day; });
     }
 
-protected:
-    MissionDailyBounsTable() = default;
-    friend class SingletonTable<MissionDailyBounsTable>;
+    NORVIK_LIST_TABLE(MissionDailyBounsTable, "mission_dailybonus", "bonusdatas", "bonusdata")
 };
 
 } // namespace Norvik

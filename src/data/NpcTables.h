@@ -26,13 +26,8 @@ BOOST_DESCRIBE_STRUCT(NpcFleetData, (),
 class FleetNpcTable : public IdListTable<FleetNpcTable, NpcFleetData> {
 public:
     using NpcFleetData = Norvik::NpcFleetData;
-    static constexpr const char* kLabel = "fleet_npc";
-    static constexpr const char* kRoot = "fleetdata_npcs";
-    static constexpr const char* kList = "fleetdata_list";
 
-protected:
-    FleetNpcTable() = default;
-    friend class SingletonTable<FleetNpcTable>;
+    NORVIK_LIST_TABLE(FleetNpcTable, "fleet_npc", "fleetdata_npcs", "fleetdata_list")
 };
 
 struct BountyFleetData {
@@ -78,13 +73,8 @@ public:
     using NpcData = BountyNpcData;
     using FleetDatas = BountyFleetDatas;
     using FleetData = BountyFleetData;
-    static constexpr const char* kLabel = "bounty_npc";
-    static constexpr const char* kRoot = "bounty_data";
-    static constexpr const char* kList = "bounty_npcs";
 
-protected:
-    BountyNpcTable() = default;
-    friend class SingletonTable<BountyNpcTable>;
+    NORVIK_LIST_TABLE(BountyNpcTable, "bounty_npc", "bounty_data", "bounty_npcs")
 };
 
 struct CampaignNpcFleetData {
@@ -131,13 +121,8 @@ public:
     using FleetData = CampaignNpcFleetData;
     using RaidMonsters = CampaignNpcRaidMonsters;
     using Monster = CampaignNpcMonster;
-    static constexpr const char* kLabel = "campaign_npc";
-    static constexpr const char* kRoot = "campaign_npc";
-    static constexpr const char* kList = "camp_npcs";
 
-protected:
-    CampaignNpcTable() = default;
-    friend class SingletonTable<CampaignNpcTable>;
+    NORVIK_LIST_TABLE(CampaignNpcTable, "campaign_npc", "campaign_npc", "camp_npcs")
 };
 
 struct RaidFleetData {
@@ -173,15 +158,10 @@ public:
     using RaidNpcInfo = Norvik::RaidNpcInfo;
     using FleetDatas = RaidFleetDatas;
     using FleetData = RaidFleetData;
-    static constexpr const char* kLabel = "raid_npc";
-    static constexpr const char* kRoot = "raid_npcdatas";
-    static constexpr const char* kList = "raid_data";
 
     const std::vector<RaidNpcInfo>& GetInfoList() const { return m_infoList; }
 
-protected:
-    RaidNpcTable() = default;
-    friend class SingletonTable<RaidNpcTable>;
+    NORVIK_LIST_TABLE(RaidNpcTable, "raid_npc", "raid_npcdatas", "raid_data")
 };
 
 } // namespace Norvik

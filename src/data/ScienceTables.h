@@ -28,9 +28,6 @@ BOOST_DESCRIBE_STRUCT(ScienceInfo, (),
 class TechReinforceTable : public IdListTable<TechReinforceTable, ScienceInfo> {
 public:
     using ScienceInfo = Norvik::ScienceInfo;
-    static constexpr const char* kLabel = "tech_reinforce";
-    static constexpr const char* kRoot = "sciencedata";
-    static constexpr const char* kList = "scienceinfo";
 
     bool FindInfoByCategoryAndSubtype(int category, int sub_type, const ScienceInfo*& info) const;
     // Per sub type of the category (in order of first appearance): the smallest id, the start of its chain.
@@ -38,9 +35,7 @@ public:
     // Per sub type of the category: the row with the smallest id (the earlier one on a tie).
     std::vector<const ScienceInfo*> GetSubTypeFirstListByCategory(int category) const;
 
-protected:
-    TechReinforceTable() = default;
-    friend class SingletonTable<TechReinforceTable>;
+    NORVIK_LIST_TABLE(TechReinforceTable, "tech_reinforce", "sciencedata", "scienceinfo")
 };
 
 class TechReinforceTableDto {
@@ -104,9 +99,6 @@ public:
     using Compares = TechCompares;
     using TagDatas = TechTagDatas;
     using TagData = TechTagData;
-    static constexpr const char* kLabel = "tech_research";
-    static constexpr const char* kRoot = "research_data";
-    static constexpr const char* kList = "research_info";
 
     std::vector<const ItemInfo*> GetInfoListByShow(int show) const {
         return FindAll([&](const ItemInfo& r) { return r.show == show; });
@@ -118,10 +110,10 @@ public:
     }
 
 protected:
-    TechResearchTable() = default;
-    friend class SingletonTable<TechResearchTable>;
     // Every row gets tags and comparison entries, empty when the document has none.
     void OnRowsLoaded() override;
+
+    NORVIK_LIST_TABLE(TechResearchTable, "tech_research", "research_data", "research_info")
 };
 
 enum class ScienceTechnologyKind : int {

@@ -22,29 +22,19 @@ void ShipDeviceTableDto::Parser() {
     const int v1 = m_info->value1;
     const int v2 = m_info->value2;
     auto all4 = [](int& a, int& b, int& c, int& e, int v) { a = b = c = e = v; };
+    // One weapon's value from `value1`, and its partner's from `value2` when that is set.
+    auto pairOf = [&](FleetWeaponFlag both, FleetWeaponFlag one, int& first, int& partner) {
+        d.fleetWeaponFlag = v2 != 0 ? both : one;
+        first = v1;
+        if (v2 != 0) partner = v2;
+    };
     switch (m_info->type) {
     case 1001: d.fleetWeaponFlag = FleetWeaponFlag::All; all4(d.dmg_repeater, d.dmg_ballista, d.dmg_beam, d.dmg_railgun, v1); break;
     case 1002: d.fleetWeaponFlag = FleetWeaponFlag::All; all4(d.acc_repeater, d.acc_ballista, d.acc_beam, d.acc_railgun, v2); break;
-    case 1011:
-        d.fleetWeaponFlag = v2 != 0 ? kRepeaterRailgun : FleetWeaponFlag::Repeater;
-        d.dmg_repeater = v1;
-        if (v2 != 0) d.dmg_railgun = v2;
-        break;
-    case 1012:
-        d.fleetWeaponFlag = v2 != 0 ? kRepeaterRailgun : FleetWeaponFlag::Repeater;
-        d.acc_repeater = v1;
-        if (v2 != 0) d.acc_railgun = v2;
-        break;
-    case 1021:
-        d.fleetWeaponFlag = v2 != 0 ? kBallistaBeam : FleetWeaponFlag::Ballista;
-        d.dmg_ballista = v1;
-        if (v2 != 0) d.dmg_beam = v2;
-        break;
-    case 1022:
-        d.fleetWeaponFlag = v2 != 0 ? kBallistaBeam : FleetWeaponFlag::Ballista;
-        d.acc_ballista = v1;
-        if (v2 != 0) d.acc_beam = v2;
-        break;
+    case 1011: pairOf(kRepeaterRailgun, FleetWeaponFlag::Repeater, d.dmg_repeater, d.dmg_railgun); break;
+    case 1012: pairOf(kRepeaterRailgun, FleetWeaponFlag::Repeater, d.acc_repeater, d.acc_railgun); break;
+    case 1021: pairOf(kBallistaBeam, FleetWeaponFlag::Ballista, d.dmg_ballista, d.dmg_beam); break;
+    case 1022: pairOf(kBallistaBeam, FleetWeaponFlag::Ballista, d.acc_ballista, d.acc_beam); break;
     case 1031: d.fleetWeaponFlag = FleetWeaponFlag::Repeater; d.dmg_repeater = v1; d.acc_repeater = v2; break;
     case 1032: d.fleetWeaponFlag = FleetWeaponFlag::Ballista; d.dmg_ballista = v1; d.acc_ballista = v2; break;
     case 1033: d.fleetWeaponFlag = FleetWeaponFlag::Beam; d.dmg_beam = v1; d.acc_beam = v2; break;

@@ -25,15 +25,10 @@ BOOST_DESCRIBE_STRUCT(DeviceInfo, (), (id, name, desc, type, lv, temp1, temp2, t
 class ShipDeviceTable : public IdListTable<ShipDeviceTable, DeviceInfo> {
 public:
     using DeviceInfo = Norvik::DeviceInfo;
-    static constexpr const char* kLabel = "ship_device";
-    static constexpr const char* kRoot = "device_data";
-    static constexpr const char* kList = "device_info";
 
     const std::vector<DeviceInfo>& GetInfoList() const { return m_infoList; }
 
-protected:
-    ShipDeviceTable() = default;
-    friend class SingletonTable<ShipDeviceTable>;
+    NORVIK_LIST_TABLE(ShipDeviceTable, "ship_device", "device_data", "device_info")
 };
 
 class ShipDeviceTableDto {

@@ -48,9 +48,6 @@ public:
     using FormationInfo = Norvik::FormationInfo;
     using PositionData = FormationPositionData;
     using AttributeData = FormationAttributeData;
-    static constexpr const char* kLabel = "ship_formation";
-    static constexpr const char* kRoot = "formation_data";
-    static constexpr const char* kList = "formation_info";
 
     static constexpr int WAR_SQUAD_DEFAULT_ID = 6001;
     static constexpr int WAR_SQUAD_NUM = 5;
@@ -66,12 +63,10 @@ public:
     // The cell conversion: cells outside 20..29 move one to the right first.
     static FormationPosition ToFormationPosition(int cell);
 
-protected:
-    ShipFormationTable() = default;
-    friend class SingletonTable<ShipFormationTable>;
-
 private:
     std::map<int, std::vector<FormationPosition>> m_formationPositions;
+
+    NORVIK_LIST_TABLE(ShipFormationTable, "ship_formation", "formation_data", "formation_info")
 };
 
 class ShipFormationTableDto {

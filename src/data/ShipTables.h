@@ -24,16 +24,11 @@ BOOST_DESCRIBE_STRUCT(ShipTypeInfo, (), (id, name, desc, energy, attack, hp, spe
 class ShipTypeTable : public IdListTable<ShipTypeTable, ShipTypeInfo> {
 public:
     using ShipTypeInfo = Norvik::ShipTypeInfo;
-    static constexpr const char* kLabel = "ship_type";
-    static constexpr const char* kRoot = "shiptype_data";
-    static constexpr const char* kList = "shiptype_info";
 
     // The largest multiple of `upkeep` that the leadership covers; 0 for an upkeep of 0.
     static int CalMaxEnergy(int upkeep, int hero_leaderShip) { return upkeep == 0 ? 0 : (hero_leaderShip / upkeep) * upkeep; }
 
-protected:
-    ShipTypeTable() = default;
-    friend class SingletonTable<ShipTypeTable>;
+    NORVIK_LIST_TABLE(ShipTypeTable, "ship_type", "shiptype_data", "shiptype_info")
 };
 
 struct ShipInfo {
@@ -60,18 +55,13 @@ BOOST_DESCRIBE_STRUCT(ShipInfo, (),
 class ShipDataTable : public IdListTable<ShipDataTable, ShipInfo> {
 public:
     using ShipInfo = Norvik::ShipInfo;
-    static constexpr const char* kLabel = "ship_data";
-    static constexpr const char* kRoot = "ship_data";
-    static constexpr const char* kList = "ship_info";
 
     bool IsHyper(int body_type) const {
         const ShipInfo* r = GetInfoById(body_type);
         return r && r->hyper == 1;
     }
 
-protected:
-    ShipDataTable() = default;
-    friend class SingletonTable<ShipDataTable>;
+    NORVIK_LIST_TABLE(ShipDataTable, "ship_data", "ship_data", "ship_info")
 };
 
 struct ArmorInfo {
@@ -86,13 +76,8 @@ BOOST_DESCRIBE_STRUCT(ArmorInfo, (), (id, name, desc, type, lv, hp, rss_repeater
 class ShipArmorTable : public IdListTable<ShipArmorTable, ArmorInfo> {
 public:
     using ArmorInfo = Norvik::ArmorInfo;
-    static constexpr const char* kLabel = "ship_armor";
-    static constexpr const char* kRoot = "armor_data";
-    static constexpr const char* kList = "armor_info";
 
-protected:
-    ShipArmorTable() = default;
-    friend class SingletonTable<ShipArmorTable>;
+    NORVIK_LIST_TABLE(ShipArmorTable, "ship_armor", "armor_data", "armor_info")
 };
 
 struct EngineInfo {
@@ -107,13 +92,8 @@ BOOST_DESCRIBE_STRUCT(EngineInfo, (), (id, name, desc, type, lv, spd, eva_repeat
 class ShipEngineTable : public IdListTable<ShipEngineTable, EngineInfo> {
 public:
     using EngineInfo = Norvik::EngineInfo;
-    static constexpr const char* kLabel = "ship_engine";
-    static constexpr const char* kRoot = "engine_data";
-    static constexpr const char* kList = "engine_info";
 
-protected:
-    ShipEngineTable() = default;
-    friend class SingletonTable<ShipEngineTable>;
+    NORVIK_LIST_TABLE(ShipEngineTable, "ship_engine", "engine_data", "engine_info")
 };
 
 struct WeaponInfo {
@@ -133,13 +113,8 @@ BOOST_DESCRIBE_STRUCT(WeaponInfo, (), (id, name, type1, type2, lv, dmg_c, acc, r
 class WeaponDataTable : public IdListTable<WeaponDataTable, WeaponInfo> {
 public:
     using WeaponInfo = Norvik::WeaponInfo;
-    static constexpr const char* kLabel = "weapon_data";
-    static constexpr const char* kRoot = "weapon_data";
-    static constexpr const char* kList = "weapon_info";
 
-protected:
-    WeaponDataTable() = default;
-    friend class SingletonTable<WeaponDataTable>;
+    NORVIK_LIST_TABLE(WeaponDataTable, "weapon_data", "weapon_data", "weapon_info")
 };
 
 class ShipDataTableDto {

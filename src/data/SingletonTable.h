@@ -1,7 +1,7 @@
 #pragma once
 // The base of every design table: one lazily made instance per table class, filled once at start-up
 // from its label's document. A table class derives from `SingletonTable<T>` (usually through `ListTable`),
-// keeps a protected parameterless constructor and befriends `SingletonTable<T>`.
+// keeps a protected parameterless constructor and befriends `SingletonTable<T>` (`NORVIK_SINGLETON_TABLE`).
 #include "core/Singleton.h"
 #include "data/ResourceText.h"
 
@@ -52,5 +52,22 @@ protected:
 private:
     static T* Make() { return new T(); }
 };
+
+// The closing members of a table class: the protected parameterless constructor and the friendship
+// through which `SingletonTable<Name>` makes the one instance.
+#define NORVIK_SINGLETON_TABLE(Name) \
+protected:                           \
+    Name() = default;                \
+    friend class SingletonTable<Name>;
+
+// The closing members of a list table: where its rows stand (document `Label`, object `Root`, list
+// `List`) and the protected constructor through which `SingletonTable` makes the one instance.
+#define NORVIK_LIST_TABLE(Name, Label, Root, List)   \
+public:                                              \
+    static constexpr const char* kLabel = Label;     \
+    static constexpr const char* kRoot = Root;       \
+    static constexpr const char* kList = List;       \
+                                                     \
+    NORVIK_SINGLETON_TABLE(Name)
 
 } // namespace Norvik

@@ -34,9 +34,7 @@ public:
     // The keys asked for that the loaded terms lack, each logged once when first asked for.
     const std::set<std::string, std::less<>>& MissingKeys() const { return m_missing; }
 
-protected:
-    InfoTermTable() = default;
-    friend class SingletonTable<InfoTermTable>;
+    NORVIK_SINGLETON_TABLE(InfoTermTable)
 
 private:
     static std::string GetValueFromToken(const engine::json::Value* jtoken);
@@ -66,9 +64,7 @@ public:
     // The keys asked for that the start-up texts lack, each logged once when first asked for.
     const std::set<std::string, std::less<>>& MissingKeys() const { return m_missing; }
 
-protected:
-    InfoBasicTable() = default;
-    friend class SingletonTable<InfoBasicTable>;
+    NORVIK_SINGLETON_TABLE(InfoBasicTable)
 
 private:
     std::map<std::string, std::string, std::less<>> m_infos;
@@ -87,9 +83,7 @@ public:
     static std::string GetMsg(std::string_view msg);
     const std::vector<std::string>& Words() const { return m_nicks; }
 
-protected:
-    InfoAbuseTable() = default;
-    friend class SingletonTable<InfoAbuseTable>;
+    NORVIK_SINGLETON_TABLE(InfoAbuseTable)
 
 private:
     bool ExitsInNicks(std::string_view msg) const;
@@ -109,9 +103,7 @@ public:
     const std::vector<std::string>& GetUserTerm() const { return m_userTerms; }
     const std::vector<std::string>& GetPersonalTerm() const { return m_personalTerms; }
 
-protected:
-    TermOfUseTable() = default;
-    friend class SingletonTable<TermOfUseTable>;
+    NORVIK_SINGLETON_TABLE(TermOfUseTable)
 
 private:
     engine::Routine DoLoadUserDatas(float percentMin, float percentMax, ProgressCallback onPercent);
@@ -131,9 +123,7 @@ public:
 
     std::vector<std::string> GetUserTerm() const;
 
-protected:
-    MaketRefuseTable() = default;
-    friend class SingletonTable<MaketRefuseTable>;
+    NORVIK_SINGLETON_TABLE(MaketRefuseTable)
 
 private:
     std::optional<engine::json::Value> m_docUser;

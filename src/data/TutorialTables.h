@@ -34,13 +34,8 @@ public:
     struct Tutorials {
         std::vector<Info> tutorial;
     };
-    static constexpr const char* kLabel = "tutorial";
-    static constexpr const char* kRoot = "tutorialdata";
-    static constexpr const char* kList = "tutorialinfo";
 
-protected:
-    TutorialTable() = default;
-    friend class SingletonTable<TutorialTable>;
+    NORVIK_LIST_TABLE(TutorialTable, "tutorial", "tutorialdata", "tutorialinfo")
 };
 
 class TutorialGuideTable : public IdListTable<TutorialGuideTable, TutorialGuideInfo> {
@@ -49,13 +44,8 @@ public:
     struct TutorialGuides {
         std::vector<Info> tutorialguide;
     };
-    static constexpr const char* kLabel = "tutorial_guide";
-    static constexpr const char* kRoot = "tutorialguides";
-    static constexpr const char* kList = "tutorialguide";
 
-protected:
-    TutorialGuideTable() = default;
-    friend class SingletonTable<TutorialGuideTable>;
+    NORVIK_LIST_TABLE(TutorialGuideTable, "tutorial_guide", "tutorialguides", "tutorialguide")
 };
 
 } // namespace Norvik

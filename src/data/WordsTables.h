@@ -70,36 +70,15 @@ private:
 };
 
 class AideWordsTable : public WordsTableBase<AideWordsTable> {
-public:
-    static constexpr const char* kLabel = "aide_words";
-    static constexpr const char* kRoot = "aide_words";
-    static constexpr const char* kList = "heroment";
-
-protected:
-    AideWordsTable() = default;
-    friend class SingletonTable<AideWordsTable>;
+    NORVIK_LIST_TABLE(AideWordsTable, "aide_words", "aide_words", "heroment")
 };
 
 class HeroWordsTable : public WordsTableBase<HeroWordsTable> {
-public:
-    static constexpr const char* kLabel = "hero_words";
-    static constexpr const char* kRoot = "hero_words";
-    static constexpr const char* kList = "char_talk";
-
-protected:
-    HeroWordsTable() = default;
-    friend class SingletonTable<HeroWordsTable>;
+    NORVIK_LIST_TABLE(HeroWordsTable, "hero_words", "hero_words", "char_talk")
 };
 
 class NpcWordsTable : public WordsTableBase<NpcWordsTable> {
-public:
-    static constexpr const char* kLabel = "npc_words";
-    static constexpr const char* kRoot = "npc_words";
-    static constexpr const char* kList = "heroment";
-
-protected:
-    NpcWordsTable() = default;
-    friend class SingletonTable<NpcWordsTable>;
+    NORVIK_LIST_TABLE(NpcWordsTable, "npc_words", "npc_words", "heroment")
 };
 
 // The world introduction shown by the intro screen.
@@ -113,9 +92,7 @@ public:
     // The lines joined, each ending in a line break, without double quotes; "null" before a load.
     std::string GetPrologue() const;
 
-protected:
-    PrologueTable() = default;
-    friend class SingletonTable<PrologueTable>;
+    NORVIK_SINGLETON_TABLE(PrologueTable)
 
 private:
     std::optional<engine::json::Value> m_jDoc;

@@ -171,4 +171,46 @@ private:
         void ApplyResponseToPlayerBeforeCallbackSuccessed() override;                     \
     };
 
+// The same shape for a call made from its owner and the parameters in `Params`, a parenthesised list
+// (`(std::int64_t islandId)`); what follows are the members its apply step reads (`std::int64_t m_islandId;`).
+#define NORVIK_HTTP_ACTION_WITH(Name, Base, KindName, Params, ...) \
+    NORVIK_HTTP_ACTION_CLASS_(Name, Base, KindName, , Params, __VA_ARGS__)
+
+// The same for a call that hands its screen an extra result of type `ExtraType` (`Name::Extra`).
+#define NORVIK_HTTP_ACTION_EXTRA(Name, Base, KindName, ExtraType, Params, ...) \
+    NORVIK_HTTP_ACTION_CLASS_(Name, Base, KindName, using Extra = ExtraType;, Params, __VA_ARGS__)
+
+// A form of `Base` that sends its own kind (its constructor names its own method) and keeps the base's
+// apply step.
+#define NORVIK_HTTP_ACTION_FORM(Name, Base, KindName, Params)                            \
+    class Name : public Base {                                                            \
+    public:                                                                               \
+        Name(NORVIK_HTTP_ACTION_PARAMS_ Params);                                          \
+        HttpRequestKind Kind() const override { return HttpRequestKind::KindName; }       \
+    };
+
+// Defines, in a call's source file, a list query declared by `NORVIK_HTTP_ACTION`: it sends `Method`
+// with no arguments and hands the reply to the shared applier `Applier` (e.g. `Response_Fleet_InfoList`).
+#define NORVIK_HTTP_LIST_QUERY_DEFINE(Name, Method, Applier)                                               \
+    Name::Name(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {                    \
+        DataParams.SetMethodType("query").SetMethod(Method);                                             \
+    }                                                                                                    \
+    void Name::ApplyResponseToPlayerBeforeCallbackSuccessed() {                                          \
+        const auto reply = GetResponseOrNullAfterVerifyCompleted(false);                                 \
+        if (reply) Applier(&*reply);                                                                     \
+    }
+
+#define NORVIK_HTTP_ACTION_PARAMS_(...) engine::Ref<engine::Behaviour> owner, __VA_ARGS__
+#define NORVIK_HTTP_ACTION_CLASS_(Name, Base, KindName, PublicDecl, Params, ...)          \
+    class Name : public Base {                                                            \
+    public:                                                                               \
+        PublicDecl                                                                        \
+        Name(NORVIK_HTTP_ACTION_PARAMS_ Params);                                          \
+        HttpRequestKind Kind() const override { return HttpRequestKind::KindName; }       \
+                                                                                          \
+    protected:                                                                            \
+        void ApplyResponseToPlayerBeforeCallbackSuccessed() override;                     \
+        __VA_ARGS__                                                                       \
+    };
+
 } // namespace Norvik::Network

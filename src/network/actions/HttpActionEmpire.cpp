@@ -4,6 +4,7 @@
 #include "core/HelperDateTime.h"
 #include "network/NetworkLog.h"
 #include "network/ReplyJson.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerAccount.h"
 
 #include "engine/core/Log.h"
@@ -70,8 +71,7 @@ void HttpAction_Empire_InfoRaw::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Empire_Create::HttpAction_Empire_Create(engine::Ref<engine::Behaviour> owner, const std::string& userName, int sideId,
                                                    std::int64_t serverNumber)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Empire_Create");
-    DataParams.AddParam("UserName", userName).AddParam("SideID", sideId).AddParam("ServerNumber", serverNumber);
+    SetRequest(DataParams, "mutation", "Empire_Create", "UserName", userName, "SideID", sideId, "ServerNumber", serverNumber);
 }
 
 void HttpAction_Empire_Create::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -87,8 +87,7 @@ void HttpAction_Empire_Create::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Empire_SelectChannel::HttpAction_Empire_SelectChannel(engine::Ref<engine::Behaviour> owner, int channelNum)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Empire_SelectChannel");
-    DataParams.AddParam("ChannelNum", channelNum);
+    SetRequest(DataParams, "mutation", "Empire_SelectChannel", "ChannelNum", channelNum);
 }
 
 void HttpAction_Empire_SelectChannel::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -102,8 +101,7 @@ void HttpAction_Empire_SelectChannel::ApplyResponseToPlayerBeforeCallbackSuccess
 
 HttpAction_Empire_HeroIcon::HttpAction_Empire_HeroIcon(engine::Ref<engine::Behaviour> owner, int heroImgId)
     : HttpAction(std::move(owner)), m_heroImageId(heroImgId) {
-    DataParams.SetMethodType("mutation").SetMethod("Empire_SetHeroIcon");
-    DataParams.AddParam("HeroImgID", heroImgId);
+    SetRequest(DataParams, "mutation", "Empire_SetHeroIcon", "HeroImgID", heroImgId);
 }
 
 void HttpAction_Empire_HeroIcon::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -117,8 +115,7 @@ void HttpAction_Empire_HeroIcon::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 HttpAction_Empire_AddBuff::HttpAction_Empire_AddBuff(engine::Ref<engine::Behaviour> owner, int eBuffType, int ratio, std::int64_t addTime)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Empire_AddBuff");
-    DataParams.AddParam("eBuffType", eBuffType).AddParam("Ratio", ratio).AddParam("AddTime", addTime);
+    SetRequest(DataParams, "mutation", "Empire_AddBuff", "eBuffType", eBuffType, "Ratio", ratio, "AddTime", addTime);
 }
 
 void HttpAction_Empire_AddBuff::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -136,6 +133,8 @@ void HttpAction_Empire_AddBuff::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Empire_Reset::HttpAction_Empire_Reset(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
     DataParams.SetMethodType("mutation").SetMethod("Empire_Reset");
 }
+
+void HttpAction_Empire_Reset::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
 HttpAction_Contents_Unlock::HttpAction_Contents_Unlock(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;

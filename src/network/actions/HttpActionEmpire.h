@@ -46,54 +46,17 @@ BOOST_DESCRIBE_STRUCT(Response_Contents_Unlock, (), (limit_empire_level, limit_h
 NORVIK_HTTP_ACTION(HttpAction_Empire_Info, HttpAction, Empire_Info)
 NORVIK_HTTP_ACTION(HttpAction_Empire_InfoRaw, HttpAction, Empire_InfoRaw)
 
-class HttpAction_Empire_Create : public HttpAction {
-public:
-    HttpAction_Empire_Create(engine::Ref<engine::Behaviour> owner, const std::string& userName, int sideId, std::int64_t serverNumber);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_Create; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Empire_Create, HttpAction, Empire_Create,
+                        (const std::string& userName, int sideId, std::int64_t serverNumber))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Empire_SelectChannel, HttpAction, Empire_SelectChannel, (int channelNum))
 
-class HttpAction_Empire_SelectChannel : public HttpAction {
-public:
-    HttpAction_Empire_SelectChannel(engine::Ref<engine::Behaviour> owner, int channelNum);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_SelectChannel; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Empire_HeroIcon, HttpAction, Empire_Hero_SetDefault, (int heroImgId), int m_heroImageId;)
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Empire_AddBuff, HttpAction, Empire_AddBuff, (int eBuffType, int ratio, std::int64_t addTime))
 
-class HttpAction_Empire_HeroIcon : public HttpAction {
-public:
-    HttpAction_Empire_HeroIcon(engine::Ref<engine::Behaviour> owner, int heroImgId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_Hero_SetDefault; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    int m_heroImageId;
-};
-
-class HttpAction_Empire_AddBuff : public HttpAction {
-public:
-    HttpAction_Empire_AddBuff(engine::Ref<engine::Behaviour> owner, int eBuffType, int ratio, std::int64_t addTime);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_AddBuff; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Empire_Reset : public HttpAction {
-public:
-    explicit HttpAction_Empire_Reset(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_Reset; }
-
-protected:
-    // The reset screen's own callback signs out; nothing is kept.
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
+// The reset screen's own callback signs out; nothing is kept.
+NORVIK_HTTP_ACTION(HttpAction_Empire_Reset, HttpAction, Empire_Reset)
 
 // Reports kind 130, a value the kind list names for another operation.
 NORVIK_HTTP_ACTION(HttpAction_Contents_Unlock, HttpAction, Market_Buy_ItemByCash)

@@ -164,4 +164,6 @@ HttpAction_Event_MainCall::HttpAction_Event_MainCall(engine::Ref<engine::Behavio
     DataParams.SetMethodType("query").SetMethod("Main_Call");
 }
 
+void HttpAction_Event_MainCall::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
+
 } // namespace Norvik::Network

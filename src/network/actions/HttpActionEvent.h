@@ -46,13 +46,6 @@ NORVIK_HTTP_ACTION(HttpAction_Event_SubscriptionInfoList, HttpAction_Event_Base,
 NORVIK_HTTP_ACTION(HttpAction_Event_WeeklyAttendanceList, HttpAction_Event_Base, Event_WeeklyAttendanceList)
 
 // Tells the server the lobby was entered; what it records there is the server's business.
-class HttpAction_Event_MainCall : public HttpAction {
-public:
-    explicit HttpAction_Event_MainCall(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Event_MainCall; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
+NORVIK_HTTP_ACTION(HttpAction_Event_MainCall, HttpAction, Event_MainCall)
 
 } // namespace Norvik::Network

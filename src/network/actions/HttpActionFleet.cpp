@@ -1,18 +1,19 @@
 #include "network/actions/HttpActionFleet.h"
 
-#include "network/TermText.h"
-#include "network/actions/HttpActionLinks.h"
-#include "network/actions/HttpActionReply.h"
 #include "core/GameCommon.h"
 #include "core/GameConstant.h"
 #include "core/Helper.h"
 #include "core/SfxKind.h"
 #include "core/SoundPlayers.h"
+#include "network/TermText.h"
+#include "network/actions/HttpActionLinks.h"
+#include "network/actions/HttpActionReply.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerFleetInfoDto.h"
 #include "player/PlayerHero.h"
 #include "player/PlayerSelect.h"
-#include "ui/DialogConfirm.h"
 #include "tutorial/ITutorialManager.h"
+#include "ui/DialogConfirm.h"
 
 #include "engine/text/Format.h"
 
@@ -51,14 +52,9 @@ void ShowReclaimDialog(const HttpAction_Fleet_Disband::Reclaim& reclaim) {
 HttpAction_Fleet_Activate::HttpAction_Fleet_Activate(engine::Ref<engine::Behaviour> owner, const Player::PlayerFleetInfo& designed)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_Activate");
-    DataParams.AddParam("ShipTypeID", designed.body_type)
-        .AddParam("WeaponID", designed.weapon1)
-        .AddParam("ArmorID", designed.armor)
-        .AddParam("EngineID", designed.engine)
-        .AddParam("Device1", designed.device1)
-        .AddParam("Device2", designed.device2)
-        .AddParam("Device3", designed.device3);
+    SetRequest(DataParams, "mutation", "Fleet_Activate", "ShipTypeID", designed.body_type, "WeaponID", designed.weapon1,
+               "ArmorID", designed.armor, "EngineID", designed.engine, "Device1", designed.device1, "Device2", designed.device2,
+               "Device3", designed.device3);
     if (TutorialIsActiveId(kTutorialActivate)) DataParams.AddParam("Tutorial", kTutorialActivate);
 }
 
@@ -78,8 +74,7 @@ void HttpAction_Fleet_Activate::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Fleet_Disband::HttpAction_Fleet_Disband(engine::Ref<engine::Behaviour> owner, const Player::PlayerFleetInfo& fleet)
     : HttpAction(std::move(owner)), m_fleet(fleet) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_Disband");
-    DataParams.AddParam("FleetID", fleet.uid);
+    SetRequest(DataParams, "mutation", "Fleet_Disband", "FleetID", fleet.uid);
 }
 
 HttpAction_Fleet_Disband::Reclaim HttpAction_Fleet_Disband::MakeReclaim(const Player::PlayerFleetInfo& fleet, int goldGained,
@@ -121,8 +116,7 @@ HttpAction_Fleet_ProduceShips::HttpAction_Fleet_ProduceShips(engine::Ref<engine:
                                                              std::int32_t createCount)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_CreateShip");
-    DataParams.AddParam("FleetID", fleetUid).AddParam("CreateCount", createCount);
+    SetRequest(DataParams, "mutation", "Fleet_CreateShip", "FleetID", fleetUid, "CreateCount", createCount);
 }
 
 void HttpAction_Fleet_ProduceShips::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -143,8 +137,7 @@ HttpAction_Fleet_EquipDevice::HttpAction_Fleet_EquipDevice(engine::Ref<engine::B
                                                            std::int64_t techId, std::int32_t equipmentType)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_EquipDevice");
-    DataParams.AddParam("FleetID", fleetUid).AddParam("TechID", techId).AddParam("eEquipmentType", equipmentType);
+    SetRequest(DataParams, "mutation", "Fleet_EquipDevice", "FleetID", fleetUid, "TechID", techId, "eEquipmentType", equipmentType);
 }
 
 std::int32_t HttpAction_Fleet_EquipDevice::EquipmentType(FleetPartKind kind, int deviceSlot) {
@@ -164,8 +157,7 @@ void HttpAction_Fleet_EquipDevice::ApplyResponseToPlayerBeforeCallbackSuccessed(
 HttpAction_Fleet_UpgradeBody::HttpAction_Fleet_UpgradeBody(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid)
     : HttpAction(std::move(owner)), m_fleetUid(fleetUid) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_UpgradeBody");
-    DataParams.AddParam("FleetID", fleetUid);
+    SetRequest(DataParams, "mutation", "Fleet_UpgradeBody", "FleetID", fleetUid);
 }
 
 void HttpAction_Fleet_UpgradeBody::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -181,8 +173,7 @@ void HttpAction_Fleet_UpgradeBody::ApplyResponseToPlayerBeforeCallbackSuccessed(
 
 HttpAction_Fleet_CostUpgradeBody::HttpAction_Fleet_CostUpgradeBody(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("FleetCost_UpgradeBody");
-    DataParams.AddParam("FleetID", fleetUid);
+    SetRequest(DataParams, "query", "FleetCost_UpgradeBody", "FleetID", fleetUid);
 }
 
 void HttpAction_Fleet_CostUpgradeBody::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -202,19 +193,11 @@ void HttpAction_Fleet_IncreaseLimit::ApplyResponseToPlayerBeforeCallbackSuccesse
         Reply::PatchEmpire(*empire, {{"fleet_slot_max", &PlayerEmpireInfo::fleet_slot_max}, {"credit", &PlayerEmpireInfo::credit}});
 }
 
-HttpAction_Fleet_InfoList::HttpAction_Fleet_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("FleetInfoList");
-}
-
-void HttpAction_Fleet_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Fleet_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Fleet_InfoList, "FleetInfoList", Response_Fleet_InfoList)
 
 HttpAction_Fleet_CostProduceShip::HttpAction_Fleet_CostProduceShip(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("FleetCost_CreateShip");
-    DataParams.AddParam("FleetID", fleetUid);
+    SetRequest(DataParams, "query", "FleetCost_CreateShip", "FleetID", fleetUid);
 }
 
 void HttpAction_Fleet_CostProduceShip::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -227,8 +210,9 @@ HttpAction_Fleet_ProduceFullShips::HttpAction_Fleet_ProduceFullShips(engine::Ref
                                                                      const std::vector<std::int64_t>& fleetUids)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_CreateShip_All");
-    DataParams.AddParam("ShipIDList", Helper::ToJsonArray(fleetUids));
+    SetRequest(DataParams, "mutation", "Fleet_CreateShip_All", "ShipIDList", Helper::ToJsonArray(fleetUids));
 }
+
+void HttpAction_Fleet_ProduceFullShips::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
 } // namespace Norvik::Network

@@ -13,15 +13,8 @@
 
 namespace Norvik::Network {
 
-class HttpAction_Fleet_Activate : public HttpAction {
-public:
-    // `designed` is the fleet record the fleet screen built from the chosen body and parts.
-    HttpAction_Fleet_Activate(engine::Ref<engine::Behaviour> owner, const Player::PlayerFleetInfo& designed);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_Activate; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+// `designed` is the fleet record the fleet screen built from the chosen body and parts.
+NORVIK_HTTP_ACTION_WITH(HttpAction_Fleet_Activate, HttpAction, Fleet_Activate, (const Player::PlayerFleetInfo& designed))
 
 class HttpAction_Fleet_Disband : public HttpAction {
 public:
@@ -43,14 +36,7 @@ protected:
 };
 
 // Sent only by the single-fleet production window; presets produce through the preset calls.
-class HttpAction_Fleet_ProduceShips : public HttpAction {
-public:
-    HttpAction_Fleet_ProduceShips(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid, std::int32_t createCount);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_ProduceShips; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Fleet_ProduceShips, HttpAction, Fleet_ProduceShips, (std::int64_t fleetUid, std::int32_t createCount))
 
 class HttpAction_Fleet_EquipDevice : public HttpAction {
 public:
@@ -67,15 +53,7 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_Fleet_UpgradeBody : public HttpAction {
-public:
-    HttpAction_Fleet_UpgradeBody(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_UpgradeBody; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-    std::int64_t m_fleetUid;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Fleet_UpgradeBody, HttpAction, Fleet_UpgradeBody, (std::int64_t fleetUid), std::int64_t m_fleetUid;)
 
 struct FleetCostUpgradeBody {
     int a_point = 0, gold = 0, mineral = 0, energy = 0;
@@ -86,42 +64,23 @@ struct FleetCostProduceShip {
 };
 BOOST_DESCRIBE_STRUCT(FleetCostProduceShip, (), (a_point, gold, mineral, energy))
 
-class HttpAction_Fleet_CostUpgradeBody : public HttpAction {
-public:
-    struct Extra {
-        FleetCostUpgradeBody cost;
-    };
-    HttpAction_Fleet_CostUpgradeBody(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_Cost_UpgradeBody; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
+// What a quotation hands its screen: the reply's "cost".
+template <class TCost> struct FleetCostExtra {
+    TCost cost;
 };
+
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Fleet_CostUpgradeBody, HttpAction, Fleet_Cost_UpgradeBody, FleetCostExtra<FleetCostUpgradeBody>,
+                         (std::int64_t fleetUid))
 
 NORVIK_HTTP_ACTION(HttpAction_Fleet_IncreaseLimit, HttpAction, Fleet_IncreaseLimit)
 
 // Declared for the protocol; no screen sends them.
 NORVIK_HTTP_ACTION(HttpAction_Fleet_InfoList, HttpAction, Fleet_List)
 
-class HttpAction_Fleet_CostProduceShip : public HttpAction {
-public:
-    struct Extra {
-        FleetCostProduceShip cost;
-    };
-    HttpAction_Fleet_CostProduceShip(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_Cost_ProduceShip; }
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Fleet_CostProduceShip, HttpAction, Fleet_Cost_ProduceShip, FleetCostExtra<FleetCostProduceShip>,
+                         (std::int64_t fleetUid))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Fleet_ProduceFullShips : public HttpAction {
-public:
-    HttpAction_Fleet_ProduceFullShips(engine::Ref<engine::Behaviour> owner, const std::vector<std::int64_t>& fleetUids);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Fleet_ProduceFullFleets; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Fleet_ProduceFullShips, HttpAction, Fleet_ProduceFullFleets,
+                        (const std::vector<std::int64_t>& fleetUids))
 
 } // namespace Norvik::Network

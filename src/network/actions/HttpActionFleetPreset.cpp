@@ -1,8 +1,9 @@
 #include "network/actions/HttpActionFleetPreset.h"
 
+#include "core/Helper.h"
 #include "network/actions/HttpActionLinks.h"
 #include "network/actions/HttpActionReply.h"
-#include "core/Helper.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerResponse.h"
 #include "player/PlayerSelect.h"
@@ -43,23 +44,14 @@ void RepublishPreset(std::int64_t index) {
 
 } // namespace
 
-HttpAction_FleetPreset_InfoList::HttpAction_FleetPreset_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("PresetInfoList");
-}
-
-void HttpAction_FleetPreset_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Preset_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_FleetPreset_InfoList, "PresetInfoList", Response_Preset_InfoList)
 
 HttpAction_FleetPreset_Update::HttpAction_FleetPreset_Update(engine::Ref<engine::Behaviour> owner,
                                                              const Player::PlayerFleetPresetInfo& preset)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Preset_Update");
-    DataParams.AddParam("Slot", static_cast<std::int32_t>(preset.index))
-        .AddParam("Formation", static_cast<std::int32_t>(preset.formation))
-        .AddParam("ShipIDList", Helper::ToJsonArray(preset.GetFleets()));
+    SetRequest(DataParams, "mutation", "Preset_Update", "Slot", static_cast<std::int32_t>(preset.index),
+               "Formation", static_cast<std::int32_t>(preset.formation), "ShipIDList", Helper::ToJsonArray(preset.GetFleets()));
     if (TutorialIsActiveId(kTutorialPresetUpdate)) DataParams.AddParam("Tutorial", kTutorialPresetUpdate);
 }
 
@@ -71,8 +63,7 @@ void HttpAction_FleetPreset_Update::ApplyResponseToPlayerBeforeCallbackSuccessed
 HttpAction_FleetPreset_DefaultSlot::HttpAction_FleetPreset_DefaultSlot(engine::Ref<engine::Behaviour> owner, std::int32_t index)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Preset_SetDefaultSlot");
-    DataParams.AddParam("Slot", index);
+    SetRequest(DataParams, "mutation", "Preset_SetDefaultSlot", "Slot", index);
 }
 
 void HttpAction_FleetPreset_DefaultSlot::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -94,8 +85,7 @@ void HttpAction_FleetPreset_DefaultSlot::ApplyResponseToPlayerBeforeCallbackSucc
 HttpAction_FleetPreset_ChangeName::HttpAction_FleetPreset_ChangeName(engine::Ref<engine::Behaviour> owner, std::int32_t index,
                                                                      const std::string& name)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Preset_ChangeName");
-    DataParams.AddParam("Slot", index).AddParam("Name", name);
+    SetRequest(DataParams, "mutation", "Preset_ChangeName", "Slot", index, "Name", name);
 }
 
 void HttpAction_FleetPreset_ChangeName::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -125,8 +115,7 @@ void HttpAction_FleetPreset_IncreaseLimit::ApplyResponseToPlayerBeforeCallbackSu
 HttpAction_FleetPreset_Cost_CreateShipToMax::HttpAction_FleetPreset_Cost_CreateShipToMax(engine::Ref<engine::Behaviour> owner,
                                                                                          std::int32_t index)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("PresetCost_CreateShipToMax");
-    DataParams.AddParam("Slot", index);
+    SetRequest(DataParams, "query", "PresetCost_CreateShipToMax", "Slot", index);
 }
 
 void HttpAction_FleetPreset_Cost_CreateShipToMax::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -139,8 +128,7 @@ void HttpAction_FleetPreset_Cost_CreateShipToMax::ApplyResponseToPlayerBeforeCal
 HttpAction_FleetPreset_CreateShipToMax::HttpAction_FleetPreset_CreateShipToMax(engine::Ref<engine::Behaviour> owner, std::int32_t index)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Preset_CreateShipToMax");
-    DataParams.AddParam("Slot", index);
+    SetRequest(DataParams, "mutation", "Preset_CreateShipToMax", "Slot", index);
 }
 
 void HttpAction_FleetPreset_CreateShipToMax::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -159,8 +147,7 @@ HttpAction_FleetPreset_CreateAndDisbandShip::HttpAction_FleetPreset_CreateAndDis
                                                                                          const std::vector<int>& fleetNumList)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Preset_CreateAndDisbandShip");
-    DataParams.AddParam("Slot", index).AddParam("FleetNumList", Helper::ToJsonArray(fleetNumList));
+    SetRequest(DataParams, "mutation", "Preset_CreateAndDisbandShip", "Slot", index, "FleetNumList", Helper::ToJsonArray(fleetNumList));
 }
 
 std::vector<int> HttpAction_FleetPreset_CreateAndDisbandShip::FleetNumChanges(const Player::PlayerFleetPresetInfo& preset,
@@ -194,10 +181,12 @@ HttpAction_Tutorial_Preset_CreateAndDisbandShip::HttpAction_Tutorial_Preset_Crea
                                                                                                  std::int32_t index,
                                                                                                  const std::vector<int>& fleetNumList)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Tutorial_Preset_CreateAndDisbandShip");
-    DataParams.AddParam("Slot", index)
-        .AddParam("TutorialID", kTutorialPresetProduction)
-        .AddParam("FleetNumList", Helper::ToJsonArray(fleetNumList));
+    SetRequest(DataParams, "mutation", "Tutorial_Preset_CreateAndDisbandShip", "Slot", index, "TutorialID", kTutorialPresetProduction,
+               "FleetNumList", Helper::ToJsonArray(fleetNumList));
+}
+
+void HttpAction_Tutorial_Preset_CreateAndDisbandShip::ApplyResponseToPlayerBeforeCallbackSuccessed() {
+    GetResponseOrNullAfterVerifyCompleted(true);
 }
 
 HttpAction_Fleet_Formation_Save::HttpAction_Fleet_Formation_Save(engine::Ref<engine::Behaviour> owner, std::int32_t formationId)
@@ -209,6 +198,8 @@ void HttpAction_Fleet_Formation_Save::ApplyResponseToPlayerBeforeCallbackSuccess
     GetResponseOrNullAfterVerifyCompleted(true);
     Player::PlayerSelect::Instance().FleetFormationId.SetValue(m_formationId);
 }
+
+HttpAction_Fleet_Formation_Info::HttpAction_Fleet_Formation_Info(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {}
 
 void HttpAction_Fleet_Formation_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
@@ -223,5 +214,7 @@ HttpAction_Fleet_Formation_Arrange::HttpAction_Fleet_Formation_Arrange(engine::R
     : HttpAction(std::move(owner)) {
     DataParams.AddParam("formation_id", formationId).AddParam("fleet_pos", fleetPos);
 }
+
+void HttpAction_Fleet_Formation_Arrange::ApplyResponseToPlayerBeforeCallbackSuccessed() { GetResponseOrNullAfterVerifyCompleted(true); }
 
 } // namespace Norvik::Network

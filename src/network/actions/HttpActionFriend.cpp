@@ -1,6 +1,7 @@
 #include "network/actions/HttpActionFriend.h"
 
 #include "network/actions/HttpActionReply.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireProfile.h"
 #include "player/PlayerFriend.h"
@@ -162,8 +163,7 @@ void HttpAction_Friend_Delete::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Friend_Info::HttpAction_Friend_Info(engine::Ref<engine::Behaviour> owner, std::int64_t friendId)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("FriendInfo");
-    DataParams.AddParam("FriendID", friendId);
+    SetRequest(DataParams, "query", "FriendInfo", "FriendID", friendId);
 }
 
 void HttpAction_Friend_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() { GetResponseOrNullAfterVerifyCompleted(false); }
@@ -238,8 +238,7 @@ void HttpAction_Friend_BanRemove::ApplyResponseToPlayerBeforeCallbackSuccessed()
 
 HttpAction_Empire_Profile::HttpAction_Empire_Profile(engine::Ref<engine::Behaviour> owner, const std::string& userName)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("Empire_Profile");
-    DataParams.AddParam("UserName", userName);
+    SetRequest(DataParams, "query", "Empire_Profile", "UserName", userName);
 }
 
 void HttpAction_Empire_Profile::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -255,8 +254,7 @@ void HttpAction_Empire_Profile::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Empire_RankByCount::HttpAction_Empire_RankByCount(engine::Ref<engine::Behaviour> owner, int count)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("RankList_ByCount");
-    DataParams.AddParam("Count", count);
+    SetRequest(DataParams, "query", "RankList_ByCount", "Count", count);
 }
 
 void HttpAction_Empire_RankByCount::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -269,8 +267,7 @@ void HttpAction_Empire_RankByCount::ApplyResponseToPlayerBeforeCallbackSuccessed
 
 HttpAction_Empire_RankByPage::HttpAction_Empire_RankByPage(engine::Ref<engine::Behaviour> owner, int page)
     : HttpAction(std::move(owner)), m_page(page) {
-    DataParams.SetMethodType("query").SetMethod("RankList_ByCount");
-    DataParams.AddParam("Page", page);
+    SetRequest(DataParams, "query", "RankList_ByCount", "Page", page);
 }
 
 void HttpAction_Empire_RankByPage::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -21,60 +21,18 @@ NORVIK_HTTP_ACTION(HttpAction_Friend_InfoList, HttpAction, Friend_List)
 NORVIK_HTTP_ACTION(HttpAction_Friend_RequestList, HttpAction, Friend_List)
 
 // `findType` 1 from the chat's user search, 2 from the friend-add window.
-class HttpAction_Friend_Search : public HttpAction {
-public:
-    HttpAction_Friend_Search(engine::Ref<engine::Behaviour> owner, const std::string& userName, int findType);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_Search; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Friend_Search, HttpAction, Friend_Search, (const std::string& userName, int findType))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Friend_Invite, HttpAction, Friend_Request, (const std::string& userName))
 
-class HttpAction_Friend_Invite : public HttpAction {
-public:
-    HttpAction_Friend_Invite(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_Request; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Friend_Accept, HttpAction, Friend_Accept, (const std::string& userName))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Friend_Reject, HttpAction, Friend_Reject, (const std::string& userName))
 
-class HttpAction_Friend_Accept : public HttpAction {
-public:
-    HttpAction_Friend_Accept(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_Accept; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Friend_Reject : public HttpAction {
-public:
-    HttpAction_Friend_Reject(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_Reject; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Friend_Delete : public HttpAction {
-public:
-    HttpAction_Friend_Delete(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_Delete; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Friend_Delete, HttpAction, Friend_Delete, (const std::string& userName))
 
 // Looks a user up by id; nothing sends it.
-class HttpAction_Friend_Info : public HttpAction {
-public:
-    HttpAction_Friend_Info(engine::Ref<engine::Behaviour> owner, std::int64_t friendId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_Info; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Friend_Info, HttpAction, Friend_Info, (std::int64_t friendId))
 
 // Shared apply step of the three heart calls.
 class HttpAction_Friend_HeartBase : public HttpAction {
@@ -85,18 +43,8 @@ protected:
     void ApplyHearts(const std::string& userName, bool receive);
 };
 
-class HttpAction_Friend_SendHeart : public HttpAction_Friend_HeartBase {
-public:
-    using Extra = HttpActionFriendHeartExtra;
-    HttpAction_Friend_SendHeart(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_SendHeart; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::string m_userName;
-};
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Friend_SendHeart, HttpAction_Friend_HeartBase, Friend_SendHeart, HttpActionFriendHeartExtra,
+                         (const std::string& userName), std::string m_userName;)
 
 class HttpAction_Friend_SendHeartAll : public HttpAction_Friend_HeartBase {
 public:
@@ -108,73 +56,22 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_Friend_ReceiveHeart : public HttpAction_Friend_HeartBase {
-public:
-    using Extra = HttpActionFriendHeartExtra;
-    HttpAction_Friend_ReceiveHeart(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_ReceiveHeart; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::string m_userName;
-};
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Friend_ReceiveHeart, HttpAction_Friend_HeartBase, Friend_ReceiveHeart, HttpActionFriendHeartExtra,
+                         (const std::string& userName), std::string m_userName;)
 
 // The block list, appended to (never emptied first).
 NORVIK_HTTP_ACTION(HttpAction_Friend_BanList, HttpAction, Friend_BanList)
 
-class HttpAction_Friend_BanAdd : public HttpAction {
-public:
-    HttpAction_Friend_BanAdd(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_BanAdd; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Friend_BanAdd, HttpAction, Friend_BanAdd, (const std::string& userName))
 
 // Unblocks the call's own name, whatever the reply holds.
-class HttpAction_Friend_BanRemove : public HttpAction {
-public:
-    HttpAction_Friend_BanRemove(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Friend_BanRemove; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Friend_BanRemove, HttpAction, Friend_BanRemove, (const std::string& userName), std::string m_userName;)
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
+NORVIK_HTTP_ACTION_WITH(HttpAction_Empire_Profile, HttpAction, Empire_Profile, (const std::string& userName))
 
-private:
-    std::string m_userName;
-};
-
-class HttpAction_Empire_Profile : public HttpAction {
-public:
-    HttpAction_Empire_Profile(engine::Ref<engine::Behaviour> owner, const std::string& userName);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_Profile; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Empire_RankByCount : public HttpAction {
-public:
-    HttpAction_Empire_RankByCount(engine::Ref<engine::Behaviour> owner, int count);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_RankByCount; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Empire_RankByCount, HttpAction, Empire_RankByCount, (int count))
 
 // One page of the ranking; nothing sends it. Page 1 starts the ranking afresh.
-class HttpAction_Empire_RankByPage : public HttpAction {
-public:
-    HttpAction_Empire_RankByPage(engine::Ref<engine::Behaviour> owner, int page);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_RankByPage; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    int m_page = 0;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Empire_RankByPage, HttpAction, Empire_RankByPage, (int page), int m_page = 0;)
 
 } // namespace Norvik::Network

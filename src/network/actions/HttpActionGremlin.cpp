@@ -2,6 +2,7 @@
 
 #include "network/actions/HttpActionLinks.h"
 #include "network/actions/HttpActionReply.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerGremlinItem.h"
 #include "player/PlayerHero.h"
@@ -51,8 +52,7 @@ HttpAction_Gremlin_MakeStart::HttpAction_Gremlin_MakeStart(engine::Ref<engine::B
                                                            std::int64_t tonicId, std::int64_t tubeId)
     : HttpAction(std::move(owner)), m_itemIds{eggId, tonicId, tubeId} {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Gremlin_Incubation");
-    DataParams.AddParam("ItemID1", eggId).AddParam("ItemID2", tonicId).AddParam("ItemID3", tubeId);
+    SetRequest(DataParams, "mutation", "Gremlin_Incubation", "ItemID1", eggId, "ItemID2", tonicId, "ItemID3", tubeId);
     if (TutorialIsActiveId(kTutorialMakeStart)) DataParams.AddParam("Tutorial", kTutorialMakeStart);
 }
 
@@ -84,8 +84,7 @@ HttpAction_Gremlin_MakeEnd::HttpAction_Gremlin_MakeEnd(engine::Ref<engine::Behav
                                                        std::int32_t bornType)
     : HttpAction(std::move(owner)), m_gremlinId(gremlinId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Gremlin_Born");
-    DataParams.AddParam("GremlinID", gremlinId).AddParam("eBornType", bornType);
+    SetRequest(DataParams, "mutation", "Gremlin_Born", "GremlinID", gremlinId, "eBornType", bornType);
 }
 
 void HttpAction_Gremlin_MakeEnd::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -117,8 +116,7 @@ void HttpAction_Gremlin_MakeCancel::ApplyResponseToPlayerBeforeCallbackSuccessed
 HttpAction_Gremlin_Release::HttpAction_Gremlin_Release(engine::Ref<engine::Behaviour> owner, std::int64_t gremlinId)
     : HttpAction(std::move(owner)), m_gremlinId(gremlinId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Gremlin_Release");
-    DataParams.AddParam("GremlinID", gremlinId);
+    SetRequest(DataParams, "mutation", "Gremlin_Release", "GremlinID", gremlinId);
 }
 
 void HttpAction_Gremlin_Release::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -147,8 +145,7 @@ HttpAction_Gremlin_AssignToHero::HttpAction_Gremlin_AssignToHero(engine::Ref<eng
                                                                  std::int64_t gremlinId, Player::GremlinTypeKind gremlinType)
     : HttpAction(std::move(owner)), m_heroId(heroId), m_gremlinId(gremlinId), m_gremlinType(gremlinType) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Gremlin_AssignToHero");
-    DataParams.AddParam("GremlinID", gremlinId).AddParam("HeroID", heroId);
+    SetRequest(DataParams, "mutation", "Gremlin_AssignToHero", "GremlinID", gremlinId, "HeroID", heroId);
 }
 
 void HttpAction_Gremlin_AssignToHero::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -178,8 +175,7 @@ HttpAction_Gremlin_ReleaseFromHero::HttpAction_Gremlin_ReleaseFromHero(engine::R
                                                                        std::int64_t gremlinId)
     : HttpAction(std::move(owner)), m_heroId(heroId), m_gremlinId(gremlinId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Gremlin_ReleaseAssignedFromHero");
-    DataParams.AddParam("GremlinID", gremlinId);
+    SetRequest(DataParams, "mutation", "Gremlin_ReleaseAssignedFromHero", "GremlinID", gremlinId);
 }
 
 void HttpAction_Gremlin_ReleaseFromHero::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -206,8 +202,7 @@ void HttpAction_Gremlin_IncreaseLimit::ApplyResponseToPlayerBeforeCallbackSucces
 HttpAction_Gremlin_MergeItem::HttpAction_Gremlin_MergeItem(engine::Ref<engine::Behaviour> owner, std::int64_t itemId,
                                                            GremlinMergeKind changeType)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Gremlin_UpgradeItem");
-    DataParams.AddParam("ItemID", itemId).AddParam("eChangeType", static_cast<int32_t>(changeType));
+    SetRequest(DataParams, "mutation", "Gremlin_UpgradeItem", "ItemID", itemId, "eChangeType", static_cast<int32_t>(changeType));
 }
 
 void HttpAction_Gremlin_MergeItem::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -224,8 +219,7 @@ void HttpAction_Gremlin_MergeItem::ApplyResponseToPlayerBeforeCallbackSuccessed(
 
 HttpAction_Gremlin_DumpItem::HttpAction_Gremlin_DumpItem(engine::Ref<engine::Behaviour> owner, std::int64_t itemId)
     : HttpAction(std::move(owner)), m_itemId(itemId) {
-    DataParams.SetMethodType("mutation").SetMethod("Gremlin_DumpItem");
-    DataParams.AddParam("ItemID", itemId);
+    SetRequest(DataParams, "mutation", "Gremlin_DumpItem", "ItemID", itemId);
 }
 
 void HttpAction_Gremlin_DumpItem::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -237,8 +231,7 @@ HttpAction_Pendant_AssignToGremlin::HttpAction_Pendant_AssignToGremlin(engine::R
                                                                        std::int64_t pendantId)
     : HttpAction(std::move(owner)), m_gremlinId(gremlinId), m_pendantId(pendantId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Pendant_AssignToGremlin");
-    DataParams.AddParam("GremlinID", gremlinId).AddParam("PendantID", pendantId);
+    SetRequest(DataParams, "mutation", "Pendant_AssignToGremlin", "GremlinID", gremlinId, "PendantID", pendantId);
     if (TutorialIsActiveId(kTutorialPendantAssign)) DataParams.AddParam("Tutorial", kTutorialPendantAssign);
 }
 
@@ -259,8 +252,7 @@ void HttpAction_Pendant_AssignToGremlin::ApplyResponseToPlayerBeforeCallbackSucc
 HttpAction_Pendant_ReleaseFromGremlin::HttpAction_Pendant_ReleaseFromGremlin(engine::Ref<engine::Behaviour> owner, std::int64_t gremlinId)
     : HttpAction(std::move(owner)), m_gremlinId(gremlinId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Pendant_ReleaseAssignedFromGremlin");
-    DataParams.AddParam("GremlinID", gremlinId);
+    SetRequest(DataParams, "mutation", "Pendant_ReleaseAssignedFromGremlin", "GremlinID", gremlinId);
 }
 
 void HttpAction_Pendant_ReleaseFromGremlin::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -278,28 +270,13 @@ void HttpAction_Pendant_ReleaseFromGremlin::ApplyResponseToPlayerBeforeCallbackS
     PublishGremlin(m_gremlinId);
 }
 
-HttpAction_Gremlin_InfoList::HttpAction_Gremlin_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("GremlinInfoList");
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Gremlin_InfoList, "GremlinInfoList", Response_Gremlin_InfoList)
 
-void HttpAction_Gremlin_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Gremlin_InfoList(&*reply);
-}
-
-HttpAction_Pendant_InfoList::HttpAction_Pendant_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("PendantInfoList");
-}
-
-void HttpAction_Pendant_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Pendant_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Pendant_InfoList, "PendantInfoList", Response_Pendant_InfoList)
 
 HttpAction_Pendant_Detail::HttpAction_Pendant_Detail(engine::Ref<engine::Behaviour> owner, std::int64_t pendantId)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("PendantInfo");
-    DataParams.AddParam("PendantID", pendantId);
+    SetRequest(DataParams, "query", "PendantInfo", "PendantID", pendantId);
 }
 
 void HttpAction_Pendant_Detail::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -312,8 +289,7 @@ void HttpAction_Pendant_Detail::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Pendant_Destory::HttpAction_Pendant_Destory(engine::Ref<engine::Behaviour> owner, std::int64_t pendantId)
     : HttpAction(std::move(owner)), m_pendantId(pendantId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Pendant_Destroy");
-    DataParams.AddParam("PendantID", pendantId);
+    SetRequest(DataParams, "mutation", "Pendant_Destroy", "PendantID", pendantId);
 }
 
 void HttpAction_Pendant_Destory::ApplyResponseToPlayerBeforeCallbackSuccessed() { PlayerPendant::Instance().RemoveInfoById(m_pendantId); }

@@ -4,6 +4,7 @@
 #include "network/ReplyBadges.h"
 #include "network/ReplyJson.h"
 #include "network/TermText.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerFleetPreset.h"
@@ -55,6 +56,18 @@ void ApplyEmpireValues(const Value* empireMember, std::initializer_list<std::pai
     if (!empireMember || !info) return;
     for (const auto& [key, field] : fields) CopyInt(empireMember, key, (*info).*field);
     empire->UpdateInfo(std::move(info), true);
+}
+
+// The hero assigned to `assignId` under `status` goes back to the roster and its observers hear of it;
+// false when no hero is assigned there.
+bool ReleaseAssignedHero(std::string_view status, std::int64_t assignId) {
+    auto& heroes = Player::PlayerHero::Instance();
+    auto hero = heroes.GetInfoByAssignId(status, assignId);
+    if (!hero) return false;
+    hero->status = Player::PlayerHeroStatus::Normal;
+    hero->assign_id = 0;
+    heroes.UpdateInfo(hero, true);
+    return true;
 }
 
 void AddTutorialArgument(HttpRequestDataParams& params, std::string_view key, long long tutorialId) {
@@ -118,8 +131,7 @@ void HttpAction_Hero_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 }
 
 HttpAction_Hero_Info::HttpAction_Hero_Info(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("HeroInfo");
-    DataParams.AddParam("HeroID", heroUid);
+    SetRequest(DataParams, "query", "HeroInfo", "HeroID", heroUid);
 }
 
 void HttpAction_Hero_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -135,8 +147,7 @@ void HttpAction_Hero_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Hero_Invite::HttpAction_Hero_Invite(engine::Ref<engine::Behaviour> owner, int eInviteType, int ePaymentType, int eNumType)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Hero_Scout");
-    DataParams.AddParam("eInviteType", eInviteType).AddParam("ePaymentType", ePaymentType).AddParam("eNumType", eNumType);
+    SetRequest(DataParams, "mutation", "Hero_Scout", "eInviteType", eInviteType, "ePaymentType", ePaymentType, "eNumType", eNumType);
     AddTutorialArgument(DataParams, "Tutorial", GameConstant::TUTORIAL_ID_HeroInvite);
 }
 
@@ -157,37 +168,25 @@ void HttpAction_Hero_Invite::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Hero_DismissFromIsland::HttpAction_Hero_DismissFromIsland(engine::Ref<engine::Behaviour> owner, std::int64_t islandUid)
     : HttpAction(std::move(owner)), m_islandUid(islandUid) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_ReleaseAssignedHero");
-    DataParams.AddParam("IslandID", islandUid);
+    SetRequest(DataParams, "mutation", "Island_ReleaseAssignedHero", "IslandID", islandUid);
 }
 
 void HttpAction_Hero_DismissFromIsland::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
     GetResponseOrNullAfterVerifyCompleted(true);
-    auto& heroes = Player::PlayerHero::Instance();
-    auto hero = heroes.GetInfoByAssignId(Player::PlayerHeroStatus::Island, m_islandUid);
-    if (!hero) return;
-    hero->status = Player::PlayerHeroStatus::Normal;
-    hero->assign_id = 0;
-    heroes.UpdateInfo(hero, true);
+    ReleaseAssignedHero(Player::PlayerHeroStatus::Island, m_islandUid);
 }
 
 HttpAction_Hero_DismissFromFleet::HttpAction_Hero_DismissFromFleet(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid)
     : HttpAction(std::move(owner)), m_fleetUid(fleetUid) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_ReleaseAssignedHero");
-    DataParams.AddParam("FleetID", fleetUid);
+    SetRequest(DataParams, "mutation", "Fleet_ReleaseAssignedHero", "FleetID", fleetUid);
 }
 
 void HttpAction_Hero_DismissFromFleet::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
     GetResponseOrNullAfterVerifyCompleted(true);
-    auto& heroes = Player::PlayerHero::Instance();
-    auto hero = heroes.GetInfoByAssignId(Player::PlayerHeroStatus::Fleet, m_fleetUid);
-    if (!hero) return;
-    hero->status = Player::PlayerHeroStatus::Normal;
-    hero->assign_id = 0;
-    heroes.UpdateInfo(hero, true);
+    if (!ReleaseAssignedHero(Player::PlayerHeroStatus::Fleet, m_fleetUid)) return;
     if (auto fleet = Player::PlayerFleet::Instance().GetInfoOrNull(m_fleetUid)) fleet->LocalAssignId = 0;
 }
 
@@ -195,8 +194,7 @@ HttpAction_Hero_AssignToIsland::HttpAction_Hero_AssignToIsland(engine::Ref<engin
                                                                std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_islandUid(islandUid), m_heroUid(heroUid) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_AssignHero");
-    DataParams.AddParam("IslandID", islandUid).AddParam("HeroID", heroUid);
+    SetRequest(DataParams, "mutation", "Island_AssignHero", "IslandID", islandUid, "HeroID", heroUid);
     AddTutorialArgument(DataParams, "Tutorial", GameConstant::TUTORIAL_ID_Hero_AssignTo_Island);
 }
 
@@ -221,8 +219,7 @@ HttpAction_Hero_AssignToFleet::HttpAction_Hero_AssignToFleet(engine::Ref<engine:
                                                              std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_fleetUid(fleetUid), m_heroUid(heroUid) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_AssignHeroTo");
-    DataParams.AddParam("FleetID", fleetUid).AddParam("HeroID", heroUid);
+    SetRequest(DataParams, "mutation", "Fleet_AssignHeroTo", "FleetID", fleetUid, "HeroID", heroUid);
     AddTutorialArgument(DataParams, "Tutorial", GameConstant::TUTORIAL_ID_Hero_AssignTo_Fleet);
 }
 
@@ -272,8 +269,7 @@ void HttpAction_Hero_AssignToFleet::ApplyResponseToPlayerBeforeCallbackSuccessed
 HttpAction_Hero_Fire::HttpAction_Hero_Fire(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_heroUid(heroUid) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Hero_Fire");
-    DataParams.AddParam("HeroID", heroUid);
+    SetRequest(DataParams, "mutation", "Hero_Fire", "HeroID", heroUid);
 }
 
 void HttpAction_Hero_Fire::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -286,8 +282,7 @@ void HttpAction_Hero_Fire::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Hero_FireList::HttpAction_Hero_FireList(engine::Ref<engine::Behaviour> owner, std::vector<std::int64_t> heroUids)
     : HttpAction(std::move(owner)), m_heroUids(std::move(heroUids)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Hero_FireList");
-    DataParams.AddParam("HeroIDList", JsonIdList(m_heroUids));
+    SetRequest(DataParams, "mutation", "Hero_FireList", "HeroIDList", JsonIdList(m_heroUids));
 }
 
 void HttpAction_Hero_FireList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -317,8 +312,7 @@ HttpAction_Hero_AbilityUpgrade::HttpAction_Hero_AbilityUpgrade(engine::Ref<engin
 HttpAction_Hero_AbilityUpgrade::HttpAction_Hero_AbilityUpgrade(engine::Ref<engine::Behaviour> owner, std::string method, std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_heroUid(heroUid) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod(std::move(method));
-    DataParams.AddParam("HeroID", heroUid);
+    SetRequest(DataParams, "mutation", std::move(method), "HeroID", heroUid);
 }
 
 void HttpAction_Hero_AbilityUpgrade::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -341,8 +335,7 @@ HttpAction_Tutorial_Hero_AbilityUpgrade::HttpAction_Tutorial_Hero_AbilityUpgrade
 HttpAction_Hero_SkillUpgrade::HttpAction_Hero_SkillUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_heroUid(heroUid) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Hero_Skill_Upgrade");
-    DataParams.AddParam("HeroID", heroUid);
+    SetRequest(DataParams, "mutation", "Hero_Skill_Upgrade", "HeroID", heroUid);
 }
 
 void HttpAction_Hero_SkillUpgrade::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -359,9 +352,10 @@ void HttpAction_Hero_SkillUpgrade::ApplyResponseToPlayerBeforeCallbackSuccessed(
 HttpAction_Hero_SkillChangeToAdv::HttpAction_Hero_SkillChangeToAdv(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Hero_Skill_ChangeToAdv");
-    DataParams.AddParam("HeroID", heroUid);
+    SetRequest(DataParams, "mutation", "Hero_Skill_ChangeToAdv", "HeroID", heroUid);
 }
+
+void HttpAction_Hero_SkillChangeToAdv::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
 HttpAction_Hero_IncreaseLimit::HttpAction_Hero_IncreaseLimit(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
     DataParams.SetMethodType("mutation").SetMethod("Hero_AddSlot");
@@ -386,8 +380,7 @@ void HttpAction_Hero_CollectionList::ApplyResponseToPlayerBeforeCallbackSuccesse
 
 HttpAction_Hero_CostBase::HttpAction_Hero_CostBase(engine::Ref<engine::Behaviour> owner, std::string method, std::int64_t heroUid)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod(std::move(method));
-    DataParams.AddParam("HeroID", heroUid);
+    SetRequest(DataParams, "query", std::move(method), "HeroID", heroUid);
 }
 
 void HttpAction_Hero_CostBase::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -408,8 +401,7 @@ HttpAction_Hero_CostChangeToAdv::HttpAction_Hero_CostChangeToAdv(engine::Ref<eng
 
 HttpAction_Hero_LockedSelll::HttpAction_Hero_LockedSelll(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid, int eLock)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Hero_Lock");
-    DataParams.AddParam("HeroID", heroUid).AddParam("eLock", eLock);
+    SetRequest(DataParams, "mutation", "Hero_Lock", "HeroID", heroUid, "eLock", eLock);
 }
 
 void HttpAction_Hero_LockedSelll::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -33,64 +33,22 @@ BOOST_DESCRIBE_STRUCT(HttpActionHeroCostExtra, (), (cost, cost_item))
 // Never sent by a screen: the roster comes with the multi-queries.
 NORVIK_HTTP_ACTION(HttpAction_Hero_InfoList, HttpAction, Hero_InfoList)
 
-class HttpAction_Hero_Info : public HttpAction {
-public:
-    HttpAction_Hero_Info(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Info; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_Info, HttpAction, Hero_Info, (std::int64_t heroUid))
 
 // Recruitment. Its extra result is the list of received heroes (`Extra`), in reply order.
-class HttpAction_Hero_Invite : public HttpAction {
-public:
-    using Extra = std::vector<std::shared_ptr<Player::PlayerHeroInfo>>;
-    // `eInviteType` 1 normal, 2 heart, 3 advanced, 4 mileage, 5 rare; `ePaymentType` 11 diamonds, 12 heart
-    // points, 13 mileage points, 14 free, 15 to 18 the tickets; `eNumType` 21 one hero, 30 ten.
-    HttpAction_Hero_Invite(engine::Ref<engine::Behaviour> owner, int eInviteType, int ePaymentType, int eNumType);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Invite; }
+// `eInviteType` 1 normal, 2 heart, 3 advanced, 4 mileage, 5 rare; `ePaymentType` 11 diamonds, 12 heart
+// points, 13 mileage points, 14 free, 15 to 18 the tickets; `eNumType` 21 one hero, 30 ten.
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Hero_Invite, HttpAction, Hero_Invite, std::vector<std::shared_ptr<Player::PlayerHeroInfo>>,
+                         (int eInviteType, int ePaymentType, int eNumType))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_DismissFromIsland, HttpAction, Hero_DismissFrom_Island, (std::int64_t islandUid),
+                        std::int64_t m_islandUid;)
 
-class HttpAction_Hero_DismissFromIsland : public HttpAction {
-public:
-    HttpAction_Hero_DismissFromIsland(engine::Ref<engine::Behaviour> owner, std::int64_t islandUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_DismissFrom_Island; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_DismissFromFleet, HttpAction, Hero_DismissFrom_Fleet, (std::int64_t fleetUid),
+                        std::int64_t m_fleetUid;)
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::int64_t m_islandUid;
-};
-
-class HttpAction_Hero_DismissFromFleet : public HttpAction {
-public:
-    HttpAction_Hero_DismissFromFleet(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_DismissFrom_Fleet; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::int64_t m_fleetUid;
-};
-
-class HttpAction_Hero_AssignToIsland : public HttpAction {
-public:
-    HttpAction_Hero_AssignToIsland(engine::Ref<engine::Behaviour> owner, std::int64_t islandUid, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_AssignTo_Island; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::int64_t m_islandUid;
-    std::int64_t m_heroUid;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_AssignToIsland, HttpAction, Hero_AssignTo_Island, (std::int64_t islandUid, std::int64_t heroUid),
+                        std::int64_t m_islandUid; std::int64_t m_heroUid;)
 
 class HttpAction_Hero_AssignToFleet : public HttpAction {
 public:
@@ -112,29 +70,10 @@ private:
     std::int64_t m_heroUid;
 };
 
-class HttpAction_Hero_Fire : public HttpAction {
-public:
-    HttpAction_Hero_Fire(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Fire; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_Fire, HttpAction, Hero_Fire, (std::int64_t heroUid), std::int64_t m_heroUid;)
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::int64_t m_heroUid;
-};
-
-class HttpAction_Hero_FireList : public HttpAction {
-public:
-    HttpAction_Hero_FireList(engine::Ref<engine::Behaviour> owner, std::vector<std::int64_t> heroUids);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_FireList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::vector<std::int64_t> m_heroUids;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_FireList, HttpAction, Hero_FireList, (std::vector<std::int64_t> heroUids),
+                        std::vector<std::int64_t> m_heroUids;)
 
 NORVIK_HTTP_ACTION(HttpAction_Hero_FreeScoutInfo, HttpAction, Hero_Recruit_FreeInfo)
 
@@ -152,33 +91,13 @@ private:
     std::int64_t m_heroUid;
 };
 
-class HttpAction_Tutorial_Hero_AbilityUpgrade : public HttpAction_Hero_AbilityUpgrade {
-public:
-    HttpAction_Tutorial_Hero_AbilityUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Tutorial_Hero_Ability_Upgrade; }
-};
+NORVIK_HTTP_ACTION_FORM(HttpAction_Tutorial_Hero_AbilityUpgrade, HttpAction_Hero_AbilityUpgrade, Tutorial_Hero_Ability_Upgrade,
+                        (std::int64_t heroUid))
 
-class HttpAction_Hero_SkillUpgrade : public HttpAction {
-public:
-    HttpAction_Hero_SkillUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Skill_Upgrade; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::int64_t m_heroUid;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_SkillUpgrade, HttpAction, Hero_Skill_Upgrade, (std::int64_t heroUid), std::int64_t m_heroUid;)
 
 // Never sent by a screen; applies nothing.
-class HttpAction_Hero_SkillChangeToAdv : public HttpAction {
-public:
-    HttpAction_Hero_SkillChangeToAdv(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Skill_ChangeToAdv; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_SkillChangeToAdv, HttpAction, Hero_Skill_ChangeToAdv, (std::int64_t heroUid))
 
 NORVIK_HTTP_ACTION(HttpAction_Hero_IncreaseLimit, HttpAction, Hero_IncreaseLimit)
 NORVIK_HTTP_ACTION(HttpAction_Hero_CollectionList, HttpAction, Hero_CollectionList)
@@ -194,32 +113,13 @@ protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
 };
 
-class HttpAction_Hero_CostSkillUpgrade : public HttpAction_Hero_CostBase {
-public:
-    HttpAction_Hero_CostSkillUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Cost_SkillUpgrade; }
-};
+NORVIK_HTTP_ACTION_FORM(HttpAction_Hero_CostSkillUpgrade, HttpAction_Hero_CostBase, Hero_Cost_SkillUpgrade, (std::int64_t heroUid))
 
-class HttpAction_Hero_CostAbilityUpgrade : public HttpAction_Hero_CostBase {
-public:
-    HttpAction_Hero_CostAbilityUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Cost_AbilityUpgrade; }
-};
+NORVIK_HTTP_ACTION_FORM(HttpAction_Hero_CostAbilityUpgrade, HttpAction_Hero_CostBase, Hero_Cost_AbilityUpgrade, (std::int64_t heroUid))
 
-class HttpAction_Hero_CostChangeToAdv : public HttpAction_Hero_CostBase {
-public:
-    HttpAction_Hero_CostChangeToAdv(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Cost_ChangeToAdv; }
-};
+NORVIK_HTTP_ACTION_FORM(HttpAction_Hero_CostChangeToAdv, HttpAction_Hero_CostBase, Hero_Cost_ChangeToAdv, (std::int64_t heroUid))
 
-class HttpAction_Hero_LockedSelll : public HttpAction {
-public:
-    // `eLock` 1 locks the hero against firing, 0 unlocks it.
-    HttpAction_Hero_LockedSelll(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid, int eLock);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Hero_Locked_Selll; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+// `eLock` 1 locks the hero against firing, 0 unlocks it.
+NORVIK_HTTP_ACTION_WITH(HttpAction_Hero_LockedSelll, HttpAction, Hero_Locked_Selll, (std::int64_t heroUid, int eLock))
 
 } // namespace Norvik::Network

@@ -3,6 +3,7 @@
 #include "core/GameConstant.h"
 #include "network/NetworkLog.h"
 #include "network/actions/HttpActionReply.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerDropEvent.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerGiftBox.h"
@@ -68,21 +69,12 @@ void TakeEmpire(const Value* empire, std::initializer_list<std::string_view> key
 
 } // namespace
 
-HttpAction_Inven_ItemList::HttpAction_Inven_ItemList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("InventoryItemList");
-}
-
-void HttpAction_Inven_ItemList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Inventory_ItemList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Inven_ItemList, "InventoryItemList", Response_Inventory_ItemList)
 
 HttpAction_Inven_UseItem::HttpAction_Inven_UseItem(engine::Ref<engine::Behaviour> owner, int itemId, int itemCnt)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Inventory_UseItem");
-    DataParams.AddParam("ItemID", itemId);
-    DataParams.AddParam("ItemCnt", itemCnt);
+    SetRequest(DataParams, "mutation", "Inventory_UseItem", "ItemID", itemId, "ItemCnt", itemCnt);
 }
 
 void HttpAction_Inven_UseItem::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -101,8 +93,7 @@ void HttpAction_Inven_UseItem::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_ShopGain_Resource::HttpAction_ShopGain_Resource(engine::Ref<engine::Behaviour> owner, std::int64_t productId)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("ShopGain_Resource");
-    DataParams.AddParam("ProductID", productId);
+    SetRequest(DataParams, "query", "ShopGain_Resource", "ProductID", productId);
 }
 
 void HttpAction_ShopGain_Resource::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -119,8 +110,7 @@ void HttpAction_ShopGain_Resource::ApplyResponseToPlayerBeforeCallbackSuccessed(
 
 HttpAction_Buy_ProductByDiamond::HttpAction_Buy_ProductByDiamond(engine::Ref<engine::Behaviour> owner, std::int64_t productId)
     : HttpAction(std::move(owner)), m_productId(productId) {
-    DataParams.SetMethodType("mutation").SetMethod("Shop_BuyProductByDiamond");
-    DataParams.AddParam("ProductID", productId);
+    SetRequest(DataParams, "mutation", "Shop_BuyProductByDiamond", "ProductID", productId);
 }
 
 void HttpAction_Buy_ProductByDiamond::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -145,8 +135,7 @@ void HttpAction_Buy_ProductByDiamond::ApplyResponseToPlayerBeforeCallbackSuccess
 
 HttpAction_Buy_ItemByMedal::HttpAction_Buy_ItemByMedal(engine::Ref<engine::Behaviour> owner, std::int64_t exchangeType)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("BuyShopItemByMedal");
-    DataParams.AddParam("eExcahangeType", exchangeType);
+    SetRequest(DataParams, "mutation", "BuyShopItemByMedal", "eExcahangeType", exchangeType);
 }
 
 void HttpAction_Buy_ItemByMedal::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -176,8 +165,7 @@ void HttpAction_Buy_ItemByMedal::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 
 HttpAction_Buy_ItemByCash::HttpAction_Buy_ItemByCash(engine::Ref<engine::Behaviour> owner, const std::string& itemCode)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("BuyShopItemByCash");
-    DataParams.AddParam("ItemCode", itemCode);
+    SetRequest(DataParams, "mutation", "BuyShopItemByCash", "ItemCode", itemCode);
 }
 
 void HttpAction_Buy_ItemByCash::ApplyResponseToPlayerBeforeCallbackSuccessed() { GetResponseOrNullAfterVerifyCompleted(true); }
@@ -197,8 +185,7 @@ void HttpAction_DropEvent_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed
 
 HttpAction_DropEvent_ExchangeProduct::HttpAction_DropEvent_ExchangeProduct(engine::Ref<engine::Behaviour> owner, int buyType)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Event_Drop_ExchangeProduct");
-    DataParams.AddParam("BuyType", buyType);
+    SetRequest(DataParams, "mutation", "Event_Drop_ExchangeProduct", "BuyType", buyType);
 }
 
 void HttpAction_DropEvent_ExchangeProduct::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -221,14 +208,7 @@ void HttpAction_DropEvent_ExchangeProduct::ApplyResponseToPlayerBeforeCallbackSu
     Response()->extra = std::move(result);
 }
 
-HttpAction_GiftBox_InfoList::HttpAction_GiftBox_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("GiftInfoList");
-}
-
-void HttpAction_GiftBox_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_GiftBox_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_GiftBox_InfoList, "GiftInfoList", Response_GiftBox_InfoList)
 
 std::optional<RewardTiles> HttpAction_GiftBox_GetBase::GetReward(const Value& reply) {
     RewardTiles tiles;
@@ -269,8 +249,7 @@ void HttpAction_GiftBox_GetBase::ApplyClaim(const std::vector<std::int64_t>& gif
 
 HttpAction_GiftBox_GetItem::HttpAction_GiftBox_GetItem(engine::Ref<engine::Behaviour> owner, std::int64_t giftId)
     : HttpAction_GiftBox_GetBase(std::move(owner)), m_giftId(giftId) {
-    DataParams.SetMethodType("mutation").SetMethod("Gift_Open");
-    DataParams.AddParam("GiftID", giftId);
+    SetRequest(DataParams, "mutation", "Gift_Open", "GiftID", giftId);
 }
 
 void HttpAction_GiftBox_GetItem::ApplyResponseToPlayerBeforeCallbackSuccessed() { ApplyClaim({m_giftId}); }

@@ -27,14 +27,7 @@ struct RewardDropEventExchangeProduct {
 NORVIK_HTTP_ACTION(HttpAction_Inven_ItemList, HttpAction, Inven_ItemList)
 
 // Uses `itemCnt` of one item. The reward tiles ride on `HttpResponse.extra` when the reply lists them.
-class HttpAction_Inven_UseItem : public HttpAction {
-public:
-    HttpAction_Inven_UseItem(engine::Ref<engine::Behaviour> owner, int itemId, int itemCnt);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Inven_UseItem; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Inven_UseItem, HttpAction, Inven_UseItem, (int itemId, int itemCnt))
 
 // What a diamond product would give: the last positive resource amount of the preview.
 class HttpAction_ShopGain_Resource : public HttpAction {
@@ -50,17 +43,8 @@ protected:
 };
 
 // Buys a diamond product; the product decides which empire value the reply refreshes.
-class HttpAction_Buy_ProductByDiamond : public HttpAction {
-public:
-    HttpAction_Buy_ProductByDiamond(engine::Ref<engine::Behaviour> owner, std::int64_t productId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Market_Buy_ItemByDiamond; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::int64_t m_productId = 0;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Buy_ProductByDiamond, HttpAction, Market_Buy_ItemByDiamond, (std::int64_t productId),
+                        std::int64_t m_productId = 0;)
 
 // Exchanges war medals for an offer; its `Reward` rides on `HttpResponse.extra` when the reply has one.
 class HttpAction_Buy_ItemByMedal : public HttpAction {
@@ -77,27 +61,13 @@ protected:
 };
 
 // Buys a shop item for real money; nothing sends it.
-class HttpAction_Buy_ItemByCash : public HttpAction {
-public:
-    HttpAction_Buy_ItemByCash(engine::Ref<engine::Behaviour> owner, const std::string& itemCode);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Market_Buy_ItemByCash; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Buy_ItemByCash, HttpAction, Market_Buy_ItemByCash, (const std::string& itemCode))
 
 NORVIK_HTTP_ACTION(HttpAction_DropEvent_InfoList, HttpAction, DropEvent_List)
 
 // Trades event goods; each part of the reply is applied on its own. `RewardDropEventExchangeProduct`
 // rides on `HttpResponse.extra` when the reply has a reward.
-class HttpAction_DropEvent_ExchangeProduct : public HttpAction {
-public:
-    HttpAction_DropEvent_ExchangeProduct(engine::Ref<engine::Behaviour> owner, int buyType);
-    HttpRequestKind Kind() const override { return HttpRequestKind::DropEvent_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_DropEvent_ExchangeProduct, HttpAction, DropEvent_List, (int buyType))
 
 NORVIK_HTTP_ACTION(HttpAction_GiftBox_InfoList, HttpAction, GiftBox_List)
 

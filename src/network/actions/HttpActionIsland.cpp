@@ -2,6 +2,7 @@
 
 #include "network/actions/HttpActionLinks.h"
 #include "network/actions/HttpActionReply.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"
 #include "tutorial/ITutorialManager.h"
@@ -81,8 +82,7 @@ const std::initializer_list<EmpireField> kSaleFields = {
 HttpAction_Island_ExploreStart::HttpAction_Island_ExploreStart(engine::Ref<engine::Behaviour> owner, IslandExploreKind exploreKind)
     : HttpAction(std::move(owner)), m_exploreKind(exploreKind) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_StartExploration");
-    DataParams.AddParam("eExploreType", static_cast<int32_t>(exploreKind));
+    SetRequest(DataParams, "mutation", "Island_StartExploration", "eExploreType", static_cast<int32_t>(exploreKind));
 }
 
 void HttpAction_Island_ExploreStart::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -138,8 +138,7 @@ void HttpAction_Island_ExploreEnd::ApplyResponseToPlayerBeforeCallbackSuccessed(
 HttpAction_Island_FoundChoice::HttpAction_Island_FoundChoice(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_ChoiceFind");
-    DataParams.AddParam("ChoiceIslandID", islandId);
+    SetRequest(DataParams, "mutation", "Island_ChoiceFind", "ChoiceIslandID", islandId);
 }
 
 void HttpAction_Island_FoundChoice::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -152,8 +151,7 @@ void HttpAction_Island_FoundChoice::ApplyResponseToPlayerBeforeCallbackSuccessed
 HttpAction_Island_DevelopStart::HttpAction_Island_DevelopStart(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_StartDevelopment");
-    DataParams.AddParam("IslandID", islandId);
+    SetRequest(DataParams, "mutation", "Island_StartDevelopment", "IslandID", islandId);
 }
 
 void HttpAction_Island_DevelopStart::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -165,8 +163,7 @@ void HttpAction_Island_DevelopStart::ApplyResponseToPlayerBeforeCallbackSuccesse
 HttpAction_Island_DevelopUp::HttpAction_Island_DevelopUp(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_ProgressDevelopment");
-    DataParams.AddParam("IslandID", islandId);
+    SetRequest(DataParams, "mutation", "Island_ProgressDevelopment", "IslandID", islandId);
 }
 
 void HttpAction_Island_DevelopUp::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -200,8 +197,7 @@ HttpAction_Tutorial_Island_Develop::HttpAction_Tutorial_Island_Develop(engine::R
 HttpAction_Island_DevelopeGiveUp::HttpAction_Island_DevelopeGiveUp(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)), m_islandId(islandId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_GiveupDevelopment");
-    DataParams.AddParam("IslandID", islandId);
+    SetRequest(DataParams, "mutation", "Island_GiveupDevelopment", "IslandID", islandId);
 }
 
 void HttpAction_Island_DevelopeGiveUp::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -223,8 +219,7 @@ void HttpAction_Island_DevelopeGiveUp::ApplyResponseToPlayerBeforeCallbackSucces
 HttpAction_Island_Sell::HttpAction_Island_Sell(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)), m_islandId(islandId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_Sell");
-    DataParams.AddParam("IslandID", islandId);
+    SetRequest(DataParams, "mutation", "Island_Sell", "IslandID", islandId);
 }
 
 void HttpAction_Island_Sell::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -244,8 +239,7 @@ void HttpAction_Island_Sell::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Island_TakeResourceAll::HttpAction_Island_TakeResourceAll(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_TakeResourceAll");
-    DataParams.AddParam("IslandID", islandId);
+    SetRequest(DataParams, "mutation", "Island_TakeResourceAll", "IslandID", islandId);
 }
 
 void HttpAction_Island_TakeResourceAll::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -262,8 +256,7 @@ HttpAction_Island_Building_Upgrade::HttpAction_Island_Building_Upgrade(engine::R
                                                                        Player::BuildingKind building)
     : HttpAction(std::move(owner)), m_islandId(islandId), m_building(building) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_UpgradeBuilding");
-    DataParams.AddParam("IslandID", islandId).AddParam("eBuildingType", static_cast<int32_t>(building));
+    SetRequest(DataParams, "mutation", "Island_UpgradeBuilding", "IslandID", islandId, "eBuildingType", static_cast<int32_t>(building));
     if (TutorialIsActiveId(kTutorialBuildingUpgrade)) DataParams.AddParam("Tutorial", kTutorialBuildingUpgrade);
 }
 
@@ -322,8 +315,7 @@ template <class TCost>
 HttpAction_Island_CostBase<TCost>::HttpAction_Island_CostBase(engine::Ref<engine::Behaviour> owner, HttpRequestKind kind,
                                                               std::string method, std::int64_t islandId)
     : HttpAction(std::move(owner)), m_kind(kind) {
-    DataParams.SetMethodType("query").SetMethod(std::move(method));
-    DataParams.AddParam("IslandID", islandId);
+    SetRequest(DataParams, "query", std::move(method), "IslandID", islandId);
 }
 
 template <class TCost> void HttpAction_Island_CostBase<TCost>::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -356,8 +348,7 @@ HttpAction_Island_CostBuildingUpgrade::HttpAction_Island_CostBuildingUpgrade(eng
 
 HttpAction_Island_Info::HttpAction_Island_Info(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("IslandInfo");
-    DataParams.AddParam("IslandID", islandId);
+    SetRequest(DataParams, "query", "IslandInfo", "IslandID", islandId);
 }
 
 void HttpAction_Island_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -367,20 +358,14 @@ void HttpAction_Island_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (auto info = store.MakeInfo(*reply)) store.UpdateInfoIfNotExitThenCreate(std::move(info), false);
 }
 
-HttpAction_Island_InfoList::HttpAction_Island_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("IslandInfoList");
-}
-
-void HttpAction_Island_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Island_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Island_InfoList, "IslandInfoList", Response_Island_InfoList)
 
 HttpAction_Island_Inspect::HttpAction_Island_Inspect(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Island_Inspect");
-    DataParams.AddParam("IslandID", islandId);
+    SetRequest(DataParams, "mutation", "Island_Inspect", "IslandID", islandId);
 }
+
+void HttpAction_Island_Inspect::ApplyResponseToPlayerBeforeCallbackSuccessed() { GetResponseOrNullAfterVerifyCompleted(true); }
 
 } // namespace Norvik::Network

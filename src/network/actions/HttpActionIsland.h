@@ -36,90 +36,31 @@ struct IslandRewardExtra {
     int level = 0;
 };
 
-class HttpAction_Island_ExploreStart : public HttpAction {
-public:
-    HttpAction_Island_ExploreStart(engine::Ref<engine::Behaviour> owner, IslandExploreKind exploreKind);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Explore_Start; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Island_ExploreStart, HttpAction, Island_Explore_Start, (IslandExploreKind exploreKind),
+                        IslandExploreKind m_exploreKind;)
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-    IslandExploreKind m_exploreKind;
-};
-
-class HttpAction_Tutorial_Island_ExploreStart : public HttpAction_Island_ExploreStart {
-public:
-    HttpAction_Tutorial_Island_ExploreStart(engine::Ref<engine::Behaviour> owner, IslandExploreKind exploreKind);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Tutorial_Island_Explore_Start; }
-};
+NORVIK_HTTP_ACTION_FORM(HttpAction_Tutorial_Island_ExploreStart, HttpAction_Island_ExploreStart, Tutorial_Island_Explore_Start,
+                        (IslandExploreKind exploreKind))
 
 NORVIK_HTTP_ACTION(HttpAction_Island_ExploreEnd, HttpAction, Island_Explore_End)
 
-class HttpAction_Island_FoundChoice : public HttpAction {
-public:
-    HttpAction_Island_FoundChoice(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Found_Choice; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Island_FoundChoice, HttpAction, Island_Found_Choice, (std::int64_t islandId))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Island_DevelopStart, HttpAction, Island_Develop_Start, (std::int64_t islandId))
 
-class HttpAction_Island_DevelopStart : public HttpAction {
-public:
-    HttpAction_Island_DevelopStart(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Develop_Start; }
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Island_DevelopUp, HttpAction, Island_Develop_Up, IslandRewardExtra, (std::int64_t islandId))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_FORM(HttpAction_Tutorial_Island_Develop, HttpAction_Island_DevelopUp, Tutorial_Island_Develop_Complete,
+                        (std::int64_t islandId))
 
-class HttpAction_Island_DevelopUp : public HttpAction {
-public:
-    using Extra = IslandRewardExtra;
-    HttpAction_Island_DevelopUp(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Develop_Up; }
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Island_DevelopeGiveUp, HttpAction, Island_Develop_GiveUp, IslandRewardExtra, (std::int64_t islandId),
+                         std::int64_t m_islandId;)
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Tutorial_Island_Develop : public HttpAction_Island_DevelopUp {
-public:
-    HttpAction_Tutorial_Island_Develop(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Tutorial_Island_Develop_Complete; }
-};
-
-class HttpAction_Island_DevelopeGiveUp : public HttpAction {
-public:
-    using Extra = IslandRewardExtra;
-    HttpAction_Island_DevelopeGiveUp(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Develop_GiveUp; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-    std::int64_t m_islandId;
-};
-
-class HttpAction_Island_Sell : public HttpAction {
-public:
-    using Extra = IslandRewardExtra;
-    HttpAction_Island_Sell(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Sell; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-    std::int64_t m_islandId;
-};
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Island_Sell, HttpAction, Island_Sell, IslandRewardExtra, (std::int64_t islandId),
+                         std::int64_t m_islandId;)
 
 // The harvest changes no store: the empire's new totals come with the refresh the dirty mark asks for.
-class HttpAction_Island_TakeResourceAll : public HttpAction {
-public:
-    using Extra = IslandRewardExtra;
-    HttpAction_Island_TakeResourceAll(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_TakeResourceAll; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Island_TakeResourceAll, HttpAction, Island_TakeResourceAll, IslandRewardExtra, (std::int64_t islandId))
 
 struct IslandBuildingUpgradeExtra {
     IslandReward islandReward{0};
@@ -127,17 +68,8 @@ struct IslandBuildingUpgradeExtra {
     int level = 0;
 };
 
-class HttpAction_Island_Building_Upgrade : public HttpAction {
-public:
-    using Extra = IslandBuildingUpgradeExtra;
-    HttpAction_Island_Building_Upgrade(engine::Ref<engine::Behaviour> owner, std::int64_t islandId, Player::BuildingKind building);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Building_Upgrade; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-    std::int64_t m_islandId;
-    Player::BuildingKind m_building;
-};
+NORVIK_HTTP_ACTION_EXTRA(HttpAction_Island_Building_Upgrade, HttpAction, Island_Building_Upgrade, IslandBuildingUpgradeExtra,
+                         (std::int64_t islandId, Player::BuildingKind building), std::int64_t m_islandId; Player::BuildingKind m_building;)
 
 // Cost quotations: the reply's "cost" becomes the extra; no store changes.
 struct IslandCostDevelopment {
@@ -192,24 +124,10 @@ public:
 };
 
 // Declared for the protocol; no screen sends them.
-class HttpAction_Island_Info : public HttpAction {
-public:
-    HttpAction_Island_Info(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Info; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Island_Info, HttpAction, Island_Info, (std::int64_t islandId))
 
 NORVIK_HTTP_ACTION(HttpAction_Island_InfoList, HttpAction, Island_InfoList)
 
-class HttpAction_Island_Inspect : public HttpAction {
-public:
-    HttpAction_Island_Inspect(engine::Ref<engine::Behaviour> owner, std::int64_t islandId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Island_Inspect; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override { GetResponseOrNullAfterVerifyCompleted(true); }
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Island_Inspect, HttpAction, Island_Inspect, (std::int64_t islandId))
 
 } // namespace Norvik::Network

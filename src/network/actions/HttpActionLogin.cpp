@@ -100,6 +100,8 @@ void HttpAction_Login_Register::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     account.Save();
 }
 
+HttpAction_Login_GuestLogin::HttpAction_Login_GuestLogin(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {}
+
 void HttpAction_Login_GuestLogin::ApplyResponseToPlayerBeforeCallbackSuccessed() { PlayerAccount::Instance().Save(); }
 
 HttpAction_Login_EmailJoin::HttpAction_Login_EmailJoin(engine::Ref<engine::Behaviour> owner, const std::string& email,
@@ -107,6 +109,8 @@ HttpAction_Login_EmailJoin::HttpAction_Login_EmailJoin(engine::Ref<engine::Behav
     : HttpAction(std::move(owner)) {
     AddEmailForm(DataParams, email, passwd);
 }
+
+void HttpAction_Login_EmailJoin::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
 HttpAction_Login_EmailLogin::HttpAction_Login_EmailLogin(engine::Ref<engine::Behaviour> owner, const std::string& email,
                                                          const std::string& passwd)
@@ -135,6 +139,8 @@ HttpAction_Login_SnsRegister::HttpAction_Login_SnsRegister(engine::Ref<engine::B
     : HttpAction(std::move(owner)) {
     AddSnsForm(DataParams, sns_type, sns_id, sns_token);
 }
+
+void HttpAction_Login_SnsRegister::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
 HttpAction_Login_SnsLogin::HttpAction_Login_SnsLogin(engine::Ref<engine::Behaviour> owner, LoginKind sns_type,
                                                      const std::string& sns_id, const std::string& sns_token)
@@ -169,12 +175,16 @@ void HttpAction_Login_QuickLogin::ApplyResponseToPlayerBeforeCallbackSuccessed()
     ApplyFirstEmpire(quick.empire_list);
 }
 
+HttpAction_Login_RefreshToken::HttpAction_Login_RefreshToken(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {}
+
 void HttpAction_Login_RefreshToken::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
     if (!reply) return;
     const std::string token = engine::json::GetString(*reply, "refreshToken");
     if (!IsBlankText(token)) PlayerAccount::Instance().RefreshToken = token;
 }
+
+HttpAction_Login_RegisterStatus::HttpAction_Login_RegisterStatus(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {}
 
 void HttpAction_Login_RegisterStatus::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     PlayerAccount::RegisterStatus status;
@@ -189,5 +199,7 @@ HttpAction_Login_SnsUnregister::HttpAction_Login_SnsUnregister(engine::Ref<engin
     : HttpAction(std::move(owner)) {
     DataParams.AddParam("type", LoginKindUtil::ToNum(sns_type));
 }
+
+void HttpAction_Login_SnsUnregister::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
 } // namespace Norvik::Network

@@ -52,111 +52,37 @@ protected:
 };
 
 // Device registration: starts from a cleared account and stores the new device id and tokens.
-class HttpAction_Login_Register : public HttpAction {
-public:
-    HttpAction_Login_Register(engine::Ref<engine::Behaviour> owner, const std::string& os, const std::string& language_code);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_Register; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Login_Register, HttpAction, Login_Register, (const std::string& os, const std::string& language_code))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Login_GuestLogin, HttpAction, Login_GuestLogin)
 
-class HttpAction_Login_GuestLogin : public HttpAction {
-public:
-    explicit HttpAction_Login_GuestLogin(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {}
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_GuestLogin; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_Login_EmailJoin, HttpAction, Login_EmailJoin, (const std::string& email, const std::string& passwd))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Login_EmailLogin, HttpAction_Login, Login_EmailLogin,
+                        (const std::string& email, const std::string& passwd))
 
-class HttpAction_Login_EmailJoin : public HttpAction {
-public:
-    HttpAction_Login_EmailJoin(engine::Ref<engine::Behaviour> owner, const std::string& email, const std::string& passwd);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_EmailJoin; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
-
-class HttpAction_Login_EmailLogin : public HttpAction_Login {
-public:
-    HttpAction_Login_EmailLogin(engine::Ref<engine::Behaviour> owner, const std::string& email, const std::string& passwd);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_EmailLogin; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Login_EmailRegister : public HttpAction_Login {
-public:
-    HttpAction_Login_EmailRegister(engine::Ref<engine::Behaviour> owner, const std::string& email, const std::string& passwd);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_EmailRegister; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Login_EmailRegister, HttpAction_Login, Login_EmailRegister,
+                        (const std::string& email, const std::string& passwd))
 
 // Links a sign-in provider's id to the signed-in account. `sns_token` is the credential the provider
 // returned for that id (never logged); the server checks it before it links the id.
-class HttpAction_Login_SnsRegister : public HttpAction {
-public:
-    HttpAction_Login_SnsRegister(engine::Ref<engine::Behaviour> owner, LoginKind sns_type, const std::string& sns_id,
-                                 const std::string& sns_token);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_SnsRegister; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Login_SnsRegister, HttpAction, Login_SnsRegister,
+                        (LoginKind sns_type, const std::string& sns_id, const std::string& sns_token))
 
 // Logs in with a sign-in provider's id and the credential the provider returned for it.
-class HttpAction_Login_SnsLogin : public HttpAction_Login {
-public:
-    HttpAction_Login_SnsLogin(engine::Ref<engine::Behaviour> owner, LoginKind sns_type, const std::string& sns_id,
-                              const std::string& sns_token);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_SnsLogin; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Login_SnsLogin, HttpAction_Login, Login_SnsLogin,
+                        (LoginKind sns_type, const std::string& sns_id, const std::string& sns_token))
 
 // Log-in with the stored device id; starts without cookie or tokens.
-class HttpAction_Login_QuickLogin : public HttpAction {
-public:
-    HttpAction_Login_QuickLogin(engine::Ref<engine::Behaviour> owner, const std::string& uuid, const std::string& language_code);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_QuickLogin; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Login_QuickLogin, HttpAction, Login_QuickLogin,
+                        (const std::string& uuid, const std::string& language_code))
 
 // The periodic refresh: renews the refresh token only.
-class HttpAction_Login_RefreshToken : public HttpAction {
-public:
-    explicit HttpAction_Login_RefreshToken(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {}
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_RefreshToken; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION(HttpAction_Login_RefreshToken, HttpAction, Login_RefreshToken)
 
 // Which sign-in services are linked to the account.
-class HttpAction_Login_RegisterStatus : public HttpAction {
-public:
-    explicit HttpAction_Login_RegisterStatus(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {}
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_RegisterStatus; }
+NORVIK_HTTP_ACTION(HttpAction_Login_RegisterStatus, HttpAction, Login_RegisterStatus)
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_Login_SnsUnregister : public HttpAction {
-public:
-    HttpAction_Login_SnsUnregister(engine::Ref<engine::Behaviour> owner, LoginKind sns_type);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Login_SnsUnregister; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Login_SnsUnregister, HttpAction, Login_SnsUnregister, (LoginKind sns_type))
 
 } // namespace Norvik::Network

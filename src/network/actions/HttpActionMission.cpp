@@ -2,6 +2,7 @@
 
 #include "network/ReplyBadges.h"
 #include "network/actions/HttpActionReply.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHero.h"
@@ -41,47 +42,17 @@ bool Read(const Value& member, T& out) {
 
 } // namespace
 
-HttpAction_MissionDaily_InfoList::HttpAction_MissionDaily_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("MissionDailyInfoList");
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_MissionDaily_InfoList, "MissionDailyInfoList", Response_MissionDaily_InfoList)
 
-void HttpAction_MissionDaily_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_MissionDaily_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_MissionWeekly_InfoList, "MissionWeeklyInfoList", Response_MissionWeekly_InfoList)
 
-HttpAction_MissionWeekly_InfoList::HttpAction_MissionWeekly_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("MissionWeeklyInfoList");
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_MissionMain_InfoList, "MissionInfoList", Response_MissionMain_InfoList)
 
-void HttpAction_MissionWeekly_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_MissionWeekly_InfoList(&*reply);
-}
-
-HttpAction_MissionMain_InfoList::HttpAction_MissionMain_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("MissionInfoList");
-}
-
-void HttpAction_MissionMain_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_MissionMain_InfoList(&*reply);
-}
-
-HttpAction_MissionCommander_InfoList::HttpAction_MissionCommander_InfoList(engine::Ref<engine::Behaviour> owner)
-    : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("MissionCommanderInfoList");
-}
-
-void HttpAction_MissionCommander_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_MissionCommander_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_MissionCommander_InfoList, "MissionCommanderInfoList", Response_MissionCommander_InfoList)
 
 HttpAction_Mission_GetReward::HttpAction_Mission_GetReward(engine::Ref<engine::Behaviour> owner, const char* method, std::int64_t missionId)
     : HttpAction(std::move(owner)), m_missionId(missionId) {
-    DataParams.SetMethodType("mutation").SetMethod(method);
-    DataParams.AddParam("MissionID", missionId);
+    SetRequest(DataParams, "mutation", method, "MissionID", missionId);
 }
 
 PlayerRewardUtil::Tiles HttpAction_Mission_GetReward::GetRewards(const Value& payload) {

@@ -47,41 +47,14 @@ protected:
     std::int64_t m_missionId = 0;
 };
 
-class HttpAction_MissionDaily_GetReward : public HttpAction_Mission_GetReward {
-public:
-    HttpAction_MissionDaily_GetReward(engine::Ref<engine::Behaviour> owner, std::int64_t missionId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::MissionDaily_GetReward; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_MissionDaily_GetReward, HttpAction_Mission_GetReward, MissionDaily_GetReward, (std::int64_t missionId))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_MissionWeekly_GetReward : public HttpAction_Mission_GetReward {
-public:
-    HttpAction_MissionWeekly_GetReward(engine::Ref<engine::Behaviour> owner, std::int64_t missionId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::MissionWeekly_GetReward; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_MissionWeekly_GetReward, HttpAction_Mission_GetReward, MissionWeekly_GetReward, (std::int64_t missionId))
 
 // The main claim applies nothing, not even the mark, unless the payload parses.
-class HttpAction_MissionMain_GetReward : public HttpAction_Mission_GetReward {
-public:
-    HttpAction_MissionMain_GetReward(engine::Ref<engine::Behaviour> owner, std::int64_t missionId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::MissionMain_GetReward; }
+NORVIK_HTTP_ACTION_WITH(HttpAction_MissionMain_GetReward, HttpAction_Mission_GetReward, MissionMain_GetReward, (std::int64_t missionId))
 
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_MissionCommander_GetReward : public HttpAction_Mission_GetReward {
-public:
-    HttpAction_MissionCommander_GetReward(engine::Ref<engine::Behaviour> owner, std::int64_t missionId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::MissionCommander_GetReward; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_MissionCommander_GetReward, HttpAction_Mission_GetReward, MissionCommander_GetReward,
+                        (std::int64_t missionId))
 
 } // namespace Norvik::Network

@@ -38,11 +38,7 @@ private:
     std::vector<std::string> m_methods;
 };
 
-class HttpAction_MultiQuery_Custom : public HttpAction_MultiQuery_Base {
-public:
-    HttpAction_MultiQuery_Custom(engine::Ref<engine::Behaviour> owner, std::vector<std::string> methods);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Multi_Query_Custom; }
-};
+NORVIK_HTTP_ACTION_FORM(HttpAction_MultiQuery_Custom, HttpAction_MultiQuery_Base, Multi_Query_Custom, (std::vector<std::string> methods))
 
 class HttpAction_MultiQuery_Full : public HttpAction_MultiQuery_Base {
 public:

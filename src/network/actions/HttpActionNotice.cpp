@@ -35,6 +35,22 @@ std::optional<std::vector<std::shared_ptr<T>>> ListMember(const ReplyObject& pay
     return Player::MakeInfoListFromJson<T>(*member, key);
 }
 
+// Replaces what `store` holds with the records of the array member `key`; false, with the store as it
+// was, when the reply has no such list.
+template <class Store> bool ReplaceList(const ReplyObject& payload, std::string_view key, Store& store) {
+    auto list = ListMember<typename Store::Info>(payload, key);
+    if (!list) return false;
+    store.Clear();
+    store.UpdateList(*list);
+    return true;
+}
+
+// Both picture lists are asked for the player's channel.
+void SetChannelQuery(HttpRequestDataParams& params, const char* method) {
+    params.SetMethodType("query").SetMethod(method);
+    params.AddParam("ChannelNum", Player::PlayerAccount::Instance().ChannelNum());
+}
+
 } // namespace
 
 std::vector<DownloadInfo> SafeDownloadList(const std::vector<DownloadInfo>& list) {
@@ -53,17 +69,13 @@ std::vector<DownloadInfo> SafeDownloadList(const std::vector<DownloadInfo>& list
 
 HttpAction_Notice_InfoList::HttpAction_Notice_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload)
     : HttpAction(std::move(owner)), m_useDownload(useDownload) {
-    DataParams.SetMethodType("query").SetMethod("NoticeInfoList");
-    DataParams.AddParam("ChannelNum", Player::PlayerAccount::Instance().ChannelNum());
+    SetChannelQuery(DataParams, "NoticeInfoList");
 }
 
 void HttpAction_Notice_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
-    auto list = ListMember<Player::PlayerNotice::Info>(payload, "notice");
-    if (!list) return;
     auto& notices = Player::PlayerNotice::Instance();
-    notices.Clear();
-    notices.UpdateList(*list);
+    if (!ReplaceList(payload, "notice", notices)) return;
     auto& badges = Player::PlayerAlertNotice::Instance();
     badges.RemoveIfNotExistIds();
     badges.Refresh();
@@ -73,17 +85,13 @@ void HttpAction_Notice_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 
 HttpAction_Banner_InfoList::HttpAction_Banner_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload)
     : HttpAction(std::move(owner)), m_useDownload(useDownload) {
-    DataParams.SetMethodType("query").SetMethod("BannerInfoList");
-    DataParams.AddParam("ChannelNum", Player::PlayerAccount::Instance().ChannelNum());
+    SetChannelQuery(DataParams, "BannerInfoList");
 }
 
 void HttpAction_Banner_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
-    auto list = ListMember<Player::PlayerAdvertisement::Info>(payload, "banner");
-    if (!list) return;
     auto& banners = Player::PlayerAdvertisement::Instance();
-    banners.Clear();
-    banners.UpdateList(*list);
+    if (!ReplaceList(payload, "banner", banners)) return;
     if (m_useDownload) QueueDownloads(banners.GetDownloadList());
 }
 

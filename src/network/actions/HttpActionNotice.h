@@ -12,30 +12,10 @@ namespace Norvik::Network {
 // downloaded-files folder; the others are logged and left out, so a hostile address writes nothing.
 std::vector<DownloadInfo> SafeDownloadList(const std::vector<DownloadInfo>& list);
 
-class HttpAction_Notice_InfoList : public HttpAction {
-public:
-    HttpAction_Notice_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Notice_List; }
-
-protected:
-    // Replaces the notices, prunes, refreshes and saves the notice badges, then queues the pictures.
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    bool m_useDownload = false;
-};
+// Replaces the notices, prunes, refreshes and saves the notice badges, then queues the pictures.
+NORVIK_HTTP_ACTION_WITH(HttpAction_Notice_InfoList, HttpAction, Notice_List, (bool useDownload), bool m_useDownload = false;)
 
 // Shares the notice list's kind number.
-class HttpAction_Banner_InfoList : public HttpAction {
-public:
-    HttpAction_Banner_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Notice_List; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    bool m_useDownload = false;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Banner_InfoList, HttpAction, Notice_List, (bool useDownload), bool m_useDownload = false;)
 
 } // namespace Norvik::Network

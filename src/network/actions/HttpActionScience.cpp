@@ -1,6 +1,7 @@
 #include "network/actions/HttpActionScience.h"
 
 #include "network/actions/HttpActionReply.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerScienceReinforce.h"
 
@@ -9,9 +10,7 @@ namespace Norvik::Network {
 HttpAction_Science_Reinforce_Upgrade::HttpAction_Science_Reinforce_Upgrade(engine::Ref<engine::Behaviour> owner, int researchNum, int ap)
     : HttpAction(std::move(owner)), m_reinforceId(researchNum) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Research_UpgradeByNum");
-    DataParams.AddParam("ResearchNum", researchNum);
-    DataParams.AddParam("AP", ap);
+    SetRequest(DataParams, "mutation", "Research_UpgradeByNum", "ResearchNum", researchNum, "AP", ap);
     Reply::AddTutorialIfActive(DataParams, TUTORIAL_ID_Science_Reinforce_Upgrade);
 }
 
@@ -42,8 +41,7 @@ void HttpAction_Science_Reinforce_Upgrade::ApplyResponseToPlayerBeforeCallbackSu
 HttpAction_Science_Technology_Upgrade::HttpAction_Science_Technology_Upgrade(engine::Ref<engine::Behaviour> owner, int techId)
     : HttpAction(std::move(owner)), m_techId(techId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Technology_Upgrade");
-    DataParams.AddParam("TechID", techId);
+    SetRequest(DataParams, "mutation", "Technology_Upgrade", "TechID", techId);
     Reply::AddTutorialIfActive(DataParams, TUTORIAL_ID_Science_Technology_Upgrade);
 }
 
@@ -55,23 +53,8 @@ void HttpAction_Science_Technology_Upgrade::ApplyResponseToPlayerBeforeCallbackS
     Apply_Science_Technology_Info(m_techId);
 }
 
-HttpAction_Science_Reinforce_List::HttpAction_Science_Reinforce_List(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("ResearchInfoAllList");
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Science_Reinforce_List, "ResearchInfoAllList", Response_Reinforce_InfoList)
 
-void HttpAction_Science_Reinforce_List::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Reinforce_InfoList(&*reply);
-}
-
-HttpAction_Science_Technology_List::HttpAction_Science_Technology_List(engine::Ref<engine::Behaviour> owner)
-    : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("TechnologyInfoAllList");
-}
-
-void HttpAction_Science_Technology_List::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Technology_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Science_Technology_List, "TechnologyInfoAllList", Response_Technology_InfoList)
 
 } // namespace Norvik::Network

@@ -29,17 +29,7 @@ private:
 };
 
 // Researches technology node `techId`.
-class HttpAction_Science_Technology_Upgrade : public HttpAction {
-public:
-    HttpAction_Science_Technology_Upgrade(engine::Ref<engine::Behaviour> owner, int techId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Science_Technology_Upgrade; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    int m_techId = 0;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Science_Technology_Upgrade, HttpAction, Science_Technology_Upgrade, (int techId), int m_techId = 0;)
 
 NORVIK_HTTP_ACTION(HttpAction_Science_Reinforce_List, HttpAction, Science_Reinforce_List)
 NORVIK_HTTP_ACTION(HttpAction_Science_Technology_List, HttpAction, Science_Technology_List)

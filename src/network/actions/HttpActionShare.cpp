@@ -1,5 +1,6 @@
 #include "network/actions/HttpActionShare.h"
 
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerShare.h"
 
 #include "engine/core/Log.h"
@@ -9,8 +10,7 @@ namespace Norvik::Network {
 
 HttpAction_Chat_ShareBattle::HttpAction_Chat_ShareBattle(engine::Ref<engine::Behaviour> owner, std::int64_t historyId)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("WarShare_BattleResult");
-    DataParams.AddParam("HistoryID", historyId);
+    SetRequest(DataParams, "query", "WarShare_BattleResult", "HistoryID", historyId);
 }
 
 void HttpAction_Chat_ShareBattle::ApplyResponseToPlayerBeforeCallbackSuccessed() {

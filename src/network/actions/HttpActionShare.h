@@ -8,13 +8,6 @@
 namespace Norvik::Network {
 
 // The reply's "battle_result", when present, rides on `HttpResponse.extra` as a `ResponseShare::Battle`.
-class HttpAction_Chat_ShareBattle : public HttpAction {
-public:
-    HttpAction_Chat_ShareBattle(engine::Ref<engine::Behaviour> owner, std::int64_t historyId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Chat_ShareBattle; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Chat_ShareBattle, HttpAction, Chat_ShareBattle, (std::int64_t historyId))
 
 } // namespace Norvik::Network

@@ -1,6 +1,7 @@
 #include "network/actions/HttpActionTutorial.h"
 
 #include "network/actions/HttpActionReply.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerTutorial.h"
 
@@ -24,25 +25,18 @@ void SetTutorialStatus(std::int64_t tutorialId, const char* status, bool forceNo
 
 } // namespace
 
-HttpAction_Tutorial_List::HttpAction_Tutorial_List(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("TutorialList");
-}
-
-void HttpAction_Tutorial_List::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Tutorial_List(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Tutorial_List, "TutorialList", Response_Tutorial_List)
 
 HttpAction_Tutorial_Start::HttpAction_Tutorial_Start(engine::Ref<engine::Behaviour> owner, std::int64_t tutorialId)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Tutorial_Start");
-    DataParams.AddParam("TutorialID", tutorialId);
+    SetRequest(DataParams, "mutation", "Tutorial_Start", "TutorialID", tutorialId);
 }
+
+void HttpAction_Tutorial_Start::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
 HttpAction_Tutorial_End::HttpAction_Tutorial_End(engine::Ref<engine::Behaviour> owner, std::int64_t tutorialId)
     : HttpAction(std::move(owner)), m_tutorial_id(tutorialId) {
-    DataParams.SetMethodType("mutation").SetMethod("Tutorial_End");
-    DataParams.AddParam("TutorialID", tutorialId);
+    SetRequest(DataParams, "mutation", "Tutorial_End", "TutorialID", tutorialId);
 }
 
 void HttpAction_Tutorial_End::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -55,10 +49,11 @@ HttpAction_Tutorial_Init::HttpAction_Tutorial_Init(engine::Ref<engine::Behaviour
     DataParams.SetMethodType("mutation").SetMethod("Tutorial_Init");
 }
 
+void HttpAction_Tutorial_Init::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
+
 HttpAction_Tutorial_GetReward::HttpAction_Tutorial_GetReward(engine::Ref<engine::Behaviour> owner, std::int64_t tutorialId)
     : HttpAction(std::move(owner)), m_tutorialId(tutorialId) {
-    DataParams.SetMethodType("mutation").SetMethod("Tutorial_GetReward");
-    DataParams.AddParam("TutorialID", tutorialId);
+    SetRequest(DataParams, "mutation", "Tutorial_GetReward", "TutorialID", tutorialId);
 }
 
 void HttpAction_Tutorial_GetReward::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -84,20 +79,12 @@ void HttpAction_Tutorial_GetReward::ApplyResponseToPlayerBeforeCallbackSuccessed
     Response()->extra = std::move(extra);
 }
 
-HttpAction_Title_InfoList::HttpAction_Title_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("TitleInfoList");
-}
-
-void HttpAction_Title_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    if (reply) Response_Title_InfoList(&*reply);
-}
+NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Title_InfoList, "TitleInfoList", Response_Title_InfoList)
 
 HttpAction_Title_SetDefault::HttpAction_Title_SetDefault(engine::Ref<engine::Behaviour> owner, int titleId)
     : HttpAction(std::move(owner)), m_titleId(titleId) {
     s_IsDirtyMultiQuery = true;
-    DataParams.SetMethodType("mutation").SetMethod("Title_SetDefault");
-    DataParams.AddParam("TitleID", titleId);
+    SetRequest(DataParams, "mutation", "Title_SetDefault", "TitleID", titleId);
 }
 
 void HttpAction_Title_SetDefault::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -25,37 +25,13 @@ BOOST_DESCRIBE_STRUCT(ResponseTutorial::End, (), (empire_id, status, tutorial_id
 
 NORVIK_HTTP_ACTION(HttpAction_Tutorial_List, HttpAction, Tutorial_List)
 
-class HttpAction_Tutorial_Start : public HttpAction {
-public:
-    HttpAction_Tutorial_Start(engine::Ref<engine::Behaviour> owner, std::int64_t tutorialId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Tutorial_Start; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Tutorial_Start, HttpAction, Tutorial_Start, (std::int64_t tutorialId))
 
 // The tutorial's record becomes "C".
-class HttpAction_Tutorial_End : public HttpAction {
-public:
-    HttpAction_Tutorial_End(engine::Ref<engine::Behaviour> owner, std::int64_t tutorialId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Tutorial_End; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::int64_t m_tutorial_id = 0;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Tutorial_End, HttpAction, Tutorial_End, (std::int64_t tutorialId), std::int64_t m_tutorial_id = 0;)
 
 // Nothing sends it.
-class HttpAction_Tutorial_Init : public HttpAction {
-public:
-    explicit HttpAction_Tutorial_Init(engine::Ref<engine::Behaviour> owner);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Tutorial_Init; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
+NORVIK_HTTP_ACTION(HttpAction_Tutorial_Init, HttpAction, Tutorial_Init)
 
 // The tutorial's record becomes "R"; what it hands out rides on `HttpResponse.extra` as an `Extra`,
 // which the tutorial manager presents (nothing is credited here).
@@ -90,16 +66,6 @@ BOOST_DESCRIBE_STRUCT(HttpAction_Tutorial_GetReward::Extra::Item, (), (item_id, 
 NORVIK_HTTP_ACTION(HttpAction_Title_InfoList, HttpAction, Empire_Title_InfoList)
 
 // The title the empire shows.
-class HttpAction_Title_SetDefault : public HttpAction {
-public:
-    HttpAction_Title_SetDefault(engine::Ref<engine::Behaviour> owner, int titleId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Empire_Title_SetDefault; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    int m_titleId = 0;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_Title_SetDefault, HttpAction, Empire_Title_SetDefault, (int titleId), int m_titleId = 0;)
 
 } // namespace Norvik::Network

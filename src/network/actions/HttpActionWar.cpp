@@ -4,6 +4,7 @@
 #include "core/Helper.h"
 #include "network/NetworkLog.h"
 #include "network/ReplyJson.h"
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerWarBattle.h"
 #include "player/PlayerWarSituation.h"
@@ -53,9 +54,7 @@ void HttpAction_WarBase::Response_BattleEnemyOrNPC(const ReplyObject& payload) {
 
 HttpAction_WarBattle_Situation::HttpAction_WarBattle_Situation(engine::Ref<engine::Behaviour> owner, std::int64_t enemyEmpireId, int tileId)
     : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_BattlePreview");
-    DataParams.AddParam("EnemyEID", enemyEmpireId);
-    DataParams.AddParam("TileID", tileId);
+    SetRequest(DataParams, "mutation", "War_BattlePreview", "EnemyEID", enemyEmpireId, "TileID", tileId);
 }
 
 void HttpAction_WarBattle_Situation::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -87,8 +86,7 @@ void HttpAction_WarBattle_Situation::ApplyResponseToPlayerBeforeCallbackSuccesse
 
 HttpAction_WarBattle_ChangePreset::HttpAction_WarBattle_ChangePreset(engine::Ref<engine::Behaviour> owner, int slot)
     : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_ChangePreset");
-    DataParams.AddParam("Slot", slot);
+    SetRequest(DataParams, "mutation", "War_ChangePreset", "Slot", slot);
     s_IsDirtyMultiQuery = true;
 }
 
@@ -111,9 +109,7 @@ HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behav
 
 HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner, std::int64_t enemyId, int tileId)
     : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_BattleEnemy");
-    DataParams.AddParam("EnemyEID", enemyId);
-    DataParams.AddParam("TileID", tileId);
+    SetRequest(DataParams, "mutation", "War_BattleEnemy", "EnemyEID", enemyId, "TileID", tileId);
     s_IsDirtyMultiQuery = true;
 }
 
@@ -124,9 +120,8 @@ void HttpAction_WarBattle_Enemy::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 HttpAction_WarBattle_Revenge::HttpAction_WarBattle_Revenge(engine::Ref<engine::Behaviour> owner, const std::vector<std::int64_t>& itemIds)
     : HttpAction_WarBase(std::move(owner)) {
     const auto* header = SituationHeader();
-    DataParams.SetMethodType("mutation").SetMethod("War_RevengeBattle");
-    DataParams.AddParam("EnemyEID", header ? header->enemyId : std::int64_t{0});
-    DataParams.AddParam("ItemIDList", Helper::ToJsonArray(itemIds));
+    SetRequest(DataParams, "mutation", "War_RevengeBattle", "EnemyEID", header ? header->enemyId : std::int64_t{0},
+               "ItemIDList", Helper::ToJsonArray(itemIds));
     s_IsDirtyMultiQuery = true;
 }
 
@@ -136,9 +131,7 @@ void HttpAction_WarBattle_Revenge::ApplyResponseToPlayerBeforeCallbackSuccessed(
 
 HttpAction_WarBattle_Replay::HttpAction_WarBattle_Replay(engine::Ref<engine::Behaviour> owner, int eReplayType, int index)
     : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_ReplayBattle");
-    DataParams.AddParam("eReplayType", eReplayType);
-    DataParams.AddParam("Index", index);
+    SetRequest(DataParams, "mutation", "War_ReplayBattle", "eReplayType", eReplayType, "Index", index);
 }
 
 void HttpAction_WarBattle_Replay::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -53,24 +53,10 @@ protected:
 };
 
 // The preview of a race battle: the opposing side and the player's bonuses go into the war situation.
-class HttpAction_WarBattle_Situation : public HttpAction_WarBase {
-public:
-    HttpAction_WarBattle_Situation(engine::Ref<engine::Behaviour> owner, std::int64_t enemyEmpireId, int tileId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_Situation; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarBattle_Situation, HttpAction_WarBase, WarBattle_Situation, (std::int64_t enemyEmpireId, int tileId))
 
 // Switches the ready preset; the player's side of the war situation is rebuilt from the stores.
-class HttpAction_WarBattle_ChangePreset : public HttpAction_WarBase {
-public:
-    HttpAction_WarBattle_ChangePreset(engine::Ref<engine::Behaviour> owner, int slot);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_ChangePreset; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarBattle_ChangePreset, HttpAction_WarBase, WarBattle_ChangePreset, (int slot))
 
 // Attacks the enemy empire on a tile, both named by the war situation unless
 // given.
@@ -85,24 +71,10 @@ protected:
 };
 
 // The revenge attack on the war situation's enemy, with the booster items chosen in the ready room.
-class HttpAction_WarBattle_Revenge : public HttpAction_WarBase {
-public:
-    HttpAction_WarBattle_Revenge(engine::Ref<engine::Behaviour> owner, const std::vector<std::int64_t>& itemIds);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_Revenge; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarBattle_Revenge, HttpAction_WarBase, WarBattle_Revenge, (const std::vector<std::int64_t>& itemIds))
 
 // Replays a stored battle: `eReplayType` 1 for the attack history, 2 for the defence history, `index`
 // its 0-based position there.
-class HttpAction_WarBattle_Replay : public HttpAction_WarBase {
-public:
-    HttpAction_WarBattle_Replay(engine::Ref<engine::Behaviour> owner, int eReplayType, int index);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBattle_Replay; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarBattle_Replay, HttpAction_WarBase, WarBattle_Replay, (int eReplayType, int index))
 
 } // namespace Norvik::Network

@@ -1,5 +1,6 @@
 #include "network/actions/HttpActionWarCampaign.h"
 
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerBounty.h"
 #include "player/PlayerCampaign.h"
 #include "player/PlayerEmpire.h"
@@ -77,8 +78,7 @@ void HttpAction_WarCampaign_Info::ApplyResponseToPlayerBeforeCallbackSuccessed()
 HttpAction_WarCampaign_BattleNPC::HttpAction_WarCampaign_BattleNPC(engine::Ref<engine::Behaviour> owner)
     : HttpAction_WarBase(std::move(owner)) {
     const auto* header = SituationHeader();
-    DataParams.SetMethodType("mutation").SetMethod("Campaign_BattleNPC");
-    DataParams.AddParam("RoundID", header ? header->campaignRoundId : 0);
+    SetRequest(DataParams, "mutation", "Campaign_BattleNPC", "RoundID", header ? header->campaignRoundId : 0);
     for (const auto id : {kTutorialCampaignFirst, kTutorialCampaignSecond}) {
         if (TutorialIsActiveId(id)) DataParams.AddParam("Tutorial", id);
     }
@@ -90,8 +90,7 @@ void HttpAction_WarCampaign_BattleNPC::ApplyResponseToPlayerBeforeCallbackSucces
 
 HttpAction_WarCampaign_MoreGainRewardItem::HttpAction_WarCampaign_MoreGainRewardItem(engine::Ref<engine::Behaviour> owner, int roundId)
     : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Campaign_MoreGainRewardItem");
-    DataParams.AddParam("RoundID", roundId);
+    SetRequest(DataParams, "mutation", "Campaign_MoreGainRewardItem", "RoundID", roundId);
 }
 
 void HttpAction_WarCampaign_MoreGainRewardItem::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -135,8 +134,7 @@ void HttpAction_WarBounty_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_WarBounty_Start::HttpAction_WarBounty_Start(engine::Ref<engine::Behaviour> owner, std::int64_t tutorialId)
     : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Bounty_Start");
-    DataParams.AddParam("Tutorial", tutorialId);
+    SetRequest(DataParams, "mutation", "Bounty_Start", "Tutorial", tutorialId);
 }
 
 void HttpAction_WarBounty_Start::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -166,8 +164,7 @@ void HttpAction_WarBounty_RefreshNPC::ApplyResponseToPlayerBeforeCallbackSuccess
 
 HttpAction_WarBounty_BattleNPC::HttpAction_WarBounty_BattleNPC(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
     const auto* header = SituationHeader();
-    DataParams.SetMethodType("mutation").SetMethod("Bounty_BattleNPC");
-    DataParams.AddParam("NPCNumber", header ? header->bountNpcId : std::int64_t{0});
+    SetRequest(DataParams, "mutation", "Bounty_BattleNPC", "NPCNumber", header ? header->bountNpcId : std::int64_t{0});
     s_IsDirtyMultiQuery = true;
 }
 

@@ -14,26 +14,12 @@ NORVIK_HTTP_ACTION(HttpAction_WarCampaign_Info, HttpAction_WarBase, WarCampaign_
 NORVIK_HTTP_ACTION(HttpAction_WarCampaign_BattleNPC, HttpAction_WarBase, WarCampaign_Battle_Npc)
 
 // Buys the bonus cards of a round just won; the diamonds left go into the empire record.
-class HttpAction_WarCampaign_MoreGainRewardItem : public HttpAction_WarBase {
-public:
-    HttpAction_WarCampaign_MoreGainRewardItem(engine::Ref<engine::Behaviour> owner, int roundId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarCampaign_MoreGainRewardItem; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarCampaign_MoreGainRewardItem, HttpAction_WarBase, WarCampaign_MoreGainRewardItem, (int roundId))
 
 NORVIK_HTTP_ACTION(HttpAction_WarBounty_Info, HttpAction_WarBase, WarBounty_Info)
 
 // `tutorialId` is the running tutorial's id, 0 outside the tutorial.
-class HttpAction_WarBounty_Start : public HttpAction_WarBase {
-public:
-    HttpAction_WarBounty_Start(engine::Ref<engine::Behaviour> owner, std::int64_t tutorialId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarBounty_Start; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarBounty_Start, HttpAction_WarBase, WarBounty_Start, (std::int64_t tutorialId))
 
 NORVIK_HTTP_ACTION(HttpAction_WarBounty_RefreshNPC, HttpAction_WarBase, WarBounty_RefreshNPC)
 

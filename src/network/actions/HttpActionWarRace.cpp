@@ -1,5 +1,6 @@
 #include "network/actions/HttpActionWarRace.h"
 
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerWarRace.h"
 #include "tutorial/ITutorialManager.h"
@@ -65,9 +66,8 @@ void HttpAction_WarRace_MapInfo::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 
 HttpAction_WarRace_EnemyInfoList::HttpAction_WarRace_EnemyInfoList(engine::Ref<engine::Behaviour> owner, int tileId, bool allowTutorial)
     : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_GetEnemyInfoList");
-    DataParams.AddParam("TileID", tileId);
-    DataParams.AddParam("Tutorial", allowTutorial && TutorialIsActiveId(kTutorialRaceEnemies) ? kTutorialRaceEnemies : std::int64_t{0});
+    SetRequest(DataParams, "mutation", "War_GetEnemyInfoList", "TileID", tileId,
+               "Tutorial", allowTutorial && TutorialIsActiveId(kTutorialRaceEnemies) ? kTutorialRaceEnemies : std::int64_t{0});
 }
 
 void HttpAction_WarRace_EnemyInfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {

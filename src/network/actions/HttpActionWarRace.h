@@ -10,14 +10,8 @@ NORVIK_HTTP_ACTION(HttpAction_WarRace_Join, HttpAction_WarBase, WarRace_Join)
 NORVIK_HTTP_ACTION(HttpAction_WarRace_MapInfo, HttpAction_WarBase, WarRace_MapInfo)
 
 // The enemies offered on one map tile; with `allowTutorial` the running race tutorial's id goes along.
-class HttpAction_WarRace_EnemyInfoList : public HttpAction_WarBase {
-public:
-    HttpAction_WarRace_EnemyInfoList(engine::Ref<engine::Behaviour> owner, int tileId, bool allowTutorial = true);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_EnemyInfoList; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarRace_EnemyInfoList, HttpAction_WarBase, WarRace_EnemyInfoList,
+                        (int tileId, bool allowTutorial = true))
 
 NORVIK_HTTP_ACTION(HttpAction_WarRace_BattleHistory, HttpAction_WarBase, WarRace_BattleHistory)
 

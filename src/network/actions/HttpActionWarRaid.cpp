@@ -1,5 +1,6 @@
 #include "network/actions/HttpActionWarRaid.h"
 
+#include "network/actions/HttpActionRequest.h"
 #include "player/PlayerInfoJson.h"
 #include "player/PlayerRaid.h"
 #include "player/PlayerWarSituation.h"
@@ -25,9 +26,7 @@ BOOST_DESCRIBE_STRUCT(RaidHelpState, (), (uid, request))
 
 HttpAction_WarRaid_Join::HttpAction_WarRaid_Join(engine::Ref<engine::Behaviour> owner, std::int64_t raidUid, std::int64_t giftId)
     : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Raid_Join");
-    DataParams.AddParam("RaidUID", raidUid);
-    DataParams.AddParam("GiftID", giftId);
+    SetRequest(DataParams, "mutation", "Raid_Join", "RaidUID", raidUid, "GiftID", giftId);
 }
 
 void HttpAction_WarRaid_Join::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -39,14 +38,14 @@ void HttpAction_WarRaid_Join::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_WarRaid_GiveUp::HttpAction_WarRaid_GiveUp(engine::Ref<engine::Behaviour> owner, std::int64_t uid)
     : HttpAction(std::move(owner)), m_uid(uid) {
-    DataParams.SetMethodType("mutation").SetMethod("Raid_Giveup");
-    DataParams.AddParam("RaidUID", m_uid);
+    SetRequest(DataParams, "mutation", "Raid_Giveup", "RaidUID", m_uid);
 }
+
+void HttpAction_WarRaid_GiveUp::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
 HttpAction_WarRaid_Request::HttpAction_WarRaid_Request(engine::Ref<engine::Behaviour> owner, std::int64_t uid)
     : HttpAction(std::move(owner)), m_uid(uid) {
-    DataParams.SetMethodType("mutation").SetMethod("Raid_Request");
-    DataParams.AddParam("RaidUID", m_uid);
+    SetRequest(DataParams, "mutation", "Raid_Request", "RaidUID", m_uid);
 }
 
 void HttpAction_WarRaid_Request::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -72,8 +71,7 @@ void HttpAction_WarRaid_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed()
 
 HttpAction_WarRaid_BattleNPC::HttpAction_WarRaid_BattleNPC(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
     const auto* header = SituationHeader();
-    DataParams.SetMethodType("mutation").SetMethod("Raid_BattleNPC");
-    DataParams.AddParam("RaidUID", header ? header->raidId : std::int64_t{0});
+    SetRequest(DataParams, "mutation", "Raid_BattleNPC", "RaidUID", header ? header->raidId : std::int64_t{0});
     s_IsDirtyMultiQuery = true;
 }
 
@@ -83,8 +81,7 @@ void HttpAction_WarRaid_BattleNPC::ApplyResponseToPlayerBeforeCallbackSuccessed(
 
 HttpAction_WarRaid_BattleHistory::HttpAction_WarRaid_BattleHistory(engine::Ref<engine::Behaviour> owner, std::int64_t uid)
     : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Raid_BattleHistory");
-    DataParams.AddParam("RaidUID", uid);
+    SetRequest(DataParams, "mutation", "Raid_BattleHistory", "RaidUID", uid);
 }
 
 void HttpAction_WarRaid_BattleHistory::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -8,40 +8,13 @@
 namespace Norvik::Network {
 
 // `raidUid` is the `raid_id` of the mail's first raid reward, `giftId` the mail's uid.
-class HttpAction_WarRaid_Join : public HttpAction {
-public:
-    HttpAction_WarRaid_Join(engine::Ref<engine::Behaviour> owner, std::int64_t raidUid, std::int64_t giftId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRaid_Join; }
+// The joined raid is always stored, so the raid scene shows it even before its list comes.
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarRaid_Join, HttpAction, WarRaid_Join, (std::int64_t raidUid, std::int64_t giftId))
 
-protected:
-    // The joined raid is always stored, so the raid scene shows it even before its list comes.
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
-
-class HttpAction_WarRaid_GiveUp : public HttpAction {
-public:
-    HttpAction_WarRaid_GiveUp(engine::Ref<engine::Behaviour> owner, std::int64_t uid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRaid_GiveUp; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-
-private:
-    std::int64_t m_uid = 0;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarRaid_GiveUp, HttpAction, WarRaid_GiveUp, (std::int64_t uid), std::int64_t m_uid = 0;)
 
 // Asks other players for help with a raid.
-class HttpAction_WarRaid_Request : public HttpAction {
-public:
-    HttpAction_WarRaid_Request(engine::Ref<engine::Behaviour> owner, std::int64_t uid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRaid_Request; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-
-private:
-    std::int64_t m_uid = 0;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarRaid_Request, HttpAction, WarRaid_Request, (std::int64_t uid), std::int64_t m_uid = 0;)
 
 NORVIK_HTTP_ACTION(HttpAction_WarRaid_InfoList, HttpAction, WarRaid_InfoList)
 
@@ -50,13 +23,6 @@ NORVIK_HTTP_ACTION(HttpAction_WarRaid_BattleNPC, HttpAction_WarBase, WarRaid_Bat
 
 // The damage ranking of one raid. The kind list has no number of its own for it and shares the race
 // history's.
-class HttpAction_WarRaid_BattleHistory : public HttpAction_WarBase {
-public:
-    HttpAction_WarRaid_BattleHistory(engine::Ref<engine::Behaviour> owner, std::int64_t uid);
-    HttpRequestKind Kind() const override { return HttpRequestKind::WarRace_BattleHistory; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override;
-};
+NORVIK_HTTP_ACTION_WITH(HttpAction_WarRaid_BattleHistory, HttpAction_WarBase, WarRace_BattleHistory, (std::int64_t uid))
 
 } // namespace Norvik::Network
