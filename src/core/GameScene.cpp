@@ -20,6 +20,7 @@
 #include "network/HttpGet.h"
 #include "popups/InstantPurchaseWindow.h"
 #include "popups/LevelUpUserPanel.h"
+#include "popups/PopupWidgets.h"
 #include "popups/ShareWindows.h"
 #include "ui/AssetPool.h"
 #include "start/GameNotifications.h"
@@ -50,6 +51,8 @@ namespace Norvik {
 
 namespace {
 
+using Popups::widgets::MakeFull;
+
 // A manager of the run may already exist (the boot makes the request queue before this scene loads); a
 // second one would only remove itself again.
 template <class T>
@@ -57,15 +60,6 @@ void AddManager(engine::Scene& scene, const std::string& name, bool ui = false) 
     auto* world = engine::World::Current();
     if (world && world->FindObjectOfType<T>(true)) return;
     scene.CreateObject(name, nullptr, ui).AddComponent<T>();
-}
-
-engine::GameObject& FullScreen(engine::Scene& scene, const char* name, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject(name, parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
 }
 
 void BuildGameScene(engine::Scene& scene) {
@@ -99,7 +93,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto& background = scene.CreateObject("Background").AddComponent<BackgroundController>();
     auto& bar = GameStatus::Build(scene, canvasGo);
     bar.gameObject().SetTag(GameStatus::TAG);
-    auto& popups = FullScreen(scene, "Popups", &canvasGo);
+    auto& popups = MakeFull(scene, "Popups", &canvasGo);
     auto& shareHero = Popups::ShareHeroWindow::Create(popups);
     auto& shareGremlin = Popups::ShareGremlinWindow::Create(popups);
     auto& shareBattle = Popups::ShareBattleWindow::Create(popups);
@@ -117,13 +111,13 @@ void BuildGameScene(engine::Scene& scene) {
     auto& chatDashboard = Chat::ChatDashboardWindow::Create(popups);
     bar.SetChatDashboard(chatDashboard);
     auto& userProfile = Chat::UserProfileWindow::Create(popups);
-    FullScreen(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
-    ToastMessageBox::Create(FullScreen(scene, "ToastMessageBox", &canvasGo));
-    ToastSimpleBox::Create(FullScreen(scene, "ToastSimpleBox", &canvasGo));
+    MakeFull(scene, "ScreenTransition", &canvasGo).AddComponent<ScreenTransition>();
+    ToastMessageBox::Create(MakeFull(scene, "ToastMessageBox", &canvasGo));
+    ToastSimpleBox::Create(MakeFull(scene, "ToastSimpleBox", &canvasGo));
     // The completion banners and the alert relay lie above every window; the spinner above them all.
-    ToastMessageComplete::Create(FullScreen(scene, "ToastMessageComplete", &canvasGo));
-    GameAlert::Create(FullScreen(scene, "GameAlert", &canvasGo));
-    auto& waiting = WaitingSingle::Create(FullScreen(scene, "Waiting", &canvasGo));
+    ToastMessageComplete::Create(MakeFull(scene, "ToastMessageComplete", &canvasGo));
+    GameAlert::Create(MakeFull(scene, "GameAlert", &canvasGo));
+    auto& waiting = WaitingSingle::Create(MakeFull(scene, "Waiting", &canvasGo));
     // The platform layers of sign-in, notifications and push live for the run.
     AddManager<Start::SocialManager>(scene, "SocialManager");
     AddManager<Start::GooglePlayGamesManager>(scene, "GooglePlayGamesManager");

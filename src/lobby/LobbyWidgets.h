@@ -32,17 +32,17 @@ namespace Norvik::Lobby::widgets {
 using Popups::widgets::FitToReferenceScreen;
 using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
+using Popups::widgets::MakeImage;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
+using Popups::widgets::MakeSlider;
+using Popups::widgets::MakeWindowRoot;
 using Popups::widgets::TextRole;
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A plain kit button with a background image.
 engine::Button& MakePlainButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A switch with its check mark and a label named "Label".
 engine::Toggle& MakeToggle(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
-// A slider from 0 to 1 with a fill rectangle named "Fill".
-engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // An input field with its text label.
 engine::InputField& MakeInput(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A vertical scroll view, clipped to its rectangle, whose content (named "Content") grows with the rows a

@@ -89,14 +89,11 @@ void MyInfoHeroOne::IsAssign(bool value) {
 // ---- Window ----
 
 MyInfoHeroEquipWindow& MyInfoHeroEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "MyInfoHeroEquipWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "MyInfoHeroEquipWindow", parent, {0, 0, 900, 1000}, true);
+    auto& root = *frame.root;
     // Inside the screen at the reference size: the chosen hero's name and job over the scrolling grid of
     // portraits, the apply button under it.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1000});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    auto& panel = *frame.panel;
     auto& window = root.AddComponent<MyInfoHeroEquipWindow>();
     window.m_heroName = &MakeLabel(scene, "HeroName", &panel, {0, 440, 700, 60}, TextRole::Title);
     // Nothing writes the hero's level here: its label stays hidden rather than show an empty box.

@@ -287,12 +287,9 @@ void MyInfoManageAccountWindowView::Start() {
 }
 
 MyInfoManageAccountWindow& MyInfoManageAccountWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "MyInfoManageAccountWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1000});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "MyInfoManageAccountWindow", parent, {0, 0, 900, 1000}, true);
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& v = root.AddComponent<MyInfoManageAccountWindowView>();
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
     v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {400, 440, 90, 90});

@@ -111,14 +111,11 @@ void MyInfoRankOne::UpdateInfo(const InfoPtr& infoOrNull) {
 // ---- Window ----
 
 MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "MyInfoRankWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "MyInfoRankWindow", parent, {0, 0, 960, 1000}, true);
+    auto& root = *frame.root;
     // Laid out inside the screen at the reference size: title, column headers, the own row, the list
     // scrolling under them and the date of the last update along the bottom.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 960, 1000});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    auto& panel = *frame.panel;
     auto& window = root.AddComponent<MyInfoRankWindow>();
     window.m_rankTitle = &MakeLabel(scene, "RankTitle", &panel, {0, 450, 600, 60}, TextRole::Title);
     // A standard close button, which names itself.

@@ -145,12 +145,9 @@ void MyInfoTitleWindowView::SetProgress(int cur, int goal) {
 // ---- Window ----
 
 MyInfoTitleWindow& MyInfoTitleWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "MyInfoTitleWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1000});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "MyInfoTitleWindow", parent, {0, 0, 900, 1000}, true);
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& v = root.AddComponent<MyInfoTitleWindowView>();
     v.m_titleName = &MakeLabel(scene, "TitleName", &panel, {0, 450, 800, 60});
     v.m_titleDesc = &MakeLabel(scene, "TitleDesc", &panel, {0, 390, 800, 60});

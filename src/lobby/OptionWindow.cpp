@@ -259,12 +259,9 @@ void OptionWindowView::Start() {
 }
 
 OptionWindow& OptionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "OptionWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 920, 1000});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "OptionWindow", parent, {0, 0, 920, 1000}, true);
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& v = root.AddComponent<OptionWindowView>();
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
     v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {420, 440, 90, 90});
