@@ -24,15 +24,9 @@ namespace Norvik::War {
 namespace {
 
 using Popups::widgets::MakeFull;
+using Popups::widgets::MakeImage;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
-
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color color) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    image.SetColor(color);
-    return image;
-}
 
 engine::Image& MakeGauge(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color color) {
     auto& image = MakeImage(scene, name, parent, r, color);

@@ -62,13 +62,6 @@ std::optional<engine::Sprite> CommonSprite(const char* name) {
     return atlas ? atlas->GetCommon(name) : std::nullopt;
 }
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color colour) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetColor(colour);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // A button whose caption is a term, set as the scene opens.
 engine::Button& MakeTermButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, const char* term) {
     auto& button = MakeButton(scene, name, parent, r);

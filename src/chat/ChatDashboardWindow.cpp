@@ -317,11 +317,9 @@ void ChatWindow::ShowShare(const std::string& text) {
 
 ChatDashboardWindow& ChatDashboardWindow::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = MakeFull(scene, kPrefabAddress, &parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1080, 1700});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, kPrefabAddress, &parent, {0, 0, 1080, 1700});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& dashboard = root.AddComponent<ChatDashboardWindow>();
 
     // The channel list on the left.

@@ -14,11 +14,9 @@ using namespace Lobby::widgets;
 
 PickFrame BuildPickFrame(engine::Scene& scene, engine::GameObject* parent, const char* name) {
     PickFrame frame;
-    frame.root = &MakeFull(scene, name, parent);
-    frame.root->AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    frame.panel = &MakeRect(scene, "Panel", frame.root, {0, 0, 800, 1000});
-    FitToReferenceScreen(*frame.panel);
-    frame.panel->AddComponent<engine::Image>();
+    const auto window = Popups::widgets::MakeWindowFrame(scene, name, parent, {0, 0, 800, 1000});
+    frame.root = window.root;
+    frame.panel = window.panel;
     frame.title = &MakeLabel(scene, "Title", frame.panel, {0, 440, 560, 70}, TextRole::Title);
     frame.close = &MakeButton(scene, "BtnClose", frame.panel, {340, 440, 90, 90}, UIButtonOne::Kind::Close);
     frame.scroll = &MakeScroll(scene, "Scroll", frame.panel, {0, 10, 740, 740});

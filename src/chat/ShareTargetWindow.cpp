@@ -36,11 +36,9 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 ShareTargetWindow& ShareTargetWindow::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = MakeFull(scene, "ShareTargetWindow", &parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 800});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "ShareTargetWindow", &parent, {0, 0, 900, 800});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& w = root.AddComponent<ShareTargetWindow>();
     auto& v = w.m_view;
     v.m_titleLabel = &MakeLabel(scene, "Title", &panel, {0, 340, 640, 70}, TextRole::Title);

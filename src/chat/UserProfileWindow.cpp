@@ -73,11 +73,9 @@ void UserProfileWindowView::FleetShipCount(int count) {
 
 UserProfileWindow& UserProfileWindow::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = MakeFull(scene, "UserProfileWindow", &parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1200});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "UserProfileWindow", &parent, {0, 0, 900, 1200});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& w = root.AddComponent<UserProfileWindow>();
     auto& view = root.AddComponent<UserProfileWindowView>();
     w.m_view = &view;

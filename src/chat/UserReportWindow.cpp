@@ -61,12 +61,9 @@ std::string UserReportWindow::MakeMailLink(const std::string& address, const std
 
 UserReportWindow& UserReportWindow::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = MakeFull(scene, "UserReportWindow", &parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 1000});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "UserReportWindow", &parent, {0, 0, 900, 1000}, true);
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& w = root.AddComponent<UserReportWindow>();
     auto& v = w.m_view;
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});

@@ -41,11 +41,9 @@ void SearchUserWindowView::Start() {
 
 SearchUserWindow& SearchUserWindow::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = MakeFull(scene, "SearchUserWindow", &parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 860, 640});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "SearchUserWindow", &parent, {0, 0, 860, 640});
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& w = root.AddComponent<SearchUserWindow>();
     auto& view = root.AddComponent<SearchUserWindowView>();
     w.m_view = &view;

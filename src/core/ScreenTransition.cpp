@@ -1,6 +1,7 @@
 #include "core/ScreenTransition.h"
 
 #include "data/InfoTermTable.h"
+#include "popups/PopupWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -61,12 +62,8 @@ void SceneProgressBar::Update() {
 void ScreenTransition::Awake() {
     engine::Scene& scene = *gameObject().scene();
     auto make = [&](const char* name) {
-        auto& go = scene.CreateUIObject(name, &gameObject());
         // Each effect covers the whole screen, as its host does; it only shows, taps go on to what is below.
-        auto* rt = go.rectTransform();
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->sizeDelta = {0, 0};
+        auto& go = Popups::widgets::MakeFull(scene, name, &gameObject());
         go.AddComponent<engine::Image>().SetRaycastTarget(false);
         go.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
         auto* effect = &go.AddComponent<ScreenTransitionEffect>();

@@ -68,12 +68,6 @@ std::int64_t ReadyPresetFleetWithoutCommander() {
     return 0;
 }
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 void SetActive(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }

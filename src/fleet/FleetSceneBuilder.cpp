@@ -44,12 +44,6 @@ constexpr const char* kShipOwnPanel = "ShipOwnWindow";
 constexpr float kCellWidth = 420;
 constexpr float kCellHeight = 240;
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, const char* term) {
     auto& label = MakeLabel(scene, name, parent, r);
     label.SetText(TermLookup::GetValue(term));

@@ -31,11 +31,7 @@
 
 namespace Norvik::Hero::widgets {
 
-inline engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& image = Popups::widgets::MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
+using Popups::widgets::MakeImage;
 
 // The root of a grid cell: anchored and pivoted at its top-left corner, where the grid places it.
 inline engine::GameObject& MakeCellRoot(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 size) {

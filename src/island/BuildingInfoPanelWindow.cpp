@@ -44,12 +44,6 @@ void ShowSprite(const engine::Ref<engine::Image>& image, const std::optional<eng
     i->gameObject().SetActive(sprite.has_value());
 }
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 } // namespace
 
 std::optional<engine::Vector2> GradeFrameScale(int gradeIndex) {

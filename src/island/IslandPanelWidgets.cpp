@@ -7,12 +7,6 @@
 
 namespace Norvik::Island::widgets {
 
-engine::GameObject& MakeWindowRoot(engine::Scene& scene, const char* name, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, name, parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    return root;
-}
-
 void SetLabel(const engine::Ref<UIButtonOne>& button, const std::string& text) {
     if (auto* b = button.Get()) b->SetLabel(text);
 }

@@ -21,8 +21,10 @@ namespace Norvik::Island::widgets {
 using Popups::widgets::FitToReferenceScreen;
 using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
+using Popups::widgets::MakeImage;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
+using Popups::widgets::MakeWindowRoot;
 
 namespace colors {
 inline constexpr engine::Color Red{1, 0, 0, 1};
@@ -33,8 +35,6 @@ inline constexpr engine::Color White{1, 1, 1, 1};
 inline constexpr engine::Color DeepPanel{0.06f, 0.07f, 0.10f, 1};
 } // namespace colors
 
-// A full-screen object with a dimming image under `parent`, the root of a window.
-engine::GameObject& MakeWindowRoot(engine::Scene& scene, const char* name, engine::GameObject* parent);
 
 // Calls `handler` on `owner` when the button is clicked, for as long as `owner` lives.
 template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {

@@ -44,20 +44,8 @@ namespace {
 constexpr int kMarkerCount = 5;
 constexpr float kMarkerSpacing = 6.0f;
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 engine::Slider& MakeSlider(engine::Scene& scene, engine::GameObject* parent, engine::Rect r) {
-    // A dark track under a bright fill that the slider stretches to the value.
-    auto& go = MakeRect(scene, "Slider", parent, r);
-    go.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
-    auto& slider = go.AddComponent<engine::Slider>();
-    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0});
-    fill.SetColor({0.3f, 0.7f, 1, 1});
-    slider.SetFillRect(fill.gameObject().rectTransform());
+    auto& slider = Popups::widgets::MakeSlider(scene, "Slider", parent, r);
     slider.SetInteractable(false);
     return slider;
 }

@@ -13,6 +13,7 @@
 
 #include "core/SceneLoader.h"
 #include "core/StatusBarRoom.h"
+#include "popups/PopupWidgets.h"
 #include "tutorial/TutorialLinkFromScene.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -27,12 +28,7 @@ namespace Norvik::Lobby {
 namespace {
 
 engine::GameObject& MakeLayer(engine::Scene& scene, const char* name, engine::GameObject& parent) {
-    auto& go = scene.CreateUIObject(name, &parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
+    return Popups::widgets::MakeFull(scene, name, &parent);
 }
 
 } // namespace

@@ -19,14 +19,8 @@ namespace Norvik::Mail::widgets {
 using namespace Lobby::widgets;
 
 Frame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 panelSize) {
-    auto& root = MakeFull(scene, name, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     // The panel stands a little below the middle: the top bar keeps the upper edge of the screen.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, -kPanelDrop, panelSize.x, panelSize.y});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
-    return {&root, &panel};
+    return Popups::widgets::MakeWindowFrame(scene, name, parent, {0, -kPanelDrop, panelSize.x, panelSize.y}, true);
 }
 
 Frame MakeRoomWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Vector2 panelSize) {

@@ -2,6 +2,8 @@
 // The small pieces the windows of this folder share: the dimmed full-screen window frame with its panel, a
 // list's empty marker, a picture that hides when it has no sprite, the grey material of greyed icons and
 // buttons, and the icons of item and calendar reward ids.
+#include "popups/PopupWidgets.h"
+
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
@@ -21,10 +23,7 @@ class Toggle;
 
 namespace Norvik::Mail::widgets {
 
-struct Frame {
-    engine::GameObject* root = nullptr;
-    engine::GameObject* panel = nullptr;
-};
+using Frame = Popups::widgets::WindowFrame;
 // How far a window's panel stands below the middle of the screen, clear of the top bar: a panel up to 900
 // high at the reference screen keeps its size.
 inline constexpr float kPanelDrop = 60;

@@ -4,6 +4,7 @@
 #include "player/PlayerHero.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerSelect.h"
+#include "popups/PopupWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -74,11 +75,7 @@ RewardHeroExpOne& RewardHeroExpOne::Create(engine::GameObject& parent) {
 }
 
 RewardHeroExpWindow& RewardHeroExpWindow::Create(engine::GameObject& parent) {
-    auto& root = parent.scene()->CreateUIObject("RewardHeroExpWindow", &parent);
-    auto* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    auto& root = Popups::widgets::MakeFull(*parent.scene(), "RewardHeroExpWindow", &parent);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     auto& panel = MakeRect(root, "Panel", {0, 0, 800, 700});
     panel.AddComponent<engine::Image>();

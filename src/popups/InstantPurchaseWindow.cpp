@@ -160,8 +160,7 @@ void InstantPurchaseTabOne::OnChanged(bool isOn) {
 
 InstantPurchaseWindow& InstantPurchaseWindow::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = MakeFull(scene, "InstantPurchaseWindow", &parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeWindowRoot(scene, "InstantPurchaseWindow", &parent);
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 1000});
     panel.AddComponent<engine::Image>();
     auto& w = root.AddComponent<InstantPurchaseWindow>();

@@ -9,6 +9,7 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerSelect.h"
 #include "start/GameAnalytics.h"
+#include "tutorial/TypedLineTap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -241,29 +242,13 @@ void LevelUpUserPanel::SetMessage(const std::string& text) {
     tween.OnKill([self] {
         if (auto* me = self.Get()) me->m_isCompletedMessage = true;
     });
-    m_msgTween = tween.weak_from_this();
+    m_msgTween = engine::TweenHandle(tween);
 }
 
 void LevelUpUserPanel::OnClick_Done() {
-    auto* done = m_btnDone.Get();
-    if (!m_skipMessage && m_isCompletedMessage) {
-        m_skipMessage = true;
-        m_nextMessage = true;
-        if (done) done->SetInteractable(false);
-        return;
-    }
-    if (!m_skipMessage) {
-        m_skipMessage = true;
-        if (done) done->SetInteractable(false);
-        if (auto typing = m_msgTween.lock()) typing->Kill(true);
-        m_msgTween.reset();
-        m_isCompletedMessage = true;
-        return;
-    }
-    if (!m_nextMessage) {
-        m_nextMessage = true;
-        if (done) done->SetInteractable(false);
-    }
+    TapTypedLine(m_skipMessage, m_nextMessage, m_isCompletedMessage, m_msgTween, [this] {
+        if (auto* done = m_btnDone.Get()) done->SetInteractable(false);
+    });
 }
 
 engine::Routine LevelUpUserPanel::DoUnlock(std::vector<std::string> keys) {

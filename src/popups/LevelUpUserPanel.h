@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 
 #include <functional>
 #include <memory>
@@ -81,7 +82,7 @@ private:
 
     engine::Ref<engine::SkeletonGraphic> m_levelUpSpin, m_contentsUnlock;
     engine::RoutineHandle m_playRoutine;
-    std::weak_ptr<engine::Tween> m_msgTween;
+    engine::TweenHandle m_msgTween;
     std::function<void()> m_completed;
     bool m_running = false;
     bool m_interrupted = false;

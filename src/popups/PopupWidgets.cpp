@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -19,6 +20,18 @@ engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::Gam
     go.rectTransform()->sizeDelta = {r.width, r.height};
     go.rectTransform()->SetAnchoredPosition({r.x, r.y});
     return go;
+}
+
+engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
+    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color color) {
+    auto& image = MakeImage(scene, name, parent, r);
+    image.SetColor(color);
+    return image;
 }
 
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
@@ -51,6 +64,23 @@ engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObje
     return Style(MakeLabel(scene, name, parent, r), role);
 }
 
+engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int size) {
+    auto& text = MakeLabel(scene, name, parent, r);
+    text.SetFontSize(size);
+    text.SetAlignment(engine::TextAnchorKind::MiddleCenter);
+    return text;
+}
+
+engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
+    auto& go = MakeRect(scene, name, parent, r);
+    go.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
+    auto& slider = go.AddComponent<engine::Slider>();
+    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0});
+    fill.SetColor({0.3f, 0.7f, 1, 1});
+    slider.SetFillRect(fill.gameObject().rectTransform());
+    return slider;
+}
+
 engine::Image& MakePanel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     return MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
 }
@@ -67,11 +97,30 @@ UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObje
 
 engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::GameObject* parent) {
     auto& go = scene.CreateUIObject(name, parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    StretchOverParent(*go.rectTransform());
     return go;
+}
+
+void StretchOverParent(engine::RectTransform& rt) {
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+}
+
+engine::GameObject& MakeWindowRoot(engine::Scene& scene, const char* name, engine::GameObject* parent) {
+    auto& root = MakeFull(scene, name, parent);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    return root;
+}
+
+WindowFrame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect panel, bool hidden) {
+    auto& root = MakeFull(scene, name, parent);
+    if (hidden) root.SetActive(false);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& body = MakeRect(scene, "Panel", &root, panel);
+    FitToReferenceScreen(body);
+    body.AddComponent<engine::Image>();
+    return {&root, &body};
 }
 
 namespace {

@@ -8,13 +8,19 @@
 
 namespace engine {
 class GameObject;
+class Image;
+class RectTransform;
 class Scene;
+class Slider;
 class Text;
 } // namespace engine
 
 namespace Norvik::Popups::widgets {
 
 engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// A picture that lets touches through to what lies below it; with `color`, in that colour.
+engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color color);
 // The dark grey of labels on the light controls.
 inline constexpr engine::Color kLabelColor{49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1};
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
@@ -36,6 +42,10 @@ inline constexpr int kTabSize = 26;
 inline constexpr int kDialogSize = 26;
 engine::Text& Style(engine::Text& text, TextRole role);
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, TextRole role);
+// A centred label at a dialog's own font `size`.
+engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int size);
+// A slider from 0 to 1, drawn as a dark track under a bright fill named "Fill" that it stretches to the value.
+engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A sprite-less panel in the look's dark slate (a screen's own colour or picture goes over it).
 engine::Image& MakePanel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A button with a background and a label. A standard `kind` (close, OK, cancel...) labels itself with its
@@ -44,6 +54,19 @@ UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObje
                         UIButtonOne::Kind kind = UIButtonOne::Kind::Custom);
 // A full-screen rectangle under `parent`.
 engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::GameObject* parent);
+// Stretches `rt` over the whole of its parent.
+void StretchOverParent(engine::RectTransform& rt);
+// A window's root: a full-screen object under `parent` whose image dims what lies below.
+engine::GameObject& MakeWindowRoot(engine::Scene& scene, const char* name, engine::GameObject* parent);
+// The two objects of a window's frame.
+struct WindowFrame {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* panel = nullptr;
+};
+// A window's frame under `parent`: a full-screen root named `name` whose image dims what lies below (made
+// inactive before anything is put on it with `hidden`) and, on it, the window's panel at `panel`, fitted to
+// the reference screen.
+WindowFrame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect panel, bool hidden = false);
 // Scales a centred panel laid out taller (or wider) than the 1920 x 1080 reference screen down evenly,
 // so it and everything on it lie inside the screen with `margin` to spare; a panel that fits is left as is.
 void FitToReferenceScreen(engine::GameObject& panel, float margin = 30);

@@ -70,11 +70,9 @@ void SetFixed(engine::GameObject& panel, const char* name, float x, float y, std
 ShareWindowBase::Frame ShareWindowBase::BuildFrame(engine::GameObject& parent, const char* name) {
     engine::Scene& scene = *parent.scene();
     Frame frame;
-    frame.root = &MakeFull(scene, name, &parent);
-    frame.root->AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    frame.panel = &MakeRect(scene, "Panel", frame.root, {0, 0, 900, 1400});
-    FitToReferenceScreen(*frame.panel);
-    frame.panel->AddComponent<engine::Image>();
+    const auto window = MakeWindowFrame(scene, name, &parent, {0, 0, 900, 1400});
+    frame.root = window.root;
+    frame.panel = window.panel;
     frame.title = &MakeLabel(scene, "Title", frame.panel, {0, 640, 700, 70});
     frame.close = MakeButton(scene, "BtnClose", frame.panel, {390, 640, 90, 90}).Button();
     return frame;

@@ -36,8 +36,7 @@ engine::Button* SlotExpendView::CancelButton() const { return m_cancelButtonOne 
 
 SlotExpend& SlotExpend::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = MakeFull(scene, "SlotExpend", &parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeWindowRoot(scene, "SlotExpend", &parent);
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 800, 500});
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<SlotExpendView>();

@@ -36,24 +36,13 @@ namespace {
 constexpr float kCellWidth = 1100;
 constexpr float kCellHeight = 170;
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // A slider that shows a value only; its fill is the object the screens show while the value is above 0.
 engine::Slider& MakeGauge(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, bool interactable,
                           engine::Ref<engine::GameObject>* fillOut = nullptr) {
-    auto& go = MakeRect(scene, name, parent, r);
-    go.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
-    auto& slider = go.AddComponent<engine::Slider>();
-    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0});
-    fill.SetColor({0.3f, 0.7f, 1, 1});
-    slider.SetFillRect(fill.gameObject().rectTransform());
+    auto& slider = MakeSlider(scene, name, parent, r);
     slider.SetWholeNumbers(true);
     slider.SetInteractable(interactable);
-    if (fillOut) *fillOut = &fill.gameObject();
+    if (fillOut) *fillOut = &slider.fillRect()->gameObject();
     return slider;
 }
 
@@ -84,8 +73,7 @@ engine::GameObject& BuildOwnOne(engine::Scene& scene, engine::GameObject* parent
 }
 
 ReinforceUpgradeWindow& BuildUpgradeWindow(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeFull(scene, "ReinforceUpgradeWindow", &parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeWindowRoot(scene, "ReinforceUpgradeWindow", &parent);
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1100, 900});
     panel.AddComponent<engine::Image>();
     auto& view = root.AddComponent<ReinforceUpgradeWindowView>();

@@ -51,8 +51,7 @@ void TechnologyAlienUpgradeWindowView::Start() {
 }
 
 engine::GameObject& TechnologyAlienUpgradeWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "TechnologyAlienUpgradeWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeWindowRoot(scene, "TechnologyAlienUpgradeWindow", parent);
     auto& view = root.AddComponent<TechnologyAlienUpgradeWindowView>();
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1200, 880});
     view.m_frame = &panel.AddComponent<engine::Image>();

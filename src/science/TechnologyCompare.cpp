@@ -216,8 +216,7 @@ std::int64_t TechnologyCompareSelect::GetSelectedId() const {
 // ---- Comparison window ----
 
 engine::GameObject& TechnologyCompareWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "TechnologyCompareWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeWindowRoot(scene, "TechnologyCompareWindow", parent);
     auto& view = root.AddComponent<TechnologyCompareWindowView>();
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 760});
     panel.AddComponent<engine::Image>().SetColor({0.10f, 0.12f, 0.18f, 0.98f});

@@ -174,8 +174,7 @@ void TechnologyUpgradeWindowView::Start() {
 // ---- Window ----
 
 engine::GameObject& TechnologyUpgradeWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "TechnologyUpgradeWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeWindowRoot(scene, "TechnologyUpgradeWindow", parent);
     auto& view = root.AddComponent<TechnologyUpgradeWindowView>();
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1100, 900});
     panel.AddComponent<engine::Image>().SetColor(kPanelColor);

@@ -101,10 +101,12 @@ std::string GameAnalytics::LoginEventName(int login) {
 
 std::string GameAnalytics::SideEventName(int side) { return side == 1 ? "select_nation_arvon" : "select_nation_tessal"; }
 
-// ---- GameAnalyticsGoogle ----
+// ---- GameAnalyticsBackEnd ----
 
-void GameAnalyticsGoogle::OnEnable() { Join(this, true); }
-void GameAnalyticsGoogle::OnDisable() { Join(this, false); }
+void GameAnalyticsBackEnd::OnEnable() { Join(this, true); }
+void GameAnalyticsBackEnd::OnDisable() { Join(this, false); }
+
+// ---- GameAnalyticsGoogle ----
 
 void GameAnalyticsGoogle::FirstInstall() {
     auto& service = Platform::Analytics();
@@ -137,16 +139,11 @@ void GameAnalyticsGoogle::TrackTutorialSuccess() { Platform::Analytics().LogEven
 
 // ---- GameAnalyticsAdjust ----
 
-void GameAnalyticsAdjust::OnEnable() { Join(this, true); }
-void GameAnalyticsAdjust::OnDisable() { Join(this, false); }
 void GameAnalyticsAdjust::FirstInstall() { Platform::Attribution().TrackEvent(s_tokenFirstInstall); }
 void GameAnalyticsAdjust::SetUserId(const std::string&) { Platform::Attribution().TrackEvent(s_tokenLogin); }
 void GameAnalyticsAdjust::TrackTutorialSuccess() { Platform::Attribution().TrackEvent(s_tokenTutorialComplete); }
 
 // ---- GameAnalyticsTapjoy ----
-
-void GameAnalyticsTapjoy::OnEnable() { Join(this, true); }
-void GameAnalyticsTapjoy::OnDisable() { Join(this, false); }
 
 bool GameAnalyticsTapjoy::Connected() { return Platform::OfferWall().IsConnected(); }
 void GameAnalyticsTapjoy::Track(const std::string& category, const std::string& name) {

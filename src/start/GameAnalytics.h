@@ -67,28 +67,36 @@ private:
     std::vector<IGameAnalytics*> m_analyticsList;
 };
 
-// The analytics service: custom events by name, its standard level-up and login events.
-class GameAnalyticsGoogle : public engine::Behaviour, public IGameAnalytics {
-public:
-    void FirstInstall() override;
-    void SetUserLevel(int level) override;
-    void SetUserLevelUp(int level) override;
-    void CheckTerm() override;
-    void SelectSide(int side) override;
-    void SelectLogin(int login) override;
-    void SetUserId(const std::string& id) override;
-    void SetUserFriendCount(int friendCount) override;
-    void SetCustom(const std::string& category, const std::string& name) override;
-    void TrackTutorial(const std::string& name) override;
-    void TrackTutorialSuccess() override;
-
+// A back-end of the facade: a component on the facade's own object that hears the facade's calls while
+// it is enabled.
+class GameAnalyticsBackEnd : public engine::Behaviour, public IGameAnalytics {
 protected:
     void OnEnable() override;
     void OnDisable() override;
 };
 
+// Declares each call of `IGameAnalytics`, for the back-ends that answer every one of them.
+#define NORVIK_GAME_ANALYTICS_OVERRIDES                                                                           \
+    void FirstInstall() override;                                                                                \
+    void SetUserLevel(int level) override;                                                                       \
+    void SetUserLevelUp(int level) override;                                                                     \
+    void CheckTerm() override;                                                                                   \
+    void SelectSide(int side) override;                                                                          \
+    void SelectLogin(int login) override;                                                                        \
+    void SetUserId(const std::string& id) override;                                                              \
+    void SetUserFriendCount(int friendCount) override;                                                           \
+    void SetCustom(const std::string& category, const std::string& name) override;                               \
+    void TrackTutorial(const std::string& name) override;                                                        \
+    void TrackTutorialSuccess() override;
+
+// The analytics service: custom events by name, its standard level-up and login events.
+class GameAnalyticsGoogle : public GameAnalyticsBackEnd {
+public:
+    NORVIK_GAME_ANALYTICS_OVERRIDES
+};
+
 // The attribution service: three milestones as event tokens (settings, six lower-case characters).
-class GameAnalyticsAdjust : public engine::Behaviour, public IGameAnalytics {
+class GameAnalyticsAdjust : public GameAnalyticsBackEnd {
 public:
     static inline std::string s_tokenFirstInstall = "inst01";
     static inline std::string s_tokenLogin = "login1";
@@ -105,30 +113,12 @@ public:
     void SetCustom(const std::string&, const std::string&) override {}
     void TrackTutorial(const std::string&) override {}
     void TrackTutorialSuccess() override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 // The offer-wall service's event tracking; sends nothing while that service is not connected.
-class GameAnalyticsTapjoy : public engine::Behaviour, public IGameAnalytics {
+class GameAnalyticsTapjoy : public GameAnalyticsBackEnd {
 public:
-    void FirstInstall() override;
-    void SetUserLevel(int level) override;
-    void SetUserLevelUp(int level) override;
-    void CheckTerm() override;
-    void SelectSide(int side) override;
-    void SelectLogin(int login) override;
-    void SetUserId(const std::string& id) override;
-    void SetUserFriendCount(int friendCount) override;
-    void SetCustom(const std::string& category, const std::string& name) override;
-    void TrackTutorial(const std::string& name) override;
-    void TrackTutorialSuccess() override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    NORVIK_GAME_ANALYTICS_OVERRIDES
 
 private:
     static bool Connected();

@@ -27,12 +27,7 @@ engine::GameObject& Rect(engine::Scene& scene, const std::string& name, engine::
 }
 
 engine::GameObject& Full(engine::Scene& scene, const std::string& name, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject(name, parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
+    return Popups::widgets::MakeFull(scene, name.c_str(), parent);
 }
 
 engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect r, int size) {

@@ -369,6 +369,13 @@ engine::Routine TutorialSequence::DoOpening(std::int64_t id, const char* tag, in
     }));
 }
 
+engine::Routine TutorialSequence::DoOpening(std::int64_t id, const char* tag, int talkId, MainScene_MainButton menu, SceneKind kind,
+                                            double settle) {
+    NORVIK_AWAIT(DoOpening(id, tag, talkId, menu));
+    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(kind));
+    co_await engine::Seconds(settle);
+}
+
 engine::Routine TutorialSequence::DoDeployFreeHero(const engine::Camera* camera, Hero::HeroEquipWindow* window) {
     engine::Ref<Hero::HeroEquipWindow> popup(window);
     auto* cell = popup ? popup->GetOneOrNullWithNotAssign() : nullptr;
@@ -380,11 +387,22 @@ engine::Routine TutorialSequence::DoDeployFreeHero(const engine::Camera* camera,
     }));
     auto* view = popup ? popup->GetView() : nullptr;
     auto* deploy = view ? view->DeployButtonOne() : nullptr;
-    NORVIK_AWAIT(DoClick(camera, deploy ? &deploy->gameObject() : nullptr, false, ArrowKind::Down, [popup] {
-        if (auto* p = popup.Get()) p->OnClick_Deploy();
-    }));
+    NORVIK_AWAIT(DoClickCall(camera, deploy ? &deploy->gameObject() : nullptr, false, popup.Get(), &Hero::HeroEquipWindow::OnClick_Deploy));
     co_await engine::NextFrame();
 }
+
+engine::Routine TutorialSequence::DoTipAndReward(std::int64_t tipId) {
+    NORVIK_AWAIT(DoTip(tipId, 3, PositionKind::Middle));
+    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+}
+
+engine::Routine TutorialSequence::DoTipRewardAndEnd(std::int64_t tipId) {
+    NORVIK_AWAIT(DoTipAndReward(tipId));
+    Mgr().SetActive(false);
+    IsPlaying = false;
+}
+
+engine::GameObject* TutorialSequence::ObjectOf(const engine::Component* component) { return component ? &component->gameObject() : nullptr; }
 
 engine::Routine TutorialSequence::DoReturnToLobby(const engine::Camera* camera) {
     NORVIK_AWAIT(DoBackButton(camera));
@@ -430,10 +448,7 @@ engine::Routine TutorialSequence::DoClickDlgConfirmAtGameCommon(const engine::Ca
     // A hidden dialog is no target: no arrow at it.
     const bool showing = dialog && dialog->IsShow() && dialog->gameObject().activeInHierarchy();
     auto* ok = showing ? dialog->GetBtnOk() : nullptr;
-    engine::Ref<DialogConfirm> confirm(dialog);
-    NORVIK_AWAIT(DoClick(camera, ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [confirm] {
-        if (auto* d = confirm.Get()) d->OnClick_Ok();
-    }));
+    NORVIK_AWAIT(DoClickCall(camera, ok ? &ok->gameObject() : nullptr, false, dialog, &DialogConfirm::OnClick_Ok));
 }
 
 engine::Routine TutorialSequence::DoBackButton(const engine::Camera* camera) {

@@ -11,6 +11,7 @@
 #include "tutorial/TutorialLinkFromScene.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@
 
 namespace engine {
 class Camera;
+class Component;
 class GameObject;
 } // namespace engine
 
@@ -116,22 +118,35 @@ public:
     // Points at the shared confirmation's OK button; a confirmation that is not showing gives the
     // sequence up without an arrow.
     engine::Routine DoClickDlgConfirmAtGameCommon(const engine::Camera* camera);
+    // Points at `target` (by its centre with `isMarkPosCenter`); the tap calls `handler` on `owner`, the
+    // screen's own handler as a player's tap would, unless `owner` is gone by then.
+    template <class W, class H>
+    engine::Routine DoClickCall(const engine::Camera* camera, engine::GameObject* target, bool isMarkPosCenter, W* owner, H handler);
     engine::Routine DoBackButton(const engine::Camera* camera);
     // The opening most sequences share: `id` becomes the active tutorial and its title shows, the
     // analytics hear `tag`, the aide says `talkId` (nothing for 0) and the arrow points at the lobby's
     // `menu` button, whose tap opens that menu's screen.
     engine::Routine DoOpening(std::int64_t id, const char* tag, int talkId, MainScene_MainButton menu);
+    // The same, then waits for the menu's screen, a scene of `kind`, and `settle` seconds more for it to
+    // lay itself out.
+    engine::Routine DoOpening(std::int64_t id, const char* tag, int talkId, MainScene_MainButton menu, SceneKind kind, double settle);
     // The close of the sequences that end two screens away from the lobby: the back button twice, then
     // the lobby, with the overlay left on for the lobby's next sequence.
     engine::Routine DoReturnToLobby(const engine::Camera* camera);
     // In an open hero choice, points at the first free hero and then at the deploy button; without a free
     // hero it ends at once, without an arrow.
     engine::Routine DoDeployFreeHero(const engine::Camera* camera, Hero::HeroEquipWindow* window);
+    // The tip `tipId` for three seconds in the middle, then the reward of the active tutorial.
+    engine::Routine DoTipAndReward(std::int64_t tipId);
+    // The close of most sequences: `DoTipAndReward`, then the overlay off.
+    engine::Routine DoTipRewardAndEnd(std::int64_t tipId);
 
     // The scene controller through the manager's stored link, else through the current scene's link;
     // null when neither holds it.
     template <class T>
     T* FindScene(T* (TutorialLinkFromScene::*getter)() const) const;
+    // The object a step points at for `component`; null without one.
+    static engine::GameObject* ObjectOf(const engine::Component* component);
     // Logs `reason`, ends the tutorial (overlay hidden, nothing active) and never resumes: the manager
     // stops the script in its next frame.
     engine::Routine DoGiveUp(std::string reason);
@@ -159,6 +174,15 @@ T* TutorialSequence::FindScene(T* (TutorialLinkFromScene::*getter)() const) cons
     auto* now = TutorialLinkFromScene::GetNowLinkOrNull();
     auto* link = now ? now->GetTutorialLink() : nullptr;
     return link ? (link->*getter)() : nullptr;
+}
+
+template <class W, class H>
+engine::Routine TutorialSequence::DoClickCall(const engine::Camera* camera, engine::GameObject* target, bool isMarkPosCenter, W* owner,
+                                              H handler) {
+    engine::Ref<W> ref(owner);
+    return DoClick(camera, target, isMarkPosCenter, ArrowKind::Down, [ref, handler] {
+        if (auto* w = ref.Get()) std::invoke(handler, *w);
+    });
 }
 
 // A do-nothing sequence.

@@ -89,9 +89,8 @@ engine::Routine TutorialSequenceFleetBase::DoSelectHeroAtInfoPanel() {
     auto* info = manage ? dynamic_cast<Fleet::FleetInfoWindow*>(manage->GetInfoPanel()) : nullptr;
     auto* slot = info ? info->GetEquipSlot() : nullptr;
     engine::Ref<Fleet::FleetInfoWindow> panel(info);
-    NORVIK_AWAIT(DoClick(fleet ? fleet->GetCamera() : nullptr, slot ? &slot->gameObject() : nullptr, false, ArrowKind::Down, [panel] {
-        if (auto* p = panel.Get()) p->OnClick_Fleet_Hero();
-    }));
+    NORVIK_AWAIT(DoClickCall(fleet ? fleet->GetCamera() : nullptr, slot ? &slot->gameObject() : nullptr, false, panel.Get(),
+                             &Fleet::FleetInfoWindow::OnClick_Fleet_Hero));
 }
 
 engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
@@ -137,17 +136,14 @@ engine::Routine TutorialSequenceFleetHero::DoSelectFleet() {
 
 engine::Routine TutorialSequenceFleetHero::DoProgress() {
     IsPlaying = true;
-    NORVIK_AWAIT(DoOpening(1000, "cpt_appoint", 701602, MainScene_MainButton::Fleet));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Fleet));
-    co_await engine::Seconds(0.2);
+    NORVIK_AWAIT(DoOpening(1000, "cpt_appoint", 701602, MainScene_MainButton::Fleet, SceneKind::Fleet, 0.2));
     NORVIK_AWAIT(DoSelectFleet());
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoHeroAssignToFleet());
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoTip(91, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(91));
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoTip(92, 3, PositionKind::Middle));
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
@@ -205,9 +201,8 @@ engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tip
     auto* view = ready ? ready->GetView() : nullptr;
     auto* start = view ? view->m_btnStart.Get() : nullptr;
     room = FindScene(&TutorialLinkFromScene::GetWarRoom);
-    NORVIK_AWAIT(DoClick(room ? room->GetCamera() : nullptr, start ? &start->gameObject() : nullptr, false, ArrowKind::Down, [ready] {
-        if (auto* r = ready.Get()) r->OnClick_Start();
-    }));
+    NORVIK_AWAIT(DoClickCall(room ? room->GetCamera() : nullptr, start ? &start->gameObject() : nullptr, false, ready.Get(),
+                             &War::WarBattleReadyWindow::OnClick_Start));
 }
 
 engine::Routine TutorialSequenceWarBase::DoWarBattle() {
@@ -274,8 +269,7 @@ engine::Routine TutorialSequenceWarCampaign::DoProgress() {
     NORVIK_AWAIT(DoWarBattle());
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign));
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoTip(m_second ? 219 : 214, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(m_second ? 219 : 214));
     if (m_second) {
         NORVIK_AWAIT(DoTalk(701619));
         if (auto* analytics = GameAnalytics::Instance()) analytics->TrackTutorialSuccess();

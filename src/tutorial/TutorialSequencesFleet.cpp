@@ -31,8 +31,6 @@ namespace Norvik {
 
 namespace {
 
-engine::GameObject* ObjectOf(const engine::Component* c) { return c ? &c->gameObject() : nullptr; }
-
 // A screen that has just opened fills its cells over the next frames: waits a few seconds at most for
 // `ready`; the step after it gives the sequence up when its target is still missing.
 engine::Routine DoWaitUntilReady(std::function<bool()> ready) {
@@ -75,13 +73,11 @@ engine::Routine TutorialSequenceFleetMake::DoPartAssignToFleet(const engine::Cam
     NORVIK_AWAIT(DoWaitUntilReady([popup] { return !popup || popup->GetOneOrNull(0) != nullptr; }));
     auto* cell = popup ? popup->GetOneOrNull(0) : nullptr;
     engine::Ref<Fleet::FleetPartEquipOne> one(cell);
-    NORVIK_AWAIT(DoClick(seen.Get(), ObjectOf(cell ? cell->GetButton() : nullptr), true, ArrowKind::Down, [one] {
-        if (auto* o = one.Get()) o->OnClick_Selected();
-    }));
+    NORVIK_AWAIT(DoClickCall(seen.Get(), ObjectOf(cell ? cell->GetButton() : nullptr), true, one.Get(),
+                             &Fleet::FleetPartEquipOne::OnClick_Selected));
     auto* view = popup ? popup->GetView() : nullptr;
-    NORVIK_AWAIT(DoClick(seen.Get(), ObjectOf(view ? view->m_btnDeployOne.Get() : nullptr), false, ArrowKind::Down, [popup] {
-        if (auto* p = popup.Get()) p->OnClick_Deploy();
-    }));
+    NORVIK_AWAIT(DoClickCall(seen.Get(), ObjectOf(view ? view->m_btnDeployOne.Get() : nullptr), false, popup.Get(),
+                             &Fleet::FleetPartEquipWindow::OnClick_Deploy));
     co_await engine::Seconds(0.5);
 }
 
@@ -96,9 +92,8 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     auto* board = scene->GetDashBoard();
     engine::Ref<Fleet::FleetAllWindow> list(board ? board->GetAllList() : nullptr);
     auto* listView = list ? list->GetView() : nullptr;
-    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(listView ? listView->m_createFleetBtn.Get() : nullptr), false, ArrowKind::Down, [list] {
-        if (auto* l = list.Get()) l->OnClick_CreateFleet();
-    }));
+    NORVIK_AWAIT(DoClickCall(camera.Get(), ObjectOf(listView ? listView->m_createFleetBtn.Get() : nullptr), false, list.Get(),
+                             &Fleet::FleetAllWindow::OnClick_CreateFleet));
     co_await engine::Seconds(0.5);
 
     ShowTip(160, PositionKind::Middle);
@@ -110,9 +105,8 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     auto* bodies = shipOwn();
     auto* body = bodies ? bodies->GetOneOrNullByIndex(0) : nullptr;
     engine::Ref<Fleet::ShipOwnOne> bodyOne(body);
-    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(body ? body->GetBackground() : nullptr), false, ArrowKind::Down, [bodyOne] {
-        if (auto* b = bodyOne.Get()) b->OnClick_Selected();
-    }));
+    NORVIK_AWAIT(DoClickCall(camera.Get(), ObjectOf(body ? body->GetBackground() : nullptr), false, bodyOne.Get(),
+                             &Fleet::ShipOwnOne::OnClick_Selected));
     HideTip();
     co_await engine::Seconds(0.5);
 
@@ -134,26 +128,22 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     ShowTip(162, PositionKind::Middle);
     engine::Ref<Fleet::FleetInfoWindow> info(InfoOf(fleet.Get()));
     auto* infoView = info ? info->GetView() : nullptr;
-    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(infoView ? infoView->BtnMakeOk() : nullptr), false, ArrowKind::Down, [info] {
-        if (auto* i = info.Get()) i->OnClick_Fleet_MakeOk();
-    }));
+    NORVIK_AWAIT(DoClickCall(camera.Get(), ObjectOf(infoView ? infoView->BtnMakeOk() : nullptr), false, info.Get(),
+                             &Fleet::FleetInfoWindow::OnClick_Fleet_MakeOk));
     HideTip();
     NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(camera.Get()));
     co_await engine::Seconds(0.5);
 }
 
 engine::Routine TutorialSequenceFleetMake::DoProgress() {
-    NORVIK_AWAIT(DoOpening(1042, "fleet", 701608, MainScene_MainButton::Fleet));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Fleet));
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoOpening(1042, "fleet", 701608, MainScene_MainButton::Fleet, SceneKind::Fleet, 0.5));
     NORVIK_AWAIT(DoMakeFleet());
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
     co_await engine::Seconds(0.5);
     NORVIK_AWAIT(DoHeroAssignToFleet());
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoTip(163, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(163));
     NORVIK_AWAIT(DoTip(217, 3, PositionKind::Middle));
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     engine::Ref<engine::Camera> camera(fleet ? fleet->GetCamera() : nullptr);
@@ -229,8 +219,7 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
         co_return;
     }
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoTip(219, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(219));
 }
 
 bool TutorialSequencePresetBase::IsDone(std::int64_t id) {
@@ -244,9 +233,7 @@ bool TutorialSequencePresetEdit::IsPlayable_Preset_CreateAndDisbandShip(std::int
 }
 
 engine::Routine TutorialSequencePresetEdit::DoProgress() {
-    NORVIK_AWAIT(DoOpening(1051, "formation", 701608, MainScene_MainButton::Preset));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::FleetPreset));
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoOpening(1051, "formation", 701608, MainScene_MainButton::Preset, SceneKind::FleetPreset, 0.5));
 
     auto* scene = FindScene(&TutorialLinkFromScene::GetPreset);
     if (!scene) {
@@ -333,9 +320,7 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
 }
 
 engine::Routine TutorialSequencePresetShip::DoProgress() {
-    NORVIK_AWAIT(DoOpening(1041, "formation_ship", 0, MainScene_MainButton::Preset));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::FleetPreset));
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoOpening(1041, "formation_ship", 0, MainScene_MainButton::Preset, SceneKind::FleetPreset, 0.5));
     NORVIK_AWAIT(DoMakeShip());
     co_await engine::Seconds(0.5);
     auto* preset = FindScene(&TutorialLinkFromScene::GetPreset);

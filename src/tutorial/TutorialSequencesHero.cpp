@@ -48,8 +48,6 @@ namespace {
 
 const engine::Log s_log("tutorial");
 
-engine::GameObject* ObjectOf(engine::Behaviour* b) { return b ? &b->gameObject() : nullptr; }
-
 } // namespace
 
 // ---- Shared steps ----
@@ -76,9 +74,7 @@ void TutorialSequenceHeroArea::GrantItem(int itemId, int count) {
 
 engine::Routine TutorialSequenceRecruitHero::DoProgress() {
     IsPlaying = true;
-    NORVIK_AWAIT(DoOpening(1031, "summon", 701607, MainScene_MainButton::Recurit));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::HeroRecruit));
-    co_await engine::Seconds(0.3);
+    NORVIK_AWAIT(DoOpening(1031, "summon", 701607, MainScene_MainButton::Recurit, SceneKind::HeroRecruit, 0.3));
     auto* scene = FindScene(&TutorialLinkFromScene::GetRecruit);
     if (!scene) {
         NORVIK_AWAIT(DoGiveUp("the recruitment is not shown"));
@@ -99,9 +95,7 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
     {
         auto* panel = tickets ? tickets->GetAdvancePanel() : nullptr;
         engine::Ref<Hero::TicketOne> ticket(panel ? panel->GetOneOrNull(Hero::HeroRecruitTicketKind::Adv_One_Ticket) : nullptr);
-        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(ticket.Get()), false, ArrowKind::Down, [ticket] {
-            if (auto* t = ticket.Get()) t->OnClick_Ticket();
-        }));
+        NORVIK_AWAIT(DoClickCall(camera.Get(), ObjectOf(ticket.Get()), false, ticket.Get(), &Hero::TicketOne::OnClick_Ticket));
     }
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoClickDlgConfirmAtGameCommon(camera.Get()));
@@ -131,10 +125,7 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
         }));
     }
     co_await engine::Seconds(0.3);
-    NORVIK_AWAIT(DoTip(151, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
-    Mgr().SetActive(false);
-    IsPlaying = false;
+    NORVIK_AWAIT(DoTipRewardAndEnd(151));
 }
 
 // ---- Training a hero ----
@@ -151,16 +142,12 @@ Hero::HeroAllOne* HeroCell(Hero::HeroScene* scene, int index) {
 
 engine::Routine TutorialSequenceHeroArea::DoTapHeroCell(Hero::HeroScene* scene, const engine::Camera* camera, int index) {
     engine::Ref<Hero::HeroAllOne> cell(HeroCell(scene, index));
-    NORVIK_AWAIT(DoClick(camera, cell ? ObjectOf(cell->GetButton()) : nullptr, false, ArrowKind::Down, [cell] {
-        if (auto* c = cell.Get()) c->OnClick_Selected();
-    }));
+    NORVIK_AWAIT(DoClickCall(camera, cell ? ObjectOf(cell->GetButton()) : nullptr, false, cell.Get(), &Hero::HeroAllOne::OnClick_Selected));
 }
 
 engine::Routine TutorialSequenceHeroTraining::DoProgress() {
     IsPlaying = true;
-    NORVIK_AWAIT(DoOpening(1121, "train_orimae", 701610, MainScene_MainButton::Hero));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Hero));
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoOpening(1121, "train_orimae", 701610, MainScene_MainButton::Hero, SceneKind::Hero, 0.5));
     auto* scene = FindScene(&TutorialLinkFromScene::GetHero);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     NORVIK_AWAIT(DoTapHeroCell(scene, camera.Get(), 2));
@@ -187,13 +174,11 @@ engine::Routine TutorialSequenceHeroTraining::DoProgress() {
     {
         engine::Ref<Hero::HeroSkillUpgradeWindow> popup(info ? info->GetUpgrade() : nullptr);
         auto* view = popup ? popup->GetView() : nullptr;
-        NORVIK_AWAIT(DoClick(camera.Get(), view ? ObjectOf(view->m_okButton.Get()) : nullptr, false, ArrowKind::Down, [popup] {
-            if (auto* p = popup.Get()) p->OnClick_Ok();
-        }));
+        NORVIK_AWAIT(DoClickCall(camera.Get(), view ? ObjectOf(view->m_okButton.Get()) : nullptr, false, popup.Get(),
+                                 &Hero::HeroSkillUpgradeWindow::OnClick_Ok));
     }
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoTip(216, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(216));
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoReturnToLobby(camera.Get()));
 }
@@ -206,9 +191,7 @@ bool TutorialSequenceHeroGremlin::IsPlayable() const {
 
 engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
     IsPlaying = true;
-    NORVIK_AWAIT(DoOpening(1133, "gremlin_equip", 701615, MainScene_MainButton::Hero));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Hero));
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoOpening(1133, "gremlin_equip", 701615, MainScene_MainButton::Hero, SceneKind::Hero, 0.5));
     auto* scene = FindScene(&TutorialLinkFromScene::GetHero);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     NORVIK_AWAIT(DoTapHeroCell(scene, camera.Get(), 1));
@@ -235,17 +218,13 @@ engine::Routine TutorialSequenceHeroGremlin::DoProgress() {
     co_await engine::Seconds(0.5);
     {
         auto* view = popup ? popup->GetView() : nullptr;
-        NORVIK_AWAIT(DoClick(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, ArrowKind::Down, [popup] {
-            if (auto* p = popup.Get()) p->OnClick_Deploy();
-        }));
+        NORVIK_AWAIT(DoClickCall(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, popup.Get(),
+                                 &Gremlin::GremlinEquipWindow::OnClick_Deploy));
     }
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoRequestTutorialEndOnCompleted(1133));
     co_await engine::Seconds(0.3);
-    NORVIK_AWAIT(DoTip(172, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
-    Mgr().SetActive(false);
-    IsPlaying = false;
+    NORVIK_AWAIT(DoTipRewardAndEnd(172));
 }
 
 // ---- Making and hatching gremlins ----
@@ -278,8 +257,7 @@ engine::Routine TutorialSequenceGremlinBase::DoBornQuick() {
 engine::Routine TutorialSequenceGremlinBase::DoHatchAndEnd() {
     NORVIK_AWAIT(DoBornQuick());
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
-    NORVIK_AWAIT(DoTip(192, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(192));
     auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
     NORVIK_AWAIT(DoBackButton(scene ? scene->GetCamera() : nullptr));
     Mgr().SetActive(false);
@@ -353,9 +331,8 @@ engine::Routine TutorialSequenceGremlinMake::DoEquipPart(Gremlin::GremlinMakerSc
     co_await engine::Seconds(0.5);
     {
         auto* view = popup ? popup->GetView() : nullptr;
-        NORVIK_AWAIT(DoClick(cam.Get(), view ? ObjectOf(view->BtnDeployOne()) : nullptr, false, ArrowKind::Down, [popup] {
-            if (auto* p = popup.Get()) p->OnClick_Deploy();
-        }));
+        NORVIK_AWAIT(DoClickCall(cam.Get(), view ? ObjectOf(view->BtnDeployOne()) : nullptr, false, popup.Get(),
+                                 &Gremlin::GremlinPartsEquipWindow::OnClick_Deploy));
     }
     co_await engine::Seconds(0.5);
 }
@@ -400,9 +377,7 @@ bool TutorialSequenceGremlinBorn::IsPlayable() const {
 
 engine::Routine TutorialSequenceGremlinBorn::DoProgress() {
     IsPlaying = true;
-    NORVIK_AWAIT(DoOpening(1132, "gremlin", 0, MainScene_MainButton::Gremlin));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoOpening(1132, "gremlin", 0, MainScene_MainButton::Gremlin, SceneKind::Gremlin, 0.5));
     auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     {
@@ -435,9 +410,7 @@ bool TutorialSequenceGremlinPendant::IsPlayable() const {
 
 engine::Routine TutorialSequenceGremlinPendant::DoProgress() {
     IsPlaying = true;
-    NORVIK_AWAIT(DoOpening(1311, "gremlin_pandent", 701617, MainScene_MainButton::Gremlin));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Gremlin));
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoOpening(1311, "gremlin_pandent", 701617, MainScene_MainButton::Gremlin, SceneKind::Gremlin, 0.5));
     auto* scene = FindScene(&TutorialLinkFromScene::GetGremlin);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     auto* board = scene ? scene->GetDashBoard() : nullptr;
@@ -470,15 +443,11 @@ engine::Routine TutorialSequenceGremlinPendant::DoProgress() {
     }
     {
         auto* view = popup ? popup->GetView() : nullptr;
-        NORVIK_AWAIT(DoClick(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, ArrowKind::Down, [popup] {
-            if (auto* p = popup.Get()) p->OnClick_Deploy();
-        }));
+        NORVIK_AWAIT(DoClickCall(camera.Get(), view ? ObjectOf(view->m_btnDeployOne.Get()) : nullptr, false, popup.Get(),
+                                 &Gremlin::PendantEquipWindow::OnClick_Deploy));
     }
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoTip(177, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
-    Mgr().SetActive(false);
-    IsPlaying = false;
+    NORVIK_AWAIT(DoTipRewardAndEnd(177));
 }
 
 } // namespace Norvik

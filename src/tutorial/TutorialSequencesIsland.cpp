@@ -63,8 +63,6 @@ int IslandsWith(std::initializer_list<const char*> statuses) {
     return count;
 }
 
-engine::GameObject* ObjectOf(engine::Component* component) { return component ? &component->gameObject() : nullptr; }
-
 engine::Button* ButtonOf(UIButtonOne* one) { return one ? one->Button() : nullptr; }
 
 // A screen that has just opened fills itself over the next frames: waits, a few seconds at most, until
@@ -178,9 +176,7 @@ engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandH
     if (!sequenceislandHero) {
         auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetIslandOneFirst() : nullptr;
         engine::Ref<Island::IslandWorldOne> slot(one);
-        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(one), true, ArrowKind::Down, [slot] {
-            if (auto* s = slot.Get()) s->OnClick_One();
-        }));
+        NORVIK_AWAIT(DoClickCall(camera.Get(), ObjectOf(one), true, slot.Get(), &Island::IslandWorldOne::OnClick_One));
     }
     NORVIK_AWAIT(DoSettle([this] {
         auto* info = InfoPanel();
@@ -191,9 +187,8 @@ engine::Routine TutorialSequenceIslandBase::DoVisitBuilding(bool sequenceislandH
     auto* info = InfoPanel();
     auto* view = info ? info->GetView() : nullptr;
     engine::Ref<Island::IslandInfoWindow> panel(info);
-    NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(view ? view->BtnVisitOne() : nullptr), false, ArrowKind::Down, [panel] {
-        if (auto* p = panel.Get()) p->OnClick_VisitButton();
-    }));
+    NORVIK_AWAIT(DoClickCall(camera.Get(), ObjectOf(view ? view->BtnVisitOne() : nullptr), false, panel.Get(),
+                             &Island::IslandInfoWindow::OnClick_VisitButton));
     co_await engine::NextFrame();
 }
 
@@ -240,8 +235,7 @@ engine::Routine TutorialSequenceIslandBase::DoUpgradeCityHall(double closingTipS
     HideTip();
     NORVIK_AWAIT(DoSelectCityHall());
     NORVIK_AWAIT(DoUpgradeBuilding());
-    NORVIK_AWAIT(DoTip(113, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(113));
     ShowTip(114, PositionKind::Middle);
     co_await engine::Seconds(closingTipSeconds);
     HideTip();
@@ -252,9 +246,7 @@ engine::Routine TutorialSequenceIslandBase::DoDevelop() {
     auto* scene = IslandSceneOrNull();
     auto* one = scene && scene->GetWorld() ? scene->GetWorld()->GetOneNotAssignedHero() : nullptr;
     engine::Ref<Island::IslandWorldOne> slot(one);
-    NORVIK_AWAIT(DoClick(scene ? scene->GetCamera() : nullptr, ObjectOf(one), true, ArrowKind::Down, [slot] {
-        if (auto* s = slot.Get()) s->OnClick_One();
-    }));
+    NORVIK_AWAIT(DoClickCall(scene ? scene->GetCamera() : nullptr, ObjectOf(one), true, slot.Get(), &Island::IslandWorldOne::OnClick_One));
     co_await engine::Seconds(0.5);
 }
 
@@ -294,8 +286,7 @@ engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind deve
     }
     HideTip();
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoTip(124, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(124));
 }
 
 // ---- Governor and city hall ----

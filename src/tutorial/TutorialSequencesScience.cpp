@@ -105,8 +105,7 @@ engine::Routine TutorialSequenceScienceResearch::DoProgress() {
     }));
     HideTip();
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoTip(132, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(132));
     NORVIK_AWAIT(DoBackButton(camera.Get()));
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoBackButton(camera.Get()));
@@ -145,9 +144,8 @@ engine::Routine TutorialSequenceScienceReinforce::DoProgress() {
         auto* view = window->GetView();
         auto* plus = view ? view->m_btnApAdd.Get() : nullptr;
         const int before = window->ApCur();
-        NORVIK_AWAIT(DoClick(camera.Get(), plus ? &plus->gameObject() : nullptr, false, ArrowKind::Down, [window] {
-            if (auto* w = window.Get()) w->ApAdd();
-        }));
+        NORVIK_AWAIT(DoClickCall(camera.Get(), plus ? &plus->gameObject() : nullptr, false, window.Get(),
+                                 &Science::ReinforceUpgradeWindow::ApAdd));
         // A plus press that changes nothing would point at the button for ever.
         if (window && window->ApCur() == before) break;
     }
@@ -159,15 +157,11 @@ engine::Routine TutorialSequenceScienceReinforce::DoProgress() {
     ShowTip(141, PositionKind::Middle);
     auto* view = window ? window->GetView() : nullptr;
     auto* ok = view ? view->m_btnOkOne.Get() : nullptr;
-    NORVIK_AWAIT(DoClick(camera.Get(), ok ? &ok->gameObject() : nullptr, false, ArrowKind::Down, [window] {
-        if (auto* w = window.Get()) w->OnClick_Ok();
-    }));
+    NORVIK_AWAIT(DoClickCall(camera.Get(), ok ? &ok->gameObject() : nullptr, false, window.Get(),
+                             &Science::ReinforceUpgradeWindow::OnClick_Ok));
     co_await engine::Seconds(0.5);
     if (auto* timer = GameTimer::Instance()) timer->Pause = false;
-    NORVIK_AWAIT(DoTip(142, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
-    Mgr().SetActive(false);
-    IsPlaying = false;
+    NORVIK_AWAIT(DoTipRewardAndEnd(142));
 }
 
 } // namespace Norvik

@@ -121,8 +121,7 @@ engine::Routine TutorialSequenceWarRace::DoProgress() {
     NORVIK_AWAIT(DoWarBattle());
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarRace));
     NORVIK_AWAIT(DoRequestTutorialEndOnCompleted(ActiveId));
-    NORVIK_AWAIT(DoTip(184, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(184));
     Mgr().SetActive(false);
 }
 
@@ -146,9 +145,7 @@ engine::Routine TutorialSequenceWarBounty::DoWarBounty() {
 
 engine::Routine TutorialSequenceWarBounty::DoProgress() {
     ActiveId = kId;
-    NORVIK_AWAIT(DoOpening(ActiveId, "battle_bounty", 701616, MainScene_MainButton::Battle));
-    NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarSelect));
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoOpening(ActiveId, "battle_bounty", 701616, MainScene_MainButton::Battle, SceneKind::WarSelect, 0.5));
     NORVIK_AWAIT(DoWarSelect(2));
     auto* common = GameCommon::Instance();
     if (common && common->GetDlgConfirm().IsShow()) {
@@ -168,8 +165,7 @@ engine::Routine TutorialSequenceWarBounty::DoProgress() {
 }
 
 engine::Routine TutorialSequenceWarBounty::DoCustomWarBounty() {
-    NORVIK_AWAIT(DoTip(Mgr().IsBattleWin() ? 201 : 202, 3, PositionKind::Middle));
-    NORVIK_AWAIT(Mgr().DoReward(ActiveId));
+    NORVIK_AWAIT(DoTipAndReward(Mgr().IsBattleWin() ? 201 : 202));
     Mgr().SetActive(false);
     Mgr().SetBattleWin(false);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A tap on a line that types itself out, as the talk and the typed tip take it: the first tap shows the
-// whole line at once (or, when the line is whole already, asks for the following one), the next asks for
-// the following line, later ones do nothing. `disable` switches the tap button off on each tap that
-// counts; the following line switches it on again.
+// A tap on a line that types itself out, as the talk, the typed tip and the level-up panel take it: the
+// first tap shows the whole line at once (or, when the line is whole already, asks for the following one),
+// the next asks for the following line, later ones do nothing. `disable` switches the tap button off on
+// each tap that counts; the following line switches it on again.
 #include "engine/tween/Tween.h"
 
 namespace Norvik {

@@ -9,6 +9,7 @@
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
 #include "core/TermLookup.h"
+#include "popups/PopupWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -26,36 +27,21 @@
 
 namespace Norvik {
 
+using Popups::widgets::MakeFull;
+using Popups::widgets::MakeLabel;
+using Popups::widgets::MakeRect;
+
 namespace {
 
 // The dialog's buttons, and the room between two of them in a row.
 constexpr float kButtonWidth = 300;
 constexpr float kButtonGap = 100;
 
-engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& go = scene.CreateUIObject(name, parent);
-    auto* rt = go.rectTransform();
-    rt->sizeDelta = {r.width, r.height};
-    rt->SetAnchoredPosition({r.x, r.y});
-    return go;
-}
-
-engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int size) {
-    auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
-    text.SetFontSize(size);
-    text.SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    text.SetRaycastTarget(false);
-    return text;
-}
-
+// A button of the kit whose caption is larger than the kit's own.
 UIButtonOne& MakeButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, UIButtonOne::Kind kind) {
-    auto& go = MakeRect(scene, name, parent, r);
-    UIButtonOne::Parts parts;
-    parts.root = &go;
-    parts.background = &go.AddComponent<engine::Image>();
-    parts.button = &go.AddComponent<engine::Button>();
-    parts.label = &MakeLabel(scene, "Label", &go, {0, 0, r.width, r.height}, 32);
-    return go.AddComponent<UIButtonOne>(kind, parts);
+    auto& button = Popups::widgets::MakeButton(scene, name, parent, r, kind);
+    button.Label()->SetFontSize(32);
+    return button;
 }
 
 void SetLabelText(engine::Text* label, const std::optional<std::string>& text) {
@@ -71,11 +57,7 @@ void SetLabelText(engine::Text* label, const std::optional<std::string>& text) {
 DialogBase::Parts DialogBase::BuildLayout(engine::Scene& scene, engine::GameObject& root) {
     Parts parts;
     // The dimming background covers the screen and takes the touches meant for what lies below.
-    auto& background = scene.CreateUIObject("Background", &root);
-    auto* bgRt = background.rectTransform();
-    bgRt->anchorMin = {0, 0};
-    bgRt->anchorMax = {1, 1};
-    bgRt->sizeDelta = {0, 0};
+    auto& background = MakeFull(scene, "Background", &root);
     background.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     parts.background = &background;
 
@@ -326,11 +308,7 @@ void DialogBase::OnVip(bool value) {
 
 DialogExtendSlot& DialogExtendSlot::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = scene.CreateUIObject("DialogExtendSlot", &parent);
-    auto* rootRt = root.rectTransform();
-    rootRt->anchorMin = {0, 0};
-    rootRt->anchorMax = {1, 1};
-    rootRt->sizeDelta = {0, 0};
+    auto& root = MakeFull(scene, "DialogExtendSlot", &parent);
     Parts parts = BuildLayout(scene, root);
     // The price sits between the note and the buttons: the item's icon and the amount beside it.
     auto& icon = MakeRect(scene, "ItemIcon", parts.panel, {-60, -140, 80, 80}).AddComponent<engine::Image>();

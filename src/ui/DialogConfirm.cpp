@@ -6,6 +6,7 @@
 #include "core/HelperColor.h"
 #include "network/actions/HttpActionEmpire.h"
 #include "player/PlayerAlertStores.h"
+#include "popups/PopupWidgets.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
@@ -36,11 +37,7 @@ const char* PrefabOf(ViewMode templateMode) {
 
 DialogConfirm& DialogConfirm::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = scene.CreateUIObject("DialogConfirm", &parent);
-    auto* rootRt = root.rectTransform();
-    rootRt->anchorMin = {0, 0};
-    rootRt->anchorMax = {1, 1};
-    rootRt->sizeDelta = {0, 0};
+    auto& root = Popups::widgets::MakeFull(scene, "DialogConfirm", &parent);
     Parts parts = BuildLayout(scene, root);
     auto& dialog = root.AddComponent<DialogConfirm>();
     dialog.SetParts(parts);

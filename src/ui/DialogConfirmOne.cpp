@@ -6,6 +6,7 @@
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerInventory.h"
 #include "player/PlayerRewardUtil.h"
+#include "popups/PopupWidgets.h"
 #include "data/ItemTables.h"
 
 #include "engine/core/GameObject.h"
@@ -50,19 +51,22 @@ void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& sprit
     image->SetNativeSize();
 }
 
-engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& go = scene.CreateUIObject(name, parent);
-    go.rectTransform()->sizeDelta = {r.width, r.height};
-    go.rectTransform()->SetAnchoredPosition({r.x, r.y});
-    return go;
+using Popups::widgets::MakeRect;
+
+// A gremlin part's id shows its grade over its gremlin's picture; any other id hides the grade and leaves
+// the picture to the caller (false).
+bool SetGremlinPicture(DialogConfirmOneView& view, const DialogConfirmItem& info, int id) {
+    const bool gremlin = info.FIndGremlin(id);
+    view.GremlinGradeRoot(gremlin);
+    if (gremlin) {
+        view.GremlinPartImageId(id % 10);
+        view.ItemImageId(id - id % 10 + 1);
+    }
+    return gremlin;
 }
 
 engine::Text& MakeText(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
-    text.SetRaycastTarget(false);
-    text.SetFontSize(24);
-    text.SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    return text;
+    return Popups::widgets::MakeLabel(scene, name, parent, r, 24);
 }
 
 } // namespace
@@ -156,10 +160,8 @@ void DialogConfirmOneView::Background(const std::optional<engine::Sprite>& sprit
     if (!bg) return;
     ui::SetSpriteOrHide(bg, sprite);
     auto& rt = bg->rectTransform();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
+    Popups::widgets::StretchOverParent(rt);
     rt.pivot = {0.5f, 0.5f};
-    rt.sizeDelta = {0, 0};
     rt.SetAnchoredPosition({0, 0});
 }
 
@@ -318,12 +320,7 @@ void DialogConfirmOne::SetReclaim(const DialogConfirmItem& info) {
     auto values = info.GetValues();
     int id = values.pictureId;
     view.BackgroundColor(info.GetKind(id) == DialogRewardKind::Booster ? kBoosterColor : kOtherColor);
-    if (info.FIndGremlin(id)) {
-        view.GremlinGradeRoot(true);
-        view.GremlinPartImageId(id % 10);
-        view.ItemImageId(id - id % 10 + 1);
-    } else {
-        view.GremlinGradeRoot(false);
+    if (!SetGremlinPicture(view, info, id)) {
         if (info.FindHero(id))
             view.HeroImagId(id);
         else
@@ -345,14 +342,7 @@ void DialogConfirmOne::SetReward(const DialogConfirmItem& info) {
     auto& view = *m_view;
     auto values = info.GetValues();
     int id = values.pictureId;
-    if (info.FIndGremlin(id)) {
-        view.GremlinGradeRoot(true);
-        view.GremlinPartImageId(id % 10);
-        view.ItemImageId(id - id % 10 + 1);
-    } else {
-        view.GremlinGradeRoot(false);
-        view.ItemImageId(id);
-    }
+    if (!SetGremlinPicture(view, info, id)) view.ItemImageId(id);
     view.ApRoot(false);
     view.ItemName(values.name);
     view.ItemDesc(info.GetDesc(id));

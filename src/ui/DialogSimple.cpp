@@ -2,6 +2,7 @@
 
 #include "core/HelperColor.h"
 #include "data/TextTables.h"
+#include "popups/PopupWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,32 +12,13 @@
 
 namespace Norvik {
 
-namespace {
-engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& go = scene.CreateUIObject(name, parent);
-    go.rectTransform()->sizeDelta = {r.width, r.height};
-    go.rectTransform()->SetAnchoredPosition({r.x, r.y});
-    return go;
-}
-
 // Dark, centred labels on the light panel and buttons.
-engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, int size) {
-    auto& text = MakeRect(scene, name, parent, r).AddComponent<engine::Text>();
-    text.SetFontSize(size);
-    text.SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    text.SetRaycastTarget(false);
-    return text;
-}
-} // namespace
+using Popups::widgets::MakeLabel;
+using Popups::widgets::MakeRect;
 
 DialogSimple& DialogSimple::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
-    auto& root = scene.CreateUIObject("DialogSimple", &parent);
-    auto* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = Popups::widgets::MakeWindowRoot(scene, "DialogSimple", &parent);
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 600});
     panel.AddComponent<engine::Image>();
     auto& note = MakeLabel(scene, "Note", &panel, {0, 80, 800, 300}, 30);

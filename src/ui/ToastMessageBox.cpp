@@ -5,6 +5,7 @@
 #include "ui/UiSfxKind.h"
 
 #include "core/Helper.h"
+#include "popups/PopupWidgets.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -36,11 +37,7 @@ std::string Compose(const std::string& format, const std::vector<std::string>& m
 constexpr float kStackBaseY = -460;
 
 engine::RectTransform& Stretch(engine::Scene& scene, const char* name, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject(name, parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    auto* rt = Popups::widgets::MakeFull(scene, name, parent).rectTransform();
     rt->SetAnchoredPosition({0, 0});
     return *rt;
 }

@@ -1,5 +1,7 @@
 #include "ui/WaitingSingle.h"
 
+#include "popups/PopupWidgets.h"
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,11 +16,7 @@ namespace Norvik {
 WaitingSingle& WaitingSingle::Create(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
     // The panel covers the screen and takes the touches meant for what lies below while a call runs.
-    auto& panel = scene.CreateUIObject("WaitingPanel", &parent);
-    auto* panelRt = panel.rectTransform();
-    panelRt->anchorMin = {0, 0};
-    panelRt->anchorMax = {1, 1};
-    panelRt->sizeDelta = {0, 0};
+    auto& panel = Popups::widgets::MakeFull(scene, "WaitingPanel", &parent);
     panel.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.3f});
     auto& spinner = scene.CreateUIObject("WaitingSingle", &parent);
     spinner.rectTransform()->sizeDelta = {200, 200};

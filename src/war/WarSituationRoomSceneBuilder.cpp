@@ -50,21 +50,10 @@ void AddMover(engine::GameObject& panel, UIMover::Direction dir, float duration)
     panel.AddComponent<UIMover>(settings);
 }
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color color) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 engine::Slider& MakeBar(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Ref<engine::Image>& fillOut) {
-    auto& go = MakeRect(scene, name, parent, r);
-    go.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
-    auto& slider = go.AddComponent<engine::Slider>();
-    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0}, {0.3f, 0.7f, 1, 1});
-    slider.SetFillRect(fill.gameObject().rectTransform());
+    auto& slider = MakeSlider(scene, name, parent, r);
     slider.SetInteractable(false);
-    fillOut = &fill;
+    fillOut = slider.fillRect()->gameObject().GetComponent<engine::Image>();
     return slider;
 }
 
