@@ -4,11 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "ui/UiForward.h"
 
 namespace engine {
-class GameObject;
 class MeshRenderer;
-class Transform;
 } // namespace engine
 
 namespace Norvik::War {

@@ -6,16 +6,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/pool/SpawnPool.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
-class GameObject;
 class LineRenderer;
 class ParticleSystem;
-class Transform;
 } // namespace engine
 
 namespace Norvik::War {

@@ -4,12 +4,11 @@
 // return takes it back.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 namespace engine {
 class Camera;
-class GameObject;
 class SpriteRenderer;
-class Transform;
 } // namespace engine
 
 namespace Norvik::War {

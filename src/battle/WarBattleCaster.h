@@ -9,15 +9,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <string>
 
 namespace engine {
-class GameObject;
-class Image;
 class SkeletonComponent;
-class SkeletonGraphic;
-class Text;
 } // namespace engine
 
 namespace Norvik::War {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/json/Json.h"
+#include "ui/UiForward.h"
 
 #include <boost/describe/class.hpp>
 
@@ -15,11 +16,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
 
 namespace Norvik::War {
 

@@ -11,19 +11,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Image;
-class SkeletonGraphic;
-class Text;
-class Transform;
-} // namespace engine
 
 namespace Norvik::Hero {
 class HeroSingle;

@@ -11,6 +11,7 @@
 #include "engine/rx/Subscription.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <map>
@@ -20,15 +21,9 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
-class Image;
-class RectTransform;
-class SkeletonGraphic;
-class Slider;
-class Text;
 class UIDissolve;
 class UIShiny;
-}
+} // namespace engine
 
 namespace Norvik::War {
 

@@ -9,16 +9,10 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <string>
-
-namespace engine {
-class GameObject;
-class Scene;
-class SkeletonGraphic;
-class Text;
-}
 
 namespace Norvik::Player {
 struct PlayerWarBattleTurnInfo;

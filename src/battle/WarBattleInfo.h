@@ -3,18 +3,15 @@
 // gauge, and the turn counter. Opened by the start banner; the hit playback moves its totals.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace engine {
-class Image;
-class RectTransform;
-class Text;
-class Transform;
 struct Sprite;
-}
+} // namespace engine
 
 namespace Norvik::War {
 

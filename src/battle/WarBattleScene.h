@@ -10,16 +10,9 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <optional>
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class FakeScene;

@@ -10,21 +10,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/rx/Event.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Chat {
 

@@ -11,23 +11,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/rx/Event.h"
+#include "ui/UiForward.h"
 
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
 class InputField;
 class LayoutElement;
 class LayoutGroup;
-class Scene;
-class Text;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Chat {
 

@@ -7,21 +7,14 @@
 #include "player/PlayerChatInfo.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <string_view>
 
 namespace engine {
-class GameObject;
 class InputField;
-class Scene;
-class Text;
-class Toggle;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Chat {
 

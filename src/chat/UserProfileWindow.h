@@ -7,20 +7,11 @@
 #include "player/PlayerEmpireProfile.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Image;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Chat {
 

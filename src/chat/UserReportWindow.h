@@ -6,21 +6,15 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <string>
 
 namespace engine {
-class GameObject;
 class InputField;
-class Text;
-class Toggle;
 class ToggleGroup;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Chat {
 

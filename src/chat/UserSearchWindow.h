@@ -7,19 +7,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/rx/Event.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 
 namespace engine {
-class GameObject;
 class InputField;
-class Text;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Chat {
 

@@ -10,12 +10,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <string>
 
 namespace engine {
-class GameObject;
-class Image;
 class SpriteRenderer;
 } // namespace engine
 

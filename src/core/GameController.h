@@ -8,15 +8,11 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class RectTransform;
-} // namespace engine
 
 namespace Norvik {
 

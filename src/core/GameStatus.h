@@ -13,21 +13,13 @@
 #include "engine/rx/Event.h"
 #include "engine/rx/Subscription.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

@@ -3,6 +3,7 @@
 // stated fallback with a log line, never an exception.
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
+#include "ui/UiForward.h"
 
 #include <fmt/format.h>
 
@@ -15,9 +16,7 @@
 #include <vector>
 
 namespace engine {
-class RectTransform;
 class SkeletonComponent;
-class Text;
 class TrackEntry;
 } // namespace engine
 

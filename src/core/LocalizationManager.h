@@ -10,14 +10,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

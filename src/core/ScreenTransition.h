@@ -7,16 +7,12 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <map>
@@ -20,9 +21,6 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
-class RectTransform;
-class Transform;
 class World;
 } // namespace engine
 

@@ -14,23 +14,12 @@
 
 #include "popups/SortPopup.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopup;
 class SortPopupFleet;

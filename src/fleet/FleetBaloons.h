@@ -12,18 +12,9 @@
 #include "engine/core/Object.h"
 #include "engine/rx/Subscription.h"
 #include "engine/ui/EventData.h"
+#include "ui/UiForward.h"
 
 #include <functional>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Fleet {
 

@@ -13,18 +13,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 struct ShipInfo;

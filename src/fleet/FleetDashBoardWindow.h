@@ -5,11 +5,7 @@
 #include "ui/BaseWindow.h"
 
 #include "player/PlayerFleet.h"
-
-namespace engine {
-class Text;
-class Toggle;
-} // namespace engine
+#include "ui/UiForward.h"
 
 namespace Norvik::Fleet {
 

@@ -14,19 +14,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class ResourceSingleImage;

@@ -5,18 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-} // namespace engine
 
 namespace Norvik::Fleet {
 

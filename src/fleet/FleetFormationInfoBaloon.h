@@ -8,14 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventData.h"
+#include "ui/UiForward.h"
 
 #include <functional>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 struct FormationInfo;

@@ -9,17 +9,9 @@
 #include "player/PlayerFleetPreset.h"
 
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Transform;
-} // namespace engine
 
 namespace Norvik::Fleet {
 

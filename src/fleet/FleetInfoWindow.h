@@ -13,20 +13,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class UIEquipSlot;

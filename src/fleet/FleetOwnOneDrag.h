@@ -6,20 +6,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventData.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
-
-namespace engine {
-class RectTransform;
-class ScrollRect;
-class Transform;
-} // namespace engine
 
 namespace Norvik::Fleet {
 
 class FleetOwnOne;
 class PresetDesignWindow;
-
 
 class FleetOwnOneDrag : public engine::Behaviour,
                         public engine::IBeginDragHandler,

@@ -16,25 +16,13 @@
 
 #include "popups/SortPopup.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Player {
 struct PlayerFleetPresetInfo;
 }

@@ -8,12 +8,7 @@
 #include "player/PlayerFleet.h"
 
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Image;
-class Scene;
-class Text;
-} // namespace engine
+#include "ui/UiForward.h"
 
 namespace Norvik::Popups {
 class SortPopup;

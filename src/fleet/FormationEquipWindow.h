@@ -6,24 +6,11 @@
 #include "ui/BaseWindow.h"
 
 #include "player/PlayerFleetPreset.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Fleet {
 

@@ -9,6 +9,7 @@
 #include "player/PlayerFleetPreset.h"
 
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
@@ -16,15 +17,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
 class Graphic;
-class Image;
-class RectTransform;
-class Scene;
-class Slider;
-class Text;
-class Transform;
 } // namespace engine
 
 namespace Norvik {

@@ -8,16 +8,9 @@
 #include "player/PlayerFleetPreset.h"
 
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <memory>
-
-namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class Slider;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class UIButtonOne;

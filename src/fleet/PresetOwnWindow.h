@@ -10,24 +10,11 @@
 #include "player/PlayerFleetPreset.h"
 
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Slider;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Fleet {
 

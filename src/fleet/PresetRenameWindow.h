@@ -5,21 +5,14 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Math.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
 class InputField;
-class Scene;
-class Text;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Fleet {
 

@@ -11,15 +11,10 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <optional>
-
-namespace engine {
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Popups {
 class SortPopup;

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <functional>
@@ -20,11 +21,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
 
 namespace Norvik::Fleet {
 

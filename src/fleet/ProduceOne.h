@@ -6,17 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <memory>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Slider;
-class Text;
-} // namespace engine
 
 namespace Norvik::Fleet {
 

@@ -9,19 +9,10 @@
 #include "player/PlayerScienceTechnology.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <cassert>
 #include <memory>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
 
 namespace Norvik::Fleet {
 

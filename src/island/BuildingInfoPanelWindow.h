@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
@@ -18,17 +19,8 @@
 #include <string>
 
 namespace engine {
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
 struct Sprite;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Island {
 

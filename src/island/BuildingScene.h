@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <memory>
@@ -19,11 +20,8 @@
 
 namespace engine {
 class Camera;
-class GameObject;
 class ParticleSystem;
-class Scene;
 class SpriteRenderer;
-class Text;
 } // namespace engine
 
 namespace Norvik::Island {

@@ -6,19 +6,13 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
-
-namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class UIButtonOne;

@@ -5,22 +5,10 @@
 #include "ui/BaseWindow.h"
 
 #include "player/PlayerIsland.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <functional>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Island {
 

@@ -4,15 +4,10 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class GameObject;
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik::Island {
 

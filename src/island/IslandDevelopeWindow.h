@@ -9,22 +9,13 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Island {
 

@@ -9,6 +9,7 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
@@ -19,18 +20,8 @@
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Slider;
-class Text;
 struct Sprite;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Island {
 

@@ -4,15 +4,7 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
+#include "ui/UiForward.h"
 
 namespace Norvik::Island {
 

@@ -8,19 +8,11 @@
 #include "player/PlayerIsland.h"
 
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class ScrollRect;
-class Slider;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class IslandDiscoverButton;

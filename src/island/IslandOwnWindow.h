@@ -11,23 +11,12 @@
 
 #include "popups/SortPopup.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 namespace Norvik::Popups {
 class SortPopup;
 class SortPopupIsland;

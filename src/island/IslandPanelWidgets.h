@@ -7,14 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "ui/UiForward.h"
 
 #include <string>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Island::widgets {
 
@@ -34,7 +29,6 @@ inline constexpr engine::Color White{1, 1, 1, 1};
 // The ground of a panel showing amounts that turn `Red` when short: dark enough for 4.5:1 against it.
 inline constexpr engine::Color DeepPanel{0.06f, 0.07f, 0.10f, 1};
 } // namespace colors
-
 
 // Calls `handler` on `owner` when the button is clicked, for as long as `owner` lives.
 template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {

@@ -7,21 +7,12 @@
 
 #include "core/IslandRules.h"
 #include "player/PlayerIsland.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <any>
 #include <functional>
 #include <optional>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Island {
 

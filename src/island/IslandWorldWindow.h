@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
@@ -19,14 +20,7 @@
 #include <vector>
 
 namespace engine {
-class Scene;
-class Button;
-class CanvasGroup;
-class GameObject;
-class Image;
 class SkeletonAnimation;
-class Slider;
-class Text;
 } // namespace engine
 
 namespace Norvik {

@@ -8,24 +8,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace engine {
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Island {
 

@@ -5,17 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-} // namespace engine
 
 namespace Norvik {
 class BaseScene;

@@ -5,20 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-class Toggle;
-} // namespace engine
 
 namespace Norvik {
 class BaseScene;

@@ -9,21 +9,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
 
 namespace Norvik::Lobby {
 

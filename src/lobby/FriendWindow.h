@@ -10,23 +10,14 @@
 #include "player/PlayerFriend.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Image;
 class InputField;
-class Text;
-class Toggle;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Lobby {
 

@@ -5,17 +5,7 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
+#include "ui/UiForward.h"
 
 namespace Norvik::Lobby {
 

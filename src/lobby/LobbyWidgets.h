@@ -8,19 +8,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
-class Behaviour;
-class Button;
-class Image;
 class InputField;
-class ScrollRect;
-class Slider;
-class Toggle;
 } // namespace engine
 
 namespace Norvik {
@@ -34,6 +29,7 @@ using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
+using Popups::widgets::MakeWindowRoot;
 using Popups::widgets::TextRole;
 
 engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);

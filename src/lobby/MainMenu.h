@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
@@ -17,12 +18,7 @@
 #include <utility>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
 struct Material;
-class Scene;
-class Text;
 } // namespace engine
 
 namespace Norvik {

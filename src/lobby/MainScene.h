@@ -13,18 +13,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class RectTransform;
-class Scene;
-class Transform;
-} // namespace engine
 
 namespace Norvik {
 class BaseWindow;

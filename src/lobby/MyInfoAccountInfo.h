@@ -6,11 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class GameObject;
-class Scene;
-}
+#include "ui/UiForward.h"
 
 namespace Norvik::Lobby {
 

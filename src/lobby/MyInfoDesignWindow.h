@@ -8,15 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik::Lobby {
 

@@ -9,22 +9,10 @@
 #include "player/PlayerHero.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Image;
-class ScrollRect;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Lobby {
 

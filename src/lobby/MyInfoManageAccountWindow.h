@@ -10,22 +10,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Scene;
 class InputField;
-class Text;
-class Toggle;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Start {
 class ILoginProcess;

@@ -8,16 +8,9 @@
 #include "player/PlayerRank.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik::Lobby {
 

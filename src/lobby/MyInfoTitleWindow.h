@@ -8,24 +8,14 @@
 #include "player/PlayerTitle.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Image;
-class ScrollRect;
-class Slider;
-class Text;
 struct Material;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Lobby {
 

@@ -7,14 +7,7 @@
 #include "player/PlayerEmpire.h"
 
 #include "engine/core/Object.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Image;
-class Text;
-} // namespace engine
+#include "ui/UiForward.h"
 
 namespace Norvik {
 class UIFxSpineGraphic;

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
@@ -16,13 +17,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
 class LayoutElement;
-class Scene;
-class ScrollRect;
-class Text;
 } // namespace engine
 
 namespace Norvik::Lobby {

@@ -5,21 +5,9 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Slider;
-class Text;
-class Toggle;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Lobby {
 

@@ -4,16 +4,9 @@
 // (poll and countdown); it lives on the lobby scene's object.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class Slider;
-class Text;
-} // namespace engine
 
 namespace Norvik::Lobby {
 

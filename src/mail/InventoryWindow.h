@@ -13,24 +13,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
 class GridLayoutGroup;
-class Image;
-class Scene;
-class ScrollRect;
-class Text;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Mail {
 

@@ -6,16 +6,9 @@
 #include "player/PlayerInventory.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
 
 namespace Norvik::Mail {
 

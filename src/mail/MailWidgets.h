@@ -8,17 +8,13 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiLook.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <optional>
 
 namespace engine {
-class GameObject;
 class Graphic;
-class Image;
-class Scene;
-class Text;
-class Toggle;
 } // namespace engine
 
 namespace Norvik::Mail::widgets {

@@ -11,22 +11,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Text;
-class Toggle;
-} // namespace engine
 
 namespace Norvik {
 class ToolTip;

@@ -5,19 +5,14 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
-class GameObject;
-class Image;
-class ScrollRect;
-class Text;
-class Toggle;
 class ToggleGroup;
-class Button;
 struct Sprite;
 } // namespace engine
 

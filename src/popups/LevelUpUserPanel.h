@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
@@ -15,10 +16,6 @@
 
 namespace engine {
 class Tween;
-class Button;
-class SkeletonGraphic;
-class GameObject;
-class Text;
 } // namespace engine
 
 namespace Norvik::Popups {

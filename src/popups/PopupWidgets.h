@@ -5,15 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/UiLook.h"
-
-namespace engine {
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Slider;
-class Text;
-} // namespace engine
+#include "ui/UiForward.h"
 
 namespace Norvik::Popups::widgets {
 

@@ -6,17 +6,10 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Popups {
 

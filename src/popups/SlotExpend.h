@@ -6,20 +6,10 @@
 #include "ui/OwnOverloads.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Text;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
-
 
 namespace Norvik::Popups {
 

@@ -6,18 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace engine {
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-class Toggle;
 class ToggleGroup;
 } // namespace engine
 

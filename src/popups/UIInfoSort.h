@@ -4,17 +4,11 @@
 // and is reported. Sits in a list window's layout and lives with it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik::Popups {
 

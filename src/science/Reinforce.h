@@ -9,24 +9,11 @@
 #include "engine/core/Object.h"
 #include "engine/rx/Event.h"
 #include "engine/ui/EventData.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class ScrollRect;
-class Slider;
-class Text;
-class Toggle;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Science {
 

@@ -7,19 +7,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <boost/json/fwd.hpp>
 
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Science {
 

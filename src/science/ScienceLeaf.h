@@ -8,15 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <boost/json/fwd.hpp>
 
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
 
 namespace Norvik::Science {
 

@@ -8,15 +8,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
 struct Material;
 } // namespace engine
 

@@ -9,16 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik::Science {
 

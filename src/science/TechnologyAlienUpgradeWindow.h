@@ -7,14 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
+#include "ui/UiForward.h"
 
 namespace Norvik::Science {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,14 +17,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Science {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <boost/json/fwd.hpp>
 
@@ -19,13 +20,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
 struct Material;
-class Scene;
-class ScrollRect;
-class Text;
 } // namespace engine
 
 namespace Norvik::Science {

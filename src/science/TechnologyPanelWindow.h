@@ -7,16 +7,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
 struct Material;
 } // namespace engine
 

@@ -7,15 +7,9 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <functional>
-
-namespace engine {
-class Button;
-class Image;
-class ScrollRect;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class BaseScene;

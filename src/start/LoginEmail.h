@@ -4,20 +4,13 @@
 #include "ui/BaseWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
 class InputField;
-class Text;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Start {
 

@@ -5,16 +5,13 @@
 #include "ui/UIButtonOne.h"
 
 #include "engine/core/Math.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <string_view>
 
 namespace engine {
-class Button;
-class GameObject;
 class InputField;
-class Scene;
-class Text;
 } // namespace engine
 
 namespace Norvik {

@@ -10,16 +10,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Text;
-} // namespace engine
 
 namespace Norvik::Start {
 

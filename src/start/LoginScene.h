@@ -8,16 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <utility>
 
 namespace engine {
-class Button;
 class Camera;
-class GameObject;
-class Scene;
-class Text;
 } // namespace engine
 
 namespace Norvik {

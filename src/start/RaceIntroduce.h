@@ -8,18 +8,11 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class RectTransform;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class UIButtonOne;

@@ -11,24 +11,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/rx/Subscription.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 #include <utility>
 
 namespace engine {
-class Button;
 class Camera;
-class GameObject;
-class Image;
 class InputField;
-class Scene;
-class Text;
 } // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Start {
 

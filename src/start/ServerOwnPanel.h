@@ -8,18 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class ScrollRect;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <functional>
@@ -23,14 +24,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

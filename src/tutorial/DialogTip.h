@@ -8,16 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "ui/UiForward.h"
 
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

@@ -5,16 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 
 namespace engine {
-class Button;
 class Camera;
-class GameObject;
-class RectTransform;
-class Text;
 } // namespace engine
 
 namespace Norvik {

@@ -12,15 +12,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
 
 namespace Norvik {
 

@@ -4,13 +4,9 @@
 // panel's UI object, owned by it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "ui/UiForward.h"
 
 #include <functional>
-
-namespace engine {
-class RectTransform;
-class ScrollRect;
-} // namespace engine
 
 namespace Norvik {
 

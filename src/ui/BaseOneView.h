@@ -3,12 +3,7 @@
 // faces of a card with a record and of an empty one. A component on the card object, beside its cell.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-} // namespace engine
+#include "ui/UiForward.h"
 
 namespace Norvik {
 

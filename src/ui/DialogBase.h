@@ -10,18 +10,11 @@
 #include "engine/core/Object.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

@@ -9,15 +9,11 @@
 #include "ui/UIFxSpineGraphic.h"
 
 #include "engine/ui/EventData.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace engine {
-class Image;
-class RectTransform;
-} // namespace engine
 
 namespace Norvik {
 

@@ -8,20 +8,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

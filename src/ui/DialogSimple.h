@@ -4,15 +4,10 @@
 // the dialog object in the start-up scene.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

@@ -11,20 +11,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <string>
 
 // The widgets the equip popups' views and cells hold.
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class ScrollRect;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

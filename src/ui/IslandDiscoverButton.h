@@ -4,15 +4,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
 struct Material;
 } // namespace engine
 

@@ -7,15 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/rx/Subscription.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class RectTransform;
-class ScrollRect;
-} // namespace engine
 
 namespace Norvik {
 

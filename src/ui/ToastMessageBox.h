@@ -7,16 +7,11 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/rx/Event.h"
+#include "ui/UiForward.h"
 
 #include <deque>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class RectTransform;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

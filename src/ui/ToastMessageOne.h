@@ -8,18 +8,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/rx/Subscription.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Scene;
-class GameObject;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

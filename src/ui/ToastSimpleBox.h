@@ -3,14 +3,10 @@
 // each. A component of the persistent UI; it publishes itself when made.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <deque>
 #include <string>
-
-namespace engine {
-class GameObject;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

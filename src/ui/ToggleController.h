@@ -6,16 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/rx/Event.h"
+#include "ui/UiForward.h"
 
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 

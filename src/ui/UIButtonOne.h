@@ -4,16 +4,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
 struct Material;
 struct Sprite;
 } // namespace engine

@@ -12,16 +12,12 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace engine {
-class Image;
-class Scene;
-} // namespace engine
 
 namespace Norvik::War::campaignui {
 

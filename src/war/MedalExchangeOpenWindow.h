@@ -9,18 +9,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class SkeletonGraphic;
-class Text;
 struct EventData;
 } // namespace engine
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,10 +16,6 @@
 
 namespace engine {
 struct Material;
-class Button;
-class GameObject;
-class Image;
-class Text;
 } // namespace engine
 
 namespace Norvik::War {

@@ -12,20 +12,13 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

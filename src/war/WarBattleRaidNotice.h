@@ -7,16 +7,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class SkeletonGraphic;
-class Text;
 class TrackEntry;
 struct SkeletonEvent;
 } // namespace engine

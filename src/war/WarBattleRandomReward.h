@@ -8,18 +8,14 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
 class GridLayoutGroup;
-class Image;
-class RectTransform;
-class Text;
 } // namespace engine
 
 namespace Norvik::War {

@@ -8,17 +8,10 @@
 #include "engine/core/Object.h"
 
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <optional>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Slider;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

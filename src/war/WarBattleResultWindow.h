@@ -12,16 +12,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class IDialogTalk;

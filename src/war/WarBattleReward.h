@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,13 +17,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
 class GridLayoutGroup;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
 } // namespace engine
 
 namespace Norvik::War {

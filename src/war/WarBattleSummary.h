@@ -7,17 +7,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
@@ -19,14 +20,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

@@ -8,18 +8,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <functional>
@@ -23,12 +24,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class Camera;
-class GameObject;
-class Image;
-class Scene;
-class Text;
 } // namespace engine
 
 namespace Norvik::War {

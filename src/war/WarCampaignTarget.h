@@ -7,16 +7,11 @@
 #include "war/WarTargetEnemyWindow.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class Scene;
-} // namespace engine
 
 namespace Norvik::War {
 

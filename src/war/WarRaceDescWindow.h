@@ -4,12 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
-
-namespace engine {
-class GameObject;
-class Image;
-class Text;
-} // namespace engine
+#include "ui/UiForward.h"
 
 namespace Norvik::War {
 

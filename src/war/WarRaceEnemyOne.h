@@ -5,18 +5,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik::Hero {
 class HeroSingleHolder;

@@ -5,15 +5,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

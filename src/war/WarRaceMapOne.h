@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <optional>
@@ -17,11 +18,6 @@
 
 namespace engine {
 struct PropertyMaterial;
-class Button;
-class GameObject;
-class Image;
-class SkeletonGraphic;
-class Text;
 } // namespace engine
 
 namespace Norvik::War {

@@ -9,15 +9,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Image;
-} // namespace engine
 
 namespace Norvik::War {
 

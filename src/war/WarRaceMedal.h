@@ -2,13 +2,9 @@
 // The race war's medal panel: the medal count and the way into the medal exchange.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
-
-namespace engine {
-class Button;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

@@ -5,15 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Image;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

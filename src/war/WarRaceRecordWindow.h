@@ -5,17 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-class Toggle;
-} // namespace engine
 
 namespace Norvik::War {
 

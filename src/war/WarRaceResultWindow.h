@@ -7,17 +7,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <memory>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

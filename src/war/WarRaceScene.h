@@ -20,13 +20,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <string>
-
-namespace engine {
-class GameObject;
-class Text;
-} // namespace engine
 
 namespace Norvik::War {
 

@@ -8,19 +8,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Scene;
-class Text;
-} // namespace engine
 
 namespace Norvik {
 class ResourceSingleImage;

@@ -9,16 +9,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class Text;
 struct Material;
 } // namespace engine
 

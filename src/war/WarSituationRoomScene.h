@@ -14,20 +14,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class SkeletonGraphic;
-class Text;
-} // namespace engine
 
 namespace Norvik::Fleet {
 class ProduceAllWindow;

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,12 +21,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
 struct Material;
-class Scene;
-class Text;
 } // namespace engine
 
 namespace Norvik {
