@@ -9,12 +9,12 @@ endif()
 if(NORVIK_SANITIZE STREQUAL "address")
   target_compile_options(norvik_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(norvik_options INTERFACE -fsanitize=address,undefined)
-elseif(NORVIK_SANITIZE STREQUAL "fuzzer")
-  # Coverage for libFuzzer in every library; the fuzz targets link the fuzzer's main themselves. clang 14
-  # reports a false function-type mismatch when a coroutine frame is resumed, hence no "function" check.
-  target_compile_options(norvik_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
-                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(norvik_options INTERFACE -fsanitize=address,undefined)
+  if(NORVIK_FUZZ)
+    # The fuzz targets are built in the sanitized tree: every library carries libFuzzer's coverage (the
+    # test programs run with it too; the fuzz targets link the fuzzer's main themselves). clang 14 reports
+    # a false function-type mismatch when a coroutine frame is resumed, hence no "function" check.
+    target_compile_options(norvik_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  endif()
 elseif(NORVIK_SANITIZE STREQUAL "thread")
   # -Wno-tsan: Asio's fenced blocks warn in every file that includes it; its queues are mutex-guarded.
   target_compile_options(norvik_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)

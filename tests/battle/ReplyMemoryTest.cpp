@@ -8,6 +8,7 @@
 #include "network/HttpStatusCode.h"
 #include "network/ReplyLimits.h"
 #include "player/PlayerWarBattle.h"
+#include "support/Sanitizers.h"
 
 #include "engine/json/Json.h"
 
@@ -126,7 +127,7 @@ std::string FullServerList() {
 }
 
 TEST(ReplyMemory, TheLargestRepliesWithinTheLimitsPeakUnder200MB) {
-#if defined(__SANITIZE_ADDRESS__)
+#if NORVIK_UNDER_ASAN
     GTEST_SKIP() << "the sanitizer's shadow memory makes resident sizes meaningless";
 #endif
     struct Case {

@@ -7,6 +7,7 @@
 // folder of its own, on the same stand-in, which talks with the first one on the chat.
 #include "standin/StandinProcess.h"
 #include "start/BootFixture.h"
+#include "support/Sanitizers.h"
 #include "tutorial/TutorialPlayHelpers.h"
 
 #include "battle/WarBattleScene.h"
@@ -144,7 +145,7 @@ private:
 
 // Under the address sanitizer (built without optimisation) every frame costs several times as much, so
 // the waits and the play's budgets stretch with it.
-#if defined(__SANITIZE_ADDRESS__)
+#if NORVIK_UNDER_ASAN
 constexpr int kSlow = 5;
 #else
 constexpr int kSlow = 1;
