@@ -417,7 +417,9 @@ void FriendRecieveWindow::RejectRecieve(FriendRecieveOne& cell) {
 // ---- Window ----
 
 FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto [root, panel] = MakePopupFrame(scene, "FriendWindow", parent, kPanelWidth, kPanelHeight);
+    const PopupFrame frame = MakePopupFrame(scene, "FriendWindow", parent, kPanelWidth, kPanelHeight);
+    auto& root = frame.root;
+    auto& panel = frame.panel;
     auto& w = root.AddComponent<FriendWindow>();
     w.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 405, 600, 60}, TextRole::Title);
     w.m_count = &MakeLabel(scene, "Count", &panel, {460, 405, 200, 60}, TextRole::Number);

@@ -22,12 +22,6 @@
 
 namespace Norvik::Lobby::widgets {
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& image = MakeRect(scene, name, parent, r).AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
                           PopupPanelKind kind) {
     auto& root = MakeFull(scene, name, parent);
@@ -53,20 +47,6 @@ engine::Toggle& MakeToggle(engine::Scene& scene, const char* name, engine::GameO
     toggle.SetGraphic(&check);
     MakeLabel(scene, "Label", &go, {30, 0, r.width - 60, r.height});
     return toggle;
-}
-
-engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
-    auto& go = MakeRect(scene, name, parent, r);
-    // A dark track under a bright fill, so the value reads at a glance.
-    go.AddComponent<engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1});
-    auto& slider = go.AddComponent<engine::Slider>();
-    // The slider stretches the fill from its start edge to the value, so the fill adds no size of its own.
-    auto& fill = MakeImage(scene, "Fill", &go, {0, 0, 0, 0});
-    fill.SetColor({0.3f, 0.7f, 1, 1});
-    slider.SetFillRect(fill.gameObject().rectTransform());
-    slider.SetMinValue(0);
-    slider.SetMaxValue(1);
-    return slider;
 }
 
 engine::InputField& MakeInput(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {

@@ -27,12 +27,13 @@ namespace Norvik::Lobby::widgets {
 using Popups::widgets::FitToReferenceScreen;
 using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
+using Popups::widgets::MakeImage;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
+using Popups::widgets::MakeSlider;
 using Popups::widgets::MakeWindowRoot;
 using Popups::widgets::TextRole;
 
-engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A popup's frame: a hidden full-screen root over a dimmed backdrop, and its centred panel of `width` by
 // `height` on a plain background, fitted inside the screen at the reference size unless `Fixed`.
 struct PopupFrame {
@@ -46,8 +47,6 @@ PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameOb
 engine::Button& MakePlainButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A switch with its check mark and a label named "Label".
 engine::Toggle& MakeToggle(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
-// A slider from 0 to 1 with a fill rectangle named "Fill".
-engine::Slider& MakeSlider(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // An input field with its text label.
 engine::InputField& MakeInput(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A vertical scroll view, clipped to its rectangle, whose content (named "Content") grows with the rows a

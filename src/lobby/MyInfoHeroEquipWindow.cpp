@@ -91,7 +91,9 @@ void MyInfoHeroOne::IsAssign(bool value) {
 MyInfoHeroEquipWindow& MyInfoHeroEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     // Inside the screen at the reference size: the chosen hero's name and job over the scrolling grid of
     // portraits, the apply button under it.
-    auto [root, panel] = MakePopupFrame(scene, "MyInfoHeroEquipWindow", parent, 900, 1000);
+    const PopupFrame frame = MakePopupFrame(scene, "MyInfoHeroEquipWindow", parent, 900, 1000);
+    auto& root = frame.root;
+    auto& panel = frame.panel;
     auto& window = root.AddComponent<MyInfoHeroEquipWindow>();
     window.m_heroName = &MakeLabel(scene, "HeroName", &panel, {0, 440, 700, 60}, TextRole::Title);
     // Nothing writes the hero's level here: its label stays hidden rather than show an empty box.

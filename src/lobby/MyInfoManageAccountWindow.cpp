@@ -101,7 +101,9 @@ void MyInfoManageAccountOne::Status(const std::string& text, engine::Color color
 // ---- Reset and change-account confirmation ----
 
 MyInfoResetConfirmWindow& MyInfoResetConfirmWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto [root, panel] = MakePopupFrame(scene, "MyInfoResetConfirmWindow", parent, 860, 800, PopupPanelKind::Fixed);
+    const PopupFrame frame = MakePopupFrame(scene, "MyInfoResetConfirmWindow", parent, 860, 800, PopupPanelKind::Fixed);
+    auto& root = frame.root;
+    auto& panel = frame.panel;
     auto& w = root.AddComponent<MyInfoResetConfirmWindow>();
     w.m_titleLabel = &MakeLabel(scene, "Title", &panel, {0, 330, 760, 70});
     w.m_descLabel = &MakeLabel(scene, "Desc", &panel, {0, 120, 760, 300});
@@ -188,7 +190,9 @@ void MyInfoResetConfirmWindow::GoLoginSceneWithClearAndRemoveAll() {
 // ---- E-mail form ----
 
 MyInfoRegisterAccountWindow& MyInfoRegisterAccountWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto [root, panel] = MakePopupFrame(scene, "MyInfoRegisterAccountWindow", parent, 860, 700, PopupPanelKind::Fixed);
+    const PopupFrame frame = MakePopupFrame(scene, "MyInfoRegisterAccountWindow", parent, 860, 700, PopupPanelKind::Fixed);
+    auto& root = frame.root;
+    auto& panel = frame.panel;
     auto& w = root.AddComponent<MyInfoRegisterAccountWindow>();
     w.m_inputEmail = &MakeInput(scene, "InputEmail", &panel, {0, 150, 700, 90});
     w.m_inputPw = &MakeInput(scene, "InputPw", &panel, {0, 30, 700, 90});
@@ -279,7 +283,9 @@ void MyInfoManageAccountWindowView::Start() {
 }
 
 MyInfoManageAccountWindow& MyInfoManageAccountWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto [root, panel] = MakePopupFrame(scene, "MyInfoManageAccountWindow", parent, 900, 1000);
+    const PopupFrame frame = MakePopupFrame(scene, "MyInfoManageAccountWindow", parent, 900, 1000);
+    auto& root = frame.root;
+    auto& panel = frame.panel;
     auto& v = root.AddComponent<MyInfoManageAccountWindowView>();
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
     v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {400, 440, 90, 90});

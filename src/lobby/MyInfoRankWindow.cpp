@@ -113,7 +113,9 @@ void MyInfoRankOne::UpdateInfo(const InfoPtr& infoOrNull) {
 MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     // Laid out inside the screen at the reference size: title, column headers, the own row, the list
     // scrolling under them and the date of the last update along the bottom.
-    auto [root, panel] = MakePopupFrame(scene, "MyInfoRankWindow", parent, 960, 1000);
+    const PopupFrame frame = MakePopupFrame(scene, "MyInfoRankWindow", parent, 960, 1000);
+    auto& root = frame.root;
+    auto& panel = frame.panel;
     auto& window = root.AddComponent<MyInfoRankWindow>();
     window.m_rankTitle = &MakeLabel(scene, "RankTitle", &panel, {0, 450, 600, 60}, TextRole::Title);
     // A standard close button, which names itself.

@@ -261,7 +261,9 @@ void OptionWindowView::Start() {
 }
 
 OptionWindow& OptionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto [root, panel] = MakePopupFrame(scene, "OptionWindow", parent, 920, 1000);
+    const PopupFrame frame = MakePopupFrame(scene, "OptionWindow", parent, 920, 1000);
+    auto& root = frame.root;
+    auto& panel = frame.panel;
     auto& v = root.AddComponent<OptionWindowView>();
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
     v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {420, 440, 90, 90});
