@@ -274,8 +274,10 @@ TEST_F(GremlinSceneTest, AReleaseSendsOnceSelectsTheNextHatchedGremlinAndShowsWh
     EXPECT_EQ(ask->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_gremlin_free").replace(
                                                Norvik::TermLookup::GetValue("popup_msg_gremlin_free").find("{0}"), 3, "<color=#FFF400>Gunner</color>"));
     ASSERT_TRUE(Press(ask->GetBtnOk()));
-    World().Step(3);
-    // A second release while the first is on its way sends nothing.
+    // A second release while the first is on its way sends nothing. The release button turns off while
+    // one is on its way and on again once its reply is in, so no frame runs between seeing it off and
+    // asking again, however soon the reply comes.
+    ASSERT_TRUE(Pump([&] { return !Info().GetView()->m_liberlateButtonOne->Button()->interactable(); })) << "the release is sent";
     EXPECT_FALSE(Info().Request_Gremlin_Release(7001));
     ASSERT_TRUE(PumpSettled());
     EXPECT_EQ(CountMethod("mutation Gremlin_Release 100"), 1);
