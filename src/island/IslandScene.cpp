@@ -158,13 +158,7 @@ engine::Routine IslandScene::DoShow(Callback completed) {
     if (!self) co_return;
     if (auto* mover = MoverOf(m_discoverOne.Get())) mover->Enter({}, true, engine::Ease::Linear);
     IslandWorldWindow::UNLOCK_INPUT = true;
-    if (auto* common = GameCommon::Instance()) {
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    }
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
+    RestoreControls();
     m_shown = true;
     if (completed) completed();
     co_await DoTutorial();

@@ -243,11 +243,9 @@ void WarBountyScene::Start() {
 
 engine::Routine WarBountyScene::DoStart() {
     engine::Ref<WarBountyScene> self(this);
-    auto pending = std::make_shared<int>(2);
-    auto done = [pending](auto&&...) { --*pending; };
-    std::make_shared<Network::HttpAction_Empire_Info>(self)->OnCompleted(done, done, done)->RequestAsync();
-    std::make_shared<Network::HttpAction_WarBounty_Info>(self)->OnCompleted(done, done, done)->RequestAsync();
-    while (self && *pending > 0) co_await engine::NextFrame();
+    engine::Routine answered =
+        SendAndWait(self, {std::make_shared<Network::HttpAction_Empire_Info>(self), std::make_shared<Network::HttpAction_WarBounty_Info>(self)});
+    co_await std::move(answered);
     if (!self) co_return;
     ScreenTransition::Hide({});
     const auto info = BountyOrEmpty();
@@ -287,17 +285,14 @@ engine::Routine WarBountyScene::DoShow() {
         progress->Show({}, true);
     }
     if (!PlayerBountyInfoDto(info).IsStatusFinalResult()) {
-        RestoreSceneControls();
-        m_shown = true;
-        co_await DoTutorial();
+        co_await DoFinishShow();
         co_return;
     }
     auto ended = std::make_shared<int>(-1);
     RequesetBountyEnd([ended](bool ok) { *ended = ok ? 1 : 0; });
     while (self && *ended < 0) co_await engine::NextFrame();
     if (!self) co_return;
-    RestoreSceneControls();
-    m_shown = true;
+    MarkShown();
     auto& store = PlayerBounty::Instance();
     if (*ended == 0) co_await DoTutorial();
     else if (store.RewardItem) ShowRewardDialog(true);

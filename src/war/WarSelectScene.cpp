@@ -32,6 +32,7 @@
 namespace Norvik::War {
 
 using campaignui::RepeatWhileAlive;
+using campaignui::SendAndWait;
 
 namespace {
 
@@ -325,11 +326,9 @@ void WarSelectScene::Show(Callback completed) {
 
 engine::Routine WarSelectScene::DoShow() {
     engine::Ref<WarSelectScene> self(this);
-    auto pending = std::make_shared<int>(2);
-    auto done = [pending](auto&&...) { --*pending; };
-    std::make_shared<Network::HttpAction_WarBounty_Info>(self)->OnCompleted(done, done, done)->RequestAsync();
-    std::make_shared<Network::HttpAction_WarRaid_InfoList>(self)->OnCompleted(done, done, done)->RequestAsync();
-    while (self && *pending > 0) co_await engine::NextFrame();
+    engine::Routine answered =
+        SendAndWait(self, {std::make_shared<Network::HttpAction_WarBounty_Info>(self), std::make_shared<Network::HttpAction_WarRaid_InfoList>(self)});
+    co_await std::move(answered);
     co_await engine::EndOfFrame();
     if (!self) co_return;
     engine::CallFlag shown;
@@ -342,14 +341,7 @@ engine::Routine WarSelectScene::DoShow() {
     }
     co_await engine::UntilCalled(shown, self, m_window);
     if (!self) co_return;
-    if (auto* common = GameCommon::Instance())
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
-    m_shown = true;
-    co_await DoTutorial();
+    co_await DoFinishShow();
 }
 
 engine::Routine WarSelectScene::DoClose(SceneKind nextScene, Callback completed) {
