@@ -13,13 +13,8 @@
 
 namespace Norvik::Island::widgets {
 
-using Popups::widgets::FitToReferenceScreen;
-using Popups::widgets::MakeButton;
-using Popups::widgets::MakeFull;
-using Popups::widgets::MakeImage;
-using Popups::widgets::MakeLabel;
-using Popups::widgets::MakeRect;
-using Popups::widgets::MakeWindowRoot;
+// Every popup builder, and the island's own pieces below.
+using namespace Popups::widgets;
 
 namespace colors {
 inline constexpr engine::Color Red{1, 0, 0, 1};
