@@ -2,6 +2,7 @@
 
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
+#include "war/WarRacePending.h"
 #include "war/WarTargetEnemyWindow.h"
 
 #include "core/GameController.h"
@@ -101,16 +102,9 @@ void WarBountyWantedWindow::SetSelectedOne(WarTargetEnemyOne* cell) {
 
 void WarBountyWantedWindow::Requeset_RefreshNPC() {
     // The refresh pays diamonds: one request at a time.
-    if (m_refreshing) return;
-    m_refreshing = true;
-    if (auto* button = m_btnRefresh.Get()) button->SetInteractable(false);
+    auto done = HoldBusy(*this, &WarBountyWantedWindow::m_refreshing, &WarBountyWantedWindow::m_btnRefresh);
+    if (!done) return;
     engine::Ref<WarBountyWantedWindow> self(this);
-    auto done = [self] {
-        auto* me = self.Get();
-        if (!me) return;
-        me->m_refreshing = false;
-        if (auto* button = me->m_btnRefresh.Get()) button->SetInteractable(true);
-    };
     std::make_shared<Network::HttpAction_WarBounty_RefreshNPC>(self)
         ->OnCompleted(
             [self, done](const Network::HttpResponse&) {

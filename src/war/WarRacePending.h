@@ -7,6 +7,7 @@
 #include "ui/ToastMessageBox.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,23 @@ template <class Window>
 auto PendingCancelled(const engine::Ref<Window>& self, bool Window::*pending) {
     return [self, pending](int64_t) {
         if (auto* me = self.Get()) me->*pending = false;
+    };
+}
+
+// Raises a window's busy mark and turns its button off for a paid call, one call at a time. Empty when the
+// mark is already up; otherwise the end that lifts the mark and turns the button back on while the window
+// lives.
+template <class Window>
+std::function<void()> HoldBusy(Window& window, bool Window::*busy, engine::Ref<engine::Button> Window::*button) {
+    if (window.*busy) return {};
+    window.*busy = true;
+    if (auto* b = (window.*button).Get()) b->SetInteractable(false);
+    engine::Ref<Window> self(&window);
+    return [self, busy, button] {
+        auto* me = self.Get();
+        if (!me) return;
+        me->*busy = false;
+        if (auto* b = (me->*button).Get()) b->SetInteractable(true);
     };
 }
 
