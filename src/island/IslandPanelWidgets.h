@@ -26,13 +26,15 @@ inline constexpr engine::Color DeepPanel{0.06f, 0.07f, 0.10f, 1};
 } // namespace colors
 
 // Calls `handler` on `owner` when the button is clicked, for as long as `owner` lives.
-template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {
-    auto* b = button ? button->Button() : nullptr;
-    if (!b) return;
+template <class W> void BindClick(W& owner, engine::Button* button, void (W::*handler)()) {
+    if (!button) return;
     engine::Ref<W> self(&owner);
-    b->onClick.Subscribe([self, handler] {
+    button->onClick.Subscribe([self, handler] {
         if (auto* me = self.Get()) (me->*handler)();
     }).AddTo(owner);
+}
+template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {
+    BindClick(owner, button ? button->Button() : nullptr, handler);
 }
 
 void SetLabel(const engine::Ref<UIButtonOne>& button, const std::string& text);
