@@ -9,7 +9,12 @@
 #include "engine/ui/Button.h"
 #include "ui/UiForward.h"
 
+#include <functional>
 #include <string>
+
+namespace Norvik::Player {
+struct PlayerEmpireInfo;
+}
 
 namespace Norvik::Island::widgets {
 
@@ -35,6 +40,17 @@ template <class W> void BindClick(W& owner, engine::Button* button, void (W::*ha
 }
 template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {
     BindClick(owner, button ? button->Button() : nullptr, handler);
+}
+
+// Runs `fn` with each record the empire store is given (not when it is cleared), from the current one on,
+// until `owner` is destroyed.
+void OnEmpireRecord(engine::Behaviour& owner, std::function<void(const Player::PlayerEmpireInfo&)> fn);
+// Calls `handler` on `owner` the same way, while `owner` lives.
+template <class W> void OnEmpireRecord(W& owner, void (W::*handler)()) {
+    engine::Ref<W> self(&owner);
+    OnEmpireRecord(owner, [self, handler](const Player::PlayerEmpireInfo&) {
+        if (auto* me = self.Get()) (me->*handler)();
+    });
 }
 
 void SetLabel(const engine::Ref<UIButtonOne>& button, const std::string& text);

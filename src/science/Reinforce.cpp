@@ -89,11 +89,9 @@ template <class Cell> void ClickCalls(const engine::Ref<engine::Button>& button,
 
 void ReinforceUpgradeWindow::Start() {
     engine::Ref<ReinforceUpgradeWindow> self(this);
-    if (auto* empire = Player::PlayerEmpire::Instance()) {
-        empire->RxInfo().Subscribe([self](const Player::PlayerEmpire::InfoPtr& info) {
-            if (auto* me = self.Get(); me && info && me->m_reinforceId > 0) me->Redraw();
-        }).AddTo(*this);
-    }
+    Island::widgets::OnEmpireRecord(*this, [self](const Player::PlayerEmpireInfo&) {
+        if (auto* me = self.Get(); me && me->m_reinforceId > 0) me->Redraw();
+    });
     auto* view = m_view.Get();
     if (!view) return;
     Island::widgets::BindClick(*this, view->m_btnOkOne.Get(), &ReinforceUpgradeWindow::OnClick_Ok);
