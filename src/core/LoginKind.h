@@ -2,16 +2,22 @@
 // The ways a player signs in, and their texts for the server.
 #include <string>
 
+// Name and number of every way, in order.
+#define NORVIK_LOGIN_KINDS(X) \
+    X(Google_Play, 0) \
+    X(Apple_GameCenter, 1) \
+    X(Google_Email, 2) \
+    X(Facebook, 3) \
+    X(Twitter, 4) \
+    X(EMail, 5) \
+    X(Guest, 99)
+
 namespace Norvik {
 
 enum class LoginKind : int {
-    Google_Play = 0,
-    Apple_GameCenter = 1,
-    Google_Email = 2,
-    Facebook = 3,
-    Twitter = 4,
-    EMail = 5,
-    Guest = 99,
+#define NORVIK_LOGIN_KIND_MEMBER(name, value) name = value,
+    NORVIK_LOGIN_KINDS(NORVIK_LOGIN_KIND_MEMBER)
+#undef NORVIK_LOGIN_KIND_MEMBER
 };
 
 class LoginKindUtil {

@@ -1,6 +1,8 @@
 #pragma once
 // Skill ids by range: the category of a skill id, its name from the matching table and the sprite
 // category its icon is drawn from.
+#include "core/ResourceSprite.h"
+
 #include "engine/ui/Sprite.h"
 
 #include <optional>
@@ -19,11 +21,11 @@ enum class PlayerSkillCategory : int {
 
 class PlayerSkillUtil {
 public:
-    // The sprite categories of skill icons (the numbers of `SpriteCategory`).
-    static constexpr int kSpriteSkillAbility = 15;
-    static constexpr int kSpriteSkillHero = 16;
-    static constexpr int kSpriteSkillApostle = 17;
-    static constexpr int kSpriteSkillLeader = 18;
+    // The sprite categories of skill icons, as numbers.
+    static constexpr int kSpriteSkillAbility = static_cast<int>(SpriteCategory::SkillAbility);
+    static constexpr int kSpriteSkillHero = static_cast<int>(SpriteCategory::SkillHero);
+    static constexpr int kSpriteSkillApostle = static_cast<int>(SpriteCategory::SkillApostle);
+    static constexpr int kSpriteSkillLeader = static_cast<int>(SpriteCategory::SkillLeader);
 
     static PlayerSkillCategory GetCategory(long long skillId);
     // The name from the leader-skill, skill or ability table; empty for other categories or a missing row.

@@ -1,5 +1,6 @@
 #pragma once
 // Item and booster texts shared by the reward lists, the lobby and the level-up panels.
+#include "player/PlayerEmpireBuff.h"
 #include "player/PlayerGremlinInfo.h"
 #include "player/PlayerHeroInfo.h"
 
@@ -11,14 +12,8 @@
 
 namespace Norvik {
 
-// Empire-wide event boosters with their own presentation; the numeric boosters 101..161 have none.
-enum class BoosterKind : int {
-    ABS_BATTLE_AP = 3001,
-    BUILDING_DEVLOPMENT_UP = 3101,
-    ABS_HERO_EXP_BUILDING = 3201,
-    ABS_HERO_EXP_TAKE_RESOURCE = 3202,
-    ABS_HERO_EXP_BATTLE = 3203,
-};
+// The event boosters (3001 up) have texts and icons of their own.
+using BoosterKind = Player::BoosterKind;
 
 class PlayerUtil {
 public:

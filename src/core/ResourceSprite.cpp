@@ -50,39 +50,10 @@ std::string ResourceSprite::GetResId(SpriteCategory category, int value) {
 
 std::string ResourceSprite::GetPath(SpriteCategory sprCategory) {
     switch (sprCategory) {
-    case SpriteCategory::Common:
-    case SpriteCategory::HeroGrade:
-    case SpriteCategory::IslandGrade:
-    case SpriteCategory::GremlinGrade:
-    case SpriteCategory::GremlinPartGrade:
-    case SpriteCategory::ItemGrade:
-    case SpriteCategory::FleetGrade:
-    case SpriteCategory::FleetPartGrade:
-    case SpriteCategory::ScienceGrade: return "common";
-    case SpriteCategory::War: return "war";
-    case SpriteCategory::Hero: return "hero";
-    case SpriteCategory::Npc: return "npc";
-    case SpriteCategory::Island: return "island";
-    case SpriteCategory::Gremlin: return "gremlin";
-    case SpriteCategory::PendantNormal:
-    case SpriteCategory::PendantAdv:
-    case SpriteCategory::Item: return "item";
-    case SpriteCategory::SkillAbility:
-    case SpriteCategory::SkillHero:
-    case SpriteCategory::SkillLeader: return "skill";
-    case SpriteCategory::Fleet: return "fleet";
-    case SpriteCategory::Science:
-    case SpriteCategory::ScienceShip:
-    case SpriteCategory::ScienceReinforce: return "science";
-    case SpriteCategory::TechEquipment: return "tech_equipment";
-    case SpriteCategory::TechFormation: return "tech_formation";
-    case SpriteCategory::WarFormation: return "war_formation";
-    case SpriteCategory::Shop: return "shop";
-    case SpriteCategory::Dialog: return "bg";
-    case SpriteCategory::Apostle:
-    case SpriteCategory::SkillApostle:
-    case SpriteCategory::Title:
-    case SpriteCategory::TitleFrame: return {};
+#define NORVIK_SPRITE_CATEGORY_FOLDER(name, value, folder) \
+    case SpriteCategory::name: return folder;
+        NORVIK_SPRITE_CATEGORIES(NORVIK_SPRITE_CATEGORY_FOLDER)
+#undef NORVIK_SPRITE_CATEGORY_FOLDER
     }
     return {};
 }

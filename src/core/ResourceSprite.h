@@ -3,42 +3,48 @@
 // the single sprites) and the folder of each category's single sprites. Pure functions.
 #include <string>
 
+// Name, number and single-sprite folder (empty where the category has none) of every category, in order.
+#define NORVIK_SPRITE_CATEGORIES(X) \
+    X(Common, 0, "common") \
+    X(War, 1, "war") \
+    X(Hero, 2, "hero") \
+    X(HeroGrade, 3, "common") \
+    X(Npc, 4, "npc") \
+    X(Apostle, 5, "") \
+    X(Island, 6, "island") \
+    X(IslandGrade, 7, "common") \
+    X(Gremlin, 8, "gremlin") \
+    X(GremlinGrade, 9, "common") \
+    X(GremlinPartGrade, 10, "common") \
+    X(PendantNormal, 11, "item") \
+    X(PendantAdv, 12, "item") \
+    X(Item, 13, "item") \
+    X(ItemGrade, 14, "common") \
+    X(SkillAbility, 15, "skill") \
+    X(SkillHero, 16, "skill") \
+    X(SkillApostle, 17, "") \
+    X(SkillLeader, 18, "skill") \
+    X(Fleet, 19, "fleet") \
+    X(FleetGrade, 20, "common") \
+    X(FleetPartGrade, 21, "common") \
+    X(Science, 22, "science") \
+    X(ScienceGrade, 23, "common") \
+    X(ScienceShip, 24, "science") \
+    X(ScienceReinforce, 25, "science") \
+    X(TechEquipment, 26, "tech_equipment") \
+    X(TechFormation, 27, "tech_formation") \
+    X(WarFormation, 28, "war_formation") \
+    X(Shop, 29, "shop") \
+    X(Title, 30, "") \
+    X(TitleFrame, 31, "") \
+    X(Dialog, 32, "bg")
+
 namespace Norvik {
 
 enum class SpriteCategory : int {
-    Common = 0,
-    War = 1,
-    Hero = 2,
-    HeroGrade = 3,
-    Npc = 4,
-    Apostle = 5,
-    Island = 6,
-    IslandGrade = 7,
-    Gremlin = 8,
-    GremlinGrade = 9,
-    GremlinPartGrade = 10,
-    PendantNormal = 11,
-    PendantAdv = 12,
-    Item = 13,
-    ItemGrade = 14,
-    SkillAbility = 15,
-    SkillHero = 16,
-    SkillApostle = 17,
-    SkillLeader = 18,
-    Fleet = 19,
-    FleetGrade = 20,
-    FleetPartGrade = 21,
-    Science = 22,
-    ScienceGrade = 23,
-    ScienceShip = 24,
-    ScienceReinforce = 25,
-    TechEquipment = 26,
-    TechFormation = 27,
-    WarFormation = 28,
-    Shop = 29,
-    Title = 30,
-    TitleFrame = 31,
-    Dialog = 32,
+#define NORVIK_SPRITE_CATEGORY_MEMBER(name, value, folder) name = value,
+    NORVIK_SPRITE_CATEGORIES(NORVIK_SPRITE_CATEGORY_MEMBER)
+#undef NORVIK_SPRITE_CATEGORY_MEMBER
 };
 
 class ResourceSprite {

@@ -1,37 +1,16 @@
 #include "core/SceneKind.h"
 
-#include <array>
 #include <utility>
 
 namespace Norvik {
 
 namespace {
 // Declaration order, which `ToEnum` walks.
-constexpr std::array<std::pair<SceneKind, std::string_view>, 23> kMembers{{
-    {SceneKind::None, "None"},
-    {SceneKind::Start, "Start"},
-    {SceneKind::Game, "Game"},
-    {SceneKind::Login, "Login"},
-    {SceneKind::Main, "Main"},
-    {SceneKind::Science, "Science"},
-    {SceneKind::Island, "Island"},
-    {SceneKind::IslandBuilding, "IslandBuilding"},
-    {SceneKind::Fleet, "Fleet"},
-    {SceneKind::FleetPreset, "FleetPreset"},
-    {SceneKind::Hero, "Hero"},
-    {SceneKind::HeroRecruit, "HeroRecruit"},
-    {SceneKind::Gremlin, "Gremlin"},
-    {SceneKind::GremlinMaker, "GremlinMaker"},
-    {SceneKind::GameMyInfo, "GameMyInfo"},
-    {SceneKind::WarSelect, "WarSelect"},
-    {SceneKind::WarRace, "WarRace"},
-    {SceneKind::WarCampaign, "WarCampaign"},
-    {SceneKind::WarBounty, "WarBounty"},
-    {SceneKind::WarRaid, "WarRaid"},
-    {SceneKind::WarSituationRoom, "WarSituationRoom"},
-    {SceneKind::WarBattle, "WarBattle"},
-    {SceneKind::Back, "Back"},
-}};
+constexpr std::pair<SceneKind, std::string_view> kMembers[] = {
+#define NORVIK_SCENE_KIND_ROW(name, value) {SceneKind::name, #name},
+    NORVIK_SCENE_KINDS(NORVIK_SCENE_KIND_ROW)
+#undef NORVIK_SCENE_KIND_ROW
+};
 } // namespace
 
 SceneKind SceneKindUtil::ToEnum(std::string_view sceneName) {

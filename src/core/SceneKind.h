@@ -4,32 +4,38 @@
 #include <string>
 #include <string_view>
 
+// Name and number of every member, in order.
+#define NORVIK_SCENE_KINDS(X) \
+    X(None, 0) \
+    X(Start, 1) \
+    X(Game, 2) \
+    X(Login, 3) \
+    X(Main, 4) \
+    X(Science, 6) \
+    X(Island, 7) \
+    X(IslandBuilding, 8) \
+    X(Fleet, 9) \
+    X(FleetPreset, 10) \
+    X(Hero, 11) \
+    X(HeroRecruit, 12) \
+    X(Gremlin, 13) \
+    X(GremlinMaker, 14) \
+    X(GameMyInfo, 15) \
+    X(WarSelect, 16) \
+    X(WarRace, 17) \
+    X(WarCampaign, 18) \
+    X(WarBounty, 19) \
+    X(WarRaid, 20) \
+    X(WarSituationRoom, 21) \
+    X(WarBattle, 22) \
+    X(Back, 99)
+
 namespace Norvik {
 
 enum class SceneKind : int {
-    None = 0,
-    Start = 1,
-    Game = 2,
-    Login = 3,
-    Main = 4,
-    Science = 6,
-    Island = 7,
-    IslandBuilding = 8,
-    Fleet = 9,
-    FleetPreset = 10,
-    Hero = 11,
-    HeroRecruit = 12,
-    Gremlin = 13,
-    GremlinMaker = 14,
-    GameMyInfo = 15,
-    WarSelect = 16,
-    WarRace = 17,
-    WarCampaign = 18,
-    WarBounty = 19,
-    WarRaid = 20,
-    WarSituationRoom = 21,
-    WarBattle = 22,
-    Back = 99,
+#define NORVIK_SCENE_KIND_MEMBER(name, value) name = value,
+    NORVIK_SCENE_KINDS(NORVIK_SCENE_KIND_MEMBER)
+#undef NORVIK_SCENE_KIND_MEMBER
 };
 
 class SceneKindUtil {

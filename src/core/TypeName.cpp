@@ -1,5 +1,7 @@
 #include "core/TypeName.h"
 
+#include "core/Helper.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -11,17 +13,7 @@ std::string DemangledTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = (status == 0 && raw) ? raw.get() : type.name();
-    std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            out += '.';
-            ++i;
-        } else {
-            out += name[i];
-        }
-    }
-    return out;
+    return Helper::ReplaceAll(name, "::", ".");
 }
 
 } // namespace Norvik

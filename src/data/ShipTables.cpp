@@ -1,5 +1,6 @@
 #include "data/ShipTables.h"
 
+#include "core/GameKindUtil.h"
 #include "core/ResourceAtlas.h"
 #include "data/TableText.h"
 #include "data/TextTables.h"
@@ -75,15 +76,7 @@ int WeaponDataTableDto::GetAttack() const {
     return static_cast<int>(f);
 }
 
-FleetWeaponFlag WeaponDataTableDto::GetWeaponFlag() const {
-    switch (m_info->type1) {
-    case 1: return FleetWeaponFlag::Repeater;
-    case 2: return FleetWeaponFlag::Ballista;
-    case 3: return FleetWeaponFlag::Beam;
-    case 4: return FleetWeaponFlag::Railgun;
-    default: return FleetWeaponFlag::None;
-    }
-}
+FleetWeaponFlag WeaponDataTableDto::GetWeaponFlag() const { return FleetWeaponFlagUtil::ToEnumByType(m_info->type1); }
 
 std::optional<engine::Sprite> ShipInfo::GetSprite(int empireSide) const {
     const ResourceAtlas* atlas = ResourceAtlas::Instance();

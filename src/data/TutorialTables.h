@@ -31,9 +31,6 @@ BOOST_DESCRIBE_STRUCT(TutorialGuideInfo, (), (id, tutorial_id, step, text))
 class TutorialTable : public IdListTable<TutorialTable, TutorialInfo> {
 public:
     using Info = TutorialInfo;
-    struct Tutorials {
-        std::vector<Info> tutorial;
-    };
 
     NORVIK_LIST_TABLE(TutorialTable, "tutorial", "tutorialdata", "tutorialinfo")
 };
@@ -41,9 +38,6 @@ public:
 class TutorialGuideTable : public IdListTable<TutorialGuideTable, TutorialGuideInfo> {
 public:
     using Info = TutorialGuideInfo;
-    struct TutorialGuides {
-        std::vector<Info> tutorialguide;
-    };
 
     NORVIK_LIST_TABLE(TutorialGuideTable, "tutorial_guide", "tutorialguides", "tutorialguide")
 };

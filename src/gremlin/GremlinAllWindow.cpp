@@ -36,19 +36,10 @@ using Hero::widgets::SetText;
 using Player::PlayerGremlin;
 using Player::PlayerSelect;
 
-namespace {
-
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
-
-} // namespace
-
 Hero::SlotOffer GremlinSlotOffer() {
     Hero::SlotOffer offer;
     offer.price = [] {
-        const auto* empire = Empire();
+        const auto empire = Player::PlayerEmpire::CurrentInfo();
         return static_cast<long long>(GremlinSlot::GetCostBySlotMax(empire ? empire->gremlin_slot_max : 0));
     };
     offer.note = "popup_msg_buy_slot_gremlin";
@@ -185,13 +176,13 @@ void GremlinAllWindow::OnValueChanged_SortPopup() {
 void GremlinAllWindow::CheckSlotFull() {
     auto* view = m_view.Get();
     auto* button = view ? view->m_incubatorButton.Get() : nullptr;
-    if (button) button->gameObject().SetActive(!GremlinSlot::IsFullSlot(PlayerGremlin::Instance().Count(), Empire()));
+    if (button) button->gameObject().SetActive(!GremlinSlot::IsFullSlot(PlayerGremlin::Instance().Count(), Player::PlayerEmpire::CurrentInfo().get()));
 }
 
 void GremlinAllWindow::UpdateView() {
     auto* view = m_view.Get();
     if (!view) return;
-    const auto* empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     SetText(view->m_slotLabel.Get(), engine::text::Format("{0}/{1}", PlayerGremlin::Instance().Count(), empire ? empire->gremlin_slot_max : 0));
     CheckSlotFull();
 }

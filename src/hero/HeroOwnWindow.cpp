@@ -41,11 +41,6 @@ namespace {
 constexpr float kCellWidth = 340;
 constexpr float kCellHeight = 150;
 
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
-
 } // namespace
 
 void HeroOwnWindowView::Start() {
@@ -293,7 +288,7 @@ void HeroOwnWindow::OnClick_Sort() {
 void HeroOwnWindow::UpdateView() {
     auto* view = m_view.Get();
     if (!view) return;
-    const auto* empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     SetText(view->m_slotCount.Get(), engine::text::Format("{0}/{1}", PlayerHero::Instance().Count(), empire ? empire->max_hero : 0));
 }
 

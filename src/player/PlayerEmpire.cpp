@@ -48,4 +48,9 @@ std::string PlayerEmpire::CurrentKeyPrefix() {
     return empire ? empire->GetKeyPrefix() : std::string("none");
 }
 
+PlayerEmpire::InfoPtr PlayerEmpire::CurrentInfo() {
+    auto* empire = Instance();
+    return empire ? empire->GetInfo() : nullptr;
+}
+
 } // namespace Norvik::Player

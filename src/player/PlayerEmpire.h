@@ -226,6 +226,8 @@ public:
 
     // The prefix of the current empire, "none" when no empire store exists (no world yet).
     static std::string CurrentKeyPrefix();
+    // The current record; null when no empire store exists (no world yet) or it holds no record.
+    static InfoPtr CurrentInfo();
 
 private:
     engine::ReactiveProperty<InfoPtr> m_rxInfo;

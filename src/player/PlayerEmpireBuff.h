@@ -8,6 +8,8 @@
 
 namespace Norvik::Player {
 
+// The `buff_type` of a buff (a wire value): the numeric boosters 101..161 and the empire-wide event
+// boosters from 3001 up, which carry their own presentation.
 enum class BoosterKind : int {
     Attack = 101,
     Durability = 102,

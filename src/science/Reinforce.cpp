@@ -49,11 +49,6 @@ PlayerScienceReinforce::InfoPtr Owned(int reinforceId) {
     return reinforceId > 0 ? PlayerScienceReinforce::Instance().GetInfoOrNull(reinforceId) : nullptr;
 }
 
-Player::PlayerEmpire::InfoPtr Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo() : nullptr;
-}
-
 void ShowSprite(const engine::Ref<engine::Image>& image, const std::optional<engine::Sprite>& sprite, bool nativeSize = false) {
     auto* i = image.Get();
     if (!i) return;
@@ -122,7 +117,7 @@ void ReinforceUpgradeWindow::SetInfo(int reinforceId) {
         view->m_apSlider->SetMinValue(static_cast<float>(m_apMin));
         view->m_apSlider->SetMaxValue(static_cast<float>(m_apMax));
     }
-    const auto empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     m_apOwn = empire ? Player::PlayerEmpireInfoDto(empire).GetResApCurrent() : 0;
     m_apCur = m_initAp = m_apMin;
 }
@@ -157,7 +152,7 @@ void ReinforceUpgradeWindow::Redraw() {
     SetOkInteractable(false);
     DrawAp();
     m_researchPointRequired = dto.GetRP_Required();
-    const auto empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     m_researchPointOwn = empire ? Player::PlayerEmpireInfoDto(empire).GetTechnologyPoint() : 0;
     SetText(view->m_researchPointNumber, HelperNumber::ToCurreny(m_researchPointRequired, false));
     SetText(view->m_ownresearchPointNumber, HelperNumber::ToCurreny(m_researchPointOwn, false));

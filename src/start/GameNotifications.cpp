@@ -26,11 +26,6 @@ using engine::platform::Platform;
 
 engine::platform::WallTime Now() { return engine::GetClock().UtcNow(); }
 
-Player::PlayerEmpire::InfoPtr Empire() {
-    auto* empire = Player::PlayerEmpire::Instance();
-    return empire ? empire->GetInfo() : nullptr;
-}
-
 } // namespace
 
 // ---- GameNotificationsAndroid ----
@@ -44,7 +39,7 @@ void GameNotificationsAndroid::SendNotification(const std::string& title, const 
 void GameNotificationsAndroid::SendAll() {
     using std::chrono::milliseconds;
     using std::chrono::minutes;
-    const auto empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     if (Player::PlayerSetting::IsNotiApFull() && empire) {
         // One action point comes back per minute.
         const int missing = empire->max_ap - empire->a_point;
@@ -83,7 +78,7 @@ void GameNotificationsConsole::Init() {
 
 bool GameNotificationsConsole::IsInitialized() const {
     const auto& account = Player::PlayerAccount::Instance();
-    return m_initOk && !account.AccessToken.empty() && !account.RefreshToken.empty() && Empire() != nullptr;
+    return m_initOk && !account.AccessToken.empty() && !account.RefreshToken.empty() && Player::PlayerEmpire::CurrentInfo() != nullptr;
 }
 
 void GameNotificationsConsole::CancelAll() {
@@ -105,7 +100,7 @@ void GameNotificationsConsole::OnApplicationPause(bool paused) {
 void GameNotificationsConsole::Update() {
     if (!m_refresh) return;
     m_refresh = false;
-    const auto empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     if (!empire || empire->name.find_first_not_of(" \t\r\n") == std::string::npos) return;
     // A pause of half a minute or longer (in total) refreshes the empire record.
     if (engine::GetClock().MonotonicSeconds() - m_pausedAt < kRefreshSeconds) return;

@@ -37,11 +37,6 @@ namespace {
 
 using Player::PlayerTutorialStatus;
 
-const Player::PlayerEmpire::Info* Empire() {
-    const auto* empire = Player::PlayerEmpire::Instance();
-    return empire && empire->GetInfo() ? empire->GetInfo().get() : nullptr;
-}
-
 // The records of `ids` exist in the store and the first of them, in the store's order, is still open.
 bool FirstRecordOpen(const std::vector<std::int64_t>& ids) {
     const auto records = Player::PlayerTutorial::Instance().GetInfos(ids);
@@ -53,7 +48,7 @@ bool FirstRecordOpen(const std::vector<std::int64_t>& ids) {
 } // namespace
 
 bool TutorialCanBattle() {
-    const auto* empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     if (!empire) return false;
     const auto preset = Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot);
     if (!preset || preset->upkeep == 0) return false;

@@ -34,8 +34,6 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
     if (auto* g = go.Get()) g->SetActive(value);
 }
 
-Player::PlayerEmpire::InfoPtr Empire() { return Player::PlayerEmpire::Instance()->GetInfo(); }
-
 using Hero::widgets::SetSprite;
 
 // The common-atlas stat icon of the fleet's weapon kind.
@@ -199,7 +197,7 @@ void WarSituationRoomPresetBaloon::Show() {
 void WarSituationRoomPresetBaloon::Close() { gameObject().SetActive(false); }
 
 void WarSituationRoomPresetBaloon::UpateOnes() {
-    const auto empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     const int slot = empire ? empire->preset_slot : 0;
     const int max = empire ? empire->max_energy : 0;
     for (std::size_t i = 0; i < m_oneArray.size(); ++i) {
@@ -229,7 +227,7 @@ void WarSituationRoomPresetBaloon::SetPowerBar(engine::Slider* slider, engine::I
 void WarSituationRoomPresetBaloon::SetPresetDeploy() { Player::PlayerSelect::Instance().FleetPresetDeploy.SetValue(GetSelectedPresetInfo()); }
 
 Player::PlayerFleetPreset::InfoPtr WarSituationRoomPresetBaloon::GetSelectedPresetInfo() const {
-    const auto empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     const int slot = empire ? empire->preset_slot : -1;
     // A slot outside the list shows no preset.
     if (slot < 0 || slot >= static_cast<int>(m_presets.size())) return nullptr;
@@ -256,7 +254,7 @@ void WarSituationRoomPresetBaloon::UpdateView(const Player::PlayerFleetPreset::I
         const auto sprite = dto.GetSpriteSmall();
         ui::SetSpriteOrHide(icon, sprite);
     }
-    const auto empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     const int max = empire ? empire->max_energy : 0;
     const int use = dto.GetUpkeep();
     if (auto* slider = m_power.Get()) {
@@ -289,7 +287,7 @@ void WarSituationRoomPresetBaloon::OnClick_Preset() {
     m_open = true;
     SetActive(m_listBackground, true);
     SetArrow(true);
-    const auto empire = Empire();
+    const auto empire = Player::PlayerEmpire::CurrentInfo();
     const int slot = empire ? empire->preset_slot : 0;
     for (auto& ref : m_oneArray) {
         auto* one = ref.Get();

@@ -16,11 +16,6 @@ namespace Norvik::Network {
 
 namespace {
 
-Player::PlayerEmpire::InfoPtr CurrentEmpire() {
-    auto* empire = Player::PlayerEmpire::Instance();
-    return empire ? empire->GetInfo() : nullptr;
-}
-
 void NotifyEmpire(Player::PlayerEmpire::InfoPtr info) {
     if (auto* empire = Player::PlayerEmpire::Instance()) empire->UpdateInfo(std::move(info), true);
 }
@@ -52,7 +47,7 @@ void HttpAction_Empire_InfoRaw::ApplyResponseToPlayerBeforeCallbackSuccessed() {
         Log().Warn("short empire record does not read: {}", mapped.Summary());
         return;
     }
-    auto info = CurrentEmpire();
+    auto info = Player::PlayerEmpire::CurrentInfo();
     if (!info) return;
     // The values that move between full replies, in place; everything else, `buff_list` included, stays.
     info->gold = raw.gold;
@@ -106,7 +101,7 @@ HttpAction_Empire_HeroIcon::HttpAction_Empire_HeroIcon(engine::Ref<engine::Behav
 
 void HttpAction_Empire_HeroIcon::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
-    auto info = CurrentEmpire();
+    auto info = Player::PlayerEmpire::CurrentInfo();
     if (!info) return;
     info->hero_img_id = m_heroImageId;
     NotifyEmpire(std::move(info));
@@ -121,7 +116,7 @@ HttpAction_Empire_AddBuff::HttpAction_Empire_AddBuff(engine::Ref<engine::Behavio
 void HttpAction_Empire_AddBuff::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
     auto reply = GetResponseOrNullAfterVerifyCompleted(false);
-    auto info = CurrentEmpire();
+    auto info = Player::PlayerEmpire::CurrentInfo();
     if (!reply || !reply->is_array() || !info) return;
     std::vector<Player::PlayerEmpire::Buff> buffs;
     auto result = engine::json::MapTo(*reply, buffs);
