@@ -6,7 +6,6 @@
 #include "data/TutorialTables.h"
 #include "player/PlayerImageUtil.h"
 #include "popups/PopupWidgets.h"
-#include "tutorial/TypedLineTap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -158,51 +157,30 @@ void DialogTipTyping::SetData(const DialogTipData& tipData) {
 
 void DialogTipTyping::Play() {
     SetIsActive(true);
-    m_skipMessage = false;
-    m_nextMessage = false;
+    m_line.Restart();
     SetInteractable(true);
     StartRoutine(DoPlay());
 }
 
 engine::Routine DialogTipTyping::DoPlay() {
     engine::Ref<DialogTipTyping> self(this);
-    // A plain pointer in the awaited predicates: the frame keeps `self` alive.
-    const engine::Ref<DialogTipTyping>* me = &self;
     m_isPlayging = true;
-    m_isCompletedMessage = false;
-    if (auto* label = m_messageLabel.Get()) {
-        label->SetText({});
-        const float seconds = m_speechSpeed * static_cast<float>(engine::VisibleCharacterCount(m_speechStr, true)) * 0.5f;
-        auto& tween = engine::DOText(*label, m_speechStr, seconds, true);
-        tween.OnComplete([self] {
-            if (auto* me = self.Get()) me->m_isCompletedMessage = true;
-        });
-        m_msgTweener = engine::TweenHandle(tween);
-    } else {
-        m_isCompletedMessage = true;
-    }
+    const float seconds = m_speechSpeed * static_cast<float>(engine::VisibleCharacterCount(m_speechStr, true)) * 0.5f;
+    m_line.Type(m_messageLabel.Get(), m_speechStr, seconds, self);
     SetInteractable(true);
-    {
-        auto condition = engine::Until([me] { return !*me || (*me)->m_isCompletedMessage; });
-        co_await condition;
-    }
+    engine::Routine typed = m_line.DoAwaitTyped(self);
+    co_await std::move(typed);
     if (!self) co_return;
-    co_await engine::NextFrame();
-    if (!self) co_return;
-    m_skipMessage = true;
     // A tap after the tip had typed itself out, a frame before this step, already asked to go on.
-    SetInteractable(!m_nextMessage);
-    {
-        auto condition = engine::Until([me] { return !*me || (*me)->m_nextMessage; });
-        co_await condition;
-    }
+    engine::Routine asked = m_line.DoAwaitNext(self, [this](bool on) { SetInteractable(on); });
+    co_await std::move(asked);
     if (!self) co_return;
     m_isPlayging = false;
     SetIsActive(false);
 }
 
 void DialogTipTyping::OnClick_Done() {
-    TapTypedLine(m_skipMessage, m_nextMessage, m_isCompletedMessage, m_msgTweener, [this] { SetInteractable(false); });
+    m_line.Tap([this] { SetInteractable(false); });
 }
 
 void DialogTipTyping::SetInteractable(bool value) {

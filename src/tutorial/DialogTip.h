@@ -3,6 +3,7 @@
 // heights so that it never covers what the arrow points at. `DialogTipTyping` is the same panel typing
 // its text and waiting for taps.
 #include "tutorial/IDialogTip.h"
+#include "tutorial/TypedLine.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -78,10 +79,7 @@ private:
     void SetInteractable(bool value);
 
     bool m_isPlayging = false;
-    bool m_skipMessage = false;
-    bool m_nextMessage = false;
-    bool m_isCompletedMessage = false;
-    engine::TweenHandle m_msgTweener;
+    TypedLine m_line;
     std::string m_speechStr;
 };
 
