@@ -299,10 +299,7 @@ engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::
 engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::GameObject* target, bool isMarkPosCenter, ArrowKind arrowKind,
                                           Action onClick) {
     auto* arrow = m_tutorialMgr.GetButtonArrow();
-    if (!target || !arrow) {
-        NORVIK_AWAIT(DoGiveUp("the arrow has no target"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!target || !arrow, "the arrow has no target");
     engine::Ref<engine::GameObject> aim(target);
     engine::Ref<engine::Camera> seenThrough(const_cast<engine::Camera*>(camera));
     const bool withCamera = camera != nullptr;
@@ -416,10 +413,7 @@ engine::Routine TutorialSequence::DoReturnToLobby(const engine::Camera* camera) 
 
 engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Action onClick) {
     auto* lobby = FindScene(&TutorialLinkFromScene::GetMain);
-    if (!lobby) {
-        NORVIK_AWAIT(DoGiveUp("the lobby is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!lobby, "the lobby is not shown");
     const float target = GetHorizontalNormalizedPosition(buttonKind);
     auto* menu = lobby->GetMenuMainOwn();
     auto* scroll = menu ? menu->GetComponentInParent<engine::ScrollRect>() : nullptr;
@@ -435,10 +429,7 @@ engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Actio
         co_await engine::UntilCalled(done, view);
     }
     lobby = FindScene(&TutorialLinkFromScene::GetMain);
-    if (!lobby) {
-        NORVIK_AWAIT(DoGiveUp("the lobby is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!lobby, "the lobby is not shown");
     NORVIK_AWAIT(DoClick(lobby->GetCamera(), GetTutorialMarkPosition(buttonKind), ArrowKind::Down, std::move(onClick)));
 }
 

@@ -29,6 +29,15 @@
         co_await std::move(awaitedStep_);            \
     } while (false)
 
+// In a sequence's step: when `condition` holds, gives the sequence up for `reason` and ends the step.
+#define NORVIK_GIVE_UP_IF(condition, reason)        \
+    do {                                             \
+        if (condition) {                             \
+            NORVIK_AWAIT(DoGiveUp(reason));          \
+            co_return;                               \
+        }                                            \
+    } while (false)
+
 namespace engine {
 class Camera;
 class Component;
@@ -61,13 +70,15 @@ public:
     // How long a step waits for a scene, a server reply or a talk before it gives the sequence up.
     static constexpr double kWaitLimitSeconds = 30.0;
 
-    explicit TutorialSequence(TutorialManager& manager) : m_tutorialMgr(manager) {}
+    // A sequence of the tutorial records `ids`, in play order, for empires of `minimumLevel` and up.
+    explicit TutorialSequence(TutorialManager& manager, std::vector<std::int64_t> ids = {}, int minimumLevel = 0)
+        : m_tutorialMgr(manager), m_ids(std::move(ids)), m_minimumLevel(minimumLevel) {}
     virtual ~TutorialSequence() = default;
     TutorialSequence(const TutorialSequence&) = delete;
     TutorialSequence& operator=(const TutorialSequence&) = delete;
 
-    virtual std::vector<std::int64_t> GetIds() const { return {}; }
-    virtual int GetMinimumLevel() const { return 0; }
+    virtual std::vector<std::int64_t> GetIds() const { return m_ids; }
+    virtual int GetMinimumLevel() const { return m_minimumLevel; }
     // Every record that exists for the ids is "C" (true without records).
     virtual bool IsComplete() const;
     // Every record that exists for the ids is "R" (true without records).
@@ -165,6 +176,10 @@ private:
     TutorialLinkFromScene* StoredLink() const;
 
     TutorialManager& m_tutorialMgr;
+
+    std::vector<std::int64_t> m_ids;
+
+    int m_minimumLevel = 0;
 };
 
 template <class T>

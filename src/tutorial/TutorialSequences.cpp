@@ -98,10 +98,7 @@ engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
     auto* manage = fleet ? fleet->GetManage() : nullptr;
     auto* info = manage ? dynamic_cast<Fleet::FleetInfoWindow*>(manage->GetInfoPanel()) : nullptr;
     engine::Ref<Hero::HeroEquipWindow> popup(info ? dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup()) : nullptr);
-    if (!popup) {
-        NORVIK_AWAIT(DoGiveUp("the captain choice is not open"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!popup, "the captain choice is not open");
     engine::Ref<engine::Camera> camera(fleet->GetCamera());
     // The choice fills its grid once shown.
     const double deadline = engine::Time::unscaledTime() + 2.0;
@@ -111,7 +108,7 @@ engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
 }
 
 bool TutorialSequenceFleetHero::IsPlayable() const {
-    return FirstRecordOpen(m_ids) && Player::PlayerFleet::Instance().IsEmptyAssign() && Player::PlayerHero::Instance().IsEmptyAssign();
+    return FirstRecordOpen(GetIds()) && Player::PlayerFleet::Instance().IsEmptyAssign() && Player::PlayerHero::Instance().IsEmptyAssign();
 }
 
 engine::Routine TutorialSequenceFleetHero::DoSelectFleet() {
@@ -179,10 +176,7 @@ engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tip
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom));
     auto* room = FindScene(&TutorialLinkFromScene::GetWarRoom);
     engine::Ref<War::WarBattleReadyWindow> ready(room ? room->GetReady() : nullptr);
-    if (!ready) {
-        NORVIK_AWAIT(DoGiveUp("the ready room has no ready window"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!ready, "the ready room has no ready window");
     {
         auto showing = engine::While([ready] { return ready && ready->IsShowing(); });
         co_await showing;
@@ -216,10 +210,7 @@ engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundI
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarCampaign);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the campaign is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the campaign is not shown");
     engine::Ref<War::WarCampaignScene> campaign(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     engine::Ref<War::WarCampaignChapterWindow> chapters(scene->GetChapter());

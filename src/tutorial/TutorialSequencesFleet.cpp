@@ -83,10 +83,7 @@ engine::Routine TutorialSequenceFleetMake::DoPartAssignToFleet(const engine::Cam
 
 engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     auto* scene = FindScene(&TutorialLinkFromScene::GetFleet);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the fleet screen is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the fleet screen is not shown");
     engine::Ref<Fleet::FleetScene> fleet(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     auto* board = scene->GetDashBoard();
@@ -113,10 +110,7 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     ShowTip(161, PositionKind::Top);
     auto* manage = ManageOf(fleet.Get());
     engine::Ref<Fleet::FleetDesignWindow> design(manage ? dynamic_cast<Fleet::FleetDesignWindow*>(manage->GetDesignPanel()) : nullptr);
-    if (!design) {
-        NORVIK_AWAIT(DoGiveUp("the fleet design panel is missing"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!design, "the fleet design panel is missing");
     for (auto* part : {design->GetPartWeapon(), design->GetPartArmor(), design->GetPartEngine()}) {
         NORVIK_AWAIT(DoPartAssignToFleet(camera.Get(), design.Get(), part));
         SetTipPosition(PositionKind::Top);
@@ -169,10 +163,7 @@ void TutorialSequencePresetBase::GrantProductionCost(const Fleet::ProduceAllWind
 
 engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     auto* scene = FindScene(&TutorialLinkFromScene::GetPreset);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the preset screen is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the preset screen is not shown");
     engine::Ref<Fleet::PresetScene> preset(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     engine::Ref<Fleet::PresetInfoWindow> info(scene->GetInfoPanel());
@@ -236,10 +227,7 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
     NORVIK_AWAIT(DoOpening(1051, "formation", 701608, MainScene_MainButton::Preset, SceneKind::FleetPreset, 0.5));
 
     auto* scene = FindScene(&TutorialLinkFromScene::GetPreset);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the preset screen is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the preset screen is not shown");
     engine::Ref<Fleet::PresetScene> preset(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     engine::Ref<Fleet::PresetInfoWindow> info(scene->GetInfoPanel());

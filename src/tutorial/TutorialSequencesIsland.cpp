@@ -161,10 +161,7 @@ engine::Routine TutorialSequenceIslandBase::DoHeroAssignToIsland() {
     auto* scene = IslandSceneOrNull();
     auto* info = InfoPanel();
     engine::Ref<Hero::HeroEquipWindow> popup(info ? dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup()) : nullptr);
-    if (!popup) {
-        NORVIK_AWAIT(DoGiveUp("the governor choice is not open"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!popup, "the governor choice is not open");
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     NORVIK_AWAIT(DoSettle([popup] { return !popup || popup->GetOneOrNullWithNotAssign() != nullptr; }));
     NORVIK_AWAIT(DoDeployFreeHero(camera.Get(), popup.Get()));
@@ -291,7 +288,7 @@ engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind deve
 
 // ---- Governor and city hall ----
 
-bool TutorialSequenceIslandHero::IsPlayable() const { return FirstOpen(m_ids) && CanAssignGovernor(); }
+bool TutorialSequenceIslandHero::IsPlayable() const { return FirstOpen(GetIds()) && CanAssignGovernor(); }
 
 engine::Routine TutorialSequenceIslandHero::DoProgress() {
     IsPlaying = true;
@@ -316,7 +313,7 @@ engine::Routine TutorialSequenceIslandHero::DoProgress() {
     IsPlaying = false;
 }
 
-bool TutorialSequenceIslandBuilding::IsPlayable() const { return FirstOpen(m_ids) && HasBuildingResources(); }
+bool TutorialSequenceIslandBuilding::IsPlayable() const { return FirstOpen(GetIds()) && HasBuildingResources(); }
 
 engine::Routine TutorialSequenceIslandBuilding::DoProgress() {
     IsPlaying = true;

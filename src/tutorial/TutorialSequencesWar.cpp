@@ -43,10 +43,7 @@ bool TutorialSequenceWarRace::IsPlayable() const {
 engine::Routine TutorialSequenceWarRace::DoAdvice(std::int64_t tipId, int advice, bool last) {
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarRace);
     engine::Ref<War::WarRaceDescWindow> desc(scene ? scene->GetDesc() : nullptr);
-    if (!desc) {
-        NORVIK_AWAIT(DoGiveUp("the race war has no advice window"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!desc, "the race war has no advice window");
     ShowTip(tipId, PositionKind::SemiBottom);
     desc->SetAdvice(advice);
     if (advice == 1) desc->Show({}, true);
@@ -65,10 +62,7 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarRace));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarRace);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the race war is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the race war is not shown");
     engine::Ref<War::WarRaceScene> race(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     NORVIK_AWAIT(DoTip(180, 3, PositionKind::Middle));
