@@ -401,6 +401,16 @@ engine::Routine TutorialSequence::DoTipRewardAndEnd(std::int64_t tipId) {
 
 engine::GameObject* TutorialSequence::ObjectOf(const engine::Component* component) { return component ? &component->gameObject() : nullptr; }
 
+engine::Button* TutorialSequence::ButtonOf(const UIButtonOne* one) { return one ? one->Button() : nullptr; }
+
+engine::Routine TutorialSequence::DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before) {
+    engine::Ref<engine::Button> target(button);
+    NORVIK_AWAIT(DoClick(camera, ObjectOf(button), false, ArrowKind::Down, [target, before] {
+        if (before) before();
+        if (auto* b = target.Get()) b->onClick.Invoke();
+    }));
+}
+
 engine::Routine TutorialSequence::DoReturnToLobby(const engine::Camera* camera) {
     NORVIK_AWAIT(DoBackButton(camera));
     co_await engine::Seconds(0.3);

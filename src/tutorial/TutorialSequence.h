@@ -39,6 +39,7 @@
     } while (false)
 
 namespace engine {
+class Button;
 class Camera;
 class Component;
 class GameObject;
@@ -57,6 +58,7 @@ class HttpAction;
 class BaseScene;
 class IDialogTalk;
 class TutorialManager;
+class UIButtonOne;
 
 // The lobby's main menu buttons, as the tutorial points at them.
 enum class MainScene_MainButton : int { Battle = 0, Recurit = 1, Hero = 2, Science = 3, Island = 4, Fleet = 5, Preset = 6, Gremlin = 7 };
@@ -158,6 +160,10 @@ public:
     T* FindScene(T* (TutorialLinkFromScene::*getter)() const) const;
     // The object a step points at for `component`; null without one.
     static engine::GameObject* ObjectOf(const engine::Component* component);
+    // The button of a kit button; null without one.
+    static engine::Button* ButtonOf(const UIButtonOne* one);
+    // An arrow, not centred, at `button`; the tap runs `before`, then the button's click listeners.
+    engine::Routine DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before = {});
     // Logs `reason`, ends the tutorial (overlay hidden, nothing active) and never resumes: the manager
     // stops the script in its next frame.
     engine::Routine DoGiveUp(std::string reason);

@@ -83,6 +83,13 @@ engine::Routine DoWaitForTarget(F find) {
 
 } // namespace
 
+engine::Routine TutorialSequenceFleetBase::DoAssignCaptain() {
+    NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
+    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoHeroAssignToFleet());
+    co_await engine::Seconds(0.5);
+}
+
 engine::Routine TutorialSequenceFleetBase::DoSelectHeroAtInfoPanel() {
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     auto* manage = fleet ? fleet->GetManage() : nullptr;
@@ -136,10 +143,7 @@ engine::Routine TutorialSequenceFleetHero::DoProgress() {
     NORVIK_AWAIT(DoOpening(1000, "cpt_appoint", 701602, MainScene_MainButton::Fleet, SceneKind::Fleet, 0.2));
     NORVIK_AWAIT(DoSelectFleet());
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
-    co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoHeroAssignToFleet());
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoAssignCaptain());
     NORVIK_AWAIT(DoTipAndReward(91));
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoTip(92, 3, PositionKind::Middle));

@@ -19,6 +19,11 @@ public:
     using TutorialSequence::TutorialSequence;
 
 protected:
+    // Opens the captain choice from the fleet's info panel and appoints the first hero, each step
+    // followed by half a second.
+    engine::Routine DoAssignCaptain();
+
+private:
     engine::Routine DoSelectHeroAtInfoPanel();
     engine::Routine DoHeroAssignToFleet();
 };

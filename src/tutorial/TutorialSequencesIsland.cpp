@@ -63,8 +63,6 @@ int IslandsWith(std::initializer_list<const char*> statuses) {
     return count;
 }
 
-engine::Button* ButtonOf(UIButtonOne* one) { return one ? one->Button() : nullptr; }
-
 // A screen that has just opened fills itself over the next frames: waits, a few seconds at most, until
 // `ready` holds. The arrow that follows gives the sequence up when its target still is not there.
 engine::Routine DoSettle(std::function<bool()> ready) {
@@ -117,14 +115,6 @@ engine::Routine TutorialSequenceIslandBase::DoOpenIsland(const char* tag, int vo
         NORVIK_AWAIT(DoSettle([this] { return IsIslandSceneReady(); }));
     }
     co_await engine::Seconds(settle);
-}
-
-engine::Routine TutorialSequenceIslandBase::DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before) {
-    engine::Ref<engine::Button> target(button);
-    NORVIK_AWAIT(DoClick(camera, ObjectOf(button), false, ArrowKind::Down, [target, before] {
-        if (before) before();
-        if (auto* b = target.Get()) b->onClick.Invoke();
-    }));
 }
 
 engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {

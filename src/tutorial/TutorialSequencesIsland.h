@@ -51,8 +51,6 @@ protected:
     // The info panel's develop button, then the development window's OK (the call carries `ActiveId`),
     // then the closing tip and the reward.
     engine::Routine DoDevelopAndReward(PositionKind developTip, PositionKind okTip);
-    // An arrow, not centred, at `button`; the tap runs `before`, then the button's click listeners.
-    engine::Routine DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before = {});
 
     Island::IslandScene* IslandSceneOrNull() const;
     // The island scene has shown itself and takes taps (no view change under way).

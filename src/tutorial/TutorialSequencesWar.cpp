@@ -26,11 +26,6 @@ engine::Routine DoClickAt(TutorialSequence& seq, engine::GameObject* aim, engine
     }));
 }
 
-// Points at `button` through `camera`; the tap fires the button's own click event.
-engine::Routine DoClickButton(TutorialSequence& seq, engine::Camera* camera, engine::Button* button) {
-    NORVIK_AWAIT(DoClickAt(seq, button ? &button->gameObject() : nullptr, camera, button));
-}
-
 } // namespace
 
 // ---- The race war ----
@@ -99,7 +94,7 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     co_await engine::Seconds(0.5);
     {
         auto* ok = enemies ? enemies->m_okButton.Get() : nullptr;
-        NORVIK_AWAIT(DoClickButton(*this, camera.Get(), ok));
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ok));
     }
     co_await engine::Seconds(0.5);
 }
@@ -128,13 +123,13 @@ engine::Routine TutorialSequenceWarBounty::DoWarBounty() {
     engine::Ref<War::WarBountyWantedWindow> wanted(scene ? scene->GetWanted() : nullptr);
     auto* cell = wanted ? wanted->m_oneArray[1].Get() : nullptr;
     ShowTip(200, PositionKind::LittleBottom);
-    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), cell ? cell->m_btnClick.Get() : nullptr));
+    NORVIK_AWAIT(DoClickButton(camera.Get(), cell ? cell->m_btnClick.Get() : nullptr));
     HideTip();
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), wanted ? wanted->m_btnOk.Get() : nullptr));
+    NORVIK_AWAIT(DoClickButton(camera.Get(), wanted ? wanted->m_btnOk.Get() : nullptr));
     co_await engine::Seconds(0.5);
     auto* target = bounty ? bounty->GetTargetEnemy() : nullptr;
-    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), target ? target->GetBtnBattle() : nullptr));
+    NORVIK_AWAIT(DoClickButton(camera.Get(), target ? target->GetBtnBattle() : nullptr));
 }
 
 engine::Routine TutorialSequenceWarBounty::DoProgress() {
