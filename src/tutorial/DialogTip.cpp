@@ -42,14 +42,6 @@ void SetPortrait(const engine::Ref<engine::Image>& image, int id) {
     if (sprite) img->SetNativeSize();
 }
 
-// Name and portrait of the player's aide.
-template <class Panel>
-void SetAide(Panel& panel) {
-    const int side = static_cast<int>(DialogTalk::PlayerSide());
-    panel.SetHeroName(EmpireSideKindUtil::ToAideName(side));
-    panel.SetHeroIconId(EmpireSideKindUtil::ToAideId(side));
-}
-
 // The shared look: a speech panel with a portrait frame, the name and the text.
 engine::GameObject& BuildPanel(engine::Scene& scene, engine::GameObject& root, engine::Ref<engine::Image>& heroImg, engine::Ref<engine::Text>& talker,
                                engine::Ref<engine::Text>& message) {
@@ -75,6 +67,21 @@ DialogTipData DialogTipData::Create(int id) {
     return {row ? row->text : std::string("tip")};
 }
 
+// ---- DialogTipPanel ----
+
+bool DialogTipPanel::IsActive() const { return m_root.Get() && m_root->activeSelf(); }
+void DialogTipPanel::SetIsActive(bool value) {
+    if (auto* root = m_root.Get()) root->SetActive(value);
+}
+void DialogTipPanel::SetHeroName(const std::string& name) { SetLabel(m_talkerLabel, engine::ui::EscapeRichText(name)); }
+void DialogTipPanel::SetHeroIconId(int id) { SetPortrait(m_heroImg, id); }
+
+void DialogTipPanel::SetAide() {
+    const int side = static_cast<int>(DialogTalk::PlayerSide());
+    SetHeroName(EmpireSideKindUtil::ToAideName(side));
+    SetHeroIconId(EmpireSideKindUtil::ToAideId(side));
+}
+
 // ---- DialogTip ----
 
 DialogTip& DialogTip::Build(engine::Scene& scene, engine::GameObject& parent) {
@@ -96,7 +103,7 @@ void DialogTip::Awake() {
 }
 
 void DialogTip::SetData(const DialogTipData& tipData) {
-    SetAide(*this);
+    SetAide();
     SetLabel(m_messageLabel, tipData.msg);
 }
 
@@ -108,12 +115,6 @@ void DialogTip::SetPosition(PositionKind kind) {
     rect->SetAnchoredPosition({rect->anchoredPosition().x, kPositionY[index]});
 }
 
-bool DialogTip::IsActive() const { return m_root.Get() && m_root->activeSelf(); }
-void DialogTip::SetIsActive(bool value) {
-    if (auto* root = m_root.Get()) root->SetActive(value);
-}
-void DialogTip::SetHeroName(const std::string& name) { SetLabel(m_talkerLabel, engine::ui::EscapeRichText(name)); }
-void DialogTip::SetHeroIconId(int id) { SetPortrait(m_heroImg, id); }
 
 // ---- DialogTipTyping ----
 
@@ -151,7 +152,7 @@ void DialogTipTyping::Start() {
 
 void DialogTipTyping::SetData(const DialogTipData& tipData) {
     m_speechStr = tipData.msg;
-    SetAide(*this);
+    SetAide();
     SetLabel(m_messageLabel, {});
 }
 
@@ -186,12 +187,5 @@ void DialogTipTyping::OnClick_Done() {
 void DialogTipTyping::SetInteractable(bool value) {
     if (auto* b = m_btnDone.Get()) b->SetInteractable(value);
 }
-
-bool DialogTipTyping::IsActive() const { return m_root.Get() && m_root->activeSelf(); }
-void DialogTipTyping::SetIsActive(bool value) {
-    if (auto* root = m_root.Get()) root->SetActive(value);
-}
-void DialogTipTyping::SetHeroName(const std::string& name) { SetLabel(m_talkerLabel, engine::ui::EscapeRichText(name)); }
-void DialogTipTyping::SetHeroIconId(int id) { SetPortrait(m_heroImg, id); }
 
 } // namespace Norvik
