@@ -59,9 +59,8 @@ void ApplySubscribe(const Value* payload, std::string_view key) {
 
 } // namespace
 
-HttpAction_Event_Base::HttpAction_Event_Base(engine::Ref<engine::Behaviour> owner, const char* method) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod(method);
-}
+HttpAction_Event_Base::HttpAction_Event_Base(engine::Ref<engine::Behaviour> owner, const char* method)
+    : HttpAction(std::move(owner), "query", method) {}
 
 void HttpAction_Event_Base::ApplyPayload(std::initializer_list<Applier> appliers) {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
@@ -142,9 +141,8 @@ NORVIK_EVENT_QUERY_DEFINE(HttpAction_Event_WeeklyAttendanceList, "NewAttendance_
 
 #undef NORVIK_EVENT_QUERY_DEFINE
 
-HttpAction_Event_MainCall::HttpAction_Event_MainCall(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("Main_Call");
-}
+HttpAction_Event_MainCall::HttpAction_Event_MainCall(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "Main_Call") {}
 
 void HttpAction_Event_MainCall::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
