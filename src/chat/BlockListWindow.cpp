@@ -13,11 +13,7 @@ namespace Norvik::Chat {
 using namespace Lobby::widgets;
 
 BanUserOne& BanUserOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    engine::GameObject* root = nullptr;
-    const auto parts = BuildPickCell(scene, parent, "BanUserOne", root);
-    auto& one = root->AddComponent<BanUserOne>();
-    one.SetParts(parts);
-    return one;
+    return BuildPickOne<BanUserOne>(scene, parent, "BanUserOne");
 }
 
 BanUsersWindow& BanUsersWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
@@ -25,17 +21,6 @@ BanUsersWindow& BanUsersWindow::Build(engine::Scene& scene, engine::GameObject* 
     auto& window = frame.root->AddComponent<BanUsersWindow>();
     window.SetFrame(frame);
     return window;
-}
-
-void BanUsersWindow::Start() {
-    engine::Ref<BanUsersWindow> self(this);
-    OnClick(m_btnClose.Get(), *this, [self] {
-        SfxManager::Play(SfxKind::ui_btn_back);
-        if (auto* me = self.Get()) me->Close({}, true);
-    });
-    OnClick(m_btnSubmit.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_Submit();
-    });
 }
 
 void BanUsersWindow::Show(Action completed, bool ani) {

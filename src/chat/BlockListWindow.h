@@ -25,13 +25,10 @@ public:
     // with what the store holds).
     void Show(Action completed = {}, bool ani = true) override;
     void SetSelectedOne(BanUserOne& cell) override;
-    void OnClick_Submit();
+    void OnClick_Submit() override;
     // One unblock at a time: false (nothing sent) while one is on its way.
     bool Request_RemoveBan(const std::string& name);
     bool IsRemovePending() const { return m_removePending; }
-
-protected:
-    void Start() override;
 
 private:
     void Request_BanList(std::function<void()> completed);

@@ -15,12 +15,6 @@
 
 #include <string>
 
-namespace engine {
-class InputField;
-class LayoutElement;
-class LayoutGroup;
-} // namespace engine
-
 namespace Norvik::Chat {
 
 class ChatChannelWindow;

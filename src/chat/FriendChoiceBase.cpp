@@ -1,5 +1,7 @@
 #include "chat/FriendChoiceBase.h"
 
+#include "core/SfxKind.h"
+#include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
 
 #include "engine/core/GameObject.h"
@@ -45,6 +47,15 @@ PickCellParts BuildPickCell(engine::Scene& scene, engine::GameObject* parent, co
     parts.selected = &MakeImage(scene, "Selected", root, {300, 0, 60, 60}).gameObject();
     parts.selected->SetActive(false);
     return parts;
+}
+
+void WirePickButtons(engine::Behaviour& owner, UIButtonOne* close, UIButtonOne* submitButton, std::function<void()> closeWindow,
+                     std::function<void()> submit) {
+    OnClick(close, owner, [closeWindow = std::move(closeWindow)] {
+        SfxManager::Play(SfxKind::ui_btn_back);
+        closeWindow();
+    });
+    OnClick(submitButton, owner, std::move(submit));
 }
 
 } // namespace Norvik::Chat

@@ -7,6 +7,7 @@
 #include "ui/BaseOneWindow.h"
 #include "ui/UIButtonOne.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/rx/Subscription.h"
 #include "engine/ui/Button.h"
@@ -48,6 +49,18 @@ struct PickCellParts {
 };
 // The cell object `name` under `parent` with its portrait block, name label, selection mark and button.
 PickCellParts BuildPickCell(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::GameObject*& root);
+// A cell of the picker cell kind `UOne`, built as `name` under `parent`.
+template <class UOne>
+UOne& BuildPickOne(engine::Scene& scene, engine::GameObject* parent, const char* name) {
+    engine::GameObject* root = nullptr;
+    const auto parts = BuildPickCell(scene, parent, name, root);
+    auto& one = root->AddComponent<UOne>();
+    one.SetParts(parts);
+    return one;
+}
+// The close button closes the window (with the back sound), the confirm button runs `submit`.
+void WirePickButtons(engine::Behaviour& owner, UIButtonOne* close, UIButtonOne* submitButton, std::function<void()> closeWindow,
+                     std::function<void()> submit);
 
 // One player of a picker: `TDto` gives the name and portrait of a record.
 template <class TInfo, class TDto>
@@ -158,6 +171,8 @@ public:
     }
     UIButtonOne* SubmitButton() const { return m_btnSubmit.Get(); }
     UIButtonOne* CloseButton() const { return m_btnClose.Get(); }
+    // What the confirm button does.
+    virtual void OnClick_Submit() = 0;
     engine::Text* TitleLabel() const { return m_title.Get(); }
 
     void Show(BaseBehaviour::Action completed = {}, bool ani = true) override {
@@ -178,6 +193,17 @@ public:
     }
 
 protected:
+    void Start() override {
+        engine::Ref<PickUsersWindow> self(this);
+        WirePickButtons(
+            *this, m_btnClose.Get(), m_btnSubmit.Get(),
+            [self] {
+                if (auto* me = self.Get()) me->Close({}, true);
+            },
+            [self] {
+                if (auto* me = self.Get()) me->OnClick_Submit();
+            });
+    }
     // A new cell of the window's own kind under the content, as its last child.
     UOne* CreateOne() override {
         auto* content = this->Content();

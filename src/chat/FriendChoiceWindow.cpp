@@ -11,22 +11,7 @@ namespace Norvik::Chat {
 using namespace Lobby::widgets;
 
 ChoiceUserOne& ChoiceUserOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    engine::GameObject* root = nullptr;
-    const auto parts = BuildPickCell(scene, parent, "ChoiceUserOne", root);
-    auto& one = root->AddComponent<ChoiceUserOne>();
-    one.SetParts(parts);
-    return one;
-}
-
-void FriendPickWindow::Start() {
-    engine::Ref<FriendPickWindow> self(this);
-    OnClick(m_btnClose.Get(), *this, [self] {
-        SfxManager::Play(SfxKind::ui_btn_back);
-        if (auto* me = self.Get()) me->Close({}, true);
-    });
-    OnClick(m_btnSubmit.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_Submit();
-    });
+    return BuildPickOne<ChoiceUserOne>(scene, parent, "ChoiceUserOne");
 }
 
 void FriendPickWindow::Show(Action completed, bool ani) {

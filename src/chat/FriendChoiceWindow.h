@@ -20,10 +20,9 @@ public:
 // The friend pickers: the own friends in list order and a confirm that acts on the chosen one.
 class FriendPickWindow : public PickUsersWindow<Player::PlayerFriendInfo, ChoiceUserOne> {
 public:
-    void OnClick_Submit();
+    void OnClick_Submit() override;
 
 protected:
-    void Start() override;
     // The friend confirmed; the window closes after it.
     virtual void OnSubmit(const Player::PlayerFriendInfo& chosen) = 0;
     virtual const char* TitleTerm() const = 0;

@@ -259,10 +259,19 @@ void BuildChat(engine::Scene& scene) {
 
 // ---- GraphQL probe and the developer calls
 
-template <class Call, class... A>
-void SendDevCall(engine::Behaviour& owner, const char* what, A... args) {
-    const std::string name = what;
-    std::make_shared<Call>(engine::Ref<engine::Behaviour>(&owner), args...)
+// A developer call of the probe scene; `name` is what the log says of it.
+struct DevCall {
+    HttpRequestKind kind;
+    const char* method;
+    Network::HttpAction_DevCall::Arguments arguments;
+    const char* name;
+    const char* button;
+    const char* term;
+};
+
+void SendDevCall(engine::Behaviour& owner, const DevCall& call) {
+    const std::string name = call.name;
+    std::make_shared<Network::HttpAction_DevCall>(engine::Ref<engine::Behaviour>(&owner), call.kind, call.method, call.arguments)
         ->OnCompleted([name](const Network::HttpResponse&) { s_log.Info("{}: done", name); },
                       [name](Network::HttpStatusCode status) { s_log.Warn("{}: failed with status {}", name, Network::ToInt(status)); },
                       [name](int64_t code) { s_log.Warn("{}: error {}", name, code); })
@@ -270,21 +279,25 @@ void SendDevCall(engine::Behaviour& owner, const char* what, A... args) {
 }
 
 void BuildProbe(engine::Scene& scene) {
+    using Kind = HttpRequestKind;
+    static const DevCall kCalls[] = {
+        {Kind::Dev_Test_Add_Cash, "Empire_AddResources", {{"Credit", 1000}}, "HttpAction_Dev_AddCash", "BtnAddCash", "dev_button_add_cash"},
+        {Kind::Dev_Test_Add_Cash, "Empire_AddResources", {{"Medal", 1000}}, "HttpAction_Dev_Free_MedalAdd", "BtnAddMedal",
+         "dev_button_add_medal"},
+        {Kind::Dev_Test_GiftSend, "GiftSendBySystem", {{"ItemID", 1001}, {"ItemCnt", 1}}, "HttpAction_Dev_GiftSend", "BtnGiftSend",
+         "dev_button_gift_send"},
+        {Kind::Dev_Test_Hamster, "Gremlin_AddTempGremlin", {{"GremlinID", 1}}, "HttpAction_Dev_Hamster", "BtnHamster", "dev_button_hamster"},
+        {Kind::Dev_Test_Free_Item, "InventoryItemAdd", {{"ItemID", 1001}, {"ItemCnt", 1}}, "HttpAction_Dev_Shop_FreeAdd", "BtnFreeItem",
+         "dev_button_free_item"},
+    };
     auto& root = scene.CreateObject("ProbeTest");
     auto& probe = root.AddComponent<HttpTest>();
     auto& canvas = MakeCanvas(scene, "dev_title_probe");
     engine::Ref<HttpTest> self(&probe);
     TermButton(scene, canvas, probe, "BtnProbe", "dev_button_probe", 0, 0, [self] { self.Get()->Post(); });
-    TermButton(scene, canvas, probe, "BtnAddCash", "dev_button_add_cash", 1, 0,
-               [self] { SendDevCall<Network::HttpAction_Dev_AddCash>(*self.Get(), "HttpAction_Dev_AddCash", 1000); });
-    TermButton(scene, canvas, probe, "BtnAddMedal", "dev_button_add_medal", 1, 1,
-               [self] { SendDevCall<Network::HttpAction_Dev_Free_MedalAdd>(*self.Get(), "HttpAction_Dev_Free_MedalAdd", 1000); });
-    TermButton(scene, canvas, probe, "BtnGiftSend", "dev_button_gift_send", 1, 2,
-               [self] { SendDevCall<Network::HttpAction_Dev_GiftSend>(*self.Get(), "HttpAction_Dev_GiftSend", 1001, 1); });
-    TermButton(scene, canvas, probe, "BtnHamster", "dev_button_hamster", 1, 3,
-               [self] { SendDevCall<Network::HttpAction_Dev_Hamster>(*self.Get(), "HttpAction_Dev_Hamster", 1); });
-    TermButton(scene, canvas, probe, "BtnFreeItem", "dev_button_free_item", 1, 4,
-               [self] { SendDevCall<Network::HttpAction_Dev_Shop_FreeAdd>(*self.Get(), "HttpAction_Dev_Shop_FreeAdd", 1001, 1); });
+    int row = 0;
+    for (const auto& call : kCalls)
+        TermButton(scene, canvas, probe, call.button, call.term, 1, row++, [self, &call] { SendDevCall(*self.Get(), call); });
 }
 
 // ---- boot

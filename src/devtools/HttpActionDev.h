@@ -5,52 +5,25 @@
 #include "network/HttpAction.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Norvik::Network {
 
-class HttpAction_Dev_AddCash : public HttpAction {
+// One developer call: the mutation `method` with whole-number arguments, sent as a call of `kind`.
+class HttpAction_DevCall : public HttpAction {
 public:
-    HttpAction_Dev_AddCash(engine::Ref<engine::Behaviour> owner, int count);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Dev_Test_Add_Cash; }
+    using Arguments = std::vector<std::pair<std::string, int32_t>>;
+
+    HttpAction_DevCall(engine::Ref<engine::Behaviour> owner, HttpRequestKind kind, std::string method, const Arguments& arguments);
+    HttpRequestKind Kind() const override { return m_kind; }
 
 protected:
     void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
 
-class HttpAction_Dev_Free_MedalAdd : public HttpAction {
-public:
-    HttpAction_Dev_Free_MedalAdd(engine::Ref<engine::Behaviour> owner, int count);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Dev_Test_Add_Cash; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
-
-class HttpAction_Dev_GiftSend : public HttpAction {
-public:
-    HttpAction_Dev_GiftSend(engine::Ref<engine::Behaviour> owner, int itemId, int itemCnt);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Dev_Test_GiftSend; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
-
-class HttpAction_Dev_Hamster : public HttpAction {
-public:
-    HttpAction_Dev_Hamster(engine::Ref<engine::Behaviour> owner, int gremlinId);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Dev_Test_Hamster; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
-};
-
-class HttpAction_Dev_Shop_FreeAdd : public HttpAction {
-public:
-    HttpAction_Dev_Shop_FreeAdd(engine::Ref<engine::Behaviour> owner, int itemId, int itemCnt);
-    HttpRequestKind Kind() const override { return HttpRequestKind::Dev_Test_Free_Item; }
-
-protected:
-    void ApplyResponseToPlayerBeforeCallbackSuccessed() override {}
+private:
+    HttpRequestKind m_kind;
 };
 
 } // namespace Norvik::Network

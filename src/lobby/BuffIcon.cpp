@@ -3,6 +3,7 @@
 #include "core/HelperDateTime.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireBuff.h"
+#include "lobby/LobbyWidgets.h"
 #include "popups/PopupWidgets.h"
 #include "ui/ToolTip.h"
 #include "ui/UIAutoClose.h"
@@ -42,16 +43,7 @@ void BuffIcon::init(const std::optional<engine::Sprite>& sprite, const std::stri
     }, kMinuteSeconds, kMinuteSeconds);
 }
 
-void BuffIcon::SetBuffSprite(const std::optional<engine::Sprite>& sprite) {
-    auto* image = m_ImageBuffIcon.Get();
-    if (!image) return;
-    if (sprite) {
-        image->SetSprite(*sprite);
-        image->SetNativeSize();
-    } else {
-        image->SetSprite(nullptr);
-    }
-}
+void BuffIcon::SetBuffSprite(const std::optional<engine::Sprite>& sprite) { widgets::SetNativeSprite(m_ImageBuffIcon.Get(), sprite); }
 
 void BuffIcon::SetTimer() {
     auto* empire = Player::PlayerEmpire::Instance();

@@ -122,4 +122,10 @@ void SetText(engine::Text* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+void SetNativeSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
+    if (!image) return;
+    image->SetSprite(sprite ? &*sprite : nullptr);
+    if (sprite) image->SetNativeSize();
+}
+
 } // namespace Norvik::Lobby::widgets

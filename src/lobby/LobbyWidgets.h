@@ -8,9 +8,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 #include "ui/UiForward.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,8 @@ DialogConfirm* Confirm();
 
 // Writes `text` into a label that may be absent.
 void SetText(engine::Text* label, const std::string& text);
+// Shows `sprite` at its native size on `image`, which may be absent; clears the image without a sprite.
+void SetNativeSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite);
 // A term's text.
 std::string Term(std::string_view key);
 // Gives the asset pool a container for `key` (the cell prefab of the same address) unless it has one.

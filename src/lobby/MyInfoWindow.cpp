@@ -41,12 +41,7 @@ namespace {
 // Shows the sprite at its native size, or hides the image without one.
 void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
-    if (sprite) {
-        image->SetSprite(*sprite);
-        image->SetNativeSize();
-    } else {
-        image->SetSprite(nullptr);
-    }
+    SetNativeSprite(image, sprite);
     image->gameObject().SetActive(sprite.has_value());
 }
 

@@ -15,22 +15,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <functional>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Text;
-class Toggle;
-}   // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Mail {
 

@@ -11,24 +11,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Scene;
-class ScrollRect;
-class Text;
-}   // namespace engine
-
 namespace Norvik {
 class ToolTip;
-class UIButtonOne;
 }
-
 namespace Norvik::Mail {
 
 class DropEventWindow;

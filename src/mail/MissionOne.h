@@ -5,23 +5,13 @@
 #include "player/PlayerMissionInfo.h"
 
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 
-namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class Button;
-class Slider;
-class Text;
-}   // namespace engine
-
 namespace Norvik {
 class ToolTip;
-class UIButtonOne;
 }
-
 namespace Norvik::Mail {
 
 // One reward tile of a mission cell; touching it opens the hero or gremlin

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/UiForward.h"
 
 #include <array>
 #include <cstdint>
@@ -17,19 +18,8 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
-class Image;
-class Scene;
-class SkeletonGraphic;
-class Slider;
 class TrackEntry;
-class Text;
 }   // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
-
 namespace Norvik::Mail {
 
 class MissionOneWindow;

@@ -14,19 +14,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "ui/UiForward.h"
 
 #include <array>
-
-namespace engine {
-class GameObject;
-class Scene;
-class Text;
-class Toggle;
-}   // namespace engine
-
-namespace Norvik {
-class UIButtonOne;
-}
 
 namespace Norvik::Mail {
 

@@ -17,6 +17,10 @@ namespace Norvik::Network {
 
 HttpAction::HttpAction(engine::Ref<engine::Behaviour> owner) : m_mono(std::move(owner)) { ++s_live; }
 
+HttpAction::HttpAction(engine::Ref<engine::Behaviour> owner, const char* methodType, const char* method) : HttpAction(std::move(owner)) {
+    DataParams.SetMethodType(methodType).SetMethod(method);
+}
+
 HttpAction::~HttpAction() { --s_live; }
 
 std::shared_ptr<HttpAction> HttpAction::RequestAsync() {

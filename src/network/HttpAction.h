@@ -33,6 +33,8 @@ public:
     using ErrorCallback = std::function<void(int64_t)>;
 
     explicit HttpAction(engine::Ref<engine::Behaviour> owner);
+    // A call of the GraphQL `method` ("query" or "mutation" as `methodType` says), without arguments yet.
+    HttpAction(engine::Ref<engine::Behaviour> owner, const char* methodType, const char* method);
     virtual ~HttpAction();
     HttpAction(const HttpAction&) = delete;
     HttpAction& operator=(const HttpAction&) = delete;
@@ -192,9 +194,7 @@ private:
 // Defines, in a call's source file, a list query declared by `NORVIK_HTTP_ACTION`: it sends `Method`
 // with no arguments and hands the reply to the shared applier `Applier` (e.g. `Response_Fleet_InfoList`).
 #define NORVIK_HTTP_LIST_QUERY_DEFINE(Name, Method, Applier)                                               \
-    Name::Name(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {                    \
-        DataParams.SetMethodType("query").SetMethod(Method);                                             \
-    }                                                                                                    \
+    Name::Name(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner), "query", Method) {}  \
     void Name::ApplyResponseToPlayerBeforeCallbackSuccessed() {                                          \
         const auto reply = GetResponseOrNullAfterVerifyCompleted(false);                                 \
         if (reply) Applier(&*reply);                                                                     \

@@ -52,6 +52,16 @@ void MergeAll(Store& store, std::vector<typename Store::InfoPtr> infos, bool for
     for (auto& info : infos) store.UpdateInfoIfNotExitThenCreate(std::move(info), forceNotify);
 }
 
+// Merges the records of the array member `key` into the store `Store`; false, with nothing done, when
+// there are none.
+template <class Store>
+bool MergeListMember(const Value* reply, std::string_view key, bool forceNotify) {
+    auto infos = ListOf<typename Store::Info>(reply, key);
+    if (infos.empty()) return false;
+    MergeAll(Store::Instance(), std::move(infos), forceNotify);
+    return true;
+}
+
 // Marks the stored record of `id` unlocked in place and tells its entry's observers, as the store's
 // `UpdateInfo(record, true)` does, with one look-up instead of two: a full load unlocks hundreds. With
 // `onlyWhenLocked` a record that is already unlocked is left as it is, untold.
@@ -86,9 +96,7 @@ void HttpAction::Response_Title_InfoList(const Value* reply) {
 }
 
 void HttpAction::Response_Island_InfoList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerIsland::Info>(reply, "island");
-    if (infos.empty()) return;
-    MergeAll(Player::PlayerIsland::Instance(), std::move(infos), true);
+    if (!MergeListMember<Player::PlayerIsland>(reply, "island", true)) return;
     ReplyBadges::AfterIslandList();
 }
 
@@ -100,9 +108,7 @@ void HttpAction::Response_Hero_InfoList(const Value* reply) {
 }
 
 void HttpAction::Response_Fleet_InfoList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerFleet::Info>(reply, "fleet");
-    if (infos.empty()) return;
-    MergeAll(Player::PlayerFleet::Instance(), std::move(infos), false);
+    MergeListMember<Player::PlayerFleet>(reply, "fleet", false);
 }
 
 void HttpAction::Response_Collection_InfoList(const Value* reply) {
@@ -118,18 +124,14 @@ void HttpAction::Response_Collection_InfoList(const Value* reply) {
 }
 
 void HttpAction::Response_Gremlin_InfoList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerGremlin::Info>(reply, "gremlin");
-    if (infos.empty()) return;
-    MergeAll(Player::PlayerGremlin::Instance(), std::move(infos), false);
+    if (!MergeListMember<Player::PlayerGremlin>(reply, "gremlin", false)) return;
     // The heroes' cached totals count what they wear, and the full load applies heroes first.
     Player::PlayerHero::Instance().RefreshLocalTotals();
     ReplyBadges::AfterGremlinList();
 }
 
 void HttpAction::Response_Pendant_InfoList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerPendant::Info>(reply, "pendant");
-    if (infos.empty()) return;
-    MergeAll(Player::PlayerPendant::Instance(), std::move(infos), false);
+    if (!MergeListMember<Player::PlayerPendant>(reply, "pendant", false)) return;
     Player::PlayerHero::Instance().RefreshLocalTotals();
     ReplyBadges::AfterPendantList();
 }

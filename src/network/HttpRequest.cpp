@@ -4,8 +4,6 @@
 #include "network/HttpServerInfo.h"
 #include "player/PlayerAccount.h"
 
-#include <memory>
-
 namespace Norvik::Network {
 
 using Player::PlayerAccount;
@@ -21,23 +19,36 @@ void HttpRequest::MakeCookie(engine::net::HttpRequest& request) {
     request.headers.Add("Cookie", IsBlankText(cookie) ? std::string() : "session=" + cookie);
 }
 
+namespace {
+
+using Extra = HttpRequestLogin::Form::Extra;
+
+const HttpRequestLogin::Form kLoginForms[] = {
+    // Device registration sends no tokens: it starts a new sign-in.
+    {HttpRequestKind::Login_Register, &HttpUrlLogin::Register, false, {"os", "language_code"}, Extra::PushToken},
+    {HttpRequestKind::Login_GuestLogin, &HttpUrlLogin::GuestLogin, true, {}, Extra::None},
+    {HttpRequestKind::Login_EmailJoin, &HttpUrlLogin::EmailJoin, true, {"email", "passwd"}, Extra::None},
+    {HttpRequestKind::Login_EmailLogin, &HttpUrlLogin::EmailLogin, true, {"email", "passwd"}, Extra::None},
+    {HttpRequestKind::Login_EmailRegister, &HttpUrlLogin::EmailRegister, true, {"email", "passwd"}, Extra::None},
+    {HttpRequestKind::Login_SnsRegister, &HttpUrlLogin::SnsRegister, true, {"type", "id"}, Extra::SnsToken},
+    {HttpRequestKind::Login_SnsLogin, &HttpUrlLogin::SnsLogin, true, {"type", "id"}, Extra::SnsToken},
+    {HttpRequestKind::Login_QuickLogin, &HttpUrlLogin::QuickLogin, true, {"uuid", "language_code"}, Extra::PushToken},
+    {HttpRequestKind::Login_RefreshToken, &HttpUrlLogin::RefreshToken, true, {}, Extra::None},
+    {HttpRequestKind::Login_RegisterStatus, &HttpUrlLogin::RegisterStatus, true, {}, Extra::None},
+    {HttpRequestKind::Login_SnsUnregister, &HttpUrlLogin::SnsUnregister, true, {"type"}, Extra::None},
+};
+
+} // namespace
+
+const HttpRequestLogin::Form* HttpRequestLogin::FormOf(HttpRequestKind kind) {
+    for (const auto& form : kLoginForms)
+        if (form.kind == kind) return &form;
+    return nullptr;
+}
+
 engine::net::HttpRequest HttpRequest::Factory(HttpRequestKind kind, const HttpRequestDataParams& dataParams) {
-    std::unique_ptr<HttpRequest> builder;
-    switch (kind) {
-        case HttpRequestKind::Login_Register: builder = std::make_unique<HttpRequestLogin_Register>(dataParams); break;
-        case HttpRequestKind::Login_GuestLogin: builder = std::make_unique<HttpRequestLogin_GuestJoin>(dataParams); break;
-        case HttpRequestKind::Login_EmailJoin: builder = std::make_unique<HttpRequestLogin_EmailJoin>(dataParams); break;
-        case HttpRequestKind::Login_EmailLogin: builder = std::make_unique<HttpRequestLogin_EmailLogin>(dataParams); break;
-        case HttpRequestKind::Login_EmailRegister: builder = std::make_unique<HttpRequestLogin_EmailRegister>(dataParams); break;
-        case HttpRequestKind::Login_SnsRegister: builder = std::make_unique<HttpRequestLogin_SnsRegister>(dataParams); break;
-        case HttpRequestKind::Login_SnsLogin: builder = std::make_unique<HttpRequestLogin_SnsLogin>(dataParams); break;
-        case HttpRequestKind::Login_QuickLogin: builder = std::make_unique<HttpRequestLogin_QuickLogin>(dataParams); break;
-        case HttpRequestKind::Login_RefreshToken: builder = std::make_unique<HttpRequestLogin_RefreshToken>(dataParams); break;
-        case HttpRequestKind::Login_RegisterStatus: builder = std::make_unique<HttpRequestLogin_RegisterStatus>(dataParams); break;
-        case HttpRequestKind::Login_SnsUnregister: builder = std::make_unique<HttpRequestLogin_SnsUnregister>(dataParams); break;
-        default: builder = std::make_unique<HttpRequestContent>(dataParams); break;
-    }
-    return builder->Create();
+    if (const auto* form = HttpRequestLogin::FormOf(kind)) return HttpRequestLogin(dataParams, *form).Create();
+    return HttpRequestContent(dataParams).Create();
 }
 
 engine::net::HttpRequest HttpRequestContent::Create() {
@@ -71,72 +82,14 @@ void HttpRequestLogin::AddPushToken(engine::net::HttpFormFields& form) {
     if (!token.empty()) form.emplace_back("token", token);
 }
 
-// Device registration sends no tokens: it starts a new sign-in.
-std::string HttpRequestLogin_Register::GetURL() const { return HttpUrlLogin::Register(); }
-void HttpRequestLogin_Register::MakeForm(engine::net::HttpFormFields& form) {
-    AddField(form, "os");
-    AddField(form, "language_code");
-    AddPushToken(form);
-}
-
-std::string HttpRequestLogin_GuestJoin::GetURL() const { return HttpUrlLogin::GuestLogin(); }
-void HttpRequestLogin_GuestJoin::MakeForm(engine::net::HttpFormFields& form) { HttpRequest::MakeForm(form); }
-
-std::string HttpRequestLogin_EmailJoin::GetURL() const { return HttpUrlLogin::EmailJoin(); }
-void HttpRequestLogin_EmailJoin::MakeForm(engine::net::HttpFormFields& form) {
-    HttpRequest::MakeForm(form);
-    AddField(form, "email");
-    AddField(form, "passwd");
-}
-
-std::string HttpRequestLogin_EmailLogin::GetURL() const { return HttpUrlLogin::EmailLogin(); }
-void HttpRequestLogin_EmailLogin::MakeForm(engine::net::HttpFormFields& form) {
-    HttpRequest::MakeForm(form);
-    AddField(form, "email");
-    AddField(form, "passwd");
-}
-
-std::string HttpRequestLogin_EmailRegister::GetURL() const { return HttpUrlLogin::EmailRegister(); }
-void HttpRequestLogin_EmailRegister::MakeForm(engine::net::HttpFormFields& form) {
-    HttpRequest::MakeForm(form);
-    AddField(form, "email");
-    AddField(form, "passwd");
-}
-
-std::string HttpRequestLogin_SnsRegister::GetURL() const { return HttpUrlLogin::SnsRegister(); }
-void HttpRequestLogin_SnsRegister::MakeForm(engine::net::HttpFormFields& form) {
-    HttpRequest::MakeForm(form);
-    AddField(form, "type");
-    AddField(form, "id");
-    AddSnsToken(form);
-}
-
-std::string HttpRequestLogin_SnsLogin::GetURL() const { return HttpUrlLogin::SnsLogin(); }
-void HttpRequestLogin_SnsLogin::MakeForm(engine::net::HttpFormFields& form) {
-    HttpRequest::MakeForm(form);
-    AddField(form, "type");
-    AddField(form, "id");
-    AddSnsToken(form);
-}
-
-std::string HttpRequestLogin_QuickLogin::GetURL() const { return HttpUrlLogin::QuickLogin(); }
-void HttpRequestLogin_QuickLogin::MakeForm(engine::net::HttpFormFields& form) {
-    HttpRequest::MakeForm(form);
-    AddField(form, "uuid");
-    AddField(form, "language_code");
-    AddPushToken(form);
-}
-
-std::string HttpRequestLogin_RefreshToken::GetURL() const { return HttpUrlLogin::RefreshToken(); }
-void HttpRequestLogin_RefreshToken::MakeForm(engine::net::HttpFormFields& form) { HttpRequest::MakeForm(form); }
-
-std::string HttpRequestLogin_RegisterStatus::GetURL() const { return HttpUrlLogin::RegisterStatus(); }
-void HttpRequestLogin_RegisterStatus::MakeForm(engine::net::HttpFormFields& form) { HttpRequest::MakeForm(form); }
-
-std::string HttpRequestLogin_SnsUnregister::GetURL() const { return HttpUrlLogin::SnsUnregister(); }
-void HttpRequestLogin_SnsUnregister::MakeForm(engine::net::HttpFormFields& form) {
-    HttpRequest::MakeForm(form);
-    AddField(form, "type");
+void HttpRequestLogin::MakeForm(engine::net::HttpFormFields& form) {
+    if (m_form.accountTokens) HttpRequest::MakeForm(form);
+    for (const char* key : m_form.fields) AddField(form, key);
+    switch (m_form.extra) {
+        case Extra::SnsToken: AddSnsToken(form); break;
+        case Extra::PushToken: AddPushToken(form); break;
+        case Extra::None: break;
+    }
 }
 
 } // namespace Norvik::Network

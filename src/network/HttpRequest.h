@@ -1,6 +1,6 @@
 #pragma once
 // Request builders: one per kind of request over a call's parameters. Game calls become one GraphQL POST
-// (`HttpRequestContent`); the login calls become URL-encoded forms (`HttpRequestLogin`, one builder per
+// (`HttpRequestContent`); the login calls become URL-encoded forms (`HttpRequestLogin`, with a form per
 // login kind). `HttpRequest::Factory` picks the builder by the call's kind.
 #include "network/HttpRequestDataParams.h"
 #include "network/HttpRequestKind.h"
@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <string>
+#include <vector>
 
 namespace Norvik::Network {
 
@@ -36,12 +37,28 @@ public:
     engine::net::HttpRequest Create() override;
 };
 
-// A login call: POST of a URL-encoded form to a path under the login server's "/v1".
+// A login call: POST of a URL-encoded form to a path under the login server's "/v1"; each login kind has
+// its own path and fields.
 class HttpRequestLogin : public HttpRequest {
 public:
-    using HttpRequest::HttpRequest;
+    // What one login kind sends, in this order: the account's tokens (see `HttpRequest::MakeForm`) unless
+    // the call starts a new sign-in, the call parameters named in `fields` under the same names, then the
+    // extra field.
+    struct Form {
+        enum class Extra { None, SnsToken, PushToken };
+        HttpRequestKind kind;
+        std::string (*url)();
+        bool accountTokens;
+        std::vector<const char*> fields;
+        Extra extra;
+    };
+    // The form of `kind`; none when `kind` is not a login call.
+    static const Form* FormOf(HttpRequestKind kind);
+
+    HttpRequestLogin(const HttpRequestDataParams& dataParams, const Form& form) : HttpRequest(dataParams), m_form(form) {}
     engine::net::HttpRequest Create() override;
-    virtual std::string GetURL() const = 0;
+    std::string GetURL() const { return m_form.url(); }
+    void MakeForm(engine::net::HttpFormFields& form) override;
 
     // The form field that carries the sign-in provider's credential (id or access token) on the social
     // login and link calls, for the login server to check the claimed id against: a setting.
@@ -49,35 +66,15 @@ public:
     // The call parameter that holds that credential until the form is made.
     static constexpr const char* kSnsTokenParam = "sns_token";
 
-protected:
+private:
     // Adds the parameter `key` of the call under the same field name.
     void AddField(engine::net::HttpFormFields& form, const char* key) const;
     // Adds "token" (the device's push token) when the active device record has one.
     static void AddPushToken(engine::net::HttpFormFields& form);
     // Adds the provider's credential under `SnsTokenField`, also when it is empty (the server refuses it).
     void AddSnsToken(engine::net::HttpFormFields& form) const;
+
+    const Form& m_form;
 };
-
-#define NORVIK_LOGIN_BUILDER(Name)                             \
-    class Name : public HttpRequestLogin {                     \
-    public:                                                    \
-        using HttpRequestLogin::HttpRequestLogin;              \
-        std::string GetURL() const override;                   \
-        void MakeForm(engine::net::HttpFormFields& form) override; \
-    };
-
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_Register)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_GuestJoin)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_EmailJoin)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_EmailLogin)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_EmailRegister)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_SnsRegister)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_SnsLogin)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_QuickLogin)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_RefreshToken)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_RegisterStatus)
-NORVIK_LOGIN_BUILDER(HttpRequestLogin_SnsUnregister)
-
-#undef NORVIK_LOGIN_BUILDER
 
 } // namespace Norvik::Network

@@ -246,12 +246,7 @@ void AgreementPanel::SetupOnesWithInfos(const std::vector<Network::TermInfo>& te
 }
 
 std::vector<AgreeMentOne*> AgreementPanel::GetOneList(bool includeInactive) const {
-    std::vector<AgreeMentOne*> out;
-    auto* container = m_container.Get();
-    if (!container) return out;
-    for (auto* one : container->GetComponentsInChildren<AgreeMentOne>(includeInactive))
-        if (one->gameObject().parent() == container) out.push_back(one);
-    return out;
+    return LoginLayout::ChildComponents<AgreeMentOne>(m_container.Get(), includeInactive);
 }
 
 AgreeMentOne& AgreementPanel::CreateOne() {

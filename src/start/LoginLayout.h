@@ -4,11 +4,13 @@
 // shared confirm dialog. The login panels are built in code, so these keep their builders short.
 #include "ui/UIButtonOne.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "ui/UiForward.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class InputField;
@@ -41,6 +43,16 @@ void Toast(std::string_view termKey, bool failed = false);
 void ToastText(const std::string& text, bool failed = false);
 void ShowWaiting();
 void HideWaiting();
+// The components `T` of the direct children of `container` (none without one), in child order.
+template <class T>
+std::vector<T*> ChildComponents(engine::GameObject* container, bool includeInactive) {
+    std::vector<T*> out;
+    if (!container) return out;
+    for (auto* one : container->GetComponentsInChildren<T>(includeInactive))
+        if (one->gameObject().parent() == container) out.push_back(one);
+    return out;
+}
+
 // The shared confirm dialog, or null outside the game.
 DialogConfirm* Confirm();
 // A login panel on the back-button stack while it is active, with the HUD navigation hidden.

@@ -50,6 +50,26 @@ void SelectLogin(int login) {
 
 std::string StatusText(HttpStatusCode status) { return Network::HttpStatusUtil::ToStr(status); }
 
+// The shared confirm dialog set up to show `note`; none, logged as missing `purpose`, outside the game.
+DialogConfirm* NoteDialog(const std::string& note, const char* purpose) {
+    auto* dialog = LoginLayout::Confirm();
+    if (!dialog) {
+        s_log.Error("no confirm dialog {}", purpose);
+        return nullptr;
+    }
+    dialog->SetViewMode(ViewMode::ConfirmNote);
+    dialog->SetNote(note);
+    return dialog;
+}
+
+// Shows `dialog` with Yes and No; No and a cancel both run `declined`.
+void AskYesNo(DialogConfirm& dialog, DialogConfirm::Action accepted, DialogConfirm::Action declined) {
+    dialog.onYesAfterClosed = std::move(accepted);
+    dialog.onNoAfterClosed = declined;
+    dialog.onCancelAfterClosed = std::move(declined);
+    dialog.Show(BoxButton::YesNo);
+}
+
 // A refused sign-in step is logged and kept as the run's failure until a later call goes through.
 void RecordRefusal(std::string_view step, HttpStatusCode status) {
     const std::string reason = fmt::format("{} refused: status {}", step, Network::ToInt(status));
@@ -313,47 +333,35 @@ void LoginOwnPanel::Requeset_SelecteEmpireChannel(int channelNumber, StatusCallb
 // ---- Dialogs ----
 
 void LoginOwnPanel::ShowDialogAskNewAccount() {
-    auto* dialog = LoginLayout::Confirm();
-    if (!dialog) {
-        s_log.Error("no confirm dialog to ask for a new account");
-        return;
-    }
+    auto* dialog = NoteDialog(TermLookup::GetValue("popup_msg_new_account"), "to ask for a new account");
+    if (!dialog) return;
     engine::Ref<LoginOwnPanel> self(this);
-    dialog->SetViewMode(ViewMode::ConfirmNote);
-    dialog->SetNote(TermLookup::GetValue("popup_msg_new_account"));
-    dialog->onYesAfterClosed = [self] {
-        auto* me = self.Get();
-        if (!me) return;
-        LoginLayout::Toast("popup_msg_new_account");
-        Analytics("account_creation");
-        me->TryRegisterDevice();
-    };
-    auto declined = [self] {
-        if (auto* me = self.Get()) me->MoveToServerOwn();
-    };
-    dialog->onNoAfterClosed = declined;
-    dialog->onCancelAfterClosed = declined;
-    dialog->Show(BoxButton::YesNo);
+    AskYesNo(
+        *dialog,
+        [self] {
+            auto* me = self.Get();
+            if (!me) return;
+            LoginLayout::Toast("popup_msg_new_account");
+            Analytics("account_creation");
+            me->TryRegisterDevice();
+        },
+        [self] {
+            if (auto* me = self.Get()) me->MoveToServerOwn();
+        });
 }
 
 void LoginOwnPanel::ShowDislogAskRetryWhenFailedQuickLogin() {
-    auto* dialog = LoginLayout::Confirm();
-    if (!dialog) {
-        s_log.Error("no confirm dialog to ask for a retry");
-        return;
-    }
+    auto* dialog = NoteDialog(TermLookup::GetValue("toast_login_redo"), "to ask for a retry");
+    if (!dialog) return;
     engine::Ref<LoginOwnPanel> self(this);
-    dialog->SetViewMode(ViewMode::ConfirmNote);
-    dialog->SetNote(TermLookup::GetValue("toast_login_redo"));
-    dialog->onYesAfterClosed = [self] {
-        if (auto* me = self.Get()) me->TryQuickLogin();
-    };
-    auto declined = [self] {
-        if (auto* me = self.Get()) me->ShowDialogAskNewAccount();
-    };
-    dialog->onNoAfterClosed = declined;
-    dialog->onCancelAfterClosed = declined;
-    dialog->Show(BoxButton::YesNo);
+    AskYesNo(
+        *dialog,
+        [self] {
+            if (auto* me = self.Get()) me->TryQuickLogin();
+        },
+        [self] {
+            if (auto* me = self.Get()) me->ShowDialogAskNewAccount();
+        });
 }
 
 // ---- Sign-in entries ----
@@ -372,14 +380,9 @@ void LoginOwnPanel::OnClick_SelectLoginOne(LoginOwnOne& one) {
 }
 
 void LoginOwnPanel::ShowDialogWithLoginGuest() {
-    auto* dialog = LoginLayout::Confirm();
-    if (!dialog) {
-        s_log.Error("no confirm dialog for the guest warning");
-        return;
-    }
+    auto* dialog = NoteDialog(Helper::ReplaceNewline(TermLookup::GetValue("warning_guestplay_android")), "for the guest warning");
+    if (!dialog) return;
     engine::Ref<LoginOwnPanel> self(this);
-    dialog->SetViewMode(ViewMode::ConfirmNote);
-    dialog->SetNote(Helper::ReplaceNewline(TermLookup::GetValue("warning_guestplay_android")));
     dialog->onOkAfterClosed = [self] {
         if (auto* me = self.Get()) me->TryLoginGuest();
     };

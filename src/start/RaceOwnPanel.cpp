@@ -45,26 +45,16 @@ std::string TermOrEmpty(std::string_view key) {
     return text == TermLookup::kMissing ? std::string() : text;
 }
 
-void FadeText(engine::Text* text, float to, float seconds) {
-    if (!text) return;
-    engine::Ref<engine::Text> ref(text);
+// Fades a label's or an image's alpha to `to`.
+void FadeGraphic(engine::Graphic* graphic, float to, float seconds) {
+    if (!graphic) return;
+    engine::Ref<engine::Graphic> ref(graphic);
     engine::DOFade([ref] { return ref.Get() ? ref->color() : engine::Color{}; },
                    [ref](engine::Color c) {
-                       if (auto* t = ref.Get()) t->SetColor(c);
+                       if (auto* g = ref.Get()) g->SetColor(c);
                    },
                    to, seconds)
-        .SetTarget(text);
-}
-
-void FadeImage(engine::Image* image, float to, float seconds) {
-    if (!image) return;
-    engine::Ref<engine::Image> ref(image);
-    engine::DOFade([ref] { return ref.Get() ? ref->color() : engine::Color{}; },
-                   [ref](engine::Color c) {
-                       if (auto* i = ref.Get()) i->SetColor(c);
-                   },
-                   to, seconds)
-        .SetTarget(image);
+        .SetTarget(graphic);
 }
 
 RaceOwnOne& BuildCard(engine::Scene& scene, engine::GameObject& parent, const char* name, EmpireSideKind side, float x) {
@@ -105,10 +95,10 @@ void RaceOwnOneView::Start() {
 void RaceOwnOneView::MoveFlagAnim(bool selected) {
     if (auto* other = m_otherFlag.Get()) engine::KillTweensOf(&other->gameObject().transform());
     const float alpha = selected ? 0.0f : 1.0f;
-    FadeImage(m_otherFlag.Get(), alpha, kOtherFlagFadeSeconds);
-    FadeText(m_otherTitle.Get(), alpha, kFadeSeconds);
-    FadeText(m_title.Get(), alpha, kFadeSeconds);
-    FadeText(m_chooseText.Get(), alpha, kFadeSeconds);
+    FadeGraphic(m_otherFlag.Get(), alpha, kOtherFlagFadeSeconds);
+    FadeGraphic(m_otherTitle.Get(), alpha, kFadeSeconds);
+    FadeGraphic(m_title.Get(), alpha, kFadeSeconds);
+    FadeGraphic(m_chooseText.Get(), alpha, kFadeSeconds);
     if (auto* flag = m_flag.Get()) engine::DOMoveX(flag->gameObject().transform(), selected ? 0.0f : m_defaultPosition.x, kMoveSeconds);
 }
 

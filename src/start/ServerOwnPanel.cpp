@@ -167,12 +167,7 @@ void ServerOwnPanel::SetupOnes() {
 }
 
 std::vector<ServerOwnOne*> ServerOwnPanel::GetOneArray(bool includeInactive) const {
-    std::vector<ServerOwnOne*> out;
-    auto* content = m_content.Get();
-    if (!content) return out;
-    for (auto* one : content->GetComponentsInChildren<ServerOwnOne>(includeInactive))
-        if (one->gameObject().parent() == content) out.push_back(one);
-    return out;
+    return LoginLayout::ChildComponents<ServerOwnOne>(m_content.Get(), includeInactive);
 }
 
 ServerOwnOne& ServerOwnPanel::CreateOne() {

@@ -12,7 +12,6 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerImageUtil.h"
 #include "popups/PopupWidgets.h"
-#include "tutorial/TypedLineTap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -111,7 +110,7 @@ void DialogTalk::Start() {
 }
 
 void DialogTalk::OnDestroy() {
-    m_msgTweener.Kill();
+    m_line.typing.Kill();
     if (auto* background = m_background.Get()) background->SetSprite(nullptr);
     for (auto& actor : m_actors) ReleaseActor(actor);
     m_actors.clear();
@@ -142,11 +141,10 @@ void DialogTalk::Begin(engine::Routine routine) {
 }
 
 void DialogTalk::ResetLine() {
-    m_msgTweener.Kill();
+    m_line.typing.Kill();
     m_isPlayging = false;
-    m_isCompletedMessage = false;
-    m_skipMessage = false;
-    m_nextMessage = false;
+    m_line.completed = false;
+    m_line.Restart();
     SetShown(m_arrowDown, false);
     SetInteractable(false);
 }
@@ -292,16 +290,13 @@ engine::Routine DialogTalk::DoShow(EmpireSideKind playerSide, bool isPrologue) {
 
 engine::Routine DialogTalk::DoPlay() {
     engine::Ref<DialogTalk> self(this);
-    // A plain pointer in the awaited predicates: the frame keeps `self` alive.
-    const engine::Ref<DialogTalk>* me = &self;
     m_isPlayging = true;
     SetInteractable(false);
     SetShown(m_boardRoot, true);
     SetShown(m_boardBackground, true);
     while (m_collection && m_collection->MoveNext()) {
         const DialogTalkData line = *m_collection->Current();
-        m_skipMessage = false;
-        m_nextMessage = false;
+        m_line.Restart();
         SetShown(m_arrowDown, false);
         RemoveActors(GetExitsActorsNotIncludeTargets(line.Images()));
         co_await engine::EndOfFrame();
@@ -318,23 +313,15 @@ engine::Routine DialogTalk::DoPlay() {
         PlayVoice(VoiceKind::Aide, line.voice_file);
         SetMessage(line.msg);
         SetInteractable(true);
-        {
-            auto condition = engine::Until([me] { return !*me || (*me)->m_isCompletedMessage; });
-            co_await condition;
-        }
-        if (!self) co_return;
-        co_await engine::NextFrame();
+        engine::Routine typed = m_line.DoAwaitTyped(self);
+        co_await std::move(typed);
         if (!self) co_return;
         // A figure fading into slot 2 comes in lit; the speaker's light is set again once it is in.
         SetFocusActor(line.img_active);
         SetShown(m_arrowDown, true);
-        m_skipMessage = true;
         // A tap after the line had typed itself out, before the arrow showed, already asked for the next.
-        SetInteractable(!m_nextMessage);
-        {
-            auto condition = engine::Until([me] { return !*me || (*me)->m_nextMessage; });
-            co_await condition;
-        }
+        engine::Routine asked = m_line.DoAwaitNext(self, [this](bool on) { SetInteractable(on); });
+        co_await std::move(asked);
         if (!self) co_return;
     }
     m_isPlayging = false;
@@ -345,27 +332,15 @@ void DialogTalk::SetTalker(const std::string& name) {
 }
 
 void DialogTalk::SetMessage(const std::string& text) {
-    auto* label = m_messageLabel.Get();
-    m_isCompletedMessage = false;
-    m_msgTweener.Kill();
-    if (!label) {
-        m_isCompletedMessage = true;
-        return;
-    }
-    label->SetText({});
+    m_line.typing.Kill();
     const std::string line = Helper::ReplaceNewline(text);
     const float seconds = m_speechSpeed * static_cast<float>(engine::VisibleCharacterCount(line, true)) * 0.25f;
-    engine::Ref<DialogTalk> self(this);
-    auto& tween = engine::DOText(*label, line, seconds, true);
-    tween.OnComplete([self] {
-        if (auto* me = self.Get()) me->m_isCompletedMessage = true;
-    });
-    m_msgTweener = engine::TweenHandle(tween);
+    m_line.Type(m_messageLabel.Get(), line, seconds, engine::Ref<DialogTalk>(this));
 }
 
 void DialogTalk::OnClick_Done() {
     SfxManager::Play(SfxKind::ui_dialog);
-    TapTypedLine(m_skipMessage, m_nextMessage, m_isCompletedMessage, m_msgTweener, [this] { SetInteractable(false); });
+    m_line.Tap([this] { SetInteractable(false); });
 }
 
 void DialogTalk::Close() {

@@ -4,6 +4,7 @@
 // tap. It plays the campaign's chapter and round talks, the opening battle's prologue and the tutorial's
 // aide lines, and keeps the chapter and round talk records. A component of the screens that hold one.
 #include "tutorial/IDialogTalk.h"
+#include "tutorial/TypedLine.h"
 
 #include "core/EmpireSideKind.h"
 #include "core/SoundPlayers.h"
@@ -134,7 +135,7 @@ public:
 
     // What the board shows, for the screens and their tests.
     const std::vector<DialogTalkActor>& Actors() const { return m_actors; }
-    bool IsCompletedMessage() const { return m_isCompletedMessage; }
+    bool IsCompletedMessage() const { return m_line.completed; }
     const std::string& VoiceFile() const { return m_voiceFile; }
 
     engine::Ref<engine::GameObject> m_root;
@@ -173,10 +174,7 @@ private:
     static void ShowHud(bool show);
 
     bool m_isPlayging = false;
-    bool m_isCompletedMessage = false;
-    bool m_skipMessage = false;
-    bool m_nextMessage = false;
-    engine::TweenHandle m_msgTweener;
+    TypedLine m_line;
     std::string m_voiceFile;
     std::vector<DialogTalkActor> m_actors;
     std::unique_ptr<DialogTalkColletion> m_collection;

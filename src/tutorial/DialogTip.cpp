@@ -6,7 +6,6 @@
 #include "data/TutorialTables.h"
 #include "player/PlayerImageUtil.h"
 #include "popups/PopupWidgets.h"
-#include "tutorial/TypedLineTap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -43,14 +42,6 @@ void SetPortrait(const engine::Ref<engine::Image>& image, int id) {
     if (sprite) img->SetNativeSize();
 }
 
-// Name and portrait of the player's aide.
-template <class Panel>
-void SetAide(Panel& panel) {
-    const int side = static_cast<int>(DialogTalk::PlayerSide());
-    panel.SetHeroName(EmpireSideKindUtil::ToAideName(side));
-    panel.SetHeroIconId(EmpireSideKindUtil::ToAideId(side));
-}
-
 // The shared look: a speech panel with a portrait frame, the name and the text.
 engine::GameObject& BuildPanel(engine::Scene& scene, engine::GameObject& root, engine::Ref<engine::Image>& heroImg, engine::Ref<engine::Text>& talker,
                                engine::Ref<engine::Text>& message) {
@@ -76,6 +67,21 @@ DialogTipData DialogTipData::Create(int id) {
     return {row ? row->text : std::string("tip")};
 }
 
+// ---- DialogTipPanel ----
+
+bool DialogTipPanel::IsActive() const { return m_root.Get() && m_root->activeSelf(); }
+void DialogTipPanel::SetIsActive(bool value) {
+    if (auto* root = m_root.Get()) root->SetActive(value);
+}
+void DialogTipPanel::SetHeroName(const std::string& name) { SetLabel(m_talkerLabel, engine::ui::EscapeRichText(name)); }
+void DialogTipPanel::SetHeroIconId(int id) { SetPortrait(m_heroImg, id); }
+
+void DialogTipPanel::SetAide() {
+    const int side = static_cast<int>(DialogTalk::PlayerSide());
+    SetHeroName(EmpireSideKindUtil::ToAideName(side));
+    SetHeroIconId(EmpireSideKindUtil::ToAideId(side));
+}
+
 // ---- DialogTip ----
 
 DialogTip& DialogTip::Build(engine::Scene& scene, engine::GameObject& parent) {
@@ -97,7 +103,7 @@ void DialogTip::Awake() {
 }
 
 void DialogTip::SetData(const DialogTipData& tipData) {
-    SetAide(*this);
+    SetAide();
     SetLabel(m_messageLabel, tipData.msg);
 }
 
@@ -109,12 +115,6 @@ void DialogTip::SetPosition(PositionKind kind) {
     rect->SetAnchoredPosition({rect->anchoredPosition().x, kPositionY[index]});
 }
 
-bool DialogTip::IsActive() const { return m_root.Get() && m_root->activeSelf(); }
-void DialogTip::SetIsActive(bool value) {
-    if (auto* root = m_root.Get()) root->SetActive(value);
-}
-void DialogTip::SetHeroName(const std::string& name) { SetLabel(m_talkerLabel, engine::ui::EscapeRichText(name)); }
-void DialogTip::SetHeroIconId(int id) { SetPortrait(m_heroImg, id); }
 
 // ---- DialogTipTyping ----
 
@@ -152,68 +152,40 @@ void DialogTipTyping::Start() {
 
 void DialogTipTyping::SetData(const DialogTipData& tipData) {
     m_speechStr = tipData.msg;
-    SetAide(*this);
+    SetAide();
     SetLabel(m_messageLabel, {});
 }
 
 void DialogTipTyping::Play() {
     SetIsActive(true);
-    m_skipMessage = false;
-    m_nextMessage = false;
+    m_line.Restart();
     SetInteractable(true);
     StartRoutine(DoPlay());
 }
 
 engine::Routine DialogTipTyping::DoPlay() {
     engine::Ref<DialogTipTyping> self(this);
-    // A plain pointer in the awaited predicates: the frame keeps `self` alive.
-    const engine::Ref<DialogTipTyping>* me = &self;
     m_isPlayging = true;
-    m_isCompletedMessage = false;
-    if (auto* label = m_messageLabel.Get()) {
-        label->SetText({});
-        const float seconds = m_speechSpeed * static_cast<float>(engine::VisibleCharacterCount(m_speechStr, true)) * 0.5f;
-        auto& tween = engine::DOText(*label, m_speechStr, seconds, true);
-        tween.OnComplete([self] {
-            if (auto* me = self.Get()) me->m_isCompletedMessage = true;
-        });
-        m_msgTweener = engine::TweenHandle(tween);
-    } else {
-        m_isCompletedMessage = true;
-    }
+    const float seconds = m_speechSpeed * static_cast<float>(engine::VisibleCharacterCount(m_speechStr, true)) * 0.5f;
+    m_line.Type(m_messageLabel.Get(), m_speechStr, seconds, self);
     SetInteractable(true);
-    {
-        auto condition = engine::Until([me] { return !*me || (*me)->m_isCompletedMessage; });
-        co_await condition;
-    }
+    engine::Routine typed = m_line.DoAwaitTyped(self);
+    co_await std::move(typed);
     if (!self) co_return;
-    co_await engine::NextFrame();
-    if (!self) co_return;
-    m_skipMessage = true;
     // A tap after the tip had typed itself out, a frame before this step, already asked to go on.
-    SetInteractable(!m_nextMessage);
-    {
-        auto condition = engine::Until([me] { return !*me || (*me)->m_nextMessage; });
-        co_await condition;
-    }
+    engine::Routine asked = m_line.DoAwaitNext(self, [this](bool on) { SetInteractable(on); });
+    co_await std::move(asked);
     if (!self) co_return;
     m_isPlayging = false;
     SetIsActive(false);
 }
 
 void DialogTipTyping::OnClick_Done() {
-    TapTypedLine(m_skipMessage, m_nextMessage, m_isCompletedMessage, m_msgTweener, [this] { SetInteractable(false); });
+    m_line.Tap([this] { SetInteractable(false); });
 }
 
 void DialogTipTyping::SetInteractable(bool value) {
     if (auto* b = m_btnDone.Get()) b->SetInteractable(value);
 }
-
-bool DialogTipTyping::IsActive() const { return m_root.Get() && m_root->activeSelf(); }
-void DialogTipTyping::SetIsActive(bool value) {
-    if (auto* root = m_root.Get()) root->SetActive(value);
-}
-void DialogTipTyping::SetHeroName(const std::string& name) { SetLabel(m_talkerLabel, engine::ui::EscapeRichText(name)); }
-void DialogTipTyping::SetHeroIconId(int id) { SetPortrait(m_heroImg, id); }
 
 } // namespace Norvik

@@ -3,6 +3,7 @@
 // heights so that it never covers what the arrow points at. `DialogTipTyping` is the same panel typing
 // its text and waiting for taps.
 #include "tutorial/IDialogTip.h"
+#include "tutorial/TypedLine.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -20,7 +21,22 @@ struct DialogTipData {
     static DialogTipData Create(int id);
 };
 
-class DialogTip : public engine::Behaviour, public IDialogTip {
+// What both tip panels are made of: the root shown and hidden, the aide's portrait and name, the text.
+class DialogTipPanel : public engine::Behaviour {
+public:
+    bool IsActive() const;
+    void SetIsActive(bool value);
+    void SetHeroName(const std::string& name);
+    void SetHeroIconId(int id);
+    // The player's side's aide: name and portrait.
+    void SetAide();
+
+    engine::Ref<engine::GameObject> m_root;
+    engine::Ref<engine::Image> m_heroImg;
+    engine::Ref<engine::Text> m_talkerLabel, m_messageLabel;
+};
+
+class DialogTip : public DialogTipPanel, public IDialogTip {
 public:
     using PositionKind = IDialogTip::PositionKind;
 
@@ -30,22 +46,16 @@ public:
     void SetData(const DialogTipData& tipData);
     void SetTip(std::int64_t tipId) override { SetData(DialogTipData::Create(static_cast<int>(tipId))); }
     void SetPosition(PositionKind kind) override;
-    bool IsActive() const override;
+    bool IsActive() const override { return DialogTipPanel::IsActive(); }
     void IsActive(bool active) override { SetIsActive(active); }
-    void SetIsActive(bool value);
-    void SetHeroName(const std::string& name);
-    void SetHeroIconId(int id);
 
-    engine::Ref<engine::GameObject> m_root;
     engine::Ref<engine::GameObject> m_panel;
-    engine::Ref<engine::Image> m_heroImg;
-    engine::Ref<engine::Text> m_talkerLabel, m_messageLabel;
 
 protected:
     void Awake() override;
 };
 
-class DialogTipTyping : public engine::Behaviour {
+class DialogTipTyping : public DialogTipPanel {
 public:
     enum class PositionKind : int { Top = 0, Bottom = 1 };
     static constexpr float kDefaultSpeechSpeed = 0.04f;
@@ -57,14 +67,7 @@ public:
     bool IsPlaying() const { return m_isPlayging; }
     void OnClick_Done();
     void SetPosition(PositionKind kind) { (void)kind; }
-    bool IsActive() const;
-    void SetIsActive(bool value);
-    void SetHeroName(const std::string& name);
-    void SetHeroIconId(int id);
 
-    engine::Ref<engine::GameObject> m_root;
-    engine::Ref<engine::Image> m_heroImg;
-    engine::Ref<engine::Text> m_talkerLabel, m_messageLabel;
     engine::Ref<engine::Button> m_btnDone;
     engine::Ref<engine::GameObject> m_arrowDown;
     float m_speechSpeed = kDefaultSpeechSpeed;
@@ -78,10 +81,7 @@ private:
     void SetInteractable(bool value);
 
     bool m_isPlayging = false;
-    bool m_skipMessage = false;
-    bool m_nextMessage = false;
-    bool m_isCompletedMessage = false;
-    engine::TweenHandle m_msgTweener;
+    TypedLine m_line;
     std::string m_speechStr;
 };
 

@@ -299,10 +299,7 @@ engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::
 engine::Routine TutorialSequence::DoClick(const engine::Camera* camera, engine::GameObject* target, bool isMarkPosCenter, ArrowKind arrowKind,
                                           Action onClick) {
     auto* arrow = m_tutorialMgr.GetButtonArrow();
-    if (!target || !arrow) {
-        NORVIK_AWAIT(DoGiveUp("the arrow has no target"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!target || !arrow, "the arrow has no target");
     engine::Ref<engine::GameObject> aim(target);
     engine::Ref<engine::Camera> seenThrough(const_cast<engine::Camera*>(camera));
     const bool withCamera = camera != nullptr;
@@ -404,6 +401,16 @@ engine::Routine TutorialSequence::DoTipRewardAndEnd(std::int64_t tipId) {
 
 engine::GameObject* TutorialSequence::ObjectOf(const engine::Component* component) { return component ? &component->gameObject() : nullptr; }
 
+engine::Button* TutorialSequence::ButtonOf(const UIButtonOne* one) { return one ? one->Button() : nullptr; }
+
+engine::Routine TutorialSequence::DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before) {
+    engine::Ref<engine::Button> target(button);
+    NORVIK_AWAIT(DoClick(camera, ObjectOf(button), false, ArrowKind::Down, [target, before] {
+        if (before) before();
+        if (auto* b = target.Get()) b->onClick.Invoke();
+    }));
+}
+
 engine::Routine TutorialSequence::DoReturnToLobby(const engine::Camera* camera) {
     NORVIK_AWAIT(DoBackButton(camera));
     co_await engine::Seconds(0.3);
@@ -416,10 +423,7 @@ engine::Routine TutorialSequence::DoReturnToLobby(const engine::Camera* camera) 
 
 engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Action onClick) {
     auto* lobby = FindScene(&TutorialLinkFromScene::GetMain);
-    if (!lobby) {
-        NORVIK_AWAIT(DoGiveUp("the lobby is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!lobby, "the lobby is not shown");
     const float target = GetHorizontalNormalizedPosition(buttonKind);
     auto* menu = lobby->GetMenuMainOwn();
     auto* scroll = menu ? menu->GetComponentInParent<engine::ScrollRect>() : nullptr;
@@ -435,10 +439,7 @@ engine::Routine TutorialSequence::DoClick(MainScene_MainButton buttonKind, Actio
         co_await engine::UntilCalled(done, view);
     }
     lobby = FindScene(&TutorialLinkFromScene::GetMain);
-    if (!lobby) {
-        NORVIK_AWAIT(DoGiveUp("the lobby is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!lobby, "the lobby is not shown");
     NORVIK_AWAIT(DoClick(lobby->GetCamera(), GetTutorialMarkPosition(buttonKind), ArrowKind::Down, std::move(onClick)));
 }
 

@@ -29,7 +29,17 @@
         co_await std::move(awaitedStep_);            \
     } while (false)
 
+// In a sequence's step: when `condition` holds, gives the sequence up for `reason` and ends the step.
+#define NORVIK_GIVE_UP_IF(condition, reason)        \
+    do {                                             \
+        if (condition) {                             \
+            NORVIK_AWAIT(DoGiveUp(reason));          \
+            co_return;                               \
+        }                                            \
+    } while (false)
+
 namespace engine {
+class Button;
 class Camera;
 class Component;
 class GameObject;
@@ -48,6 +58,7 @@ class HttpAction;
 class BaseScene;
 class IDialogTalk;
 class TutorialManager;
+class UIButtonOne;
 
 // The lobby's main menu buttons, as the tutorial points at them.
 enum class MainScene_MainButton : int { Battle = 0, Recurit = 1, Hero = 2, Science = 3, Island = 4, Fleet = 5, Preset = 6, Gremlin = 7 };
@@ -61,13 +72,15 @@ public:
     // How long a step waits for a scene, a server reply or a talk before it gives the sequence up.
     static constexpr double kWaitLimitSeconds = 30.0;
 
-    explicit TutorialSequence(TutorialManager& manager) : m_tutorialMgr(manager) {}
+    // A sequence of the tutorial records `ids`, in play order, for empires of `minimumLevel` and up.
+    explicit TutorialSequence(TutorialManager& manager, std::vector<std::int64_t> ids = {}, int minimumLevel = 0)
+        : m_tutorialMgr(manager), m_ids(std::move(ids)), m_minimumLevel(minimumLevel) {}
     virtual ~TutorialSequence() = default;
     TutorialSequence(const TutorialSequence&) = delete;
     TutorialSequence& operator=(const TutorialSequence&) = delete;
 
-    virtual std::vector<std::int64_t> GetIds() const { return {}; }
-    virtual int GetMinimumLevel() const { return 0; }
+    virtual std::vector<std::int64_t> GetIds() const { return m_ids; }
+    virtual int GetMinimumLevel() const { return m_minimumLevel; }
     // Every record that exists for the ids is "C" (true without records).
     virtual bool IsComplete() const;
     // Every record that exists for the ids is "R" (true without records).
@@ -147,6 +160,10 @@ public:
     T* FindScene(T* (TutorialLinkFromScene::*getter)() const) const;
     // The object a step points at for `component`; null without one.
     static engine::GameObject* ObjectOf(const engine::Component* component);
+    // The button of a kit button; null without one.
+    static engine::Button* ButtonOf(const UIButtonOne* one);
+    // An arrow, not centred, at `button`; the tap runs `before`, then the button's click listeners.
+    engine::Routine DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before = {});
     // Logs `reason`, ends the tutorial (overlay hidden, nothing active) and never resumes: the manager
     // stops the script in its next frame.
     engine::Routine DoGiveUp(std::string reason);
@@ -165,6 +182,10 @@ private:
     TutorialLinkFromScene* StoredLink() const;
 
     TutorialManager& m_tutorialMgr;
+
+    std::vector<std::int64_t> m_ids;
+
+    int m_minimumLevel = 0;
 };
 
 template <class T>

@@ -78,6 +78,13 @@ engine::Routine DoWaitForTarget(F find) {
 
 } // namespace
 
+engine::Routine TutorialSequenceFleetBase::DoAssignCaptain() {
+    NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
+    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoHeroAssignToFleet());
+    co_await engine::Seconds(0.5);
+}
+
 engine::Routine TutorialSequenceFleetBase::DoSelectHeroAtInfoPanel() {
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
     auto* manage = fleet ? fleet->GetManage() : nullptr;
@@ -93,10 +100,7 @@ engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
     auto* manage = fleet ? fleet->GetManage() : nullptr;
     auto* info = manage ? dynamic_cast<Fleet::FleetInfoWindow*>(manage->GetInfoPanel()) : nullptr;
     engine::Ref<Hero::HeroEquipWindow> popup(info ? dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup()) : nullptr);
-    if (!popup) {
-        NORVIK_AWAIT(DoGiveUp("the captain choice is not open"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!popup, "the captain choice is not open");
     engine::Ref<engine::Camera> camera(fleet->GetCamera());
     // The choice fills its grid once shown.
     const double deadline = engine::Time::unscaledTime() + 2.0;
@@ -106,7 +110,7 @@ engine::Routine TutorialSequenceFleetBase::DoHeroAssignToFleet() {
 }
 
 bool TutorialSequenceFleetHero::IsPlayable() const {
-    return FirstRecordOpen(m_ids) && Player::PlayerFleet::Instance().IsEmptyAssign() && Player::PlayerHero::Instance().IsEmptyAssign();
+    return FirstRecordOpen(GetIds()) && Player::PlayerFleet::Instance().IsEmptyAssign() && Player::PlayerHero::Instance().IsEmptyAssign();
 }
 
 engine::Routine TutorialSequenceFleetHero::DoSelectFleet() {
@@ -134,10 +138,7 @@ engine::Routine TutorialSequenceFleetHero::DoProgress() {
     NORVIK_AWAIT(DoOpening(1000, "cpt_appoint", 701602, MainScene_MainButton::Fleet, SceneKind::Fleet, 0.2));
     NORVIK_AWAIT(DoSelectFleet());
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
-    co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoHeroAssignToFleet());
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoAssignCaptain());
     NORVIK_AWAIT(DoTipAndReward(91));
     co_await engine::Seconds(0.3);
     NORVIK_AWAIT(DoTip(92, 3, PositionKind::Middle));
@@ -174,10 +175,7 @@ engine::Routine TutorialSequenceWarBase::DoWarRoom(std::vector<std::int64_t> tip
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarSituationRoom));
     auto* room = FindScene(&TutorialLinkFromScene::GetWarRoom);
     engine::Ref<War::WarBattleReadyWindow> ready(room ? room->GetReady() : nullptr);
-    if (!ready) {
-        NORVIK_AWAIT(DoGiveUp("the ready room has no ready window"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!ready, "the ready room has no ready window");
     {
         auto showing = engine::While([ready] { return ready && ready->IsShowing(); });
         co_await showing;
@@ -211,10 +209,7 @@ engine::Routine TutorialSequenceWarBase::DoWarCampaign(bool withTips, int roundI
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarCampaign));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarCampaign);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the campaign is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the campaign is not shown");
     engine::Ref<War::WarCampaignScene> campaign(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     engine::Ref<War::WarCampaignChapterWindow> chapters(scene->GetChapter());

@@ -19,6 +19,11 @@ public:
     using TutorialSequence::TutorialSequence;
 
 protected:
+    // Opens the captain choice from the fleet's info panel and appoints the first hero, each step
+    // followed by half a second.
+    engine::Routine DoAssignCaptain();
+
+private:
     engine::Routine DoSelectHeroAtInfoPanel();
     engine::Routine DoHeroAssignToFleet();
 };
@@ -27,14 +32,12 @@ protected:
 // welcome; it ends with the overlay on, so the lobby goes on with the next sequence.
 class TutorialSequenceFleetHero : public TutorialSequenceFleetBase {
 public:
-    using TutorialSequenceFleetBase::TutorialSequenceFleetBase;
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    explicit TutorialSequenceFleetHero(TutorialManager& manager) : TutorialSequenceFleetBase(manager, {1000}) {}
     bool IsPlayable() const override;
     engine::Routine DoProgress() override;
 
 private:
     engine::Routine DoSelectFleet();
-    std::vector<std::int64_t> m_ids{1000};
 };
 
 // The steps shared by the war sequences: choosing a sector in the war lobby, starting the fight from the
@@ -56,8 +59,8 @@ protected:
 // Tutorials 1011 and 1061: the first and the second campaign battle.
 class TutorialSequenceWarCampaign : public TutorialSequenceWarBase {
 public:
-    TutorialSequenceWarCampaign(TutorialManager& manager, bool second) : TutorialSequenceWarBase(manager), m_second(second) {}
-    std::vector<std::int64_t> GetIds() const override { return {m_second ? 1061 : 1011}; }
+    TutorialSequenceWarCampaign(TutorialManager& manager, bool second)
+        : TutorialSequenceWarBase(manager, {second ? 1061 : 1011}), m_second(second) {}
     bool IsPlayable() const override { return TutorialSequence::IsPlayable() && CanBattle(); }
     engine::Routine DoProgress() override;
 

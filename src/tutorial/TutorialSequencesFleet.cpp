@@ -39,16 +39,6 @@ engine::Routine DoWaitUntilReady(std::function<bool()> ready) {
     co_await done;
 }
 
-// The tap of a button that runs its click listeners, as a press of the player would.
-TutorialSequence::Action Press(engine::Button* button) {
-    engine::Ref<engine::Button> target(button);
-    return [target] {
-        if (auto* b = target.Get()) b->onClick.Invoke();
-    };
-}
-
-engine::Button* ButtonOf(const UIButtonOne* one) { return one ? one->Button() : nullptr; }
-
 Fleet::FleetManageWindow* ManageOf(Fleet::FleetScene* scene) { return scene ? scene->GetManage() : nullptr; }
 
 Fleet::FleetInfoWindow* InfoOf(Fleet::FleetScene* scene) {
@@ -83,10 +73,7 @@ engine::Routine TutorialSequenceFleetMake::DoPartAssignToFleet(const engine::Cam
 
 engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     auto* scene = FindScene(&TutorialLinkFromScene::GetFleet);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the fleet screen is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the fleet screen is not shown");
     engine::Ref<Fleet::FleetScene> fleet(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     auto* board = scene->GetDashBoard();
@@ -113,10 +100,7 @@ engine::Routine TutorialSequenceFleetMake::DoMakeFleet() {
     ShowTip(161, PositionKind::Top);
     auto* manage = ManageOf(fleet.Get());
     engine::Ref<Fleet::FleetDesignWindow> design(manage ? dynamic_cast<Fleet::FleetDesignWindow*>(manage->GetDesignPanel()) : nullptr);
-    if (!design) {
-        NORVIK_AWAIT(DoGiveUp("the fleet design panel is missing"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!design, "the fleet design panel is missing");
     for (auto* part : {design->GetPartWeapon(), design->GetPartArmor(), design->GetPartEngine()}) {
         NORVIK_AWAIT(DoPartAssignToFleet(camera.Get(), design.Get(), part));
         SetTipPosition(PositionKind::Top);
@@ -139,10 +123,7 @@ engine::Routine TutorialSequenceFleetMake::DoProgress() {
     NORVIK_AWAIT(DoOpening(1042, "fleet", 701608, MainScene_MainButton::Fleet, SceneKind::Fleet, 0.5));
     NORVIK_AWAIT(DoMakeFleet());
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoSelectHeroAtInfoPanel());
-    co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoHeroAssignToFleet());
-    co_await engine::Seconds(0.5);
+    NORVIK_AWAIT(DoAssignCaptain());
     NORVIK_AWAIT(DoTipAndReward(163));
     NORVIK_AWAIT(DoTip(217, 3, PositionKind::Middle));
     auto* fleet = FindScene(&TutorialLinkFromScene::GetFleet);
@@ -169,18 +150,14 @@ void TutorialSequencePresetBase::GrantProductionCost(const Fleet::ProduceAllWind
 
 engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     auto* scene = FindScene(&TutorialLinkFromScene::GetPreset);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the preset screen is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the preset screen is not shown");
     engine::Ref<Fleet::PresetScene> preset(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     engine::Ref<Fleet::PresetInfoWindow> info(scene->GetInfoPanel());
     ShowTip(164, PositionKind::Middle);
     {
         auto* view = info ? info->GetView() : nullptr;
-        auto* button = ButtonOf(view ? view->BtnMakeFullShip() : nullptr);
-        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(view ? view->BtnMakeFullShip() : nullptr)));
     }
     HideTip();
     co_await engine::Seconds(0.5);
@@ -193,16 +170,14 @@ engine::Routine TutorialSequencePresetBase::DoMakeShip() {
     }
     {
         auto* view = opened() ? window->GetView() : nullptr;
-        auto* button = ButtonOf(view ? view->m_btnProduceAll.Get() : nullptr);
-        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnProduceAll.Get() : nullptr)));
     }
     co_await engine::Seconds(0.5);
 
     if (auto* shown = preset ? preset->GetProduceAllWindow() : nullptr) GrantProductionCost(*shown);
     {
         auto* view = window ? window->GetView() : nullptr;
-        auto* button = ButtonOf(view ? view->m_btnProduce.Get() : nullptr);
-        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(view ? view->m_btnProduce.Get() : nullptr)));
     }
     {
         // The tap sent the production; its reply decides how the step goes on.
@@ -236,20 +211,14 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
     NORVIK_AWAIT(DoOpening(1051, "formation", 701608, MainScene_MainButton::Preset, SceneKind::FleetPreset, 0.5));
 
     auto* scene = FindScene(&TutorialLinkFromScene::GetPreset);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the preset screen is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the preset screen is not shown");
     engine::Ref<Fleet::PresetScene> preset(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     engine::Ref<Fleet::PresetInfoWindow> info(scene->GetInfoPanel());
     auto* infoView = info ? info->GetView() : nullptr;
 
     ShowTip(165, PositionKind::Middle);
-    {
-        auto* button = ButtonOf(infoView ? infoView->BtnEdit() : nullptr);
-        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
-    }
+    NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(infoView ? infoView->BtnEdit() : nullptr)));
     HideTip();
     co_await engine::Seconds(0.5);
 
@@ -259,7 +228,7 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
     engine::Ref<Fleet::FleetOwnOne> chosen(fleetCell);
     {
         auto* button = fleetCell ? fleetCell->BtnClick() : nullptr;
-        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
+        NORVIK_AWAIT(DoClickButton(camera.Get(), button));
     }
     co_await engine::Seconds(0.5);
 
@@ -297,8 +266,7 @@ engine::Routine TutorialSequencePresetEdit::DoProgress() {
     ShowTip(169, PositionKind::Middle);
     {
         auto* view = info ? info->GetView() : nullptr;
-        auto* button = ButtonOf(view ? view->BtnSave() : nullptr);
-        NORVIK_AWAIT(DoClick(camera.Get(), ObjectOf(button), false, ArrowKind::Down, Press(button)));
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ButtonOf(view ? view->BtnSave() : nullptr)));
     }
     HideTip();
     co_await engine::Seconds(0.5);

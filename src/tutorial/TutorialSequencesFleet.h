@@ -18,14 +18,12 @@ class ProduceAllWindow;
 // with the overlay on.
 class TutorialSequenceFleetMake : public TutorialSequenceFleetBase {
 public:
-    using TutorialSequenceFleetBase::TutorialSequenceFleetBase;
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    explicit TutorialSequenceFleetMake(TutorialManager& manager) : TutorialSequenceFleetBase(manager, {1042}) {}
     engine::Routine DoProgress() override;
 
 private:
     engine::Routine DoMakeFleet();
     engine::Routine DoPartAssignToFleet(const engine::Camera* camera, Fleet::FleetDesignWindow* designPanel, Fleet::FleetDesignPart* part);
-    std::vector<std::int64_t> m_ids{1042};
 };
 
 // The ship production step the preset sequences share.
@@ -47,25 +45,17 @@ protected:
 // overlay on.
 class TutorialSequencePresetEdit : public TutorialSequencePresetBase {
 public:
-    using TutorialSequencePresetBase::TutorialSequencePresetBase;
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    explicit TutorialSequencePresetEdit(TutorialManager& manager) : TutorialSequencePresetBase(manager, {1051, 1041}) {}
     engine::Routine DoProgress() override;
     // The record of `id` exists and is neither "C" nor "R"; no level or resource check.
     static bool IsPlayable_Preset_CreateAndDisbandShip(std::int64_t id);
-
-private:
-    std::vector<std::int64_t> m_ids{1051, 1041};
 };
 
 // Tutorial 1041 alone: what the preset edit sequence left open. Ends with the overlay off.
 class TutorialSequencePresetShip : public TutorialSequencePresetBase {
 public:
-    using TutorialSequencePresetBase::TutorialSequencePresetBase;
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    explicit TutorialSequencePresetShip(TutorialManager& manager) : TutorialSequencePresetBase(manager, {1041}) {}
     engine::Routine DoProgress() override;
-
-private:
-    std::vector<std::int64_t> m_ids{1041};
 };
 
 } // namespace Norvik

@@ -76,10 +76,7 @@ engine::Routine TutorialSequenceRecruitHero::DoProgress() {
     IsPlaying = true;
     NORVIK_AWAIT(DoOpening(1031, "summon", 701607, MainScene_MainButton::Recurit, SceneKind::HeroRecruit, 0.3));
     auto* scene = FindScene(&TutorialLinkFromScene::GetRecruit);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the recruitment is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the recruitment is not shown");
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     engine::Ref<Hero::HeroRecruitTicketWindow> tickets(scene->GetTicket());
     engine::Ref<Hero::HeroRecruitCardWindow> cards(scene->GetCard());
@@ -289,10 +286,7 @@ engine::Routine TutorialSequenceGremlinMake::DoGremlinMake() {
     auto* link = now ? now->GetTutorialLink() : nullptr;
     auto* maker = link ? link->GetGremlinMaker() : nullptr;
     auto* design = maker ? maker->GetDesign() : nullptr;
-    if (!design) {
-        NORVIK_AWAIT(DoGiveUp("the gremlin maker is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!design, "the gremlin maker is not shown");
     engine::Ref<Gremlin::GremlinMakerScene> scene(maker);
     std::vector<engine::Ref<Gremlin::GremlinMakerDesignOne>> parts{design->GetPartEgg(), design->GetPartTonic(), design->GetPartTube()};
     for (auto& part : parts) {
@@ -310,10 +304,7 @@ engine::Routine TutorialSequenceGremlinMake::DoEquipPart(Gremlin::GremlinMakerSc
         // The ingredient slots stand in the incubator's world, drawn by the maker's camera: the arrow goes
         // where that camera shows the slot.
         const auto* world = makeScene ? makeScene->GetCamera() : nullptr;
-        if (!incubator || !part || !world) {
-            NORVIK_AWAIT(DoGiveUp("the arrow has no target"));
-            co_return;
-        }
+        NORVIK_GIVE_UP_IF(!incubator || !part || !world, "the arrow has no target");
         const engine::Vector3 seen = world->WorldToScreenPoint(part->transform().position());
         NORVIK_AWAIT(DoClick(nullptr, engine::Vector3{seen.x, seen.y, 0}, ArrowKind::Down, [incubator, part] {
             if (incubator && part) incubator->OnClick_DesignOne(*part);

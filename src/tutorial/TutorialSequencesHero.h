@@ -21,13 +21,10 @@ namespace Hero {
 class HeroScene;
 }
 
-// A base for the sequences of this file: its fixed ids and minimum level.
+// A base for the sequences of this file: the steps in the hero and gremlin screens.
 class TutorialSequenceHeroArea : public TutorialSequence {
 public:
-    TutorialSequenceHeroArea(TutorialManager& manager, std::vector<std::int64_t> ids, int minimumLevel)
-        : TutorialSequence(manager), m_ids(std::move(ids)), m_minimumLevel(minimumLevel) {}
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
-    int GetMinimumLevel() const override { return m_minimumLevel; }
+    using TutorialSequence::TutorialSequence;
 
 protected:
     // Arrow at `target`; the tap runs `button`'s click listeners, as a real tap would.
@@ -36,10 +33,6 @@ protected:
     engine::Routine DoTapHeroCell(Hero::HeroScene* scene, const engine::Camera* camera, int index);
     // Adds `count` of `itemId` to the inventory, creating the record when there is none.
     static void GrantItem(int itemId, int count);
-
-private:
-    std::vector<std::int64_t> m_ids;
-    int m_minimumLevel = 0;
 };
 
 // Tutorial 1031: recruit one hero with an advanced ticket and open the card.

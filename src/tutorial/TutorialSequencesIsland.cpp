@@ -63,8 +63,6 @@ int IslandsWith(std::initializer_list<const char*> statuses) {
     return count;
 }
 
-engine::Button* ButtonOf(UIButtonOne* one) { return one ? one->Button() : nullptr; }
-
 // A screen that has just opened fills itself over the next frames: waits, a few seconds at most, until
 // `ready` holds. The arrow that follows gives the sequence up when its target still is not there.
 engine::Routine DoSettle(std::function<bool()> ready) {
@@ -119,14 +117,6 @@ engine::Routine TutorialSequenceIslandBase::DoOpenIsland(const char* tag, int vo
     co_await engine::Seconds(settle);
 }
 
-engine::Routine TutorialSequenceIslandBase::DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before) {
-    engine::Ref<engine::Button> target(button);
-    NORVIK_AWAIT(DoClick(camera, ObjectOf(button), false, ArrowKind::Down, [target, before] {
-        if (before) before();
-        if (auto* b = target.Get()) b->onClick.Invoke();
-    }));
-}
-
 engine::Routine TutorialSequenceIslandBase::DoSelectWorldOne() {
     ShowTip(101, PositionKind::Bottom);
     NORVIK_AWAIT(DoSettle([this] {
@@ -161,10 +151,7 @@ engine::Routine TutorialSequenceIslandBase::DoHeroAssignToIsland() {
     auto* scene = IslandSceneOrNull();
     auto* info = InfoPanel();
     engine::Ref<Hero::HeroEquipWindow> popup(info ? dynamic_cast<Hero::HeroEquipWindow*>(info->GetHeroEquipPopup()) : nullptr);
-    if (!popup) {
-        NORVIK_AWAIT(DoGiveUp("the governor choice is not open"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!popup, "the governor choice is not open");
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     NORVIK_AWAIT(DoSettle([popup] { return !popup || popup->GetOneOrNullWithNotAssign() != nullptr; }));
     NORVIK_AWAIT(DoDeployFreeHero(camera.Get(), popup.Get()));
@@ -291,7 +278,7 @@ engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind deve
 
 // ---- Governor and city hall ----
 
-bool TutorialSequenceIslandHero::IsPlayable() const { return FirstOpen(m_ids) && CanAssignGovernor(); }
+bool TutorialSequenceIslandHero::IsPlayable() const { return FirstOpen(GetIds()) && CanAssignGovernor(); }
 
 engine::Routine TutorialSequenceIslandHero::DoProgress() {
     IsPlaying = true;
@@ -316,7 +303,7 @@ engine::Routine TutorialSequenceIslandHero::DoProgress() {
     IsPlaying = false;
 }
 
-bool TutorialSequenceIslandBuilding::IsPlayable() const { return FirstOpen(m_ids) && HasBuildingResources(); }
+bool TutorialSequenceIslandBuilding::IsPlayable() const { return FirstOpen(GetIds()) && HasBuildingResources(); }
 
 engine::Routine TutorialSequenceIslandBuilding::DoProgress() {
     IsPlaying = true;

@@ -51,8 +51,6 @@ protected:
     // The info panel's develop button, then the development window's OK (the call carries `ActiveId`),
     // then the closing tip and the reward.
     engine::Routine DoDevelopAndReward(PositionKind developTip, PositionKind okTip);
-    // An arrow, not centred, at `button`; the tap runs `before`, then the button's click listeners.
-    engine::Routine DoClickButton(const engine::Camera* camera, engine::Button* button, std::function<void()> before = {});
 
     Island::IslandScene* IslandSceneOrNull() const;
     // The island scene has shown itself and takes taps (no view change under way).
@@ -64,52 +62,34 @@ protected:
 // 1001 then 1002: give an island a governor, then upgrade its city hall.
 class TutorialSequenceIslandHero : public TutorialSequenceIslandBase {
 public:
-    using TutorialSequenceIslandBase::TutorialSequenceIslandBase;
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    explicit TutorialSequenceIslandHero(TutorialManager& manager) : TutorialSequenceIslandBase(manager, {1001, 1002}) {}
     bool IsPlayable() const override;
     engine::Routine DoProgress() override;
-
-private:
-    std::vector<std::int64_t> m_ids{1001, 1002};
 };
 
 // 1002 alone: the city hall's upgrade.
 class TutorialSequenceIslandBuilding : public TutorialSequenceIslandBase {
 public:
-    using TutorialSequenceIslandBase::TutorialSequenceIslandBase;
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
+    explicit TutorialSequenceIslandBuilding(TutorialManager& manager) : TutorialSequenceIslandBase(manager, {1002}) {}
     bool IsPlayable() const override;
     engine::Routine DoProgress() override;
-
-private:
-    std::vector<std::int64_t> m_ids{1002};
 };
 
 // 1211 then 1212: a quick exploration with a telescope, then the colonisation of the found island.
 class TutorialSequenceIslandFind : public TutorialSequenceIslandBase {
 public:
-    using TutorialSequenceIslandBase::TutorialSequenceIslandBase;
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
-    int GetMinimumLevel() const override { return 20; }
+    explicit TutorialSequenceIslandFind(TutorialManager& manager) : TutorialSequenceIslandBase(manager, {1211, 1212}, 20) {}
     bool IsPlayable() const override;
     engine::Routine DoProgress() override;
     void OnClick_MainScene_Island();
-
-private:
-    std::vector<std::int64_t> m_ids{1211, 1212};
 };
 
 // 1212 alone: the colonisation of an island being colonised or found.
 class TutorialSequenceIslandDevelop : public TutorialSequenceIslandBase {
 public:
-    using TutorialSequenceIslandBase::TutorialSequenceIslandBase;
-    std::vector<std::int64_t> GetIds() const override { return m_ids; }
-    int GetMinimumLevel() const override { return 20; }
+    explicit TutorialSequenceIslandDevelop(TutorialManager& manager) : TutorialSequenceIslandBase(manager, {1212}, 20) {}
     bool IsPlayable() const override;
     engine::Routine DoProgress() override;
-
-private:
-    std::vector<std::int64_t> m_ids{1212};
 };
 
 } // namespace Norvik

@@ -136,10 +136,7 @@ engine::Routine TutorialSequenceScienceReinforce::DoProgress() {
     co_await engine::Seconds(0.5);
 
     engine::Ref<Science::ReinforceUpgradeWindow> window(list ? list->GetUpgradeWindow() : nullptr);
-    if (!window || !window->GetView()) {
-        NORVIK_AWAIT(DoGiveUp("the reinforcement window is missing"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!window || !window->GetView(), "the reinforcement window is missing");
     while (window && !window->IsApFull()) {
         auto* view = window->GetView();
         auto* plus = view ? view->m_btnApAdd.Get() : nullptr;

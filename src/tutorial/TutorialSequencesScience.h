@@ -19,8 +19,7 @@ class TutorialSequenceScienceResearch : public TutorialSequence {
 public:
     static constexpr std::int64_t kId = 1021;
     static constexpr int kTechId = 2111;
-    using TutorialSequence::TutorialSequence;
-    std::vector<std::int64_t> GetIds() const override { return {kId}; }
+    explicit TutorialSequenceScienceResearch(TutorialManager& manager) : TutorialSequence(manager, {kId}) {}
     engine::Routine DoProgress() override;
 };
 
@@ -29,9 +28,7 @@ public:
 class TutorialSequenceScienceReinforce : public TutorialSequence {
 public:
     static constexpr std::int64_t kId = 1101;
-    using TutorialSequence::TutorialSequence;
-    std::vector<std::int64_t> GetIds() const override { return {kId}; }
-    int GetMinimumLevel() const override { return 10; }
+    explicit TutorialSequenceScienceReinforce(TutorialManager& manager) : TutorialSequence(manager, {kId}, 10) {}
     engine::Routine DoProgress() override;
 };
 

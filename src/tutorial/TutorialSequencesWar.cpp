@@ -26,11 +26,6 @@ engine::Routine DoClickAt(TutorialSequence& seq, engine::GameObject* aim, engine
     }));
 }
 
-// Points at `button` through `camera`; the tap fires the button's own click event.
-engine::Routine DoClickButton(TutorialSequence& seq, engine::Camera* camera, engine::Button* button) {
-    NORVIK_AWAIT(DoClickAt(seq, button ? &button->gameObject() : nullptr, camera, button));
-}
-
 } // namespace
 
 // ---- The race war ----
@@ -43,10 +38,7 @@ bool TutorialSequenceWarRace::IsPlayable() const {
 engine::Routine TutorialSequenceWarRace::DoAdvice(std::int64_t tipId, int advice, bool last) {
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarRace);
     engine::Ref<War::WarRaceDescWindow> desc(scene ? scene->GetDesc() : nullptr);
-    if (!desc) {
-        NORVIK_AWAIT(DoGiveUp("the race war has no advice window"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!desc, "the race war has no advice window");
     ShowTip(tipId, PositionKind::SemiBottom);
     desc->SetAdvice(advice);
     if (advice == 1) desc->Show({}, true);
@@ -65,10 +57,7 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::WarRace));
     co_await engine::Seconds(0.5);
     auto* scene = FindScene(&TutorialLinkFromScene::GetWarRace);
-    if (!scene) {
-        NORVIK_AWAIT(DoGiveUp("the race war is not shown"));
-        co_return;
-    }
+    NORVIK_GIVE_UP_IF(!scene, "the race war is not shown");
     engine::Ref<War::WarRaceScene> race(scene);
     engine::Ref<engine::Camera> camera(scene->GetCamera());
     NORVIK_AWAIT(DoTip(180, 3, PositionKind::Middle));
@@ -105,7 +94,7 @@ engine::Routine TutorialSequenceWarRace::DoWarRace() {
     co_await engine::Seconds(0.5);
     {
         auto* ok = enemies ? enemies->m_okButton.Get() : nullptr;
-        NORVIK_AWAIT(DoClickButton(*this, camera.Get(), ok));
+        NORVIK_AWAIT(DoClickButton(camera.Get(), ok));
     }
     co_await engine::Seconds(0.5);
 }
@@ -134,13 +123,13 @@ engine::Routine TutorialSequenceWarBounty::DoWarBounty() {
     engine::Ref<War::WarBountyWantedWindow> wanted(scene ? scene->GetWanted() : nullptr);
     auto* cell = wanted ? wanted->m_oneArray[1].Get() : nullptr;
     ShowTip(200, PositionKind::LittleBottom);
-    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), cell ? cell->m_btnClick.Get() : nullptr));
+    NORVIK_AWAIT(DoClickButton(camera.Get(), cell ? cell->m_btnClick.Get() : nullptr));
     HideTip();
     co_await engine::Seconds(0.5);
-    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), wanted ? wanted->m_btnOk.Get() : nullptr));
+    NORVIK_AWAIT(DoClickButton(camera.Get(), wanted ? wanted->m_btnOk.Get() : nullptr));
     co_await engine::Seconds(0.5);
     auto* target = bounty ? bounty->GetTargetEnemy() : nullptr;
-    NORVIK_AWAIT(DoClickButton(*this, camera.Get(), target ? target->GetBtnBattle() : nullptr));
+    NORVIK_AWAIT(DoClickButton(camera.Get(), target ? target->GetBtnBattle() : nullptr));
 }
 
 engine::Routine TutorialSequenceWarBounty::DoProgress() {

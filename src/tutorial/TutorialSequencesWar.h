@@ -13,9 +13,7 @@ namespace Norvik {
 class TutorialSequenceWarRace : public TutorialSequenceWarBase {
 public:
     static constexpr std::int64_t kId = 1111;
-    using TutorialSequenceWarBase::TutorialSequenceWarBase;
-    std::vector<std::int64_t> GetIds() const override { return {kId}; }
-    int GetMinimumLevel() const override { return 10; }
+    explicit TutorialSequenceWarRace(TutorialManager& manager) : TutorialSequenceWarBase(manager, {kId}, 10) {}
     bool IsPlayable() const override;
     engine::Routine DoProgress() override;
 
@@ -30,9 +28,7 @@ private:
 class TutorialSequenceWarBounty : public TutorialSequenceWarBase {
 public:
     static constexpr std::int64_t kId = 1221;
-    using TutorialSequenceWarBase::TutorialSequenceWarBase;
-    std::vector<std::int64_t> GetIds() const override { return {kId}; }
-    int GetMinimumLevel() const override { return 40; }
+    explicit TutorialSequenceWarBounty(TutorialManager& manager) : TutorialSequenceWarBase(manager, {kId}, 40) {}
     bool IsPlayable() const override { return false; }
     engine::Routine DoProgress() override;
     // After the bounty battle: the won or lost tip, the reward, the overlay off.

@@ -7,10 +7,17 @@ namespace engine {
 class AnimationState;
 class Behaviour;
 class Button;
+class Camera;
 class Canvas;
 class CanvasGroup;
+class Dropdown;
 class GameObject;
+class Graphic;
+class GridLayoutGroup;
 class Image;
+class InputField;
+class LayoutElement;
+class LayoutGroup;
 class RectTransform;
 class Scene;
 class ScrollRect;
@@ -18,6 +25,7 @@ class SkeletonGraphic;
 class Slider;
 class Text;
 class Toggle;
+class ToggleGroup;
 class Transform;
 } // namespace engine
 

@@ -22,9 +22,8 @@ void NotifyEmpire(Player::PlayerEmpire::InfoPtr info) {
 
 } // namespace
 
-HttpAction_Empire_Info::HttpAction_Empire_Info(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("EmpireInfo");
-}
+HttpAction_Empire_Info::HttpAction_Empire_Info(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "EmpireInfo") {}
 
 void HttpAction_Empire_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
@@ -32,9 +31,8 @@ void HttpAction_Empire_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (reply) Response_Empire_Info(reply.get());
 }
 
-HttpAction_Empire_InfoRaw::HttpAction_Empire_InfoRaw(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("Empire_RawInfo");
-}
+HttpAction_Empire_InfoRaw::HttpAction_Empire_InfoRaw(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "Empire_RawInfo") {}
 
 void HttpAction_Empire_InfoRaw::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
@@ -125,9 +123,8 @@ void HttpAction_Empire_AddBuff::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     NotifyEmpire(std::move(info));
 }
 
-HttpAction_Empire_Reset::HttpAction_Empire_Reset(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Empire_Reset");
-}
+HttpAction_Empire_Reset::HttpAction_Empire_Reset(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "mutation", "Empire_Reset") {}
 
 void HttpAction_Empire_Reset::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 

@@ -59,6 +59,14 @@ void ApplySubscribe(const Value* payload, std::string_view key) {
 
 } // namespace
 
+HttpAction_Event_Base::HttpAction_Event_Base(engine::Ref<engine::Behaviour> owner, const char* method)
+    : HttpAction(std::move(owner), "query", method) {}
+
+void HttpAction_Event_Base::ApplyPayload(std::initializer_list<Applier> appliers) {
+    const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
+    for (const Applier apply : appliers) apply(payload ? &*payload : nullptr);
+}
+
 void HttpAction_Event_Base::ApplyEventList(const Value* payload) {
     const Value* events = Member(payload, "event");
     if (!events || !events->is_array()) return;
@@ -120,49 +128,21 @@ void HttpAction_Event_MultiQuery::ApplyResponseToPlayerBeforeCallbackSuccessed()
     ApplyWeeklyAttendance(data("NewAttendance_InfoList"));
 }
 
-HttpAction_Event_List::HttpAction_Event_List(engine::Ref<engine::Behaviour> owner) : HttpAction_Event_Base(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("Event_List");
-}
+// Defines a calendar call declared by `NORVIK_HTTP_ACTION`: it sends the query `Method` alone and hands
+// its payload, or null without one, to each applier listed.
+#define NORVIK_EVENT_QUERY_DEFINE(Name, Method, ...)                                                        \
+    Name::Name(engine::Ref<engine::Behaviour> owner) : HttpAction_Event_Base(std::move(owner), Method) {}  \
+    void Name::ApplyResponseToPlayerBeforeCallbackSuccessed() { ApplyPayload({__VA_ARGS__}); }
 
-void HttpAction_Event_List::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
-    ApplyEventList(payload ? &*payload : nullptr);
-}
+NORVIK_EVENT_QUERY_DEFINE(HttpAction_Event_List, "Event_List", ApplyEventList)
+NORVIK_EVENT_QUERY_DEFINE(HttpAction_Event_MonthlyAttendanceList, "Event_MonthlyAttendanceList", ApplyMonthlyAttendance)
+NORVIK_EVENT_QUERY_DEFINE(HttpAction_Event_SubscriptionInfoList, "SubscriptionInfoList", ApplyNormalSubscribe, ApplyAdvancedSubscribe)
+NORVIK_EVENT_QUERY_DEFINE(HttpAction_Event_WeeklyAttendanceList, "NewAttendance_InfoList", ApplyWeeklyAttendance)
 
-HttpAction_Event_MonthlyAttendanceList::HttpAction_Event_MonthlyAttendanceList(engine::Ref<engine::Behaviour> owner)
-    : HttpAction_Event_Base(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("Event_MonthlyAttendanceList");
-}
+#undef NORVIK_EVENT_QUERY_DEFINE
 
-void HttpAction_Event_MonthlyAttendanceList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
-    ApplyMonthlyAttendance(payload ? &*payload : nullptr);
-}
-
-HttpAction_Event_SubscriptionInfoList::HttpAction_Event_SubscriptionInfoList(engine::Ref<engine::Behaviour> owner)
-    : HttpAction_Event_Base(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("SubscriptionInfoList");
-}
-
-void HttpAction_Event_SubscriptionInfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
-    ApplyNormalSubscribe(payload ? &*payload : nullptr);
-    ApplyAdvancedSubscribe(payload ? &*payload : nullptr);
-}
-
-HttpAction_Event_WeeklyAttendanceList::HttpAction_Event_WeeklyAttendanceList(engine::Ref<engine::Behaviour> owner)
-    : HttpAction_Event_Base(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("NewAttendance_InfoList");
-}
-
-void HttpAction_Event_WeeklyAttendanceList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
-    const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
-    ApplyWeeklyAttendance(payload ? &*payload : nullptr);
-}
-
-HttpAction_Event_MainCall::HttpAction_Event_MainCall(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("Main_Call");
-}
+HttpAction_Event_MainCall::HttpAction_Event_MainCall(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "Main_Call") {}
 
 void HttpAction_Event_MainCall::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 

@@ -4,6 +4,7 @@
 // wholesale; the lobby's reply is ignored.
 #include "network/HttpAction.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ public:
     // reset, its flags and day unchanged.
     static void ApplyNormalSubscribe(const engine::json::Value* payload);
     static void ApplyAdvancedSubscribe(const engine::json::Value* payload);
+
+protected:
+    using Applier = void (*)(const engine::json::Value* payload);
+    // A call of the query `method` alone.
+    HttpAction_Event_Base(engine::Ref<engine::Behaviour> owner, const char* method);
+    // Hands the reply's payload, or null without one, to each of `appliers` in turn.
+    void ApplyPayload(std::initializer_list<Applier> appliers);
 };
 
 // Four event lists in one query; each part is applied whether or not another part is missing.

@@ -182,9 +182,8 @@ void HttpAction_Fleet_CostUpgradeBody::ApplyResponseToPlayerBeforeCallbackSucces
     if (auto cost = Reply::MapMember<FleetCostUpgradeBody>(*reply, "cost")) Response()->extra = Extra{*cost};
 }
 
-HttpAction_Fleet_IncreaseLimit::HttpAction_Fleet_IncreaseLimit(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Fleet_AddSlot");
-}
+HttpAction_Fleet_IncreaseLimit::HttpAction_Fleet_IncreaseLimit(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "mutation", "Fleet_AddSlot") {}
 
 void HttpAction_Fleet_IncreaseLimit::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(true);

@@ -94,9 +94,7 @@ void HttpAction_FleetPreset_ChangeName::ApplyResponseToPlayerBeforeCallbackSucce
 }
 
 HttpAction_FleetPreset_IncreaseLimit::HttpAction_FleetPreset_IncreaseLimit(engine::Ref<engine::Behaviour> owner)
-    : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Preset_AddSlot");
-}
+    : HttpAction(std::move(owner), "mutation", "Preset_AddSlot") {}
 
 void HttpAction_FleetPreset_IncreaseLimit::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(true);

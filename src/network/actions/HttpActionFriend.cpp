@@ -54,9 +54,8 @@ void NameCall(HttpRequestDataParams& params, const char* method, const char* key
 
 } // namespace
 
-HttpAction_Friend_InfoList::HttpAction_Friend_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("FriendInfoList");
-}
+HttpAction_Friend_InfoList::HttpAction_Friend_InfoList(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "FriendInfoList") {}
 
 void HttpAction_Friend_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     // The lists are emptied first, so a list the reply leaves out stays empty; the search results stay.
@@ -70,9 +69,8 @@ void HttpAction_Friend_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() 
     FillList(reply, "recommand_friend", Kind::Recommand);
 }
 
-HttpAction_Friend_RequestList::HttpAction_Friend_RequestList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("Friend_RequestList");
-}
+HttpAction_Friend_RequestList::HttpAction_Friend_RequestList(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "Friend_RequestList") {}
 
 void HttpAction_Friend_RequestList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto reply = GetResponseOrNullAfterVerifyCompleted(false);
@@ -213,9 +211,8 @@ HttpAction_Friend_ReceiveHeart::HttpAction_Friend_ReceiveHeart(engine::Ref<engin
 
 void HttpAction_Friend_ReceiveHeart::ApplyResponseToPlayerBeforeCallbackSuccessed() { ApplyHearts(m_userName, true); }
 
-HttpAction_Friend_BanList::HttpAction_Friend_BanList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("BanList");
-}
+HttpAction_Friend_BanList::HttpAction_Friend_BanList(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "BanList") {}
 
 void HttpAction_Friend_BanList::ApplyResponseToPlayerBeforeCallbackSuccessed() { AppendBans(GetResponseOrNullAfterVerifyCompleted(false)); }
 

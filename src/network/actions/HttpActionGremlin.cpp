@@ -188,9 +188,8 @@ void HttpAction_Gremlin_ReleaseFromHero::ApplyResponseToPlayerBeforeCallbackSucc
     PublishHero(m_heroId);
 }
 
-HttpAction_Gremlin_IncreaseLimit::HttpAction_Gremlin_IncreaseLimit(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Gremlin_AddSlot");
-}
+HttpAction_Gremlin_IncreaseLimit::HttpAction_Gremlin_IncreaseLimit(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "mutation", "Gremlin_AddSlot") {}
 
 void HttpAction_Gremlin_IncreaseLimit::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     auto reply = GetResponseOrNullAfterVerifyCompleted(true);

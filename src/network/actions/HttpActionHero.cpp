@@ -120,9 +120,8 @@ std::string JsonIdList(const std::vector<std::int64_t>& ids) {
 
 } // namespace
 
-HttpAction_Hero_InfoList::HttpAction_Hero_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("HeroInfoList");
-}
+HttpAction_Hero_InfoList::HttpAction_Hero_InfoList(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "HeroInfoList") {}
 
 void HttpAction_Hero_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
@@ -292,9 +291,8 @@ void HttpAction_Hero_FireList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     ReplyBadges::SaveHeroOwn();
 }
 
-HttpAction_Hero_FreeScoutInfo::HttpAction_Hero_FreeScoutInfo(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Hero_GetFreeScoutInfo");
-}
+HttpAction_Hero_FreeScoutInfo::HttpAction_Hero_FreeScoutInfo(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "mutation", "Hero_GetFreeScoutInfo") {}
 
 void HttpAction_Hero_FreeScoutInfo::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
@@ -357,9 +355,8 @@ HttpAction_Hero_SkillChangeToAdv::HttpAction_Hero_SkillChangeToAdv(engine::Ref<e
 
 void HttpAction_Hero_SkillChangeToAdv::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 
-HttpAction_Hero_IncreaseLimit::HttpAction_Hero_IncreaseLimit(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Hero_AddSlot");
-}
+HttpAction_Hero_IncreaseLimit::HttpAction_Hero_IncreaseLimit(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "mutation", "Hero_AddSlot") {}
 
 void HttpAction_Hero_IncreaseLimit::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;
@@ -368,9 +365,8 @@ void HttpAction_Hero_IncreaseLimit::ApplyResponseToPlayerBeforeCallbackSuccessed
     ApplyEmpireValues(Member(reply, "empire"), {{"max_hero", &Info::max_hero}, {"credit", &Info::credit}});
 }
 
-HttpAction_Hero_CollectionList::HttpAction_Hero_CollectionList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("CollectionInfo");
-}
+HttpAction_Hero_CollectionList::HttpAction_Hero_CollectionList(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "CollectionInfo") {}
 
 void HttpAction_Hero_CollectionList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     if (!IsResponseSuccess()) return;

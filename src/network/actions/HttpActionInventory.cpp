@@ -170,9 +170,8 @@ HttpAction_Buy_ItemByCash::HttpAction_Buy_ItemByCash(engine::Ref<engine::Behavio
 
 void HttpAction_Buy_ItemByCash::ApplyResponseToPlayerBeforeCallbackSuccessed() { GetResponseOrNullAfterVerifyCompleted(true); }
 
-HttpAction_DropEvent_InfoList::HttpAction_DropEvent_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("Event_Drop_Switchboard");
-}
+HttpAction_DropEvent_InfoList::HttpAction_DropEvent_InfoList(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "Event_Drop_Switchboard") {}
 
 void HttpAction_DropEvent_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto reply = GetResponseOrNullAfterVerifyCompleted(false);

@@ -45,9 +45,8 @@ void HttpAction_Tutorial_End::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     SetTutorialStatus(m_tutorial_id, Player::PlayerTutorialStatus::Complete, true);
 }
 
-HttpAction_Tutorial_Init::HttpAction_Tutorial_Init(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Tutorial_Init");
-}
+HttpAction_Tutorial_Init::HttpAction_Tutorial_Init(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "mutation", "Tutorial_Init") {}
 
 void HttpAction_Tutorial_Init::ApplyResponseToPlayerBeforeCallbackSuccessed() {}
 

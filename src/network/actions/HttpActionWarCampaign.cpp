@@ -56,9 +56,8 @@ bool CopyBounty(const Value* payload, Fields... fields) {
 
 } // namespace
 
-HttpAction_WarCampaign_Info::HttpAction_WarCampaign_Info(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("CampaignInfo");
-}
+HttpAction_WarCampaign_Info::HttpAction_WarCampaign_Info(engine::Ref<engine::Behaviour> owner)
+    : HttpAction_WarBase(std::move(owner), "query", "CampaignInfo") {}
 
 void HttpAction_WarCampaign_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
@@ -118,9 +117,8 @@ void HttpAction_WarCampaign_MoreGainRewardItem::ApplyResponseToPlayerBeforeCallb
     empire->UpdateInfo(std::move(info), false);
 }
 
-HttpAction_WarBounty_Info::HttpAction_WarBounty_Info(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("BountyInfo");
-}
+HttpAction_WarBounty_Info::HttpAction_WarBounty_Info(engine::Ref<engine::Behaviour> owner)
+    : HttpAction_WarBase(std::move(owner), "query", "BountyInfo") {}
 
 void HttpAction_WarBounty_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
@@ -145,9 +143,7 @@ void HttpAction_WarBounty_Start::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 }
 
 HttpAction_WarBounty_RefreshNPC::HttpAction_WarBounty_RefreshNPC(engine::Ref<engine::Behaviour> owner)
-    : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Bounty_RefreshNPC");
-}
+    : HttpAction_WarBase(std::move(owner), "mutation", "Bounty_RefreshNPC") {}
 
 void HttpAction_WarBounty_RefreshNPC::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(true);
@@ -172,9 +168,8 @@ void HttpAction_WarBounty_BattleNPC::ApplyResponseToPlayerBeforeCallbackSuccesse
     Response_BattleEnemyOrNPC(GetResponseOrNullAfterVerifyCompleted(true));
 }
 
-HttpAction_WarBounty_Next::HttpAction_WarBounty_Next(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("Bounty_Next");
-}
+HttpAction_WarBounty_Next::HttpAction_WarBounty_Next(engine::Ref<engine::Behaviour> owner)
+    : HttpAction_WarBase(std::move(owner), "mutation", "Bounty_Next") {}
 
 void HttpAction_WarBounty_Next::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(true);

@@ -37,15 +37,13 @@ void ReplaceList(const Value* payload, std::string_view key, std::vector<T>& lis
 
 } // namespace
 
-HttpAction_WarRace_Join::HttpAction_WarRace_Join(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_Enter");
-}
+HttpAction_WarRace_Join::HttpAction_WarRace_Join(engine::Ref<engine::Behaviour> owner)
+    : HttpAction_WarBase(std::move(owner), "mutation", "War_Enter") {}
 
 void HttpAction_WarRace_Join::ApplyResponseToPlayerBeforeCallbackSuccessed() { GetResponseOrNullAfterVerifyCompleted(true); }
 
-HttpAction_WarRace_MapInfo::HttpAction_WarRace_MapInfo(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_MapInfoList");
-}
+HttpAction_WarRace_MapInfo::HttpAction_WarRace_MapInfo(engine::Ref<engine::Behaviour> owner)
+    : HttpAction_WarBase(std::move(owner), "mutation", "War_MapInfoList") {}
 
 void HttpAction_WarRace_MapInfo::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(true);
@@ -80,9 +78,7 @@ void HttpAction_WarRace_EnemyInfoList::ApplyResponseToPlayerBeforeCallbackSucces
 }
 
 HttpAction_WarRace_BattleHistory::HttpAction_WarRace_BattleHistory(engine::Ref<engine::Behaviour> owner)
-    : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_BattleHistory");
-}
+    : HttpAction_WarBase(std::move(owner), "mutation", "War_BattleHistory") {}
 
 void HttpAction_WarRace_BattleHistory::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
@@ -91,9 +87,8 @@ void HttpAction_WarRace_BattleHistory::ApplyResponseToPlayerBeforeCallbackSucces
     ReplaceList(PayloadPtr(payload), "defence_history", race.DefenseList());
 }
 
-HttpAction_WarRace_Progress::HttpAction_WarRace_Progress(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("mutation").SetMethod("War_Progress");
-}
+HttpAction_WarRace_Progress::HttpAction_WarRace_Progress(engine::Ref<engine::Behaviour> owner)
+    : HttpAction_WarBase(std::move(owner), "mutation", "War_Progress") {}
 
 void HttpAction_WarRace_Progress::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
@@ -111,9 +106,7 @@ void HttpAction_WarRace_Progress::ApplyResponseToPlayerBeforeCallbackSuccessed()
 }
 
 HttpAction_WarRace_CurrentStatus::HttpAction_WarRace_CurrentStatus(engine::Ref<engine::Behaviour> owner)
-    : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("War_CurrentStatus");
-}
+    : HttpAction_WarBase(std::move(owner), "query", "War_CurrentStatus") {}
 
 void HttpAction_WarRace_CurrentStatus::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(true);
@@ -121,9 +114,7 @@ void HttpAction_WarRace_CurrentStatus::ApplyResponseToPlayerBeforeCallbackSucces
 }
 
 HttpAction_WarRace_OffLineReport::HttpAction_WarRace_OffLineReport(engine::Ref<engine::Behaviour> owner)
-    : HttpAction_WarBase(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("War_OffLineReport");
-}
+    : HttpAction_WarBase(std::move(owner), "query", "War_OffLineReport") {}
 
 void HttpAction_WarRace_OffLineReport::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);

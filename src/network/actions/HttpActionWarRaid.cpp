@@ -60,9 +60,8 @@ void HttpAction_WarRaid_Request::ApplyResponseToPlayerBeforeCallbackSuccessed() 
     raids.UpdateInfo(std::move(raid), false);
 }
 
-HttpAction_WarRaid_InfoList::HttpAction_WarRaid_InfoList(engine::Ref<engine::Behaviour> owner) : HttpAction(std::move(owner)) {
-    DataParams.SetMethodType("query").SetMethod("RaidInfoList");
-}
+HttpAction_WarRaid_InfoList::HttpAction_WarRaid_InfoList(engine::Ref<engine::Behaviour> owner)
+    : HttpAction(std::move(owner), "query", "RaidInfoList") {}
 
 void HttpAction_WarRaid_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
