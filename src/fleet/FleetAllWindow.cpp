@@ -12,6 +12,7 @@
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
 #include "data/HeroSkillTables.h"
+#include "hero/CurrentEmpire.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionFleet.h"
 #include "player/PlayerAlertStores.h"
@@ -25,6 +26,7 @@
 #include "popups/SortPopup.h"
 #include "popups/SortPopupControls.h"
 #include "ui/DialogBase.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -53,14 +55,9 @@ constexpr float kCellHeight = 240;
 // The ship pictures of the roster are drawn for this side whatever the empire's.
 constexpr int kShipSide = 1;
 
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
-
 // The first fleet of the empire's ready preset that has no captain; 0 when every one has.
 std::int64_t ReadyPresetFleetWithoutCommander() {
-    const auto* empire = Empire();
+    const auto* empire = CurrentEmpire();
     const auto preset = empire ? Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot) : nullptr;
     if (!preset) return 0;
     for (const auto id : preset->list)
@@ -172,7 +169,7 @@ void FleetAllOne::UpdateInfo(const InfoPtr& record) {
     SetSprite(view->m_fleetGrade.Get(), dto.GetSpriteGrade());
     DrawStats(*view, record);
     SetText(view->m_shipNumber.Get(), HelperNumber::ToCurreny(record->number, false));
-    const Player::PlayerEmpireInfo* empire = Empire();
+    const Player::PlayerEmpireInfo* empire = CurrentEmpire();
     const auto badge = Player::PlayerFleetPresetUtil::FindReadyPreset(*record, empire ? empire->preset_slot : 0);
     if (auto* preset = view->m_assignPreset.Get()) {
         SetSprite(preset, badge.sprite);
@@ -314,7 +311,7 @@ void FleetAllWindow::RefreshList() {
 void FleetAllWindow::UpdateView(bool ani) {
     auto* view = m_view.Get();
     if (!view) return;
-    const Player::PlayerEmpireInfo* empire = Empire();
+    const Player::PlayerEmpireInfo* empire = CurrentEmpire();
     const int count = PlayerFleet::Instance().Count();
     SetText(view->m_slotCountText.Get(), engine::text::Format("{0}/{1}", count, empire ? empire->fleet_slot_max : 0));
     const bool canCreate = !FleetSlot::IsFullSlot(count, empire);
@@ -332,10 +329,7 @@ void FleetAllWindow::UpdateView(bool ani) {
 int FleetAllWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void FleetAllWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<FleetAllOne>();
+    auto* one = PlaceRecycleCell<FleetAllOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     one->Clear();

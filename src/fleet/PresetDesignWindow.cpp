@@ -9,6 +9,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
 #include "data/ShipFormationTable.h"
+#include "hero/CurrentEmpire.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
@@ -37,11 +38,6 @@ engine::Ref<PresetDesignWindow> PresetDesignWindow::s_current;
 namespace {
 
 constexpr float kFadeSec = 0.5f;
-
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
 
 bool StoreHolds(const Player::PlayerFleetPresetInfo& preset) { return Player::PlayerFleetPreset::Instance().ExistsInfoById(preset.index); }
 
@@ -102,7 +98,7 @@ void PresetDesignOne::UpdateView() {
         return;
     }
     const Player::PlayerFleetInfoDto dto(fleet);
-    const auto* empire = Empire();
+    const auto* empire = CurrentEmpire();
     SetSprite(view->m_fleetIcon.Get(), dto.GetSpriteSmall(empire ? empire->side : 0, false));
     SetSprite(view->m_fleetGrade.Get(), dto.GetSpriteGrade());
     SetGauge(view->m_shipAmountSlider.Get(), dto.GetShipNumber(), dto.GetShipNumberMax());
@@ -286,7 +282,7 @@ void PresetDesignWindow::UpdateOnes(const Player::PlayerFleetPresetInfo& preset)
     const auto ones = GetOneArray();
     std::vector<bool> bound(ones.size(), false);
     for (size_t i = 0; i < ones.size(); ++i) ones[i]->SetPosition(i < positions.size() ? positions[i] : 0);
-    const auto* empire = Empire();
+    const auto* empire = CurrentEmpire();
     const int level = empire ? empire->level : 0;
     for (size_t i = 0; i < m_limitArray.size(); ++i)
         if (auto* overlay = m_limitArray[i].Get(); overlay && level >= kLimitLevels[i]) overlay->SetActive(false);

@@ -13,6 +13,7 @@
 #include "core/GameStatus.h"
 #include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
+#include "hero/CurrentEmpire.h"
 #include "lobby/LobbyWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionFleetPreset.h"
@@ -40,11 +41,6 @@ const engine::Log s_log("fleet");
 
 // The production's confirmation the game once showed as a toast; it is a developer's note.
 constexpr const char* kProduceDebugText = "Request_Fleet_Preset_CreateShipToMax";
-
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
 
 // The confirm dialog with a note and OK; `ok` runs after it closed with OK.
 void AskNote(const char* termKey, std::function<void()> ok) {
@@ -105,7 +101,7 @@ engine::Routine PresetScene::DoStart() {
         list->Init({});
         list->UpdateView();
     }
-    if (const auto* empire = Empire())
+    if (const auto* empire = CurrentEmpire())
         if (auto ready = PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot)) PlayerSelect::Instance().FleetPresetDeploy.SetValue(ready);
     Show({});
 }
@@ -386,7 +382,7 @@ void PresetScene::Request_FleetPreset_Cost_CreateShipToMax(int slot) {
                     ToastMessageBox::PutFailed(Term("error082"));
                     return;
                 }
-                const auto* empire = Empire();
+                const auto* empire = CurrentEmpire();
                 std::string shortfall;
                 if (empire && Player::PlayerResponse::TryPassResources(quote, *empire, shortfall)) {
                     s_log.Info("{}", kProduceDebugText);

@@ -4,6 +4,7 @@
 
 #include "gremlin/GremlinScene.h"
 
+#include "hero/CurrentEmpire.h"
 #include "hero/HeroSceneWidgets.h"
 
 #include "core/GameController.h"
@@ -18,6 +19,7 @@
 #include "player/PlayerSelect.h"
 #include "popups/SortPopupControls.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -36,19 +38,10 @@ using Hero::widgets::SetText;
 using Player::PlayerGremlin;
 using Player::PlayerSelect;
 
-namespace {
-
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
-
-} // namespace
-
 Hero::SlotOffer GremlinSlotOffer() {
     Hero::SlotOffer offer;
     offer.price = [] {
-        const auto* empire = Empire();
+        const auto* empire = CurrentEmpire();
         return static_cast<long long>(GremlinSlot::GetCostBySlotMax(empire ? empire->gremlin_slot_max : 0));
     };
     offer.note = "popup_msg_buy_slot_gremlin";
@@ -185,13 +178,13 @@ void GremlinAllWindow::OnValueChanged_SortPopup() {
 void GremlinAllWindow::CheckSlotFull() {
     auto* view = m_view.Get();
     auto* button = view ? view->m_incubatorButton.Get() : nullptr;
-    if (button) button->gameObject().SetActive(!GremlinSlot::IsFullSlot(PlayerGremlin::Instance().Count(), Empire()));
+    if (button) button->gameObject().SetActive(!GremlinSlot::IsFullSlot(PlayerGremlin::Instance().Count(), CurrentEmpire()));
 }
 
 void GremlinAllWindow::UpdateView() {
     auto* view = m_view.Get();
     if (!view) return;
-    const auto* empire = Empire();
+    const auto* empire = CurrentEmpire();
     SetText(view->m_slotLabel.Get(), engine::text::Format("{0}/{1}", PlayerGremlin::Instance().Count(), empire ? empire->gremlin_slot_max : 0));
     CheckSlotFull();
 }
@@ -214,10 +207,7 @@ void GremlinAllWindow::UpdateRemoveRxGremlinInfo(const InfoPtr& info) {
 }
 
 void GremlinAllWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<GremlinAllOne>();
+    auto* one = PlaceRecycleCell<GremlinAllOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     one->Clear();

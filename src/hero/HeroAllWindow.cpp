@@ -16,6 +16,7 @@
 #include "popups/SortPopupControls.h"
 #include "ui/AssetPool.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -123,10 +124,7 @@ void HeroAllWindow::UpdateView() {
 int HeroAllWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void HeroAllWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<HeroAllOne>();
+    auto* one = PlaceRecycleCell<HeroAllOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     one->Clear();

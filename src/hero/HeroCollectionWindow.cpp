@@ -7,6 +7,7 @@
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
 #include "popups/SortPopupControls.h"
+#include "ui/ListCells.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/ui/ScrollRect.h"
@@ -72,10 +73,7 @@ void HeroCollectionWindow::Reload() {
 int HeroCollectionWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void HeroCollectionWindow::SetupCell(RecycleVerticalLayoutGroup& grid, RecycleCell& cell, int index) {
-    if (index < 0 || index >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(grid.GetAnchoredPosition(index));
-    cell.SetCellIndex(index);
-    if (auto* one = cell.GetComponent<HeroCollectionOne>()) {
+    if (auto* one = PlaceRecycleCell<HeroCollectionOne>(*this, grid, cell, index)) {
         one->m_window = this;
         one->SetInfo((*m_infoList)[static_cast<size_t>(index)]);
     }

@@ -1,5 +1,6 @@
 #include "hero/HeroOwnWindow.h"
 
+#include "hero/CurrentEmpire.h"
 #include "hero/HeroOwnOne.h"
 #include "hero/HeroSlotPurchase.h"
 
@@ -16,6 +17,7 @@
 #include "popups/SortPopupControls.h"
 #include "ui/DialogBase.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIMover.h"
@@ -40,11 +42,6 @@ namespace {
 
 constexpr float kCellWidth = 340;
 constexpr float kCellHeight = 150;
-
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
 
 } // namespace
 
@@ -172,10 +169,7 @@ void HeroOwnWindow::Close(Action completed, bool ani) {
 int HeroOwnWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void HeroOwnWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<HeroOwnOne>();
+    auto* one = PlaceRecycleCell<HeroOwnOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     const auto& record = (*m_infoList)[static_cast<std::size_t>(cellIndex)];
@@ -293,7 +287,7 @@ void HeroOwnWindow::OnClick_Sort() {
 void HeroOwnWindow::UpdateView() {
     auto* view = m_view.Get();
     if (!view) return;
-    const auto* empire = Empire();
+    const auto* empire = CurrentEmpire();
     SetText(view->m_slotCount.Get(), engine::text::Format("{0}/{1}", PlayerHero::Instance().Count(), empire ? empire->max_hero : 0));
 }
 
