@@ -251,25 +251,6 @@ void FleetAllWindow::Start() {
     });
 }
 
-void FleetAllWindow::OnEnable() {
-    FollowSortPopup(true);
-    // Scrolling waits for `Show`.
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
-}
-
-void FleetAllWindow::OnDisable() { FollowSortPopup(false); }
-
-void FleetAllWindow::FollowSortPopup(bool on) {
-    if (!on) {
-        m_sortFollower.Stop();
-        return;
-    }
-    engine::Ref<FleetAllWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        if (auto* me = self.Get()) me->RefreshList();
-    });
-}
-
 void FleetAllWindow::Init(Action completed) {
     if (!m_sortPopupFleet) {
         if (auto* popup = m_sortPopup.Get()) {

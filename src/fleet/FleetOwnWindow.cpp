@@ -243,7 +243,7 @@ engine::GameObject& FleetOwnWindow::Build(engine::Scene& scene, engine::GameObje
 }
 
 FleetOwnWindow::FleetOwnWindow()
-    : m_sortFollow(m_sortPopup, [this] {
+    : OwnedSideList([this] {
           LoadInfoList();
           LoadRxInfoList();
       }) {}
@@ -268,14 +268,6 @@ void FleetOwnWindow::Start() {
         if (auto* me = self.Get(); me && preset) me->UpdateSelectFleetPresetDeploy();
     });
 }
-
-void FleetOwnWindow::OnEnable() {
-    m_sortFollow.SetEnabled(true);
-    // Scrolling waits until the window has appeared.
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
-}
-
-void FleetOwnWindow::OnDisable() { m_sortFollow.SetEnabled(false); }
 
 void FleetOwnWindow::EquipPopupOnOff(bool onOff) { m_sortFollow.SetCovered(onOff); }
 

@@ -62,17 +62,6 @@ void HeroAllWindow::Start() {
     OnPress(m_sortPopupBtn.Get(), *this, press(&HeroAllWindow::OnClick_Sort, true));
 }
 
-void HeroAllWindow::OnEnable() {
-    engine::Ref<HeroAllWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        if (auto* me = self.Get()) me->OnSortChanged();
-    });
-    // Scrolling waits for `Show`.
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
-}
-
-void HeroAllWindow::OnDisable() { m_sortFollower.Stop(); }
-
 void HeroAllWindow::Init(Action completed) {
     Popups::CreateControlOnce(m_sortPopupHero, m_sortPopup.Get());
     if (completed) completed();

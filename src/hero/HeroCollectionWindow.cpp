@@ -30,17 +30,9 @@ void HeroCollectionWindow::Start() {
     }
 }
 
-void HeroCollectionWindow::OnEnable() {
-    engine::Ref<HeroCollectionWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        auto* me = self.Get();
-        if (me && me->m_sortPopupCollection && !me->m_sortPopupCollection->IsSkip()) me->Reload();
-    });
-    // Scrolling waits for `Show`.
-    if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(false);
+void HeroCollectionWindow::OnSortChanged() {
+    if (m_sortPopupCollection && !m_sortPopupCollection->IsSkip()) Reload();
 }
-
-void HeroCollectionWindow::OnDisable() { m_sortFollower.Stop(); }
 
 void HeroCollectionWindow::Init(Action completed) {
     Popups::CreateControlOnce(m_sortPopupCollection, m_sortPopup.Get());
@@ -51,7 +43,7 @@ void HeroCollectionWindow::Show(Action completed, bool ani) {
     (void)ani;
     SetActive(m_emptyIcon.Get(), false);
     gameObject().SetActive(true);
-    if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(true);
+    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(true);
     if (!m_infoList || (m_sortPopupCollection && !m_sortPopupCollection->IsSkip())) Reload();
     if (completed) completed();
 }
@@ -79,7 +71,7 @@ void HeroCollectionWindow::SetupCell(RecycleVerticalLayoutGroup& grid, RecycleCe
     }
 }
 
-std::vector<HeroCollectionOne*> HeroCollectionWindow::GetOneArray() const { return CellsUnder<HeroCollectionOne>(m_scrollRect.Get()); }
+std::vector<HeroCollectionOne*> HeroCollectionWindow::GetOneArray() const { return CellsUnder<HeroCollectionOne>(m_scrollView.Get()); }
 
 void HeroCollectionWindow::SetSelectedOne(HeroCollectionOne* one) {
     SfxManager::Play(SfxKind::ui_card);

@@ -66,7 +66,7 @@ engine::GameObject& HeroOwnWindow::Build(engine::Scene& scene, engine::GameObjec
 }
 
 HeroOwnWindow::HeroOwnWindow()
-    : m_sortFollow(m_sortPopup, [this] {
+    : OwnedSideList([this] {
           if (m_sortPopupHero && !m_sortPopupHero->IsSkip()) LoadInfoList();
       }) {}
 HeroOwnWindow::~HeroOwnWindow() = default;
@@ -97,14 +97,6 @@ void HeroOwnWindow::Start() {
     m_heroAddSubscribe = heroes->ObserveAdd([changed](const auto&) { changed(); });
     m_heroRemoveSubscribe = heroes->ObserveRemove([changed](const auto&) { changed(); });
 }
-
-void HeroOwnWindow::OnEnable() {
-    m_sortFollow.SetEnabled(true);
-    // Scrolling waits until the window has appeared.
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
-}
-
-void HeroOwnWindow::OnDisable() { m_sortFollow.SetEnabled(false); }
 
 void HeroOwnWindow::GremlinEquipPopup(bool onOff) { m_sortFollow.SetCovered(onOff); }
 
