@@ -135,6 +135,8 @@ protected:
     void OnSortChanged() override { OnValueChanged_SortPopup(); }
 
 private:
+    // The slot's gremlins listed anew, the two choices made again and everything redrawn.
+    void Relist();
     void LoadList();
     void ChooseGremlins();
     void FillCells();
