@@ -13,6 +13,7 @@
 #include "core/TermLookup.h"
 #include "data/HeroSkillTables.h"
 #include "hero/CurrentEmpire.h"
+#include "hero/HeroSceneWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionFleet.h"
 #include "player/PlayerAlertStores.h"
@@ -45,6 +46,7 @@
 namespace Norvik::Fleet {
 
 using namespace Popups::widgets;
+using Hero::widgets::OnPress;
 using Player::PlayerEmpire;
 using Player::PlayerFleet;
 
@@ -77,11 +79,6 @@ void SetText(engine::Text* label, const std::string& text) {
 void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
     ui::SetSpriteOrHide(image, sprite);
-}
-
-void OnPress(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn) {
-    if (!button || !button->Button()) return;
-    button->Button()->onClick.Subscribe(std::move(fn)).AddTo(owner);
 }
 
 } // namespace
@@ -240,15 +237,9 @@ void FleetAllWindow::Start() {
     }
     auto* view = m_view.Get();
     if (!view) return;
-    OnPress(view->m_createFleetBtn.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_CreateFleet();
-    });
-    OnPress(view->m_slotCountBtn.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_ExtendSlot();
-    });
-    OnPress(view->m_sortButton.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_Sort();
-    });
+    OnPress(view->m_createFleetBtn.Get(), *this, &FleetAllWindow::OnClick_CreateFleet);
+    OnPress(view->m_slotCountBtn.Get(), *this, &FleetAllWindow::OnClick_ExtendSlot);
+    OnPress(view->m_sortButton.Get(), *this, &FleetAllWindow::OnClick_Sort);
 }
 
 void FleetAllWindow::Init(Action completed) {

@@ -121,14 +121,9 @@ void GremlinAllWindow::Start() {
     }).AddTo(*this);
     auto* view = m_view.Get();
     if (!view) return;
-    auto press = [self](void (GremlinAllWindow::*fn)()) {
-        return [self, fn] {
-            if (auto* me = self.Get()) (me->*fn)();
-        };
-    };
-    OnPress(view->m_slotButton.Get(), *this, press(&GremlinAllWindow::OnClick_ExtendSlot));
-    OnPress(view->m_incubatorButton.Get(), *this, press(&GremlinAllWindow::OnClick_Make));
-    OnPress(m_sortPopupBtn.Get(), *this, press(&GremlinAllWindow::OnClick_Sort));
+    OnPress(view->m_slotButton.Get(), *this, &GremlinAllWindow::OnClick_ExtendSlot);
+    OnPress(view->m_incubatorButton.Get(), *this, &GremlinAllWindow::OnClick_Make);
+    OnPress(m_sortPopupBtn.Get(), *this, &GremlinAllWindow::OnClick_Sort);
 }
 
 void GremlinAllWindow::OnEnable() {

@@ -43,9 +43,7 @@ void GremlinOwnWindow::Start() {
             SfxManager::Play(SfxKind::ui_btn_common);
             if (auto* me = self.Get()) me->OnClick_Slot();
         });
-        OnPress(view->m_sortPopupBtn.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_Sort();
-        });
+        OnPress(view->m_sortPopupBtn.Get(), *this, &GremlinOwnWindow::OnClick_Sort);
     }
     if (auto* empire = Player::PlayerEmpire::Instance()) {
         m_empireSubscribe = empire->RxInfo().Subscribe([self](const auto&) {

@@ -22,12 +22,7 @@ HeroCollectionWindow::HeroCollectionWindow() = default;
 HeroCollectionWindow::~HeroCollectionWindow() = default;
 
 void HeroCollectionWindow::Start() {
-    engine::Ref<HeroCollectionWindow> self(this);
-    if (auto* view = m_view.Get()) {
-        OnPress(view->m_sortButton.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_Sort();
-        });
-    }
+    if (auto* view = m_view.Get()) OnPress(view->m_sortButton.Get(), *this, &HeroCollectionWindow::OnClick_Sort);
 }
 
 void HeroCollectionWindow::OnSortChanged() {
