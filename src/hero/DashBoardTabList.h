@@ -6,6 +6,7 @@
 #include "ui/BaseBehaviour.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "popups/SortPopup.h"
 
@@ -16,16 +17,14 @@
 namespace Norvik {
 
 template <class View, class DashBoard>
-class DashBoardTabList : public BaseBehaviour, public IRecycleLayoutGroupSourceData {
+class DashBoardTabList : public BaseBehaviour, public IRecycleLayoutGroupSourceData, public WithView<View> {
 public:
-    engine::Ref<View> m_view;
     engine::Ref<DashBoard> m_dashBoard;
     engine::Ref<engine::ScrollRect> m_scrollView;
     engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
     engine::Ref<Popups::SortPopup> m_sortPopup;
     engine::Ref<engine::GameObject> m_emptyIcon;
 
-    View* GetView() const { return m_view.Get(); }
     engine::GameObject* EmptyIcon() const { return m_emptyIcon.Get(); }
 
 protected:

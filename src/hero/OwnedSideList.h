@@ -6,6 +6,7 @@
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "popups/SortPopup.h"
 
@@ -18,11 +19,8 @@
 namespace Norvik {
 
 template <class View>
-class OwnedSideList : public BaseWindow, public IRecycleLayoutGroupSourceData {
+class OwnedSideList : public BaseWindow, public IRecycleLayoutGroupSourceData, public WithView<View> {
 public:
-    View* GetView() const { return m_view.Get(); }
-
-    engine::Ref<View> m_view;
     engine::Ref<engine::ScrollRect> m_scrollView;
     engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
     engine::Ref<Popups::SortPopup> m_sortPopup;
