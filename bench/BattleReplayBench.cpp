@@ -7,6 +7,7 @@
 // The goal is the battle frame (the replay's frames after its scene load) at most 1.5 lobby frames, the
 // measure of the race war's frame; the replay against the bare loop is printed as information, since a
 // loop that only walks the events is no floor for a scene that animates its ships.
+#include "StandinService.h"
 #include "EmptyWorldFrame.h"
 #include "FrameTimer.h"
 #include "LobbyClient.h"
@@ -31,6 +32,7 @@
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/testing/TestWorld.h"
+#include "support/SourceTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +73,7 @@ template <class Table> bool LoadTable() {
     JsonDocumentResult doc;
     doc.address = Table::kLabel;
     auto parsed = engine::json::Parse(
-        engine::fs::ReadAll(fs::path(NORVIK_SOURCE_DIR) / "content" / "Table" / "en" / (std::string(Table::kLabel) + ".json")).value_or(""));
+        engine::fs::ReadAll(::testsupport::SourceDir() / "content" / "Table" / "en" / (std::string(Table::kLabel) + ".json")).value_or(""));
     if (!parsed) return false;
     doc.value = std::move(*parsed);
     return Table::Instance().ApplyDocument(doc);
@@ -88,7 +90,7 @@ fs::path LongestRecord() {
     fs::path best;
     std::size_t bestTurns = 0;
     std::uintmax_t bestSize = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(NORVIK_STANDIN_WORLD) / "battles")) {
+    for (const auto& entry : fs::directory_iterator(standin::SampleWorldFolder() / "battles")) {
         if (entry.path().extension() != ".json") continue;
         SingletonRegistry::ResetAllForTests();
         if (!Player::PlayerWarBattle::Instance().ApplyBattleReply(ReadRecord(entry.path()))) continue;
@@ -115,7 +117,7 @@ void BM_BattleReplay(benchmark::State& state) {
         engine::Time::SetTimeScale(1);
         world.Service<engine::Screen>().SetSize(1920, 1080);
         engine::AssetSystem::Get().Configure(
-            {fs::path(NORVIK_SOURCE_DIR) / "content", fs::temp_directory_path() / "norvik-battlebench-cache", "", {}});
+            {::testsupport::SourceDir() / "content", fs::temp_directory_path() / "norvik-battlebench-cache", "", {}});
         if (!LoadBattleTables()) {
             state.SkipWithError("the battle tables do not read");
             return;
@@ -217,7 +219,7 @@ void BM_LobbyFrame(benchmark::State& state) {
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("norvik_battlebench_lobby_" + std::to_string(rd()));
     fs::create_directories(dir);
-    fs::copy(NORVIK_STANDIN_WORLD, dir / "world", fs::copy_options::recursive);
+    fs::copy(standin::SampleWorldFolder(), dir / "world", fs::copy_options::recursive);
     {
         benchsupport::LobbyClient client(dir, dir / "world");
         if (!client.ReachLobby()) {

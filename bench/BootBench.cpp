@@ -40,6 +40,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
 #include "engine/testing/TestWorld.h"
+#include "support/SourceTree.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
@@ -91,7 +92,7 @@ BootRun BootOnce(standin::StandinServer& server, const fs::path& dir) {
     BootRun run;
     {
         engine::testing::TestWorld world;
-        engine::AssetSystem::Get().Configure({fs::path(NORVIK_SOURCE_DIR) / "content", dir / "cache", server.Service().BaseUrl() + "/content", {}});
+        engine::AssetSystem::Get().Configure({::testsupport::SourceDir() / "content", dir / "cache", server.Service().BaseUrl() + "/content", {}});
         const auto start = Clock::now();
         const double cpuStart = ThreadCpuMs();
         world.Scenes().LoadScene("Start");
@@ -194,14 +195,14 @@ Parts PartsOnce(standin::StandinServer& server, const fs::path& dir, int prefsCo
 
     start = Clock::now();
     size_t bytes = 0;
-    for (auto& entry : fs::directory_iterator(fs::path(NORVIK_SOURCE_DIR) / "content" / "Table" / "en")) {
+    for (auto& entry : fs::directory_iterator(::testsupport::SourceDir() / "content" / "Table" / "en")) {
         auto text = engine::fs::ReadAll(entry.path());
         boost::system::error_code ec;
         auto v = boost::json::parse(*text, ec);
         benchmark::DoNotOptimize(v);
         bytes += text->size();
     }
-    auto basic = engine::fs::ReadAll(fs::path(NORVIK_SOURCE_DIR) / "content" / "Resources" / "Table" / "en" / "info_basic.json");
+    auto basic = engine::fs::ReadAll(::testsupport::SourceDir() / "content" / "Resources" / "Table" / "en" / "info_basic.json");
     boost::system::error_code ec;
     auto v = boost::json::parse(*basic, ec);
     benchmark::DoNotOptimize(v);
@@ -217,7 +218,7 @@ void BM_BootToLoginScene(benchmark::State& state) {
     standin::StandinConfig config;
     config.passwordCost = standin::StandinPasswordCost::Minimum();
     config.port = 0;
-    config.worldFolder = NORVIK_STANDIN_WORLD;
+    config.worldFolder = standin::SampleWorldFolder();
     config.dataFolder = dir / "standin";
     standin::StandinServer server(config);
     Norvik::Network::HttpUrlInfo::SetHost("127.0.0.1");

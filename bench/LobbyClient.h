@@ -21,6 +21,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
 #include "engine/testing/TestWorld.h"
+#include "support/SourceTree.h"
 
 #include <chrono>
 #include <filesystem>
@@ -41,7 +42,7 @@ public:
         config.port = 0;
         config.worldFolder = world;
         config.dataFolder = m_dir / "standin";
-        config.contentFolder = fs::path(NORVIK_SOURCE_DIR) / "content";
+        config.contentFolder = ::testsupport::SourceDir() / "content";
         m_server = std::make_unique<standin::StandinServer>(config);
         Norvik::Network::HttpUrlInfo::SetHost("127.0.0.1");
         Norvik::Network::HttpUrlInfo::SetPort(m_server->Port());
@@ -59,7 +60,7 @@ public:
         Norvik::Start::LoginScene::s_autoPlay = true;
         m_world.emplace();
         engine::AssetSystem::Get().Configure(
-            {fs::path(NORVIK_SOURCE_DIR) / "content", m_dir / "cache", m_server->Service().BaseUrl() + "/content", {}});
+            {::testsupport::SourceDir() / "content", m_dir / "cache", m_server->Service().BaseUrl() + "/content", {}});
         m_world->Scenes().LoadScene("Start");
     }
 

@@ -1,6 +1,7 @@
 // One frame of the lobby with the stand-in server's sample state (menus shown, race board and booster
 // timers running, the notice board open over it), beside one frame of an empty world measured in the
 // same run. Each prints its time per frame; the lobby benchmark also prints its ratio to the empty frame.
+#include "StandinService.h"
 #include "EmptyWorldFrame.h"
 #include "FrameTimer.h"
 #include "LobbyClient.h"
@@ -24,7 +25,7 @@ void BM_EmptyWorldFrame(benchmark::State& state) {
 
 void BM_LobbyFrame(benchmark::State& state) {
     std::random_device rd;
-    benchsupport::LobbyClient client(fs::temp_directory_path() / ("norvik_lobbybench_" + std::to_string(rd())), NORVIK_STANDIN_WORLD);
+    benchsupport::LobbyClient client(fs::temp_directory_path() / ("norvik_lobbybench_" + std::to_string(rd())), standin::SampleWorldFolder());
     if (!client.ReachLobby()) {
         state.SkipWithError("the lobby never became active");
         return;

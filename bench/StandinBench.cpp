@@ -54,7 +54,7 @@ fs::path TempFolder(const char* name) {
 standin::StandinConfig Config(const fs::path& data) {
     standin::StandinConfig config;
     config.port = 0;
-    config.worldFolder = NORVIK_STANDIN_WORLD;
+    config.worldFolder = standin::SampleWorldFolder();
     config.dataFolder = data;
     config.passwordCost = standin::StandinPasswordCost::Minimum();
     return config;

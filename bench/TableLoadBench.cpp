@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/testing/TestWorld.h"
+#include "support/SourceTree.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
@@ -56,7 +57,7 @@ const ContentSet& Content() {
         ContentSet s;
         s.root = fs::temp_directory_path() / "norvik_table_bench";
         fs::remove_all(s.root);
-        const fs::path sample = fs::path(NORVIK_SOURCE_DIR) / "content" / "Table" / "en";
+        const fs::path sample = ::testsupport::SourceDir() / "content" / "Table" / "en";
         std::size_t sampleBytes = 0;   // as written compactly
         for (const auto& e : fs::directory_iterator(sample))
             if (auto parsed = engine::json::Parse(ReadFile(e.path()))) sampleBytes += engine::json::Serialize(*parsed).size();

@@ -1,6 +1,7 @@
 // One frame of the race war scene with 100 tiles in battle (cells set, popped in, timers running), beside a
 // frame of the lobby it was entered from and a frame of an empty world, all in one run. Prints the three
 // times, the race frame's ratios to the lobby and the empty frame, and the goal: at most 1.5 lobby frames.
+#include "StandinService.h"
 #include "EmptyWorldFrame.h"
 #include "FrameTimer.h"
 #include "LobbyClient.h"
@@ -40,7 +41,7 @@ void BM_WarRaceFrame(benchmark::State& state) {
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("norvik_racebench_" + std::to_string(rd()));
     fs::create_directories(dir);
-    fs::copy(NORVIK_STANDIN_WORLD, dir / "world", fs::copy_options::recursive);
+    fs::copy(standin::SampleWorldFolder(), dir / "world", fs::copy_options::recursive);
     engine::fs::WriteAll(dir / "world" / "replies" / "zz-race-bench.json", MapSeed());
     benchsupport::LobbyClient client(dir, dir / "world");
     auto frame = [&client] { client.Frame(); };

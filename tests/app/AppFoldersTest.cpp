@@ -1,6 +1,7 @@
 #include "RunClient.h"
 
 #include "engine/fs/Files.h"
+#include "support/SourceTree.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,7 +63,7 @@ TEST_F(AppFolders, TheContentPackIsFoundWithoutContentFromAnyFolder) {
     // The client runs in an empty folder: the pack comes from the source tree it was built from.
     auto run = Run("--data " + Data("d") + " --frames 1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("content '" + (std::filesystem::path(NORVIK_SOURCE_DIR) / "content").lexically_normal().string()),
+    EXPECT_NE(run.output.find("content '" + (::testsupport::SourceDir() / "content").lexically_normal().string()),
               std::string::npos)
         << run.output;
     auto missing = Run("--data " + Data("d") + " --frames 1 --content " + Data("nowhere"));

@@ -1,6 +1,7 @@
 #include "RunClient.h"
 
 #include "engine/fs/Paths.h"
+#include "support/SourceTree.h"
 
 namespace apptest {
 
@@ -39,7 +40,7 @@ TEST_F(AppSettings, HelpShowsTheDefaultDataAndContentFolders) {
     auto run = Run("--help");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("(default: " + engine::fs::DefaultDataFolder().string() + ")"), std::string::npos) << run.output;
-    const auto content = (std::filesystem::path(NORVIK_SOURCE_DIR) / "content").lexically_normal();
+    const auto content = (::testsupport::SourceDir() / "content").lexically_normal();
     EXPECT_NE(run.output.find("(default: " + content.string() + ")"), std::string::npos) << run.output;
 }
 

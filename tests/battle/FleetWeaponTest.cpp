@@ -15,6 +15,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/AssetTypes.h"
+#include "support/SourceTree.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -403,7 +404,7 @@ TEST_F(FleetWeaponTest, TheFactoryGivesNothingForOtherKindsAndTakesWeaponsBack) 
 }
 
 std::string ReadContent(const std::string& file) {
-    std::ifstream in(std::filesystem::path(NORVIK_SOURCE_DIR) / "content" / file);
+    std::ifstream in(::testsupport::SourceDir() / "content" / file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -416,7 +417,7 @@ TEST_F(FleetWeaponTest, TheSampleContentEquipsEveryWeaponKindAndTheBanner) {
     const fs::path cache = fs::temp_directory_path() / ("norvik_weapon_cache_" + std::to_string(::getpid()));
     auto& assets = world.Service<engine::AssetSystem>();
     engine::AssetSettings settings;
-    settings.contentFolder = fs::path(NORVIK_SOURCE_DIR) / "content";
+    settings.contentFolder = ::testsupport::SourceDir() / "content";
     settings.cacheFolder = cache;
     ASSERT_TRUE(assets.Configure(settings));
     FleetWeaponFactory::ApplySettings(engine::json::Parse(R"({"repeater": {"vfx": []}})").value());

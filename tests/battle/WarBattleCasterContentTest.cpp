@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,12 @@ struct WarBattleCasterContentTest : ::testing::Test {
         std::random_device rd;
         cache = fs::temp_directory_path() / ("norvik_caster_cache_" + std::to_string(rd()));
         engine::AssetSettings settings;
-        settings.contentFolder = fs::path(NORVIK_SOURCE_DIR) / "content";
+        settings.contentFolder = ::testsupport::SourceDir() / "content";
         settings.cacheFolder = cache;
         ASSERT_TRUE(world.Service<engine::AssetSystem>().Configure(settings));
         // The English skill table, for the names the cut-ins show.
         JsonDocumentResult doc;
-        auto text = engine::fs::ReadAll(fs::path(NORVIK_SOURCE_DIR) / "content/Table/en/hero_skill.json");
+        auto text = engine::fs::ReadAll(::testsupport::SourceDir() / "content/Table/en/hero_skill.json");
         ASSERT_TRUE(text);
         auto parsed = engine::json::Parse(*text);
         ASSERT_TRUE(parsed);

@@ -8,6 +8,7 @@
 // Regenerate every golden file after a deliberate change of the replay with
 //     NORVIK_UPDATE_GOLDEN=1 build/dev/tests/battle_tests --gtest_filter='WarBattleGolden*'
 // and review the diff.
+#include "StandinService.h"
 #include "battle/FxDamagePoint.h"
 #include "battle/IWarBattleResultWindow.h"
 #include "battle/WarBattle.h"
@@ -40,6 +41,7 @@
 #include "engine/json/Json.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Graphic.h"
+#include "support/SourceTree.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ using namespace Norvik;
 using namespace Norvik::War;
 using Player::PlayerWarBattle;
 
-const fs::path kSource = NORVIK_SOURCE_DIR;
+const fs::path kSource = ::testsupport::SourceDir();
 constexpr float kFrame = 1.0f / 60;
 constexpr double kMaxSeconds = 600;
 
@@ -237,7 +239,7 @@ struct GoldenCase {
 
 std::vector<GoldenCase> Cases() {
     std::vector<GoldenCase> out;
-    for (const auto& entry : fs::directory_iterator(fs::path(NORVIK_STANDIN_WORLD) / "battles"))
+    for (const auto& entry : fs::directory_iterator(standin::SampleWorldFolder() / "battles"))
         if (entry.path().extension() == ".json") out.push_back({"battle_" + entry.path().stem().string(), entry.path()});
     std::sort(out.begin(), out.end(), [](const GoldenCase& a, const GoldenCase& b) { return a.name < b.name; });
     out.push_back({"prologue", {}});
@@ -353,7 +355,7 @@ TEST(WarBattleResult, TheEndWaitsForTheResultWindowAndTheSceneItNamesWins) {
         return go;
     });
     TestResultWindow::calls.clear();
-    const std::string trace = Replay({"battle_1100", fs::path(NORVIK_STANDIN_WORLD) / "battles" / "1100.json"});
+    const std::string trace = Replay({"battle_1100", standin::SampleWorldFolder() / "battles" / "1100.json"});
     engine::PrefabRegistry::Unregister(IWarBattleResultWindow::kPrefabAddress);
     // The window opens once the last turn has played and the change waits for its close (2 s later), then
     // goes to the scene the window named rather than the race's.
@@ -383,7 +385,7 @@ std::vector<std::pair<double, std::string>> Lines(const std::string& trace) {
     return out;
 }
 
-fs::path RecordPath(const char* name) { return fs::path(NORVIK_STANDIN_WORLD) / "battles" / name; }
+fs::path RecordPath(const char* name) { return standin::SampleWorldFolder() / "battles" / name; }
 
 TEST(WarBattleRecords, TheRecordedBattlesFireEveryWeaponKind) {
     std::set<FleetWeaponFlag> kinds;

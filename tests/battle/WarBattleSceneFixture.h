@@ -86,7 +86,7 @@ protected:
         StandinWorldTest::SetUp();
         if (ExtraReplies() == "{}") return;
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         engine::fs::WriteAll(world / "replies" / "zz-battle-test.json", ExtraReplies());
         server.reset();
         StartServer(world);

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/json/Json.h"
 #include "engine/testing/TestWorld.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(WarBattleSkillData, ParsingLeavesOutEntriesThatDoNotMap) {
 TEST(WarBattleSkillData, TheSamplePackListLoadsWithEverySkillOfTheSampleBattles) {
     Norvik::SingletonRegistry::ResetAllForTests();
     engine::testing::TestWorld world{0.02f};
-    const auto content = std::filesystem::path(NORVIK_SOURCE_DIR) / "content";
+    const auto content = ::testsupport::SourceDir() / "content";
     engine::AssetSettings settings;
     settings.contentFolder = content;
     settings.cacheFolder = std::filesystem::temp_directory_path() / "norvik-skilldata-cache";

@@ -9,6 +9,7 @@
 #include "core/SoundPlayers.h"
 #include "player/PlayerSetting.h"
 #include "support/HeardEffects.h"
+#include "support/SourceTree.h"
 #include "support/StartupTexts.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -42,7 +43,7 @@ struct SoundPackLoaderTest : ::testing::Test {
         dir = std::filesystem::temp_directory_path() / ("norvik_soundpack_" + std::to_string(rd()) + std::to_string(rd()));
         engine::Prefs::InstallDefault(std::make_unique<engine::Prefs>(dir / "prefs.sqlite"));
         engine::AssetSettings pack;
-        pack.contentFolder = std::filesystem::path(NORVIK_SOURCE_DIR) / "content";
+        pack.contentFolder = ::testsupport::SourceDir() / "content";
         pack.cacheFolder = dir / "cache";
         ASSERT_TRUE(engine::AssetSystem::Get().Configure(pack));
         RegisterGameScene();

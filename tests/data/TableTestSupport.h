@@ -6,6 +6,7 @@
 #include "data/SingletonTable.h"
 
 #include "engine/testing/TestWorld.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 
 namespace Norvik::testsupport {
 
-inline std::filesystem::path ContentFolder() { return std::filesystem::path(NORVIK_SOURCE_DIR) / "content"; }
+inline std::filesystem::path ContentFolder() { return ::testsupport::SourceDir() / "content"; }
 
 class TableTest : public ::testing::Test {
 protected:

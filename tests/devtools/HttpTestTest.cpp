@@ -1,3 +1,4 @@
+#include "StandinService.h"
 #include "DevScenesFixture.h"
 
 #include "app/RunClient.h"
@@ -66,7 +67,7 @@ TEST_F(DevSceneClientTest, DevSceneOptionStartsTheProbeAndRefusesUnknownScenes) 
     standin::StandinConfig config;
     config.passwordCost = standin::StandinPasswordCost::Minimum();
     config.port = 0;
-    config.worldFolder = NORVIK_STANDIN_WORLD;
+    config.worldFolder = standin::SampleWorldFolder();
     config.dataFolder = m_dir / "standin";
     standin::StandinServer server(config);
     ASSERT_TRUE(server.IsListening());

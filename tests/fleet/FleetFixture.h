@@ -100,7 +100,7 @@ protected:
 
     fs::path MakeWorld() {
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         for (const auto& entry : fs::directory_iterator(world / "replies")) {
             auto doc = engine::json::Parse(*engine::fs::ReadAll(entry.path()));
             if (!doc || !doc->is_object()) continue;

@@ -4,6 +4,7 @@
 // to the lobby, with the owned-fleet list and the information window built from their prefabs on a canvas
 // of the lobby and wired the way the fleet scene wires them. The scene's mode switch is recorded.
 // Tests go on through the windows' own buttons.
+#include "StandinService.h"
 #include "FleetFixture.h"
 
 #include "fleet/FleetInfoWindow.h"
@@ -107,7 +108,7 @@ protected:
 
     fs::path MakeManageWorld() {
         const fs::path world = m_dir / "manage-world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         auto replies = engine::json::Parse(ExtraReplies());
         EXPECT_TRUE(replies.has_value());
         auto& object = replies->as_object();

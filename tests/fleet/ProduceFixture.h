@@ -80,7 +80,7 @@ protected:
 
     fs::path MakeWorld() {
         const fs::path world = m_dir / ("world" + std::to_string(++m_worlds));
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         auto player = engine::json::Parse(*engine::fs::ReadAll(world / "player.json"));
         boost::json::object replies;
         auto empire = player->as_object()["EmpireInfo"];

@@ -1,3 +1,4 @@
+#include "StandinService.h"
 #include "GremlinMakerFixture.h"
 
 #include "gremlin/GremlinSingle.h"
@@ -174,7 +175,7 @@ class GremlinMakerRefusalTest : public GremlinMakerIncubatingTest {
 protected:
     // An empire with one diamond: the egg's ten minutes left cost two.
     std::string ExtraReplies() const override {
-        auto player = engine::json::Parse(engine::fs::ReadAll(fs::path(NORVIK_STANDIN_WORLD) / "player.json").value_or("{}"));
+        auto player = engine::json::Parse(engine::fs::ReadAll(standin::SampleWorldFolder() / "player.json").value_or("{}"));
         auto empire = player->as_object()["EmpireInfo"];
         empire.as_object()["empire"].as_object()["credit"] = 1;
         return engine::json::Serialize(boost::json::object{{"Gremlin_Incubation", {{"status", 151}}}, {"EmpireInfo", empire}});

@@ -60,7 +60,7 @@ protected:
 
     fs::path MakeWorld() {
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         engine::fs::WriteAll(world / "replies" / "zz-gremlin-test.json", ExtraReplies());
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         player = std::regex_replace(player, std::regex(R"("gremlin_slot_max": *-?[0-9]+)"), "\"gremlin_slot_max\": " + std::to_string(SlotMax()));

@@ -29,6 +29,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Text.h"
+#include "support/SourceTree.h"
 
 #include <map>
 #include <string>
@@ -111,7 +112,7 @@ protected:
         // The badges of grades 4 and 5 only, so other grades show none.
         fs::create_directories(dir / "single" / "common");
         for (const char* badge : {"common/grade_01_05", "common/grade_01_06"}) {
-            fs::copy_file(fs::path(NORVIK_SOURCE_DIR) / "content" / "single" / (std::string(badge) + ".png"),
+            fs::copy_file(::testsupport::SourceDir() / "content" / "single" / (std::string(badge) + ".png"),
                           dir / "single" / (std::string(badge) + ".png"), fs::copy_options::overwrite_existing);
             add(std::string(R"({"address": "single/)") + badge + R"(.png", "file": "single/)" + badge +
                 R"(.png", "kind": "sprite", "labels": ["Single"]})");

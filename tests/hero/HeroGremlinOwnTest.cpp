@@ -2,6 +2,7 @@
 // the hero, the list's cells and buttons choose and equip the gremlin. The sample world's battle
 // gremlins are 7001 (on hero 9002) and 7004 (free); its support gremlins 7002 (on 9004), 7003 (on 9005)
 // and 7005 (free); hero 9001 wears none. The gremlin scene's free support gremlin 7006 is left out.
+#include "StandinService.h"
 #include "HeroManageFixture.h"
 
 #include "hero/HeroGremlinOwn.h"
@@ -25,7 +26,7 @@ using Norvik::Player::PlayerGremlin;
 class HeroGremlinOwnTest : public HeroPanelsTest {
 protected:
     std::string ExtraReplies() const override {
-        auto gremlins = engine::json::Parse(engine::fs::ReadAll(fs::path(NORVIK_STANDIN_WORLD) / "replies" / "gremlins.json").value_or("{}"));
+        auto gremlins = engine::json::Parse(engine::fs::ReadAll(standin::SampleWorldFolder() / "replies" / "gremlins.json").value_or("{}"));
         auto* list = gremlins && gremlins->is_object() ? gremlins->as_object().if_contains("GremlinInfoList") : nullptr;
         if (!list || !list->is_object() || !list->as_object().contains("gremlin")) return "{}";
         auto& records = list->as_object()["gremlin"].as_array();

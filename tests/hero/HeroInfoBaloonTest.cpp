@@ -41,7 +41,7 @@ protected:
         StandinWorldTest::SetUp();
         server.reset();
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         auto replies = engine::json::Parse(ExtraReplies().empty() ? "{}" : ExtraReplies());
         ASSERT_TRUE(replies && replies->is_object());
         replies->as_object()["HeroInfoList"] = RosterWithFreeCaptains({9002});

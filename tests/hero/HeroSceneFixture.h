@@ -173,7 +173,7 @@ protected:
 
     fs::path MakeWorld() {
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         auto replies = engine::json::Parse(ExtraReplies());
         EXPECT_TRUE(replies.has_value());
         replies->as_object()["HeroInfoList"] = *engine::json::Parse(Heroes());

@@ -16,6 +16,7 @@
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
 #include "engine/testing/TestWorld.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ using Norvik::Hero::HeroSingle;
 struct HeroSingleContentTest : ::testing::Test {
     engine::testing::TestWorld world;
     fs::path cache;
-    fs::path content = fs::path(NORVIK_SOURCE_DIR) / "content";
+    fs::path content = ::testsupport::SourceDir() / "content";
 
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();

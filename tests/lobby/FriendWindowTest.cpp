@@ -1,3 +1,4 @@
+#include "StandinService.h"
 #include "LobbyWindowFixture.h"
 
 #include "lobby/FriendWindow.h"
@@ -233,7 +234,7 @@ TEST_F(FriendWindowTest, AFriendsNameReachesTheDeleteQuestionAsPlainText) {
     // The sample world with a friend whose name is markup.
     const std::string markup = "<color=red>Ulf</color>";
     const fs::path world = m_dir / "world";
-    fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+    fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
     auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "lobwin.json"));
     ASSERT_TRUE(replies.has_value());
     auto& friends = replies->as_object()["FriendInfoList"].as_object()["friend"].as_array();

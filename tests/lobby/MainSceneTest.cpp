@@ -339,7 +339,7 @@ TEST_F(MainSceneTest, LeavingForRecruitmentParksTheAideAndAnyOtherSceneReturnsIt
 TEST_F(MainSceneTest, AFinishedRoundShowsItsResultAndTheNextCheckWaitsForIt) {
     // A finished race-war round: the season result window opens with the reward, the next check after OK.
     const fs::path world = m_dir / "world";
-    fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+    fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
     auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "lobby.json"));
     replies->as_object()["War_MapInfoList"].as_object()["reward"].as_object()["round"] = 2;
     engine::fs::WriteAll(world / "replies" / "lobby.json", engine::json::Serialize(*replies));

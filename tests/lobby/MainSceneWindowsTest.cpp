@@ -91,7 +91,7 @@ protected:
     // Restarts the stand-in on a copy of the sample world with `replies` laid over its sample replies.
     void UseWorld(const engine::json::Object& replies) {
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         ASSERT_TRUE(engine::fs::WriteAll(world / "replies" / "zz-test.json", engine::json::Serialize(engine::json::Value(replies))));
         server.reset();
         StartServer(world);

@@ -1,3 +1,4 @@
+#include "StandinService.h"
 #include "LobbyWindowFixture.h"
 
 #include "lobby/MyInfoTitleWindow.h"
@@ -21,7 +22,7 @@ protected:
     // The sample world with its title progress replaced by `titleReply`.
     void StartWorldWithTitles(const std::string& titleReply) {
         const std::filesystem::path world = m_dir / "world";
-        std::filesystem::copy(NORVIK_STANDIN_WORLD, world, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(standin::SampleWorldFolder(), world, std::filesystem::copy_options::recursive);
         engine::fs::WriteAll(world / "replies" / "zz_titles.json", R"({"TitleInfoList": )" + titleReply + "}");
         StartServer(world);
     }

@@ -1,3 +1,4 @@
+#include "support/SourceTree.h"
 #include "support/StandinWorld.h"
 #include "support/TestServer.h"
 #include "tests/engine/assets/AssetTestFiles.h"
@@ -25,13 +26,13 @@ protected:
     void ServePictures() {
         fs::create_directories(m_dir / "served" / "lobby");
         for (const char* name : {"notice_update.png", "notice_event.png", "promo_fleet.png", "promo_recruit.png", "banner_island.png"})
-            fs::copy_file(fs::path(NORVIK_SOURCE_DIR) / "content" / "lobby" / name, m_dir / "served" / "lobby" / name);
+            fs::copy_file(::testsupport::SourceDir() / "content" / "lobby" / name, m_dir / "served" / "lobby" / name);
     }
 
     // A copy of the sample world whose notice list is `notices`, served instead of the sample.
     void ServeWorldWithNotices(boost::json::array notices) {
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         auto replies = engine::json::Parse(*engine::fs::ReadAll(world / "replies" / "lobby.json"));
         replies->as_object()["NoticeInfoList"] = boost::json::object{{"notice", std::move(notices)}};
         engine::fs::WriteAll(world / "replies" / "lobby.json", engine::json::Serialize(*replies));

@@ -15,7 +15,7 @@ protected:
     // samples of those calls.
     fs::path UseWorld(const engine::json::Object& replies) {
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         EXPECT_TRUE(engine::fs::WriteAll(world / "replies" / "zz-test.json", engine::json::Serialize(engine::json::Value(replies))));
         server.reset();
         StartServer(world);
@@ -25,7 +25,7 @@ protected:
     }
     // The sample replies of `file` under the world's replies.
     static engine::json::Object SampleReplies(const char* file) {
-        const auto text = engine::fs::ReadAll(fs::path(NORVIK_STANDIN_WORLD) / "replies" / file);
+        const auto text = engine::fs::ReadAll(standin::SampleWorldFolder() / "replies" / file);
         if (!text) return {};
         auto parsed = engine::json::Parse(*text);
         return parsed && parsed->is_object() ? parsed->as_object() : engine::json::Object{};

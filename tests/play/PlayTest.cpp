@@ -52,6 +52,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "support/SourceTree.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -175,7 +176,7 @@ protected:
     void StartServer() {
         standintest::StandinProcess::Options options{m_dir / "standin",
                                                      m_dir / "standin.log",
-                                                     {"--content", (fs::path(NORVIK_SOURCE_DIR) / "content").string(), "--new-tutorials"},
+                                                     {"--content", (::testsupport::SourceDir() / "content").string(), "--new-tutorials"},
                                                      {},
                                                      {}};
         standin = std::make_unique<standintest::StandinProcess>(options);

@@ -41,7 +41,7 @@ protected:
         boottest::StandinWorldTest::SetUp();
         server.reset();
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         engine::fs::WriteAll(world / "replies" / "zz-science-test.json", ExtraReplies());
         StartServer(world);
     }

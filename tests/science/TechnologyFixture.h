@@ -17,6 +17,7 @@
 #include "engine/input/Screen.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ protected:
     engine::testing::TestWorld world;
     engine::Scene* scene = nullptr;
     engine::GameObject* canvas = nullptr;
-    fs::path content = fs::path(NORVIK_SOURCE_DIR) / "content";
+    fs::path content = ::testsupport::SourceDir() / "content";
     fs::path cache;
 };
 

@@ -107,7 +107,7 @@ TEST_F(StandinBattleCalls, EachBattleCallFightsTheReadyPresetAndTheReplayAnswers
 // sample world) against the fixed sample opponents.
 TEST_F(StandinBattleCalls, WithoutARecordedBattleTheGeneratorAnswersFromTheReadyPreset) {
     const fs::path world = m_dir / "world";
-    fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+    fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
     fs::remove_all(world / "battles");
     // A record that does not read is answered like a missing one.
     fs::create_directories(world / "battles");

@@ -74,7 +74,7 @@ protected:
     // The server again over the same database, with `replies` (a JSON object text) over the sample replies.
     void Restart(const std::string& replies = "{}") {
         const fs::path world = m_dir / ("world" + std::to_string(++m_restarts));
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         engine::fs::WriteAll(world / "replies" / "zz-test.json", replies);
         server.reset();
         StartServer(world);

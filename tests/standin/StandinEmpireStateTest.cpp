@@ -38,7 +38,7 @@ protected:
         std::random_device rd;
         m_dir = fs::temp_directory_path() / ("norvik_standin_state_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(m_dir);
-        fs::copy(NORVIK_STANDIN_WORLD, m_dir / "world", fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), m_dir / "world", fs::copy_options::recursive);
         config.worldFolder = m_dir / "world";
         config.dataFolder = m_dir / "data";
         config.passwordCost = standin::StandinPasswordCost::Minimum();
@@ -112,7 +112,7 @@ protected:
     // The sample world's reply of `method` as the service reads it (player.json, then the replies in
     // name order), for a test to change.
     json::object PlayerSample(const char* method) {
-        const fs::path world = NORVIK_STANDIN_WORLD;
+        const fs::path world = standin::SampleWorldFolder();
         std::vector<fs::path> files{world / "player.json"};
         std::vector<fs::path> replies;
         for (const auto& entry : fs::directory_iterator(world / "replies")) replies.push_back(entry.path());
@@ -419,7 +419,7 @@ TEST_F(StandinEmpireStateTest, ARecruitTakesItsPriceAndNeedsAFreeHeroSlotPerHero
 // still to be taken (so the lobby opens the daily hub), every later one that day, also after a restart,
 // says taken. A calendar the samples show taken stays so.
 TEST_F(StandinEmpireStateTest, TodaysCalendarRewardIsGrantedByTheDaysFirstAnswerOnly) {
-    const auto text = engine::fs::ReadAll(fs::path(NORVIK_STANDIN_WORLD) / "replies" / "missions.json");
+    const auto text = engine::fs::ReadAll(standin::SampleWorldFolder() / "replies" / "missions.json");
     ASSERT_TRUE(text);
     json::object samples = json::parse(*text).as_object();
     json::object replies;

@@ -26,7 +26,7 @@ protected:
         std::random_device rd;
         m_dir = fs::temp_directory_path() / ("norvik_standin_fleet_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(m_dir);
-        fs::copy(NORVIK_STANDIN_WORLD, m_dir / "world", fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), m_dir / "world", fs::copy_options::recursive);
         config.worldFolder = m_dir / "world";
         config.dataFolder = m_dir / "data";
         config.passwordCost = standin::StandinPasswordCost::Minimum();

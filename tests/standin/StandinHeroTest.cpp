@@ -1,7 +1,9 @@
+#include "StandinService.h"
 #include "StandinHero.h"
 
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ protected:
     void SetUp() override {
         std::random_device rd;
         m_dir = fs::temp_directory_path() / ("norvik_standin_hero_" + std::to_string(rd()) + std::to_string(rd()));
-        const fs::path world = NORVIK_STANDIN_WORLD;
+        const fs::path world = standin::SampleWorldFolder();
         json::object all = ReadObject(world / "player.json");
         std::set<fs::path> files;
         for (const auto& entry : fs::directory_iterator(world / "replies")) files.insert(entry.path());
@@ -130,7 +132,7 @@ protected:
 
 // The sample world's ids are rows of the sample content pack: the hero screens draw every one of them.
 TEST_F(StandinHeroTest, TheSampleRosterIsMadeOfTheContentPacksRows) {
-    const fs::path tables = fs::path(NORVIK_SOURCE_DIR) / "content" / "Table" / "en";
+    const fs::path tables = ::testsupport::SourceDir() / "content" / "Table" / "en";
     auto rows = [&](const char* table, const char* root, const char* list) {
         const json::value doc = ReadObject(tables / (std::string(table) + ".json"));
         const auto* found = engine::json::FindArray(doc, std::string(root) + "." + list);

@@ -31,7 +31,7 @@ protected:
         std::random_device rd;
         m_dir = fs::temp_directory_path() / ("norvik_standin_limits_" + std::to_string(rd()) + std::to_string(rd()));
         config.port = 0;
-        config.worldFolder = NORVIK_STANDIN_WORLD;
+        config.worldFolder = standin::SampleWorldFolder();
         config.dataFolder = m_dir;
         config.passwordCost = standin::StandinPasswordCost::Minimum();
     }

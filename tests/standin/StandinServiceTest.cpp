@@ -72,7 +72,7 @@ protected:
         std::random_device rd;
         m_dir = fs::temp_directory_path() / ("norvik_standin_" + std::to_string(rd()) + std::to_string(rd()));
         config.port = 20123;
-        config.worldFolder = NORVIK_STANDIN_WORLD;
+        config.worldFolder = standin::SampleWorldFolder();
         config.dataFolder = m_dir / "data";
         config.contentFolder = m_dir / "content";
         config.passwordCost = standin::StandinPasswordCost::Minimum();
@@ -356,7 +356,7 @@ TEST(StandinServer, HoldsTheChatSocketOpenAndAnswersOverHttp) {
     const fs::path dir = fs::temp_directory_path() / ("norvik_standin_sock_" + std::to_string(rd()));
     standin::StandinConfig config;
     config.port = 0;
-    config.worldFolder = NORVIK_STANDIN_WORLD;
+    config.worldFolder = standin::SampleWorldFolder();
     config.dataFolder = dir;
     {
         standin::StandinServer server(config);

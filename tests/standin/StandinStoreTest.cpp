@@ -47,7 +47,7 @@ protected:
         m_dir = fs::temp_directory_path() / ("norvik_standin_store_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(Data());
         config.port = 20124;
-        config.worldFolder = NORVIK_STANDIN_WORLD;
+        config.worldFolder = standin::SampleWorldFolder();
         config.dataFolder = Data();
         config.passwordCost = standin::StandinPasswordCost::Minimum();
     }

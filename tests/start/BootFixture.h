@@ -26,6 +26,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestHelpers.h"
 #include "engine/ui/Button.h"
+#include "support/SourceTree.h"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ protected:
     // Copies the sample pack's tables, start-up texts, atlases, skeletons, worded pictures and sounds, and writes a
     // catalogue that adds `remote`.
     void MakePack(const std::vector<RemoteFile>& remote, const std::string& contentBaseUrl) {
-        const fs::path source = fs::path(NORVIK_SOURCE_DIR) / "content";
+        const fs::path source = ::testsupport::SourceDir() / "content";
         const fs::path pack = m_dir / "pack";
         fs::create_directories(pack);
         fs::copy(source / "Table", pack / "Table", fs::copy_options::recursive);

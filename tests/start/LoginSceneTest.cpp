@@ -116,7 +116,7 @@ protected:
         BootTest::TearDown();
     }
 
-    void StartServer(uint16_t port = 0, const fs::path& world = NORVIK_STANDIN_WORLD) {
+    void StartServer(uint16_t port = 0, const fs::path& world = standin::SampleWorldFolder()) {
         standin::StandinConfig config;
         config.passwordCost = standin::StandinPasswordCost::Minimum();
         config.port = port;
@@ -1049,7 +1049,7 @@ TEST_F(LoginSceneTest, TheSpinnerCoversASlowSignInAndGoesWithItsReply) {
     } release{mutex, released, hold};
 
     const fs::path world = m_dir / "world";
-    fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+    fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
     auto info = engine::json::Parse(*engine::fs::ReadAll(world / "info.json"));
     ASSERT_TRUE(info);
     auto& login = info->as_object()["region"].as_array()[0].as_object()["server"].as_object()["login"].as_object();

@@ -33,7 +33,7 @@ protected:
         standin::StandinConfig config;
         config.passwordCost = standin::StandinPasswordCost::Minimum();
         config.port = 0;
-        config.worldFolder = NORVIK_STANDIN_WORLD;
+        config.worldFolder = standin::SampleWorldFolder();
         config.dataFolder = m_dir / "standin";
         config.contentFolder = m_dir / "served";
         server = std::make_unique<standin::StandinServer>(config);

@@ -2,6 +2,7 @@
 // The sample world's roster with some of its captains free (by default 9002 and 9005, so that fleets 8002
 // and 8004 have none): a preset then holds a fleet without a captain, the edge case that the screens of
 // posts are tested with. The shared world itself gives every fleet of its presets a captain.
+#include "StandinService.h"
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
 
@@ -14,7 +15,7 @@
 namespace boottest {
 
 inline boost::json::value RosterWithFreeCaptains(std::initializer_list<std::int64_t> free = {9002, 9005}) {
-    auto player = engine::json::Parse(engine::fs::ReadAll(std::filesystem::path(NORVIK_STANDIN_WORLD) / "player.json").value_or("{}"));
+    auto player = engine::json::Parse(engine::fs::ReadAll(standin::SampleWorldFolder() / "player.json").value_or("{}"));
     if (!player || !player->is_object()) return boost::json::object{};
     auto roster = player->as_object()["HeroInfoList"];
     if (auto* heroes = roster.is_object() ? roster.as_object().if_contains("hero") : nullptr; heroes && heroes->is_array())

@@ -41,7 +41,7 @@ protected:
 
     // `world` replaces the sample world folder (info.json, player.json, replies/); `newTutorials` gives
     // new empires every tutorial.
-    void StartServer(const fs::path& world = NORVIK_STANDIN_WORLD, bool newTutorials = false) {
+    void StartServer(const fs::path& world = standin::SampleWorldFolder(), bool newTutorials = false) {
         standin::StandinConfig config;
         config.newTutorials = newTutorials;
         config.passwordCost = standin::StandinPasswordCost::Minimum();

@@ -122,7 +122,7 @@ protected:
         // The sample empire's power fills its ready preset and little more; these sequences fill whole
         // presets, which the stand-in refuses beyond the power. They play in a world with power to spare.
         const auto world = m_dir / "world";
-        std::filesystem::copy(NORVIK_STANDIN_WORLD, world, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(standin::SampleWorldFolder(), world, std::filesystem::copy_options::recursive);
         std::string player = engine::fs::ReadAll(world / "player.json").value_or("");
         const std::string from = "\"max_energy\": 400,";
         ASSERT_NE(player.find(from), std::string::npos);

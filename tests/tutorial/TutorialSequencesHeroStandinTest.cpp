@@ -88,7 +88,7 @@ protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
         server.reset();
-        StartServer(NORVIK_STANDIN_WORLD, true);
+        StartServer(standin::SampleWorldFolder(), true);
     }
     TutorialManager* Manager() { return TutorialManager::Instance(); }
     // Waits for the arrow, checks that it stands on `target` when one is given, and taps it.
@@ -314,7 +314,7 @@ protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
         server.reset();
-        StartServer(SeedWorld(NORVIK_STANDIN_WORLD, m_dir / "world", Replies()), true);
+        StartServer(SeedWorld(standin::SampleWorldFolder(), m_dir / "world", Replies()), true);
     }
     virtual boost::json::object Replies() const = 0;
     void ClaimReward(std::int64_t id, const char* subtitle) {
@@ -331,7 +331,7 @@ protected:
         return empire ? server->Service().Tutorials().StatusOf(empire->uid, id) : "no empire";
     }
     static boost::json::value EmpireAtLevel(int level) {
-        auto empire = SampleMember(NORVIK_STANDIN_WORLD, "EmpireInfo");
+        auto empire = SampleMember(standin::SampleWorldFolder(), "EmpireInfo");
         empire.as_object()["empire"].as_object()["level"] = level;
         return empire;
     }
@@ -342,10 +342,10 @@ class GremlinMakingTest : public SeededHeroAreaTest {
 protected:
     static constexpr int kIngredients[] = {1011, 1211, 1411};
     boost::json::object Replies() const override {
-        auto gremlins = SampleMember(NORVIK_STANDIN_WORLD, "GremlinInfoList");
+        auto gremlins = SampleMember(standin::SampleWorldFolder(), "GremlinInfoList");
         auto& list = gremlins.as_object()["gremlin"].as_array();
         list.erase(std::remove_if(list.begin(), list.end(), [](const boost::json::value& g) { return g.at("status") == "I"; }), list.end());
-        auto items = SampleMember(NORVIK_STANDIN_WORLD, "InventoryItemList");
+        auto items = SampleMember(standin::SampleWorldFolder(), "InventoryItemList");
         for (int id : kIngredients)
             items.as_object()["item"].as_array().push_back(boost::json::object{{"item_id", id}, {"item_cnt", 1}, {"updatedAt", "2026-12-01T00:00:00"}});
         return {{"GremlinInfoList", gremlins}, {"InventoryItemList", items}};

@@ -1,5 +1,6 @@
 // The island sequences: when each may be offered, and the governor sequence played through the real
 // island screens against the stand-in.
+#include "StandinService.h"
 #include "TutorialFixture.h"
 #include "TutorialPlayHelpers.h"
 #include "TutorialStandinFixture.h"
@@ -274,12 +275,12 @@ struct SeededIslandStandinTest : IslandStandinTest {
     void SetUp() override {
         boottest::StandinWorldTest::SetUp();
         server.reset();
-        StartServer(SeedWorld(NORVIK_STANDIN_WORLD, m_dir / "world", Replies()), true);
+        StartServer(SeedWorld(standin::SampleWorldFolder(), m_dir / "world", Replies()), true);
     }
     virtual boost::json::object Replies() const = 0;
     // The sample's hero list with `edit` applied to each hero.
     static boost::json::value Heroes(const std::function<void(boost::json::object&)>& edit) {
-        auto heroes = SampleMember(NORVIK_STANDIN_WORLD, "HeroInfoList");
+        auto heroes = SampleMember(standin::SampleWorldFolder(), "HeroInfoList");
         for (auto& hero : heroes.as_object()["hero"].as_array()) edit(hero.as_object());
         return heroes;
     }
@@ -361,7 +362,7 @@ struct SeededIslandStandinTest : IslandStandinTest {
     }
     // The sample empire at `level`.
     static boost::json::value EmpireAtLevel(int level) {
-        auto empire = SampleMember(NORVIK_STANDIN_WORLD, "EmpireInfo");
+        auto empire = SampleMember(standin::SampleWorldFolder(), "EmpireInfo");
         empire.as_object()["empire"].as_object()["level"] = level;
         return empire;
     }
@@ -506,7 +507,7 @@ TEST_F(ExplorationStandinTest, ATelescopeFindsAnIslandThatIsThenColonised) {
 struct ColonisationStandinTest : SeededIslandStandinTest {
     static constexpr std::int64_t kColony = 6190;
     boost::json::object Replies() const override {
-        auto islands = SampleMember(NORVIK_STANDIN_WORLD, "IslandInfoList");
+        auto islands = SampleMember(standin::SampleWorldFolder(), "IslandInfoList");
         islands.as_object()["island"].as_array().push_back(boost::json::object{
             {"uid", kColony}, {"name", "Amber Atoll"}, {"status", "O"}, {"slot_index", 1}, {"max_size", 20}, {"cur_size", 4}, {"env", 2},
             {"env_rate", 15}, {"degree", 3}, {"remain_time", 0}, {"b_0", 0}, {"b_1", 0}, {"b_2", 0}, {"b_3", 0}, {"b_4", 0}, {"b_5", 0}});
@@ -536,7 +537,7 @@ TEST_F(ColonisationStandinTest, TheIslandBeingColonisedIsDevelopedToTheEnd) {
 struct ExplorationOverAFoundIslandTest : SeededIslandStandinTest {
     static constexpr std::int64_t kFound = 6190;
     boost::json::object Replies() const override {
-        auto islands = SampleMember(NORVIK_STANDIN_WORLD, "IslandInfoList");
+        auto islands = SampleMember(standin::SampleWorldFolder(), "IslandInfoList");
         islands.as_object()["island"].as_array().push_back(boost::json::object{
             {"uid", kFound}, {"name", "Frost Key"}, {"status", "F"}, {"slot_index", 0}, {"max_size", 12}, {"cur_size", 0}, {"env", 3},
             {"env_rate", 5}, {"degree", 1}, {"remain_time", 0}, {"b_0", 0}, {"b_1", 0}, {"b_2", 0}, {"b_3", 0}, {"b_4", 0}, {"b_5", 0}});

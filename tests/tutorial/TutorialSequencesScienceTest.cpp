@@ -85,7 +85,7 @@ protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
         server.reset();
-        StartServer(NORVIK_STANDIN_WORLD, true);
+        StartServer(standin::SampleWorldFolder(), true);
     }
     TutorialManager* Manager() { return TutorialManager::Instance(); }
     std::string Status(int id) {

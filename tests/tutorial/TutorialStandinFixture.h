@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         StandinWorldTest::SetUp();
         server.reset();
-        StartServer(NORVIK_STANDIN_WORLD, true);
+        StartServer(standin::SampleWorldFolder(), true);
     }
 
     Norvik::TutorialManager* Manager() { return Norvik::TutorialManager::Instance(); }

@@ -2,6 +2,7 @@
 // race war, each from the lobby through its war screens, the ready room and a real battle to its reward.
 // The world is the war tests' (hero 9003 leads the ready preset's fleet, so the ready room can start a
 // battle), with the race war in battle.
+#include "StandinService.h"
 #include "war/WarModeFixture.h"
 #include "TutorialPlayHelpers.h"
 
@@ -74,7 +75,7 @@ protected:
     void SetUp() override {
         boottest::StandinWorldTest::SetUp();
         server.reset();
-        wartest::fs::copy(NORVIK_STANDIN_WORLD, World_(), wartest::fs::copy_options::recursive);
+        wartest::fs::copy(standin::SampleWorldFolder(), World_(), wartest::fs::copy_options::recursive);
         WriteSeed();
         StartServer(World_(), true);
     }

@@ -1236,7 +1236,7 @@ protected:
     // The test's own copy of the sample world, with `replies` in place of the sample replies of those calls.
     fs::path CopyWorld(const boost::json::object& replies) {
         const std::filesystem::path world = m_dir / "world";
-        std::filesystem::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        std::filesystem::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         engine::fs::WriteAll(world / "replies" / "zz-island-walk.json", engine::json::Serialize(replies));
         return world;
     }
@@ -1811,7 +1811,7 @@ protected:
     void SetUp() override {
         ScreenWalkTest::SetUp();
         const fs::path world = m_dir / "items-world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         engine::fs::WriteAll(world / "replies" / "zz-walk-pendants.json", R"({"PendantInfoList": {"pendant": [
   {"uid": 7501, "grade": 2, "level": 3, "status": "N", "assign_id": 7001, "main_type": 2, "main_value": 30, "option_type": 21, "option_value": 2},
   {"uid": 7506, "grade": 2, "level": 4, "status": "N", "assign_id": 0, "main_type": 2, "main_value": 45, "option_type": 21, "option_value": 5},
@@ -1967,7 +1967,7 @@ protected:
     void SetUp() override {
         ScreenWalkTest::SetUp();
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, std::filesystem::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, std::filesystem::copy_options::recursive);
         // The sample world's egg would open the maker on its countdown: the walk starts from an empty incubator.
         auto replies = engine::json::Parse(R"({"InventoryItemList": {"item": [{"item_id": 1031, "item_cnt": 4}, {"item_id": 1131, "item_cnt": 7},
                                  {"item_id": 1231, "item_cnt": 4}]}})");
@@ -2895,7 +2895,7 @@ protected:
     void SetUp() override {
         ScreenWalkTest::SetUp();
         server.reset();
-        StartServer(NORVIK_STANDIN_WORLD, true);
+        StartServer(standin::SampleWorldFolder(), true);
     }
     void TapTutorialArrow(const char* what) {
         auto* arrow = Norvik::TutorialManager::Instance()->GetButtonArrow();

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         boottest::StandinWorldTest::SetUp();
         server.reset();
-        fs::copy(NORVIK_STANDIN_WORLD, World_(), fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), World_(), fs::copy_options::recursive);
         WriteSeed();
         StartServer(World_());
     }

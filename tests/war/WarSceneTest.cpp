@@ -84,7 +84,7 @@ protected:
         boottest::StandinWorldTest::SetUp();
         server.reset();
         const fs::path world = m_dir / "world";
-        fs::copy(NORVIK_STANDIN_WORLD, world, fs::copy_options::recursive);
+        fs::copy(standin::SampleWorldFolder(), world, fs::copy_options::recursive);
         // The sample inventory and two great attack boosters.
         auto replies = engine::json::Parse(kReplies).value();
         auto items = engine::json::Parse(engine::fs::ReadAll(world / "replies" / "gremlins.json").value_or("{}")).value();

@@ -40,6 +40,9 @@
 
 namespace standin {
 
+// The sample world checked in beside the stand-in (info.json, player.json, replies/, battles/, terms/).
+const std::filesystem::path& SampleWorldFolder();
+
 struct StandinConfig {
     // The address the server listens on and names in its server information.
     std::string host = "127.0.0.1";

@@ -18,7 +18,7 @@ void OnSignal(int) { g_stop = 1; }
 
 int main(int argc, char** argv) {
     standin::StandinConfig config;
-    config.worldFolder = NORVIK_STANDIN_WORLD;
+    config.worldFolder = standin::SampleWorldFolder();
     config.dataFolder = engine::fs::DefaultDataFolder().parent_path() / "norvik-standin";
     std::string host = config.host;
     int port = config.port;

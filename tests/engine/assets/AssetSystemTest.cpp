@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/Json.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +293,7 @@ TEST_F(AssetSystemTest, ConfigureFailsWithoutACatalogue) {
 }
 
 TEST_F(AssetSystemTest, ShippedContentCatalogueReads) {
-    EXPECT_TRUE(assets().Configure({std::filesystem::path(NORVIK_SOURCE_DIR) / "content", cache.path(), "", {}}));
+    EXPECT_TRUE(assets().Configure({::testsupport::SourceDir() / "content", cache.path(), "", {}}));
 }
 
 // ---- Prefabs ----
