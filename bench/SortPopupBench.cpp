@@ -4,12 +4,15 @@
 #include "popups/SortPopupControls.h"
 
 #include "core/SingletonRegistry.h"
+#include "data/LevelTables.h"
+#include "player/PlayerEmpire.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerSortData.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 
@@ -78,17 +81,30 @@ void BM_HeroControllerAgainstStableSort(benchmark::State& state) {
     ResetPlayerSortDataForTests();
     const int count = static_cast<int>(state.range(0));
     std::mt19937 rng(7);
+    // The empire shows a title worth +20 % attack, and a hero in three has an attack bonus of its own, so
+    // the totals the controller recomputes before it sorts are those a player sees, not zeros.
+    Norvik::JsonDocumentResult titles;
+    titles.value = engine::json::Parse(R"({"title_datas":{"title_data":[
+        {"id":2005,"type":2,"use":1,"effect_type":"[131]","effect_value":20}]}})").value();
+    Norvik::TitleTable::Instance().ApplyDocument(titles);
     auto& store = PlayerHero::Instance();
     for (int i = 0; i < count; ++i) {
         auto hero = std::make_shared<PlayerHeroInfo>();
         hero->uid = 1000 + i;
         hero->grade = 1 + static_cast<int>(rng() % 5);
         hero->img_idx = static_cast<int>(rng() % 400);
+        hero->attack = static_cast<int>(rng() % 3000);
+        if (i % 3 == 0) {
+            hero->effect = 2;
+            hero->effect_val = static_cast<int>(rng() % 200);
+        }
         hero->status.assign(1, 'N');  // free hero; assigning the literal trips a false -Wrestrict in GCC 12
         store.AddInfo(hero);
-        hero->LocalTotalAttack = static_cast<int>(rng() % 3000);
     }
     PopupWorld world;
+    auto empire = std::make_shared<PlayerEmpire::Info>();   // the empire record lives in the world's scene
+    empire->show_title = 2005;
+    PlayerEmpire::Instance()->UpdateInfo(empire, true);
     Norvik::Popups::SortPopupHero control(*world.popup);
     control.Init();
     PlayerSortDataHero::Group1 = SortData::Group1::Attack;
@@ -96,6 +112,11 @@ void BM_HeroControllerAgainstStableSort(benchmark::State& state) {
     RunAgainstStableSort(
         state, "heroes", store.GetInfoList(), [&] { return control.LoadInfoList(); },
         [](const auto& a, const auto& b) { return a->LocalTotalAttack > b->LocalTotalAttack; });
+    const auto sorted = control.LoadInfoList();
+    const bool byTotals = !sorted.empty() && sorted.front()->LocalTotalAttack > 0 &&
+                          std::is_sorted(sorted.begin(), sorted.end(),
+                                         [](const auto& a, const auto& b) { return a->LocalTotalAttack > b->LocalTotalAttack; });
+    if (!byTotals) state.SkipWithError("the controller did not order the heroes by their recomputed attack");
     Norvik::SingletonRegistry::ResetAllForTests();
 }
 BENCHMARK(BM_HeroControllerAgainstStableSort)->Arg(10000)->Unit(benchmark::kMicrosecond);

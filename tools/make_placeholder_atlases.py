@@ -38,8 +38,9 @@ BODY_SECONDS = {"11": 2.0, "12": 1.2, "13": 1.4, "14": 1.0, "15": 1.6, "16": 1.3
 LINE_SECONDS = 1.0
 # The single pictures the client loads by address: the side flags and the lobby's side backgrounds.
 SINGLES = ["img/flag_arvon", "img/flag_tessal", "bg/bg_lobby_01", "bg/bg_lobby_02"]
-# The grounds words are laid over (the science dashboard's cards and their label frame): drawn plain.
-GROUND_SPRITES = {"img_science_card_reinforce", "img_science_card_tech", "frm_science_card_label"}
+# The grounds words are laid over (the science dashboard's cards and their label frame, the top bar's side
+# frames under the level and the empire name): drawn plain.
+GROUND_SPRITES = {"img_science_card_reinforce", "img_science_card_tech", "frm_science_card_label", "frm_top_01", "frm_top_02"}
 # The grounds a screen tints (a room's background, a window's panel, a button's face), by grey level: drawn
 # plain and neutral, so the tint the screen gives shows as its own colour, darkened as the artwork would.
 TINTED_GROUNDS = {"img_war_ready_bg": 48, "img_war_race_map": 56, "img_war_target_bg": 56, "btn_tech_research": 150}
@@ -159,6 +160,9 @@ UI_SKELETONS.update({
 # The world sprites of the lobby's background layers (src/core/BackgroundPrefabs.cpp).
 BACKGROUND_SPRITES = ["bg_lobby_far", "bg_lobby_arvon", "bg_lobby_arvon_blur", "bg_lobby_tessal", "bg_lobby_tessal_blur",
                       "bg_lobby_common"]
+# The backgrounds stretched over a whole screen are grounds as well: at full size their names would be
+# drawn a screen wide behind every label.
+GROUND_SPRITES |= set(BACKGROUND_SPRITES) | {"img_battle_background"}
 
 # 3x5 glyphs (capital shapes), rows top to bottom, '#' is ink.
 FONT = {

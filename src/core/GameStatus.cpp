@@ -367,12 +367,24 @@ void GameStatus::Start() {
     Close({}, false);
 }
 
+// The chat button's face is the common atlas's chat picture, once the atlases are loaded (the bar is made
+// before them, at boot); without it the button is a blank box.
+void GameStatus::ShowChatIcon() {
+    GameStatusView* view = m_view.Get();
+    engine::Button* button = view ? view->ChatButton() : nullptr;
+    auto* face = button ? button->gameObject().GetComponent<engine::Image>() : nullptr;
+    auto* atlas = ResourceAtlas::Instance();
+    if (!face || face->sprite() || !atlas) return;
+    if (auto sprite = atlas->GetCommon("icon_chat")) face->SetSprite(*sprite);
+}
+
 void GameStatus::OnEnable() {
     auto* world = engine::World::Current();
     if (!world) return;
     auto& scenes = world->Scenes();
     m_listening.Add(scenes.sceneLoaded.Subscribe([this](engine::Scene* scene, engine::LoadSceneMode) {
         if (scene) SetNaviMode(SceneKindUtil::ToEnum(scene->GetName()), m_backButtonStackCount);
+        ShowChatIcon();
     }));
     m_listening.Add(scenes.sceneUnloaded.Subscribe([this](engine::Scene*) {
         SetNaviMode(SceneLoader::GetActive().second, m_backButtonStackCount);

@@ -351,7 +351,8 @@ MainMenuParts BuildMainMenus(engine::Scene& scene, engine::GameObject& canvas) {
 
     auto& subGo = MakeRect(scene, "MainMenuSubOwn", &canvas, {0, 0, 1920, 1080});
     auto& leftGo = MakeRect(scene, "GroupLeft", &subGo, {-860, 60, 160, 700});
-    auto& bottomGo = MakeRect(scene, "GroupBottom", &subGo, {-400, -220, 700, 160});
+    // Above the main menu and right of the aide, who stands in the lower left (MainScene's AideRoot).
+    auto& bottomGo = MakeRect(scene, "GroupBottom", &subGo, {120, -220, 700, 160});
     // Built inactive, so the menu's creation step sees its buttons.
     subGo.SetActive(false);
     auto& sub = subGo.AddComponent<MainMenuSubOwn>();

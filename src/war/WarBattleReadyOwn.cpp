@@ -71,7 +71,7 @@ void WarBattleReadyOwnOne::UpdateView(const Player::PlayerWarSituationData::Flee
     if (!fleet) {
         m_shownImageId = 0;
         SetActive(view->m_heroRoot, false);
-        if (auto* grade = view->m_grade.Get()) grade->SetSprite(nullptr);
+        ui::SetSpriteOrHide(view->m_grade.Get(), nullptr);
         if (auto* gauge = view->m_shipGauge.Get()) gauge->SetFillAmount(0);
         SetActive(view->m_fleetRoot, false);
         SetActive(view->m_weaponRoot, false);

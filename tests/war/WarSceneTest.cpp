@@ -486,6 +486,8 @@ TEST_F(WarSceneTest, TheReadyRoomShowsBothSidesAndStartsTheCampaignBattle) {
     EXPECT_EQ(view.m_sideEmblem->sprite()->name, side == 1 ? "icon_common_arvon" : "icon_common_tessal");
     EXPECT_FLOAT_EQ(my.m_oneArray[0]->ShipGaugeFill(), 12.0f / 20.0f);
     EXPECT_FALSE(my.m_oneArray[1]->m_view->m_heroRoot->activeSelf());
+    // An empty row draws no grade badge (a badge without its picture would be a blank white square).
+    for (int row = 1; row < 5; ++row) EXPECT_FALSE(my.m_oneArray[row]->m_view->m_grade->enabled()) << "row " << row;
     auto& enemy = *Ready().m_enemyOwn.Get();
     EXPECT_TRUE(enemy.m_oneArray[0]->m_view->m_heroRoot->activeSelf());
     EXPECT_EQ(Ready().m_presetBaloon->m_presetName->text(), "Vanguard");
