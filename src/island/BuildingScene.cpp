@@ -315,12 +315,7 @@ engine::Routine BuildingScene::DoShow(Callback completed) {
     if (!self) co_return;
     InfoUpdate();
     if (completed) completed();
-    if (auto* common = GameCommon::Instance())
-        if (auto* status = common->GetGameStatus()) status->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
+    RestoreControls();
     StartRoutine(DoTutorial());
 }
 

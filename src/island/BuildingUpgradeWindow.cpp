@@ -139,12 +139,7 @@ BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engin
 }
 
 void BuildingUpgradeWindow::Start() {
-    engine::Ref<BuildingUpgradeWindow> self(this);
-    if (auto* empire = Player::PlayerEmpire::Instance()) {
-        empire->RxInfo().Subscribe([self](const Player::PlayerEmpire::InfoPtr& info) {
-            if (auto* me = self.Get(); me && info) me->UpdateEmpireInfo();
-        }).AddTo(*this);
-    }
+    OnEmpireRecord(*this, &BuildingUpgradeWindow::UpdateEmpireInfo);
     if (auto* view = m_view.Get()) {
         BindClick(*this, view->BtnOk(), &BuildingUpgradeWindow::OnClick_OK);
         BindClick(*this, view->BtnCancel(), &BuildingUpgradeWindow::OnClick_Cancel);

@@ -1,5 +1,6 @@
 #include "island/IslandCompareWindow.h"
 
+#include "island/IslandPanelWidgets.h"
 #include "island/IslandWidgets.h"
 
 #include "core/TermLookup.h"
@@ -70,16 +71,9 @@ engine::GameObject& IslandCompareWindow::Build(engine::Scene& scene, engine::Gam
 void IslandCompareWindow::Start() {
     auto* view = m_view.Get();
     if (!view) return;
-    engine::Ref<IslandCompareWindow> self(this);
-    auto wire = [this, self](engine::Button* button, void (IslandCompareWindow::*handler)()) {
-        if (!button) return;
-        button->onClick.Subscribe([self, handler] {
-            if (auto* me = self.Get()) (me->*handler)();
-        }).AddTo(*this);
-    };
-    wire(view->m_yes.Get() ? view->m_yes->Button() : nullptr, &IslandCompareWindow::OnClick_Yes);
-    wire(view->m_no.Get() ? view->m_no->Button() : nullptr, &IslandCompareWindow::OnClick_No);
-    wire(view->m_close.Get(), &IslandCompareWindow::OnClick_Cancel);
+    widgets::BindClick(*this, view->m_yes.Get(), &IslandCompareWindow::OnClick_Yes);
+    widgets::BindClick(*this, view->m_no.Get(), &IslandCompareWindow::OnClick_No);
+    widgets::BindClick(*this, view->m_close.Get(), &IslandCompareWindow::OnClick_Cancel);
 }
 
 void IslandCompareWindow::Fill(IslandCompareSide& side, const Player::PlayerIsland::InfoPtr& island) {

@@ -67,12 +67,8 @@ engine::GameObject& IslandDevelopeWindow::Build(engine::Scene& scene, engine::Ga
 }
 
 void IslandDevelopeWindow::Start() {
+    OnEmpireRecord(*this, &IslandDevelopeWindow::UpdateEmpireInfo);
     engine::Ref<IslandDevelopeWindow> self(this);
-    if (auto* empire = Player::PlayerEmpire::Instance()) {
-        empire->RxInfo().Subscribe([self](const Player::PlayerEmpire::InfoPtr& info) {
-            if (auto* me = self.Get(); me && info) me->UpdateEmpireInfo();
-        }).AddTo(*this);
-    }
     PlayerSelect::Instance().Island.Subscribe([self](const std::shared_ptr<Player::PlayerIslandInfo>& info) {
         if (auto* me = self.Get(); me && info) me->UpdateIsland();
     }).AddTo(*this);

@@ -9,17 +9,17 @@
 #include "engine/ui/Button.h"
 #include "ui/UiForward.h"
 
+#include <functional>
 #include <string>
+
+namespace Norvik::Player {
+struct PlayerEmpireInfo;
+}
 
 namespace Norvik::Island::widgets {
 
-using Popups::widgets::FitToReferenceScreen;
-using Popups::widgets::MakeButton;
-using Popups::widgets::MakeFull;
-using Popups::widgets::MakeImage;
-using Popups::widgets::MakeLabel;
-using Popups::widgets::MakeRect;
-using Popups::widgets::MakeWindowRoot;
+// Every popup builder, and the island's own pieces below.
+using namespace Popups::widgets;
 
 namespace colors {
 inline constexpr engine::Color Red{1, 0, 0, 1};
@@ -31,13 +31,26 @@ inline constexpr engine::Color DeepPanel{0.06f, 0.07f, 0.10f, 1};
 } // namespace colors
 
 // Calls `handler` on `owner` when the button is clicked, for as long as `owner` lives.
-template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {
-    auto* b = button ? button->Button() : nullptr;
-    if (!b) return;
+template <class W> void BindClick(W& owner, engine::Button* button, void (W::*handler)()) {
+    if (!button) return;
     engine::Ref<W> self(&owner);
-    b->onClick.Subscribe([self, handler] {
+    button->onClick.Subscribe([self, handler] {
         if (auto* me = self.Get()) (me->*handler)();
     }).AddTo(owner);
+}
+template <class W> void BindClick(W& owner, UIButtonOne* button, void (W::*handler)()) {
+    BindClick(owner, button ? button->Button() : nullptr, handler);
+}
+
+// Runs `fn` with each record the empire store is given (not when it is cleared), from the current one on,
+// until `owner` is destroyed.
+void OnEmpireRecord(engine::Behaviour& owner, std::function<void(const Player::PlayerEmpireInfo&)> fn);
+// Calls `handler` on `owner` the same way, while `owner` lives.
+template <class W> void OnEmpireRecord(W& owner, void (W::*handler)()) {
+    engine::Ref<W> self(&owner);
+    OnEmpireRecord(owner, [self, handler](const Player::PlayerEmpireInfo&) {
+        if (auto* me = self.Get()) (me->*handler)();
+    });
 }
 
 void SetLabel(const engine::Ref<UIButtonOne>& button, const std::string& text);

@@ -158,13 +158,7 @@ engine::Routine IslandScene::DoShow(Callback completed) {
     if (!self) co_return;
     if (auto* mover = MoverOf(m_discoverOne.Get())) mover->Enter({}, true, engine::Ease::Linear);
     IslandWorldWindow::UNLOCK_INPUT = true;
-    if (auto* common = GameCommon::Instance()) {
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    }
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
+    RestoreControls();
     m_shown = true;
     if (completed) completed();
     co_await DoTutorial();
@@ -184,11 +178,11 @@ void IslandScene::SetViewMode(ViewModeKind mode, Player::PlayerIsland::InfoPtr i
         if (mode == ViewModeKind::World) {
             select.Island.SetValue(nullptr);
             select.VIEW_MODE_MANAGE = false;
-            StartRoutine(DoWorld(std::move(done)));
+            StartRoutine(DoChangeView(ViewModeKind::World, std::move(done)));
         } else {
             select.Island.SetValue(std::move(info));
             select.VIEW_MODE_MANAGE = true;
-            StartRoutine(DoManage(std::move(done)));
+            StartRoutine(DoChangeView(ViewModeKind::Manage, std::move(done)));
         }
         return;
     }
@@ -198,27 +192,23 @@ void IslandScene::SetViewMode(ViewModeKind mode, Player::PlayerIsland::InfoPtr i
     }
 }
 
-engine::Routine IslandScene::DoManage(Callback completed) {
+engine::Routine IslandScene::DoChangeView(ViewModeKind mode, Callback completed) {
     engine::Ref<IslandScene> self(this);
+    const bool toManage = mode == ViewModeKind::Manage;
     IslandWorldWindow::UNLOCK_INPUT = false;
     Join join(2);
-    if (auto* world = m_worldWindow.Get()) world->ZoomIn(join.Step());
-    else join.Step()();
-    if (auto* manage = m_islandManage.Get()) manage->Show(join.Step(), true);
-    else join.Step()();
-    while (!join.Done() && self) co_await engine::NextFrame();
-    if (completed) completed();
-    IslandWorldWindow::UNLOCK_INPUT = true;
-}
-
-engine::Routine IslandScene::DoWorld(Callback completed) {
-    engine::Ref<IslandScene> self(this);
-    IslandWorldWindow::UNLOCK_INPUT = false;
-    Join join(2);
-    if (auto* world = m_worldWindow.Get()) world->ZoomOut(join.Step());
-    else join.Step()();
-    if (auto* manage = m_islandManage.Get()) manage->Close(join.Step(), true);
-    else join.Step()();
+    if (auto* world = m_worldWindow.Get()) {
+        if (toManage) world->ZoomIn(join.Step());
+        else world->ZoomOut(join.Step());
+    } else {
+        join.Step()();
+    }
+    if (auto* manage = m_islandManage.Get()) {
+        if (toManage) manage->Show(join.Step(), true);
+        else manage->Close(join.Step(), true);
+    } else {
+        join.Step()();
+    }
     while (!join.Done() && self) co_await engine::NextFrame();
     if (completed) completed();
     IslandWorldWindow::UNLOCK_INPUT = true;

@@ -84,8 +84,9 @@ protected:
 private:
     engine::Routine DoStart();
     engine::Routine DoShow(Callback completed);
-    engine::Routine DoManage(Callback completed);
-    engine::Routine DoWorld(Callback completed);
+    // The change between the views: to `Manage` the map zooms in and the manage window shows, to `World`
+    // the map zooms out and the window closes; input is locked until both are done.
+    engine::Routine DoChangeView(ViewModeKind mode, Callback completed);
     void RefreshDiscoverNewMark();
 
     ViewModeKind m_viewModeKind = ViewModeKind::World;

@@ -2,6 +2,7 @@
 
 #include "island/IslandOwnWindow.h"
 #include "island/IslandScene.h"
+#include "island/IslandPanelWidgets.h"
 #include "island/IslandWidgets.h"
 
 #include "core/HelperNumber.h"
@@ -64,17 +65,8 @@ engine::GameObject& IslandSellWindow::Build(engine::Scene& scene, engine::GameOb
 void IslandSellWindow::Start() {
     auto* view = m_view.Get();
     if (!view) return;
-    engine::Ref<IslandSellWindow> self(this);
-    if (auto* ok = view->m_okButton.Get(); ok && ok->Button()) {
-        ok->Button()->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->Onclick_OkButton();
-        }).AddTo(*this);
-    }
-    if (auto* cancel = view->m_cancelButton.Get(); cancel && cancel->Button()) {
-        cancel->Button()->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_CancelButton();
-        }).AddTo(*this);
-    }
+    widgets::BindClick(*this, view->m_okButton.Get(), &IslandSellWindow::Onclick_OkButton);
+    widgets::BindClick(*this, view->m_cancelButton.Get(), &IslandSellWindow::OnClick_CancelButton);
 }
 
 void IslandSellWindow::Show(Action completed, bool ani) {

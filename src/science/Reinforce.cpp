@@ -73,17 +73,25 @@ void SetSlider(const engine::Ref<engine::Slider>& slider, const engine::Ref<engi
 
 void PlaySfx(SfxKind kind) { SfxManager::Play(kind); }
 
+// Calls the cell's `OnClick` on each tap of `button` while the cell lives.
+template <class Cell> void ClickCalls(const engine::Ref<engine::Button>& button, Cell& cell) {
+    auto* b = button.Get();
+    if (!b) return;
+    engine::Ref<Cell> self(&cell);
+    b->onClick.Subscribe([self] {
+        if (auto* me = self.Get()) me->OnClick();
+    }).AddTo(cell);
+}
+
 } // namespace
 
 // ---- upgrade window ----
 
 void ReinforceUpgradeWindow::Start() {
     engine::Ref<ReinforceUpgradeWindow> self(this);
-    if (auto* empire = Player::PlayerEmpire::Instance()) {
-        empire->RxInfo().Subscribe([self](const Player::PlayerEmpire::InfoPtr& info) {
-            if (auto* me = self.Get(); me && info && me->m_reinforceId > 0) me->Redraw();
-        }).AddTo(*this);
-    }
+    Island::widgets::OnEmpireRecord(*this, [self](const Player::PlayerEmpireInfo&) {
+        if (auto* me = self.Get(); me && me->m_reinforceId > 0) me->Redraw();
+    });
     auto* view = m_view.Get();
     if (!view) return;
     Island::widgets::BindClick(*this, view->m_btnOkOne.Get(), &ReinforceUpgradeWindow::OnClick_Ok);
@@ -289,12 +297,7 @@ void ReinforceOwnOne::Start() {
     auto* view = m_view.Get();
     if (!view) return;
     SetText(view->m_buttonText, Term("info_ship_sub_reinforce"));
-    if (auto* b = view->m_button.Get()) {
-        engine::Ref<ReinforceOwnOne> self(this);
-        b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick();
-        }).AddTo(*this);
-    }
+    ClickCalls(view->m_button, *this);
     Redraw();
 }
 
@@ -430,12 +433,7 @@ void ReinforcePanelOne::Start() {
     for (auto* t : {&view->m_selectTitle, &view->m_unselecttitle}) SetText(*t, ScienceUtil::GetTitle(kind));
     for (auto* t : {&view->m_selectDesc, &view->m_unselectDesc}) SetText(*t, ScienceUtil::GetDesc(kind));
     ShowSprite(view->m_icon, ScienceUtil::GetIcon(kind));
-    if (auto* b = view->m_button.Get()) {
-        engine::Ref<ReinforcePanelOne> self(this);
-        b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick();
-        }).AddTo(*this);
-    }
+    ClickCalls(view->m_button, *this);
 }
 
 void ReinforcePanelOne::SetSelected(bool selected) {
@@ -508,12 +506,7 @@ void ReinforceOne::Start() {
     auto* view = m_view.Get();
     if (!view) return;
     SetText(view->m_buttonTitle, Term("button_reinforce"));
-    if (auto* b = view->m_button.Get()) {
-        engine::Ref<ReinforceOne> self(this);
-        b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick();
-        }).AddTo(*this);
-    }
+    ClickCalls(view->m_button, *this);
 }
 
 void ReinforceOne::OnClick() { Player::PlayerSelect::Instance().ReinforceOne.SetValue(engine::Ref<ReinforceOne>(this)); }

@@ -26,6 +26,15 @@ void ShowLabel(const engine::Ref<engine::Text>& label, bool on) {
     if (auto* l = label.Get()) l->gameObject().SetActive(on);
 }
 
+// The landscape look shows the title and description beside the icon; the portrait look only the title
+// under it.
+void ShowLabelsFor(const ScienceTreeItemView& view, bool landscape) {
+    ShowLabel(view.m_landscapeTitle, landscape);
+    ShowLabel(view.m_landscapeDesc, landscape);
+    ShowLabel(view.m_portroitTitle, !landscape);
+    ShowLabel(view.m_portroitDesc, false);
+}
+
 void Place(engine::GameObject* go, engine::Vector2 position, engine::Vector2 size) {
     if (!go) return;
     auto* rt = go->rectTransform();
@@ -79,32 +88,19 @@ void ScienceTreeItem::SetKind(ScienceTreeNodeKind kind) {
 }
 
 void ScienceTreeItem::Show() {
-    if (auto* view = m_view.Get()) {
-        ShowLabel(view->m_landscapeTitle, true);
-        ShowLabel(view->m_landscapeDesc, true);
-        ShowLabel(view->m_portroitTitle, false);
-        ShowLabel(view->m_portroitDesc, false);
-    }
+    if (auto* view = m_view.Get()) ShowLabelsFor(*view, true);
     gameObject().SetActive(true);
 }
 
 void ScienceTreeItem::Close() {
-    if (auto* view = m_view.Get()) {
-        ShowLabel(view->m_landscapeTitle, false);
-        ShowLabel(view->m_landscapeDesc, false);
-        ShowLabel(view->m_portroitTitle, true);
-        ShowLabel(view->m_portroitDesc, false);
-    }
+    if (auto* view = m_view.Get()) ShowLabelsFor(*view, false);
     gameObject().SetActive(false);
 }
 
 void ScienceTreeItem::OrientationToLandscape() {
     auto* view = m_view.Get();
     if (!view) return;
-    ShowLabel(view->m_landscapeTitle, true);
-    ShowLabel(view->m_landscapeDesc, true);
-    ShowLabel(view->m_portroitTitle, false);
-    ShowLabel(view->m_portroitDesc, false);
+    ShowLabelsFor(*view, true);
     Place(&gameObject(), {0, 0}, kLandscapeSize);
     if (auto* icon = view->m_icon.Get()) {
         icon->transform().SetLocalScale({1, 1, 1});
@@ -117,10 +113,7 @@ void ScienceTreeItem::OrientationToLandscape() {
 void ScienceTreeItem::OrientationToPortrait() {
     auto* view = m_view.Get();
     if (!view) return;
-    ShowLabel(view->m_landscapeTitle, false);
-    ShowLabel(view->m_landscapeDesc, false);
-    ShowLabel(view->m_portroitTitle, true);
-    ShowLabel(view->m_portroitDesc, false);
+    ShowLabelsFor(*view, false);
     Place(&gameObject(), {0, 0}, kPortraitSize);
     if (auto* icon = view->m_icon.Get()) {
         const int k = static_cast<int>(m_kind);

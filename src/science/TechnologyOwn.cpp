@@ -24,6 +24,8 @@
 
 #include <boost/json.hpp>
 
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -34,6 +36,17 @@ using namespace widgets;
 namespace {
 
 const engine::Log s_log("science");
+
+// How a cell looks in each research state, by the state's value (Lock, Open, Done): the done frame and
+// its tick, the empty slot, the "can be researched" mark, and grey.
+struct StateLook {
+    bool doneRoot, doneIcon, slot, possible, gray;
+};
+constexpr StateLook kStateLooks[] = {
+    {false, false, true, false, true},  // Lock
+    {true, false, true, true, false},   // Open
+    {true, true, false, false, false},  // Done
+};
 
 const engine::Color kLineActive = HelperColor::Make("#448DF2", 1.0f);
 const engine::Color kLineInactive = HelperColor::Make("#5A5A5A", 1.0f);
@@ -156,28 +169,14 @@ void TechnologyOwnOne::UpdateView() {
         if (badge->sprite()) badge->SetNativeSize();
     }
     SetActive(view->m_possibleRoot, false);
-    auto* slot = view->m_slotNormal.Get();
-    switch (record->state) {
-    case ScienceTechnologyStateKind::Done:
-        SetActive(view->m_doneRoot, true);
-        SetActive(view->m_doneIcon, true);
-        if (slot) slot->gameObject().SetActive(false);
-        view->SetGray(false);
-        break;
-    case ScienceTechnologyStateKind::Open:
-        SetActive(view->m_doneRoot, true);
-        SetActive(view->m_doneIcon, false);
-        if (slot) slot->gameObject().SetActive(true);
-        SetActive(view->m_possibleRoot, true);
-        view->SetGray(false);
-        break;
-    case ScienceTechnologyStateKind::Lock:
-        SetActive(view->m_doneRoot, false);
-        SetActive(view->m_doneIcon, false);
-        if (slot) slot->gameObject().SetActive(true);
-        view->SetGray(true);
-        break;
-    }
+    const auto state = static_cast<std::size_t>(record->state);
+    if (state >= std::size(kStateLooks)) return;
+    const StateLook& look = kStateLooks[state];
+    SetActive(view->m_doneRoot, look.doneRoot);
+    SetActive(view->m_doneIcon, look.doneIcon);
+    if (auto* slot = view->m_slotNormal.Get()) slot->gameObject().SetActive(look.slot);
+    if (look.possible) SetActive(view->m_possibleRoot, true);
+    view->SetGray(look.gray);
 }
 
 void TechnologyOwnOne::UpdateLines() {

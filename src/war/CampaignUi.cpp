@@ -1,7 +1,7 @@
 #include "war/CampaignUi.h"
 
 #include "core/GameController.h"
-#include "core/GameStatus.h"
+#include "network/HttpAction.h"
 #include "popups/PopupWidgets.h"
 
 #include "engine/core/Scene.h"
@@ -11,15 +11,6 @@ namespace Norvik::War::campaignui {
 
 using namespace Popups::widgets;
 
-void RestoreSceneControls() {
-    if (auto* common = GameCommon::Instance())
-        if (auto* hud = common->GetGameStatus()) hud->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableBackButton();
-        controller->EnableButtonClicksByForce();
-    }
-}
-
 void EnterReadyRoom(BaseScene& scene, const Player::PlayerWarSituationHeader& header, std::shared_ptr<Player::PlayerWarSituationEnemy> enemy) {
     auto& situation = Player::PlayerWarSituation::Instance();
     situation.SetHeader(header);
@@ -27,6 +18,13 @@ void EnterReadyRoom(BaseScene& scene, const Player::PlayerWarSituationHeader& he
     situation.SetEnemy(std::move(enemy));
     situation.SetBuff(std::nullopt);
     if (auto* controller = GameController::Instance()) controller->ChangeSceneAsync(scene, SceneKind::WarSituationRoom);
+}
+
+engine::Routine SendAndWait(engine::Ref<engine::Behaviour> owner, std::vector<std::shared_ptr<Network::HttpAction>> calls) {
+    auto pending = std::make_shared<int>(static_cast<int>(calls.size()));
+    auto done = [pending](auto&&...) { --*pending; };
+    for (const auto& call : calls) call->OnCompleted(done, done, done)->RequestAsync();
+    while (owner && *pending > 0) co_await engine::NextFrame();
 }
 
 engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,

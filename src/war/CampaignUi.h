@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/UiForward.h"
@@ -18,6 +19,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace Norvik::Network {
+class HttpAction;
+}
 
 namespace Norvik::War::campaignui {
 
@@ -47,11 +53,11 @@ void Wire(const engine::Ref<engine::Button>& button, T& owner, std::function<voi
     }).AddTo(owner);
 }
 
-// After a scene's show: the HUD's navigation, the back button and button clicks come back.
-void RestoreSceneControls();
-
 // Fills the war situation for a fight against `enemy` (no buff) and changes from `scene` to the ready room.
 void EnterReadyRoom(BaseScene& scene, const Player::PlayerWarSituationHeader& header, std::shared_ptr<Player::PlayerWarSituationEnemy> enemy);
+
+// Sends every call at once and ends once each has answered, however it answered, or once `owner` is gone.
+engine::Routine SendAndWait(engine::Ref<engine::Behaviour> owner, std::vector<std::shared_ptr<Network::HttpAction>> calls);
 
 // Layout pieces: a panel with a background colour, a white label, a button with its label.
 engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,

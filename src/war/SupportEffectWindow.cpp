@@ -1,6 +1,7 @@
 #include "war/SupportEffectWindow.h"
 
 #include "war/CampaignUi.h"
+#include "war/WarRacePending.h"
 #include "war/WarSituationRoomScene.h"
 #include "war/WarWidgets.h"
 
@@ -111,26 +112,10 @@ void SupportEffectWindow::SetupOnes() {
 }
 
 void SupportEffectWindow::OnClick_Booster() {
-    if (m_askingEmpire) return;
-    m_askingEmpire = true;
-    engine::Ref<SupportEffectWindow> self(this);
-    std::make_shared<Network::HttpAction_Empire_Info>(self)
-        ->OnCompleted(
-            [self](const Network::HttpResponse&) {
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_askingEmpire = false;
-                SfxManager::Play(SfxKind::ui_btn_common);
-                if (auto* booster = me->m_boosterWindow.Get()) booster->Show({}, true);
-            },
-            [self](Network::HttpStatusCode status) {
-                if (auto* me = self.Get()) me->m_askingEmpire = false;
-                ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status));
-            },
-            [self](int64_t) {
-                if (auto* me = self.Get()) me->m_askingEmpire = false;
-            })
-        ->RequestAsync();
+    SendPending<Network::HttpAction_Empire_Info>(*this, &SupportEffectWindow::m_askingEmpire, [](SupportEffectWindow& me) {
+        SfxManager::Play(SfxKind::ui_btn_common);
+        if (auto* booster = me.m_boosterWindow.Get()) booster->Show({}, true);
+    });
 }
 
 // ---- boosters ----

@@ -316,12 +316,7 @@ void WarResultExpWindow::Show(Action completed, bool ani) {
         own->Close();
     }
     if (auto* b = m_btnOkOne.Get()) b->gameObject().SetActive(false);
-    engine::Ref<WarResultExpWindow> self(this);
-    BaseWindow::Show(
-        [self, completed = std::move(completed)]() mutable {
-            if (auto* me = self.Get()) me->StartRoutine(me->DoShow(std::move(completed)));
-        },
-        ani);
+    ShowThenPlay(*this, std::move(completed), ani, &WarResultExpWindow::DoShow);
 }
 
 engine::Routine WarResultExpWindow::DoShow(Action completed) {

@@ -1,6 +1,7 @@
 #include "war/WarBattleRandomReward.h"
 
 #include "war/WarBattleResultUi.h"
+#include "war/WarRacePending.h"
 
 #include "core/SoundPlayers.h"
 #include "data/ItemTables.h"
@@ -134,12 +135,7 @@ void WarResultRandomWindow::SetupOnes() {
 }
 
 void WarResultRandomWindow::Show(Action completed, bool ani) {
-    engine::Ref<WarResultRandomWindow> self(this);
-    BaseWindow::Show(
-        [self, completed = std::move(completed)]() mutable {
-            if (auto* me = self.Get()) me->StartRoutine(me->DoShow(std::move(completed)));
-        },
-        ani);
+    ShowThenPlay(*this, std::move(completed), ani, &WarResultRandomWindow::DoShow);
 }
 
 engine::Routine WarResultRandomWindow::DoShow(Action completed) {
@@ -209,16 +205,9 @@ void WarResultRandomWindow::OnClick_Reload() {
 
 void WarResultRandomWindow::Request_War_Campaign_MoreGainRewardItem(int roundId) {
     // A paid draw: one request at a time.
-    if (m_requesting) return;
-    m_requesting = true;
-    if (auto* b = m_reloadButton.Get()) b->SetInteractable(false);
+    auto restore = HoldBusy(*this, &WarResultRandomWindow::m_requesting, &WarResultRandomWindow::m_reloadButton);
+    if (!restore) return;
     engine::Ref<WarResultRandomWindow> self(this);
-    auto restore = [self] {
-        auto* me = self.Get();
-        if (!me) return;
-        me->m_requesting = false;
-        if (auto* b = me->m_reloadButton.Get()) b->SetInteractable(true);
-    };
     std::make_shared<Network::HttpAction_WarCampaign_MoreGainRewardItem>(self, roundId)
         ->OnCompleted(
             [self](const Network::HttpResponse&) {

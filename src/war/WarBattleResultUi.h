@@ -3,6 +3,8 @@
 // card turn the reward and random cards share.
 #include "war/CampaignUi.h"
 
+#include "ui/BaseWindow.h"
+
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/text/Format.h"
@@ -51,5 +53,17 @@ inline std::string Amount(std::int64_t n) { return engine::text::Format("{0:#,##
 // One card's turn: the frame's width folds to 0 in 0.1 s, `atMiddle` changes the face, the width opens
 // to 1 in 0.1 s and `completed` runs. Nothing more when the frame is gone.
 engine::Routine DoTurnCard(engine::Ref<engine::RectTransform> frame, std::function<void()> atMiddle, std::function<void()> completed);
+
+// A result panel's show: the base show, then, while the panel lives, its own `play` routine, which hands
+// `completed` on.
+template <class Window>
+void ShowThenPlay(Window& window, BaseWindow::Action completed, bool ani, engine::Routine (Window::*play)(BaseWindow::Action)) {
+    engine::Ref<Window> self(&window);
+    window.BaseWindow::Show(
+        [self, play, completed = std::move(completed)]() mutable {
+            if (auto* me = self.Get()) me->StartRoutine((me->*play)(std::move(completed)));
+        },
+        ani);
+}
 
 } // namespace Norvik::War::resultui

@@ -2,6 +2,7 @@
 
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
+#include "war/WarRacePending.h"
 #include "war/WarTargetEnemyWindow.h"
 
 #include "core/GameController.h"
@@ -101,16 +102,9 @@ void WarBountyWantedWindow::SetSelectedOne(WarTargetEnemyOne* cell) {
 
 void WarBountyWantedWindow::Requeset_RefreshNPC() {
     // The refresh pays diamonds: one request at a time.
-    if (m_refreshing) return;
-    m_refreshing = true;
-    if (auto* button = m_btnRefresh.Get()) button->SetInteractable(false);
+    auto done = HoldBusy(*this, &WarBountyWantedWindow::m_refreshing, &WarBountyWantedWindow::m_btnRefresh);
+    if (!done) return;
     engine::Ref<WarBountyWantedWindow> self(this);
-    auto done = [self] {
-        auto* me = self.Get();
-        if (!me) return;
-        me->m_refreshing = false;
-        if (auto* button = me->m_btnRefresh.Get()) button->SetInteractable(true);
-    };
     std::make_shared<Network::HttpAction_WarBounty_RefreshNPC>(self)
         ->OnCompleted(
             [self, done](const Network::HttpResponse&) {
@@ -243,11 +237,9 @@ void WarBountyScene::Start() {
 
 engine::Routine WarBountyScene::DoStart() {
     engine::Ref<WarBountyScene> self(this);
-    auto pending = std::make_shared<int>(2);
-    auto done = [pending](auto&&...) { --*pending; };
-    std::make_shared<Network::HttpAction_Empire_Info>(self)->OnCompleted(done, done, done)->RequestAsync();
-    std::make_shared<Network::HttpAction_WarBounty_Info>(self)->OnCompleted(done, done, done)->RequestAsync();
-    while (self && *pending > 0) co_await engine::NextFrame();
+    engine::Routine answered =
+        SendAndWait(self, {std::make_shared<Network::HttpAction_Empire_Info>(self), std::make_shared<Network::HttpAction_WarBounty_Info>(self)});
+    co_await std::move(answered);
     if (!self) co_return;
     ScreenTransition::Hide({});
     const auto info = BountyOrEmpty();
@@ -287,17 +279,14 @@ engine::Routine WarBountyScene::DoShow() {
         progress->Show({}, true);
     }
     if (!PlayerBountyInfoDto(info).IsStatusFinalResult()) {
-        RestoreSceneControls();
-        m_shown = true;
-        co_await DoTutorial();
+        co_await DoFinishShow();
         co_return;
     }
     auto ended = std::make_shared<int>(-1);
     RequesetBountyEnd([ended](bool ok) { *ended = ok ? 1 : 0; });
     while (self && *ended < 0) co_await engine::NextFrame();
     if (!self) co_return;
-    RestoreSceneControls();
-    m_shown = true;
+    MarkShown();
     auto& store = PlayerBounty::Instance();
     if (*ended == 0) co_await DoTutorial();
     else if (store.RewardItem) ShowRewardDialog(true);

@@ -3,7 +3,7 @@
 // steps on a gauge, and the quit. On each visit the scene asks the run's state, moves a won step on, ends
 // a finished run with its reward dialog, and sends a chosen target through the target window to the ready
 // room. The scene's root component; it ends with the scene.
-#include "core/BaseScene.h"
+#include "war/WarScene.h"
 #include "player/PlayerBounty.h"
 #include "player/PlayerPendant.h"
 
@@ -112,7 +112,7 @@ private:
     void SetIcon(const std::optional<engine::Sprite>& sprite);
 };
 
-class WarBountyScene : public BaseScene {
+class WarBountyScene : public WarScene {
 public:
     static void Build(engine::Scene& scene);
     static void Register();
@@ -134,7 +134,6 @@ public:
 
     WarBountyWantedWindow* GetWanted() const { return m_wantedWindow.Get(); }
     IWarTargetEnemyWindow* GetTargetEnemy() const { return m_targetEnemyWindowRef ? m_targetEnemyWindow : nullptr; }
-    bool IsShown() const { return m_shown; }
 
 protected:
     void Start() override;
@@ -144,7 +143,6 @@ private:
     engine::Routine DoShow();
     void ShowRewardDialog(bool lost);
     void GoBack();
-    bool m_shown = false;
     bool m_leaving = false;
 };
 

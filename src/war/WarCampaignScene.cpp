@@ -719,9 +719,7 @@ engine::Routine WarCampaignScene::DoShow() {
     }
     co_await engine::Seconds(0.4f);
     if (!self) co_return;
-    RestoreSceneControls();
-    m_shown = true;
-    co_await DoTutorial();
+    co_await DoFinishShow();
 }
 
 engine::Routine WarCampaignScene::DoClose(SceneKind nextScene, Callback completed) {

@@ -3,7 +3,7 @@
 // ten rounds of the centred chapter, their story talks for replay, and the target window of a tapped
 // round, whose battle button hands the round to the ready room. The scene's root component; it ends with
 // the scene.
-#include "core/BaseScene.h"
+#include "war/WarScene.h"
 #include "player/PlayerCampaign.h"
 #include "tutorial/IDialogTalk.h"
 #include "ui/BaseWindow.h"
@@ -259,7 +259,7 @@ protected:
     void Start() override;
 };
 
-class WarCampaignScene : public BaseScene {
+class WarCampaignScene : public WarScene {
 public:
     static void Build(engine::Scene& scene);
     static void Register();
@@ -292,14 +292,12 @@ public:
     IWarTargetEnemyWindow* GetTarget() const { return m_enemyWindowRef ? m_enemyWindow : nullptr; }
     IDialogTalk* GetDlgTalk() const { return m_dlgTalkRef ? m_dlgTalk : nullptr; }
     engine::GameObject* GetPrologue() const { return m_prologueWindow.Get(); }
-    bool IsShown() const { return m_shown; }
 
 protected:
     void Start() override;
 
 private:
     engine::Routine DoShow();
-    bool m_shown = false;
 };
 
 } // namespace Norvik::War

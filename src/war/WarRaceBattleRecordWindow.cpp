@@ -192,23 +192,17 @@ void WarRaceBattleRecordWindow::Replay(WarRaceBattleRecordRow& row) {
     dialog->SetNote(engine::text::Format(Term("popup_replay"), row.EmpireName()));
     dialog->onOkAfterClosed = [self, type, index] {
         auto* me = self.Get();
-        if (!me || me->m_pending) return;
-        me->m_pending = true;
-        std::make_shared<Network::HttpAction_WarBattle_Replay>(self, type, index)
-            ->OnCompleted(
-                [self, type, index](const Network::HttpResponse&) {
-                    auto* m = self.Get();
-                    if (!m) return;
-                    m->m_pending = false;
-                    auto& situation = Player::PlayerWarSituation::Instance();
-                    situation.SetHeader(Player::PlayerWarSituationHeader::CreateForReplay(type, index));
-                    situation.SetMy(std::make_shared<Player::PlayerWarSituationMy>());
-                    if (auto* scene = m->m_warRace.Get(); scene && GameController::Instance())
-                        GameController::Instance()->ChangeSceneAsync(*scene, SceneKind::WarBattle);
-                },
-                PendingFailed(self, &WarRaceBattleRecordWindow::m_pending),
-                PendingCancelled(self, &WarRaceBattleRecordWindow::m_pending))
-            ->RequestAsync();
+        if (!me) return;
+        SendPending<Network::HttpAction_WarBattle_Replay>(
+            *me, &WarRaceBattleRecordWindow::m_pending,
+            [type, index](WarRaceBattleRecordWindow& m) {
+                auto& situation = Player::PlayerWarSituation::Instance();
+                situation.SetHeader(Player::PlayerWarSituationHeader::CreateForReplay(type, index));
+                situation.SetMy(std::make_shared<Player::PlayerWarSituationMy>());
+                if (auto* scene = m.m_warRace.Get(); scene && GameController::Instance())
+                    GameController::Instance()->ChangeSceneAsync(*scene, SceneKind::WarBattle);
+            },
+            type, index);
     };
     dialog->Show(BoxButton::OK);
 }
@@ -247,21 +241,13 @@ void WarRaceBattleRecordWindow::Request_War_BattleEnemy(std::int64_t enemyId) {
         ToastMessageBox::PutFailed(message);
         return;
     }
-    if (m_pending) return;
-    m_pending = true;
-    engine::Ref<WarRaceBattleRecordWindow> self(this);
-    std::make_shared<Network::HttpAction_WarBattle_Enemy>(self, enemyId, kBattleEnemyTile)
-        ->OnCompleted(
-            [self](const Network::HttpResponse&) {
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_pending = false;
-                if (auto* scene = me->m_warRace.Get(); scene && GameController::Instance())
-                    GameController::Instance()->ChangeSceneAsync(*scene, SceneKind::WarBattle);
-            },
-            PendingFailed(self, &WarRaceBattleRecordWindow::m_pending),
-            PendingCancelled(self, &WarRaceBattleRecordWindow::m_pending))
-        ->RequestAsync();
+    SendPending<Network::HttpAction_WarBattle_Enemy>(
+        *this, &WarRaceBattleRecordWindow::m_pending,
+        [](WarRaceBattleRecordWindow& me) {
+            if (auto* scene = me.m_warRace.Get(); scene && GameController::Instance())
+                GameController::Instance()->ChangeSceneAsync(*scene, SceneKind::WarBattle);
+        },
+        enemyId, kBattleEnemyTile);
 }
 
 engine::Routine WarRaceBattleRecordWindow::DoStartRevenge(std::int64_t enemyEID) {

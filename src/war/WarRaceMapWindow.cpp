@@ -206,27 +206,21 @@ void WarRaceMapWindow::SetBattleButtons(bool value) {
 void WarRaceMapWindow::OnClick_OneOpen(WarRaceMapOne& cell) {
     SfxManager::Play(SfxKind::ui_wartile);
     SetSelectedMapTileId(cell.TileId());
-    if (!cell.IsOpen() || m_pending) return;
-    m_pending = true;
+    if (!cell.IsOpen()) return;
     engine::Ref<WarRaceMapWindow> self(this);
     engine::Ref<WarRaceMapOne> one(&cell);
-    std::make_shared<Network::HttpAction_WarRace_EnemyInfoList>(self, SelectedMapTileId())
-        ->OnCompleted(
-            [self, one](const Network::HttpResponse&) {
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_pending = false;
-                me->SetBattleButtons(false);
-                if (auto* window = me->m_enemyWindow.Get())
-                    window->OnClosed = [self, one] {
-                        if (one) one->gameObject().SetActive(true);
-                        if (auto* m = self.Get()) m->SetBattleButtons(true);
-                    };
-                me->StartRoutine(me->DoEnemyReady());
-            },
-            PendingFailed(self, &WarRaceMapWindow::m_pending),
-            PendingCancelled(self, &WarRaceMapWindow::m_pending))
-        ->RequestAsync();
+    SendPending<Network::HttpAction_WarRace_EnemyInfoList>(
+        *this, &WarRaceMapWindow::m_pending,
+        [self, one](WarRaceMapWindow& me) {
+            me.SetBattleButtons(false);
+            if (auto* window = me.m_enemyWindow.Get())
+                window->OnClosed = [self, one] {
+                    if (one) one->gameObject().SetActive(true);
+                    if (auto* m = self.Get()) m->SetBattleButtons(true);
+                };
+            me.StartRoutine(me.DoEnemyReady());
+        },
+        SelectedMapTileId());
 }
 
 engine::Routine WarRaceMapWindow::DoEnemyReady() {

@@ -98,23 +98,12 @@ void WarRaceRecordWindow::OnToggle_Reacord(bool on) {
 }
 
 void WarRaceRecordWindow::Open() {
-    if (m_pending) return;
-    m_pending = true;
-    engine::Ref<WarRaceRecordWindow> self(this);
-    std::make_shared<Network::HttpAction_WarRace_Progress>(self)
-        ->OnCompleted(
-            [self](const Network::HttpResponse&) {
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_pending = false;
-                auto& race = PlayerWarRace::Instance();
-                me->SetRankList(race.RankList(), race.MyRank());
-                me->SetRecordList(race.RecordList());
-                me->Show({}, true);
-            },
-            PendingFailed(self, &WarRaceRecordWindow::m_pending),
-            PendingCancelled(self, &WarRaceRecordWindow::m_pending))
-        ->RequestAsync();
+    SendPending<Network::HttpAction_WarRace_Progress>(*this, &WarRaceRecordWindow::m_pending, [](WarRaceRecordWindow& me) {
+        auto& race = PlayerWarRace::Instance();
+        me.SetRankList(race.RankList(), race.MyRank());
+        me.SetRecordList(race.RecordList());
+        me.Show({}, true);
+    });
 }
 
 void WarRaceRecordWindow::SetRankList(const std::vector<Player::PlayerWarRaceRank>& list, const Player::PlayerWarRaceRank* myRank) {

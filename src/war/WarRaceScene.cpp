@@ -26,16 +26,6 @@ using namespace campaignui;
 using namespace raceparts;
 using Player::PlayerWarRace;
 
-namespace {
-
-// Runs `call` and counts `pending` down when it has completed either way.
-void SendCounted(const std::shared_ptr<Network::HttpAction>& call, const std::shared_ptr<int>& pending) {
-    auto done = [pending](auto&&...) { --*pending; };
-    call->OnCompleted(done, done, done)->RequestAsync();
-}
-
-} // namespace
-
 void WarRaceScene::Register() {
     SceneLoader::RegisterScene(SceneKind::WarRace, &WarRaceScene::Build);
     WarRaceEnemyOne::Register();
@@ -72,22 +62,19 @@ engine::Routine WarRaceScene::DoStart() {
     engine::Ref<WarRaceScene> self(this);
     if (auto* info = m_warRaceInfo.Get()) info->Close({});
     if (auto* medal = m_warRaceMedal.Get()) medal->Close({});
-    auto pending = std::make_shared<int>(2);
-    SendCounted(std::make_shared<Network::HttpAction_Empire_Info>(self), pending);
-    SendCounted(std::make_shared<Network::HttpAction_WarRace_MapInfo>(self), pending);
-    while (self && *pending > 0) co_await engine::NextFrame();
+    engine::Routine mapRead =
+        SendAndWait(self, {std::make_shared<Network::HttpAction_Empire_Info>(self), std::make_shared<Network::HttpAction_WarRace_MapInfo>(self)});
+    co_await std::move(mapRead);
     if (!self) co_return;
     if (!PlayerWarRace::Instance().Join) {
-        *pending = 1;
-        SendCounted(std::make_shared<Network::HttpAction_WarRace_Join>(self), pending);
-        while (self && *pending > 0) co_await engine::NextFrame();
+        engine::Routine joined = SendAndWait(self, {std::make_shared<Network::HttpAction_WarRace_Join>(self)});
+        co_await std::move(joined);
         if (!self) co_return;
     }
     const auto schedule = *Schedule();
     if (schedule.status != Player::PlayerWarRaceTileStatus::Truce) {
-        *pending = 1;
-        SendCounted(std::make_shared<Network::HttpAction_WarRace_Progress>(self), pending);
-        while (self && *pending > 0) co_await engine::NextFrame();
+        engine::Routine progressRead = SendAndWait(self, {std::make_shared<Network::HttpAction_WarRace_Progress>(self)});
+        co_await std::move(progressRead);
         if (!self) co_return;
         SetView(true, schedule);
         DefeatBuffVisible();
@@ -122,10 +109,7 @@ engine::Routine WarRaceScene::DoShow(Callback completed) {
     }
     co_await engine::Seconds(0.5f);
     if (!self) co_return;
-    if (completed) completed();
-    RestoreSceneControls();
-    m_shown = true;
-    co_await DoTutorial();
+    co_await DoFinishShow(std::move(completed));
 }
 
 void WarRaceScene::UpdateMin() {

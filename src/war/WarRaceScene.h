@@ -15,7 +15,7 @@
 #include "war/WarRaceRecordWindow.h"
 #include "war/WarRaceResultWindow.h"
 
-#include "core/BaseScene.h"
+#include "war/WarScene.h"
 #include "player/PlayerWarRace.h"
 
 #include "engine/core/Object.h"
@@ -26,7 +26,7 @@
 
 namespace Norvik::War {
 
-class WarRaceScene : public BaseScene {
+class WarRaceScene : public WarScene {
 public:
     static void Build(engine::Scene& scene);
     static void Register();
@@ -52,7 +52,6 @@ public:
     WarRaceRecordWindow* GetRecord() const { return m_recordWindow.Get(); }
     WarRaceResultWindow* GetResult() const { return m_resultWindow.Get(); }
     WarRaceDescWindow* GetDesc() const { return m_descWindow.Get(); }
-    bool IsShown() const { return m_shown; }
     // The view the scene shows: true for battle, false for ceasefire.
     bool IsBattleView() const { return m_battleView; }
 
@@ -65,7 +64,6 @@ private:
     engine::Routine DoStart();
     engine::Routine DoShow(Callback completed);
     void SetView(bool running, const Player::PlayerWarRaceInfoSchedule& schedule);
-    bool m_shown = false;
     bool m_battleView = false;
 };
 

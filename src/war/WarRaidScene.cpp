@@ -386,11 +386,9 @@ void WarRaidScene::Start() {
 
 engine::Routine WarRaidScene::DoStart() {
     engine::Ref<WarRaidScene> self(this);
-    auto pending = std::make_shared<int>(2);
-    auto done = [pending](auto&&...) { --*pending; };
-    std::make_shared<Network::HttpAction_Empire_Info>(self)->OnCompleted(done, done, done)->RequestAsync();
-    std::make_shared<Network::HttpAction_WarRaid_InfoList>(self)->OnCompleted(done, done, done)->RequestAsync();
-    while (self && *pending > 0) co_await engine::NextFrame();
+    engine::Routine answered =
+        SendAndWait(self, {std::make_shared<Network::HttpAction_Empire_Info>(self), std::make_shared<Network::HttpAction_WarRaid_InfoList>(self)});
+    co_await std::move(answered);
     if (!self) co_return;
     ScreenTransition::Hide({});
     co_await engine::NextFrame();
@@ -411,10 +409,7 @@ engine::Routine WarRaidScene::DoShow(Callback completed) {
     }
     co_await engine::NextFrame();
     if (!self) co_return;
-    if (completed) completed();
-    RestoreSceneControls();
-    m_shown = true;
-    co_await DoTutorial();
+    co_await DoFinishShow(std::move(completed));
 }
 
 engine::Routine WarRaidScene::DoClose(SceneKind nextScene, Callback completed) {

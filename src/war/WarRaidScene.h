@@ -2,7 +2,7 @@
 // The raids the player takes part in: per raid the finder, the boss, its time and ships left, and for a
 // raid of the player's own the help request and the give-up; the attack goes through the target window
 // to the ready room, the ranking opens its own window. The scene's root component; it ends with the scene.
-#include "core/BaseScene.h"
+#include "war/WarScene.h"
 #include "player/PlayerRaid.h"
 #include "ui/BaseWindow.h"
 
@@ -121,7 +121,7 @@ private:
     bool m_pending = false;
 };
 
-class WarRaidScene : public BaseScene {
+class WarRaidScene : public WarScene {
 public:
     static void Build(engine::Scene& scene);
     static void Register();
@@ -134,7 +134,6 @@ public:
     engine::Routine DoClose(SceneKind nextScene, Callback completed) override;
     WarRaidApostleWindow* GetApostle() const { return m_warRaidApostleWindow.Get(); }
     IWarTargetEnemyWindow* GetTarget() const;
-    bool IsShown() const { return m_shown; }
 
 protected:
     void Start() override;
@@ -142,7 +141,6 @@ protected:
 private:
     engine::Routine DoStart();
     engine::Routine DoShow(Callback completed);
-    bool m_shown = false;
 };
 
 } // namespace Norvik::War

@@ -32,14 +32,19 @@
 namespace Norvik::War {
 
 using campaignui::RepeatWhileAlive;
+using campaignui::SendAndWait;
+using campaignui::SetActive;
 
 namespace {
 
 const engine::Color kLockedTitle = HelperColor::Make("#FF4927", 1.0f);
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
-    if (auto* g = go.Get()) g->SetActive(value);
+// Whether the war mode `kind` is open to the player; a locked one says so with the term `lockedTerm`.
+bool IsOpen(WarSelectKind kind, const char* lockedTerm) {
+    if (!GameContentLocker::IsLocked(kind)) return true;
+    ToastMessageBox::PutFailed(Term(lockedTerm));
+    return false;
 }
 
 } // namespace
@@ -228,19 +233,13 @@ void WarSelectWindow::OnClick_Campaign() {
 
 void WarSelectWindow::OnClick_Race() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    if (GameContentLocker::IsLocked(WarSelectKind::B)) {
-        ToastMessageBox::PutFailed(Term("error097"));
-        return;
-    }
+    if (!IsOpen(WarSelectKind::B, "error097")) return;
     ChangeScene(SceneKind::WarRace);
 }
 
 void WarSelectWindow::OnClick_Raid() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    if (GameContentLocker::IsLocked(WarSelectKind::Raid)) {
-        ToastMessageBox::PutFailed(Term("toast_raid_level_error"));
-        return;
-    }
+    if (!IsOpen(WarSelectKind::Raid, "toast_raid_level_error")) return;
     if (Player::PlayerRaid::Instance().GetInfoList().empty()) {
         ToastMessageBox::PutFailed(Term("info_raid_nonactive"));
         return;
@@ -250,10 +249,7 @@ void WarSelectWindow::OnClick_Raid() {
 
 void WarSelectWindow::OnClick_Bounty() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    if (GameContentLocker::IsLocked(WarSelectKind::Bounty)) {
-        ToastMessageBox::PutFailed(Term("error098"));
-        return;
-    }
+    if (!IsOpen(WarSelectKind::Bounty, "error098")) return;
     // Without a record the bounty counts as not started, with no free start left.
     auto info = Player::PlayerBounty::Instance().BountyInfo;
     if (!info) {
@@ -325,11 +321,9 @@ void WarSelectScene::Show(Callback completed) {
 
 engine::Routine WarSelectScene::DoShow() {
     engine::Ref<WarSelectScene> self(this);
-    auto pending = std::make_shared<int>(2);
-    auto done = [pending](auto&&...) { --*pending; };
-    std::make_shared<Network::HttpAction_WarBounty_Info>(self)->OnCompleted(done, done, done)->RequestAsync();
-    std::make_shared<Network::HttpAction_WarRaid_InfoList>(self)->OnCompleted(done, done, done)->RequestAsync();
-    while (self && *pending > 0) co_await engine::NextFrame();
+    engine::Routine answered =
+        SendAndWait(self, {std::make_shared<Network::HttpAction_WarBounty_Info>(self), std::make_shared<Network::HttpAction_WarRaid_InfoList>(self)});
+    co_await std::move(answered);
     co_await engine::EndOfFrame();
     if (!self) co_return;
     engine::CallFlag shown;
@@ -342,14 +336,7 @@ engine::Routine WarSelectScene::DoShow() {
     }
     co_await engine::UntilCalled(shown, self, m_window);
     if (!self) co_return;
-    if (auto* common = GameCommon::Instance())
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
-    m_shown = true;
-    co_await DoTutorial();
+    co_await DoFinishShow();
 }
 
 engine::Routine WarSelectScene::DoClose(SceneKind nextScene, Callback completed) {

@@ -2,7 +2,7 @@
 // The war lobby: four entry tiles (campaign, race war, bounty hunt, raid), each locked below its empire
 // level. Before the tiles show, the bounty and raid state is asked again. The scene's root component; it
 // ends with the scene.
-#include "core/BaseScene.h"
+#include "war/WarScene.h"
 #include "core/GameContentLocker.h"
 #include "player/PlayerWarRace.h"
 #include "ui/BaseWindow.h"
@@ -97,7 +97,7 @@ private:
     bool m_starting = false;
 };
 
-class WarSelectScene : public BaseScene {
+class WarSelectScene : public WarScene {
 public:
     static void Build(engine::Scene& scene);
     static void Register();
@@ -106,7 +106,6 @@ public:
     void Show(Callback completed) override;
     engine::Routine DoClose(SceneKind nextScene, Callback completed) override;
     WarSelectWindow* GetSelect() const { return m_window.Get(); }
-    bool IsShown() const { return m_shown; }
 
     engine::Ref<WarSelectWindow> m_window;
 
@@ -115,8 +114,6 @@ protected:
 
 private:
     engine::Routine DoShow();
-
-    bool m_shown = false;
 };
 
 } // namespace Norvik::War

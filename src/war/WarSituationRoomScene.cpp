@@ -510,15 +510,7 @@ engine::Routine WarSituationRoomScene::DoShow(Callback completed) {
     else shown.Set();
     co_await engine::UntilCalled(shown, self, m_ready);
     if (!self) co_return;
-    if (completed) completed();
-    if (auto* common = GameCommon::Instance())
-        if (auto* bar = common->GetGameStatus()) bar->ShowNavi();
-    if (auto* controller = GameController::Instance()) {
-        controller->EnableButtonClicksByForce();
-        controller->EnableBackButton();
-    }
-    m_shown = true;
-    co_await DoTutorial();
+    co_await DoFinishShow(std::move(completed));
 }
 
 engine::Routine WarSituationRoomScene::DoClose(SceneKind nextScene, Callback completed) {

@@ -5,7 +5,7 @@
 #include "war/WarBattleReadyOwn.h"
 #include "war/WarTargetEnemyWindow.h"
 
-#include "core/BaseScene.h"
+#include "war/WarScene.h"
 #include "fleet/FleetFormationDots.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerEmpire.h"
@@ -118,7 +118,7 @@ private:
     bool m_supplying = false;
 };
 
-class WarSituationRoomScene : public BaseScene {
+class WarSituationRoomScene : public WarScene {
 public:
     static void Build(engine::Scene& scene);
     static void Register();
@@ -127,7 +127,6 @@ public:
     void Show(Callback completed) override;
     engine::Routine DoClose(SceneKind nextScene, Callback completed) override;
     WarBattleReadyWindow* GetReady() const { return m_ready.Get(); }
-    bool IsShown() const { return m_shown; }
 
     engine::Ref<WarBattleReadyWindow> m_ready;
     engine::Ref<engine::Image> m_background;
@@ -138,7 +137,6 @@ protected:
 
 private:
     engine::Routine DoShow(Callback completed);
-    bool m_shown = false;
 };
 
 } // namespace Norvik::War
