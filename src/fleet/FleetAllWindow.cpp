@@ -12,6 +12,7 @@
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
 #include "data/HeroSkillTables.h"
+#include "hero/HeroSceneWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionFleet.h"
 #include "player/PlayerAlertStores.h"
@@ -25,6 +26,7 @@
 #include "popups/SortPopup.h"
 #include "popups/SortPopupControls.h"
 #include "ui/DialogBase.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -43,6 +45,7 @@
 namespace Norvik::Fleet {
 
 using namespace Popups::widgets;
+using Hero::widgets::OnPress;
 using Player::PlayerEmpire;
 using Player::PlayerFleet;
 
@@ -53,14 +56,9 @@ constexpr float kCellHeight = 240;
 // The ship pictures of the roster are drawn for this side whatever the empire's.
 constexpr int kShipSide = 1;
 
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
-
 // The first fleet of the empire's ready preset that has no captain; 0 when every one has.
 std::int64_t ReadyPresetFleetWithoutCommander() {
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     const auto preset = empire ? Player::PlayerFleetPreset::Instance().GetInfoOrNull(empire->preset_slot) : nullptr;
     if (!preset) return 0;
     for (const auto id : preset->list)
@@ -80,11 +78,6 @@ void SetText(engine::Text* label, const std::string& text) {
 void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
     ui::SetSpriteOrHide(image, sprite);
-}
-
-void OnPress(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn) {
-    if (!button || !button->Button()) return;
-    button->Button()->onClick.Subscribe(std::move(fn)).AddTo(owner);
 }
 
 } // namespace
@@ -172,7 +165,7 @@ void FleetAllOne::UpdateInfo(const InfoPtr& record) {
     SetSprite(view->m_fleetGrade.Get(), dto.GetSpriteGrade());
     DrawStats(*view, record);
     SetText(view->m_shipNumber.Get(), HelperNumber::ToCurreny(record->number, false));
-    const Player::PlayerEmpireInfo* empire = Empire();
+    const Player::PlayerEmpireInfo* empire = Player::PlayerEmpire::CurrentInfo().get();
     const auto badge = Player::PlayerFleetPresetUtil::FindReadyPreset(*record, empire ? empire->preset_slot : 0);
     if (auto* preset = view->m_assignPreset.Get()) {
         SetSprite(preset, badge.sprite);
@@ -243,34 +236,9 @@ void FleetAllWindow::Start() {
     }
     auto* view = m_view.Get();
     if (!view) return;
-    OnPress(view->m_createFleetBtn.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_CreateFleet();
-    });
-    OnPress(view->m_slotCountBtn.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_ExtendSlot();
-    });
-    OnPress(view->m_sortButton.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_Sort();
-    });
-}
-
-void FleetAllWindow::OnEnable() {
-    FollowSortPopup(true);
-    // Scrolling waits for `Show`.
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
-}
-
-void FleetAllWindow::OnDisable() { FollowSortPopup(false); }
-
-void FleetAllWindow::FollowSortPopup(bool on) {
-    if (!on) {
-        m_sortFollower.Stop();
-        return;
-    }
-    engine::Ref<FleetAllWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        if (auto* me = self.Get()) me->RefreshList();
-    });
+    OnPress(view->m_createFleetBtn.Get(), *this, &FleetAllWindow::OnClick_CreateFleet);
+    OnPress(view->m_slotCountBtn.Get(), *this, &FleetAllWindow::OnClick_ExtendSlot);
+    OnPress(view->m_sortButton.Get(), *this, &FleetAllWindow::OnClick_Sort);
 }
 
 void FleetAllWindow::Init(Action completed) {
@@ -314,7 +282,7 @@ void FleetAllWindow::RefreshList() {
 void FleetAllWindow::UpdateView(bool ani) {
     auto* view = m_view.Get();
     if (!view) return;
-    const Player::PlayerEmpireInfo* empire = Empire();
+    const Player::PlayerEmpireInfo* empire = Player::PlayerEmpire::CurrentInfo().get();
     const int count = PlayerFleet::Instance().Count();
     SetText(view->m_slotCountText.Get(), engine::text::Format("{0}/{1}", count, empire ? empire->fleet_slot_max : 0));
     const bool canCreate = !FleetSlot::IsFullSlot(count, empire);
@@ -332,10 +300,7 @@ void FleetAllWindow::UpdateView(bool ani) {
 int FleetAllWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void FleetAllWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<FleetAllOne>();
+    auto* one = PlaceRecycleCell<FleetAllOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     one->Clear();

@@ -4,6 +4,7 @@
 // (Manage) or a new design (Make). The list belongs to the sort controller and is dropped on every close.
 // Owned by the dashboard; rows live on recycled cells and are never destroyed.
 #include "fleet/FleetSlotPurchase.h"
+#include "hero/DashBoardTabList.h"
 
 #include "ui/BaseOne.h"
 #include "ui/BaseOneView.h"
@@ -91,7 +92,7 @@ protected:
     void Start() override;
 };
 
-class FleetAllWindow : public BaseBehaviour, public IRecycleLayoutGroupSourceData {
+class FleetAllWindow : public DashBoardTabList<FleetAllWindowView, FleetDashBoardWindow> {
 public:
     using InfoPtr = Player::PlayerFleet::InfoPtr;
 
@@ -116,37 +117,25 @@ public:
     // The row the fleet-hero tutorial points at (the id is not used).
     FleetAllOne* GetOneForTutorial(std::int64_t tutorialId);
 
-    FleetAllWindowView* GetView() const { return m_view.Get(); }
     // The rows in the grid's content now, in child order.
     std::vector<FleetAllOne*> GetOneArray() const;
     // The list shown, or null between a close and the next show.
     const std::vector<InfoPtr>* GetInfoList() const { return m_infoList; }
-    engine::GameObject* EmptyIcon() const { return m_emptyIcon.Get(); }
     // Whether a slot purchase is on its way; the counter takes no press meanwhile.
     bool IsRequestingSlot() const { return m_slotPurchase.IsPending(); }
 
-    engine::Ref<FleetAllWindowView> m_view;
-    engine::Ref<engine::ScrollRect> m_scrollView;
-    engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
-    engine::Ref<Popups::SortPopup> m_sortPopup;
-    engine::Ref<FleetDashBoardWindow> m_dashBoard;
-    engine::Ref<engine::GameObject> m_emptyIcon;
-
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // Rebuilds the list unless one is held and the sort settings are as the popup last left them.
     void RefreshList();
+    void OnSortChanged() override { RefreshList(); }
     // The counter "owned/limit", the create button by the slot rule, and with `ani` the counter's pop.
     void UpdateView(bool ani);
-    void FollowSortPopup(bool on);
 
     std::vector<InfoPtr>* m_infoList = nullptr;
     std::unique_ptr<Popups::SortPopupFleet> m_sortPopupFleet;
-    Popups::SortPopupFollower m_sortFollower;
     FleetSlotPurchase m_slotPurchase;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/rx/Subscription.h"
 #include "engine/ui/EventData.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <functional>
 
@@ -33,7 +34,7 @@ protected:
     void Start() override;
 };
 
-class FleetInfoBaloon : public engine::Behaviour, public engine::IPointerClickHandler {
+class FleetInfoBaloon : public engine::Behaviour, public engine::IPointerClickHandler, public WithView<FleetInfoBaloonView> {
 public:
     static constexpr const char* kPrefabAddress = "FleetInfoBaloon";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -42,10 +43,6 @@ public:
     void Show(const Player::PlayerFleet::InfoPtr& fleetInfo);
     void Close();
     void OnPointerClick(const engine::PointerEventData& eventData) override;
-
-    FleetInfoBaloonView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<FleetInfoBaloonView> m_view;
 };
 
 class FleetPartBaloonView : public engine::Behaviour {
@@ -70,7 +67,7 @@ protected:
     void Start() override;
 };
 
-class FleetPartBaloon : public engine::Behaviour, public engine::IPointerClickHandler {
+class FleetPartBaloon : public engine::Behaviour, public engine::IPointerClickHandler, public WithView<FleetPartBaloonView> {
 public:
     static constexpr const char* kPrefabAddress = "FleetPartBaloon";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -88,11 +85,9 @@ public:
     void OnClick_Change();
     void OnClick_UnEquip();
 
-    FleetPartBaloonView* GetView() const { return m_view.Get(); }
     bool IsShow() const;
     bool IsRequestPending() const { return m_requestPending; }
 
-    engine::Ref<FleetPartBaloonView> m_view;
     engine::Ref<engine::GameObject> m_frame;
     // The slot the balloon stands for, set with its layout.
     FleetPartKind m_partKind = FleetPartKind::None;

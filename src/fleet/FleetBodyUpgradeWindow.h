@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <memory>
 #include <optional>
@@ -57,7 +58,7 @@ protected:
     void Start() override;
 };
 
-class FleetBodyUpgradeWindow : public BaseWindow, public IFleetBodyUpgradePopup {
+class FleetBodyUpgradeWindow : public BaseWindow, public IFleetBodyUpgradePopup, public WithView<FleetBodyUpgradeWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "FleetBodyUpgradeWindow";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -94,12 +95,9 @@ public:
     void OnClick_Ok();
     void OnClick_Cancel();
 
-    FleetBodyUpgradeWindowView* GetView() const { return m_view.Get(); }
     const Player::PlayerFleet::InfoPtr& GetFleetInfo() const { return m_fleetInfo; }
     const std::optional<Cost>& GetCost() const { return m_cost; }
     bool IsRequestPending() const { return m_requestPending; }
-
-    engine::Ref<FleetBodyUpgradeWindowView> m_view;
 
 protected:
     void Start() override;

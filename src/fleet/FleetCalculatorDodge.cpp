@@ -2,30 +2,17 @@
 
 #include "fleet/FleetCalculatorStatBase.h"
 
+#include <cstddef>
+
 namespace Norvik::Fleet {
 
-namespace {
-
-int Floor(float value) { return FleetCalculatorStatBase::FloorValue(value); }
-
-} // namespace
-
-int FleetCalculatorDodge::GetTotal() const {
+int FleetWeaponValues::GetTotal() const {
     const auto& f = m_fleetInfo;
-    return Floor(f.eva_repeater + f.eva_ballista + f.eva_beam + f.eva_railgun);
+    return FleetCalculatorStatBase::FloorValue(f.*m_fields[0] + f.*m_fields[1] + f.*m_fields[2] + f.*m_fields[3]);
 }
-int FleetCalculatorDodge::GetRepeater() const { return Floor(m_fleetInfo.eva_repeater); }
-int FleetCalculatorDodge::GetBallista() const { return Floor(m_fleetInfo.eva_ballista); }
-int FleetCalculatorDodge::GetBeam() const { return Floor(m_fleetInfo.eva_beam); }
-int FleetCalculatorDodge::GetRailgun() const { return Floor(m_fleetInfo.eva_railgun); }
 
-int FleetCalculatorResist::GetTotal() const {
-    const auto& f = m_fleetInfo;
-    return Floor(f.res_repeater + f.res_ballista + f.res_beam + f.res_railgun);
+int FleetWeaponValues::Value(int weapon) const {
+    return FleetCalculatorStatBase::FloorValue(m_fleetInfo.*m_fields[static_cast<std::size_t>(weapon)]);
 }
-int FleetCalculatorResist::GetRepeater() const { return Floor(m_fleetInfo.res_repeater); }
-int FleetCalculatorResist::GetBallista() const { return Floor(m_fleetInfo.res_ballista); }
-int FleetCalculatorResist::GetBeam() const { return Floor(m_fleetInfo.res_beam); }
-int FleetCalculatorResist::GetRailgun() const { return Floor(m_fleetInfo.res_railgun); }
 
 } // namespace Norvik::Fleet

@@ -6,6 +6,7 @@
 
 #include "player/PlayerFleet.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 namespace Norvik::Fleet {
 
@@ -22,7 +23,7 @@ protected:
     void Start() override;
 };
 
-class FleetDashBoardWindow : public BaseDashBoardWindow {
+class FleetDashBoardWindow : public BaseDashBoardWindow, public WithView<FleetDashBoardWindowView> {
 public:
     // Initialises the roster, then hides the dashboard and runs `completed`.
     void Init(Action completed = {}) override;
@@ -35,10 +36,8 @@ public:
     // The roster's way to the scene's modes.
     void SetViewMode(FleetViewMode viewMode, Player::PlayerFleet::InfoPtr fleetInfo);
 
-    FleetDashBoardWindowView* GetView() const { return m_view.Get(); }
     FleetAllWindow* GetAllList() const { return m_allList.Get(); }
 
-    engine::Ref<FleetDashBoardWindowView> m_view;
     engine::Ref<FleetAllWindow> m_allList;
     engine::Ref<FleetScene> m_main;
 };

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <cstdint>
 #include <string>
@@ -97,7 +98,7 @@ protected:
     void OnDisable() override;
 };
 
-class FleetDesignWindow : public BaseWindow, public IFleetPanel {
+class FleetDesignWindow : public BaseWindow, public IFleetPanel, public WithView<FleetDesignWindowView> {
 public:
     using InfoPtr = Player::PlayerFleet::InfoPtr;
 
@@ -148,9 +149,7 @@ public:
     FleetDesignPart* GetPartDevice(int number) const;
     // The part equipment window, made in the popup layer on the first show.
     FleetPartEquipWindow* GetEquipPopUp() const { return m_fleetPartEquipPopUp.Get(); }
-    FleetDesignWindowView* GetView() const { return m_view.Get(); }
 
-    engine::Ref<FleetDesignWindowView> m_view;
     engine::Ref<FleetOwnWindow> m_fleetOwn;
     engine::Ref<FleetDesignPart> m_partDevice1, m_partDevice2, m_partDevice3;
     engine::Ref<FleetDesignPart> m_partWeapon, m_partArmor, m_partEngine;

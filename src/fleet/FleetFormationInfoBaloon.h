@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/EventData.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <functional>
 
@@ -30,7 +31,7 @@ protected:
     void Start() override;
 };
 
-class FleetFormationInfoBaloon : public engine::Behaviour, public engine::IPointerClickHandler {
+class FleetFormationInfoBaloon : public engine::Behaviour, public engine::IPointerClickHandler, public WithView<FleetFormationInfoBaloonView> {
 public:
     static constexpr const char* kPrefabAddress = "FleetFormationInfoBaloon";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -44,10 +45,7 @@ public:
     void OnClick_Change_Formation();
     void OnPointerClick(const engine::PointerEventData& eventData) override;
 
-    FleetFormationInfoBaloonView* GetView() const { return m_view.Get(); }
     bool IsRequesting() const { return m_requesting; }
-
-    engine::Ref<FleetFormationInfoBaloonView> m_view;
 
 protected:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerSelect.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ListCells.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -144,15 +145,7 @@ void FleetFormationOwn::Start() {
 }
 
 std::vector<FleetFormationOwnOne*> FleetFormationOwn::GetOneArray(bool includeInactive) const {
-    std::vector<FleetFormationOwnOne*> ones;
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    for (size_t i = 0; content && i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!includeInactive && !child.activeSelf()) continue;
-        if (auto* one = child.GetComponent<FleetFormationOwnOne>()) ones.push_back(one);
-    }
-    return ones;
+    return ListCells<FleetFormationOwnOne>(m_scrollView.Get(), includeInactive);
 }
 
 FleetFormationOwnOne* FleetFormationOwn::First() const {

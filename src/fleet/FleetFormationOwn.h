@@ -10,6 +10,7 @@
 
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> m_developRoot;
 };
 
-class FleetFormationOwnOne : public engine::Behaviour {
+class FleetFormationOwnOne : public engine::Behaviour, public WithView<FleetFormationOwnOneView> {
 public:
     enum class StateKind : int { Develop = 0, Normal = 1 };
     using InfoPtr = Player::PlayerFormation::InfoPtr;
@@ -52,9 +53,6 @@ public:
     bool IsSelected() const { return m_isSelected; }
     void SetIsSelected(bool value);
     engine::Button* ClickButton() const;
-    FleetFormationOwnOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<FleetFormationOwnOneView> m_view;
 
 protected:
     void Start() override;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <functional>
 #include <memory>
@@ -46,7 +47,7 @@ protected:
     void Start() override;
 };
 
-class FleetHeroConfirmWindow : public BaseWindow {
+class FleetHeroConfirmWindow : public BaseWindow, public WithView<FleetHeroConfirmWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "FleetHeroConfirmWindow";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -74,10 +75,6 @@ public:
     void OnOk(std::function<void()> onOk) { m_onOk = std::move(onOk); }
     void OnClick_Ok();
     void OnClick_Cancel();
-
-    FleetHeroConfirmWindowView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<FleetHeroConfirmWindowView> m_view;
 
 protected:
     void Start() override;

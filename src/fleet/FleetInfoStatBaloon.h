@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <optional>
@@ -67,7 +68,7 @@ public:
     engine::Ref<FleetInfoStatBaloonOne> m_option1, m_option2, m_option3, m_option4, m_option5, m_option6;
 };
 
-class FleetInfoStatBaloon : public engine::Behaviour {
+class FleetInfoStatBaloon : public engine::Behaviour, public WithView<FleetInfoStatBaloonView> {
 public:
     // The balloon with its view under `parent`, hidden.
     static FleetInfoStatBaloon& Create(engine::Scene& scene, engine::GameObject* parent);
@@ -87,10 +88,7 @@ public:
     // emptied.
     void SetView(const std::vector<FleetCalculatorStatData>& rows);
 
-    FleetInfoStatBaloonView* GetView() const { return m_view.Get(); }
     const std::optional<Player::PlayerFleetInfo>& FleetInfo() const { return m_fleetInfo; }
-
-    engine::Ref<FleetInfoStatBaloonView> m_view;
 
 protected:
     void Start() override;

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <cstdint>
@@ -119,7 +120,7 @@ protected:
     void Start() override;
 };
 
-class FleetInfoWindow : public BaseWindow, public IFleetPanel {
+class FleetInfoWindow : public BaseWindow, public IFleetPanel, public WithView<FleetInfoWindowView> {
 public:
     using InfoPtr = Player::PlayerFleet::InfoPtr;
     using SetViewModeFn = std::function<void(FleetViewMode, InfoPtr)>;
@@ -172,12 +173,10 @@ public:
     void OnPointerDown_Stat_Baloon(FleetInfoStatKind kind, engine::GameObject& target);
     void OnPointerUp_Stat_Baloon(FleetInfoStatKind kind);
 
-    FleetInfoWindowView* GetView() const { return m_view.Get(); }
     BaseWindow* GetHeroEquipPopup() const { return m_heroEquipPopUp.Get(); }
     UIEquipSlot* GetEquipSlot() const { return m_equipSlot.Get(); }
     FleetInfoStatBaloon* GetStatBaloon() const { return m_statBaloon.Get(); }
 
-    engine::Ref<FleetInfoWindowView> m_view;
     engine::Ref<UIEquipSlot> m_equipSlot;
     engine::Ref<UIMover> m_fleetMenu;
     engine::Ref<FleetOwnWindow> m_fleetOwn;

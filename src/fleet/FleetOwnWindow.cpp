@@ -19,6 +19,7 @@
 #include "player/PlayerSelect.h"
 #include "popups/SortPopup.h"
 #include "popups/SortPopupControls.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIMover.h"
@@ -49,13 +50,8 @@ namespace {
 constexpr float kCellWidth = 340;
 constexpr float kCellHeight = 130;
 
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
-
 int EmpireSide() {
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     return empire ? empire->side : 0;
 }
 
@@ -202,7 +198,7 @@ void FleetOwnOne::UpdateInfo(const InfoPtr& record) {
     dto.LoadSpriteSingleAsync(this, side, false, [thumb](const engine::Sprite* sprite) {
         if (auto* image = thumb.Get()) image->SetSprite(sprite);
     });
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     const auto badge = Player::PlayerFleetPresetUtil::FindReadyPreset(*record, empire ? empire->preset_slot : 0);
     SetSprite(view->m_presetIcon.Get(), badge.sprite);
     if (auto* icon = view->m_presetIcon.Get()) icon->SetColor(badge.color);
@@ -246,7 +242,7 @@ engine::GameObject& FleetOwnWindow::Build(engine::Scene& scene, engine::GameObje
 }
 
 FleetOwnWindow::FleetOwnWindow()
-    : m_sortFollow(m_sortPopup, [this] {
+    : OwnedSideList([this] {
           LoadInfoList();
           LoadRxInfoList();
       }) {}
@@ -271,14 +267,6 @@ void FleetOwnWindow::Start() {
         if (auto* me = self.Get(); me && preset) me->UpdateSelectFleetPresetDeploy();
     });
 }
-
-void FleetOwnWindow::OnEnable() {
-    m_sortFollow.SetEnabled(true);
-    // Scrolling waits until the window has appeared.
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
-}
-
-void FleetOwnWindow::OnDisable() { m_sortFollow.SetEnabled(false); }
 
 void FleetOwnWindow::EquipPopupOnOff(bool onOff) { m_sortFollow.SetCovered(onOff); }
 
@@ -375,17 +363,14 @@ int FleetOwnWindow::GetNumberOfCells() {
 }
 
 void FleetOwnWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<FleetOwnOne>();
+    auto* one = PlaceRecycleCell<FleetOwnOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     const auto record = RecordAt(cellIndex);
     auto entry = record ? PlayerFleet::Instance().GetRxInfoById(record->uid) : nullptr;
     const bool preset = m_slotFormatKind == SlotFormatKind::Preset;
     if (preset) one->Clear();
-    one->SetSlot(FleetSlot::Create(cellIndex, Empire()));
+    one->SetSlot(FleetSlot::Create(cellIndex, Player::PlayerEmpire::CurrentInfo().get()));
     one->SetPresetInfo(preset ? PlayerSelect::Instance().FleetPresetDeploy.Value() : nullptr);
     one->SetRxInfo(std::move(entry));
     one->RefreshView();
@@ -491,7 +476,7 @@ void FleetOwnWindow::OnClick_Sort() {
 void FleetOwnWindow::UpdateView(bool ani) {
     auto* view = m_view.Get();
     if (!view) return;
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     auto* label = view->m_fleetCount.Get();
     SetText(label, engine::text::Format("{0}/{1}", PlayerFleet::Instance().Count(), empire ? empire->fleet_slot_max : 0));
     if (auto* button = view->m_fleetCountBtn.Get()) button->SetInteractable(!FleetSlot::IsMax(empire));
@@ -502,7 +487,7 @@ void FleetOwnWindow::UpdateView(bool ani) {
 }
 
 void FleetOwnWindow::UpdateEmpireInfo() {
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     if (empire) {
         for (auto* one : GetOneArray(false)) {
             if (!one->Slot().unlocked && one->Slot().level == empire->level) one->Unlocked();

@@ -7,7 +7,7 @@
 #include "fleet/FleetSlot.h"
 #include "fleet/FleetSlotPurchase.h"
 #include "fleet/FleetViewMode.h"
-#include "lobby/OwnedList.h"
+#include "hero/OwnedSideList.h"
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
@@ -113,7 +113,7 @@ protected:
     void Start() override;
 };
 
-class FleetOwnWindow : public BaseWindow, public IRecycleLayoutGroupSourceData {
+class FleetOwnWindow : public OwnedSideList<FleetOwnWindowView> {
 public:
     using InfoPtr = Player::PlayerFleet::InfoPtr;
     using RxInfoPtr = Player::PlayerFleet::RxInfoPtr;
@@ -171,19 +171,12 @@ public:
     const std::vector<InfoPtr>* InfoList() const { return m_infoList; }
     const std::vector<RxInfoPtr>* RxInfoList() const { return m_rxInfoList; }
     Popups::SortPopupFleet* SortControl() const { return m_sortPopupFleet.get(); }
-    FleetOwnWindowView* GetView() const { return m_view.Get(); }
 
-    engine::Ref<FleetOwnWindowView> m_view;
-    engine::Ref<engine::ScrollRect> m_scrollView;
-    engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
-    engine::Ref<Popups::SortPopup> m_sortPopup;
     SetViewModeFn m_setViewMode;
 
 protected:
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void LoadInfoList();
@@ -198,7 +191,6 @@ private:
     std::unique_ptr<Popups::SortPopupFleet> m_sortPopupFleet;
     std::vector<InfoPtr>* m_infoList = nullptr;
     std::vector<RxInfoPtr>* m_rxInfoList = nullptr;
-    Lobby::OwnedListSortFollower m_sortFollow;
     FleetSlotPurchase m_slotPurchase;
     engine::Subscription m_empireSubscribe;
     engine::Subscription m_presetDeploySubscribe;

@@ -15,6 +15,7 @@
 #include "player/PlayerSelect.h"
 #include "popups/SortPopupControls.h"
 #include "popups/ScrollContent.h"
+#include "ui/ListCells.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIFader.h"
 #include "ui/UISound.h"
@@ -314,16 +315,7 @@ void FleetPartEquipWindow::PrepareList() {
 }
 
 std::vector<FleetPartEquipOne*> FleetPartEquipWindow::ShownOnes() const {
-    std::vector<FleetPartEquipOne*> ones;
-    auto* scroll = m_scrollRect.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return ones;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!child.activeSelf()) continue;
-        if (auto* one = child.GetComponent<FleetPartEquipOne>()) ones.push_back(one);
-    }
-    return ones;
+    return ListCells<FleetPartEquipOne>(m_scrollRect.Get(), false);
 }
 
 FleetPartEquipOne* FleetPartEquipWindow::GetOneOrNull(int index) const {

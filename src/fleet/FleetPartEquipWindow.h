@@ -9,6 +9,7 @@
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
 #include "ui/EquipPopupWindow.h"
+#include "ui/WithView.h"
 
 #include "core/GameKindUtil.h"
 #include "player/PlayerFleetPart.h"
@@ -103,7 +104,7 @@ protected:
     void UpdateInfo(const InfoPtr& infoOrNull) override;
 };
 
-class FleetPartEquipWindow : public BaseWindow {
+class FleetPartEquipWindow : public BaseWindow, public WithView<FleetPartEquipWindowView> {
 public:
     using RxInfoPtr = Player::PlayerFleetPart::RxInfoPtr;
     using InfoPtr = Player::PlayerFleetPart::InfoPtr;
@@ -145,7 +146,6 @@ public:
     FleetPartEquipOne* FindOneById(std::int64_t id) const;
     // The shown cells in list order.
     std::vector<FleetPartEquipOne*> ShownOnes() const;
-    FleetPartEquipWindowView* GetView() const { return m_view.Get(); }
     FleetPartKind GetPartKind() const { return m_partKind; }
     int GetDeviceNumber() const { return m_deviceNumber; }
     const InfoPtr& GetPartInfoCur() const { return m_partInfoCur; }
@@ -156,7 +156,6 @@ public:
 
     Callback onDeployed, onSwitched, onUnequipped;
 
-    engine::Ref<FleetPartEquipWindowView> m_view;
     engine::Ref<engine::RectTransform> m_equippedSlot;
     engine::Ref<engine::GameObject> m_sortRoot;
     engine::Ref<Popups::SortPopup> m_sortPopup;

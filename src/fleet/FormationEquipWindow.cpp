@@ -8,6 +8,7 @@
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionFleetPreset.h"
 #include "player/PlayerSelect.h"
+#include "ui/ListCells.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -125,16 +126,7 @@ void FormationEquipWindow::SetInfo(FormationPtr formation, PresetPtr preset) {
 }
 
 std::vector<FormationEquipOne*> FormationEquipWindow::GetOneArray(bool includeInactive) const {
-    std::vector<FormationEquipOne*> ones;
-    auto* scroll = m_scrollRect.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return ones;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!includeInactive && !child.activeSelf()) continue;
-        if (auto* one = child.GetComponent<FormationEquipOne>()) ones.push_back(one);
-    }
-    return ones;
+    return ListCells<FormationEquipOne>(m_scrollRect.Get(), includeInactive);
 }
 
 void FormationEquipWindow::UpdateOnes() {

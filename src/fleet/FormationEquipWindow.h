@@ -7,6 +7,7 @@
 
 #include "player/PlayerFleetPreset.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <functional>
 #include <memory>
@@ -61,7 +62,7 @@ protected:
     void Start() override;
 };
 
-class FormationEquipWindow : public BaseWindow {
+class FormationEquipWindow : public BaseWindow, public WithView<FormationEquipWindowView> {
 public:
     using FormationPtr = std::shared_ptr<Player::PlayerFormationInfo>;
     using PresetPtr = std::shared_ptr<Player::PlayerFleetPresetInfo>;
@@ -82,12 +83,10 @@ public:
     void RequestFleetPresetUpdate(int slot, int formationId, const Player::PlayerFleetPresetInfo& preset, std::function<void(bool)> callback);
     std::vector<FormationEquipOne*> GetOneArray(bool includeInactive) const;
 
-    FormationEquipWindowView* GetView() const { return m_view.Get(); }
     const FormationPtr& GetFormationCur() const { return m_formationInfoCur; }
     const FormationPtr& GetFormationNext() const { return m_formationInfoNext; }
     FormationEquipOne* GetSelectedOne() const { return m_selectedOne.Get(); }
 
-    engine::Ref<FormationEquipWindowView> m_view;
     engine::Ref<engine::RectTransform> m_equippedSlot;
     engine::Ref<engine::ScrollRect> m_scrollRect;
     // Run after a successful switch, once the window has closed.

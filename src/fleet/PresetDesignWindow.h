@@ -10,6 +10,7 @@
 
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +50,7 @@ protected:
     void Start() override;
 };
 
-class PresetDesignOne : public engine::Behaviour {
+class PresetDesignOne : public engine::Behaviour, public WithView<PresetDesignOneView> {
 public:
     static constexpr std::int64_t kClosed = 0;
 
@@ -73,10 +74,8 @@ public:
     bool IsEditable() const { return m_editable; }
     // Shown while a dragged thumbnail hovers over the position.
     void SetHighlighted(bool value);
-    PresetDesignOneView* GetView() const { return m_view.Get(); }
     engine::RectTransform* Rect() const;
 
-    engine::Ref<PresetDesignOneView> m_view;
     engine::Ref<FleetOwnWindow> m_fleetOwnWindow;
     engine::Ref<PresetDesignWindow> m_board;
 
@@ -101,7 +100,7 @@ public:
     engine::Ref<engine::Image> m_formatImage;
 };
 
-class PresetDesignWindow : public BaseWindow {
+class PresetDesignWindow : public BaseWindow, public WithView<PresetDesignWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "PresetDesignWindow";
     static constexpr int kLimitLevels[3] = {20, 40, 50};
@@ -127,7 +126,6 @@ public:
     PresetDesignOne* FindOneFirst() const;
     std::vector<PresetDesignOne*> GetOneArray() const;
     PresetDesignOne* GetSelectedOne() const { return m_selectedOne.Get(); }
-    PresetDesignWindowView* GetView() const { return m_view.Get(); }
     UIMover* DeplayUIMover() const { return m_deployUIMover.Get(); }
     // The war-formation picture of a formation: an upgraded one (last two digits above 10) draws its
     // base, and (picture id, whether upgraded).
@@ -144,7 +142,6 @@ public:
     void SetSelectOne(int index);
     engine::Transform* GetThumbRoot();
 
-    engine::Ref<PresetDesignWindowView> m_view;
     std::vector<engine::Ref<PresetDesignOne>> m_oneArray;
     std::array<engine::Ref<engine::GameObject>, 3> m_limitArray;
     std::array<engine::Ref<engine::Text>, 3> m_limitLabels;

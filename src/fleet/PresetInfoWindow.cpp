@@ -34,11 +34,6 @@ using Player::PlayerSelect;
 
 namespace {
 
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
-
 void Enable(UIButtonOne* button, bool on) {
     if (!button) return;
     button->SetInteractableButton(on);
@@ -152,7 +147,7 @@ void PresetInfoWindow::UpdateButtons(const std::shared_ptr<Player::PlayerFleetPr
     Enable(view->m_presetNameButton.Get(), normal);
     Enable(view->m_formationButton.Get(), true);
     Enable(view->m_btnShipOne.Get(), normal && !dto.IsFullShip());
-    Enable(view->m_btnBattleReadyOne.Get(), normal && !dto.IsReady(Empire()));
+    Enable(view->m_btnBattleReadyOne.Get(), normal && !dto.IsReady(Player::PlayerEmpire::CurrentInfo().get()));
     Enable(view->m_btnShareOne.Get(), normal);
     Visible(view->m_btnEditOne.Get(), normal);
     for (auto* button : {view->m_btnResetOne.Get(), view->m_btnSaveOne.Get(), view->m_btnCancelOne.Get()}) Visible(button, !normal);
@@ -164,7 +159,7 @@ void PresetInfoWindow::UpdateButtons(const std::shared_ptr<Player::PlayerFleetPr
 void PresetInfoWindow::UpdateView() {
     auto* view = m_view.Get();
     if (!view) return;
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     const int maximum = empire ? empire->max_energy : 0;
     if (!m_presetInfo) {
         SetText(view->m_presetNameLabel.Get(), "");

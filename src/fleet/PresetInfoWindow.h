@@ -9,6 +9,7 @@
 
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <memory>
 
@@ -72,7 +73,7 @@ protected:
     void Start() override;
 };
 
-class PresetInfoWindow : public BaseWindow {
+class PresetInfoWindow : public BaseWindow, public WithView<PresetInfoWindowView> {
 public:
     using ViewMode = PresetViewMode;
     static constexpr const char* kPrefabAddress = "PresetInfoWindow";
@@ -97,13 +98,11 @@ public:
     void OnClick_Preset_Share();
     void OnClick_Preset_Ready();
 
-    PresetInfoWindowView* GetView() const { return m_view.Get(); }
     FormationEquipWindow* GetFormationEquip() const { return m_formationEquipPopup.Get(); }
     PresetRenameWindow* GetRenamePreset() const { return m_fleetPresetRenamePopUp.Get(); }
     ProduceAllWindow* GetMakeFullShip() const { return m_produceAllWindow.Get(); }
     ViewMode GetViewMode() const { return m_viewMode; }
 
-    engine::Ref<PresetInfoWindowView> m_view;
     engine::Ref<PresetScene> m_main;
     engine::Ref<PresetDesignWindow> m_design;
     engine::Ref<FleetOwnWindow> m_fleetOwn;

@@ -13,6 +13,7 @@
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerSelect.h"
 #include "ui/DialogBase.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -38,11 +39,6 @@ namespace {
 
 constexpr float kCellHeight = 105;
 constexpr float kFirstCellY = 300;
-
-const Player::PlayerEmpireInfo* Empire() {
-    auto* store = Player::PlayerEmpire::Instance();
-    return store ? store->GetInfo().get() : nullptr;
-}
 
 } // namespace
 
@@ -92,7 +88,7 @@ void PresetOwnOne::UpdateInfo(const InfoPtr& preset) {
         if (sprite) icon->SetNativeSize();
     }
     SetText(view->m_name.Get(), Outside(preset->name));
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     if (auto* icon = view->m_presetIcon.Get()) {
         icon->SetColor(dto.IsReady(empire) ? HelperColor::Make(kReadyColor, 1.0f) : engine::Color::White());
         SetSprite(icon, Player::PlayerFleetPresetUtil::SlotToSprite(preset->index));
@@ -170,16 +166,7 @@ void PresetOwnWindow::Start() {
 }
 
 std::vector<PresetOwnOne*> PresetOwnWindow::GetOneArray(bool includeInactive) const {
-    std::vector<PresetOwnOne*> ones;
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return ones;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!includeInactive && !child.activeSelf()) continue;
-        if (auto* one = child.GetComponent<PresetOwnOne>()) ones.push_back(one);
-    }
-    return ones;
+    return ListCells<PresetOwnOne>(m_scrollView.Get(), includeInactive);
 }
 
 bool PresetOwnWindow::FindOneInChildren(PresetOwnOne*& found, const std::vector<PresetOwnOne*>& ones,
@@ -214,7 +201,7 @@ void PresetOwnWindow::Init(Action completed) {
     (void)completed;
     auto existing = GetOneArray(false);
     if (auto* scroll = m_scrollView.Get()) scroll->SetVerticalNormalizedPosition(1);
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     auto& store = PlayerFleetPreset::Instance();
     for (int i = 0; i < PresetSlot::GetCapacity(empire); ++i) {
         auto* reuse = i < static_cast<int>(existing.size()) ? existing[static_cast<size_t>(i)] : nullptr;
@@ -223,14 +210,14 @@ void PresetOwnWindow::Init(Action completed) {
 }
 
 void PresetOwnWindow::UpdateRxPreset_AddRxInfo(const Player::PlayerFleetPreset::RxInfoPtr& record) {
-    AddOne(PlayerFleetPreset::Instance().Count() - 1, Empire(), nullptr, record);
+    AddOne(PlayerFleetPreset::Instance().Count() - 1, Player::PlayerEmpire::CurrentInfo().get(), nullptr, record);
     UpdateView();
 }
 
 void PresetOwnWindow::UpdateView() {
     auto* view = m_view.Get();
     if (!view) return;
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     SetText(view->m_count.Get(), engine::text::Format("{0}/{1}", PlayerFleetPreset::Instance().Count(), empire ? empire->preset_max : 0));
     if (auto* button = view->m_addSlotButton.Get()) {
         const bool open = !PresetSlot::IsMax(empire) && !m_requesting;
@@ -291,7 +278,7 @@ void PresetOwnWindow::DialogueExtendSlot() {
     auto* common = GameCommon::Instance();
     auto* dialog = common ? common->GetDlgExtendSlot().Get<DialogExtendSlot>() : nullptr;
     if (!dialog || m_requesting) return;
-    const auto* empire = Empire();
+    const auto* empire = Player::PlayerEmpire::CurrentInfo().get();
     dialog->TextClear();
     dialog->SetItemNumber(PresetSlot::GetCostBySlotMax(empire ? empire->preset_max : 0));
     dialog->SetNote(Term("popup_msg_buy_slot_preset"));

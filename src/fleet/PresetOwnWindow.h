@@ -11,6 +11,7 @@
 
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +34,7 @@ public:
     engine::Ref<engine::RectTransform> m_root;   // the part that slides when the cell is selected
 };
 
-class PresetOwnOne : public BaseOwnOne<Player::PlayerFleetPresetInfo> {
+class PresetOwnOne : public BaseOwnOne<Player::PlayerFleetPresetInfo>, public WithView<PresetOwnOneView> {
 public:
     enum class StateKind : int { Normal = 0, Lock = 1 };
     static constexpr const char* kPrefabAddress = "PresetOwnOne";
@@ -47,9 +48,7 @@ public:
     void OnClick_Selected();
     StateKind State() const { return m_state; }
     void SetState(StateKind state);
-    PresetOwnOneView* GetView() const { return m_view.Get(); }
 
-    engine::Ref<PresetOwnOneView> m_view;
     engine::Ref<FleetFormationDots> m_dots;
     engine::Ref<PresetOwnWindow> m_window;
 
@@ -74,7 +73,7 @@ protected:
     void Start() override;
 };
 
-class PresetOwnWindow : public BaseWindow {
+class PresetOwnWindow : public BaseWindow, public WithView<PresetOwnWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "PresetOwnWindow";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -94,10 +93,8 @@ public:
     static bool FindOneInChildren(PresetOwnOne*& found, const std::vector<PresetOwnOne*>& ones,
                                   const std::function<bool(PresetOwnOne&)>& predicate);
     PresetOwnOne* GetSelectedOne() const { return m_selectedOne.Get(); }
-    PresetOwnWindowView* GetView() const { return m_view.Get(); }
     bool IsRequesting() const { return m_requesting; }
 
-    engine::Ref<PresetOwnWindowView> m_view;
     engine::Ref<engine::ScrollRect> m_scrollView;
 
 protected:

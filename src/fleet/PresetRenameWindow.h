@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <functional>
 #include <string>
@@ -31,7 +32,7 @@ protected:
     void OnDisable() override;
 };
 
-class PresetRenameWindow : public BaseWindow {
+class PresetRenameWindow : public BaseWindow, public WithView<PresetRenameWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "PresetRenameWindow";
     static constexpr const char* kOkDisabled = "#AEAEAE";
@@ -44,11 +45,8 @@ public:
     void OnClick_Cancel();
     void Request_FleetPresetRename(int presetIndex, std::function<void(bool)> callback);
 
-    PresetRenameWindowView* GetView() const { return m_view.Get(); }
     int GetSlotIndex() const { return m_slotIndex; }
     bool IsRequesting() const { return m_requesting; }
-
-    engine::Ref<PresetRenameWindowView> m_view;
 
 protected:
     void Start() override;

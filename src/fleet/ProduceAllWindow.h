@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <functional>
@@ -29,7 +30,7 @@ struct CostByOneShip {
     float ap = 0, gold = 0, mineral = 0, energy = 0;
 };
 
-class ProduceAllWindow : public BaseWindow {
+class ProduceAllWindow : public BaseWindow, public WithView<ProduceAllWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "ProduceAllWindow";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -61,14 +62,12 @@ public:
 
     void Close(Action completed = {}, bool ani = true) override;
 
-    ProduceAllWindowView* GetView() const { return m_view.Get(); }
     ProduceOne* GetSelectedOne() const { return m_selectedOne.Get(); }
     const ReserveCost& GetReserveCost() const { return m_reserveCost; }
     const FleetProductionCalculator& GetCalculator() const { return m_calculator; }
     int GetCurrentPowerUsage() const { return m_currentPowerUsage; }
     bool IsRequesting() const { return m_requesting; }
 
-    engine::Ref<ProduceAllWindowView> m_view;
     std::array<engine::Ref<ProduceOne>, 5> m_oneArray;
     // Run after a successful production; set by the opener, cleared on close.
     std::function<void()> onChangedShipCur;

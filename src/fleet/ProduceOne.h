@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <memory>
 
@@ -42,7 +43,7 @@ protected:
 };
 
 // One fleet cell of the window, one per preset position. Owned by the window's prefab.
-class ProduceOne : public engine::Behaviour {
+class ProduceOne : public engine::Behaviour, public WithView<ProduceOneView> {
 public:
     static ProduceOne& Build(engine::Scene& scene, engine::GameObject* parent, engine::Rect rect, int position);
 
@@ -62,9 +63,6 @@ public:
     ReserveInfo& GetReserveInfo() { return m_reserveInfo; }
     const ReserveInfo& GetReserveInfo() const { return m_reserveInfo; }
     engine::Slider* ReserveSlider() const;
-    ProduceOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<ProduceOneView> m_view;
 
 private:
     ReserveInfo m_reserveInfo;

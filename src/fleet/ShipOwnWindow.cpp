@@ -12,6 +12,7 @@
 #include "player/PlayerScienceInfoDto.h"
 #include "player/PlayerSelect.h"
 #include "popups/ScrollContent.h"
+#include "ui/ListCells.h"
 #include "ui/UIMover.h"
 #include "ui/UISound.h"
 
@@ -161,16 +162,7 @@ engine::GameObject& ShipOwnWindow::Build(engine::Scene& scene, engine::GameObjec
 }
 
 std::vector<ShipOwnOne*> ShipOwnWindow::Cells(bool includeInactive) const {
-    std::vector<ShipOwnOne*> cells;
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return cells;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& child = content->GetChild(i)->gameObject();
-        if (!includeInactive && !child.activeSelf()) continue;
-        if (auto* one = child.GetComponent<ShipOwnOne>()) cells.push_back(one);
-    }
-    return cells;
+    return ListCells<ShipOwnOne>(m_scrollView.Get(), includeInactive);
 }
 
 void ShipOwnWindow::Show(Action completed, bool ani) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <cassert>
 #include <memory>
@@ -36,7 +37,7 @@ protected:
 };
 
 // One hull class of the list, drawn from a plain research node.
-class ShipOwnOne : public BaseOwnOne<Player::PlayerScienceTechnologyInfo> {
+class ShipOwnOne : public BaseOwnOne<Player::PlayerScienceTechnologyInfo>, public WithView<ShipOwnOneView> {
 public:
     static constexpr const char* kPrefabAddress = "ShipOwnOne";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -47,13 +48,11 @@ public:
     void SetRxInfo(RxInfoPtr rxInfo) override;
     bool IsLocked() const;
 
-    ShipOwnOneView* GetView() const { return m_view.Get(); }
     engine::Button* GetButton() const;
     engine::Image* GetBackground() const;
     // The cell's tap.
     void OnClick_Selected();
 
-    engine::Ref<ShipOwnOneView> m_view;
     engine::Ref<ShipOwnWindow> m_window;
 
 protected:

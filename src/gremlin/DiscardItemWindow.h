@@ -4,6 +4,7 @@
 // window of five for one of the next tier). Both windows live beside the parts tab and are reused.
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerInventory.h"
 
@@ -31,7 +32,7 @@ protected:
     void Start() override;
 };
 
-class DiscardItemWindow : public BaseWindow {
+class DiscardItemWindow : public BaseWindow, public WithView<DiscardItemWindowView> {
 public:
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
@@ -46,12 +47,10 @@ public:
     // The picture's scale: 0.75 for the tonics' and tubes' image ids (1101 to 1999), else 1.
     static float PictureScaleOf(int imageId);
 
-    DiscardItemWindowView* GetView() const { return m_view.Get(); }
     UpgradeItemWindow* GetUpgradeItem() const { return m_upgradeitem.Get(); }
     const Player::PlayerInventory::InfoPtr& GetInfo() const { return m_info; }
     bool IsRequestPending() const { return m_requestPending; }
 
-    engine::Ref<DiscardItemWindowView> m_view;
     engine::Ref<engine::Button> m_close;
     engine::Ref<UIButtonOne> m_discard;
     engine::Ref<UIButtonOne> m_upgrade;

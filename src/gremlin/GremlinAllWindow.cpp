@@ -18,6 +18,7 @@
 #include "player/PlayerSelect.h"
 #include "popups/SortPopupControls.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -119,14 +120,9 @@ void GremlinAllWindow::Start() {
     }).AddTo(*this);
     auto* view = m_view.Get();
     if (!view) return;
-    auto press = [self](void (GremlinAllWindow::*fn)()) {
-        return [self, fn] {
-            if (auto* me = self.Get()) (me->*fn)();
-        };
-    };
-    OnPress(view->m_slotButton.Get(), *this, press(&GremlinAllWindow::OnClick_ExtendSlot));
-    OnPress(view->m_incubatorButton.Get(), *this, press(&GremlinAllWindow::OnClick_Make));
-    OnPress(m_sortPopupBtn.Get(), *this, press(&GremlinAllWindow::OnClick_Sort));
+    OnPress(view->m_slotButton.Get(), *this, &GremlinAllWindow::OnClick_ExtendSlot);
+    OnPress(view->m_incubatorButton.Get(), *this, &GremlinAllWindow::OnClick_Make);
+    OnPress(m_sortPopupBtn.Get(), *this, &GremlinAllWindow::OnClick_Sort);
 }
 
 void GremlinAllWindow::OnEnable() {
@@ -205,10 +201,7 @@ void GremlinAllWindow::UpdateRemoveRxGremlinInfo(const InfoPtr& info) {
 }
 
 void GremlinAllWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<GremlinAllOne>();
+    auto* one = PlaceRecycleCell<GremlinAllOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     one->Clear();

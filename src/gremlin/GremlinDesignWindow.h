@@ -5,6 +5,7 @@
 // `PlayerSelect.Gremlin`. Owned by the manage view.
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerGremlinInfo.h"
 
@@ -53,7 +54,7 @@ private:
     int m_loading = 0;
 };
 
-class GremlinDesignWindow : public BaseWindow {
+class GremlinDesignWindow : public BaseWindow, public WithView<GremlinDesignWindowView> {
 public:
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
@@ -68,13 +69,11 @@ public:
     void UpdateView();
     void OnClick_Pendant(GremlinPendantOne* one);
 
-    GremlinDesignWindowView* GetView() const { return m_view.Get(); }
     GremlinPendantOne* GetPendantOne() const { return m_pendantOne.Get(); }
     // The pendant popup once built, else null.
     BaseWindow* GetPendantEquip() const { return m_pendantEquipWindow.Get(); }
     const std::shared_ptr<Player::PlayerGremlinInfo>& GremlinInfo() const { return m_gremlinInfo; }
 
-    engine::Ref<GremlinDesignWindowView> m_view;
     engine::Ref<GremlinOwnWindow> m_gremlinOwn;
     engine::Ref<GremlinPendantOne> m_pendantOne;
     engine::Ref<BaseWindow> m_pendantEquipWindow;

@@ -179,12 +179,7 @@ void GremlinEquipWindow::SetInfo(std::int64_t heroId, Player::GremlinTypeKind ty
 
 void GremlinEquipWindow::Show(Action, bool ani) {
     m_selectedOnClicked = nullptr;
-    LoadList();
-    ChooseGremlins();
-    FillCells();
-    MarkSelection();
-    UpdateView();
-    UpdateButtons();
+    Relist();
     if (auto* scroll = m_scrollView.Get()) scroll->SetVerticalNormalizedPosition(1);
     BaseWindow::Show({}, ani);
 }
@@ -296,6 +291,10 @@ void GremlinEquipWindow::OnValueChanged_SortPopup() {
     if (!IsShow()) return;
     auto& control = m_gremlinTypeKind == Player::GremlinTypeKind::Battle ? m_sortPopupGremlinBattle : m_sortPopupGremlinSupport;
     if (control && control->IsSkip()) return;
+    Relist();
+}
+
+void GremlinEquipWindow::Relist() {
     LoadList();
     ChooseGremlins();
     FillCells();

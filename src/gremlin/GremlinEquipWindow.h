@@ -7,6 +7,7 @@
 #include "gremlin/GremlinItemWidgets.h"
 #include "ui/BaseOne.h"
 #include "ui/EquipPopupWindow.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerGremlin.h"
 #include "popups/SortPopup.h"
@@ -82,7 +83,7 @@ public:
     Panel m_next;
 };
 
-class GremlinEquipWindow : public EquipPopupWindow, public Hero::IGremlinEquipPopup {
+class GremlinEquipWindow : public EquipPopupWindow, public Hero::IGremlinEquipPopup, public WithView<GremlinEquipWindowView> {
 public:
     using InfoPtr = Player::PlayerGremlin::InfoPtr;
     static constexpr const char* kPrefabAddress = Hero::IGremlinEquipPopup::kAddress;
@@ -111,7 +112,6 @@ public:
     void OnClick_UnEquip();
     void OnClick_Sort();
 
-    GremlinEquipWindowView* GetView() const { return m_view.Get(); }
     const InfoPtr& GetGremlinInfoCur() const { return m_gremlinInfoCur; }
     const InfoPtr& GetGremlinInfoNext() const { return m_gremlinInfoNext; }
     const std::vector<InfoPtr>& GetInfoList() const { return m_gremlinInfoList; }
@@ -124,7 +124,6 @@ public:
     Action onSwitched;
     Action onUnequipped;
 
-    engine::Ref<GremlinEquipWindowView> m_view;
     engine::Ref<engine::RectTransform> m_equippedSlot;
     engine::Ref<engine::ScrollRect> m_scrollView;
     engine::Ref<Popups::SortPopup> m_sortPopup;
@@ -135,6 +134,8 @@ protected:
     void OnSortChanged() override { OnValueChanged_SortPopup(); }
 
 private:
+    // The slot's gremlins listed anew, the two choices made again and everything redrawn.
+    void Relist();
     void LoadList();
     void ChooseGremlins();
     void FillCells();

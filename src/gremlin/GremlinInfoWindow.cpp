@@ -88,13 +88,8 @@ GremlinInfoStatus& GremlinInfoStatus::Create(engine::Scene& scene, engine::GameO
 void GremlinInfoStatus::Start() {
     auto* view = m_view.Get();
     if (!view) return;
-    engine::Ref<GremlinInfoStatus> self(this);
-    OnPress(view->m_descButton.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_Desc();
-    });
-    OnPress(view->m_closeButton.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_Close();
-    });
+    OnPress(view->m_descButton.Get(), *this, &GremlinInfoStatus::OnClick_Desc);
+    OnPress(view->m_closeButton.Get(), *this, &GremlinInfoStatus::OnClick_Close);
 }
 
 void GremlinInfoStatus::MainInfo(const std::string& text, int iconId, int total) {

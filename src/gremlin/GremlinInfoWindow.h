@@ -6,6 +6,7 @@
 // (or returns to the dashboard) and shows what came back. Owned by the manage view.
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerGremlinInfo.h"
 
@@ -79,7 +80,7 @@ protected:
     void Start() override;
 };
 
-class GremlinInfoWindow : public BaseWindow {
+class GremlinInfoWindow : public BaseWindow, public WithView<GremlinInfoWindowView> {
 public:
     // The reclaim dialog's header colour.
     static constexpr const char* kReclaimHead = "#3364AB";
@@ -99,9 +100,6 @@ public:
     void Response_Gremlin_Release(std::int64_t gremlinId);
     bool IsReleasePending() const { return m_releasePending; }
 
-    GremlinInfoWindowView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<GremlinInfoWindowView> m_view;
     engine::Ref<GremlinOwnWindow> m_gremlinOwn;
     engine::Ref<GremlinDashBoardWindow> m_dashBoardWindow;
 

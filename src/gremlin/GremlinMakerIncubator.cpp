@@ -10,6 +10,7 @@
 #include "player/PlayerInventoryUtil.h"
 #include "player/PlayerSelect.h"
 #include "popups/PopupWidgets.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -455,15 +456,7 @@ void GremlinPartsEquipWindow::SetSelectedInfoByIndex(int index) {
 }
 
 std::vector<GremlinPartsEquipOne*> GremlinPartsEquipWindow::GetOneArray(bool includeInactive) const {
-    std::vector<GremlinPartsEquipOne*> out;
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return out;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& go = content->GetChild(i)->gameObject();
-        if (auto* one = go.GetComponent<GremlinPartsEquipOne>(); one && (includeInactive || go.activeSelf())) out.push_back(one);
-    }
-    return out;
+    return ListCells<GremlinPartsEquipOne>(m_scrollView.Get(), includeInactive);
 }
 
 void GremlinPartsEquipWindow::Redraw() {

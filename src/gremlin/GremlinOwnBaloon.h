@@ -5,6 +5,7 @@
 // `Show`; a touch on the panel closes it. Registered as a prefab under its class name, one per slot kind.
 #include "player/PlayerGremlinInfo.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -41,7 +42,7 @@ protected:
     void Start() override;
 };
 
-class GremlinOwnBaloon : public engine::Behaviour, public engine::IPointerClickHandler {
+class GremlinOwnBaloon : public engine::Behaviour, public engine::IPointerClickHandler, public WithView<GremlinOwnBaloonView> {
 public:
     static constexpr const char* kSupportAddress = "GremlinOwnBaloonSupport";
     static constexpr const char* kBattleAddress = "GremlinOwnBaloonBattle";
@@ -61,9 +62,6 @@ public:
     void OnPointerClick(const engine::PointerEventData& eventData) override;
     bool IsRequestPending() const { return m_pending; }
 
-    GremlinOwnBaloonView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<GremlinOwnBaloonView> m_view;
     Player::GremlinTypeKind m_typeKind = Player::GremlinTypeKind::Support;
 
 protected:

@@ -11,6 +11,7 @@
 #include "player/PlayerEmpire.h"
 #include "player/PlayerSelect.h"
 #include "popups/SortPopupControls.h"
+#include "ui/ListCells.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
@@ -42,9 +43,7 @@ void GremlinOwnWindow::Start() {
             SfxManager::Play(SfxKind::ui_btn_common);
             if (auto* me = self.Get()) me->OnClick_Slot();
         });
-        OnPress(view->m_sortPopupBtn.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_Sort();
-        });
+        OnPress(view->m_sortPopupBtn.Get(), *this, &GremlinOwnWindow::OnClick_Sort);
     }
     if (auto* empire = Player::PlayerEmpire::Instance()) {
         m_empireSubscribe = empire->RxInfo().Subscribe([self](const auto&) {
@@ -138,10 +137,7 @@ void GremlinOwnWindow::Close(Action completed, bool ani) {
 }
 
 void GremlinOwnWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<GremlinOwnOne>();
+    auto* one = PlaceRecycleCell<GremlinOwnOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     const auto& record = (*m_infoList)[static_cast<size_t>(cellIndex)];

@@ -5,6 +5,7 @@
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerSelect.h"
 #include "popups/PopupWidgets.h"
+#include "ui/ListCells.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -98,15 +99,7 @@ void GremlinPartsOwnWindow::Close(Action completed, bool ani) {
 }
 
 std::vector<GremlinPartsOwnOne*> GremlinPartsOwnWindow::GetOneArray(bool includeInactive) const {
-    std::vector<GremlinPartsOwnOne*> out;
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    if (!content) return out;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        auto& go = content->GetChild(i)->gameObject();
-        if (auto* one = go.GetComponent<GremlinPartsOwnOne>(); one && (includeInactive || go.activeSelf())) out.push_back(one);
-    }
-    return out;
+    return ListCells<GremlinPartsOwnOne>(m_scrollView.Get(), includeInactive);
 }
 
 engine::Routine GremlinPartsOwnWindow::DoBuildCells() {

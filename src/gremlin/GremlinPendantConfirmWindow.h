@@ -3,6 +3,7 @@
 // side, OK to go on. Owned by the pendant popup's layout and reused; OK runs the action it was given.
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerPendant.h"
 
@@ -35,7 +36,7 @@ protected:
     void Start() override;
 };
 
-class GremlinPendantConfirmWindow : public BaseWindow {
+class GremlinPendantConfirmWindow : public BaseWindow, public WithView<GremlinPendantConfirmWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "GremlinPendantConfirmWindow";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -45,9 +46,6 @@ public:
     // Runs the OK action when set, then closes with animation.
     void OnClick_Ok();
     void OnClick_Cancel();
-    GremlinPendantConfirmWindowView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<GremlinPendantConfirmWindowView> m_view;
 
 protected:
     void Start() override;

@@ -144,10 +144,7 @@ engine::GameObject& GremlinAllOne::Build(engine::Scene& scene, engine::GameObjec
 }
 
 void GremlinAllOne::Start() {
-    engine::Ref<GremlinAllOne> self(this);
-    if (auto* view = m_view.Get()) OnPress(view->m_button.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_One();
-        });
+    if (auto* view = m_view.Get()) OnPress(view->m_button.Get(), *this, &GremlinAllOne::OnClick_One);
     StartRoutine(DoRepeat());
 }
 
@@ -271,10 +268,7 @@ engine::GameObject& GremlinOwnOne::Build(engine::Scene& scene, engine::GameObjec
 }
 
 void GremlinOwnOne::Start() {
-    engine::Ref<GremlinOwnOne> self(this);
-    if (auto* view = m_view.Get()) OnPress(view->m_clickbutton.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_Selected();
-        });
+    if (auto* view = m_view.Get()) OnPress(view->m_clickbutton.Get(), *this, &GremlinOwnOne::OnClick_Selected);
     StartRoutine(DoRepeat());
 }
 

@@ -9,6 +9,7 @@
 #include "hero/HeroManageWindow.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerGremlinInfo.h"
 
@@ -49,7 +50,7 @@ protected:
     void Start() override;
 };
 
-class GremlinDashBoardWindow : public BaseDashBoardWindow {
+class GremlinDashBoardWindow : public BaseDashBoardWindow, public WithView<GremlinDashBoardWindowView> {
 public:
     // The three lists' `Init`, then each closes without animation; the dashboard hides itself.
     void Init(Action completed = {}) override;
@@ -67,12 +68,10 @@ public:
     void OnToggle_Parts(bool value);
     void OnToggle_Pendant(bool value);
 
-    GremlinDashBoardWindowView* GetView() const { return m_view.Get(); }
     GremlinAllWindow* GetGremlinAll() const { return m_gremlinAllList.Get(); }
     BaseBehaviour* GetPartsAll() const { return m_partsAllList.Get(); }
     BaseBehaviour* GetPendantAll() const { return m_pendantAllList.Get(); }
 
-    engine::Ref<GremlinDashBoardWindowView> m_view;
     engine::Ref<GremlinAllWindow> m_gremlinAllList;
     engine::Ref<BaseBehaviour> m_partsAllList;
     engine::Ref<BaseBehaviour> m_pendantAllList;

@@ -15,6 +15,7 @@
 #include "player/PlayerSelect.h"
 #include "popups/SortPopupControls.h"
 #include "ui/DialogBase.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -228,10 +229,7 @@ void PendantEquipWindow::Close(Action, bool) {
 // ---- List ----
 
 void PendantEquipWindow::SetupCell(RecycleVerticalLayoutGroup& layout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(layout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<PendantEquipOne>();
+    auto* one = PlaceRecycleCell<PendantEquipOne>(*this, layout, cell, cellIndex);
     if (!one) return;
     const auto& record = m_infoList[static_cast<size_t>(cellIndex)];
     one->Clear();

@@ -8,6 +8,7 @@
 #include "ui/BaseOne.h"
 #include "ui/EquipPopupWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
+#include "ui/WithView.h"
 
 #include "popups/SortPopup.h"
 
@@ -80,7 +81,7 @@ public:
     OptionData m_nextSubOption;
 };
 
-class PendantEquipWindow : public EquipPopupWindow, public IRecycleLayoutGroupSourceData, public IGremlinPendantPopup {
+class PendantEquipWindow : public EquipPopupWindow, public IRecycleLayoutGroupSourceData, public IGremlinPendantPopup, public WithView<PendantEquipWindowView> {
 public:
     using InfoPtr = Player::PlayerPendant::InfoPtr;
     static constexpr const char* kPrefabAddress = IGremlinPendantPopup::kAddress;
@@ -120,7 +121,6 @@ public:
     int GetNumberOfCells() override { return static_cast<int>(m_infoList.size()); }
     void SetupCell(RecycleVerticalLayoutGroup& layout, RecycleCell& cell, int cellIndex) override;
 
-    PendantEquipWindowView* GetView() const { return m_view.Get(); }
     GremlinPendantConfirmWindow* GetConfirm() const { return m_gremlinPendantConfirm.Get(); }
     const InfoPtr& GetPendantInfoCur() const { return m_pendantInfoCur; }
     const InfoPtr& GetPendantInfoNext() const { return m_pendantInfoNext; }
@@ -134,7 +134,6 @@ public:
     Action onSwitched;
     Action onUnequipped;
 
-    engine::Ref<PendantEquipWindowView> m_view;
     engine::Ref<engine::RectTransform> m_equippedSlot;
     engine::Ref<engine::ScrollRect> m_scrollRect;
     engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;

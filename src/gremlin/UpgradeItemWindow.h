@@ -4,6 +4,7 @@
 // Opened by the part window, which it sits beside.
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "network/actions/HttpActionGremlin.h"
 #include "player/PlayerInventory.h"
@@ -33,7 +34,7 @@ public:
     engine::Ref<engine::Button> m_closeButton;
 };
 
-class UpgradeItemWindow : public BaseWindow {
+class UpgradeItemWindow : public BaseWindow, public WithView<UpgradeItemWindowView> {
 public:
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
@@ -46,11 +47,9 @@ public:
     // The picture's scale by its sprite name.
     static float PictureScaleOf(std::string_view spriteName);
 
-    UpgradeItemWindowView* GetView() const { return m_view.Get(); }
     const Player::PlayerInventory::InfoPtr& GetInfo() const { return m_infoCur; }
     bool IsRequestPending() const { return m_requestPending; }
 
-    engine::Ref<UpgradeItemWindowView> m_view;
     engine::Ref<UIButtonOne> m_ok;
     engine::Ref<UIButtonOne> m_allUpgrade;
     engine::Ref<DiscardItemWindow> m_discard;

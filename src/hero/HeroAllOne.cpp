@@ -136,13 +136,8 @@ void HeroAllOneView::Start() {
 }
 
 void HeroAllOne::Start() {
-    engine::Ref<HeroAllOne> self(this);
-    OnPress(m_button.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_Selected();
-    });
-    OnPress(m_btnLockedSell.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_LockedSell();
-    });
+    OnPress(m_button.Get(), *this, &HeroAllOne::OnClick_Selected);
+    OnPress(m_btnLockedSell.Get(), *this, &HeroAllOne::OnClick_LockedSell);
 }
 
 bool HeroAllOne::IsStatusEmptyActive() const {

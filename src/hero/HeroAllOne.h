@@ -4,6 +4,7 @@
 // mark. Lives on a recycled cell of the roster's grid and is rebound, never destroyed, while it scrolls.
 #include "ui/BaseOne.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerHeroInfo.h"
 
@@ -47,7 +48,7 @@ protected:
     void Start() override;
 };
 
-class HeroAllOne : public BaseOneInfo<Player::PlayerHeroInfo> {
+class HeroAllOne : public BaseOneInfo<Player::PlayerHeroInfo>, public WithView<HeroAllOneView> {
 public:
     static constexpr const char* TAG = "HeroAllOne";
     static constexpr const char* kPrefabAddress = "HeroAllOne";
@@ -72,11 +73,9 @@ public:
 
     bool LockedSell() const { return m_info && m_info->locked_sell > 0; }
     bool IsStatusEmptyActive() const;
-    HeroAllOneView* GetView() const { return m_view.Get(); }
     engine::Button* GetButton() const { return m_button.Get(); }
     engine::Button* GetLockButton() const { return m_btnLockedSell.Get(); }
 
-    engine::Ref<HeroAllOneView> m_view;
     engine::Ref<engine::GameObject> m_statusNormalRoot;
     engine::Ref<engine::GameObject> m_statusEmptyRoot;
     engine::Ref<engine::Button> m_button;

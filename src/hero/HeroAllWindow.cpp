@@ -16,6 +16,7 @@
 #include "popups/SortPopupControls.h"
 #include "ui/AssetPool.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 
@@ -60,17 +61,6 @@ void HeroAllWindow::Start() {
     OnPress(view->m_fireCancel.Get(), *this, press(&HeroAllWindow::FireModeOff, true));
     OnPress(m_sortPopupBtn.Get(), *this, press(&HeroAllWindow::OnClick_Sort, true));
 }
-
-void HeroAllWindow::OnEnable() {
-    engine::Ref<HeroAllWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        if (auto* me = self.Get()) me->OnSortChanged();
-    });
-    // Scrolling waits for `Show`.
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
-}
-
-void HeroAllWindow::OnDisable() { m_sortFollower.Stop(); }
 
 void HeroAllWindow::Init(Action completed) {
     Popups::CreateControlOnce(m_sortPopupHero, m_sortPopup.Get());
@@ -123,10 +113,7 @@ void HeroAllWindow::UpdateView() {
 int HeroAllWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void HeroAllWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<HeroAllOne>();
+    auto* one = PlaceRecycleCell<HeroAllOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     one->Clear();

@@ -3,6 +3,7 @@
 // popup lets through, in its order, with the slot counter that buys a slot, the sort button and the
 // dismiss mode that marks several heroes and dismisses them in one call. The list is rebuilt on every show
 // and dropped on every close. Owned by the dashboard; it ends with the scene.
+#include "hero/DashBoardTabList.h"
 #include "hero/HeroSlotPurchase.h"
 
 #include "ui/BaseBehaviour.h"
@@ -45,7 +46,7 @@ protected:
     void Start() override;
 };
 
-class HeroAllWindow : public BaseBehaviour, public IRecycleLayoutGroupSourceData {
+class HeroAllWindow : public DashBoardTabList<HeroAllWindowView, HeroDashBoardWindow> {
 public:
     using InfoPtr = std::shared_ptr<Player::PlayerHeroInfo>;
 
@@ -85,31 +86,21 @@ public:
     // The rows under the scroll content, in hierarchy order (null out of range).
     HeroAllOne* GetOneByIndex(int idx) const;
     std::vector<HeroAllOne*> GetOneArray() const;
-    HeroAllWindowView* GetView() const { return m_view.Get(); }
     // The list shown, or none between a close and the next show.
     const std::optional<std::vector<InfoPtr>>& GetInfoList() const { return m_infoList; }
-    engine::GameObject* EmptyIcon() const { return m_emptyIcon.Get(); }
     bool IsRequestingSlot() const { return m_slotPurchase.IsPending(); }
 
-    engine::Ref<HeroAllWindowView> m_view;
-    engine::Ref<HeroDashBoardWindow> m_dashBoard;
-    engine::Ref<engine::ScrollRect> m_scrollView;
     std::string m_onePrefab;
-    engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
-    engine::Ref<Popups::SortPopup> m_sortPopup;
     engine::Ref<engine::Button> m_sortPopupBtn;
-    engine::Ref<engine::GameObject> m_emptyIcon;
     engine::Ref<HeroScene> m_scene;
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // A new list from the sort controller, the grid reloaded and the empty mark set.
     void ReloadList();
-    void OnSortChanged();
+    void OnSortChanged() override;
     // The slot count "heroes / capacity".
     void UpdateView();
     // OK pressable exactly while something is marked.
@@ -122,7 +113,6 @@ private:
     std::optional<std::vector<InfoPtr>> m_infoList;
     std::vector<std::int64_t> m_fireHeroIds;
     std::unique_ptr<Popups::SortPopupHero> m_sortPopupHero;
-    Popups::SortPopupFollower m_sortFollower;
     HeroSlotPurchase m_slotPurchase;
 };
 

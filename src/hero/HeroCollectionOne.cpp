@@ -56,10 +56,7 @@ engine::GameObject& HeroCollectionOne::Build(engine::Scene& scene, engine::GameO
 void HeroCollectionOne::Start() {
     auto* view = m_view.Get();
     if (!view) return;
-    engine::Ref<HeroCollectionOne> self(this);
-    OnPress(view->m_button.Get(), *this, [self] {
-        if (auto* me = self.Get()) me->OnClick_Hero();
-    });
+    OnPress(view->m_button.Get(), *this, &HeroCollectionOne::OnClick_Hero);
 }
 
 void HeroCollectionOne::SetInfo(InfoPtr info) {

@@ -3,6 +3,7 @@
 // as a grey silhouette that takes no touch otherwise. Lives on a recycled cell of the collection's grid.
 #include "ui/BaseOne.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerHero.h"
 
@@ -35,7 +36,7 @@ public:
     engine::Ref<engine::GameObject> m_new;
 };
 
-class HeroCollectionOne : public BaseOneInfo<Player::PlayerHeroCollectionInfo> {
+class HeroCollectionOne : public BaseOneInfo<Player::PlayerHeroCollectionInfo>, public WithView<HeroCollectionOneView> {
 public:
     static constexpr const char* kPrefabAddress = "HeroCollectionOne";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -45,9 +46,6 @@ public:
     // The entry's badge goes out, then the collection opens its profile.
     void OnClick_Hero();
 
-    HeroCollectionOneView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<HeroCollectionOneView> m_view;
     engine::Ref<HeroCollectionWindow> m_window;
     std::shared_ptr<const engine::Material> m_grayScale;
 

@@ -7,6 +7,7 @@
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
 #include "popups/SortPopupControls.h"
+#include "ui/ListCells.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/ui/ScrollRect.h"
@@ -21,25 +22,12 @@ HeroCollectionWindow::HeroCollectionWindow() = default;
 HeroCollectionWindow::~HeroCollectionWindow() = default;
 
 void HeroCollectionWindow::Start() {
-    engine::Ref<HeroCollectionWindow> self(this);
-    if (auto* view = m_view.Get()) {
-        OnPress(view->m_sortButton.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_Sort();
-        });
-    }
+    if (auto* view = m_view.Get()) OnPress(view->m_sortButton.Get(), *this, &HeroCollectionWindow::OnClick_Sort);
 }
 
-void HeroCollectionWindow::OnEnable() {
-    engine::Ref<HeroCollectionWindow> self(this);
-    m_sortFollower.Follow(m_sortPopup.Get(), [self] {
-        auto* me = self.Get();
-        if (me && me->m_sortPopupCollection && !me->m_sortPopupCollection->IsSkip()) me->Reload();
-    });
-    // Scrolling waits for `Show`.
-    if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(false);
+void HeroCollectionWindow::OnSortChanged() {
+    if (m_sortPopupCollection && !m_sortPopupCollection->IsSkip()) Reload();
 }
-
-void HeroCollectionWindow::OnDisable() { m_sortFollower.Stop(); }
 
 void HeroCollectionWindow::Init(Action completed) {
     Popups::CreateControlOnce(m_sortPopupCollection, m_sortPopup.Get());
@@ -50,7 +38,7 @@ void HeroCollectionWindow::Show(Action completed, bool ani) {
     (void)ani;
     SetActive(m_emptyIcon.Get(), false);
     gameObject().SetActive(true);
-    if (auto* scroll = m_scrollRect.Get()) scroll->SetEnabled(true);
+    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(true);
     if (!m_infoList || (m_sortPopupCollection && !m_sortPopupCollection->IsSkip())) Reload();
     if (completed) completed();
 }
@@ -72,16 +60,13 @@ void HeroCollectionWindow::Reload() {
 int HeroCollectionWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void HeroCollectionWindow::SetupCell(RecycleVerticalLayoutGroup& grid, RecycleCell& cell, int index) {
-    if (index < 0 || index >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(grid.GetAnchoredPosition(index));
-    cell.SetCellIndex(index);
-    if (auto* one = cell.GetComponent<HeroCollectionOne>()) {
+    if (auto* one = PlaceRecycleCell<HeroCollectionOne>(*this, grid, cell, index)) {
         one->m_window = this;
         one->SetInfo((*m_infoList)[static_cast<size_t>(index)]);
     }
 }
 
-std::vector<HeroCollectionOne*> HeroCollectionWindow::GetOneArray() const { return CellsUnder<HeroCollectionOne>(m_scrollRect.Get()); }
+std::vector<HeroCollectionOne*> HeroCollectionWindow::GetOneArray() const { return CellsUnder<HeroCollectionOne>(m_scrollView.Get()); }
 
 void HeroCollectionWindow::SetSelectedOne(HeroCollectionOne* one) {
     SfxManager::Play(SfxKind::ui_card);

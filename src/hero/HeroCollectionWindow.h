@@ -3,6 +3,7 @@
 // offers, ordered and filtered through its own sort control, whose owned entries open the hero profile
 // through the dashboard. The entries are reloaded on every show and dropped on every close. Owned by the
 // dashboard; it ends with the scene.
+#include "hero/DashBoardTabList.h"
 #include "ui/BaseBehaviour.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
@@ -34,7 +35,7 @@ protected:
     void Start() override;
 };
 
-class HeroCollectionWindow : public BaseBehaviour, public IRecycleLayoutGroupSourceData {
+class HeroCollectionWindow : public DashBoardTabList<HeroCollectionWindowView, HeroDashBoardWindow> {
 public:
     using InfoPtr = std::shared_ptr<Player::PlayerHeroCollectionInfo>;
 
@@ -58,30 +59,21 @@ public:
     void SetSelectedOne(HeroCollectionOne* one);
     void OnClick_Sort();
 
-    HeroCollectionWindowView* GetView() const { return m_view.Get(); }
     // The rows under the scroll content, in hierarchy order.
     std::vector<HeroCollectionOne*> GetOneArray() const;
     // The entries shown, or none between a close and the next show.
     const std::optional<std::vector<InfoPtr>>& GetInfoList() const { return m_infoList; }
 
-    engine::Ref<HeroCollectionWindowView> m_view;
-    engine::Ref<HeroDashBoardWindow> m_dashBoard;
-    engine::Ref<engine::ScrollRect> m_scrollRect;
-    engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
-    engine::Ref<Popups::SortPopup> m_sortPopup;
-    engine::Ref<engine::GameObject> m_emptyIcon;
-
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Reload();
+    // Reloads unless the sort controller says the change left the order as it was.
+    void OnSortChanged() override;
 
     std::optional<std::vector<InfoPtr>> m_infoList;
     std::unique_ptr<Popups::SortPopupCollection> m_sortPopupCollection;
-    Popups::SortPopupFollower m_sortFollower;
 };
 
 } // namespace Norvik::Hero

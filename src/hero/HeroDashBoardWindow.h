@@ -4,6 +4,7 @@
 // goes on the back-button stack. Owned by the hero scene.
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "engine/core/Object.h"
 
@@ -32,7 +33,7 @@ protected:
     void Start() override;
 };
 
-class HeroDashBoardWindow : public BaseDashBoardWindow {
+class HeroDashBoardWindow : public BaseDashBoardWindow, public WithView<HeroDashBoardWindowView> {
 public:
     // The roster's and the collection's `Init`, then the dashboard hides itself and runs `completed`.
     void Init(Action completed = {}) override;
@@ -50,11 +51,9 @@ public:
 
     HeroAllWindow* GetAll() const { return m_allWindows.Get(); }
     HeroCollectionWindow* GetCollection() const { return m_collectionWindow.Get(); }
-    HeroDashBoardWindowView* GetView() const { return m_view.Get(); }
     // The profile window once opened, else none.
     BaseWindow* GetProfileWindow() const { return m_heroProfileWindow.Get(); }
 
-    engine::Ref<HeroDashBoardWindowView> m_view;
     engine::Ref<HeroAllWindow> m_allWindows;
     engine::Ref<HeroCollectionWindow> m_collectionWindow;
     engine::Ref<BaseWindow> m_heroProfileWindow;

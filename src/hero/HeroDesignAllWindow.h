@@ -4,6 +4,7 @@
 // one figure and releases it when it closes; its own rotate button closes it.
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "engine/core/Object.h"
 
@@ -37,7 +38,7 @@ protected:
     void Start() override;
 };
 
-class HeroDesignAllWindow : public BaseWindow {
+class HeroDesignAllWindow : public BaseWindow, public WithView<HeroDesignAllWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "HeroDesignAllWindow";
     // Where the figure root stands while the full view spawns its figure, and how it is turned after.
@@ -58,9 +59,6 @@ public:
     void Close(Action completed = {}, bool ani = true) override;
     void OnClick_Rotate();
 
-    HeroDesignAllWindowView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<HeroDesignAllWindowView> m_view;
     // The profile window of the opener; while it is open the top bar stays hidden after this closes.
     engine::Ref<engine::GameObject> m_profileWindow;
 

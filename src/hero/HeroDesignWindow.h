@@ -7,6 +7,7 @@
 #include "hero/HeroDesignWindowPopups.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerGremlinInfo.h"
 #include "player/PlayerHero.h"
@@ -47,7 +48,7 @@ protected:
     void Start() override;
 };
 
-class HeroDesignWindow : public BaseWindow {
+class HeroDesignWindow : public BaseWindow, public WithView<HeroDesignWindowView> {
 public:
     using InfoPtr = Player::PlayerHero::InfoPtr;
     // `HeroOwnWindow::GremlinEquipPopup(bool)` of the owned-hero list beside it.
@@ -77,10 +78,8 @@ public:
     HeroGremlinOne* GetBattleOne() const { return m_battleGremlinOne.Get(); }
     BaseWindow* GetGremlinEquip() const { return m_gremlinEquipPopUp.Get(); }
     HeroDesignAllWindow* GetDesignAll() const;
-    HeroDesignWindowView* GetView() const { return m_view.Get(); }
     const InfoPtr& GetHeroInfo() const { return m_heroInfo; }
 
-    engine::Ref<HeroDesignWindowView> m_view;
     engine::Ref<HeroGremlinOne> m_supportGremlinOne;
     engine::Ref<HeroGremlinOne> m_battleGremlinOne;
     engine::Ref<BaseWindow> m_gremlinEquipPopUp;

@@ -6,6 +6,7 @@
 // figure when it closes.
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerHero.h"
 
@@ -132,7 +133,7 @@ protected:
     void Start() override;
 };
 
-class HeroDetailInfoWindow : public BaseWindow {
+class HeroDetailInfoWindow : public BaseWindow, public WithView<HeroDetailInfoWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "HeroDetailInfoWindow";
     // The frame animation's content and names (the layout's values).
@@ -155,12 +156,10 @@ public:
     void OnClick_Rotate();
     void OnClick_OK();
 
-    HeroDetailInfoWindowView* GetView() const { return m_view.Get(); }
     HeroDesignAllWindow* GetDesignAll() const;
     const Player::PlayerHero::InfoPtr& GetHeroInfo() const { return m_heroInfo; }
     bool IsFrameLoading() const { return m_frameLoad.IsRunning(); }
 
-    engine::Ref<HeroDetailInfoWindowView> m_view;
     engine::Ref<UIMover> m_head;
     engine::Ref<BaseWindow> m_heroDesignAllWindow;
     engine::Ref<engine::SkeletonGraphic> m_skeleton;

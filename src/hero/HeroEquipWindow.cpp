@@ -16,6 +16,7 @@
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerIsland.h"
 #include "popups/SortPopupControls.h"
+#include "ui/ListCells.h"
 #include "ui/UIButtonOne.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -279,10 +280,7 @@ void HeroEquipWindow::GetSelected() {
 int HeroEquipWindow::GetNumberOfCells() { return static_cast<int>(m_infoList.size()); }
 
 void HeroEquipWindow::SetupCell(RecycleVerticalLayoutGroup& group, RecycleCell& cell, int index) {
-    if (index < 0 || index >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(group.GetAnchoredPosition(index));
-    cell.SetCellIndex(index);
-    auto* one = cell.GetComponent<HeroEquipOne>();
+    auto* one = PlaceRecycleCell<HeroEquipOne>(*this, group, cell, index);
     if (!one) return;
     const auto& hero = m_infoList[static_cast<size_t>(index)];
     one->Clear();

@@ -7,6 +7,7 @@
 #include "fleet/FleetInfoWindowPopups.h"
 #include "ui/EquipPopupWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerHero.h"
 #include "popups/SortPopup.h"
@@ -73,7 +74,7 @@ protected:
     void Start() override;
 };
 
-class HeroEquipWindow : public EquipPopupWindow, public IRecycleLayoutGroupSourceData, public Fleet::IHeroEquipFleetPopup {
+class HeroEquipWindow : public EquipPopupWindow, public IRecycleLayoutGroupSourceData, public Fleet::IHeroEquipFleetPopup, public WithView<HeroEquipWindowView> {
 public:
     using InfoPtr = std::shared_ptr<Player::PlayerHeroInfo>;
     using SceneKind = Fleet::IHeroEquipFleetPopup::SceneKind;
@@ -119,7 +120,6 @@ public:
     int GetNumberOfCells() override;
     void SetupCell(RecycleVerticalLayoutGroup& group, RecycleCell& cell, int index) override;
 
-    HeroEquipWindowView* GetView() const { return m_view.Get(); }
     SceneKind GetSceneKind() const { return m_sceneKind; }
     const InfoPtr& GetHeroInfoCur() const { return m_heroInfoCur; }
     const InfoPtr& GetHeroInfoNext() const { return m_heroInfoNext; }
@@ -135,7 +135,6 @@ public:
     Action onDeployed;
     Action onSwitched;
 
-    engine::Ref<HeroEquipWindowView> m_view;
     engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
     engine::Ref<engine::ScrollRect> m_scrollRect;
     engine::Ref<engine::RectTransform> m_equippedSlot;

@@ -5,6 +5,7 @@
 // hidden until the next gremlin takes it. Owned by the screen it is placed on.
 #include "ui/BaseBehaviour.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerGremlin.h"
 
@@ -52,7 +53,7 @@ protected:
     void Start() override;
 };
 
-class HeroGremlinOwn : public BaseBehaviour, public engine::IPointerClickHandler {
+class HeroGremlinOwn : public BaseBehaviour, public engine::IPointerClickHandler, public WithView<HeroGremlinOwnView> {
 public:
     using RxInfoPtr = Player::PlayerGremlin::RxInfoPtr;
     static constexpr const char* kBattleAddress = "HeroGremlinOwnBattle";
@@ -89,9 +90,7 @@ public:
     // Every gremlin of the store has its cell.
     bool IsBuilt() const { return m_built; }
     bool IsRequestPending() const { return m_requestPending; }
-    HeroGremlinOwnView* GetView() const { return m_view.Get(); }
 
-    engine::Ref<HeroGremlinOwnView> m_view;
     engine::Ref<engine::ScrollRect> m_scrollView;
 
 protected:

@@ -12,6 +12,7 @@
 
 #include "core/PlayerSkillUtil.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -67,7 +68,7 @@ protected:
     void Start() override;
 };
 
-class HeroInfoBaloon : public engine::Behaviour, public engine::IPointerClickHandler {
+class HeroInfoBaloon : public engine::Behaviour, public engine::IPointerClickHandler, public WithView<HeroInfoBaloonView> {
 public:
     enum class SceneKind : int { Island = 0, Fleet = 1 };
     using HeroPtr = std::shared_ptr<Player::PlayerHeroInfo>;
@@ -94,13 +95,11 @@ public:
     static bool IsChangeHero(const HeroPtr& hero, const IslandPtr& island);
 
     SceneKind GetSceneKind() const { return m_sceneKind; }
-    HeroInfoBaloonView* GetView() const { return m_view.Get(); }
     engine::GameObject* GetFrame() const { return m_frame.Get(); }
     // Whether an assignment waits for its reply; the buttons take no press meanwhile.
     bool IsRequestPending() const { return m_requestPending; }
 
     SceneKind m_sceneKind = SceneKind::Fleet;
-    engine::Ref<HeroInfoBaloonView> m_view;
     engine::Ref<engine::GameObject> m_frame;
 
 protected:

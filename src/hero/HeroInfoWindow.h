@@ -6,6 +6,7 @@
 #include "hero/HeroSkillUpgradeData.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerHero.h"
 
@@ -62,7 +63,7 @@ protected:
     void Start() override;
 };
 
-class HeroInfoWindow : public BaseWindow {
+class HeroInfoWindow : public BaseWindow, public WithView<HeroInfoWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "HeroInfoWindow";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
@@ -76,11 +77,9 @@ public:
     // Also called by the training tutorial.
     void OnClick_Ability_Upgrade();
 
-    HeroInfoWindowView* GetView() const { return m_view.Get(); }
     // The upgrade popup once it was opened.
     HeroSkillUpgradeWindow* GetUpgrade() const;
 
-    engine::Ref<HeroInfoWindowView> m_view;
     // The owned-hero list of the same manage view.
     engine::Ref<HeroOwnWindow> m_heroOwn;
     engine::Ref<BaseWindow> m_heroSkillUpgrade;

@@ -16,6 +16,7 @@
 #include "popups/SortPopupControls.h"
 #include "ui/DialogBase.h"
 #include "ui/DialogConfirm.h"
+#include "ui/ListCells.h"
 #include "ui/ToastMessageBox.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIMover.h"
@@ -64,7 +65,7 @@ engine::GameObject& HeroOwnWindow::Build(engine::Scene& scene, engine::GameObjec
 }
 
 HeroOwnWindow::HeroOwnWindow()
-    : m_sortFollow(m_sortPopup, [this] {
+    : OwnedSideList([this] {
           if (m_sortPopupHero && !m_sortPopupHero->IsSkip()) LoadInfoList();
       }) {}
 HeroOwnWindow::~HeroOwnWindow() = default;
@@ -95,14 +96,6 @@ void HeroOwnWindow::Start() {
     m_heroAddSubscribe = heroes->ObserveAdd([changed](const auto&) { changed(); });
     m_heroRemoveSubscribe = heroes->ObserveRemove([changed](const auto&) { changed(); });
 }
-
-void HeroOwnWindow::OnEnable() {
-    m_sortFollow.SetEnabled(true);
-    // Scrolling waits until the window has appeared.
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(false);
-}
-
-void HeroOwnWindow::OnDisable() { m_sortFollow.SetEnabled(false); }
 
 void HeroOwnWindow::GremlinEquipPopup(bool onOff) { m_sortFollow.SetCovered(onOff); }
 
@@ -167,10 +160,7 @@ void HeroOwnWindow::Close(Action completed, bool ani) {
 int HeroOwnWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void HeroOwnWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= GetNumberOfCells()) return;
-    cell.SetAnchoredPosition(recycleVerticalLayout.GetAnchoredPosition(cellIndex));
-    cell.SetCellIndex(cellIndex);
-    auto* one = cell.GetComponent<HeroOwnOne>();
+    auto* one = PlaceRecycleCell<HeroOwnOne>(*this, recycleVerticalLayout, cell, cellIndex);
     if (!one) return;
     one->m_window = this;
     const auto& record = (*m_infoList)[static_cast<std::size_t>(cellIndex)];

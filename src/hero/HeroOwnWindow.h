@@ -4,7 +4,7 @@
 // hero (`PlayerSelect.Hero`), a lock per hero, the counter of owned heroes against the limit and the
 // purchase of one more slot. It holds no list between `Close` and the next `Show`. Owned by its scene.
 #include "hero/HeroSlotPurchase.h"
-#include "lobby/OwnedList.h"
+#include "hero/OwnedSideList.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
@@ -42,7 +42,7 @@ protected:
     void Start() override;
 };
 
-class HeroOwnWindow : public BaseWindow, public IRecycleLayoutGroupSourceData {
+class HeroOwnWindow : public OwnedSideList<HeroOwnWindowView> {
 public:
     using InfoPtr = Player::PlayerHero::InfoPtr;
 
@@ -93,22 +93,15 @@ public:
 
     // The records the grid shows; none between `Close` and `Show`.
     const std::vector<InfoPtr>* InfoList() const { return m_infoList ? &*m_infoList : nullptr; }
-    HeroOwnWindowView* GetView() const { return m_view.Get(); }
     Popups::SortPopupHero* SortControl() const { return m_sortPopupHero.get(); }
     bool IsSlotPurchasePending() const { return m_slotPurchase.IsPending(); }
 
-    engine::Ref<HeroOwnWindowView> m_view;
-    engine::Ref<engine::ScrollRect> m_scrollView;
-    engine::Ref<RecycleVerticalLayoutGroup> m_recycleLayoutGroup;
-    engine::Ref<Popups::SortPopup> m_sortPopup;
     // The hero scene; found above the window, or as the active scene, when not set.
     engine::Ref<BaseScene> m_main;
 
 protected:
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void LoadInfoList();
@@ -119,7 +112,6 @@ private:
 
     std::unique_ptr<Popups::SortPopupHero> m_sortPopupHero;
     std::optional<std::vector<InfoPtr>> m_infoList;
-    Lobby::OwnedListSortFollower m_sortFollow;
     HeroSlotPurchase m_slotPurchase;
     engine::Subscription m_empireSubscribe;
     engine::Subscription m_heroAddSubscribe;

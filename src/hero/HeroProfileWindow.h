@@ -7,6 +7,7 @@
 #include "hero/IHeroProfilePopup.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "player/PlayerHero.h"
 
@@ -41,7 +42,7 @@ protected:
     void Start() override;
 };
 
-class HeroProfileWindow : public BaseWindow, public IHeroProfilePopup {
+class HeroProfileWindow : public BaseWindow, public IHeroProfilePopup, public WithView<HeroProfileWindowView> {
 public:
     static constexpr const char* kPrefabAddress = IHeroProfilePopup::kAddress;
     // The name effect's content and animation (the layout's values).
@@ -59,11 +60,9 @@ public:
     void Close(Action completed = {}, bool ani = true) override;
     void OnClick_Rotate();
 
-    HeroProfileWindowView* GetView() const { return m_view.Get(); }
     HeroDesignAllWindow* GetDesignAll() const;
     const Player::PlayerHeroCollection::InfoPtr& GetProfile() const { return m_heroCollectionOne; }
 
-    engine::Ref<HeroProfileWindowView> m_view;
     engine::Ref<BaseWindow> m_heroDesignAllWindow;
     engine::Ref<UIFxSpineGraphic> m_uiFxHeroName;
     engine::Ref<UIButtonOne> m_closeButton;

@@ -8,6 +8,7 @@
 
 #include "player/PlayerHero.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Component.h"
@@ -104,7 +105,7 @@ protected:
     void Start() override;
 };
 
-class HeroRecruitCardWindow : public engine::Behaviour {
+class HeroRecruitCardWindow : public engine::Behaviour, public WithView<HeroRecruitCardWindowView> {
 public:
     using Callback = std::function<void()>;
     static constexpr const char* kOpeningAni = "idle";
@@ -123,10 +124,8 @@ public:
     std::vector<HeroRecruitCardOne*> DealtCards() const;
     bool IsShow() const { return gameObject().activeSelf(); }
     bool IsSkipping() const { return m_skipping; }
-    HeroRecruitCardWindowView* GetView() const { return m_view.Get(); }
     HeroRecruitTicketKind GetKind() const { return m_heroRecruitTicketKind; }
 
-    engine::Ref<HeroRecruitCardWindowView> m_view;
     std::vector<engine::Ref<HeroRecruitCardOne>> m_heroOneArray;
     engine::Ref<engine::SkeletonGraphic> m_openningSkeletonAni;
     engine::Ref<HeroRecruitTicketWindow> m_recruitTicketWindow;

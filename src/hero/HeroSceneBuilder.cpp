@@ -116,7 +116,7 @@ HeroCollectionWindow& BuildCollection(engine::Scene& scene, engine::GameObject& 
                            {HeroCollectionWindow::kCellWidth, HeroCollectionWindow::kCellHeight}, 6, scroll);
     auto& window = root.AddComponent<HeroCollectionWindow>();
     window.m_view = &view;
-    window.m_scrollRect = scroll;
+    window.m_scrollView = scroll;
     window.m_recycleLayoutGroup = &group;
     window.m_emptyIcon = &MakeEmptyIcon(scene, root);
     window.m_sortPopup = &sortPopup;

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Norvik::Hero::widgets {
@@ -69,6 +70,14 @@ inline void OnPress(engine::Button* button, engine::Behaviour& owner, std::funct
 }
 inline void OnPress(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn) {
     OnPress(button ? button->Button() : nullptr, owner, std::move(fn));
+}
+// `owner`'s `fn` (its own or its base's) runs on each click of `button` while `owner` lives.
+template <class Button, class Owner>
+void OnPress(Button* button, Owner& owner, void (std::type_identity_t<Owner>::*fn)()) {
+    engine::Ref<Owner> self(&owner);
+    OnPress(button, owner, [self, fn] {
+        if (auto* me = self.Get()) (me->*fn)();
+    });
 }
 
 // The cells of type `T` under the scroll view's content, in hierarchy order.

@@ -7,6 +7,7 @@
 #include "hero/HeroSkillUpgradeData.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include "network/HttpStatusCode.h"
 
@@ -50,7 +51,7 @@ protected:
     void Start() override;
 };
 
-class HeroSkillUpgradeWindow : public BaseWindow {
+class HeroSkillUpgradeWindow : public BaseWindow, public WithView<HeroSkillUpgradeWindowView> {
 public:
     using Kind = HeroSkillUpgradeKind;
     using Cost = HeroSkillUpgradeCost;
@@ -81,9 +82,6 @@ public:
     const HeroSkillUpgradeData& GetData() const { return m_data; }
     const std::optional<Cost>& GetCost() const { return m_cost; }
     bool IsOkEnabled() const;
-    HeroSkillUpgradeWindowView* GetView() const { return m_view.Get(); }
-
-    engine::Ref<HeroSkillUpgradeWindowView> m_view;
 
 protected:
     void Start() override;
