@@ -227,7 +227,11 @@ engine::GameObject& WindowFrame(engine::Scene& scene, const char* name, engine::
 }
 
 WarRaceInfo& BuildInfo(engine::Scene& scene, engine::GameObject& parent) {
-    auto& go = Panel(scene, "WarRaceInfo", parent, 0, 440, 1900, 190, {0.1f, 0.12f, 0.2f, 0.9f});
+    // Right below the top bar: the round, the score and the timer at its left would stand under the bar's
+    // profile and back buttons.
+    constexpr float kHeight = 190;
+    auto& go = Panel(scene, "WarRaceInfo", parent, 0, 540 - kStatusBarHeight - kHeight / 2, 1900, kHeight,
+                     {0.1f, 0.12f, 0.2f, 0.9f});
     auto& info = go.AddComponent<WarRaceInfo>();
     AddSlide(go, UIMover::Direction::Top, 0.4f);
     auto& view = go.AddComponent<WarRaceInfoView>();
@@ -474,6 +478,8 @@ void WarRaceScene::Build(engine::Scene& scene) {
     map.m_mover = &mover;
     auto& tiles = scene.CreateUIObject("TileRoot", &mapGo);
     tiles.rectTransform()->sizeDelta = {2400, 1400};
+    // The tiles stand as far below the board's middle as the information panel stands below the top bar.
+    tiles.rectTransform()->SetAnchoredPosition({0, -kStatusBarHeight});
     map.m_tileRoot = &tiles;
     for (int k = 0; k < kCells; ++k) map.m_oneArray.emplace_back(&MakeCell(scene, tiles, k));
     // Decorations: bobbing rocks on the board and clouds drifting over it; none of them takes the pointer.
