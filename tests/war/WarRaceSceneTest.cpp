@@ -65,6 +65,22 @@ protected:
     static std::string Status(int code) { return Norvik::Network::HttpStatusUtil::ToStr(static_cast<Norvik::Network::HttpStatusCode>(code)); }
 };
 
+// The round, the score and the timer are read below the top bar, not under its profile and back buttons.
+TEST_F(WarRaceSceneTest, TheRoundScoreAndTimerStandClearOfTheTopBar) {
+    EnterRace();
+    auto* bar = Norvik::GameCommon::Instance()->GetGameStatus();
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect barRect = bar->gameObject().rectTransform()->WorldRect();
+    auto& view = *Scene()->m_warRaceInfo->m_view.Get();
+    for (engine::Text* label : {view.m_roundLabel.Get(), view.m_scoreLabel.Get(), view.m_timerLabel.Get()}) {
+        ASSERT_NE(label, nullptr);
+        const engine::Rect r = label->rectTransform().WorldRect();
+        const bool clear = r.yMax() <= barRect.y || r.y >= barRect.yMax() || r.x >= barRect.xMax() || r.xMax() <= barRect.x;
+        EXPECT_TRUE(clear) << label->gameObject().GetName() << " lies under the top bar";
+        EXPECT_FALSE(label->text().empty()) << label->gameObject().GetName();
+    }
+}
+
 TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
     EnterRace();
     EXPECT_TRUE(Scene()->IsBattleView());
