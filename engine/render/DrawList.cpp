@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -40,14 +42,15 @@ Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 bool HasPicture(const Sprite& s) { return !s.name.empty() && s.size.x > 0 && s.size.y > 0; }
 
 // The first slot showing something names what a skeleton would draw; without one, its object does.
-std::string SkeletonLabel(SkeletonComponent& skeleton, const GameObject& go) {
-    if (skeleton.IsValid()) {
-        auto& sk = skeleton.Skeleton();
-        for (const auto& slot : sk.Data().Slots()) {
-            if (const Slot* s = sk.FindSlot(slot.Name); s && !s->attachment.empty()) return s->attachment;
-        }
+// What stands for a skeleton: its first shown attachment, or the object's name while it has no data. A
+// loaded skeleton that shows no attachment (an effect between its plays) draws nothing.
+std::optional<std::string> SkeletonLabel(SkeletonComponent& skeleton, const GameObject& go) {
+    if (!skeleton.IsValid()) return go.GetName();
+    auto& sk = skeleton.Skeleton();
+    for (const auto& slot : sk.Data().Slots()) {
+        if (const Slot* s = sk.FindSlot(slot.Name); s && !s->attachment.empty()) return s->attachment;
     }
-    return go.GetName();
+    return std::nullopt;
 }
 
 // A filled image shows the filled share of its rectangle; radial fills show whole.
@@ -153,7 +156,9 @@ private:
         c.rect = rt.WorldRect();
         c.clip = walk.clip;
         c.object = &sk.gameObject();
-        c.label = SkeletonLabel(sk, sk.gameObject());
+        auto label = SkeletonLabel(sk, sk.gameObject());
+        if (!label) return;
+        c.label = std::move(*label);
         Add(walk.sortingOrder, std::move(c));
     }
 
@@ -206,13 +211,14 @@ void AddWorldObjects(World& world, std::vector<Ordered>& out) {
         }
         if (auto* sk = go.GetComponent<SkeletonAnimation>(); sk && sk->enabled()) {
             // A skeleton has no size of its own; one world unit square marks where it stands.
-            if (auto box = ScreenBox(*camera, go.transform(), {1, 1})) {
+            auto label = SkeletonLabel(*sk, go);
+            if (auto box = label ? ScreenBox(*camera, go.transform(), {1, 1}) : std::nullopt) {
                 DrawCommand c;
                 c.kind = DrawKind::Placeholder;
                 c.rect = *box;
                 c.color = sk->IsValid() ? sk->Skeleton().GetColor() : Color::White();
                 c.object = &go;
-                c.label = SkeletonLabel(*sk, go);
+                c.label = std::move(*label);
                 out.push_back({0, seq++, std::move(c)});
             }
         }

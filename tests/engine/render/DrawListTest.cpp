@@ -125,6 +125,9 @@ TEST_F(DrawListTest, ImagesTextsAndSkeletonsBecomeTheirKinds) {
     empty.AddComponent<Text>();
     auto& logo = Box("Logo", nullptr, {0, 400, 200, 200});
     logo.AddComponent<SkeletonGraphic>();
+    // An effect whose skeleton is loaded but shows no attachment between its plays.
+    auto& effect = Box("Effect", nullptr, {0, 400, 200, 200});
+    effect.AddComponent<SkeletonGraphic>(SkeletonData::FromJson(R"({"animations":{"on":{"duration":0.5}}})"));
     canvas->SetScaleFactor(2);
     world.Step();
 
@@ -153,6 +156,7 @@ TEST_F(DrawListTest, ImagesTextsAndSkeletonsBecomeTheirKinds) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->kind, DrawKind::Placeholder);
     EXPECT_EQ(p->label, "Logo");  // no skeleton data: no attachment to name
+    EXPECT_EQ(Find(list, "Effect"), nullptr) << "a loaded skeleton that shows nothing draws nothing, not its object's name";
 }
 
 TEST_F(DrawListTest, WhatAScreenLeavesUnsetIsDrawnInTheLook) {
