@@ -206,6 +206,12 @@ protected:
         // Settling is counted in real time, so on a busy machine fewer frames pass; a toast that the game
         // put up meanwhile may still be popping in at the screen centre over the labels of the screen.
         EXPECT_TRUE(Pump([] { return ToastsAtRest(); }, 10s)) << screen << ": a toast never reached its stack";
+        // While a call is on its way the game holds every button's clicks, and the buttons show their
+        // disabled tint; the screen is looked at once the answers are in and the tints have faded back.
+        if (engine::net::Http().ActiveCount() > 0) {
+            Pump([] { return engine::net::Http().ActiveCount() == 0; }, 5s);
+            for (int frame = 0; frame < 12; ++frame) World().Step();
+        }
         int labels = 0;
         World().ForEachLiveObject([&](engine::GameObject& go) {
             if (go.transform().parent() || !go.activeInHierarchy()) return;
