@@ -4,7 +4,6 @@
 // (Manage) or a new design (Make). The list belongs to the sort controller and is dropped on every close.
 // Owned by the dashboard; rows live on recycled cells and are never destroyed.
 #include "fleet/FleetSlotPurchase.h"
-#include "hero/DashBoardTabList.h"
 
 #include "ui/BaseOne.h"
 #include "ui/BaseOneView.h"
@@ -13,6 +12,7 @@
 
 #include "player/PlayerFleet.h"
 
+#include "popups/DashBoardTabList.h"
 #include "popups/SortPopup.h"
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"

@@ -7,13 +7,13 @@
 #include "fleet/FleetSlot.h"
 #include "fleet/FleetSlotPurchase.h"
 #include "fleet/FleetViewMode.h"
-#include "hero/OwnedSideList.h"
 #include "ui/BaseOne.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
 #include "player/PlayerFleet.h"
 
+#include "popups/OwnedSideList.h"
 #include "popups/SortPopup.h"
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"

@@ -3,7 +3,6 @@
 // popup lets through, in its order, with the slot counter that buys a slot, the sort button and the
 // dismiss mode that marks several heroes and dismisses them in one call. The list is rebuilt on every show
 // and dropped on every close. Owned by the dashboard; it ends with the scene.
-#include "hero/DashBoardTabList.h"
 #include "hero/HeroSlotPurchase.h"
 
 #include "ui/BaseBehaviour.h"
@@ -11,6 +10,7 @@
 #include "ui/UiForward.h"
 
 #include "player/PlayerHeroInfo.h"
+#include "popups/DashBoardTabList.h"
 #include "popups/SortPopup.h"
 
 #include "engine/core/Object.h"

@@ -3,12 +3,12 @@
 // offers, ordered and filtered through its own sort control, whose owned entries open the hero profile
 // through the dashboard. The entries are reloaded on every show and dropped on every close. Owned by the
 // dashboard; it ends with the scene.
-#include "hero/DashBoardTabList.h"
 #include "ui/BaseBehaviour.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
+#include "popups/DashBoardTabList.h"
 #include "popups/SortPopup.h"
 
 #include "engine/core/Object.h"

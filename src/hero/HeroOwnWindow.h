@@ -4,13 +4,13 @@
 // hero (`PlayerSelect.Hero`), a lock per hero, the counter of owned heroes against the limit and the
 // purchase of one more slot. It holds no list between `Close` and the next `Show`. Owned by its scene.
 #include "hero/HeroSlotPurchase.h"
-#include "hero/OwnedSideList.h"
 #include "ui/BaseWindow.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
 
+#include "popups/OwnedSideList.h"
 #include "popups/SortPopup.h"
 #include "engine/rx/Subscription.h"
 
