@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <fstream>
 #include <mutex>
 #include <regex>
@@ -210,9 +211,10 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
     std::deque<std::pair<std::string, bool>> outbox; // frame, binary
     bool writing = false;
     bool closed = false;
-    // Frames pushed while the handshake's reply is still being written wait for it: a stream takes one
-    // write at a time.
+    // Frames pushed, and a close asked for, while the handshake's reply is still being written wait for
+    // it: a stream takes one write at a time.
     bool accepted = false;
+    std::optional<std::pair<int, std::string>> closeOnAccept;
 
     WsSession(Impl& s, beast::tcp_stream&& stream) : server(s), ws(std::move(stream)) {}
 
@@ -239,6 +241,7 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
             for (auto it = greet.rbegin(); it != greet.rend(); ++it) self->outbox.emplace_front(std::move(*it), false);
             self->WriteNext();
             self->Read();
+            if (auto close = std::move(self->closeOnAccept)) self->Close(close->first, close->second);
         });
     }
 
@@ -295,6 +298,10 @@ struct TestServer::Impl::WsSession : std::enable_shared_from_this<WsSession> {
 
     void Close(int code, const std::string& reason) {
         if (closed) return;
+        if (!accepted) {
+            closeOnAccept.emplace(code, reason);
+            return;
+        }
         auto self = shared_from_this();
         ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), [self](error_code) {});
     }
