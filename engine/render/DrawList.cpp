@@ -105,6 +105,8 @@ private:
         const Sprite* sprite = image ? image->sprite() : nullptr;
         const bool pictured = sprite && HasPicture(*sprite);
         c.color = g.drawnColor(look::BaseColorOf(g, pictured));
+        const float tintAlpha = g.transitionTint().a;
+        if (tintAlpha > 0 && tintAlpha < 1 && look::KeepsGroundOpaque(g, pictured)) c.color.a /= tintAlpha;
         if (c.color.a <= 0) return;
         c.rect = rt.WorldRect();
         c.clip = walk.clip;

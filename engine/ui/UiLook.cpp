@@ -31,10 +31,15 @@ const GameObject* ControlOfGround(const Graphic& graphic) {
 }
 
 bool IsDarkControl(const GameObject& control) {
-    // A ground the screen coloured dark takes light words.
+    // A ground the screen coloured dark takes light words, and so does a faint wash (a message bubble's
+    // tint): what shows through it is the panel under the control.
     if (auto* kit = control.GetComponent<Selectable>()) {
         const Graphic* ground = kit->targetGraphic();
-        if (ground && ground->colorChosen() && ground->color().a > 0.5f && Luminance(ground->color()) < 0.2f) return true;
+        if (ground && ground->colorChosen()) {
+            const float a = ground->color().a;
+            if (a > 0.5f && Luminance(ground->color()) < 0.2f) return true;
+            if (a > 0 && a < 0.5f) return true;
+        }
     }
     // Light words stand out from a dark ground only, and a light text colour is mostly the screen's own.
     for (const Text* text : control.GetComponentsInChildren<Text>())
@@ -64,6 +69,10 @@ Color BaseColorOf(const Graphic& graphic, bool pictured) {
     }
     if (const GameObject* control = ControlOfGround(graphic)) return IsDarkControl(*control) ? kDarkControl : kControl;
     return kPanel;
+}
+
+bool KeepsGroundOpaque(const Graphic& graphic, bool pictured) {
+    return !graphic.colorChosen() && !pictured && !dynamic_cast<const Text*>(&graphic) && ControlOfGround(graphic);
 }
 
 } // namespace engine::look

@@ -35,6 +35,10 @@ const GameObject* ControlOfLabel(const GameObject& label);
 // The colour a graphic is drawn in before tints: its own colour when the screen chose one, otherwise the
 // look's colour for its kind and place (`pictured`: an image that shows a sprite, which keeps white).
 Color BaseColorOf(const Graphic& graphic, bool pictured);
+// Whether a control's ground stays opaque under its transition tint: the look's own ground (no colour or
+// picture of the screen's), so that a control that cannot be used now is drawn greyed, not see-through,
+// and its dark caption keeps a light ground under it.
+bool KeepsGroundOpaque(const Graphic& graphic, bool pictured);
 
 } // namespace look
 } // namespace engine

@@ -52,9 +52,10 @@ using namespace Popups::widgets;
 namespace {
 
 // The field: each side's formation is a 5 x 5 grid of slots numbered row * 10 + column, the player's on
-// the left facing right; the fleet roots stand between the grids.
-constexpr float kSideX = 5.5f;
-constexpr float kSlotStep = 1.4f;
+// the left facing right; the fleet roots stand between the grids. The outer columns end inside the field's
+// frame, clear of the HUD's fleet cards at the screen's edges.
+constexpr float kSideX = 2.6f;
+constexpr float kSlotStep = 1.2f;
 constexpr int kGrid = 5;
 
 std::optional<engine::Sprite> CommonSprite(const char* name) {
@@ -128,7 +129,7 @@ WarBattleMap::Side BuildSide(engine::Scene& scene, engine::GameObject& map, int 
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
             const std::string name = "Slot" + std::to_string(row * 10 + column);
-            auto& slotGo = MakeSprite(scene, name, &formationGo, "img_battle_slot", {1.1f, 1.1f}, 1).gameObject();
+            auto& slotGo = MakeSprite(scene, name, &formationGo, "img_battle_slot", {1.0f, 1.0f}, 1).gameObject();
             // Column 0 is the front row, nearest the other side.
             slotGo.transform().SetLocalPosition({dir * (kSideX + column * kSlotStep), (2 - row) * kSlotStep, 0});
             auto& slot = slotGo.AddComponent<WarBattleMapFormationSlot>();

@@ -60,8 +60,11 @@ void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& sprit
 // The chat's list of lines, and the message of a line between the two portraits' columns.
 constexpr float kLinesWidth = 730;
 constexpr float kMessageWidth = kLinesWidth - 2 * (ChatOneView::HERO_MIN_WIDTH_DEFAULT + 12);
+// The message bubble and its tail: a faint wash over the window.
+constexpr engine::Color kBubbleWash{1, 1, 1, 0.12f};
 
-ChatOneView::Hero BuildHero(engine::Scene& scene, const char* name, engine::GameObject* parent) {
+// `tailX`: where the message bubble's tail stands beside the portrait, toward the message.
+ChatOneView::Hero BuildHero(engine::Scene& scene, const char* name, engine::GameObject* parent, float tailX) {
     ChatOneView::Hero hero;
     auto& root = MakeRect(scene, name, parent, {0, 0, ChatOneView::HERO_MIN_WIDTH_DEFAULT, 120});
     hero.root = &root;
@@ -70,7 +73,9 @@ ChatOneView::Hero BuildHero(engine::Scene& scene, const char* name, engine::Game
     hero.body = &body;
     hero.icon = &MakeImage(scene, "Icon", &body, {0, 0, 90, 90});
     hero.levelLabel = &MakeLabel(scene, "Level", &body, {0, -40, 100, 30});
-    hero.msgCover = &MakeImage(scene, "MsgCover", &root, {0, 0, 20, 20}).gameObject();
+    auto& tail = MakeImage(scene, "MsgCover", &root, {tailX, 20, 16, 16});
+    tail.SetColor(kBubbleWash);
+    hero.msgCover = &tail.gameObject();
     return hero;
 }
 
@@ -130,17 +135,20 @@ engine::GameObject& ChatOne::Build(engine::Scene& scene, engine::GameObject* par
     view.m_headerRoot = &MakeRect(scene, "Header", &go, {0, 65, kMessageWidth, 36});
     view.m_headerLeftLabel = &MakeLabel(scene, "HeaderLeft", view.m_headerRoot.Get(), {-kMessageWidth / 4, 0, kMessageWidth / 2 - 10, 36});
     view.m_headerRightLabel = &MakeLabel(scene, "HeaderRight", view.m_headerRoot.Get(), {kMessageWidth / 4, 0, kMessageWidth / 2 - 10, 36});
-    view.m_otherHero = BuildHero(scene, "OtherHero", &go);
+    const float tailX = ChatOneView::HERO_MIN_WIDTH_DEFAULT / 2 + 4;
+    view.m_otherHero = BuildHero(scene, "OtherHero", &go, tailX);
     const float heroX = kLinesWidth / 2 - ChatOneView::HERO_MIN_WIDTH_DEFAULT / 2 - 6;
     view.m_otherHero.root->rectTransform()->SetAnchoredPosition({-heroX, 0});
-    view.m_myHero = BuildHero(scene, "MyHero", &go);
+    view.m_myHero = BuildHero(scene, "MyHero", &go, -tailX);
     view.m_myHero.root->rectTransform()->SetAnchoredPosition({heroX, 0});
+    // The tap area over the other party's portrait draws nothing of its own.
     view.m_btnOther = &MakePlainButton(scene, "BtnOther", view.m_otherHero.root.Get(), {0, 0, 100, 100});
+    if (auto* area = view.m_btnOther->gameObject().GetComponent<engine::Image>()) area->SetColor({1, 1, 1, 0});
     auto& msgRoot = MakeRect(scene, "Msg", &go, {0, -15, kMessageWidth, 110});
     view.m_msgRoot = &msgRoot;
     view.m_msgBody = &msgRoot.AddComponent<engine::VerticalLayoutGroup>();
     view.m_btnBody = &msgRoot.AddComponent<engine::Button>();
-    msgRoot.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.12f});
+    msgRoot.AddComponent<engine::Image>().SetColor(kBubbleWash);
     view.m_msgLabel = &MakeLabel(scene, "Text", &msgRoot, {0, 0, kMessageWidth - 20, 100});
     msgRoot.SetActive(false);
     return go;

@@ -1,5 +1,6 @@
 // The chat dashboard, its channel list, the user profile and the user search, driven through their
 // buttons by the signed-in client while a peer talks on the stand-in's relay.
+#include "support/DrawnText.h"
 #include "support/HeardEffects.h"
 #include "support/StandinChatClient.h"
 #include "support/StandinWorld.h"
@@ -172,6 +173,33 @@ TEST_F(ChatWindowsTest, ASenderNameWithMarkupShowsAsTyped) {
     const auto& header = *CellOf("hello")->View()->m_headerLeftLabel.Get();
     EXPECT_EQ(testsupport::ShownText(header), testsupport::kHostileName);
     EXPECT_FALSE(testsupport::AnyMarkupApplied(header));
+}
+
+// A line reads as a message: its words light on the bubble's faint wash over the dark window, the
+// system line's too, and the sender's portrait is seen through the tap area laid over it.
+TEST_F(ChatWindowsTest, ALineShowsItsWordsLightAndTheSendersPortrait) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithPeer());
+    PeerSays("hello");
+    ASSERT_TRUE(LineShown("hello"));
+    Frames();
+    for (const char* text : {"hello", "Connected to the race chat."}) {
+        SCOPED_TRACE(text);
+        auto drawn = testsupport::FindDrawnText(World(), *CellOf(text)->View()->m_msgLabel.Get());
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(drawn->Readable()) << "contrast " << drawn->Contrast();
+        EXPECT_GT(drawn->color.r, 0.8f);
+    }
+    const engine::Image* icon = CellOf("hello")->View()->m_otherHero.icon.Get();
+    ASSERT_TRUE(icon && icon->sprite());
+    const engine::DrawList list = engine::BuildDrawList(World());
+    const auto at = std::find_if(list.commands.begin(), list.commands.end(), [&](const engine::DrawCommand& c) { return c.object == &icon->gameObject(); });
+    ASSERT_NE(at, list.commands.end());
+    const engine::Vector2 centre = at->rect.center();
+    for (auto c = at + 1; c != list.commands.end(); ++c) {
+        if (c->kind != engine::DrawKind::Text && c->rect.Contains(centre)) {
+            EXPECT_LT(c->color.a, 0.5f) << (c->object ? c->object->GetName() : "?") << " is drawn over the portrait";
+        }
+    }
 }
 
 // The whisper channels the sign-in reads from the history file are in the store before the channel list

@@ -189,6 +189,10 @@ TEST_F(DrawListTest, WhatAScreenLeavesUnsetIsDrawnInTheLook) {
     auto& navy = MakeButton("navy", &panel, {10, 300, 200, 80});
     navy.GetComponent<Image>()->SetColor({0.15f, 0.18f, 0.35f, 1});
     Box("navy-caption", &navy.gameObject(), {0, 0, 200, 80}).AddComponent<Text>().SetText("Campaign");
+    // And so do the words of a button washed in a faint tint over the panel (a message bubble).
+    auto& bubble = MakeButton("bubble", &panel, {220, 300, 70, 80});
+    bubble.GetComponent<Image>()->SetColor({1, 1, 1, 0.12f});
+    Box("bubble-text", &bubble.gameObject(), {0, 0, 70, 80}).AddComponent<Text>().SetText("hello");
     auto& toggleObject = Box("toggle", &panel, {220, 10, 60, 60});
     auto* ground = ImageBox("toggle-ground", &toggleObject, {0, 0, 60, 60}).GetComponent<Image>();
     toggleObject.AddComponent<Toggle>().SetTargetGraphic(ground);
@@ -215,6 +219,7 @@ TEST_F(DrawListTest, WhatAScreenLeavesUnsetIsDrawnInTheLook) {
         {"lit-caption", {0.95f, 0.92f, 0.88f, 1}},
         {"lit-note", look::kText},
         {"navy-caption", look::kText},
+        {"bubble-text", look::kText},
         {"chosen-white", Color::White()},
         {"pictured", Color::White()},
     };
@@ -239,6 +244,31 @@ TEST_F(DrawListTest, WhatAScreenLeavesUnsetIsDrawnInTheLook) {
     button.gameObject().GetComponent<Image>()->SetTransitionTint({0.5f, 0.5f, 0.5f, 1});
     EXPECT_NEAR(Find(BuildDrawList(world), "button")->color.r, look::kControl.r * 0.5f, 1e-5);
     EXPECT_EQ(caption.fontSize(), look::kBodySize);
+}
+
+TEST_F(DrawListTest, AControlThatCannotBeUsedIsGreyedNotSeeThrough) {
+    // Its disabled tint halves the alpha: the look's own ground stays opaque (greyed) so its dark caption
+    // keeps a light ground, while a ground the screen coloured or pictured fades as tinted.
+    Sprite frame;
+    frame.name = "frame";
+    frame.size = {32, 32};
+    auto& panel = ImageBox("panel", nullptr, {0, 0, 400, 400});
+    auto& plain = MakeButton("plain", &panel, {10, 10, 200, 80});
+    Box("plain-caption", &plain.gameObject(), {0, 0, 200, 80}).AddComponent<Text>().SetText("OK");
+    auto& coloured = MakeButton("coloured", &panel, {10, 100, 200, 80});
+    coloured.GetComponent<Image>()->SetColor({0.2f, 0.6f, 0.3f, 1});
+    auto& pictured = MakeButton("pictured", &panel, {10, 200, 200, 80});
+    pictured.GetComponent<Image>()->SetSprite(frame);
+    for (Button* b : {&plain, &coloured, &pictured}) b->SetInteractable(false);
+    world.Step();
+    const float tint = plain.colors().disabledColor.a;
+    ASSERT_LT(tint, 1.0f);
+    const DrawList list = BuildDrawList(world);
+    EXPECT_FLOAT_EQ(Find(list, "plain")->color.a, 1.0f);
+    EXPECT_NEAR(Find(list, "plain")->color.r, look::kControl.r * plain.colors().disabledColor.r, 1e-5);
+    EXPECT_FLOAT_EQ(Find(list, "coloured")->color.a, tint);
+    EXPECT_FLOAT_EQ(Find(list, "pictured")->color.a, tint);
+    EXPECT_EQ(Find(list, "plain-caption")->color, look::kControlText);
 }
 
 TEST_F(DrawListTest, WorldSpritesDrawUnderTheCanvasesWhereTheCameraSeesThem) {
