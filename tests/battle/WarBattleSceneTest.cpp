@@ -3,7 +3,11 @@
 #include "battle/WarBattleMapBackground.h"
 #include "network/HttpStatusCode.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
+
+#include <optional>
+#include <vector>
 
 namespace battletest {
 namespace {
@@ -12,7 +16,7 @@ std::string SpriteName(const engine::Image* image) { return image && image->spri
 
 // A race battle from the lobby: the field and the cards come from the battle of the ready preset's own
 // fleets against the recorded opponent, the show sequence plays the fleets in, the replay runs to the end
-// and, with no race screen in this client, the battle returns to the lobby.
+// and the battle goes on to the race war through its result.
 TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     SignInToLobby();
     EnterBattle();
@@ -60,6 +64,34 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     ASSERT_TRUE(Pump([&] { return RaceBackThroughResult(); })) << "the battle never went on to the race war";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(Player::PlayerWarBattle::Instance().MyRxFleetList().empty());
+}
+
+// Both formations' slot grids are drawn inside the field's frame, and none under a fleet card at the
+// screen's edges.
+TEST_F(WarBattleSceneTest, TheSlotGridsLieInsideTheFieldClearOfTheFleetCards) {
+    SignInToLobby();
+    EnterBattle();
+    UntilControls();
+    const engine::DrawList list = engine::BuildDrawList(World());
+    const engine::GameObject& map = Scene()->m_map->gameObject();
+    std::optional<engine::Rect> field;
+    std::vector<engine::Rect> slots, cards;
+    for (const auto& c : list.commands) {
+        if (!c.object || !c.object->parent()) continue;
+        const engine::GameObject& parent = *c.object->parent();
+        if (c.object->GetName() == "Background" && &parent == &map) field = c.rect;
+        if (parent.GetName() == "MyFormation" || parent.GetName() == "EnemyFormation") slots.push_back(c.rect);
+        if (c.object->GetName() == "Background" && parent.parent() && parent.parent()->GetName() == "WarBattleFleetOne") cards.push_back(c.rect);
+    }
+    ASSERT_TRUE(field);
+    EXPECT_EQ(slots.size(), 50u);
+    EXPECT_GE(cards.size(), 4u);
+    const auto overlap = [](engine::Rect a, engine::Rect b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); };
+    for (const auto& slot : slots) {
+        EXPECT_TRUE(slot.x >= field->x && slot.xMax() <= field->xMax() && slot.y >= field->y && slot.yMax() <= field->yMax())
+            << "slot at " << slot.x << "," << slot.y << " outside the field";
+        for (const auto& card : cards) EXPECT_FALSE(overlap(slot, card)) << "slot at " << slot.x << "," << slot.y << " under a card";
+    }
 }
 
 // Speed, pause, skip and the back key all act on the game's time scale.
