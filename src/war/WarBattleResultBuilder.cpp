@@ -164,15 +164,17 @@ engine::GameObject& WarBattleResultWindow::Build(engine::Scene& scene, engine::G
     auto& infoGo = MakeFull(scene, "WarResultInfoWindow", &root);
     auto& info = infoGo.AddComponent<WarResultInfoWindow>();
     info.SetUseBackButtonStack(false);
-    auto& infoPanel = Panel(scene, "Panel", infoGo, 0, 60, 1200, 520, kPanel);
+    // Between the banner and the reward cards, which stand under it; Skip at its top right, beside the
+    // first caption.
+    auto& infoPanel = Panel(scene, "Panel", infoGo, 0, 95, 1200, 450, kPanel);
     info.m_panelTransform = infoPanel.rectTransform();
-    info.m_myOneText = &Label(scene, "MyOneText", infoPanel, -380, 220, 400, 50);
-    info.m_myOne = &InfoRow(scene, "MyOne", infoPanel, 110);
-    info.m_enemyOneText = &Label(scene, "EnemyOneText", infoPanel, -380, 0, 400, 50);
-    info.m_enemyOne = &InfoRow(scene, "EnemyOne", infoPanel, -110);
-    info.m_btnOk = &MakeButton(scene, "BtnOk", infoPanel, 0, -220, 240, 70, &info.m_btnOKLabel);
+    info.m_myOneText = &Label(scene, "MyOneText", infoPanel, -380, 195, 400, 50);
+    info.m_myOne = &InfoRow(scene, "MyOne", infoPanel, 92);
+    info.m_enemyOneText = &Label(scene, "EnemyOneText", infoPanel, -380, -10, 400, 50);
+    info.m_enemyOne = &InfoRow(scene, "EnemyOne", infoPanel, -115);
+    info.m_btnOk = &MakeButton(scene, "BtnOk", infoPanel, 0, 195, 240, 50, &info.m_btnOKLabel);
     engine::Ref<engine::Text> skipLabel;
-    info.m_btnSkip = &MakeButton(scene, "BtnSkip", infoPanel, 480, -220, 200, 70, &skipLabel);
+    info.m_btnSkip = &MakeButton(scene, "BtnSkip", infoPanel, 480, 195, 200, 50, &skipLabel);
     skipLabel->SetText(Term("button_war_skip"));
 
     // The reward cards, under the summary.
