@@ -254,11 +254,12 @@ def draw_atlas(atlas, sprites):
             ground = base
             page.fill(x, y, TILE, TILE, tuple(c // 2 for c in base))
             page.fill(x + 2, y + 2, TILE - 4, TILE - 4, base)
-        if name in GROUND_SPRITES or name in TINTED_GROUNDS:
-            # A ground that words are laid over: its name small and faint along its foot, so the words
-            # stand out from it stretched as they would from the artwork.
+        if name in GROUND_SPRITES or name in TINTED_GROUNDS or name.startswith("bg/"):
+            # A ground that words are laid over (a single background, "bg/...", fills a whole screen): its
+            # name small and faint along its foot, so the words stand out from it stretched as they would
+            # from the artwork.
             faint = tuple(c + 24 for c in ground)
-            for n, line in enumerate(wrap(name, (TILE - 2 * MARGIN) // 4)[:2]):
+            for n, line in enumerate(wrap(name.rsplit("/", 1)[-1], (TILE - 2 * MARGIN) // 4)[:2]):
                 page.text(x + MARGIN, y + TILE - MARGIN - 12 + n * 6, line, 1, faint)
             entries.append({"name": name, "x": x, "y": page.height - y - TILE, "width": TILE, "height": TILE})
             continue
