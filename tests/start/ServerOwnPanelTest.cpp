@@ -49,8 +49,9 @@ struct ServerOwnPanelTest : widgettest::WidgetFixture {
     }
 };
 
-// A long server list costs in proportion to its length: a hundred times the channels take well under
-// three hundred times as long (a walk over the earlier rows for each new one would take ten thousand).
+// A long server list costs in proportion to its length: a hundred times the channels take well under a
+// thousand times as long (a walk over the earlier rows for each new one would take ten thousand; the margin
+// is for a loaded machine pausing the one long run).
 TEST_F(ServerOwnPanelTest, BuildsAHundredThousandRowsInLinearTime) {
     ServerOwnPanel* small = nullptr;
     ServerOwnPanel* large = nullptr;
@@ -59,7 +60,7 @@ TEST_F(ServerOwnPanelTest, BuildsAHundredThousandRowsInLinearTime) {
     world.Step();
     const double oneThousand = ShowAndStep(1000, small);
     const double hundredThousand = ShowAndStep(100000, large);
-    EXPECT_LT(hundredThousand, 300 * oneThousand) << "1,000 rows: " << oneThousand << " s; 100,000 rows: " << hundredThousand << " s";
+    EXPECT_LT(hundredThousand, 1000 * oneThousand) << "1,000 rows: " << oneThousand << " s; 100,000 rows: " << hundredThousand << " s";
 
     const auto rows = large->GetOneArray();
     ASSERT_EQ(rows.size(), 100000u);

@@ -175,8 +175,9 @@ TEST_F(TextTest, SizeTagsAreClampedToTheMaximum) {
 }
 
 TEST_F(TextTest, LongTextFullOfOpeningMarksParsesInLinearTime) {
-    // Ten times the text may take at most twenty times as long (searching ahead at every '<' would take a
-    // hundred times). Sizes are compared within one run, so a slow machine or a sanitizer slows both; the
+    // Ten times the text may take at most forty times as long (searching ahead at every '<' would take a
+    // hundred times; a large text's fresh pages and missed caches cost a linear parse up to a few times more
+    // per mark). Sizes are compared within one run, so a slow machine or a sanitizer slows both; the
     // quickest of a few tries of each, taken in turn, leaves out a pause that hits one of them.
     enum class Form { Plain, Escaped, TagFarBehind };
     auto make = [](Form form, size_t n) {
@@ -201,7 +202,7 @@ TEST_F(TextTest, LongTextFullOfOpeningMarksParsesInLinearTime) {
         }
         // A floor for the small text, so a clock step near zero does not decide.
         const auto floor = std::max<std::chrono::steady_clock::duration>(times[0], std::chrono::microseconds(50));
-        EXPECT_LT(times[1], 20 * floor) << "10x the text took " << std::chrono::duration<double, std::milli>(times[1]).count()
+        EXPECT_LT(times[1], 40 * floor) << "10x the text took " << std::chrono::duration<double, std::milli>(times[1]).count()
                                         << " ms against " << std::chrono::duration<double, std::milli>(times[0]).count() << " ms";
     }
 }
