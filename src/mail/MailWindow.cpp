@@ -34,6 +34,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -88,7 +89,11 @@ MailOneReward& MailOneReward::Build(engine::Scene& scene, engine::GameObject* pa
     auto& tile = go.AddComponent<MailOneReward>();
     tile.m_gradeColor = &go.AddComponent<engine::Image>();
     tile.m_button = &go.AddComponent<engine::Button>();
-    tile.m_icon = &MakeImage(scene, "Icon", &go, {0, 0, 90, 90});
+    // A hero's figure is placed low and enlarged in its tile; the tile's edges clip it, so it never
+    // spills over the next mail (the tooltip, also on the tile, stays outside the clip).
+    auto& iconClip = MakeRect(scene, "IconClip", &go, {0, 0, 110, 110});
+    iconClip.AddComponent<engine::RectMask2D>();
+    tile.m_icon = &MakeImage(scene, "Icon", &iconClip, {0, 0, 90, 90});
     tile.m_grade = &MakeImage(scene, "Grade", &go, {-35, 35, 36, 36});
     tile.m_number = &MakeTileLabel(scene, "Number", &go, {0, -40, 110, 34});
     tile.m_tooltip = &BuildRewardToolTip(scene, &go, {0, 200, 520, 240});

@@ -6,6 +6,7 @@
 #include "mail/MailMessage.h"
 
 #include "core/SceneLoader.h"
+#include "data/HeroSpecialTables.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerGiftBox.h"
@@ -16,6 +17,7 @@
 #include "popups/ShareWindows.h"
 
 #include "engine/assets/AssetSystem.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Toggle.h"
@@ -176,6 +178,38 @@ TEST_F(MailTest, ACellWithUnknownSpecialsAndEmptyCountsShowsNoIconAndNoTile) {
     EXPECT_EQ(shown[1]->Id(), 132);
     EXPECT_EQ(shown[1]->m_number->text(), "4");
     EXPECT_EQ(cell->View()->m_desc->text(), Term("mail_msg_gift"));
+}
+
+// A hero reward's figure stands low and enlarged in its tile, as the game places it; what is drawn of it
+// stays inside the tile, never over the next mail.
+TEST_F(MailTest, AHeroRewardsFigureIsDrawnOnlyInsideItsTile) {
+    Enter();
+    auto* go = Open(MailOne::kPrefabAddress);
+    ASSERT_TRUE(go);
+    const auto* special = Norvik::HeroSpecialsTable::Instance().GetInfoByIndex(0);
+    ASSERT_TRUE(special);
+    auto* cell = go->GetComponent<MailOne>();
+    auto info = std::make_shared<Norvik::Player::PlayerGiftBoxInfo>();
+    info->uid = 78;
+    info->title = "Hero";
+    info->reward_list.hero = {{special->id, 1}};
+    cell->SetInfo(info);
+    World().Step();
+    auto* tile = cell->Tiles().front();
+    ASSERT_TRUE(tile->Visible());
+    ASSERT_TRUE(tile->m_icon->sprite());
+    const engine::Rect box = tile->gameObject().rectTransform()->WorldRect();
+    const engine::DrawList list = engine::BuildDrawList(World());
+    const auto at = std::find_if(list.commands.begin(), list.commands.end(), [&](const engine::DrawCommand& c) { return c.object == &tile->m_icon->gameObject(); });
+    ASSERT_NE(at, list.commands.end());
+    EXPECT_LT(at->rect.y, box.y) << "the figure is placed below the tile's foot";
+    ASSERT_TRUE(at->clip);
+    const float x0 = std::max(at->rect.x, at->clip->x), y0 = std::max(at->rect.y, at->clip->y);
+    const float x1 = std::min(at->rect.xMax(), at->clip->xMax()), y1 = std::min(at->rect.yMax(), at->clip->yMax());
+    EXPECT_GE(x0, box.x - 0.5f);
+    EXPECT_GE(y0, box.y - 0.5f);
+    EXPECT_LE(x1, box.xMax() + 0.5f);
+    EXPECT_LE(y1, box.yMax() + 0.5f);
 }
 
 TEST_F(MailTest, ARaidInvitationJoinsItsRaidAndAFailedJoinDropsTheMailWithANote) {
