@@ -225,7 +225,14 @@ protected:
         audit.Look(screen, ShotOf(screen));
         visited.push_back(screen);
     }
-    void Settle() { Pump([] { return false; }, 600ms); }
+    // At least 600 ms of real time for replies on their way and at least 45 frames (0.75 s of the game's
+    // own clock) for fades and slides: frames run on the game's clock, and a busy machine runs fewer of them
+    // in the same real time, which had left the preset scene's panels caught mid-slide.
+    void Settle() {
+        const auto end = std::chrono::steady_clock::now() + 600ms;
+        int frames = 0;
+        Pump([&] { return ++frames > 45 && std::chrono::steady_clock::now() >= end; }, 10s);
+    }
     // No toast waits to show or is on its way from the screen centre to its stack low on the screen.
     static bool ToastsAtRest() {
         auto* box = Norvik::ToastMessageBox::Instance();
