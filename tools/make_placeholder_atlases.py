@@ -60,6 +60,13 @@ def picture_singles():
     return ["img/img_chapter_%02d" % n for n in range(1, chapters + 1)] + ["npc/npc_%d" % i for i in sorted(bosses)]
 # Skeletal UI effects ("spine/<name>", label "Spine"): the hero detail window's frame, whose "show_text"
 # event reveals the text block, and the glow behind the hero profile's name.
+# The gremlin incubator's picture: a square of this many skeleton units around the machine's origin, with
+# the three sockets where the maker's slots stand (their positions in the same units, as the maker places
+# the empty slots) and the size of an ingredient's picture.
+INCUBATOR_EDGE = 900
+INCUBATOR_SOCKETS = [("tube", -333, 24.2), ("egg", 0, -81), ("tonic", 336, 31.5)]
+INCUBATOR_SOCKET_SIZE = 180
+
 UI_SKELETONS = {
     "fx_hero_detail": {"name": "fx_hero_detail", "bones": [{"name": "root"}], "skins": ["default"],
                        "events": {"show_text": {}},
@@ -81,7 +88,10 @@ UI_SKELETONS = {
                      "animations": {"idle": {"duration": 1.5}}},
     # The gremlin maker: the incubator's four animations, the hatch effect whose "end" raises the birth
     # events in order, the result title with its "show_name", the opening burst and the glitter.
-    "gremlin_incubator": {"name": "gremlin_incubator", "bones": [{"name": "root"}], "skins": ["default"],
+    # The machine's picture spans its three sockets (see INCUBATOR_SOCKETS).
+    "gremlin_incubator": {"name": "gremlin_incubator", "skeleton": {"width": INCUBATOR_EDGE, "height": INCUBATOR_EDGE},
+                          "bones": [{"name": "root"}], "skins": ["default"],
+                          "slots": [{"name": "machine", "bone": "root", "attachment": "gremlin_incubator"}],
                           "animations": {"idle": {"duration": 1.0}, "start": {"duration": 0.6}, "run": {"duration": 1.2},
                                          "end": {"duration": 0.8}}},
     "fx_gremlin_hatch": {"name": "fx_gremlin_hatch", "bones": [{"name": "root"}], "skins": ["default"],
@@ -273,6 +283,22 @@ def draw_atlas(atlas, sprites):
     return page, entries
 
 
+def draw_incubator(page, x, y, edge):
+    """The incubator: a machine's body across the tile, its name along the top and a labelled socket for
+    each ingredient where the maker's slot for it stands, so a player sees where to touch."""
+    scale = edge / INCUBATOR_EDGE
+    page.fill(x + 4, y + edge // 4, edge - 8, edge // 2, (52, 60, 72))
+    page.fill(x + 6, y + edge // 4 + 2, edge - 12, edge // 2 - 4, (34, 40, 50))
+    label = "gremlin_incubator"
+    page.text(x + (edge - len(label) * 4) // 2, y + edge // 4 + 6, label, 1, (200, 205, 215))
+    half = int(INCUBATOR_SOCKET_SIZE * scale / 2)
+    for word, sx, sy in INCUBATOR_SOCKETS:
+        cx, cy = x + edge // 2 + int(sx * scale), y + edge // 2 - int(sy * scale)
+        page.fill(cx - half, cy - half, 2 * half, 2 * half, (120, 170, 190))
+        page.fill(cx - half + 2, cy - half + 2, 2 * half - 4, 2 * half - 4, (22, 30, 38))
+        page.text(cx - len(word) * 2, cy - 3, word, 1, (235, 235, 235))
+
+
 def draw_figures(sprites):
     """The figures' pictures: a standing silhouette (a round head over shoulders and a body) on a dark
     tile, tinted by the name, with the name small along the foot, so a figure reads as a figure."""
@@ -285,6 +311,10 @@ def draw_figures(sprites):
         x, y = (i % cols) * edge, (i // cols) * edge
         tint = colour_of(name)
         page.fill(x, y, edge, edge, (24, 28, 36))
+        if name == "gremlin_incubator":
+            draw_incubator(page, x, y, edge)
+            entries.append({"name": name, "x": x, "y": page.height - y - edge, "width": edge, "height": edge})
+            continue
         if name.startswith("fx_"):
             # An effect's picture is a band across its tile with its name, not a standing figure.
             page.fill(x, y + edge // 3, edge, edge // 3, tint)

@@ -83,6 +83,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view text
     auto data = std::make_shared<SkeletonData>();
     data->m_name = Text(top, "name");
     data->m_defaultMix = std::max(0.0f, Number(top, "defaultMix"));
+    if (const auto* info = ObjectAt(top, "skeleton"))
+        data->m_size = {std::max(0.0f, Number(*info, "width")), std::max(0.0f, Number(*info, "height"))};
 
     if (const auto* bones = ArrayAt(top, "bones")) {
         for (const auto& b : *bones) {

@@ -80,6 +80,9 @@ public:
     bool HasSkin(std::string_view name) const;
 
     const std::string& Name() const { return m_name; }
+    // The size its art spans in skeleton units (the descriptor's "skeleton" width and height); zero when
+    // the descriptor gives none.
+    Vector2 Size() const { return m_size; }
     float DefaultMix() const { return m_defaultMix; }
     const std::vector<BoneData>& Bones() const { return m_bones; }
     const std::vector<SlotData>& Slots() const { return m_slots; }
@@ -89,6 +92,7 @@ public:
 
 private:
     std::string m_name;
+    Vector2 m_size{};
     float m_defaultMix = 0;
     std::vector<BoneData> m_bones;
     std::vector<SlotData> m_slots;

@@ -12,6 +12,7 @@
 #include "engine/ui/UiLook.h"
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -190,12 +191,14 @@ Camera* DrawingCamera(World& world) {
     return nullptr;
 }
 
-void AddWorldObjects(World& world, std::vector<Ordered>& out) {
+// The world objects of the scenes `inFront` selects (by whether the object's scene is among `scenes`).
+void AddWorldObjects(World& world, std::vector<Ordered>& out, const std::set<const Scene*>& scenes, bool inFront) {
     Camera* camera = DrawingCamera(world);
     if (!camera) return;
     size_t seq = 0;
     world.ForEachLiveObject([&](GameObject& go) {
         if (!go.activeInHierarchy() || go.rectTransform()) return;
+        if (scenes.count(go.scene()) != (inFront ? 1u : 0u)) return;
         if (auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->enabled() && !sr->sprite.empty() && sr->color.a > 0) {
             if (auto box = ScreenBox(*camera, go.transform(), sr->size)) {
                 DrawCommand c;
@@ -212,9 +215,12 @@ void AddWorldObjects(World& world, std::vector<Ordered>& out) {
             }
         }
         if (auto* sk = go.GetComponent<SkeletonAnimation>(); sk && sk->enabled()) {
-            // A skeleton has no size of its own; one world unit square marks where it stands.
+            // The size its art spans where the descriptor gives one; else one world unit square marks
+            // where it stands.
             auto label = SkeletonLabel(*sk, go);
-            if (auto box = label ? ScreenBox(*camera, go.transform(), {1, 1}) : std::nullopt) {
+            Vector2 size{1, 1};
+            if (sk->IsValid() && sk->Skeleton().Data().Size().x > 0 && sk->Skeleton().Data().Size().y > 0) size = sk->Skeleton().Data().Size();
+            if (auto box = label ? ScreenBox(*camera, go.transform(), size) : std::nullopt) {
                 DrawCommand c;
                 c.kind = DrawKind::Placeholder;
                 c.rect = *box;
@@ -241,21 +247,35 @@ DrawList BuildDrawList(World& world) {
     DrawList list;
     if (Camera* camera = DrawingCamera(world)) list.clearColor = camera->backgroundColor;
 
-    std::vector<Ordered> worldItems;
-    AddWorldObjects(world, worldItems);
-    SortInto(worldItems, list.commands);
-
-    std::vector<Ordered> uiItems;
-    Builder builder(uiItems);
     auto* registry = world.FindService<CanvasUpdateRegistry>();
-    if (!registry) return list;
-    for (auto* canvas : registry->Canvases()) {
-        if (!canvas->isRootCanvas()) continue;
-        Walk walk;
-        walk.sortingOrder = canvas->sortingOrder();
-        builder.Traverse(canvas->gameObject(), walk, true);
-    }
-    SortInto(uiItems, list.commands);
+    // A scene's backdrop canvas stands behind that scene's world objects and in front of the world
+    // objects of the other scenes (a backdrop kept from an earlier screen); every other canvas is drawn
+    // over the whole world.
+    std::set<const Scene*> backed;
+    if (registry)
+        for (auto* canvas : registry->Canvases())
+            if (canvas->isRootCanvas() && canvas->behindWorld() && canvas->isActiveAndEnabled()) backed.insert(canvas->gameObject().scene());
+    auto addWorld = [&](bool inFront) {
+        std::vector<Ordered> worldItems;
+        AddWorldObjects(world, worldItems, backed, inFront);
+        SortInto(worldItems, list.commands);
+    };
+    auto addCanvases = [&](bool behindWorld) {
+        if (!registry) return;
+        std::vector<Ordered> uiItems;
+        Builder builder(uiItems);
+        for (auto* canvas : registry->Canvases()) {
+            if (!canvas->isRootCanvas() || canvas->behindWorld() != behindWorld) continue;
+            Walk walk;
+            walk.sortingOrder = canvas->sortingOrder();
+            builder.Traverse(canvas->gameObject(), walk, true);
+        }
+        SortInto(uiItems, list.commands);
+    };
+    addWorld(false);
+    addCanvases(true);
+    addWorld(true);
+    addCanvases(false);
     return list;
 }
 

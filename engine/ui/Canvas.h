@@ -22,6 +22,11 @@ public:
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     bool overrideSorting() const { return m_overrideSorting; }
     void SetOverrideSorting(bool value) { m_overrideSorting = value; }
+    // A root canvas that is its scene's backdrop: drawn behind that scene's world objects (and in front
+    // of other scenes' ones), where every other canvas is drawn over the whole world. Pointer hits still
+    // go to the canvases first.
+    bool behindWorld() const { return m_behindWorld; }
+    void SetBehindWorld(bool value) { m_behindWorld = value; }
     // The order this canvas is drawn in: its own when it is a root or overrides, else its parent's.
     int EffectiveSortingOrder() const;
 
@@ -49,6 +54,7 @@ protected:
 private:
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
+    bool m_behindWorld = false;
     CanvasScaleModeKind m_scaleMode = CanvasScaleModeKind::ConstantPixelSize;
     Vector2 m_referenceResolution{1920, 1080};
     float m_match = 0;

@@ -111,7 +111,8 @@ void GremlinMakerDesignOneView::OnDestroy() {
 
 void GremlinMakerDesignOne::SetItem(std::int64_t itemId, std::int64_t imageId) {
     m_itemId = itemId;
-    if (auto* view = m_view.Get()) view->SetItem(imageId, m_partKind);
+    // An empty slot (item 0) still has an image number by the parts' rule (1); it shows no picture.
+    if (auto* view = m_view.Get()) view->SetItem(itemId > 0 ? imageId : 0, m_partKind);
 }
 
 void GremlinMakerDesignOne::PlayEffect() {

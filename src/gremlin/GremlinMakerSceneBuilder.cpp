@@ -214,9 +214,15 @@ void GremlinMakerScene::Build(engine::Scene& scene) {
     camera.SetOrthographicSize(5.4f);
     auto& incubator = BuildIncubator(scene, sceneRoot, camera);
 
+    // The backdrop lies behind the incubator, which the camera shows in front of it; the windows and the
+    // birth lie over both.
+    auto& backdropGo = scene.CreateUIObject("BackdropCanvas");
+    auto& backdrop = backdropGo.AddComponent<engine::Canvas>();
+    backdrop.SetSortingOrder(-20);
+    backdrop.SetBehindWorld(true);
+    auto& background = MakeImage(scene, "Background", &backdropGo, {0, 0, 1920, 1080});
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
-    auto& background = MakeImage(scene, "Background", &canvasGo, {0, 0, 1920, 1080});
     auto& maker = sceneRoot.AddComponent<GremlinMakerScene>();
     maker.m_background = &background;
     maker.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();

@@ -10,6 +10,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -69,6 +70,36 @@ TEST_F(GremlinMakerTest, SlotsTappedByRayCastFillTheRecipeAndThePrediction) {
     EXPECT_TRUE(Clickable(Info().BtnStartOne()));
     // Nothing is sent before the start.
     EXPECT_EQ(CountMethod("mutation Gremlin_Incubation 100"), 0);
+}
+
+// The machine is drawn in front of the maker's backdrop, each slot stands inside it, and an empty slot
+// shows no ingredient's picture until one is chosen.
+TEST_F(GremlinMakerTest, TheIncubatorStandsOverTheBackdropWithEmptySlotsUntilChosen) {
+    EnterMaker();
+    auto* design = Scene()->GetDesign();
+    auto* incubator = Scene()->GetIncubator();
+    const engine::DrawList list = engine::BuildDrawList(World());
+    auto at = [&](const engine::GameObject& go) {
+        return std::find_if(list.commands.begin(), list.commands.end(), [&](const engine::DrawCommand& c) { return c.object == &go; });
+    };
+    const auto machine = at(incubator->gameObject());
+    ASSERT_NE(machine, list.commands.end()) << "the incubator is not drawn";
+    EXPECT_EQ(machine->label, "gremlin_incubator");
+    const auto backdrop = at(Scene()->GetBackground()->gameObject());
+    ASSERT_NE(backdrop, list.commands.end());
+    EXPECT_LT(backdrop - list.commands.begin(), machine - list.commands.begin()) << "the backdrop is drawn over the machine";
+    auto* camera = incubator->m_camera.Get();
+    for (auto* slot : {design->GetPartEgg(), design->GetPartTonic(), design->GetPartTube()}) {
+        SCOPED_TRACE(slot->gameObject().GetName());
+        const auto p = camera->WorldToScreenPoint(slot->transform().position());
+        EXPECT_TRUE(machine->rect.Contains({p.x, p.y}));
+        EXPECT_FALSE(slot->m_view->m_item->enabled()) << "an empty slot shows " << slot->m_view->m_item->sprite;
+    }
+    ChooseAll();
+    for (auto* slot : {design->GetPartEgg(), design->GetPartTonic(), design->GetPartTube()}) {
+        SCOPED_TRACE(slot->gameObject().GetName());
+        EXPECT_TRUE(slot->m_view->m_item->enabled());
+    }
 }
 
 TEST_F(GremlinMakerTest, StartCountsDownOnTheManualClockThenFinishPlaysTheBirth) {

@@ -2008,7 +2008,10 @@ TEST_F(GremlinMakerWalkTest, EveryMakerScreenShowsReadableLabelsWithinTheScreen)
     auto* design = maker->GetDesign();
     auto* incubator = maker->GetIncubator();
     for (auto* slot : {design->GetPartEgg(), design->GetPartTonic(), design->GetPartTube()}) {
-        incubator->OnClick_DesignOne(*slot);
+        // A touch where the slot's socket stands on the machine.
+        const auto at = incubator->m_camera->WorldToScreenPoint(slot->transform().position());
+        engine::testing::TapAt(World(), {at.x, at.y});
+        ASSERT_TRUE(Pump([&] { return incubator->GetPartsEquip()->IsShow(); }));
         if (slot == design->GetPartTube()) Stop("GremlinPartsEquipWindow");
         incubator->GetPartsEquip()->OnClick_Deploy();
         World().Step(30);

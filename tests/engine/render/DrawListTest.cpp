@@ -3,6 +3,7 @@
 #include "engine/ui/UiFixture.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/input/Camera.h"
 #include "engine/render/Renderer.h"
@@ -296,6 +297,54 @@ TEST_F(DrawListTest, WorldSpritesDrawUnderTheCanvasesWhereTheCameraSeesThem) {
     EXPECT_NEAR(c.rect.y, 1000 - 50, 0.5);
     EXPECT_NEAR(c.rect.width, 200, 0.5);
     EXPECT_NEAR(c.rect.height, 100, 0.5);
+}
+
+TEST_F(DrawListTest, ASceneBackdropStandsBetweenOtherScenesWorldAndItsOwn) {
+    // A backdrop kept from an earlier screen (another scene's world), then the screen's own backdrop
+    // canvas, then the screen's own world objects (a skeleton boxed at the size its descriptor gives),
+    // then its other canvases.
+    auto& cameraObject = scene->CreateObject("Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<Camera>().SetOrthographicSize(10);
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto sprite = [](Scene& in, const char* name) {
+        auto& sr = in.CreateObject(name).AddComponent<SpriteRenderer>();
+        sr.sprite = name;
+        sr.size = {1, 1};
+    };
+    sprite(*scene, "machine_part");
+    auto& machine = scene->CreateObject("machine");
+    machine.transform().SetLocalScale({0.01f, 0.01f, 1});
+    auto& skeleton = machine.AddComponent<SkeletonAnimation>();
+    skeleton.SetSkeletonData(SkeletonData::FromJson(
+        R"({"name": "machine", "skeleton": {"width": 300, "height": 200}, "bones": [{"name": "root"}],
+            "slots": [{"name": "body", "bone": "root", "attachment": "machine_art"}]})"));
+    ImageBox("hud", nullptr, {0, 0, 10, 10});
+    auto& backdropObject = scene->CreateUIObject("Backdrop");
+    auto& backdrop = backdropObject.AddComponent<Canvas>();
+    backdrop.SetBehindWorld(true);
+    backdrop.SetSortingOrder(-20);
+    auto& ground = scene->CreateUIObject("ground", &backdropObject);
+    ground.AddComponent<Image>();
+    engine::SceneRegistry::Register("Kept", [](Scene&) {});
+    Scene* kept = world.Scenes().LoadScene("Kept", LoadSceneMode::Additive);
+    ASSERT_TRUE(kept);
+    sprite(*kept, "kept_backdrop");
+    world.Step();
+
+    const DrawList list = BuildDrawList(world);
+    const auto names = Names(list);
+    auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    ASSERT_LT(at("hud"), static_cast<long>(names.size()));
+    EXPECT_LT(at("kept_backdrop"), at("ground"));
+    EXPECT_LT(at("ground"), at("machine_part"));
+    EXPECT_LT(at("ground"), at("machine"));
+    EXPECT_LT(at("machine_part"), at("hud"));
+    const DrawCommand* art = Find(list, "machine");
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->label, "machine_art");
+    EXPECT_NEAR(art->rect.width, 300, 0.5) << "3 world units at 100 pixels a unit";
+    EXPECT_NEAR(art->rect.height, 200, 0.5);
 }
 
 TEST_F(DrawListTest, WorldSpritesDrawThroughTheMainCameraElseThroughTheSceneOwnCamera) {
