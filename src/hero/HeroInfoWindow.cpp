@@ -41,11 +41,7 @@
 
 namespace Norvik::Hero {
 
-using namespace Lobby::widgets;
-using Fleet::widgets::SetActive;
-using Fleet::widgets::SetSprite;
-using widgets::Common;
-using widgets::SetOptionalLabel;
+using namespace manage;
 using Player::PlayerHero;
 using Player::PlayerHeroStatus;
 using Player::PlayerSelect;

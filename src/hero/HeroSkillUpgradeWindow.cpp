@@ -29,11 +29,7 @@
 
 namespace Norvik::Hero {
 
-using namespace Lobby::widgets;
-using Fleet::widgets::SetActive;
-using Fleet::widgets::SetSprite;
-using widgets::Common;
-using widgets::SetOptionalLabel;
+using namespace manage;
 
 namespace {
 
