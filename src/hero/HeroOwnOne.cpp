@@ -3,6 +3,7 @@
 #include "hero/HeroManageWidgets.h"
 #include "hero/HeroOwnWindow.h"
 #include "hero/HeroSlot.h"
+#include "hero/HeroViewPart.h"
 
 #include "fleet/FleetInfoWindowWidgets.h"
 
@@ -28,10 +29,7 @@
 
 namespace Norvik::Hero {
 
-using namespace Lobby::widgets;
-using Fleet::widgets::SetActive;
-using Fleet::widgets::SetSprite;
-using widgets::Common;
+using namespace manage;
 using Player::PlayerHeroStatus;
 
 namespace {
@@ -109,15 +107,9 @@ void HeroOwnOne::Start() {
     OnClick(BtnLock(), *this, [this] { OnClick_LockedSell(); });
 }
 
-engine::Button* HeroOwnOne::BtnClick() const {
-    auto* view = m_view.Get();
-    return view ? view->m_button.Get() : nullptr;
-}
+engine::Button* HeroOwnOne::BtnClick() const { return ViewPart(m_view, &HeroOwnOneView::m_button); }
 
-engine::Button* HeroOwnOne::BtnLock() const {
-    auto* view = m_view.Get();
-    return view ? view->m_lockButton.Get() : nullptr;
-}
+engine::Button* HeroOwnOne::BtnLock() const { return ViewPart(m_view, &HeroOwnOneView::m_lockButton); }
 
 bool HeroOwnOne::LockedSell() const {
     const auto info = Info();
