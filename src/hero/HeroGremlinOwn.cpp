@@ -1,6 +1,7 @@
 #include "hero/HeroGremlinOwn.h"
 
 #include "hero/HeroAssignReply.h"
+#include "hero/HeroCellSearch.h"
 #include "hero/HeroGremlinOwnOne.h"
 #include "hero/HeroOwnOne.h"
 
@@ -259,14 +260,7 @@ std::vector<HeroGremlinOwnOne*> HeroGremlinOwn::GetOneArray(bool includeInactive
 
 bool HeroGremlinOwn::FindOneInChildren(const std::function<bool(const HeroGremlinOwnOne&)>& predicate, bool includeInactive,
                                        HeroGremlinOwnOne*& one) const {
-    one = nullptr;
-    for (auto* candidate : GetOneArray(includeInactive)) {
-        if (predicate(*candidate)) {
-            one = candidate;
-            return true;
-        }
-    }
-    return false;
+    return FindCell(GetOneArray(includeInactive), predicate, one);
 }
 
 void HeroGremlinOwn::RefreshOneList() {

@@ -1,5 +1,6 @@
 #include "hero/HeroOwnWindow.h"
 
+#include "hero/HeroCellSearch.h"
 #include "hero/HeroOwnOne.h"
 #include "hero/HeroSlotPurchase.h"
 
@@ -176,14 +177,7 @@ std::vector<HeroOwnOne*> HeroOwnWindow::GetOneArray(bool includeInactive) const 
 }
 
 bool HeroOwnWindow::FindOneInChildren(HeroOwnOne*& one, const std::function<bool(const HeroOwnOne&)>& predicate, bool includeInactive) const {
-    one = nullptr;
-    for (auto* each : GetOneArray(includeInactive)) {
-        if (predicate(*each)) {
-            one = each;
-            return true;
-        }
-    }
-    return false;
+    return FindCell(GetOneArray(includeInactive), predicate, one);
 }
 
 HeroOwnOne* HeroOwnWindow::FindOne(std::int64_t uid) const {
