@@ -57,6 +57,15 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
 }
 
+// An assignment's refusal: 653 told by `term`, any other by the status's text; the window closes either way.
+std::function<void(HeroEquipWindow&, Network::HttpStatusCode)> RefusedClosing(const char* term) {
+    return [term](HeroEquipWindow& me, Network::HttpStatusCode status) {
+        if (static_cast<int>(status) == 653) ToastTerm(term, true);
+        else ToastStatus(status);
+        me.Close({}, true);
+    };
+}
+
 std::array<int, 4> StatsOf(const Player::PlayerHeroInfo& hero) { return {hero.attack, hero.defence, hero.govern, hero.leadership}; }
 
 // "120", "120 (<color=green>+10</color>)" or "120 (<color=red>-10</color>)".
@@ -432,6 +441,12 @@ Fleet::FleetHeroConfirmWindow* HeroEquipWindow::ConfirmWindow() {
     return m_fleetHeroEquipConfirm.Get();
 }
 
+void HeroEquipWindow::CloseAssigned(Action HeroEquipWindow::*onSucceeded) {
+    // The opener's callback for this action, run once the window has closed.
+    m_selectedOnClicked = this->*onSucceeded;
+    Close({}, true);
+}
+
 void HeroEquipWindow::Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action HeroEquipWindow::*onSucceeded) {
     if (m_requestPending) return;
     const std::int64_t fleetId = FleetUId;
@@ -443,15 +458,9 @@ void HeroEquipWindow::Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action H
             HeroAssignReply::AfterFleet(fleetId, response, [self] {
                 if (auto* window = self.Get(); window && window->IsShow()) window->Close({}, true);
             });
-            // The opener's callback for this action, run once the window has closed.
-            me.m_selectedOnClicked = me.*onSucceeded;
-            me.Close({}, true);
+            me.CloseAssigned(onSucceeded);
         },
-        [](HeroEquipWindow& me, Network::HttpStatusCode status) {
-            if (static_cast<int>(status) == 653) ToastTerm("error063", true);
-            else ToastStatus(status);
-            me.Close({}, true);
-        });
+        RefusedClosing("error063"));
     UpdateButtons();
 }
 
@@ -463,16 +472,9 @@ void HeroEquipWindow::Request_Hero_Assign_To_Island(std::int64_t heroId, Action 
         std::make_shared<Network::HttpAction_Hero_AssignToIsland>(engine::Ref<engine::Behaviour>(this), islandId, heroId),
         [islandId, onSucceeded](HeroEquipWindow& me, const Network::HttpResponse&) {
             HeroAssignReply::AfterIsland(islandId);
-            // The opener's callback for this action, run once the window has closed.
-            me.m_selectedOnClicked = me.*onSucceeded;
-            me.Close({}, true);
+            me.CloseAssigned(onSucceeded);
         },
-        [](HeroEquipWindow& me, Network::HttpStatusCode status) {
-            // Every refusal is told: 653 by its own text, any other by the status's.
-            if (static_cast<int>(status) == 653) ToastTerm("error045", true);
-            else ToastStatus(status);
-            me.Close({}, true);
-        });
+        RefusedClosing("error045"));
     UpdateButtons();
 }
 
