@@ -13,6 +13,7 @@
 #include "hero/HeroManageWindow.h"
 #include "hero/HeroOwnOne.h"
 #include "hero/HeroOwnWindow.h"
+#include "hero/HeroPrefabs.h"
 #include "hero/HeroSceneRoots.h"
 #include "hero/HeroSceneWidgets.h"
 #include "hero/HeroSort.h"
@@ -198,8 +199,7 @@ void HeroScene::Build(engine::Scene& scene) {
 
 void HeroScene::Register() {
     SceneLoader::RegisterScene(SceneKind::Hero, &HeroScene::Build);
-    engine::PrefabRegistry::Register(HeroAllOne::kPrefabAddress, &HeroAllOne::Build);
-    engine::PrefabRegistry::Register(HeroCollectionOne::kPrefabAddress, &HeroCollectionOne::Build);
+    RegisterPrefabs<HeroAllOne, HeroCollectionOne>();
 }
 
 } // namespace Norvik::Hero
