@@ -2,6 +2,7 @@
 
 #include "hero/HeroAssignReply.h"
 #include "hero/HeroEquipOne.h"
+#include "hero/HeroManageWidgets.h"
 
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
@@ -36,6 +37,7 @@ namespace Norvik::Hero {
 using namespace Lobby::widgets;
 using Island::SetSpriteNative;
 using Player::PlayerHeroInfoDto;
+using widgets::SetOptionalLabel;
 
 namespace {
 
@@ -44,14 +46,6 @@ const engine::Log s_log("hero");
 constexpr int kCellsPerRow = 4;
 constexpr float kCellSpacing = 20;
 constexpr std::array<const char*, 4> kStatTerms = {"info_unit_atk", "info_unit_def", "info_unit_gov", "info_unit_lead"};
-
-// Writes a label and hides it while it has nothing to say, so no empty caption stands on the panel.
-void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
