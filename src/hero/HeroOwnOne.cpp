@@ -34,9 +34,6 @@ using Player::PlayerHeroStatus;
 
 namespace {
 
-constexpr float kCellWidth = 340;
-constexpr float kCellHeight = 150;
-
 // The mark of the hero's post: an island it governs or a fleet it commands, when that still exists.
 std::optional<engine::Sprite> AssignMark(const Player::PlayerHeroInfo& hero) {
     if (hero.status == PlayerHeroStatus::Island && Player::PlayerIsland::Instance().GetInfoOrNull(hero.assign_id)) return Common("icon_status_03");

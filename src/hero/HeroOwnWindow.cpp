@@ -38,13 +38,6 @@ using namespace Lobby::widgets;
 using Player::PlayerHero;
 using Player::PlayerSelect;
 
-namespace {
-
-constexpr float kCellWidth = 340;
-constexpr float kCellHeight = 150;
-
-} // namespace
-
 void HeroOwnWindowView::Start() {
     if (auto* sort = m_sortPopupBtn.Get()) sort->SetLabel(Term("button_hero_sort"));
     SetText(m_sortText.Get(), Term("button_hero_sort"));
@@ -62,7 +55,7 @@ engine::GameObject& HeroOwnWindow::Build(engine::Scene& scene, engine::GameObjec
     };
     return Lobby::BuildOwnedList<HeroOwnWindowView, HeroOwnWindow>(scene, "HeroOwnWindow", parent, "BtnSlot",
                                                                    "SlotCount", HeroOwnOne::kPrefabAddress,
-                                                                   {kCellWidth, kCellHeight}, keep);
+                                                                   {HeroOwnOne::kCellWidth, HeroOwnOne::kCellHeight}, keep);
 }
 
 HeroOwnWindow::HeroOwnWindow()
