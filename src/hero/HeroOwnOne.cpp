@@ -2,6 +2,7 @@
 
 #include "hero/HeroManageWidgets.h"
 #include "hero/HeroOwnWindow.h"
+#include "hero/HeroPostIcon.h"
 #include "hero/HeroSlot.h"
 #include "hero/HeroViewPart.h"
 
@@ -13,10 +14,8 @@
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
-#include "player/PlayerFleet.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHeroInfoDto.h"
-#include "player/PlayerIsland.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
@@ -30,18 +29,6 @@
 namespace Norvik::Hero {
 
 using namespace manage;
-using Player::PlayerHeroStatus;
-
-namespace {
-
-// The mark of the hero's post: an island it governs or a fleet it commands, when that still exists.
-std::optional<engine::Sprite> AssignMark(const Player::PlayerHeroInfo& hero) {
-    if (hero.status == PlayerHeroStatus::Island && Player::PlayerIsland::Instance().GetInfoOrNull(hero.assign_id)) return Common("icon_status_03");
-    if (hero.status == PlayerHeroStatus::Fleet && Player::PlayerFleet::Instance().GetInfoOrNull(hero.assign_id)) return Common("icon_status_01");
-    return std::nullopt;
-}
-
-} // namespace
 
 engine::GameObject& HeroOwnOne::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& go = scene.CreateUIObject("HeroOwnOne", parent);
@@ -171,7 +158,7 @@ void HeroOwnOne::UpdateInfo(const InfoPtr& record) {
     for (auto* image : {view->m_backgroundNormal.Get(), view->m_backgroundDeco.Get()}) {
         if (image) image->SetColor(tint);
     }
-    const auto mark = AssignMark(*record);
+    const auto mark = HeroPostIcon(*record);
     SetActive(view->m_assignRoot, mark.has_value());
     SetSprite(view->m_assignIcon.Get(), mark);
     std::vector<Player::PlayerGremlin::InfoPtr> worn;
