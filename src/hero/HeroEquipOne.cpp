@@ -2,6 +2,7 @@
 
 #include "hero/HeroEquipWindow.h"
 #include "hero/HeroPostIcon.h"
+#include "hero/HeroViewPart.h"
 
 #include "island/IslandWidgets.h"
 #include "lobby/LobbyWidgets.h"
@@ -42,9 +43,7 @@ engine::GameObject& HeroEquipOne::Build(engine::Scene& scene, engine::GameObject
 }
 
 void HeroEquipOne::Start() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    OnClick(view->m_button.Get(), *this, [this] {
+    OnClick(ViewPart(m_view, &HeroEquipOneView::m_button), *this, [this] {
         if (auto* window = m_window.Get()) window->SetSelectedOne(this);
     });
 }
