@@ -5,9 +5,9 @@
 #include "hero/HeroSceneWidgets.h"
 #include "hero/HeroSlot.h"
 
-#include "core/GameCommon.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "lobby/LobbyWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionHero.h"
 #include "player/PlayerEmpire.h"
@@ -28,6 +28,7 @@
 namespace Norvik::Hero {
 
 using namespace widgets;
+using Lobby::widgets::Confirm;
 using Player::PlayerSelect;
 
 void HeroAllWindowView::Start() {
@@ -158,8 +159,7 @@ void HeroAllWindow::FireModeOff() { SwitchFireMode(false); }
 
 void HeroAllWindow::Onclick_FireApply() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    auto* common = GameCommon::Instance();
-    auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
+    auto* dialog = Confirm();
     if (!dialog) return;
     // The mode and the marks stay while the question is open.
     SetFireButtons(false);
