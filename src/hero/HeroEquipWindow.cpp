@@ -34,10 +34,9 @@
 
 namespace Norvik::Hero {
 
-using namespace Lobby::widgets;
+using namespace manage;
 using Island::SetSpriteNative;
 using Player::PlayerHeroInfoDto;
-using widgets::SetOptionalLabel;
 
 namespace {
 
@@ -46,10 +45,6 @@ const engine::Log s_log("hero");
 constexpr int kCellsPerRow = 4;
 constexpr float kCellSpacing = 20;
 constexpr std::array<const char*, 4> kStatTerms = {"info_unit_atk", "info_unit_def", "info_unit_gov", "info_unit_lead"};
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
 
 // An assignment's refusal: 653 told by `term`, any other by the status's text; the window closes either way.
 std::function<void(HeroEquipWindow&, Network::HttpStatusCode)> RefusedClosing(const char* term) {
