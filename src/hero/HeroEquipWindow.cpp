@@ -3,6 +3,7 @@
 #include "hero/HeroAssignReply.h"
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroManageWidgets.h"
+#include "hero/HeroViewPart.h"
 
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
@@ -183,13 +184,12 @@ void HeroEquipWindow::OnEnable() {
 }
 
 void HeroEquipWindow::Start() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    OnClick(view->m_deploy.Get(), *this, [this] { OnClick_Deploy(); });
-    OnClick(view->m_switch.Get(), *this, [this] { OnClick_Switch(); });
-    OnClick(view->m_sort.Get(), *this, [this] { OnClick_Sort(); });
-    OnClick(view->m_close.Get(), *this, [this] { OnClick_Cancel(); });
-    if (auto* unequip = view->m_unequip.Get()) unequip->SetIsVisible(false);
+    using View = HeroEquipWindowView;
+    OnClick(ViewPart(m_view, &View::m_deploy), *this, [this] { OnClick_Deploy(); });
+    OnClick(ViewPart(m_view, &View::m_switch), *this, [this] { OnClick_Switch(); });
+    OnClick(ViewPart(m_view, &View::m_sort), *this, [this] { OnClick_Sort(); });
+    OnClick(ViewPart(m_view, &View::m_close), *this, [this] { OnClick_Cancel(); });
+    if (auto* unequip = ViewPart(m_view, &View::m_unequip)) unequip->SetIsVisible(false);
 }
 
 void HeroEquipWindow::Init(Action completed) {
