@@ -1,6 +1,6 @@
 #pragma once
-// A cell's widget reached through its view, for the accessors the tutorials and the cell's own presses
-// use: null while the cell has no view or the view lacks the widget.
+// A widget of a hero cell or window reached through its view, for the accessors the tutorials use and for
+// hooking the presses: null while there is no view or the view lacks the widget.
 #include "engine/core/Object.h"
 
 namespace Norvik::Hero {
