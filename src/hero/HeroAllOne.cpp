@@ -1,18 +1,17 @@
 #include "hero/HeroAllOne.h"
 
 #include "hero/HeroAllWindow.h"
+#include "hero/HeroPostIcon.h"
 #include "hero/HeroSceneWidgets.h"
 
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
 #include "core/SoundPlayers.h"
 #include "player/PlayerAlertStores.h"
-#include "player/PlayerFleet.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHeroCalculatorUtil.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerImageUtil.h"
-#include "player/PlayerIsland.h"
 #include "player/PlayerSelect.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
@@ -27,7 +26,6 @@ using namespace widgets;
 using Popups::widgets::MakeLabel;
 using Popups::widgets::MakeRect;
 using Popups::widgets::TextRole;
-using Player::PlayerHeroStatus;
 
 namespace {
 
@@ -51,12 +49,6 @@ bool HasGremlin(std::int64_t heroUid) {
     return Player::PlayerGremlin::Instance().FindInfoByHeroId(heroUid, worn);
 }
 
-// The post icon: an island it governs or a fleet it commands, as long as that island or fleet exists.
-std::optional<engine::Sprite> AssignSprite(const Player::PlayerHeroInfo& hero) {
-    if (hero.status == PlayerHeroStatus::Island && Player::PlayerIsland::Instance().ExistsInfoById(hero.assign_id)) return Common("icon_status_03");
-    if (hero.status == PlayerHeroStatus::Fleet && Player::PlayerFleet::Instance().ExistsInfoById(hero.assign_id)) return Common("icon_status_01");
-    return std::nullopt;
-}
 
 engine::Text& Stat(engine::Scene& scene, const char* name, const char* icon, engine::GameObject* parent, float x, float y) {
     auto& root = MakeRect(scene, name, parent, {x, y, 170, 32});
@@ -184,7 +176,7 @@ void HeroAllOne::UpdateInfo(const InfoPtr& record) {
     SetText(view->m_statAdmin.Get(), HelperNumber::ToCurreny(govern.total, false));
     SetText(view->m_statLeadership.Get(), HelperNumber::ToCurreny(leadership.total, false));
 
-    SetSprite(view->m_assignIcon.Get(), AssignSprite(*record));
+    SetSprite(view->m_assignIcon.Get(), HeroPostIcon(*record));
     if (auto* gremlin = view->m_gremlinIcon.Get()) gremlin->gameObject().SetActive(HasGremlin(record->uid));
     SetActive(view->m_new.Get(), Player::PlayerAlertHeroOwn::Instance().IsOn(record->uid));
     SetLockedSell(record->locked_sell > 0);

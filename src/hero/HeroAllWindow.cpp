@@ -5,9 +5,9 @@
 #include "hero/HeroSceneWidgets.h"
 #include "hero/HeroSlot.h"
 
-#include "core/GameCommon.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "lobby/LobbyWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionHero.h"
 #include "player/PlayerEmpire.h"
@@ -28,6 +28,7 @@
 namespace Norvik::Hero {
 
 using namespace widgets;
+using Lobby::widgets::Confirm;
 using Player::PlayerSelect;
 
 void HeroAllWindowView::Start() {
@@ -62,16 +63,9 @@ void HeroAllWindow::Start() {
     OnPress(m_sortPopupBtn.Get(), *this, press(&HeroAllWindow::OnClick_Sort, true));
 }
 
-void HeroAllWindow::Init(Action completed) {
-    Popups::CreateControlOnce(m_sortPopupHero, m_sortPopup.Get());
-    if (completed) completed();
-}
-
 void HeroAllWindow::Show(Action completed, bool ani) {
     (void)ani;
-    gameObject().SetActive(true);
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(true);
-    if (!m_infoList || (m_sortPopupHero && !m_sortPopupHero->IsSkip())) ReloadList();
+    ShowList();
     // Heroes dismissed or bought elsewhere since the last show change the count.
     UpdateView();
     if (completed) completed();
@@ -79,10 +73,8 @@ void HeroAllWindow::Show(Action completed, bool ani) {
 
 void HeroAllWindow::Close(Action completed, bool ani) {
     (void)ani;
-    m_infoList.reset();
     FireModeOff();
-    if (auto* group = m_recycleLayoutGroup.Get()) group->Clear();
-    gameObject().SetActive(false);
+    CloseList();
     if (completed) completed();
     if (auto* pool = AssetPool::Instance()) {
         if (auto* group = m_recycleLayoutGroup.Get(); group && group->RecycleContainer()) pool->ReturnChilds(&group->RecycleContainer()->gameObject());
@@ -90,14 +82,8 @@ void HeroAllWindow::Close(Action completed, bool ani) {
     }
 }
 
-void HeroAllWindow::ReloadList() {
-    m_infoList = m_sortPopupHero ? m_sortPopupHero->LoadInfoList() : std::vector<InfoPtr>{};
-    if (auto* group = m_recycleLayoutGroup.Get()) group->ReloadData();
-    SetActive(m_emptyIcon.Get(), m_infoList->empty());
-}
-
 void HeroAllWindow::OnSortChanged() {
-    if (m_sortPopupHero && !m_sortPopupHero->IsSkip()) ReloadList();
+    if (IsSortChanged()) ReloadList();
     SetActive(m_emptyIcon.Get(), !m_infoList || m_infoList->empty());
 }
 
@@ -109,8 +95,6 @@ void HeroAllWindow::UpdateView() {
     SetText(view->m_slotNumber.Get(),
             engine::text::Format("{0} / {1}", Player::PlayerHero::Instance().Count(), HeroSlot::GetCapacity(info ? info->max_hero : 0)));
 }
-
-int HeroAllWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void HeroAllWindow::SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) {
     auto* one = PlaceRecycleCell<HeroAllOne>(*this, recycleVerticalLayout, cell, cellIndex);
@@ -175,8 +159,7 @@ void HeroAllWindow::FireModeOff() { SwitchFireMode(false); }
 
 void HeroAllWindow::Onclick_FireApply() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    auto* common = GameCommon::Instance();
-    auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
+    auto* dialog = Confirm();
     if (!dialog) return;
     // The mode and the marks stay while the question is open.
     SetFireButtons(false);
@@ -242,7 +225,7 @@ void HeroAllWindow::OnClick_Slot() {
 }
 
 void HeroAllWindow::OnClick_Sort() {
-    if (auto* control = m_sortPopupHero.get()) control->Show();
+    ShowSortControl();
 }
 
 } // namespace Norvik::Hero

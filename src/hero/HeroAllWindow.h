@@ -4,14 +4,13 @@
 // dismiss mode that marks several heroes and dismisses them in one call. The list is rebuilt on every show
 // and dropped on every close. Owned by the dashboard; it ends with the scene.
 #include "hero/HeroSlotPurchase.h"
-
 #include "ui/BaseBehaviour.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
 
+#include "hero/HeroDashBoardTab.h"
+
 #include "player/PlayerHeroInfo.h"
-#include "popups/DashBoardTabList.h"
-#include "popups/SortPopup.h"
 
 #include "engine/core/Object.h"
 
@@ -20,10 +19,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Norvik::Popups {
-class SortPopupHero;
-}
 
 namespace Norvik::Hero {
 
@@ -46,25 +41,20 @@ protected:
     void Start() override;
 };
 
-class HeroAllWindow : public DashBoardTabList<HeroAllWindowView, HeroDashBoardWindow> {
+class HeroAllWindow : public HeroDashBoardTab<HeroAllWindowView, Popups::SortPopupHero, Player::PlayerHeroInfo> {
 public:
-    using InfoPtr = std::shared_ptr<Player::PlayerHeroInfo>;
-
     static constexpr float kCellWidth = 560;
     static constexpr float kCellHeight = 230;
 
     HeroAllWindow();
     ~HeroAllWindow() override;
 
-    // Makes the hero sort controller over the sort popup once and initialises it.
-    void Init(Action completed = {}) override;
     // Activates, enables scrolling, rebuilds the list (unless one is held and the sort is unchanged) and
     // redraws the slot count; no animation of its own.
     void Show(Action completed = {}, bool ani = true) override;
     // Drops the list, leaves dismiss mode, deactivates.
     void Close(Action completed = {}, bool ani = true) override;
 
-    int GetNumberOfCells() override;
     void SetupCell(RecycleVerticalLayoutGroup& recycleVerticalLayout, RecycleCell& cell, int cellIndex) override;
 
     // The dismissal list, in marking order, each hero once; OK is pressable exactly while it is not empty.
@@ -86,8 +76,6 @@ public:
     // The rows under the scroll content, in hierarchy order (null out of range).
     HeroAllOne* GetOneByIndex(int idx) const;
     std::vector<HeroAllOne*> GetOneArray() const;
-    // The list shown, or none between a close and the next show.
-    const std::optional<std::vector<InfoPtr>>& GetInfoList() const { return m_infoList; }
     bool IsRequestingSlot() const { return m_slotPurchase.IsPending(); }
 
     std::string m_onePrefab;
@@ -98,8 +86,6 @@ protected:
     void Start() override;
 
 private:
-    // A new list from the sort controller, the grid reloaded and the empty mark set.
-    void ReloadList();
     void OnSortChanged() override;
     // The slot count "heroes / capacity".
     void UpdateView();
@@ -110,9 +96,7 @@ private:
     // The dismiss buttons, the mode flag and the shown rows in or out of dismiss mode, with nothing marked.
     void SwitchFireMode(bool modeOn);
 
-    std::optional<std::vector<InfoPtr>> m_infoList;
     std::vector<std::int64_t> m_fireHeroIds;
-    std::unique_ptr<Popups::SortPopupHero> m_sortPopupHero;
     HeroSlotPurchase m_slotPurchase;
 };
 

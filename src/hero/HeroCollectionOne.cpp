@@ -2,6 +2,7 @@
 
 #include "hero/HeroCollectionWindow.h"
 #include "hero/HeroSceneWidgets.h"
+#include "hero/HeroViewPart.h"
 
 #include "core/HelperColor.h"
 #include "player/PlayerAlertStores.h"
@@ -54,9 +55,7 @@ engine::GameObject& HeroCollectionOne::Build(engine::Scene& scene, engine::GameO
 }
 
 void HeroCollectionOne::Start() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    OnPress(view->m_button.Get(), *this, &HeroCollectionOne::OnClick_Hero);
+    OnPress(ViewPart(m_view, &HeroCollectionOneView::m_button), *this, &HeroCollectionOne::OnClick_Hero);
 }
 
 void HeroCollectionOne::SetInfo(InfoPtr info) {

@@ -26,38 +26,21 @@ void HeroCollectionWindow::Start() {
 }
 
 void HeroCollectionWindow::OnSortChanged() {
-    if (m_sortPopupCollection && !m_sortPopupCollection->IsSkip()) Reload();
-}
-
-void HeroCollectionWindow::Init(Action completed) {
-    Popups::CreateControlOnce(m_sortPopupCollection, m_sortPopup.Get());
-    if (completed) completed();
+    if (IsSortChanged()) ReloadList();
 }
 
 void HeroCollectionWindow::Show(Action completed, bool ani) {
     (void)ani;
     SetActive(m_emptyIcon.Get(), false);
-    gameObject().SetActive(true);
-    if (auto* scroll = m_scrollView.Get()) scroll->SetEnabled(true);
-    if (!m_infoList || (m_sortPopupCollection && !m_sortPopupCollection->IsSkip())) Reload();
+    ShowList();
     if (completed) completed();
 }
 
 void HeroCollectionWindow::Close(Action completed, bool ani) {
     (void)ani;
-    m_infoList.reset();
-    if (auto* group = m_recycleLayoutGroup.Get()) group->Clear();
-    gameObject().SetActive(false);
+    CloseList();
     if (completed) completed();
 }
-
-void HeroCollectionWindow::Reload() {
-    m_infoList = m_sortPopupCollection ? m_sortPopupCollection->LoadInfoList() : std::vector<InfoPtr>{};
-    if (auto* group = m_recycleLayoutGroup.Get()) group->ReloadData();
-    SetActive(m_emptyIcon.Get(), m_infoList->empty());
-}
-
-int HeroCollectionWindow::GetNumberOfCells() { return m_infoList ? static_cast<int>(m_infoList->size()) : 0; }
 
 void HeroCollectionWindow::SetupCell(RecycleVerticalLayoutGroup& grid, RecycleCell& cell, int index) {
     if (auto* one = PlaceRecycleCell<HeroCollectionOne>(*this, grid, cell, index)) {
@@ -75,7 +58,7 @@ void HeroCollectionWindow::SetSelectedOne(HeroCollectionOne* one) {
 
 void HeroCollectionWindow::OnClick_Sort() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    if (auto* control = m_sortPopupCollection.get()) control->Show();
+    ShowSortControl();
 }
 
 } // namespace Norvik::Hero

@@ -3,23 +3,18 @@
 // offers, ordered and filtered through its own sort control, whose owned entries open the hero profile
 // through the dashboard. The entries are reloaded on every show and dropped on every close. Owned by the
 // dashboard; it ends with the scene.
+#include "hero/HeroDashBoardTab.h"
 #include "ui/BaseBehaviour.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UiForward.h"
 
 #include "player/PlayerHero.h"
-#include "popups/DashBoardTabList.h"
-#include "popups/SortPopup.h"
 
 #include "engine/core/Object.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace Norvik::Popups {
-class SortPopupCollection;
-}
 
 namespace Norvik::Hero {
 
@@ -35,24 +30,20 @@ protected:
     void Start() override;
 };
 
-class HeroCollectionWindow : public DashBoardTabList<HeroCollectionWindowView, HeroDashBoardWindow> {
+class HeroCollectionWindow
+    : public HeroDashBoardTab<HeroCollectionWindowView, Popups::SortPopupCollection, Player::PlayerHeroCollectionInfo> {
 public:
-    using InfoPtr = std::shared_ptr<Player::PlayerHeroCollectionInfo>;
-
     static constexpr float kCellWidth = 260;
     static constexpr float kCellHeight = 300;
 
     HeroCollectionWindow();
     ~HeroCollectionWindow() override;
 
-    // Makes the collection sort control over the sort popup once and initialises it.
-    void Init(Action completed = {}) override;
     // Activates, enables scrolling and loads the entries unless they are held and the sort is unchanged.
     void Show(Action completed = {}, bool ani = true) override;
     // Drops the entries, deactivates.
     void Close(Action completed = {}, bool ani = true) override;
 
-    int GetNumberOfCells() override;
     void SetupCell(RecycleVerticalLayoutGroup& grid, RecycleCell& cell, int index) override;
 
     // An entry was touched: the dashboard opens its profile.
@@ -61,19 +52,13 @@ public:
 
     // The rows under the scroll content, in hierarchy order.
     std::vector<HeroCollectionOne*> GetOneArray() const;
-    // The entries shown, or none between a close and the next show.
-    const std::optional<std::vector<InfoPtr>>& GetInfoList() const { return m_infoList; }
 
 protected:
     void Start() override;
 
 private:
-    void Reload();
     // Reloads unless the sort controller says the change left the order as it was.
     void OnSortChanged() override;
-
-    std::optional<std::vector<InfoPtr>> m_infoList;
-    std::unique_ptr<Popups::SortPopupCollection> m_sortPopupCollection;
 };
 
 } // namespace Norvik::Hero

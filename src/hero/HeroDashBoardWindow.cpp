@@ -8,11 +8,11 @@
 #include "hero/HeroSceneWidgets.h"
 #include "hero/IHeroProfilePopup.h"
 
-#include "core/GameCommon.h"
 #include "core/GameController.h"
 #include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "lobby/LobbyWidgets.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerSelect.h"
 #include "ui/DialogConfirm.h"
@@ -25,6 +25,7 @@
 namespace Norvik::Hero {
 
 using namespace widgets;
+using Lobby::widgets::Confirm;
 
 namespace {
 
@@ -134,8 +135,7 @@ void HeroDashBoardWindow::SetSelectedOne(HeroAllOne* one) {
     UpdateAlertNew();
     if (!one) return;
     if (one->IsStatusEmptyActive()) {
-        auto* common = GameCommon::Instance();
-        auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
+        auto* dialog = Confirm();
         if (!dialog) return;
         dialog->SetViewMode(ViewMode::ConfirmNote);
         dialog->SetNote(TermLookup::GetValue("popup_go_recruit"));

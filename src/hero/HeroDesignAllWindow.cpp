@@ -1,5 +1,6 @@
 #include "hero/HeroDesignAllWindow.h"
 
+#include "hero/HeroBackdropWindow.h"
 #include "hero/HeroSingle.h"
 #include "hero/HeroSingleHolder.h"
 
@@ -50,11 +51,7 @@ void HeroDesignAllWindowView::Start() {
 }
 
 engine::GameObject& HeroDesignAllWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "HeroDesignAllWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0.04f, 0.05f, 0.08f, 0.96f});
-    auto& view = root.AddComponent<HeroDesignAllWindowView>();
-    auto& window = root.AddComponent<HeroDesignAllWindow>();
-    window.m_view = &view;
+    auto [root, view, window] = MakeBackdropWindow<HeroDesignAllWindowView, HeroDesignAllWindow>(scene, "HeroDesignAllWindow", parent, {0.04f, 0.05f, 0.08f, 0.96f});
     auto& figureRoot = MakeRect(scene, "HeroSingleRoot", &root, {0, 0, 0, 0});
     view.m_heroSingleRoot = &figureRoot;
     auto& holder = root.AddComponent<HeroSingleHolder>();

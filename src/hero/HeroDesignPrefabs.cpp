@@ -3,17 +3,14 @@
 #include "hero/HeroDesignAllWindow.h"
 #include "hero/HeroDetailInfoWindow.h"
 #include "hero/HeroProfileWindow.h"
+#include "hero/HeroPrefabs.h"
 
-#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 
 namespace Norvik::Hero {
 
 void RegisterHeroDesignPrefabs() {
-    engine::PrefabRegistry::Register(HeroDesignWindow::kPrefabAddress, &HeroDesignWindow::Build);
-    engine::PrefabRegistry::Register(HeroDesignAllWindow::kPrefabAddress, &HeroDesignAllWindow::Build);
-    engine::PrefabRegistry::Register(HeroDetailInfoWindow::kPrefabAddress, &HeroDetailInfoWindow::Build);
-    engine::PrefabRegistry::Register(HeroProfileWindow::kPrefabAddress, &HeroProfileWindow::Build);
+    RegisterPrefabs<HeroDesignWindow, HeroDesignAllWindow, HeroDetailInfoWindow, HeroProfileWindow>();
 }
 
 void WireHeroDesignPanel(BaseBehaviour* designPanel, HeroDesignWindow::GremlinEquipPopupFn gremlinEquipPopup,

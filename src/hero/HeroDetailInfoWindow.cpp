@@ -1,5 +1,6 @@
 #include "hero/HeroDetailInfoWindow.h"
 
+#include "hero/HeroBackdropWindow.h"
 #include "hero/HeroDesignAllWindow.h"
 #include "hero/HeroSingle.h"
 #include "hero/HeroSingleHolder.h"
@@ -251,11 +252,7 @@ void HeroDetailInfoWindowView::SetHero(const Player::PlayerHero::Info& hero) {
 }
 
 engine::GameObject& HeroDetailInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "HeroDetailInfoWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0.04f, 0.05f, 0.08f, 0.92f});
-    auto& view = root.AddComponent<HeroDetailInfoWindowView>();
-    auto& window = root.AddComponent<HeroDetailInfoWindow>();
-    window.m_view = &view;
+    auto [root, view, window] = MakeBackdropWindow<HeroDetailInfoWindowView, HeroDetailInfoWindow>(scene, "HeroDetailInfoWindow", parent, {0.04f, 0.05f, 0.08f, 0.92f});
 
     // The header slides in from the top once the figure stands.
     auto& head = MakeRect(scene, "Head", &root, {0, 480, 1920, 110});

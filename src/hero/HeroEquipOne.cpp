@@ -1,14 +1,13 @@
 #include "hero/HeroEquipOne.h"
 
 #include "hero/HeroEquipWindow.h"
+#include "hero/HeroPostIcon.h"
+#include "hero/HeroViewPart.h"
 
-#include "core/ResourceAtlas.h"
 #include "island/IslandWidgets.h"
 #include "lobby/LobbyWidgets.h"
-#include "player/PlayerFleet.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerImageUtil.h"
-#include "player/PlayerIsland.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
@@ -44,18 +43,9 @@ engine::GameObject& HeroEquipOne::Build(engine::Scene& scene, engine::GameObject
 }
 
 void HeroEquipOne::Start() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    OnClick(view->m_button.Get(), *this, [this] {
+    OnClick(ViewPart(m_view, &HeroEquipOneView::m_button), *this, [this] {
         if (auto* window = m_window.Get()) window->SetSelectedOne(this);
     });
-}
-
-std::optional<std::string> HeroEquipOne::AssignIconOf(const Player::PlayerHeroInfo& hero) {
-    using Player::PlayerHeroStatus;
-    if (hero.status == PlayerHeroStatus::Island && Player::PlayerIsland::Instance().ExistsInfoById(hero.assign_id)) return "icon_status_03";
-    if (hero.status == PlayerHeroStatus::Fleet && Player::PlayerFleet::Instance().ExistsInfoById(hero.assign_id)) return "icon_status_01";
-    return std::nullopt;
 }
 
 void HeroEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
@@ -75,10 +65,7 @@ void HeroEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
         level->SetText(engine::text::Format("Lv.{0}", dto.GetLevel()));
         level->gameObject().SetActive(true);
     }
-    std::optional<engine::Sprite> icon;
-    auto* atlas = ResourceAtlas::Instance();
-    if (const auto name = AssignIconOf(*infoOrNull); name && atlas) icon = atlas->GetCommon(*name);
-    SetSpriteNative(view->m_assignIcon.Get(), icon);
+    SetSpriteNative(view->m_assignIcon.Get(), HeroPostIcon(*infoOrNull));
 }
 
 } // namespace Norvik::Hero

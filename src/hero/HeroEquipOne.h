@@ -42,10 +42,6 @@ public:
     void SetDeployed(bool value) { SetNotice(value); }
     bool IsDeployed() const { return IsNotice(); }
 
-    // The common-atlas icon of the hero's post: "icon_status_03" for a governor of an owned island,
-    // "icon_status_01" for a commander of an owned fleet, none otherwise.
-    static std::optional<std::string> AssignIconOf(const Player::PlayerHeroInfo& hero);
-
     engine::Ref<HeroEquipWindow> m_window;
 
 protected:

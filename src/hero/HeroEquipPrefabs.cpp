@@ -2,15 +2,14 @@
 
 #include "hero/HeroEquipOne.h"
 #include "hero/HeroEquipWindow.h"
+#include "hero/HeroPrefabs.h"
 
-#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 
 namespace Norvik::Hero {
 
 void RegisterHeroEquipPrefabs() {
-    engine::PrefabRegistry::Register(HeroEquipOne::kPrefabAddress, &HeroEquipOne::Build);
-    engine::PrefabRegistry::Register(HeroEquipWindow::kPrefabAddress, &HeroEquipWindow::Build);
+    RegisterPrefabs<HeroEquipOne, HeroEquipWindow>();
 }
 
 } // namespace Norvik::Hero

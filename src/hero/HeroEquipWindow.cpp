@@ -2,6 +2,8 @@
 
 #include "hero/HeroAssignReply.h"
 #include "hero/HeroEquipOne.h"
+#include "hero/HeroManageWidgets.h"
+#include "hero/HeroViewPart.h"
 
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
@@ -33,7 +35,7 @@
 
 namespace Norvik::Hero {
 
-using namespace Lobby::widgets;
+using namespace manage;
 using Island::SetSpriteNative;
 using Player::PlayerHeroInfoDto;
 
@@ -45,16 +47,13 @@ constexpr int kCellsPerRow = 4;
 constexpr float kCellSpacing = 20;
 constexpr std::array<const char*, 4> kStatTerms = {"info_unit_atk", "info_unit_def", "info_unit_gov", "info_unit_lead"};
 
-// Writes a label and hides it while it has nothing to say, so no empty caption stands on the panel.
-void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* l = label.Get()) {
-        l->SetText(text);
-        l->gameObject().SetActive(!text.empty());
-    }
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
+// An assignment's refusal: 653 told by `term`, any other by the status's text; the window closes either way.
+std::function<void(HeroEquipWindow&, Network::HttpStatusCode)> RefusedClosing(const char* term) {
+    return [term](HeroEquipWindow& me, Network::HttpStatusCode status) {
+        if (static_cast<int>(status) == 653) ToastTerm(term, true);
+        else ToastStatus(status);
+        me.Close({}, true);
+    };
 }
 
 std::array<int, 4> StatsOf(const Player::PlayerHeroInfo& hero) { return {hero.attack, hero.defence, hero.govern, hero.leadership}; }
@@ -185,13 +184,12 @@ void HeroEquipWindow::OnEnable() {
 }
 
 void HeroEquipWindow::Start() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    OnClick(view->m_deploy.Get(), *this, [this] { OnClick_Deploy(); });
-    OnClick(view->m_switch.Get(), *this, [this] { OnClick_Switch(); });
-    OnClick(view->m_sort.Get(), *this, [this] { OnClick_Sort(); });
-    OnClick(view->m_close.Get(), *this, [this] { OnClick_Cancel(); });
-    if (auto* unequip = view->m_unequip.Get()) unequip->SetIsVisible(false);
+    using View = HeroEquipWindowView;
+    OnClick(ViewPart(m_view, &View::m_deploy), *this, [this] { OnClick_Deploy(); });
+    OnClick(ViewPart(m_view, &View::m_switch), *this, [this] { OnClick_Switch(); });
+    OnClick(ViewPart(m_view, &View::m_sort), *this, [this] { OnClick_Sort(); });
+    OnClick(ViewPart(m_view, &View::m_close), *this, [this] { OnClick_Cancel(); });
+    if (auto* unequip = ViewPart(m_view, &View::m_unequip)) unequip->SetIsVisible(false);
 }
 
 void HeroEquipWindow::Init(Action completed) {
@@ -432,6 +430,12 @@ Fleet::FleetHeroConfirmWindow* HeroEquipWindow::ConfirmWindow() {
     return m_fleetHeroEquipConfirm.Get();
 }
 
+void HeroEquipWindow::CloseAssigned(Action HeroEquipWindow::*onSucceeded) {
+    // The opener's callback for this action, run once the window has closed.
+    m_selectedOnClicked = this->*onSucceeded;
+    Close({}, true);
+}
+
 void HeroEquipWindow::Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action HeroEquipWindow::*onSucceeded) {
     if (m_requestPending) return;
     const std::int64_t fleetId = FleetUId;
@@ -443,15 +447,9 @@ void HeroEquipWindow::Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action H
             HeroAssignReply::AfterFleet(fleetId, response, [self] {
                 if (auto* window = self.Get(); window && window->IsShow()) window->Close({}, true);
             });
-            // The opener's callback for this action, run once the window has closed.
-            me.m_selectedOnClicked = me.*onSucceeded;
-            me.Close({}, true);
+            me.CloseAssigned(onSucceeded);
         },
-        [](HeroEquipWindow& me, Network::HttpStatusCode status) {
-            if (static_cast<int>(status) == 653) ToastTerm("error063", true);
-            else ToastStatus(status);
-            me.Close({}, true);
-        });
+        RefusedClosing("error063"));
     UpdateButtons();
 }
 
@@ -463,16 +461,9 @@ void HeroEquipWindow::Request_Hero_Assign_To_Island(std::int64_t heroId, Action 
         std::make_shared<Network::HttpAction_Hero_AssignToIsland>(engine::Ref<engine::Behaviour>(this), islandId, heroId),
         [islandId, onSucceeded](HeroEquipWindow& me, const Network::HttpResponse&) {
             HeroAssignReply::AfterIsland(islandId);
-            // The opener's callback for this action, run once the window has closed.
-            me.m_selectedOnClicked = me.*onSucceeded;
-            me.Close({}, true);
+            me.CloseAssigned(onSucceeded);
         },
-        [](HeroEquipWindow& me, Network::HttpStatusCode status) {
-            // Every refusal is told: 653 by its own text, any other by the status's.
-            if (static_cast<int>(status) == 653) ToastTerm("error045", true);
-            else ToastStatus(status);
-            me.Close({}, true);
-        });
+        RefusedClosing("error045"));
     UpdateButtons();
 }
 

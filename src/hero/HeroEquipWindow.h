@@ -158,6 +158,8 @@ private:
     void UpdateButtons();
     void OnValueChanged_SortPopup();
     Fleet::FleetHeroConfirmWindow* ConfirmWindow();
+    // After an assignment: the opener's callback of that action is kept for the close, and the window closes.
+    void CloseAssigned(Action HeroEquipWindow::*onSucceeded);
     // Each sends its call for the chosen hero; a success makes `onSucceeded` (`onDeployed` or
     // `onSwitched`) the callback run after the close.
     void Request_Hero_Assign_To_Fleet(std::int64_t heroId, Action HeroEquipWindow::*onSucceeded);

@@ -1,6 +1,7 @@
 #include "hero/HeroGremlinOwn.h"
 
 #include "hero/HeroAssignReply.h"
+#include "hero/HeroCellSearch.h"
 #include "hero/HeroGremlinOwnOne.h"
 #include "hero/HeroOwnOne.h"
 
@@ -259,14 +260,7 @@ std::vector<HeroGremlinOwnOne*> HeroGremlinOwn::GetOneArray(bool includeInactive
 
 bool HeroGremlinOwn::FindOneInChildren(const std::function<bool(const HeroGremlinOwnOne&)>& predicate, bool includeInactive,
                                        HeroGremlinOwnOne*& one) const {
-    one = nullptr;
-    for (auto* candidate : GetOneArray(includeInactive)) {
-        if (predicate(*candidate)) {
-            one = candidate;
-            return true;
-        }
-    }
-    return false;
+    return FindCell(GetOneArray(includeInactive), predicate, one);
 }
 
 void HeroGremlinOwn::RefreshOneList() {
@@ -355,16 +349,24 @@ std::int64_t HeroGremlinOwn::SelectedGremlinId() {
     return gremlin ? gremlin->uid : 0;
 }
 
-void HeroGremlinOwn::Request_Gremlin_DeployToHero() {
-    SfxManager::Play(SfxKind::result_deploy_common);
+void HeroGremlinOwn::SendForSelected(const std::function<std::shared_ptr<Network::HttpAction>(std::int64_t heroId, std::int64_t gremlinId)>& makeCall,
+                                     std::function<void(HeroGremlinOwn&, std::int64_t heroId, Network::HttpStatusCode)> refused) {
     const std::int64_t heroId = SelectedHeroId();
     const std::int64_t gremlinId = SelectedGremlinId();
     if (m_requestPending || heroId == 0 || gremlinId == 0) return;
     SendHeroAssignment<HeroGremlinOwn>(
-        *this, &HeroGremlinOwn::m_requestPending,
-        std::make_shared<Network::HttpAction_Gremlin_AssignToHero>(engine::Ref<engine::Behaviour>(this), heroId, gremlinId, m_typeKind),
+        *this, &HeroGremlinOwn::m_requestPending, makeCall(heroId, gremlinId),
         [heroId](HeroGremlinOwn& me, const Network::HttpResponse&) { me.UpdateGremlinUnEqipFromHero(heroId); },
-        [](HeroGremlinOwn&, Network::HttpStatusCode status) { ToastStatus(status); });
+        [heroId, refused = std::move(refused)](HeroGremlinOwn& me, Network::HttpStatusCode status) { refused(me, heroId, status); });
+}
+
+void HeroGremlinOwn::Request_Gremlin_DeployToHero() {
+    SfxManager::Play(SfxKind::result_deploy_common);
+    SendForSelected(
+        [this](std::int64_t heroId, std::int64_t gremlinId) {
+            return std::make_shared<Network::HttpAction_Gremlin_AssignToHero>(engine::Ref<engine::Behaviour>(this), heroId, gremlinId, m_typeKind);
+        },
+        [](HeroGremlinOwn&, std::int64_t, Network::HttpStatusCode status) { ToastStatus(status); });
 }
 
 // The same call as Deploy: the server takes the slot's former gremlin off.
@@ -372,14 +374,11 @@ void HeroGremlinOwn::Request_Gremlin_SwitchToHero() { Request_Gremlin_DeployToHe
 
 void HeroGremlinOwn::Request_Gremlin_UnEqipFromHero() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    const std::int64_t heroId = SelectedHeroId();
-    const std::int64_t gremlinId = SelectedGremlinId();
-    if (m_requestPending || heroId == 0 || gremlinId == 0) return;
-    SendHeroAssignment<HeroGremlinOwn>(
-        *this, &HeroGremlinOwn::m_requestPending,
-        std::make_shared<Network::HttpAction_Gremlin_ReleaseFromHero>(engine::Ref<engine::Behaviour>(this), heroId, gremlinId),
-        [heroId](HeroGremlinOwn& me, const Network::HttpResponse&) { me.UpdateGremlinUnEqipFromHero(heroId); },
-        [heroId](HeroGremlinOwn& me, Network::HttpStatusCode status) {
+    SendForSelected(
+        [this](std::int64_t heroId, std::int64_t gremlinId) {
+            return std::make_shared<Network::HttpAction_Gremlin_ReleaseFromHero>(engine::Ref<engine::Behaviour>(this), heroId, gremlinId);
+        },
+        [](HeroGremlinOwn& me, std::int64_t heroId, Network::HttpStatusCode status) {
             // "No hero": the gremlin is on no hero any more, which is what the player asked for.
             if (status == Network::HttpStatusCode::_122) me.UpdateGremlinUnEqipFromHero(heroId);
             else ToastStatus(status);

@@ -7,6 +7,7 @@
 #include "ui/UiForward.h"
 #include "ui/WithView.h"
 
+#include "network/HttpStatusCode.h"
 #include "player/PlayerGremlin.h"
 
 #include "engine/core/Object.h"
@@ -16,8 +17,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Norvik::Network {
+class HttpAction;
+}
 
 namespace Norvik::Hero {
 
@@ -113,6 +119,10 @@ private:
     void Request_Gremlin_SwitchToHero();
     void Request_Gremlin_UnEqipFromHero();
     void UpdateGremlinUnEqipFromHero(std::int64_t heroId);
+    // The call `makeCall` makes for the selected hero and gremlin, unless one is on its way or either is
+    // not selected; a success redraws the hero's gremlins, a refusal goes to `refused` with the hero.
+    void SendForSelected(const std::function<std::shared_ptr<Network::HttpAction>(std::int64_t heroId, std::int64_t gremlinId)>& makeCall,
+                         std::function<void(HeroGremlinOwn&, std::int64_t heroId, Network::HttpStatusCode)> refused);
     // The hero of the owned-hero list's chosen cell; 0 for none.
     static std::int64_t SelectedHeroId();
     // The gremlin of the chosen cell; 0 for none or a free cell.

@@ -30,6 +30,24 @@ namespace {
 
 const engine::Log s_log("hero");
 
+struct HeroAndPost {
+    std::int64_t hero;
+    std::int64_t post;
+};
+
+// The selected hero's id and the selected post's (a fleet or an island), or none, with a warning, while
+// either is not selected.
+template <class Selection>
+std::optional<HeroAndPost> SelectedHeroAndPost(const Selection& selection, const char* postName) {
+    const auto hero = PlayerSelect::Instance().Hero.Value();
+    const auto post = selection.Value();
+    if (!hero || !post) {
+        s_log.Warn("the hero balloon has no selected {} to assign", hero ? postName : "hero");
+        return std::nullopt;
+    }
+    return HeroAndPost{hero->uid, post->uid};
+}
+
 void SetVisible(const engine::Ref<engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
 }
@@ -256,16 +274,12 @@ void HeroInfoBaloon::OnClick_Hero_AssignOrChangeAtFleet() {
 }
 
 void HeroInfoBaloon::Request_Hero_Assign_To_Fleet() {
-    const auto hero = PlayerSelect::Instance().Hero.Value();
-    const auto fleet = PlayerSelect::Instance().Fleet.Value();
-    if (!hero || !fleet) {
-        s_log.Warn("the hero balloon has no selected {} to assign", hero ? "fleet" : "hero");
-        return;
-    }
-    const std::int64_t fleetId = fleet->uid;
+    const auto ids = SelectedHeroAndPost(PlayerSelect::Instance().Fleet, "fleet");
+    if (!ids) return;
+    const std::int64_t fleetId = ids->post;
     SendHeroAssignment<HeroInfoBaloon>(
         *this, &HeroInfoBaloon::m_requestPending,
-        std::make_shared<Network::HttpAction_Hero_AssignToFleet>(engine::Ref<engine::Behaviour>(this), fleetId, hero->uid),
+        std::make_shared<Network::HttpAction_Hero_AssignToFleet>(engine::Ref<engine::Behaviour>(this), fleetId, ids->hero),
         [fleetId](HeroInfoBaloon& me, const Network::HttpResponse& response) {
             engine::Ref<HeroInfoBaloon> self(&me);
             // With a disband notice the balloon waits for its OK.
@@ -278,16 +292,12 @@ void HeroInfoBaloon::Request_Hero_Assign_To_Fleet() {
 }
 
 void HeroInfoBaloon::Request_Hero_Assign_To_Island() {
-    const auto hero = PlayerSelect::Instance().Hero.Value();
-    const auto island = PlayerSelect::Instance().Island.Value();
-    if (!hero || !island) {
-        s_log.Warn("the hero balloon has no selected {} to assign", hero ? "island" : "hero");
-        return;
-    }
-    const std::int64_t islandId = island->uid;
+    const auto ids = SelectedHeroAndPost(PlayerSelect::Instance().Island, "island");
+    if (!ids) return;
+    const std::int64_t islandId = ids->post;
     SendHeroAssignment<HeroInfoBaloon>(
         *this, &HeroInfoBaloon::m_requestPending,
-        std::make_shared<Network::HttpAction_Hero_AssignToIsland>(engine::Ref<engine::Behaviour>(this), islandId, hero->uid),
+        std::make_shared<Network::HttpAction_Hero_AssignToIsland>(engine::Ref<engine::Behaviour>(this), islandId, ids->hero),
         [islandId](HeroInfoBaloon& me, const Network::HttpResponse&) {
             HeroAssignReply::AfterIsland(islandId);
             me.Close();

@@ -41,11 +41,7 @@
 
 namespace Norvik::Hero {
 
-using namespace Lobby::widgets;
-using Fleet::widgets::SetActive;
-using Fleet::widgets::SetSprite;
-using widgets::Common;
-using widgets::SetOptionalLabel;
+using namespace manage;
 using Player::PlayerHero;
 using Player::PlayerHeroStatus;
 using Player::PlayerSelect;
@@ -398,39 +394,29 @@ void HeroInfoWindow::Request_Fire(std::int64_t heroUid) {
 
 // ---- Upgrades ----
 
-void HeroInfoWindow::OnClick_Skll_Upgrade() {
-    SfxManager::Play(SfxKind::ui_slot_common);
-    const auto hero = PlayerSelect::Instance().Hero.Value();
-    if (!hero) return;
-    engine::Ref<HeroInfoWindow> self(this);
-    const auto uid = hero->uid;
-    HeroSkillUpgradeWindow::Request_CostSkillUpgrade(
-        engine::Ref<engine::Behaviour>(this), uid,
-        [self, uid](HeroSkillUpgradeCost cost) {
-            if (auto* me = self.Get()) me->OpenUpgrade(HeroSkillUpgradeKind::Skill, uid, cost);
-        },
-        [self, uid](Network::HttpStatusCode status) {
-            // No quote for this level: the popup still shows what the tables say.
-            if (status == Network::HttpStatusCode::_641) {
-                if (auto* me = self.Get()) me->OpenUpgrade(HeroSkillUpgradeKind::Skill, uid, std::nullopt);
-            } else {
-                ToastStatus(status);
-            }
-        });
-}
+void HeroInfoWindow::OnClick_Skll_Upgrade() { AskUpgradeQuote(HeroSkillUpgradeKind::Skill); }
 
-void HeroInfoWindow::OnClick_Ability_Upgrade() {
+void HeroInfoWindow::OnClick_Ability_Upgrade() { AskUpgradeQuote(HeroSkillUpgradeKind::Ability); }
+
+void HeroInfoWindow::AskUpgradeQuote(HeroSkillUpgradeKind kind) {
     SfxManager::Play(SfxKind::ui_slot_common);
     const auto hero = PlayerSelect::Instance().Hero.Value();
     if (!hero) return;
     engine::Ref<HeroInfoWindow> self(this);
     const auto uid = hero->uid;
-    HeroSkillUpgradeWindow::Request_CostAbilityUpgrade(
-        engine::Ref<engine::Behaviour>(this), uid,
-        [self, uid](HeroSkillUpgradeCost cost) {
-            if (auto* me = self.Get()) me->OpenUpgrade(HeroSkillUpgradeKind::Ability, uid, cost);
-        },
-        [](const std::string& text) { ToastMessageBox::PutFailed(text); });
+    auto open = [self, kind, uid](std::optional<HeroSkillUpgradeCost> cost) {
+        if (auto* me = self.Get()) me->OpenUpgrade(kind, uid, cost);
+    };
+    const engine::Ref<engine::Behaviour> owner(this);
+    if (kind == HeroSkillUpgradeKind::Ability) {
+        HeroSkillUpgradeWindow::Request_CostAbilityUpgrade(owner, uid, open, [](const std::string& text) { ToastMessageBox::PutFailed(text); });
+        return;
+    }
+    HeroSkillUpgradeWindow::Request_CostSkillUpgrade(owner, uid, open, [open](Network::HttpStatusCode status) {
+        // No quote for this level: the popup still shows what the tables say.
+        if (status == Network::HttpStatusCode::_641) open(std::nullopt);
+        else ToastStatus(status);
+    });
 }
 
 void HeroInfoWindow::OpenUpgrade(HeroSkillUpgradeKind kind, std::int64_t heroUid, std::optional<HeroSkillUpgradeCost> cost) {

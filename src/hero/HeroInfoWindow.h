@@ -98,6 +98,8 @@ private:
     void DrawAssign(const Player::PlayerHeroInfo& hero);
     void EnableButtons(bool on);
     void Request_Fire(std::int64_t heroUid);
+    // The click sound, then the quote for the selected hero's skill or ability; the popup opens on it.
+    void AskUpgradeQuote(HeroSkillUpgradeKind kind);
     void OpenUpgrade(HeroSkillUpgradeKind kind, std::int64_t heroUid, std::optional<HeroSkillUpgradeCost> cost);
     void Request_Upgrade(HeroSkillUpgradeKind kind, std::int64_t heroUid);
 

@@ -3,20 +3,17 @@
 #include "hero/HeroInfoWindow.h"
 #include "hero/HeroOwnOne.h"
 #include "hero/HeroOwnWindow.h"
+#include "hero/HeroPrefabs.h"
 #include "hero/HeroSkillUpgradeWindow.h"
 
 #include "popups/SortPopup.h"
 
-#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 
 namespace Norvik::Hero {
 
 void RegisterHeroManagePrefabs() {
-    engine::PrefabRegistry::Register(HeroOwnOne::kPrefabAddress, &HeroOwnOne::Build);
-    engine::PrefabRegistry::Register(HeroOwnWindow::kPrefabAddress, &HeroOwnWindow::Build);
-    engine::PrefabRegistry::Register(HeroInfoWindow::kPrefabAddress, &HeroInfoWindow::Build);
-    engine::PrefabRegistry::Register(HeroSkillUpgradeWindow::kPrefabAddress, &HeroSkillUpgradeWindow::Build);
+    RegisterPrefabs<HeroOwnOne, HeroOwnWindow, HeroInfoWindow, HeroSkillUpgradeWindow>();
 }
 
 void WireHeroManagePanels(BaseBehaviour* infoPanel, BaseBehaviour* heroOwnPanel, Popups::SortPopup& sortPopup, engine::GameObject& popupRoot,

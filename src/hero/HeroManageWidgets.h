@@ -1,7 +1,10 @@
 #pragma once
 // Small widget steps the hero manage view's panels share: a common-atlas sprite by name and a label that
-// hides rather than show nothing.
+// hides rather than show nothing; `manage` gathers them with the lobby's and the fleet panels' steps the
+// panels write with.
 #include "core/ResourceAtlas.h"
+#include "fleet/FleetInfoWindowWidgets.h"
+#include "lobby/LobbyWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -28,3 +31,13 @@ inline void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::
 }
 
 } // namespace Norvik::Hero::widgets
+
+namespace Norvik::Hero::manage {
+
+using namespace Lobby::widgets;
+using Fleet::widgets::SetActive;
+using Fleet::widgets::SetSprite;
+using widgets::Common;
+using widgets::SetOptionalLabel;
+
+} // namespace Norvik::Hero::manage

@@ -2,7 +2,9 @@
 
 #include "hero/HeroManageWidgets.h"
 #include "hero/HeroOwnWindow.h"
+#include "hero/HeroPostIcon.h"
 #include "hero/HeroSlot.h"
+#include "hero/HeroViewPart.h"
 
 #include "fleet/FleetInfoWindowWidgets.h"
 
@@ -12,10 +14,8 @@
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
-#include "player/PlayerFleet.h"
 #include "player/PlayerGremlin.h"
 #include "player/PlayerHeroInfoDto.h"
-#include "player/PlayerIsland.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
@@ -28,25 +28,7 @@
 
 namespace Norvik::Hero {
 
-using namespace Lobby::widgets;
-using Fleet::widgets::SetActive;
-using Fleet::widgets::SetSprite;
-using widgets::Common;
-using Player::PlayerHeroStatus;
-
-namespace {
-
-constexpr float kCellWidth = 340;
-constexpr float kCellHeight = 150;
-
-// The mark of the hero's post: an island it governs or a fleet it commands, when that still exists.
-std::optional<engine::Sprite> AssignMark(const Player::PlayerHeroInfo& hero) {
-    if (hero.status == PlayerHeroStatus::Island && Player::PlayerIsland::Instance().GetInfoOrNull(hero.assign_id)) return Common("icon_status_03");
-    if (hero.status == PlayerHeroStatus::Fleet && Player::PlayerFleet::Instance().GetInfoOrNull(hero.assign_id)) return Common("icon_status_01");
-    return std::nullopt;
-}
-
-} // namespace
+using namespace manage;
 
 engine::GameObject& HeroOwnOne::Build(engine::Scene& scene, engine::GameObject* parent) {
     auto& go = scene.CreateUIObject("HeroOwnOne", parent);
@@ -109,15 +91,9 @@ void HeroOwnOne::Start() {
     OnClick(BtnLock(), *this, [this] { OnClick_LockedSell(); });
 }
 
-engine::Button* HeroOwnOne::BtnClick() const {
-    auto* view = m_view.Get();
-    return view ? view->m_button.Get() : nullptr;
-}
+engine::Button* HeroOwnOne::BtnClick() const { return ViewPart(m_view, &HeroOwnOneView::m_button); }
 
-engine::Button* HeroOwnOne::BtnLock() const {
-    auto* view = m_view.Get();
-    return view ? view->m_lockButton.Get() : nullptr;
-}
+engine::Button* HeroOwnOne::BtnLock() const { return ViewPart(m_view, &HeroOwnOneView::m_lockButton); }
 
 bool HeroOwnOne::LockedSell() const {
     const auto info = Info();
@@ -182,7 +158,7 @@ void HeroOwnOne::UpdateInfo(const InfoPtr& record) {
     for (auto* image : {view->m_backgroundNormal.Get(), view->m_backgroundDeco.Get()}) {
         if (image) image->SetColor(tint);
     }
-    const auto mark = AssignMark(*record);
+    const auto mark = HeroPostIcon(*record);
     SetActive(view->m_assignRoot, mark.has_value());
     SetSprite(view->m_assignIcon.Get(), mark);
     std::vector<Player::PlayerGremlin::InfoPtr> worn;

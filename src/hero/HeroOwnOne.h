@@ -40,6 +40,9 @@ class HeroOwnOne : public BaseOwnOne<Player::PlayerHeroInfo> {
 public:
     enum class StateKind : int { Empty = 0, Normal = 1, Lock = 2 };
     static constexpr const char* kPrefabAddress = "HeroOwnOne";
+    // The cell's size in the owned-hero list.
+    static constexpr float kCellWidth = 340;
+    static constexpr float kCellHeight = 150;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     // A record makes the cell Normal, none makes it Empty.

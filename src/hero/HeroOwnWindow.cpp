@@ -1,5 +1,6 @@
 #include "hero/HeroOwnWindow.h"
 
+#include "hero/HeroCellSearch.h"
 #include "hero/HeroOwnOne.h"
 #include "hero/HeroSlotPurchase.h"
 
@@ -37,13 +38,6 @@ using namespace Lobby::widgets;
 using Player::PlayerHero;
 using Player::PlayerSelect;
 
-namespace {
-
-constexpr float kCellWidth = 340;
-constexpr float kCellHeight = 150;
-
-} // namespace
-
 void HeroOwnWindowView::Start() {
     if (auto* sort = m_sortPopupBtn.Get()) sort->SetLabel(Term("button_hero_sort"));
     SetText(m_sortText.Get(), Term("button_hero_sort"));
@@ -61,7 +55,7 @@ engine::GameObject& HeroOwnWindow::Build(engine::Scene& scene, engine::GameObjec
     };
     return Lobby::BuildOwnedList<HeroOwnWindowView, HeroOwnWindow>(scene, "HeroOwnWindow", parent, "BtnSlot",
                                                                    "SlotCount", HeroOwnOne::kPrefabAddress,
-                                                                   {kCellWidth, kCellHeight}, keep);
+                                                                   {HeroOwnOne::kCellWidth, HeroOwnOne::kCellHeight}, keep);
 }
 
 HeroOwnWindow::HeroOwnWindow()
@@ -176,14 +170,7 @@ std::vector<HeroOwnOne*> HeroOwnWindow::GetOneArray(bool includeInactive) const 
 }
 
 bool HeroOwnWindow::FindOneInChildren(HeroOwnOne*& one, const std::function<bool(const HeroOwnOne&)>& predicate, bool includeInactive) const {
-    one = nullptr;
-    for (auto* each : GetOneArray(includeInactive)) {
-        if (predicate(*each)) {
-            one = each;
-            return true;
-        }
-    }
-    return false;
+    return FindCell(GetOneArray(includeInactive), predicate, one);
 }
 
 HeroOwnOne* HeroOwnWindow::FindOne(std::int64_t uid) const {

@@ -1,5 +1,6 @@
 #include "hero/HeroProfileWindow.h"
 
+#include "hero/HeroBackdropWindow.h"
 #include "hero/HeroDesignAllWindow.h"
 #include "hero/HeroSingle.h"
 #include "hero/HeroSingleHolder.h"
@@ -66,11 +67,7 @@ void HeroProfileWindowView::Start() {
 // ---- Window ----
 
 engine::GameObject& HeroProfileWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "HeroProfileWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0.04f, 0.05f, 0.08f, 0.92f});
-    auto& view = root.AddComponent<HeroProfileWindowView>();
-    auto& window = root.AddComponent<HeroProfileWindow>();
-    window.m_view = &view;
+    auto [root, view, window] = MakeBackdropWindow<HeroProfileWindowView, HeroProfileWindow>(scene, "HeroProfileWindow", parent, {0.04f, 0.05f, 0.08f, 0.92f});
 
     auto& header = view.BuildLayout(scene, root);
     window.m_closeButton = &MakeButton(scene, "BtnClose", &root, {820, 470, 200, 80}, UIButtonOne::Kind::Close);

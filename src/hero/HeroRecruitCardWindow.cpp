@@ -4,10 +4,10 @@
 #include "hero/HeroRecruitTicketWindow.h"
 #include "hero/HeroSceneWidgets.h"
 
-#include "core/GameCommon.h"
 #include "core/HelperNumber.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "lobby/LobbyWidgets.h"
 #include "player/PlayerHeroInfoDto.h"
 #include "player/PlayerImageUtil.h"
 #include "ui/DialogConfirm.h"
@@ -27,6 +27,7 @@
 namespace Norvik::Hero {
 
 using namespace widgets;
+using Lobby::widgets::Confirm;
 
 // ---- RecruitSpine ----
 
@@ -436,8 +437,7 @@ void HeroRecruitCardWindow::OnClick_BtnComplete(Callback completed) {
 
 void HeroRecruitCardWindow::OnClick_BtnRetry() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    auto* common = GameCommon::Instance();
-    auto* dialog = common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
+    auto* dialog = Confirm();
     if (!dialog) return;
     const auto kind = m_heroRecruitTicketKind;
     const auto info = HeroRecruitTicketInfo::CreateInfo(kind);

@@ -1,5 +1,7 @@
 #include "hero/HeroRecruitOwnOne.h"
 
+#include "hero/HeroViewPart.h"
+
 #include "fleet/FleetInfoWindowWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerHeroInfoDto.h"
@@ -119,14 +121,8 @@ void HeroRecruitOwnOne::isEnabled(bool on) {
     if (auto* level = view->m_level.Get()) level->SetEnabled(on);
 }
 
-engine::Button* HeroRecruitOwnOne::ClickButton() const {
-    auto* view = m_view.Get();
-    return view ? view->m_button.Get() : nullptr;
-}
+engine::Button* HeroRecruitOwnOne::ClickButton() const { return ViewPart(m_view, &HeroRecruitOwnOneView::m_button); }
 
-engine::Image* HeroRecruitOwnOne::HeroIcon() const {
-    auto* view = m_view.Get();
-    return view ? view->m_heroIcon.Get() : nullptr;
-}
+engine::Image* HeroRecruitOwnOne::HeroIcon() const { return ViewPart(m_view, &HeroRecruitOwnOneView::m_heroIcon); }
 
 } // namespace Norvik::Hero

@@ -9,11 +9,11 @@
 #include "hero/HeroRecruitOpenWindow.h"
 #include "hero/HeroRecruitOwnOne.h"
 #include "hero/HeroRecruitTicketWindow.h"
+#include "hero/HeroSceneRoots.h"
 #include "hero/HeroSceneWidgets.h"
 
 #include "core/SceneLoader.h"
 #include "core/TermLookup.h"
-#include "tutorial/TutorialLinkFromScene.h"
 #include "ui/UIFxSpineGraphic.h"
 #include "ui/UIMover.h"
 
@@ -359,13 +359,8 @@ HeroRecruitInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject&
 } // namespace
 
 void HeroRecruitScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("HeroRecruitScene");
-    sceneRoot.SetActive(false);
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    auto& canvas = canvasGo.AddComponent<engine::Canvas>();
-    canvas.SetSortingOrder(-10);
-    auto& recruit = sceneRoot.AddComponent<HeroRecruitScene>();
-    recruit.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
+    auto [sceneRoot, canvasGo, canvas] = MakeSceneRoots(scene, "HeroRecruitScene");
+    auto& recruit = AddLinkedScene<HeroRecruitScene>(sceneRoot);
     recruit.m_canvasScaler = &canvas;
     auto& aideRoot = MakeRect(scene, "AideRoot", &canvasGo, {-620, -60, 0, 0});
     recruit.m_aideRoot = &aideRoot.transform();

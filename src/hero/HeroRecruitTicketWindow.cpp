@@ -9,6 +9,7 @@
 #include "core/HelperNumber.h"
 #include "core/SoundPlayers.h"
 #include "core/TermLookup.h"
+#include "lobby/LobbyWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionHero.h"
 #include "network/actions/HttpActionInventory.h"
@@ -28,15 +29,11 @@
 namespace Norvik::Hero {
 
 using namespace widgets;
+using Lobby::widgets::Confirm;
 
 namespace {
 
 std::string Money(int value) { return HelperNumber::ToCurreny(value, false); }
-
-DialogConfirm* Confirm() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetDlgConfirm().Get<DialogConfirm>() : nullptr;
-}
 
 GameStatus* Bar() {
     auto* common = GameCommon::Instance();

@@ -145,8 +145,6 @@ public:
     engine::Ref<engine::Text> m_ownNumber;
     engine::Ref<UIButtonOne> m_closeButton;
 
-    void Show(Action completed = {}, bool ani = true) override { BaseWindow::Show(std::move(completed), ani); }
-    void Close(Action completed = {}, bool ani = true) override { BaseWindow::Close(std::move(completed), ani); }
     // "{0} / {1}".
     void HeroOwnNumber(int owned, int maximum);
 

@@ -13,6 +13,8 @@
 #include "hero/HeroManageWindow.h"
 #include "hero/HeroOwnOne.h"
 #include "hero/HeroOwnWindow.h"
+#include "hero/HeroPrefabs.h"
+#include "hero/HeroSceneRoots.h"
 #include "hero/HeroSceneWidgets.h"
 #include "hero/HeroSort.h"
 
@@ -20,7 +22,6 @@
 #include "core/StatusBarRoom.h"
 #include "core/TermLookup.h"
 #include "popups/SortPopup.h"
-#include "tutorial/TutorialLinkFromScene.h"
 #include "ui/UIScaler.h"
 
 #include "engine/assets/AssetSystem.h"
@@ -158,12 +159,8 @@ HeroDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject& pa
 } // namespace
 
 void HeroScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("HeroScene");
     // Woken once its panels are in place.
-    sceneRoot.SetActive(false);
-    // Below the persistent scene's bar and shared popups, as the lobby's canvas is.
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    auto [sceneRoot, canvasGo, canvas] = MakeSceneRoots(scene, "HeroScene");
 
     // The manage window lies under its panels; they animate on their own while it waits for them.
     auto& manageGo = MakeFull(scene, "HeroManageWindow", &canvasGo);
@@ -176,8 +173,7 @@ void HeroScene::Build(engine::Scene& scene) {
 
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
     FitBelowStatusBar(popupRoot);
-    auto& hero = sceneRoot.AddComponent<HeroScene>();
-    hero.m_tutorialLink = &sceneRoot.AddComponent<TutorialLinkFromScene>();
+    auto& hero = AddLinkedScene<HeroScene>(sceneRoot);
     hero.m_sortPopup = &Popups::SortPopup::Create(popupRoot);
     hero.m_sortPopupCollection = &Popups::SortPopup::Create(popupRoot);
     hero.m_manageWindow = &manage;
@@ -203,8 +199,7 @@ void HeroScene::Build(engine::Scene& scene) {
 
 void HeroScene::Register() {
     SceneLoader::RegisterScene(SceneKind::Hero, &HeroScene::Build);
-    engine::PrefabRegistry::Register(HeroAllOne::kPrefabAddress, &HeroAllOne::Build);
-    engine::PrefabRegistry::Register(HeroCollectionOne::kPrefabAddress, &HeroCollectionOne::Build);
+    RegisterPrefabs<HeroAllOne, HeroCollectionOne>();
 }
 
 } // namespace Norvik::Hero

@@ -44,6 +44,27 @@ std::optional<engine::Sprite> SkillIcon(int skillId) {
 // A level row's two description lines, one under the other.
 std::string LevelRowText(const HeroSkillSpecData& row) { return row.desc1 + "\n" + row.desc2; }
 
+// The fields of one side of the popup, the current level's or the next one's.
+struct SideFields {
+    std::optional<engine::Sprite> HeroSkillUpgradeData::*icon;
+    bool HeroSkillUpgradeData::*rarity;
+    int HeroSkillUpgradeData::*level;
+    std::string HeroSkillUpgradeData::*desc;
+};
+constexpr SideFields kCurSide{&HeroSkillUpgradeData::curIcon, &HeroSkillUpgradeData::curRarity, &HeroSkillUpgradeData::curLevel,
+                              &HeroSkillUpgradeData::curDesc};
+constexpr SideFields kNextSide{&HeroSkillUpgradeData::nextIcon, &HeroSkillUpgradeData::nextRarity, &HeroSkillUpgradeData::nextLevel,
+                               &HeroSkillUpgradeData::nextDesc};
+
+// A side: its icon and rarity, the level it tells and its description.
+void FillSide(HeroSkillUpgradeData& data, const SideFields& side, std::optional<engine::Sprite> icon, bool rarity, int level,
+              std::string desc) {
+    data.*side.icon = std::move(icon);
+    data.*side.rarity = rarity;
+    data.*side.level = level;
+    data.*side.desc = std::move(desc);
+}
+
 // A term used as a format with one number; none when the number is not above 0.
 std::optional<std::string> BonusLine(const char* term, int bonus) {
     if (bonus <= 0) return std::nullopt;
@@ -76,19 +97,13 @@ HeroSkillUpgradeData HeroSkillUpgradeData::CreateDataSkill(const Player::PlayerH
     data.subTitle = skill ? skill->desc : std::string();
     const bool rarity = skill && skill->rarity == 1;
     if (curRow) {
-        data.curIcon = SkillIcon(skillId);
-        data.curRarity = rarity;
-        data.curLevel = curRow->lv;
+        FillSide(data, kCurSide, SkillIcon(skillId), rarity, curRow->lv, LevelRowText(*curRow));
         data.curAddLevel = b;
-        data.curDesc = LevelRowText(*curRow);
     }
     if (nextRow) {
-        data.nextIcon = SkillIcon(skillId);
-        data.nextRarity = rarity;
         // Not capped: the popup tells a level past the cap from the bonus it includes.
-        data.nextLevel = b + level + 1;
+        FillSide(data, kNextSide, SkillIcon(skillId), rarity, b + level + 1, LevelRowText(*nextRow));
         data.nextAddLevel = b;
-        data.nextDesc = LevelRowText(*nextRow);
         data.effect = BonusLine("info_hero_sub_skill", h);
         data.gremlin = BonusLine("info_hero_sub_grm_skill", g);
     }
@@ -117,20 +132,12 @@ HeroSkillUpgradeData HeroSkillUpgradeData::CreateDataLeaderSkill(const Player::P
         data.subTitle = skill->desc;
     }
     if (curRow) {
-        data.curIcon = icon;
-        data.curRarity = rarity;
-        data.curLevel = curRow->lv;
-        data.curDesc = LevelRowText(*curRow);
+        FillSide(data, kCurSide, icon, rarity, curRow->lv, LevelRowText(*curRow));
         data.needItemId = curRow->need_item;
         data.needItemNum = curRow->need_num;
         data.costGold = curRow->cost;
     }
-    if (nextRow) {
-        data.nextIcon = icon;
-        data.nextRarity = rarity;
-        data.nextLevel = nextRow->lv;
-        data.nextDesc = LevelRowText(*nextRow);
-    }
+    if (nextRow) FillSide(data, kNextSide, icon, rarity, nextRow->lv, LevelRowText(*nextRow));
     return data;
 }
 
@@ -168,18 +175,15 @@ HeroSkillUpgradeData HeroSkillUpgradeData::CreateDataAbility(const Player::Playe
     };
 
     data.title = job ? job->name : std::string();
+    // An ability has no rarity frame.
     if (curRow) {
-        data.curIcon = icon;
-        data.curLevel = curRow->level;
-        data.curDesc = text(curRow->level);
+        FillSide(data, kCurSide, icon, false, curRow->level, text(curRow->level));
         data.needItemId = curRow->need_item;
         data.needItemNum = curRow->need_num;
         data.costGold = curRow->cost;
     }
     if (nextRow) {
-        data.nextIcon = icon;
-        data.nextLevel = nextRow->level;
-        data.nextDesc = text(nextRow->level);
+        FillSide(data, kNextSide, icon, false, nextRow->level, text(nextRow->level));
         if (grade) {
             data.effect = BonusLine("info_hero_sub_perk", a);
             data.gremlin = BonusLine("info_hero_sub_grm_perk", g);

@@ -1,6 +1,7 @@
 #include "hero/HeroSkillUpgradeWindow.h"
 
 #include "hero/HeroManageWidgets.h"
+#include "hero/HeroViewPart.h"
 
 #include "fleet/FleetInfoWindowWidgets.h"
 
@@ -29,11 +30,7 @@
 
 namespace Norvik::Hero {
 
-using namespace Lobby::widgets;
-using Fleet::widgets::SetActive;
-using Fleet::widgets::SetSprite;
-using widgets::Common;
-using widgets::SetOptionalLabel;
+using namespace manage;
 
 namespace {
 
@@ -163,10 +160,8 @@ engine::GameObject& HeroSkillUpgradeWindow::Build(engine::Scene& scene, engine::
 }
 
 void HeroSkillUpgradeWindow::Start() {
-    auto* view = m_view.Get();
-    if (!view) return;
-    OnClick(view->m_okButton.Get(), *this, [this] { OnClick_Ok(); });
-    OnClick(view->m_closeButton.Get(), *this, [this] { OnClick_Cancel(); });
+    OnClick(ViewPart(m_view, &HeroSkillUpgradeWindowView::m_okButton), *this, [this] { OnClick_Ok(); });
+    OnClick(ViewPart(m_view, &HeroSkillUpgradeWindowView::m_closeButton), *this, [this] { OnClick_Cancel(); });
 }
 
 std::tuple<int, int, int> HeroSkillUpgradeWindow::GetNeedItemInfo(int itemId, int count) {
