@@ -34,11 +34,9 @@ void DiscardItemWindowView::Start() {
 }
 
 engine::GameObject& DiscardItemWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "DiscardItemWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 720, 560});
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "DiscardItemWindow", parent, {0, 0, 720, 560}, true);
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& view = root.AddComponent<DiscardItemWindowView>();
     auto& window = root.AddComponent<DiscardItemWindow>();
     window.m_view = &view;

@@ -63,11 +63,9 @@ void GremlinPendantConfirmWindowView::Start() {
 }
 
 engine::GameObject& GremlinPendantConfirmWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "GremlinPendantConfirmWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 860, 600});
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "GremlinPendantConfirmWindow", parent, {0, 0, 860, 600}, true);
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& view = root.AddComponent<GremlinPendantConfirmWindowView>();
     auto& window = root.AddComponent<GremlinPendantConfirmWindow>();
     window.m_view = &view;

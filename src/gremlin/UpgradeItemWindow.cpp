@@ -54,11 +54,9 @@ float UpgradeItemWindow::PictureScaleOf(std::string_view spriteName) {
 }
 
 engine::GameObject& UpgradeItemWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "UpgradeItemWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 820, 580});
-    panel.AddComponent<engine::Image>();
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "UpgradeItemWindow", parent, {0, 0, 820, 580}, true);
+    auto& root = *frame.root;
+    auto& panel = *frame.panel;
     auto& view = root.AddComponent<UpgradeItemWindowView>();
     auto& window = root.AddComponent<UpgradeItemWindow>();
     window.m_view = &view;
