@@ -35,11 +35,8 @@ void DiscardItemWindowView::Start() {
 
 engine::GameObject& DiscardItemWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     const auto frame = Popups::widgets::MakeWindowFrame(scene, "DiscardItemWindow", parent, {0, 0, 720, 560}, true);
-    auto& root = *frame.root;
     auto& panel = *frame.panel;
-    auto& view = root.AddComponent<DiscardItemWindowView>();
-    auto& window = root.AddComponent<DiscardItemWindow>();
-    window.m_view = &view;
+    const auto [view, window] = AddViewedWindow<DiscardItemWindowView, DiscardItemWindow>(*frame.root);
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 235, 600, 50});
     view.m_productImage = &MakeImage(scene, "Product", &panel, {-200, 90, 150, 150});
     view.m_grade = &MakeImage(scene, "Grade", &panel, {-200, 90, 170, 170});
@@ -54,7 +51,7 @@ engine::GameObject& DiscardItemWindow::Build(engine::Scene& scene, engine::GameO
     auto& upgrade = UpgradeItemWindow::Build(scene, parent);
     window.m_upgradeitem = upgrade.GetComponent<UpgradeItemWindow>();
     window.m_upgradeitem->m_discard = &window;
-    return root;
+    return *frame.root;
 }
 
 void DiscardItemWindow::Start() {

@@ -137,9 +137,7 @@ void GremlinEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
 engine::GameObject& GremlinEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     const EquipFrame frame = BuildEquipFrame(scene, parent, "GremlinEquipWindow", kCellStep * kCellsPerRow + 16);
     auto& root = *frame.root;
-    auto& view = root.AddComponent<GremlinEquipWindowView>();
-    auto& window = root.AddComponent<GremlinEquipWindow>();
-    window.m_view = &view;
+    const auto [view, window] = AddViewedWindow<GremlinEquipWindowView, GremlinEquipWindow>(root);
     view.KeepButtons(frame);
     window.m_scrollView = &MakeScroll(scene, "Scroll", frame.panel, frame.list);
     view.m_curRoot = frame.cur;

@@ -6,6 +6,7 @@
 #include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -36,6 +37,30 @@ struct EquipFrame {
 // The width and height of a panel column.
 inline constexpr engine::Vector2 kEquipColumn{380, 540};
 EquipFrame BuildEquipFrame(engine::Scene& scene, engine::GameObject* parent, const char* name, float listWidth);
+
+// A window `Window` with its view `View` on `root`: the view is added first, then the window, which takes it.
+template <class View, class Window>
+struct ViewedWindow {
+    View& view;
+    Window& window;
+};
+template <class View, class Window>
+ViewedWindow<View, Window> AddViewedWindow(engine::GameObject& root) {
+    auto& view = root.AddComponent<View>();
+    auto& window = root.AddComponent<Window>();
+    window.m_view = &view;
+    return {view, window};
+}
+
+// What the part window and the part exchange window show alike: the title, the words under it and the
+// given part's count, picture and grade frame.
+struct PartWindowFace {
+    engine::Ref<engine::Text> m_title;
+    engine::Ref<engine::Text> m_desc;
+    engine::Ref<engine::Text> m_num;
+    engine::Ref<engine::Image> m_productImage;
+    engine::Ref<engine::Image> m_grade;
+};
 
 // The buttons of the gremlin and the pendant equip popups' views, labelled when the view starts.
 class EquipPopupView : public engine::Behaviour {

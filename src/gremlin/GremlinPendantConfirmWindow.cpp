@@ -1,5 +1,7 @@
 #include "gremlin/GremlinPendantConfirmWindow.h"
 
+#include "gremlin/GremlinItemWidgets.h"
+
 #include "island/IslandWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerPendantUtil.h"
@@ -64,18 +66,15 @@ void GremlinPendantConfirmWindowView::Start() {
 
 engine::GameObject& GremlinPendantConfirmWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     const auto frame = Popups::widgets::MakeWindowFrame(scene, "GremlinPendantConfirmWindow", parent, {0, 0, 860, 600}, true);
-    auto& root = *frame.root;
     auto& panel = *frame.panel;
-    auto& view = root.AddComponent<GremlinPendantConfirmWindowView>();
-    auto& window = root.AddComponent<GremlinPendantConfirmWindow>();
-    window.m_view = &view;
+    const auto [view, window] = AddViewedWindow<GremlinPendantConfirmWindowView, GremlinPendantConfirmWindow>(*frame.root);
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 255, 700, 50});
     view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 205, 760, 40});
     view.m_dataCurrent = BuildSide(scene, &panel, "Current", -200);
     view.m_dataNext = BuildSide(scene, &panel, "Next", 200);
     view.m_okButtonOne = &MakeButton(scene, "BtnOk", &panel, {0, -245, 280, 80});
     view.m_closeButton = MakeButton(scene, "BtnClose", &panel, {390, 260, 70, 70}, UIButtonOne::Kind::Close).Button();
-    return root;
+    return *frame.root;
 }
 
 void GremlinPendantConfirmWindow::Start() {

@@ -136,9 +136,7 @@ void PendantEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
 engine::GameObject& PendantEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     const EquipFrame frame = BuildEquipFrame(scene, parent, "PendantEquipWindow", kCellsPerRow * (PendantEquipOne::kCellSize + 14) + 20);
     auto& root = *frame.root;
-    auto& view = root.AddComponent<PendantEquipWindowView>();
-    auto& window = root.AddComponent<PendantEquipWindow>();
-    window.m_view = &view;
+    const auto [view, window] = AddViewedWindow<PendantEquipWindowView, PendantEquipWindow>(root);
     view.KeepButtons(frame);
     auto& list = MakeRect(scene, "Scroll", frame.panel, frame.list);
     list.AddComponent<engine::Image>();
