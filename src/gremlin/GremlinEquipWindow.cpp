@@ -45,14 +45,9 @@ GremlinEquipWindowView::Panel BuildPanel(engine::Scene& scene, engine::GameObjec
     auto& options = MakeRect(scene, "Options", &root, {0, -60, width, 400});
     panel.selectOptionsRoot = &options;
     // A row a symbol high: the symbols are drawn at their own size, left of the effect and its total.
-    for (size_t i = 0; i < panel.selectOptionArray.size(); ++i) {
-        auto& row = MakeRect(scene, "Option", &options, {0, 150.0f - 100.0f * static_cast<float>(i), width, 70});
-        auto& option = panel.selectOptionArray[i];
-        option.root = &row;
-        option.symbol = &MakeImage(scene, "Symbol", &row, {-130, 0, 40, 40});
-        option.title = &MakeLabel(scene, "Title", &row, {10, 0, 180, 40});
-        option.desc = &MakeLabel(scene, "Desc", &row, {140, 0, 60, 40});
-    }
+    for (size_t i = 0; i < panel.selectOptionArray.size(); ++i)
+        panel.selectOptionArray[i] = MakeEquipOptionRow(scene, &options, "Option", {0, 150.0f - 100.0f * static_cast<float>(i), width, 70}, "Symbol",
+                                                        -130, {10, 0, 180, 40}, {140, 0, 60, 40});
     auto& note = MakeRect(scene, "NoteRoot", &root, {0, 0, width, 80});
     panel.noteRoot = &note;
     panel.note = &MakeLabel(scene, "Note", &note, {0, 0, width, 80});

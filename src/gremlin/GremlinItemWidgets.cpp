@@ -53,6 +53,18 @@ EquipFrame BuildEquipFrame(engine::Scene& scene, engine::GameObject* parent, con
     return frame;
 }
 
+EquipOptionRow MakeEquipOptionRow(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect at, const char* symbolName,
+                                  float symbolX, engine::Rect title, engine::Rect desc) {
+    using namespace Popups::widgets;
+    EquipOptionRow row;
+    auto& root = MakeRect(scene, name, parent, at);
+    row.root = &root;
+    row.symbol = &MakeImage(scene, symbolName, &root, {symbolX, 0, 40, 40});
+    row.title = &MakeLabel(scene, "Title", &root, title);
+    row.desc = &MakeLabel(scene, "Desc", &root, desc);
+    return row;
+}
+
 void EquipPopupView::KeepButtons(const EquipFrame& frame) {
     m_sortButton = frame.sort;
     m_sortBtnLabel = frame.sort ? frame.sort->Label() : nullptr;

@@ -83,6 +83,18 @@ protected:
     void Start() override;
 };
 
+// An option row of a gremlin's or a pendant's panel in an equip popup: its root, stat symbol, effect and value.
+struct EquipOptionRow {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Image> symbol;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> desc;
+};
+// The row `name` at `at` under `parent`: a 40 square symbol named `symbolName` at `symbolX`, the effect and
+// the value at `title` and `desc`.
+EquipOptionRow MakeEquipOptionRow(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect at, const char* symbolName,
+                                  float symbolX, engine::Rect title, engine::Rect desc);
+
 // Wires `button` to run `fn` while `owner` lives.
 void OnTap(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn);
 void OnTap(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);

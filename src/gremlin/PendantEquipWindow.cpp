@@ -42,13 +42,7 @@ constexpr int kCellsPerRow = 4;
 constexpr int kStatusWrongPost = 653;
 
 PendantEquipWindowView::OptionData BuildOption(engine::Scene& scene, engine::GameObject* parent, const char* name, float y) {
-    PendantEquipWindowView::OptionData row;
-    auto& r = MakeRect(scene, name, parent, {0, y, kEquipColumn.x - 20, 60});
-    row.root = &r;
-    row.icon = &MakeImage(scene, "Icon", &r, {-160, 0, 40, 40});
-    row.title = &MakeLabel(scene, "Title", &r, {-50, 0, 160, 40});
-    row.desc = &MakeLabel(scene, "Desc", &r, {100, 0, 160, 40});
-    return row;
+    return MakeEquipOptionRow(scene, parent, name, {0, y, kEquipColumn.x - 20, 60}, "Icon", -160, {-50, 0, 160, 40}, {100, 0, 160, 40});
 }
 
 // The name, level and both option rows of one side.
