@@ -80,28 +80,27 @@ struct StateFacesLayout {
     const char* lockName;
     engine::Rect egg, hatchTime, hatchDesc, add, lock, cost;
 };
-struct StateFaces {
-    engine::GameObject* hatch = nullptr;
-    engine::GameObject* empty = nullptr;
-    engine::GameObject* lock = nullptr;
-};
+using StateRef = engine::Ref<engine::GameObject>;
 
-// The hatching, empty and locked faces of a cell of `size`, hidden; the countdown and the price go to `face`.
-StateFaces MakeStateFaces(engine::Scene& scene, engine::GameObject& parent, engine::Vector2 size, const StateFacesLayout& at, GremlinCellFace& face) {
+// The hatching, empty and locked faces (`hatch`, `empty`, `lock`) of a cell of `size`, hidden; the
+// countdown and the price go to `face`.
+void MakeStateFaces(engine::Scene& scene, engine::GameObject& parent, engine::Vector2 size, const StateFacesLayout& at, GremlinCellFace& face,
+                    StateRef& hatch, StateRef& empty, StateRef& lock) {
     auto state = [&](const char* name, const char* pictureName, engine::Rect pictureAt, const char* sprite) {
         auto& go = MakeRect(scene, name, &parent, {0, 0, size.x, size.y});
         SetSprite(&MakeImage(scene, pictureName, &go, pictureAt), Common(sprite));
         return &go;
     };
-    StateFaces faces;
-    faces.hatch = state(at.hatchName, "Egg", at.egg, "icon_gremlin_egg");
-    face.m_hatchTime = &MakeLabel(scene, "HatchTime", faces.hatch, at.hatchTime);
-    face.m_hatchDesc = &MakeLabel(scene, "HatchDesc", faces.hatch, at.hatchDesc);
-    faces.empty = state(at.emptyName, "Add", at.add, "icon_gremlin_add");
-    faces.lock = state(at.lockName, "Lock", at.lock, "icon_slot_locked");
-    face.m_cost = &MakeLabel(scene, "Cost", faces.lock, at.cost);
-    for (auto* go : {faces.hatch, faces.empty, faces.lock}) go->SetActive(false);
-    return faces;
+    auto& hatchGo = *state(at.hatchName, "Egg", at.egg, "icon_gremlin_egg");
+    face.m_hatchTime = &MakeLabel(scene, "HatchTime", &hatchGo, at.hatchTime);
+    face.m_hatchDesc = &MakeLabel(scene, "HatchDesc", &hatchGo, at.hatchDesc);
+    auto& emptyGo = *state(at.emptyName, "Add", at.add, "icon_gremlin_add");
+    auto& lockGo = *state(at.lockName, "Lock", at.lock, "icon_slot_locked");
+    face.m_cost = &MakeLabel(scene, "Cost", &lockGo, at.cost);
+    for (auto* go : {&hatchGo, &emptyGo, &lockGo}) go->SetActive(false);
+    hatch = &hatchGo;
+    empty = &emptyGo;
+    lock = &lockGo;
 }
 
 } // namespace
@@ -151,13 +150,10 @@ engine::GameObject& GremlinAllOne::Build(engine::Scene& scene, engine::GameObjec
     view.m_subOption2 = MakeOptionRow(scene, "SubOption2", normal, {95, -50, 220, 32});
     view.m_subOption3 = MakeOptionRow(scene, "SubOption3", normal, {95, -86, 220, 32});
 
-    const StateFaces faces = MakeStateFaces(scene, go, {kWidth, kHeight},
-                                            {"StateHatch", "StateEmpty", "StateLock", {0, 30, 120, 120}, {0, -55, 300, 40}, {0, -95, 300, 34},
-                                             {0, 0, 120, 120}, {0, 20, 80, 80}, {0, -60, 200, 34}},
-                                            view);
-    view.m_stateHatch = faces.hatch;
-    view.m_stateEmpty = faces.empty;
-    view.m_stateLock = faces.lock;
+    MakeStateFaces(scene, go, {kWidth, kHeight},
+                   {"StateHatch", "StateEmpty", "StateLock", {0, 30, 120, 120}, {0, -55, 300, 40}, {0, -95, 300, 34}, {0, 0, 120, 120},
+                    {0, 20, 80, 80}, {0, -60, 200, 34}},
+                   view, view.m_stateHatch, view.m_stateEmpty, view.m_stateLock);
 
     view.m_newIcon = &MakeMark(scene, "New", go, {-180, -95, 32, 32}, "icon_new");
     go.AddComponent<RecycleCell>();
@@ -257,13 +253,10 @@ engine::GameObject& GremlinOwnOne::Build(engine::Scene& scene, engine::GameObjec
     view.m_assignHero = &MakeMark(scene, "AssignHero", normal, {140, 50, 36, 36}, "icon_hero_assign");
     view.m_assignPendant = &MakeMark(scene, "AssignPendant", normal, {100, 50, 36, 36}, "icon_pendant_equip");
 
-    const StateFaces faces = MakeStateFaces(scene, slide, {kWidth, kHeight},
-                                            {"HatchingState", "EmptyState", "LockState", {-100, 0, 100, 100}, {50, 20, 200, 36}, {50, -25, 200, 32},
-                                             {0, 0, 90, 90}, {-60, 0, 70, 70}, {60, 0, 160, 34}},
-                                            view);
-    view.m_hatchingState = faces.hatch;
-    view.m_emptyState = faces.empty;
-    view.m_lockState = faces.lock;
+    MakeStateFaces(scene, slide, {kWidth, kHeight},
+                   {"HatchingState", "EmptyState", "LockState", {-100, 0, 100, 100}, {50, 20, 200, 36}, {50, -25, 200, 32}, {0, 0, 90, 90},
+                    {-60, 0, 70, 70}, {60, 0, 160, 34}},
+                   view, view.m_hatchingState, view.m_emptyState, view.m_lockState);
 
     view.m_newIcon = &MakeMark(scene, "New", slide, {-150, -50, 32, 32}, "icon_new");
     go.AddComponent<RecycleCell>();
