@@ -305,15 +305,22 @@ void GremlinPartsOneView::Draw(std::int64_t itemId, int count, bool scaled) {
     if (auto* num = m_num.Get()) num->SetText(std::to_string(count));
 }
 
-engine::GameObject& GremlinPartsEquipOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+GremlinPartsOneView& GremlinPartsOneView::Build(engine::Scene& scene, const char* name, engine::GameObject* parent, const Layout& at) {
     using namespace Popups::widgets;
-    auto& root = MakeRect(scene, "GremlinPartsEquipOne", parent, {0, 0, 150, 150});
+    auto& root = MakeRect(scene, name, parent, {0, 0, at.size, at.size});
     root.AddComponent<engine::Image>().SetColor({0.15f, 0.2f, 0.3f, 1});
     auto& view = root.AddComponent<GremlinPartsOneView>();
     view.m_button = &root.AddComponent<engine::Button>();
-    view.m_thumnail = &Lobby::widgets::MakeImage(scene, "Thumbnail", &root, {0, 10, 120, 120});
-    view.m_grade = &Lobby::widgets::MakeImage(scene, "Grade", &root, {-50, 50, 40, 40});
-    view.m_num = &MakeLabel(scene, "Num", &root, {30, -55, 80, 36});
+    view.m_thumnail = &MakeImage(scene, "Thumbnail", &root, at.thumbnail);
+    view.m_grade = &MakeImage(scene, "Grade", &root, at.grade);
+    view.m_num = &MakeLabel(scene, "Num", &root, at.num);
+    return view;
+}
+
+engine::GameObject& GremlinPartsEquipOne::Build(engine::Scene& scene, engine::GameObject* parent) {
+    using namespace Popups::widgets;
+    auto& view = GremlinPartsOneView::Build(scene, "GremlinPartsEquipOne", parent, {150, {0, 10, 120, 120}, {-50, 50, 40, 40}, {30, -55, 80, 36}});
+    auto& root = view.gameObject();
     auto& selected = MakeRect(scene, "Selected", &root, {0, 0, 150, 150});
     selected.AddComponent<engine::Image>().SetColor({1, 0.85f, 0.2f, 0.35f});
     selected.SetActive(false);
