@@ -16,6 +16,12 @@
 
 namespace Norvik::Gremlin {
 
+void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
+    if (!image) return;
+    Lobby::widgets::SetNativeSprite(image, sprite);
+    image->gameObject().SetActive(sprite.has_value());
+}
+
 std::string CompareText(const std::string& valueText, int difference) {
     if (difference == 0) return valueText;
     return valueText + (difference < 0 ? " (<color=red>" : " (<color=green>") + HelperNumber::ToSign(difference) + "</color>)";

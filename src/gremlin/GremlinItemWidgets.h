@@ -9,9 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,9 @@ void EquipPopupView::WireButtons(Window& window) const {
         window.Close({}, true);
     });
 }
+
+// The sprite at its native size on `image`, or `image` hidden without one.
+void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite);
 
 // "45" with no difference, else "45 (<color=green>+15</color>)" or "20 (<color=red>-10</color>)".
 std::string CompareText(const std::string& valueText, int difference);

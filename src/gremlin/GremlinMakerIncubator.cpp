@@ -1,5 +1,7 @@
 #include "gremlin/GremlinMakerIncubator.h"
 
+#include "gremlin/GremlinItemWidgets.h"
+
 #include "core/ResourceAtlas.h"
 #include "core/ResourceSingle.h"
 #include "core/SoundPlayers.h"
@@ -42,13 +44,6 @@ using Player::PlayerSelect;
 namespace {
 
 std::string ItemSpriteName(std::int64_t imageId) { return engine::text::Format("item/item_{0:D4}", imageId); }
-
-void SetImage(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    if (sprite) image->SetNativeSize();
-    image->gameObject().SetActive(sprite.has_value());
-}
 
 } // namespace
 
@@ -295,13 +290,13 @@ float GremlinPartsOneView::ThumbnailScale(std::int64_t itemId) {
 
 void GremlinPartsOneView::Draw(std::int64_t itemId, int count, bool scaled) {
     const auto picture = Player::PlayerInventoryUtil::GetSprite(static_cast<int>(itemId / 10 * 10 + 1));
-    SetImage(m_thumnail.Get(), picture);
+    ShowSprite(m_thumnail.Get(), picture);
     if (auto* thumb = m_thumnail.Get(); thumb && scaled) {
         const float s = ThumbnailScale(itemId);
         thumb->transform().SetLocalScale({s, s, 1});
     }
     auto* atlas = ResourceAtlas::Instance();
-    SetImage(m_grade.Get(), atlas ? atlas->GetGremlinPartGrade(static_cast<int>(itemId % 10)) : std::nullopt);
+    ShowSprite(m_grade.Get(), atlas ? atlas->GetGremlinPartGrade(static_cast<int>(itemId % 10)) : std::nullopt);
     if (auto* num = m_num.Get()) num->SetText(std::to_string(count));
 }
 
