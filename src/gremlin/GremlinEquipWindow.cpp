@@ -93,10 +93,7 @@ engine::GameObject& GremlinEquipOne::Build(engine::Scene& scene, engine::GameObj
     view.m_gremlinGrade = &MakeImage(scene, "Grade", &go, {0, 0, kCellSize, kCellSize});
     view.m_assignHeroIcon = &MakeImage(scene, "HeroIcon", &go, {-58, 58, 44, 44});
     view.m_assignPendantIcon = &MakeImage(scene, "PendantIcon", &go, {58, 58, 44, 44});
-    const auto marks = AddEquipCellMarks(scene, go, "AssignRoot", {0, -50, 160, 40});
-    view.m_selectedImage = marks.selected;
-    view.m_assignRoot = marks.noticeRoot;
-    view.m_notice = marks.notice;
+    AddEquipMarks(scene, go, "AssignRoot", {0, -50, 160, 40}, view.m_selectedImage, view.m_assignRoot, view.m_notice);
     auto& one = go.AddComponent<GremlinEquipOne>();
     one.m_view = &view;
     return go;

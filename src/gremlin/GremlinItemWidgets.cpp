@@ -71,6 +71,14 @@ EquipOptionRow MakeEquipOptionRow(engine::Scene& scene, engine::GameObject* pare
     return row;
 }
 
+void AddEquipMarks(engine::Scene& scene, engine::GameObject& cell, const char* noticeName, engine::Rect notice,
+                   engine::Ref<engine::GameObject>& selected, engine::Ref<engine::GameObject>& noticeRoot, engine::Ref<engine::Text>& noticeText) {
+    const auto marks = AddEquipCellMarks(scene, cell, noticeName, notice);
+    selected = marks.selected;
+    noticeRoot = marks.noticeRoot;
+    noticeText = marks.notice;
+}
+
 void EquipPopupView::KeepButtons(const EquipFrame& frame) {
     m_sortButton = frame.sort;
     m_sortBtnLabel = frame.sort ? frame.sort->Label() : nullptr;

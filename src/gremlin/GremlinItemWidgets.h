@@ -97,6 +97,11 @@ struct EquipOptionRow {
 EquipOptionRow MakeEquipOptionRow(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect at, const char* symbolName,
                                   float symbolX, engine::Rect title, engine::Rect desc);
 
+// The selection mark and the notice (at `notice`, on a root named `noticeName`) of an equip popup's cell
+// `cell`, built hidden into the cell view's `selected`, `noticeRoot` and `noticeText`.
+void AddEquipMarks(engine::Scene& scene, engine::GameObject& cell, const char* noticeName, engine::Rect notice,
+                   engine::Ref<engine::GameObject>& selected, engine::Ref<engine::GameObject>& noticeRoot, engine::Ref<engine::Text>& noticeText);
+
 // Wires `button` to run `fn` while `owner` lives.
 void OnTap(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn);
 void OnTap(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);

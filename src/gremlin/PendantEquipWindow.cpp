@@ -87,10 +87,7 @@ engine::GameObject& PendantEquipOne::Build(engine::Scene& scene, engine::GameObj
     view.m_pendantIcon = &MakeImage(scene, "Icon", &go, {0, 8, 110, 110});
     view.m_pendantLevel = &MakeLabel(scene, "Level", &go, {0, -55, 140, 34});
     view.m_assignIcon = &MakeImage(scene, "AssignIcon", &go, {52, 52, 40, 40});
-    const auto marks = AddEquipCellMarks(scene, go, "AssignRoot", {0, 0, 140, 36});
-    view.m_selectedImage = marks.selected;
-    view.m_assignRoot = marks.noticeRoot;
-    view.m_notice = marks.notice;
+    AddEquipMarks(scene, go, "AssignRoot", {0, 0, 140, 36}, view.m_selectedImage, view.m_assignRoot, view.m_notice);
     go.AddComponent<RecycleCell>();
     auto& one = go.AddComponent<PendantEquipOne>();
     one.m_view = &view;
