@@ -34,14 +34,9 @@ void DiscardItemWindowView::Start() {
 }
 
 engine::GameObject& DiscardItemWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "DiscardItemWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 720, 560});
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<DiscardItemWindowView>();
-    auto& window = root.AddComponent<DiscardItemWindow>();
-    window.m_view = &view;
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "DiscardItemWindow", parent, {0, 0, 720, 560}, true);
+    auto& panel = *frame.panel;
+    const auto [view, window] = AddViewedWindow<DiscardItemWindowView, DiscardItemWindow>(*frame.root);
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 235, 600, 50});
     view.m_productImage = &MakeImage(scene, "Product", &panel, {-200, 90, 150, 150});
     view.m_grade = &MakeImage(scene, "Grade", &panel, {-200, 90, 170, 170});
@@ -56,7 +51,7 @@ engine::GameObject& DiscardItemWindow::Build(engine::Scene& scene, engine::GameO
     auto& upgrade = UpgradeItemWindow::Build(scene, parent);
     window.m_upgradeitem = upgrade.GetComponent<UpgradeItemWindow>();
     window.m_upgradeitem->m_discard = &window;
-    return root;
+    return *frame.root;
 }
 
 void DiscardItemWindow::Start() {

@@ -2,6 +2,7 @@
 // The part window a tap in the parts tab opens: the part's kind as title, picture, grade, name, count
 // and description, with Discard (the whole stack, after a confirmation) and Upgrade (the exchange
 // window of five for one of the next tier). Both windows live beside the parts tab and are reused.
+#include "gremlin/GremlinItemWidgets.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
 #include "ui/WithView.h"
@@ -17,14 +18,9 @@ namespace Norvik::Gremlin {
 class PartsAllWindow;
 class UpgradeItemWindow;
 
-class DiscardItemWindowView : public engine::Behaviour {
+class DiscardItemWindowView : public engine::Behaviour, public PartWindowFace {
 public:
-    engine::Ref<engine::Text> m_title;
-    engine::Ref<engine::Text> m_desc;
-    engine::Ref<engine::Text> m_num;
     engine::Ref<engine::Text> m_itemName;
-    engine::Ref<engine::Image> m_productImage;
-    engine::Ref<engine::Image> m_grade;
     engine::Ref<engine::Text> m_discardButtonLabel;
     engine::Ref<engine::Text> m_upgradeButtonLabel;
 

@@ -45,14 +45,9 @@ GremlinEquipWindowView::Panel BuildPanel(engine::Scene& scene, engine::GameObjec
     auto& options = MakeRect(scene, "Options", &root, {0, -60, width, 400});
     panel.selectOptionsRoot = &options;
     // A row a symbol high: the symbols are drawn at their own size, left of the effect and its total.
-    for (size_t i = 0; i < panel.selectOptionArray.size(); ++i) {
-        auto& row = MakeRect(scene, "Option", &options, {0, 150.0f - 100.0f * static_cast<float>(i), width, 70});
-        auto& option = panel.selectOptionArray[i];
-        option.root = &row;
-        option.symbol = &MakeImage(scene, "Symbol", &row, {-130, 0, 40, 40});
-        option.title = &MakeLabel(scene, "Title", &row, {10, 0, 180, 40});
-        option.desc = &MakeLabel(scene, "Desc", &row, {140, 0, 60, 40});
-    }
+    for (size_t i = 0; i < panel.selectOptionArray.size(); ++i)
+        panel.selectOptionArray[i] = MakeEquipOptionRow(scene, &options, "Option", {0, 150.0f - 100.0f * static_cast<float>(i), width, 70}, "Symbol",
+                                                        -130, {10, 0, 180, 40}, {140, 0, 60, 40});
     auto& note = MakeRect(scene, "NoteRoot", &root, {0, 0, width, 80});
     panel.noteRoot = &note;
     panel.note = &MakeLabel(scene, "Note", &note, {0, 0, width, 80});
@@ -98,10 +93,7 @@ engine::GameObject& GremlinEquipOne::Build(engine::Scene& scene, engine::GameObj
     view.m_gremlinGrade = &MakeImage(scene, "Grade", &go, {0, 0, kCellSize, kCellSize});
     view.m_assignHeroIcon = &MakeImage(scene, "HeroIcon", &go, {-58, 58, 44, 44});
     view.m_assignPendantIcon = &MakeImage(scene, "PendantIcon", &go, {58, 58, 44, 44});
-    const auto marks = AddEquipCellMarks(scene, go, "AssignRoot", {0, -50, 160, 40});
-    view.m_selectedImage = marks.selected;
-    view.m_assignRoot = marks.noticeRoot;
-    view.m_notice = marks.notice;
+    AddEquipMarks(scene, go, "AssignRoot", {0, -50, 160, 40}, view.m_selectedImage, view.m_assignRoot, view.m_notice);
     auto& one = go.AddComponent<GremlinEquipOne>();
     one.m_view = &view;
     return go;
@@ -137,9 +129,7 @@ void GremlinEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
 engine::GameObject& GremlinEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     const EquipFrame frame = BuildEquipFrame(scene, parent, "GremlinEquipWindow", kCellStep * kCellsPerRow + 16);
     auto& root = *frame.root;
-    auto& view = root.AddComponent<GremlinEquipWindowView>();
-    auto& window = root.AddComponent<GremlinEquipWindow>();
-    window.m_view = &view;
+    const auto [view, window] = AddViewedWindow<GremlinEquipWindowView, GremlinEquipWindow>(root);
     view.KeepButtons(frame);
     window.m_scrollView = &MakeScroll(scene, "Scroll", frame.panel, frame.list);
     view.m_curRoot = frame.cur;

@@ -61,12 +61,7 @@ protected:
 
 class GremlinEquipWindowView : public EquipPopupView {
 public:
-    struct Option {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<engine::Image> symbol;
-        engine::Ref<engine::Text> title;
-        engine::Ref<engine::Text> desc;
-    };
+    using Option = EquipOptionRow;
     // One gremlin's panel; the next panel has no root of its own.
     struct Panel {
         engine::Ref<engine::Text> titleLabel;

@@ -175,14 +175,9 @@ void GremlinInfoWindow::Start() {
     }).AddTo(*this);
     auto* view = m_view.Get();
     if (!view) return;
-    auto press = [self](void (GremlinInfoWindow::*fn)()) {
-        return [self, fn] {
-            if (auto* me = self.Get()) (me->*fn)();
-        };
-    };
-    OnPress(view->m_shareButton.Get(), *this, press(&GremlinInfoWindow::OnClick_Share));
-    OnPress(view->m_liberlateButtonOne.Get(), *this, press(&GremlinInfoWindow::OnClick_Liberlate));
-    OnPress(view->m_gremlinMakeButtonOne.Get(), *this, press(&GremlinInfoWindow::OnClick_Make));
+    OnPress(view->m_shareButton.Get(), *this, &GremlinInfoWindow::OnClick_Share);
+    OnPress(view->m_liberlateButtonOne.Get(), *this, &GremlinInfoWindow::OnClick_Liberlate);
+    OnPress(view->m_gremlinMakeButtonOne.Get(), *this, &GremlinInfoWindow::OnClick_Make);
 }
 
 void GremlinInfoWindow::ClearHero() {

@@ -16,6 +16,12 @@
 
 namespace Norvik::Gremlin {
 
+void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
+    if (!image) return;
+    Lobby::widgets::SetNativeSprite(image, sprite);
+    image->gameObject().SetActive(sprite.has_value());
+}
+
 std::string CompareText(const std::string& valueText, int difference) {
     if (difference == 0) return valueText;
     return valueText + (difference < 0 ? " (<color=red>" : " (<color=green>") + HelperNumber::ToSign(difference) + "</color>)";
@@ -51,6 +57,26 @@ EquipFrame BuildEquipFrame(engine::Scene& scene, engine::GameObject* parent, con
     frame.unequip = &MakeButton(scene, "BtnUnEquip", &panel, action);
     frame.close = MakeButton(scene, "BtnClose", &panel, {kWidth / 2 - 70, kHeight / 2 - 35, 120, 50}, UIButtonOne::Kind::Close).Button();
     return frame;
+}
+
+EquipOptionRow MakeEquipOptionRow(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect at, const char* symbolName,
+                                  float symbolX, engine::Rect title, engine::Rect desc) {
+    using namespace Popups::widgets;
+    EquipOptionRow row;
+    auto& root = MakeRect(scene, name, parent, at);
+    row.root = &root;
+    row.symbol = &MakeImage(scene, symbolName, &root, {symbolX, 0, 40, 40});
+    row.title = &MakeLabel(scene, "Title", &root, title);
+    row.desc = &MakeLabel(scene, "Desc", &root, desc);
+    return row;
+}
+
+void AddEquipMarks(engine::Scene& scene, engine::GameObject& cell, const char* noticeName, engine::Rect notice,
+                   engine::Ref<engine::GameObject>& selected, engine::Ref<engine::GameObject>& noticeRoot, engine::Ref<engine::Text>& noticeText) {
+    const auto marks = AddEquipCellMarks(scene, cell, noticeName, notice);
+    selected = marks.selected;
+    noticeRoot = marks.noticeRoot;
+    noticeText = marks.notice;
 }
 
 void EquipPopupView::KeepButtons(const EquipFrame& frame) {

@@ -6,11 +6,14 @@
 #include "ui/UiForward.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,30 @@ struct EquipFrame {
 inline constexpr engine::Vector2 kEquipColumn{380, 540};
 EquipFrame BuildEquipFrame(engine::Scene& scene, engine::GameObject* parent, const char* name, float listWidth);
 
+// A window `Window` with its view `View` on `root`: the view is added first, then the window, which takes it.
+template <class View, class Window>
+struct ViewedWindow {
+    View& view;
+    Window& window;
+};
+template <class View, class Window>
+ViewedWindow<View, Window> AddViewedWindow(engine::GameObject& root) {
+    auto& view = root.AddComponent<View>();
+    auto& window = root.AddComponent<Window>();
+    window.m_view = &view;
+    return {view, window};
+}
+
+// What the part window and the part exchange window show alike: the title, the words under it and the
+// given part's count, picture and grade frame.
+struct PartWindowFace {
+    engine::Ref<engine::Text> m_title;
+    engine::Ref<engine::Text> m_desc;
+    engine::Ref<engine::Text> m_num;
+    engine::Ref<engine::Image> m_productImage;
+    engine::Ref<engine::Image> m_grade;
+};
+
 // The buttons of the gremlin and the pendant equip popups' views, labelled when the view starts.
 class EquipPopupView : public engine::Behaviour {
 public:
@@ -58,6 +85,23 @@ protected:
     void Start() override;
 };
 
+// An option row of a gremlin's or a pendant's panel in an equip popup: its root, stat symbol, effect and value.
+struct EquipOptionRow {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Image> symbol;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> desc;
+};
+// The row `name` at `at` under `parent`: a 40 square symbol named `symbolName` at `symbolX`, the effect and
+// the value at `title` and `desc`.
+EquipOptionRow MakeEquipOptionRow(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect at, const char* symbolName,
+                                  float symbolX, engine::Rect title, engine::Rect desc);
+
+// The selection mark and the notice (at `notice`, on a root named `noticeName`) of an equip popup's cell
+// `cell`, built hidden into the cell view's `selected`, `noticeRoot` and `noticeText`.
+void AddEquipMarks(engine::Scene& scene, engine::GameObject& cell, const char* noticeName, engine::Rect notice,
+                   engine::Ref<engine::GameObject>& selected, engine::Ref<engine::GameObject>& noticeRoot, engine::Ref<engine::Text>& noticeText);
+
 // Wires `button` to run `fn` while `owner` lives.
 void OnTap(UIButtonOne* button, engine::Behaviour& owner, std::function<void()> fn);
 void OnTap(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);
@@ -74,6 +118,9 @@ void EquipPopupView::WireButtons(Window& window) const {
         window.Close({}, true);
     });
 }
+
+// The sprite at its native size on `image`, or `image` hidden without one.
+void ShowSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite);
 
 // "45" with no difference, else "45 (<color=green>+15</color>)" or "20 (<color=red>-10</color>)".
 std::string CompareText(const std::string& valueText, int difference);

@@ -1,5 +1,7 @@
 #include "gremlin/GremlinMakerIncubator.h"
 
+#include "gremlin/GremlinItemWidgets.h"
+
 #include "core/ResourceAtlas.h"
 #include "core/ResourceSingle.h"
 #include "core/SoundPlayers.h"
@@ -42,13 +44,6 @@ using Player::PlayerSelect;
 namespace {
 
 std::string ItemSpriteName(std::int64_t imageId) { return engine::text::Format("item/item_{0:D4}", imageId); }
-
-void SetImage(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    if (sprite) image->SetNativeSize();
-    image->gameObject().SetActive(sprite.has_value());
-}
 
 } // namespace
 
@@ -296,25 +291,32 @@ float GremlinPartsOneView::ThumbnailScale(std::int64_t itemId) {
 
 void GremlinPartsOneView::Draw(std::int64_t itemId, int count, bool scaled) {
     const auto picture = Player::PlayerInventoryUtil::GetSprite(static_cast<int>(itemId / 10 * 10 + 1));
-    SetImage(m_thumnail.Get(), picture);
+    ShowSprite(m_thumnail.Get(), picture);
     if (auto* thumb = m_thumnail.Get(); thumb && scaled) {
         const float s = ThumbnailScale(itemId);
         thumb->transform().SetLocalScale({s, s, 1});
     }
     auto* atlas = ResourceAtlas::Instance();
-    SetImage(m_grade.Get(), atlas ? atlas->GetGremlinPartGrade(static_cast<int>(itemId % 10)) : std::nullopt);
+    ShowSprite(m_grade.Get(), atlas ? atlas->GetGremlinPartGrade(static_cast<int>(itemId % 10)) : std::nullopt);
     if (auto* num = m_num.Get()) num->SetText(std::to_string(count));
+}
+
+GremlinPartsOneView& GremlinPartsOneView::Build(engine::Scene& scene, const char* name, engine::GameObject* parent, const Layout& at) {
+    using namespace Popups::widgets;
+    auto& root = MakeRect(scene, name, parent, {0, 0, at.size, at.size});
+    root.AddComponent<engine::Image>().SetColor({0.15f, 0.2f, 0.3f, 1});
+    auto& view = root.AddComponent<GremlinPartsOneView>();
+    view.m_button = &root.AddComponent<engine::Button>();
+    view.m_thumnail = &MakeImage(scene, "Thumbnail", &root, at.thumbnail);
+    view.m_grade = &MakeImage(scene, "Grade", &root, at.grade);
+    view.m_num = &MakeLabel(scene, "Num", &root, at.num);
+    return view;
 }
 
 engine::GameObject& GremlinPartsEquipOne::Build(engine::Scene& scene, engine::GameObject* parent) {
     using namespace Popups::widgets;
-    auto& root = MakeRect(scene, "GremlinPartsEquipOne", parent, {0, 0, 150, 150});
-    root.AddComponent<engine::Image>().SetColor({0.15f, 0.2f, 0.3f, 1});
-    auto& view = root.AddComponent<GremlinPartsOneView>();
-    view.m_button = &root.AddComponent<engine::Button>();
-    view.m_thumnail = &Lobby::widgets::MakeImage(scene, "Thumbnail", &root, {0, 10, 120, 120});
-    view.m_grade = &Lobby::widgets::MakeImage(scene, "Grade", &root, {-50, 50, 40, 40});
-    view.m_num = &MakeLabel(scene, "Num", &root, {30, -55, 80, 36});
+    auto& view = GremlinPartsOneView::Build(scene, "GremlinPartsEquipOne", parent, {150, {0, 10, 120, 120}, {-50, 50, 40, 40}, {30, -55, 80, 36}});
+    auto& root = view.gameObject();
     auto& selected = MakeRect(scene, "Selected", &root, {0, 0, 150, 150});
     selected.AddComponent<engine::Image>().SetColor({1, 0.85f, 0.2f, 0.35f});
     selected.SetActive(false);

@@ -146,6 +146,14 @@ public:
     void Draw(std::int64_t itemId, int count, bool scaled);
     // The popup's thumbnail scale for an item id.
     static float ThumbnailScale(std::int64_t itemId);
+
+    // Where a cell of `size` square puts its picture, grade frame and count.
+    struct Layout {
+        float size;
+        engine::Rect thumbnail, grade, num;
+    };
+    // The cell's root `name` under `parent`: its ground, which is its button, and this view with its widgets.
+    static GremlinPartsOneView& Build(engine::Scene& scene, const char* name, engine::GameObject* parent, const Layout& at);
 };
 
 // One in-stock part in the ingredient popup.

@@ -40,6 +40,7 @@ namespace {
 const engine::Log s_log("gremlin");
 
 enum BirthStepKind : int { kStart = 1, kBackOff = 2, kBlackStart = 3, kBlackEnd = 4, kResult = 5, kShowName = 6 };
+static_assert(GremlinMakerScene::kBirthEventNames.size() == kShowName - kStart + 1, "one birth event a step");
 
 GameStatus* StatusBar() {
     auto* common = GameCommon::Instance();
@@ -129,12 +130,8 @@ engine::Routine GremlinMakerScene::DoStart() {
 }
 
 void GremlinMakerScene::ResolveEvents() {
-    m_eventData_start = FindEvent(m_skeleton, m_eventName_start);
-    m_eventData_incubator_back_off = FindEvent(m_skeleton, m_eventName_incubator_back_off);
-    m_eventData_gremlin_black_start = FindEvent(m_skeleton, m_eventName_gremlin_black_start);
-    m_eventData_gremlin_black_end = FindEvent(m_skeleton, m_eventName_gremlin_black_end);
-    m_eventData_result = FindEvent(m_skeleton, m_eventName_result);
-    m_eventData_show_name = FindEvent(m_resultGraphicName, m_eventName_show_name);
+    for (size_t i = 0; i < m_birthEvents.size(); ++i)
+        m_birthEvents[i] = FindEvent(i + 1 < m_birthEvents.size() ? m_skeleton : m_resultGraphicName, kBirthEventNames[i]);
 }
 
 void GremlinMakerScene::Show(Callback completed) {
@@ -315,14 +312,9 @@ engine::Routine GremlinMakerScene::DoMakeBorn(std::int64_t gremlinId) {
 
 void GremlinMakerScene::OnHatchEvent(const engine::SkeletonEvent& e) {
     if (!e.Data) return;
-    const std::pair<const engine::EventData*, int> steps[] = {{m_eventData_start, kStart},
-                                                               {m_eventData_incubator_back_off, kBackOff},
-                                                               {m_eventData_gremlin_black_start, kBlackStart},
-                                                               {m_eventData_gremlin_black_end, kBlackEnd},
-                                                               {m_eventData_result, kResult},
-                                                               {m_eventData_show_name, kShowName}};
-    for (const auto& [data, step] : steps)
-        if (data && data == e.Data) BirthStep(step);
+    // The events stand in the order of the steps, from `kStart`.
+    for (size_t i = 0; i < m_birthEvents.size(); ++i)
+        if (m_birthEvents[i] && m_birthEvents[i] == e.Data) BirthStep(kStart + static_cast<int>(i));
 }
 
 void GremlinMakerScene::RunMissingBirthSteps() {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,12 +86,10 @@ public:
     engine::Ref<engine::SkeletonGraphic> m_resultGraphicName;
     engine::Ref<engine::SkeletonGraphic> m_gremlinOpen;
     engine::Ref<engine::SkeletonGraphic> m_gliter;
-    std::string m_eventName_start = "start";
-    std::string m_eventName_incubator_back_off = "incubator_back_off";
-    std::string m_eventName_gremlin_black_start = "gremlin_black_start";
-    std::string m_eventName_gremlin_black_end = "gremlin_black_end";
-    std::string m_eventName_result = "result";
-    std::string m_eventName_show_name = "show_name";
+    // The birth animation's events, one a birth step in order; the name graphic raises the last, the
+    // incubator's skeleton the others.
+    static constexpr std::array<const char*, 6> kBirthEventNames = {"start",           "incubator_back_off", "gremlin_black_start",
+                                                                    "gremlin_black_end", "result",            "show_name"};
 
 protected:
     void Start() override;
@@ -128,12 +127,7 @@ private:
     bool m_isDoneHatching = false;
     bool m_shown = false;
     unsigned m_birthDone = 0;
-    const engine::EventData* m_eventData_start = nullptr;
-    const engine::EventData* m_eventData_incubator_back_off = nullptr;
-    const engine::EventData* m_eventData_gremlin_black_start = nullptr;
-    const engine::EventData* m_eventData_gremlin_black_end = nullptr;
-    const engine::EventData* m_eventData_result = nullptr;
-    const engine::EventData* m_eventData_show_name = nullptr;
+    std::array<const engine::EventData*, kBirthEventNames.size()> m_birthEvents{};
 };
 
 // Loads a skeleton content onto a skeletal component; the routine ends when it is set (or found missing,

@@ -100,14 +100,9 @@ void GremlinOwnBaloon::Start() {
                         : m_typeKind == Player::GremlinTypeKind::Battle ? "slot_gremlin_combat"
                                                                         : nullptr;
     SetText(view->m_titleLabel.Get(), title ? TermLookup::GetValue(title) : std::string());
-    auto press = [self](void (GremlinOwnBaloon::*fn)()) {
-        return [self, fn] {
-            if (auto* me = self.Get()) (me->*fn)();
-        };
-    };
-    OnPress(view->m_btnDeployOne.Get(), *this, press(&GremlinOwnBaloon::OnClick_Deploy));
-    OnPress(view->m_btnSwitchOne.Get(), *this, press(&GremlinOwnBaloon::OnClick_Switch));
-    OnPress(view->m_btnUnEqipOne.Get(), *this, press(&GremlinOwnBaloon::OnClick_UnEqip));
+    OnPress(view->m_btnDeployOne.Get(), *this, &GremlinOwnBaloon::OnClick_Deploy);
+    OnPress(view->m_btnSwitchOne.Get(), *this, &GremlinOwnBaloon::OnClick_Switch);
+    OnPress(view->m_btnUnEqipOne.Get(), *this, &GremlinOwnBaloon::OnClick_UnEqip);
 }
 
 void GremlinOwnBaloon::Show(std::function<void()> onClose) {

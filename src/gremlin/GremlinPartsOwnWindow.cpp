@@ -21,14 +21,8 @@ namespace Norvik::Gremlin {
 using Player::PlayerSelect;
 
 engine::GameObject& GremlinPartsOwnOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    using namespace Popups::widgets;
-    auto& root = MakeRect(scene, "GremlinPartsOwnOne", parent, {0, 0, 130, 130});
-    root.AddComponent<engine::Image>().SetColor({0.15f, 0.2f, 0.3f, 1});
-    auto& view = root.AddComponent<GremlinPartsOneView>();
-    view.m_button = &root.AddComponent<engine::Button>();
-    view.m_thumnail = &Lobby::widgets::MakeImage(scene, "Thumbnail", &root, {0, 8, 100, 100});
-    view.m_grade = &Lobby::widgets::MakeImage(scene, "Grade", &root, {-42, 42, 36, 36});
-    view.m_num = &MakeLabel(scene, "Num", &root, {25, -45, 70, 32});
+    auto& view = GremlinPartsOneView::Build(scene, "GremlinPartsOwnOne", parent, {130, {0, 8, 100, 100}, {-42, 42, 36, 36}, {25, -45, 70, 32}});
+    auto& root = view.gameObject();
     root.AddComponent<GremlinPartsOwnOne>().m_view = &view;
     return root;
 }

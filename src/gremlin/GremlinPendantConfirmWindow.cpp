@@ -1,5 +1,7 @@
 #include "gremlin/GremlinPendantConfirmWindow.h"
 
+#include "gremlin/GremlinItemWidgets.h"
+
 #include "island/IslandWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerPendantUtil.h"
@@ -63,21 +65,16 @@ void GremlinPendantConfirmWindowView::Start() {
 }
 
 engine::GameObject& GremlinPendantConfirmWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "GremlinPendantConfirmWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 860, 600});
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<GremlinPendantConfirmWindowView>();
-    auto& window = root.AddComponent<GremlinPendantConfirmWindow>();
-    window.m_view = &view;
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "GremlinPendantConfirmWindow", parent, {0, 0, 860, 600}, true);
+    auto& panel = *frame.panel;
+    const auto [view, window] = AddViewedWindow<GremlinPendantConfirmWindowView, GremlinPendantConfirmWindow>(*frame.root);
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 255, 700, 50});
     view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 205, 760, 40});
     view.m_dataCurrent = BuildSide(scene, &panel, "Current", -200);
     view.m_dataNext = BuildSide(scene, &panel, "Next", 200);
     view.m_okButtonOne = &MakeButton(scene, "BtnOk", &panel, {0, -245, 280, 80});
     view.m_closeButton = MakeButton(scene, "BtnClose", &panel, {390, 260, 70, 70}, UIButtonOne::Kind::Close).Button();
-    return root;
+    return *frame.root;
 }
 
 void GremlinPendantConfirmWindow::Start() {

@@ -44,8 +44,26 @@ struct GremlinOptionRow {
     engine::Ref<engine::Image> symbol;
 };
 
-// What the two gremlin roster cells share: their view and list, the state they draw, and the redraw of a
-// hatching countdown each second while the cell lives (`Cell::UpdateSec`).
+// The faces both gremlin roster cells' views hold: a hatched gremlin's hero and pendant marks and level,
+// the hatching countdown, a locked slot's price and the new-arrival badge.
+struct GremlinCellFace {
+    engine::Ref<engine::GameObject> m_assignHero;
+    engine::Ref<engine::GameObject> m_assignPendant;
+    engine::Ref<engine::Text> m_gremlinLevel;
+    engine::Ref<engine::Text> m_hatchTime;
+    engine::Ref<engine::Text> m_hatchDesc;
+    engine::Ref<engine::Text> m_cost;
+    engine::Ref<engine::GameObject> m_newIcon;
+};
+// A hatching cell's countdown: the time left and `runningDesc` (no words when null) while it runs; once
+// the whole seconds ran out, the check words and the new badge.
+void DrawHatchCountdown(const GremlinCellFace& face, const Player::PlayerGremlinInfo& info, const char* runningDesc);
+// A tap on a cell whose new badge shows clears the gremlin's new-arrival mark and the badge.
+void ClearNewArrival(const GremlinCellFace& face, std::int64_t uid);
+
+// What the two gremlin roster cells share: their view and list, the state they draw, the redraw of a
+// hatching countdown each second while the cell lives (with the cell's `kHatchingDesc`) and the tap that
+// selects it in its list.
 template <class Cell, class Base, class View, class Window>
 class GremlinRosterCell : public Base {
 public:
@@ -53,6 +71,12 @@ public:
 
     GremlinOneStateKind State() const { return m_state; }
     View* GetView() const { return m_view.Get(); }
+    // Redraws the countdown while hatching with time left.
+    void UpdateSec() {
+        const auto info = this->Info();
+        if (m_state != GremlinOneStateKind::Hatching || !info || info->remain_time <= 0) return;
+        if (auto* view = m_view.Get()) DrawHatchCountdown(*view, *info, Cell::kHatchingDesc);
+    }
 
     engine::Ref<View> m_view;
     engine::Ref<Window> m_window;
@@ -64,6 +88,11 @@ protected:
             co_await engine::Seconds(kRepeatSec);
             if (auto* me = self.Get()) me->UpdateSec();
         }
+    }
+    // Clears the new badge, then the list takes the cell as its selection.
+    void SelectInWindow() {
+        if (auto* view = m_view.Get(); view && this->Info()) ClearNewArrival(*view, this->Info()->uid);
+        if (auto* window = m_window.Get()) window->SetSelectedOne(static_cast<Cell*>(this));
     }
 
     GremlinOneStateKind m_state = GremlinOneStateKind::Empty;
@@ -99,16 +128,10 @@ protected:
     Hero::HeroSlotPurchase m_slotPurchase;
 };
 
-class GremlinAllOneView : public BaseOneView {
+class GremlinAllOneView : public BaseOneView, public GremlinCellFace {
 public:
     engine::Ref<engine::Image> m_gremlinIcon;
     engine::Ref<engine::Image> m_gremlinGrade;
-    engine::Ref<engine::GameObject> m_assignHero;
-    engine::Ref<engine::GameObject> m_assignPendant;
-    engine::Ref<engine::Text> m_gremlinLevel;
-    engine::Ref<engine::Text> m_hatchTime;
-    engine::Ref<engine::Text> m_hatchDesc;
-    engine::Ref<engine::Text> m_cost;
     engine::Ref<engine::GameObject> m_stateLock;
     engine::Ref<engine::GameObject> m_stateHatch;
     engine::Ref<engine::Text> m_gremlinName;
@@ -119,7 +142,6 @@ public:
     GremlinOptionRow m_subOption1;
     GremlinOptionRow m_subOption2;
     GremlinOptionRow m_subOption3;
-    engine::Ref<engine::GameObject> m_newIcon;
 };
 
 // A card of the dashboard's gremlin list.
@@ -128,13 +150,12 @@ public:
     static constexpr const char* kPrefabAddress = "GremlinAllOne";
     static constexpr float kWidth = 410;
     static constexpr float kHeight = 250;
+    static constexpr const char* kHatchingDesc = nullptr;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     // Keeps the record, takes its state (none or uid ≤ 0 `Empty`, "I" `Hatching`, else `Normal`) and draws.
     void SetInfo(InfoPtr info) override;
     void OnClick_One();
-    // Redraws the countdown while hatching with time left.
-    void UpdateSec();
 
 protected:
     void Start() override;
@@ -205,7 +226,7 @@ private:
     void UpdateRemoveRxGremlinInfo(const InfoPtr& info);
 };
 
-class GremlinOwnOneView : public engine::Behaviour {
+class GremlinOwnOneView : public engine::Behaviour, public GremlinCellFace {
 public:
     engine::Ref<engine::RectTransform> m_root;   // the part that slides when the cell is selected
     engine::Ref<engine::GameObject> m_normalState;
@@ -214,16 +235,9 @@ public:
     engine::Ref<engine::GameObject> m_lockState;
     engine::Ref<engine::Image> m_gremlin;
     engine::Ref<engine::Image> m_grade;
-    engine::Ref<engine::GameObject> m_assignHero;
-    engine::Ref<engine::GameObject> m_assignPendant;
-    engine::Ref<engine::Text> m_gremlinLevel;
-    engine::Ref<engine::Text> m_hatchTime;
-    engine::Ref<engine::Text> m_hatchDesc;
-    engine::Ref<engine::Text> m_cost;
     engine::Ref<engine::Button> m_clickbutton;
     engine::Ref<engine::Image> m_normalBackground;
     engine::Ref<engine::Image> m_etcBackground;
-    engine::Ref<engine::GameObject> m_newIcon;
 };
 
 // A cell of the manage view's side list, bound to the observable record.
@@ -232,12 +246,12 @@ public:
     static constexpr const char* kPrefabAddress = "GremlinOwnOne";
     static constexpr float kWidth = 340;
     static constexpr float kHeight = 150;
+    static constexpr const char* kHatchingDesc = "info_gremlin_hatching";
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     // A record draws it; none (or a record that left the store) draws `Empty`.
     void SetRxInfo(RxInfoPtr rxInfo) override;
     void OnClick_Selected();
-    void UpdateSec();
 
 protected:
     void Start() override;

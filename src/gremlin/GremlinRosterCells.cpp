@@ -44,21 +44,6 @@ Countdown CountdownOf(const Player::PlayerGremlinInfo& info, const char* running
     return {"", TermLookup::GetValue("button_gremlin_hatch_check"), true};
 }
 
-void DrawCountdown(const Countdown& c, engine::Text* time, engine::Text* desc, engine::GameObject* fresh) {
-    SetShownText(time, c.time);
-    SetShownText(desc, c.desc);
-    SetActive(fresh, c.fresh);
-}
-
-// A tap on a cell whose new mark shows clears its new-arrival badge.
-void ClearNewArrival(engine::GameObject* mark, std::int64_t uid) {
-    auto& alerts = Player::PlayerAlertGremlinOwn::Instance();
-    if (!mark || !mark->activeSelf() || !alerts.IsOn(uid, Player::PlayerAlertItemKind::NewArrival)) return;
-    alerts.SetOff(uid, Player::PlayerAlertItemKind::NewArrival);
-    alerts.Save();
-    mark->SetActive(false);
-}
-
 bool Incubating() { return Player::PlayerGremlin::Instance().FindIncubatingStatus(); }
 
 GremlinOptionRow MakeOptionRow(engine::Scene& scene, const char* name, engine::GameObject& parent, engine::Rect r) {
@@ -88,7 +73,53 @@ engine::GameObject& MakeMark(engine::Scene& scene, const char* name, engine::Gam
     return image.gameObject();
 }
 
+// The names of a roster cell's hatching, empty and locked faces, and where each puts its picture and words.
+struct StateFacesLayout {
+    const char* hatchName;
+    const char* emptyName;
+    const char* lockName;
+    engine::Rect egg, hatchTime, hatchDesc, add, lock, cost;
+};
+using StateRef = engine::Ref<engine::GameObject>;
+
+// The hatching, empty and locked faces (`hatch`, `empty`, `lock`) of a cell of `size`, hidden; the
+// countdown and the price go to `face`.
+void MakeStateFaces(engine::Scene& scene, engine::GameObject& parent, engine::Vector2 size, const StateFacesLayout& at, GremlinCellFace& face,
+                    StateRef& hatch, StateRef& empty, StateRef& lock) {
+    auto state = [&](const char* name, const char* pictureName, engine::Rect pictureAt, const char* sprite) {
+        auto& go = MakeRect(scene, name, &parent, {0, 0, size.x, size.y});
+        SetSprite(&MakeImage(scene, pictureName, &go, pictureAt), Common(sprite));
+        return &go;
+    };
+    auto& hatchGo = *state(at.hatchName, "Egg", at.egg, "icon_gremlin_egg");
+    face.m_hatchTime = &MakeLabel(scene, "HatchTime", &hatchGo, at.hatchTime);
+    face.m_hatchDesc = &MakeLabel(scene, "HatchDesc", &hatchGo, at.hatchDesc);
+    auto& emptyGo = *state(at.emptyName, "Add", at.add, "icon_gremlin_add");
+    auto& lockGo = *state(at.lockName, "Lock", at.lock, "icon_slot_locked");
+    face.m_cost = &MakeLabel(scene, "Cost", &lockGo, at.cost);
+    for (auto* go : {&hatchGo, &emptyGo, &lockGo}) go->SetActive(false);
+    hatch = &hatchGo;
+    empty = &emptyGo;
+    lock = &lockGo;
+}
+
 } // namespace
+
+void DrawHatchCountdown(const GremlinCellFace& face, const Player::PlayerGremlinInfo& info, const char* runningDesc) {
+    const Countdown c = CountdownOf(info, runningDesc);
+    SetShownText(face.m_hatchTime.Get(), c.time);
+    SetShownText(face.m_hatchDesc.Get(), c.desc);
+    SetActive(face.m_newIcon.Get(), c.fresh);
+}
+
+void ClearNewArrival(const GremlinCellFace& face, std::int64_t uid) {
+    auto* mark = face.m_newIcon.Get();
+    auto& alerts = Player::PlayerAlertGremlinOwn::Instance();
+    if (!mark || !mark->activeSelf() || !alerts.IsOn(uid, Player::PlayerAlertItemKind::NewArrival)) return;
+    alerts.SetOff(uid, Player::PlayerAlertItemKind::NewArrival);
+    alerts.Save();
+    mark->SetActive(false);
+}
 
 // ---- the dashboard's card
 
@@ -119,23 +150,10 @@ engine::GameObject& GremlinAllOne::Build(engine::Scene& scene, engine::GameObjec
     view.m_subOption2 = MakeOptionRow(scene, "SubOption2", normal, {95, -50, 220, 32});
     view.m_subOption3 = MakeOptionRow(scene, "SubOption3", normal, {95, -86, 220, 32});
 
-    auto& hatch = MakeRect(scene, "StateHatch", &go, {0, 0, kWidth, kHeight});
-    view.m_stateHatch = &hatch;
-    SetSprite(&MakeImage(scene, "Egg", &hatch, {0, 30, 120, 120}), Common("icon_gremlin_egg"));
-    view.m_hatchTime = &MakeLabel(scene, "HatchTime", &hatch, {0, -55, 300, 40});
-    view.m_hatchDesc = &MakeLabel(scene, "HatchDesc", &hatch, {0, -95, 300, 34});
-    hatch.SetActive(false);
-
-    auto& empty = MakeRect(scene, "StateEmpty", &go, {0, 0, kWidth, kHeight});
-    view.m_stateEmpty = &empty;
-    SetSprite(&MakeImage(scene, "Add", &empty, {0, 0, 120, 120}), Common("icon_gremlin_add"));
-    empty.SetActive(false);
-
-    auto& lock = MakeRect(scene, "StateLock", &go, {0, 0, kWidth, kHeight});
-    view.m_stateLock = &lock;
-    SetSprite(&MakeImage(scene, "Lock", &lock, {0, 20, 80, 80}), Common("icon_slot_locked"));
-    view.m_cost = &MakeLabel(scene, "Cost", &lock, {0, -60, 200, 34});
-    lock.SetActive(false);
+    MakeStateFaces(scene, go, {kWidth, kHeight},
+                   {"StateHatch", "StateEmpty", "StateLock", {0, 30, 120, 120}, {0, -55, 300, 40}, {0, -95, 300, 34}, {0, 0, 120, 120},
+                    {0, 20, 80, 80}, {0, -60, 200, 34}},
+                   view, view.m_stateHatch, view.m_stateEmpty, view.m_stateLock);
 
     view.m_newIcon = &MakeMark(scene, "New", go, {-180, -95, 32, 32}, "icon_new");
     go.AddComponent<RecycleCell>();
@@ -175,7 +193,7 @@ void GremlinAllOne::UpdateInfo(const InfoPtr& info) {
         return;
     }
     if (m_state == GremlinOneStateKind::Hatching) {
-        DrawCountdown(CountdownOf(*info, nullptr), view->m_hatchTime.Get(), view->m_hatchDesc.Get(), view->m_newIcon.Get());
+        DrawHatchCountdown(*view, *info, kHatchingDesc);
         return;
     }
     const PlayerGremlinInfoDto dto(info);
@@ -206,16 +224,9 @@ void GremlinAllOne::UpdateInfo(const InfoPtr& info) {
     SetActive(view->m_newIcon.Get(), dto.IsAlertNewArrival());
 }
 
-void GremlinAllOne::UpdateSec() {
-    if (m_state != GremlinOneStateKind::Hatching || !m_info || m_info->remain_time <= 0) return;
-    if (auto* view = m_view.Get())
-        DrawCountdown(CountdownOf(*m_info, nullptr), view->m_hatchTime.Get(), view->m_hatchDesc.Get(), view->m_newIcon.Get());
-}
-
 void GremlinAllOne::OnClick_One() {
-    if (auto* view = m_view.Get(); view && m_info) ClearNewArrival(view->m_newIcon.Get(), m_info->uid);
     SfxManager::Play(SfxKind::ui_card);
-    if (auto* window = m_window.Get()) window->SetSelectedOne(this);
+    SelectInWindow();
 }
 
 // ---- the side list's cell
@@ -242,23 +253,10 @@ engine::GameObject& GremlinOwnOne::Build(engine::Scene& scene, engine::GameObjec
     view.m_assignHero = &MakeMark(scene, "AssignHero", normal, {140, 50, 36, 36}, "icon_hero_assign");
     view.m_assignPendant = &MakeMark(scene, "AssignPendant", normal, {100, 50, 36, 36}, "icon_pendant_equip");
 
-    auto& hatching = MakeRect(scene, "HatchingState", &slide, {0, 0, kWidth, kHeight});
-    view.m_hatchingState = &hatching;
-    SetSprite(&MakeImage(scene, "Egg", &hatching, {-100, 0, 100, 100}), Common("icon_gremlin_egg"));
-    view.m_hatchTime = &MakeLabel(scene, "HatchTime", &hatching, {50, 20, 200, 36});
-    view.m_hatchDesc = &MakeLabel(scene, "HatchDesc", &hatching, {50, -25, 200, 32});
-    hatching.SetActive(false);
-
-    auto& empty = MakeRect(scene, "EmptyState", &slide, {0, 0, kWidth, kHeight});
-    view.m_emptyState = &empty;
-    SetSprite(&MakeImage(scene, "Add", &empty, {0, 0, 90, 90}), Common("icon_gremlin_add"));
-    empty.SetActive(false);
-
-    auto& lock = MakeRect(scene, "LockState", &slide, {0, 0, kWidth, kHeight});
-    view.m_lockState = &lock;
-    SetSprite(&MakeImage(scene, "Lock", &lock, {-60, 0, 70, 70}), Common("icon_slot_locked"));
-    view.m_cost = &MakeLabel(scene, "Cost", &lock, {60, 0, 160, 34});
-    lock.SetActive(false);
+    MakeStateFaces(scene, slide, {kWidth, kHeight},
+                   {"HatchingState", "EmptyState", "LockState", {-100, 0, 100, 100}, {50, 20, 200, 36}, {50, -25, 200, 32}, {0, 0, 90, 90},
+                    {-60, 0, 70, 70}, {60, 0, 160, 34}},
+                   view, view.m_hatchingState, view.m_emptyState, view.m_lockState);
 
     view.m_newIcon = &MakeMark(scene, "New", slide, {-150, -50, 32, 32}, "icon_new");
     go.AddComponent<RecycleCell>();
@@ -308,7 +306,7 @@ void GremlinOwnOne::UpdateInfo(const InfoPtr& info) {
         return;
     }
     if (m_state == GremlinOneStateKind::Hatching) {
-        DrawCountdown(CountdownOf(*info, "info_gremlin_hatching"), view->m_hatchTime.Get(), view->m_hatchDesc.Get(), view->m_newIcon.Get());
+        DrawHatchCountdown(*view, *info, kHatchingDesc);
         return;
     }
     const PlayerGremlinInfoDto dto(info);
@@ -323,16 +321,6 @@ void GremlinOwnOne::UpdateInfo(const InfoPtr& info) {
     SetActive(view->m_newIcon.Get(), Player::PlayerAlertGremlinOwn::Instance().IsOn(info->uid));
 }
 
-void GremlinOwnOne::UpdateSec() {
-    const auto info = Info();
-    if (m_state != GremlinOneStateKind::Hatching || !info || info->remain_time <= 0) return;
-    if (auto* view = m_view.Get())
-        DrawCountdown(CountdownOf(*info, "info_gremlin_hatching"), view->m_hatchTime.Get(), view->m_hatchDesc.Get(), view->m_newIcon.Get());
-}
-
-void GremlinOwnOne::OnClick_Selected() {
-    if (auto* view = m_view.Get(); view && Info()) ClearNewArrival(view->m_newIcon.Get(), Info()->uid);
-    if (auto* window = m_window.Get()) window->SetSelectedOne(this);
-}
+void GremlinOwnOne::OnClick_Selected() { SelectInWindow(); }
 
 } // namespace Norvik::Gremlin

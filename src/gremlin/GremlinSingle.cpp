@@ -1,6 +1,7 @@
 #include "gremlin/GremlinSingle.h"
 
 #include "core/SoundPlayers.h"
+#include "popups/PopupWidgets.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -65,12 +66,7 @@ void GremlinSingle::SetAnimations(std::string idle, std::vector<std::string> emo
 
 void GremlinSingle::SetHead(engine::GameObject* head) {
     m_head = head;
-    auto* button = head ? head->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    engine::Ref<GremlinSingle> self(this);
-    button->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->OnClick_Head();
-    }).AddTo(*this);
+    Popups::widgets::OnClickCall(head ? head->GetComponent<engine::Button>() : nullptr, *this, &GremlinSingle::OnClick_Head);
 }
 
 } // namespace Norvik::Gremlin

@@ -42,13 +42,7 @@ constexpr int kCellsPerRow = 4;
 constexpr int kStatusWrongPost = 653;
 
 PendantEquipWindowView::OptionData BuildOption(engine::Scene& scene, engine::GameObject* parent, const char* name, float y) {
-    PendantEquipWindowView::OptionData row;
-    auto& r = MakeRect(scene, name, parent, {0, y, kEquipColumn.x - 20, 60});
-    row.root = &r;
-    row.icon = &MakeImage(scene, "Icon", &r, {-160, 0, 40, 40});
-    row.title = &MakeLabel(scene, "Title", &r, {-50, 0, 160, 40});
-    row.desc = &MakeLabel(scene, "Desc", &r, {100, 0, 160, 40});
-    return row;
+    return MakeEquipOptionRow(scene, parent, name, {0, y, kEquipColumn.x - 20, 60}, "Icon", -160, {-50, 0, 160, 40}, {100, 0, 160, 40});
 }
 
 // The name, level and both option rows of one side.
@@ -93,10 +87,7 @@ engine::GameObject& PendantEquipOne::Build(engine::Scene& scene, engine::GameObj
     view.m_pendantIcon = &MakeImage(scene, "Icon", &go, {0, 8, 110, 110});
     view.m_pendantLevel = &MakeLabel(scene, "Level", &go, {0, -55, 140, 34});
     view.m_assignIcon = &MakeImage(scene, "AssignIcon", &go, {52, 52, 40, 40});
-    const auto marks = AddEquipCellMarks(scene, go, "AssignRoot", {0, 0, 140, 36});
-    view.m_selectedImage = marks.selected;
-    view.m_assignRoot = marks.noticeRoot;
-    view.m_notice = marks.notice;
+    AddEquipMarks(scene, go, "AssignRoot", {0, 0, 140, 36}, view.m_selectedImage, view.m_assignRoot, view.m_notice);
     go.AddComponent<RecycleCell>();
     auto& one = go.AddComponent<PendantEquipOne>();
     one.m_view = &view;
@@ -136,9 +127,7 @@ void PendantEquipOne::UpdateInfo(const InfoPtr& infoOrNull) {
 engine::GameObject& PendantEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     const EquipFrame frame = BuildEquipFrame(scene, parent, "PendantEquipWindow", kCellsPerRow * (PendantEquipOne::kCellSize + 14) + 20);
     auto& root = *frame.root;
-    auto& view = root.AddComponent<PendantEquipWindowView>();
-    auto& window = root.AddComponent<PendantEquipWindow>();
-    window.m_view = &view;
+    const auto [view, window] = AddViewedWindow<PendantEquipWindowView, PendantEquipWindow>(root);
     view.KeepButtons(frame);
     auto& list = MakeRect(scene, "Scroll", frame.panel, frame.list);
     list.AddComponent<engine::Image>();

@@ -63,12 +63,7 @@ protected:
 
 class PendantEquipWindowView : public EquipPopupView {
 public:
-    struct OptionData {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<engine::Image> icon;
-        engine::Ref<engine::Text> title;
-        engine::Ref<engine::Text> desc;
-    };
+    using OptionData = EquipOptionRow;
 
     engine::Ref<engine::GameObject> m_curRoot;
     engine::Ref<engine::Text> m_curPendantName;

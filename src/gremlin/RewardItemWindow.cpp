@@ -1,5 +1,7 @@
 #include "gremlin/RewardItemWindow.h"
 
+#include "gremlin/GremlinItemWidgets.h"
+
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
 #include "core/SoundPlayers.h"
@@ -18,17 +20,6 @@
 #include "engine/ui/Text.h"
 
 namespace Norvik::Gremlin {
-
-namespace {
-
-void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite ? &*sprite : nullptr);
-    if (sprite) image->SetNativeSize();
-    image->gameObject().SetActive(sprite.has_value());
-}
-
-} // namespace
 
 void RewardItemOne::SetData(int itemId, int itemCount) {
     m_itemId = itemId;
@@ -61,9 +52,9 @@ void RewardItemOne::UpdateView() {
         // An item the inventory does not know still gets its tile, named by its number.
         t->SetText(std::to_string(m_itemId));
     }
-    SetPicture(m_icon.Get(), Player::PlayerInventoryUtil::GetSprite(imageId / 10 * 10 + 1));
+    ShowSprite(m_icon.Get(), Player::PlayerInventoryUtil::GetSprite(imageId / 10 * 10 + 1));
     auto* atlas = ResourceAtlas::Instance();
-    SetPicture(m_grade.Get(), atlas ? atlas->GetGremlinPartGrade(imageId % 10) : std::nullopt);
+    ShowSprite(m_grade.Get(), atlas ? atlas->GetGremlinPartGrade(imageId % 10) : std::nullopt);
 }
 
 engine::GameObject& RewardItemWindow::Build(engine::Scene& scene, engine::GameObject* parent) {

@@ -54,14 +54,9 @@ float UpgradeItemWindow::PictureScaleOf(std::string_view spriteName) {
 }
 
 engine::GameObject& UpgradeItemWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "UpgradeItemWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 820, 580});
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<UpgradeItemWindowView>();
-    auto& window = root.AddComponent<UpgradeItemWindow>();
-    window.m_view = &view;
+    const auto frame = Popups::widgets::MakeWindowFrame(scene, "UpgradeItemWindow", parent, {0, 0, 820, 580}, true);
+    auto& panel = *frame.panel;
+    const auto [view, window] = AddViewedWindow<UpgradeItemWindowView, UpgradeItemWindow>(*frame.root);
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 245, 600, 50});
     view.m_desc = &MakeLabel(scene, "Desc", &panel, {0, 190, 740, 50});
     view.m_productImage = &MakeImage(scene, "Product", &panel, {-200, 50, 150, 150});
@@ -76,7 +71,7 @@ engine::GameObject& UpgradeItemWindow::Build(engine::Scene& scene, engine::GameO
     window.m_ok = &MakeButton(scene, "BtnExchange", &panel, {-160, -225, 280, 80});
     window.m_allUpgrade = &MakeButton(scene, "BtnExchangeAll", &panel, {160, -225, 280, 80});
     view.m_closeButton = MakeButton(scene, "BtnClose", &panel, {375, 255, 70, 70}, UIButtonOne::Kind::Close).Button();
-    return root;
+    return *frame.root;
 }
 
 void UpgradeItemWindow::Start() {

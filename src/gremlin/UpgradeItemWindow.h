@@ -2,6 +2,7 @@
 // The exchange of five parts of one tier for one of the next: the given part beside the result, one
 // button for a single exchange and one for as many as the stock allows; the server decides the counts.
 // Opened by the part window, which it sits beside.
+#include "gremlin/GremlinItemWidgets.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiForward.h"
 #include "ui/WithView.h"
@@ -18,15 +19,10 @@ namespace Norvik::Gremlin {
 class DiscardItemWindow;
 class PartsAllWindow;
 
-class UpgradeItemWindowView : public engine::Behaviour {
+class UpgradeItemWindowView : public engine::Behaviour, public PartWindowFace {
 public:
-    engine::Ref<engine::Text> m_title;
-    engine::Ref<engine::Text> m_desc;
     engine::Ref<engine::Text> m_optionNum;
-    engine::Ref<engine::Text> m_num;
     engine::Ref<engine::Text> m_itemname;
-    engine::Ref<engine::Image> m_productImage;
-    engine::Ref<engine::Image> m_grade;
     engine::Ref<engine::Text> m_afternum;
     engine::Ref<engine::Text> m_afteritemname;
     engine::Ref<engine::Image> m_afterproductImage;

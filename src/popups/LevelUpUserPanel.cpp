@@ -60,13 +60,8 @@ LevelUpUserPanel& LevelUpUserPanel::Create(engine::GameObject& parent) {
     panel.m_btnDone = &doneButton;
     panel.m_btnCloseOne = &close.gameObject();
     caption.SetText(InfoTermTable::GetValue("info_user_levelup"));
-    engine::Ref<LevelUpUserPanel> self(panel);
-    close.Button()->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->OnClicked_Close();
-    }).AddTo(panel);
-    doneButton.onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->OnClick_Done();
-    }).AddTo(panel);
+    OnClickCall(close.Button(), panel, &LevelUpUserPanel::OnClicked_Close);
+    OnClickCall(&doneButton, panel, &LevelUpUserPanel::OnClick_Done);
     background.SetActive(false);
     body.SetActive(false);
     return panel;

@@ -101,6 +101,10 @@ engine::GameObject& MakeFull(engine::Scene& scene, const char* name, engine::Gam
     return go;
 }
 
+void SubscribeClick(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn) {
+    if (button) button->onClick.Subscribe(std::move(fn)).AddTo(owner);
+}
+
 void StretchOverParent(engine::RectTransform& rt) {
     rt.anchorMin = {0, 0};
     rt.anchorMax = {1, 1};

@@ -4,8 +4,12 @@
 #include "ui/UIButtonOne.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/ui/UiLook.h"
 #include "ui/UiForward.h"
+
+#include <functional>
+#include <type_traits>
 
 namespace Norvik::Popups::widgets {
 
@@ -59,6 +63,17 @@ struct WindowFrame {
 // inactive before anything is put on it with `hidden`) and, on it, the window's panel at `panel`, fitted to
 // the reference screen.
 WindowFrame MakeWindowFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect panel, bool hidden = false);
+// Runs `fn` on each click of `button` (none: nothing happens); the subscription ends with `owner`.
+void SubscribeClick(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);
+// Runs `owner`'s `fn` on each click of `button` while `owner` lives.
+template <class Owner>
+void OnClickCall(engine::Button* button, Owner& owner, void (std::type_identity_t<Owner>::*fn)()) {
+    engine::Ref<Owner> self(&owner);
+    SubscribeClick(button, owner, [self, fn] {
+        if (auto* me = self.Get()) (me->*fn)();
+    });
+}
+
 // Scales a centred panel laid out taller (or wider) than the 1920 x 1080 reference screen down evenly,
 // so it and everything on it lie inside the screen with `margin` to spare; a panel that fits is left as is.
 void FitToReferenceScreen(engine::GameObject& panel, float margin = 30);

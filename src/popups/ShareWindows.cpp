@@ -87,13 +87,18 @@ void ShareWindowBase::BindFrame(const Frame& frame) {
     }).AddTo(*this);
 }
 
+template <class Card>
+ShareWindowBase::Made<Card> ShareWindowBase::MakeCard(engine::GameObject& parent, const char* name) {
+    const Frame frame = BuildFrame(parent, name);
+    auto& card = frame.root->AddComponent<Card>();
+    card.BindFrame(frame);
+    return {card, *frame.panel, *frame.root};
+}
+
 // ---- hero card ----
 
 ShareHeroWindow& ShareHeroWindow::Create(engine::GameObject& parent) {
-    auto frame = BuildFrame(parent, "ShareHeroWindow");
-    auto& p = *frame.panel;
-    auto& w = frame.root->AddComponent<ShareHeroWindow>();
-    w.BindFrame(frame);
+    const auto [w, p, root] = MakeCard<ShareHeroWindow>(parent, "ShareHeroWindow");
     w.m_portrait = &Picture(p, "Portrait", -250, 350, 300);
     w.m_grade = &Picture(p, "Grade", -350, 480, 80);
     w.m_level = &Label(p, "Level", 100, 500);
@@ -116,7 +121,7 @@ ShareHeroWindow& ShareHeroWindow::Create(engine::GameObject& parent) {
     SetFixed(p, "SupportLabel", 200, -440, "slot_gremlin_support");
     w.m_gremlinCombat = &Picture(p, "GremlinCombat", -200, -560, 160);
     w.m_gremlinSupport = &Picture(p, "GremlinSupport", 200, -560, 160);
-    frame.root->SetActive(false);
+    root.SetActive(false);
     return w;
 }
 
@@ -153,10 +158,7 @@ void ShareHeroWindow::SetInfo(const PlayerShareHeroInfo& info, const std::string
 // ---- gremlin card ----
 
 ShareGremlinWindow& ShareGremlinWindow::Create(engine::GameObject& parent) {
-    auto frame = BuildFrame(parent, "ShareGremlinWindow");
-    auto& p = *frame.panel;
-    auto& w = frame.root->AddComponent<ShareGremlinWindow>();
-    w.BindFrame(frame);
+    const auto [w, p, root] = MakeCard<ShareGremlinWindow>(parent, "ShareGremlinWindow");
     w.m_cover = &Picture(p, "Cover", -200, 350, 360);
     w.m_image = &Picture(p, "Image", -200, 350, 320);
     w.m_grade = &Picture(p, "Grade", -340, 500, 80);
@@ -173,7 +175,7 @@ ShareGremlinWindow& ShareGremlinWindow::Create(engine::GameObject& parent) {
     w.m_pendant = &Picture(p, "Pendant", -320, -400, 120);
     w.m_pendantMain = Line(p, "PendantMain", -370);
     w.m_pendantOption = Line(p, "PendantOption", -440);
-    frame.root->SetActive(false);
+    root.SetActive(false);
     return w;
 }
 
@@ -255,10 +257,7 @@ void ShareBattleOne::Show() { gameObject().SetActive(true); }
 void ShareBattleOne::Close() { gameObject().SetActive(false); }
 
 ShareBattleWindow& ShareBattleWindow::Create(engine::GameObject& parent) {
-    auto frame = BuildFrame(parent, "ShareBattleWindow");
-    auto& p = *frame.panel;
-    auto& w = frame.root->AddComponent<ShareBattleWindow>();
-    w.BindFrame(frame);
+    const auto [w, p, root] = MakeCard<ShareBattleWindow>(parent, "ShareBattleWindow");
     auto buildSide = [&](Side& side, const char* name, float x) {
         auto& root = MakeRect(*p.scene(), name, &p, {x, 0, 430, 1200});
         side.winMark = &MakeRect(*p.scene(), "Win", &root, {0, 540, 120, 60});
@@ -280,7 +279,7 @@ ShareBattleWindow& ShareBattleWindow::Create(engine::GameObject& parent) {
     };
     buildSide(w.m_attack, "Attack", -220);
     buildSide(w.m_defense, "Defense", 220);
-    frame.root->SetActive(false);
+    root.SetActive(false);
     return w;
 }
 

@@ -37,6 +37,15 @@ protected:
     static Frame BuildFrame(engine::GameObject& parent, const char* name);
     // Keeps the title and makes the close button close the card.
     void BindFrame(const Frame& frame);
+    // A card `Card` named `name` on its bound frame: the card, the panel its contents go on and its root.
+    template <class Card>
+    struct Made {
+        Card& card;
+        engine::GameObject& panel;
+        engine::GameObject& root;
+    };
+    template <class Card>
+    static Made<Card> MakeCard(engine::GameObject& parent, const char* name);
 
     engine::Ref<engine::Text> m_title;
 };

@@ -55,17 +55,8 @@ void SlotExpend::Start() {
     auto* view = m_view.Get();
     if (!view) return;
     // The listeners are the window's subscriptions, so the buttons lose them when it is destroyed.
-    engine::Ref<SlotExpend> self(this);
-    if (auto* ok = view->OkButton()) {
-        ok->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_Ok();
-        }).AddTo(*this);
-    }
-    if (auto* cancel = view->CancelButton()) {
-        cancel->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_Cancel();
-        }).AddTo(*this);
-    }
+    OnClickCall(view->OkButton(), *this, &SlotExpend::OnClick_Ok);
+    OnClickCall(view->CancelButton(), *this, &SlotExpend::OnClick_Cancel);
 }
 
 void SlotExpend::Fill(Kind kind) {
