@@ -417,10 +417,7 @@ void FriendRecieveWindow::RejectRecieve(FriendRecieveOne& cell) {
 // ---- Window ----
 
 FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const PopupFrame frame = MakePopupFrame(scene, "FriendWindow", parent, kPanelWidth, kPanelHeight);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& w = root.AddComponent<FriendWindow>();
+    auto [w, root, panel] = MakePopupWith<FriendWindow>(scene, "FriendWindow", parent, kPanelWidth, kPanelHeight);
     w.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 405, 600, 60}, TextRole::Title);
     w.m_count = &MakeLabel(scene, "Count", &panel, {460, 405, 200, 60}, TextRole::Number);
     auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 315, 1160, 80});

@@ -22,11 +22,16 @@
 
 namespace Norvik::Lobby::widgets {
 
-PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
-                          PopupPanelKind kind) {
+engine::GameObject& MakeShadedRoot(engine::Scene& scene, const char* name, engine::GameObject* parent, float shade) {
     auto& root = MakeFull(scene, name, parent);
     root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, shade});
+    return root;
+}
+
+PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
+                          PopupPanelKind kind) {
+    auto& root = MakeShadedRoot(scene, name, parent, 0.6f);
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, width, height});
     if (kind == PopupPanelKind::Fitted) FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();

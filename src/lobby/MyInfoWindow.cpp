@@ -80,9 +80,7 @@ void MyInfoWindowView::OnDestroy() {
 // ---- Window ----
 
 MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "MyInfoWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeShadedRoot(scene, "MyInfoWindow", parent, 0.6f);
     // The profile on the left half of the screen; the resource and booster summary takes the right half.
     // Laid out inside its half at the reference size, so it is drawn at full size: portrait and side at
     // the top, the title under them, then a column of captions beside their values, the experience bar,
