@@ -48,6 +48,9 @@ struct PopupFrame {
 enum class PopupPanelKind : int { Fitted = 0, Fixed = 1 };
 PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
                           PopupPanelKind kind = PopupPanelKind::Fitted);
+// The same frame left shown, its panel not fitted: for the prefabs the lobby instantiates by address
+// and opens itself.
+PopupFrame MakeShownPopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height);
 // A popup's frame with `T` (its window or the window's view) added on the root.
 template <class T>
 struct PopupWith {
@@ -70,6 +73,8 @@ engine::InputField& MakeInput(engine::Scene& scene, const char* name, engine::Ga
 // A vertical scroll view, clipped to its rectangle, whose content (named "Content") grows with the rows a
 // layout group on it places.
 engine::ScrollRect& MakeScroll(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// The object holding a scroll view's rows, or null without the view or its content.
+engine::GameObject* ScrollContent(const engine::ScrollRect* scroll);
 
 // Runs `fn` on each click while `owner` lives; the subscription ends with the owner.
 void OnClick(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);
