@@ -58,6 +58,10 @@ void EnterReadyRoom(BaseScene& scene, const Player::PlayerWarSituationHeader& he
 
 // Sends every call at once and ends once each has answered, however it answered, or once `owner` is gone.
 engine::Routine SendAndWait(engine::Ref<engine::Behaviour> owner, std::vector<std::shared_ptr<Network::HttpAction>> calls);
+// The same for one call of each of `Actions`, each made for `owner`.
+template <class... Actions, class Owner> engine::Routine SendEachAndWait(const engine::Ref<Owner>& owner) {
+    return SendAndWait(owner, {std::make_shared<Actions>(owner)...});
+}
 
 // Layout pieces: a panel with a background colour, a white label, a button with its label.
 engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,

@@ -3,6 +3,7 @@
 // ranking, reward explanation and season result windows. Placeholder art: coloured panels with labels.
 // Design values for the 1920 x 1080 screen.
 #include "war/WarRaceScene.h"
+#include "war/WarSceneRoot.h"
 #include "war/WarRaceMapMover.h"
 
 #include "war/CampaignUi.h"
@@ -459,10 +460,7 @@ static WarRaceDescWindow& BuildDescWindow(engine::Scene& scene, engine::GameObje
 }
 
 void WarRaceScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("WarRaceScene");
-    sceneRoot.SetActive(false);
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarRaceScene");
 
     // The board is larger than the screen; the player drags it. Its background is a picture that the
     // battle and ceasefire views tint white or grey.
