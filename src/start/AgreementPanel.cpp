@@ -130,8 +130,6 @@ void AgreementDetailPanel::Start() {
     if (auto* b = m_btnClose.Get()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_Close(); }));
 }
 
-void AgreementDetailPanel::OnEnable() { LoginLayout::PushBack(this); }
-void AgreementDetailPanel::OnDisable() { LoginLayout::PopBack(this); }
 
 void AgreementDetailPanel::Show(const std::string& fullPathName, const std::string& title) {
     if (auto* t = m_title.Get()) t->SetText(title);
@@ -203,8 +201,6 @@ void AgreementPanel::Start() {
     }
 }
 
-void AgreementPanel::OnEnable() { LoginLayout::PushBack(this); }
-void AgreementPanel::OnDisable() { LoginLayout::PopBack(this); }
 
 void AgreementPanel::Init(const std::vector<Network::TermInfo>& terms) {
     if (auto* full = m_fullOne.Get()) full->SetIsOn(false);

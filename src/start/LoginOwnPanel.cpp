@@ -154,14 +154,6 @@ void LoginOwnPanel::Start() {
         if (one) one->Show();
 }
 
-void LoginOwnPanel::OnEnable() {
-    LoginLayout::PushBack(this);
-}
-
-void LoginOwnPanel::OnDisable() {
-    LoginLayout::PopBack(this);
-}
-
 LoginOwnOne* LoginOwnPanel::Entry(LoginKind kind) const {
     for (auto* one : {m_guest.Get(), m_google.Get(), m_facebook.Get(), m_email.Get()})
         if (one && one->Kind == kind) return one;

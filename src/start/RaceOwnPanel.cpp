@@ -277,14 +277,14 @@ void RaceOwnPanel::Start() {
 }
 
 void RaceOwnPanel::OnEnable() {
-    LoginLayout::PushBack(this);
+    LoginBackPanel::OnEnable();
     auto& scenes = engine::World::Current()->Scenes();
     m_loaded = scenes.sceneLoaded.Subscribe([this](engine::Scene* scene, engine::LoadSceneMode) { OnLoaded_Scene(scene); });
     m_unloaded = scenes.sceneUnloaded.Subscribe([this](engine::Scene* scene) { OnUnloaded_Scene(scene); });
 }
 
 void RaceOwnPanel::OnDisable() {
-    LoginLayout::PopBack(this);
+    LoginBackPanel::OnDisable();
     m_loaded = {};
     m_unloaded = {};
 }
@@ -387,8 +387,6 @@ void LoginEmpire::Start() {
     FilterBtnOk(m_input.Get() ? m_input->text() : std::string());
 }
 
-void LoginEmpire::OnEnable() { LoginLayout::PushBack(this); }
-void LoginEmpire::OnDisable() { LoginLayout::PopBack(this); }
 
 void LoginEmpire::Show(EmpireSideKind side, std::function<void(const std::string&)> onCompleted) {
     m_side = side;

@@ -129,14 +129,6 @@ void ServerOwnPanel::Start() {
     if (auto* b = m_btnClose.Get()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_Close(); }));
 }
 
-void ServerOwnPanel::OnEnable() {
-    LoginLayout::PushBack(this);
-}
-
-void ServerOwnPanel::OnDisable() {
-    LoginLayout::PopBack(this);
-}
-
 void ServerOwnPanel::Show() {
     SfxManager::Play(SfxKind::ui_popup_common);
     if (auto* start = m_btnGameStart.Get()) start->SetInteractableButton(false);

@@ -2,7 +2,7 @@
 // The channel list of the login scene: one row per channel of every region of the server information.
 // Choosing a row points the login, game and chat addresses at that channel's servers and makes its
 // region's account record active; game start hands over to the sign-in panel. Lives with the scene.
-#include "core/IBackButtonStack.h"
+#include "start/LoginBackPanel.h"
 #include "network/HttpServerInfo.h"
 
 #include "engine/core/Component.h"
@@ -50,7 +50,7 @@ protected:
     void Start() override;
 };
 
-class ServerOwnPanel : public engine::Behaviour, public IBackButtonStack {
+class ServerOwnPanel : public LoginBackPanel {
 public:
     static ServerOwnPanel& Create(engine::GameObject& parent);
 
@@ -74,8 +74,6 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Ref<engine::ScrollRect> m_scroll;
