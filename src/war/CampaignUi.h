@@ -69,6 +69,8 @@ engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameOb
 engine::Text& Label(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h);
 engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,
                            engine::Ref<engine::Text>* label = nullptr);
+// A window's close button of `w` by `h` at (`x`, `y`), captioned "X".
+engine::Button& MakeCloseButton(engine::Scene& scene, engine::GameObject& parent, float x, float y, float w, float h);
 
 // Calls `method` on `owner` every `period` seconds after `firstDelay`, under `name`, while the owner lives.
 template <class T> void RepeatWhileAlive(T& owner, const char* name, void (T::*method)(), float firstDelay, float period) {

@@ -160,9 +160,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     auto& replayGo = Panel(scene, "ReplayWindow", canvasGo, 0, 0, 1500, 900, {0.08f, 0.08f, 0.15f, 0.97f});
     auto& replay = replayGo.AddComponent<WarCampaignReplayWindow>();
     replay.m_titleLabel = &Label(scene, "Title", replayGo, 0, 400, 800, 60);
-    engine::Ref<engine::Text> closeLabel;
-    replay.m_btnClose = &MakeButton(scene, "BtnClose", replayGo, 680, 400, 90, 70, &closeLabel);
-    closeLabel->SetText("X");
+    replay.m_btnClose = &MakeCloseButton(scene, replayGo, 680, 400, 90, 70);
     auto talkCell = [&](const char* name, float x, float y) -> WarCampaignReplayOne& {
         auto& go = Panel(scene, name, replayGo, x, y, 300, 90, {0.25f, 0.3f, 0.5f, 1});
         auto& cell = go.AddComponent<WarCampaignReplayOne>();

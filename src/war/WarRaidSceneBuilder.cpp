@@ -104,9 +104,7 @@ void WarRaidScene::Build(engine::Scene& scene) {
     record.m_level = &Label(scene, "HeadLevel", recordGo, 60, 310, 120, 40);
     record.m_attackCount = &Label(scene, "HeadAttackCount", recordGo, 220, 310, 160, 40);
     record.m_totalDamage = &Label(scene, "HeadTotalDamage", recordGo, 430, 310, 220, 40);
-    engine::Ref<engine::Text> closeLabel;
-    record.m_btnClose = &MakeButton(scene, "BtnClose", recordGo, 540, 380, 80, 60, &closeLabel);
-    closeLabel->SetText("X");
+    record.m_btnClose = &MakeCloseButton(scene, recordGo, 540, 380, 80, 60);
     auto& rows = scene.CreateUIObject("Content", &recordGo);
     rows.rectTransform()->sizeDelta = {1100, 600};
     rows.rectTransform()->SetAnchoredPosition({0, -40});
