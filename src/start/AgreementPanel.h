@@ -28,7 +28,7 @@ class LoginScene;
 class ServerOwnPanel;
 
 // One row: a term, the agree-all row, or the push consent.
-class AgreeMentOne : public engine::Behaviour {
+class AgreeMentOne : public LoginPanelPart {
 public:
     struct Parts {
         engine::Button* btnCheck = nullptr;
@@ -45,8 +45,6 @@ public:
     void SetIsOn(bool on);
     void SetLabel(const std::string& text);
     engine::Text* Label() const { return m_label.Get(); }
-    void Show();
-    void Close();
     void OnClick_BtnCheck();
     void OnClick_BtnMoreInfo();
     engine::Button* BtnCheck() const { return m_btnCheck.Get(); }

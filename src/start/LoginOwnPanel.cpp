@@ -105,8 +105,6 @@ LoginOwnOne& BuildEntry(engine::Scene& scene, engine::GameObject& parent, const 
 
 // ---- LoginOwnOne ----
 
-void LoginOwnOne::Show() { gameObject().SetActive(true); }
-void LoginOwnOne::Close() { gameObject().SetActive(false); }
 void LoginOwnOne::Label(const std::string& text) {
     if (auto* label = m_label.Get()) label->SetText(text);
 }

@@ -25,14 +25,12 @@ class RaceOwnPanel;
 class ServerOwnPanel;
 
 // One sign-in entry.
-class LoginOwnOne : public engine::Behaviour {
+class LoginOwnOne : public LoginPanelPart {
 public:
     LoginKind Kind = LoginKind::Guest;
     engine::Ref<engine::Button> m_button;
     engine::Ref<engine::Text> m_label;
 
-    void Show();
-    void Close();
     void Label(const std::string& text);
 };
 

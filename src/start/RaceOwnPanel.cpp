@@ -176,9 +176,6 @@ void RaceOwn::Start() {
     };
 }
 
-void RaceOwn::Show() { gameObject().SetActive(true); }
-void RaceOwn::Close() { gameObject().SetActive(false); }
-
 void RaceOwn::SetSelectedOne(RaceOwnOne& card) {
     if (m_selected.Get() == &card) return;
     SfxManager::Play(SfxKind::ui_side);
@@ -386,7 +383,6 @@ void LoginEmpire::Start() {
         Subscriptions().Add(cancel->Button()->onClick.Subscribe([this] { OnClick_Cancel(); }));
     FilterBtnOk(m_input.Get() ? m_input->text() : std::string());
 }
-
 
 void LoginEmpire::Show(EmpireSideKind side, std::function<void(const std::string&)> onCompleted) {
     m_side = side;

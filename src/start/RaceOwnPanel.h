@@ -81,10 +81,8 @@ private:
     bool m_selected = false;
 };
 
-class RaceOwn : public engine::Behaviour {
+class RaceOwn : public LoginPanelPart {
 public:
-    void Show();
-    void Close();
     void SetSelectedOne(RaceOwnOne& card);
     engine::Routine DoIntroduce();
     void Confirmed();

@@ -71,9 +71,6 @@ void ServerOwnOne::SetSelected(bool selected) {
     if (auto* marker = m_selected.Get()) marker->SetActive(selected);
 }
 
-void ServerOwnOne::Show() { gameObject().SetActive(true); }
-void ServerOwnOne::Close() { gameObject().SetActive(false); }
-
 void ServerOwnOne::OnClick_ChoiceOne() {
     SfxManager::Play(SfxKind::ui_slot_common);
     if (auto* panel = m_panel.Get()) panel->SetSelect(*this);

@@ -24,7 +24,7 @@ class LoginOwnPanel;
 class LoginScene;
 class ServerOwnPanel;
 
-class ServerOwnOne : public engine::Behaviour {
+class ServerOwnOne : public LoginPanelPart {
 public:
     Network::ChannelInfo Info;
 
@@ -35,8 +35,6 @@ public:
     void UpdateInfoView();
     bool IsSelected() const;
     void SetSelected(bool selected);
-    void Show();
-    void Close();
     engine::Button* Button() const { return m_button.Get(); }
     void OnClick_ChoiceOne();
 
