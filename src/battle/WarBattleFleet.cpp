@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace Norvik::War {
 namespace {
@@ -47,13 +48,8 @@ void OnAllShips(const std::vector<WarBattleFleetAnimator*>& ships, std::function
 } // namespace
 
 void WarBattleFleet::SetUp(Parts parts) {
-    m_weapon = parts.weapon;
-    m_fxTurnAni = parts.fxTurnAni;
-    m_fxTargetAni = parts.fxTargetAni;
-    m_fxIntro = parts.fxIntro;
-    m_fxShield = parts.fxShield;
-    m_dirTransform = parts.dirTransform;
-    if (auto* shield = m_fxShield.Get()) shield->SetActive(false);
+    m_parts = std::move(parts);
+    if (auto* shield = m_parts.fxShield.Get()) shield->SetActive(false);
 }
 
 void WarBattleFleet::SetRxFleet(RxFleetPtr rxFleet) {
@@ -93,16 +89,16 @@ void WarBattleFleet::Publish() {
 }
 
 void WarBattleFleet::SetWeapon(FleetWeaponFlag weaponKind, int weaponId) {
-    if (auto* weapon = m_weapon.Get()) weapon->SetData(weaponKind, weaponId);
+    if (auto* weapon = m_parts.weapon.Get()) weapon->SetData(weaponKind, weaponId);
 }
 
 bool WarBattleFleet::IsWeaponed() const {
-    auto* weapon = m_weapon.Get();
+    auto* weapon = m_parts.weapon.Get();
     return weapon && weapon->WeaponCount() > 0;
 }
 
 bool WarBattleFleet::IsEqualWeapon(FleetWeaponFlag weaponKind, int weaponId) const {
-    auto* weapon = m_weapon.Get();
+    auto* weapon = m_parts.weapon.Get();
     return weapon && weapon->WeaponInfo() == std::make_pair(weaponKind, weaponId);
 }
 
@@ -122,7 +118,7 @@ void WarBattleFleet::Hide() {
 }
 
 engine::Routine WarBattleFleet::Intro() {
-    if (auto* intro = m_fxIntro.Get()) WarBattleFx::Current().PlayIntro(*intro);
+    if (auto* intro = m_parts.fxIntro.Get()) WarBattleFx::Current().PlayIntro(*intro);
     co_await engine::Seconds(INTRO_WAIT_SEC);
     transform().SetLocalScale({1, 1, 1});
     for (auto* ship : Ships()) ship->Into(nullptr);
@@ -148,16 +144,16 @@ void WarBattleFleet::SetMarker(engine::SkeletonAnimation* marker, bool value) {
     marker->AnimationState().AddAnimation(0, MARKER_IDLE, false, 0);
 }
 
-void WarBattleFleet::SetFxTurnEnabled(bool value) { SetMarker(m_fxTurnAni.Get(), value); }
-void WarBattleFleet::SetFxTargetEnabled(bool value) { SetMarker(m_fxTargetAni.Get(), value); }
+void WarBattleFleet::SetFxTurnEnabled(bool value) { SetMarker(m_parts.fxTurnAni.Get(), value); }
+void WarBattleFleet::SetFxTargetEnabled(bool value) { SetMarker(m_parts.fxTargetAni.Get(), value); }
 
 bool WarBattleFleet::IsFxTurnEnabled() const {
-    auto* marker = m_fxTurnAni.Get();
+    auto* marker = m_parts.fxTurnAni.Get();
     return marker && marker->gameObject().activeSelf();
 }
 
 bool WarBattleFleet::IsFxTargetEnabled() const {
-    auto* marker = m_fxTargetAni.Get();
+    auto* marker = m_parts.fxTargetAni.Get();
     return marker && marker->gameObject().activeSelf();
 }
 
@@ -196,7 +192,7 @@ engine::Routine WarBattleFleet::DoFireEnd() {
 
 void WarBattleFleet::Fire(const std::vector<WarBattleFireData>& fireDatas, WarBattleOnImpact onImpact, WarBattleOnDestroy onDestroy,
                           Callback onCompleted) {
-    auto* weapon = m_weapon.Get();
+    auto* weapon = m_parts.weapon.Get();
     if (!weapon) {
         if (onCompleted) onCompleted();
         return;
@@ -307,18 +303,18 @@ void WarBattleFleet::ApplyBuffActive(int type, bool active) {
     }
     if (type != BUFF_TYPE_SHIELD) return;
     if (active) {
-        if (auto* shield = m_fxShield.Get()) shield->SetActive(true);
+        if (auto* shield = m_parts.fxShield.Get()) shield->SetActive(true);
         engine::Ref<WarBattleFleet> self(this);
         InvokeRepeating(
             INVOKE_BUFF_SHIELD, [self] { if (auto* s = self.Get()) s->BuffShield(); }, SHIELD_REPEAT_SEC, SHIELD_REPEAT_SEC);
     } else {
         CancelInvoke(INVOKE_BUFF_SHIELD);
-        if (auto* shield = m_fxShield.Get()) shield->SetActive(false);
+        if (auto* shield = m_parts.fxShield.Get()) shield->SetActive(false);
     }
 }
 
 void WarBattleFleet::BuffShield() {
-    if (auto* shield = m_fxShield.Get()) WarBattleFx::Current().ShowShield(*shield);
+    if (auto* shield = m_parts.fxShield.Get()) WarBattleFx::Current().ShowShield(*shield);
 }
 
 void WarBattleFleet::ApplyDamagePoint(engine::Vector3 position, std::int64_t points) {

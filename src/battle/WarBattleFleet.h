@@ -74,13 +74,13 @@ public:
     void SetWeapon(FleetWeaponFlag weaponKind, int weaponId);
     bool IsWeaponed() const;
     bool IsEqualWeapon(FleetWeaponFlag weaponKind, int weaponId) const;
-    WarBattleFleetWeapon* GetWeapon() const { return m_weapon.Get(); }
+    WarBattleFleetWeapon* GetWeapon() const { return m_parts.weapon.Get(); }
 
     void SetMoveDir(engine::Vector3 dir) { m_moveDir = dir; }
     engine::Vector3 MoveDir() const { return m_moveDir; }
     bool IsMoving() const { return m_isMoving; }
     bool IsDead() const { return m_isDead; }
-    engine::Transform* DirTansform() const { return m_dirTransform.Get(); }
+    engine::Transform* DirTansform() const { return m_parts.dirTransform.Get(); }
 
     // The fleet's ship figures, in hierarchy order.
     std::vector<WarBattleFleetAnimator*> Ships() const;
@@ -143,12 +143,8 @@ private:
     void PlayEffect(const WarBattleSkillVfxData& data, SfxKind sfx, engine::Vector3 position, engine::Transform* parent, float rotation,
                     Callback completed);
 
-    engine::Ref<WarBattleFleetWeapon> m_weapon;
-    engine::Ref<engine::SkeletonAnimation> m_fxTurnAni;
-    engine::Ref<engine::SkeletonAnimation> m_fxTargetAni;
-    engine::Ref<engine::GameObject> m_fxIntro;
-    engine::Ref<engine::GameObject> m_fxShield;
-    engine::Ref<engine::Transform> m_dirTransform;
+    // The scene's parts, as SetUp took them.
+    Parts m_parts;
     std::vector<engine::Ref<engine::GameObject>> m_vfxSkillLoopList;
 
     RxFleetPtr m_rxFleet;

@@ -59,7 +59,7 @@ void WarBattleFleetAnimator::PlayDeath(const std::string& name, OnExplosion onEx
     if (onComplete) entry->Complete += [onComplete](engine::TrackEntry&) { onComplete(); };
 }
 
-void WarBattleFleetNormalAnimator::Move(Callback onComplete) {
+void WarBattleFleetShipAnimator::Move(Callback onComplete) {
     auto entry = SetAnimation(m_aniMove, true);
     if (entry && onComplete) entry->Complete += [onComplete](engine::TrackEntry&) { onComplete(); };
 }
@@ -72,11 +72,6 @@ void WarBattleFleetNormalAnimator::AttackBegin(Callback completed) {
 void WarBattleFleetNormalAnimator::AttackEnd(Callback completed) {
     SetAnimation(m_aniIdle, true);
     if (completed) completed();
-}
-
-void WarBattleFleetRaidAnimator::Move(Callback onComplete) {
-    auto entry = SetAnimation(m_aniMove, true);
-    if (entry && onComplete) entry->Complete += [onComplete](engine::TrackEntry&) { onComplete(); };
 }
 
 // The attack loop's sound starts with the loop; a figure without a skeleton reports at once.

@@ -73,39 +73,39 @@ private:
     engine::Color m_blackPoint = engine::Color::Black();
 };
 
-class WarBattleFleetNormalAnimator : public WarBattleFleetAnimator {
+// What the normal ship and the raid boss share: their idle, move and destroy animations, idling and
+// moving on the loops of the first two.
+class WarBattleFleetShipAnimator : public WarBattleFleetAnimator {
 public:
     std::string m_aniIdle = "idle";
     std::string m_aniMove = "move";
     std::string m_aniDestory = "destroy";
 
-    void Into(Callback callback) override { SetAnimation(m_aniIdle, true, true); }
     void Idle() override { SetAnimation(m_aniIdle, true); }
     void Move(Callback onComplete) override;
     void Move() override { SetAnimation(m_aniMove, true); }
+};
+
+class WarBattleFleetNormalAnimator : public WarBattleFleetShipAnimator {
+public:
+    void Into(Callback callback) override { SetAnimation(m_aniIdle, true, true); }
     void AttackBegin(Callback completed) override;
     void AttackEnd(Callback completed) override;
     void Death(OnExplosion onExplosion, Callback onComplete) override { PlayDeath(m_aniDestory, std::move(onExplosion), std::move(onComplete)); }
 };
 
 // The raid boss: a single figure with its own attack stance, sounds and shock bombs while it breaks up.
-class WarBattleFleetRaidAnimator : public WarBattleFleetAnimator {
+class WarBattleFleetRaidAnimator : public WarBattleFleetShipAnimator {
 public:
     // The entries of the explosion list whose events also spawn a shock bomb (the fifth and the eighth).
     static constexpr int SHOCK_BOMB_EVENTS[] = {4, 7};
 
-    std::string m_aniIdle = "idle";
-    std::string m_aniMove = "move";
-    std::string m_aniDestory = "destroy";
     std::string m_aniAttack = "attack";
     std::string m_aniToAttack = "to_attack";
     std::string m_aniToNormal = "to_normal";
 
     void SetTier(int tier) override {}
     void Into(Callback callback) override { SetAnimation(m_aniMove, true, true); }
-    void Idle() override { SetAnimation(m_aniIdle, true); }
-    void Move(Callback onComplete) override;
-    void Move() override { SetAnimation(m_aniMove, true); }
     void AttackBegin(Callback completed) override;
     void AttackEnd(Callback completed) override;
     void Death(OnExplosion onExplosion, Callback onComplete) override;

@@ -49,11 +49,13 @@ WarBattleInfo& BuildInfo(engine::Scene& scene, engine::GameObject& parent) {
     auto& view = root.AddComponent<WarBattleInfoView>();
     view.m_turnCount = &MakeText(scene, "TurnCount", &root, {0, 0, 140, 100}, 35);
     const engine::Color fx{1, 1, 1, 0.6f};
-    struct Side {
+    struct SideLayout {
         float sign;
         engine::Color colour;
+        WarBattleInfoView::Side WarBattleInfoView::*part;
     };
-    for (const Side side : {Side{-1, {0.2f, 0.55f, 1, 1}}, Side{1, {1, 0.3f, 0.25f, 1}}}) {
+    for (const SideLayout side : {SideLayout{-1, {0.2f, 0.55f, 1, 1}, &WarBattleInfoView::m_my},
+                                  SideLayout{1, {1, 0.3f, 0.25f, 1}, &WarBattleInfoView::m_enemy}}) {
         const float s = side.sign;
         auto& icon = MakeImage(scene, "SideIcon", &root, {s * 690, 0, 90, 90}, engine::Color::White());
         auto& name = MakeText(scene, "Name", &root, {s * 480, 28, 300, 40}, 24);
@@ -61,21 +63,12 @@ WarBattleInfo& BuildInfo(engine::Scene& scene, engine::GameObject& parent) {
         MakeImage(scene, "GageBack", &root, {s * 390, -22, 520, 22}, {0.15f, 0.15f, 0.15f, 1});
         auto& gageFx = MakeGauge(scene, "GageFx", &root, {s * 390, -22, 520, 22}, fx);
         auto& gageCur = MakeGauge(scene, "GageCur", &root, {s * 390, -22, 520, 22}, side.colour);
-        if (s < 0) {
-            view.m_mySideIcon = &icon;
-            view.m_myNameLabel = &name;
-            view.m_myFleetAmount = &amount;
-            view.m_myGageFx = &gageFx;
-            view.m_myGageCur = &gageCur;
-        } else {
+        // The enemy's gauges fill from the right.
+        if (s > 0) {
             gageFx.SetFillOrigin(1);
             gageCur.SetFillOrigin(1);
-            view.m_enemySideIcon = &icon;
-            view.m_enemyNameLabel = &name;
-            view.m_enemyFleetAmount = &amount;
-            view.m_enemyGageFx = &gageFx;
-            view.m_enemyGageCur = &gageCur;
         }
+        view.*side.part = {&icon, &name, &amount, &gageFx, &gageCur};
     }
     auto& info = root.AddComponent<WarBattleInfo>();
     info.m_view = &view;

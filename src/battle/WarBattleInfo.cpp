@@ -29,19 +29,21 @@ int ShipSum(const RxList& list) {
     return static_cast<int>(std::min<long long>(sum, 2147483647));
 }
 
-void SetLabel(engine::Text* label, int side, engine::Image* icon, const std::string& name) {
-    if (label) label->SetText(engine::ui::EscapeRichText(name));
+void SetLabel(const WarBattleInfoView::Side& part, int side, const std::string& name) {
+    if (auto* label = part.name.Get()) label->SetText(engine::ui::EscapeRichText(name));
+    auto* icon = part.icon.Get();
     if (!icon) return;
     const auto sprite = WarBattleInfoView::GetSideSprite(side);
     icon->SetSprite(sprite ? &*sprite : nullptr);
 }
 
 // Shows a total: the current gauge at once, the effect gauge 0.5 s after the last change.
-void ShowAmount(engine::Text* text, engine::Image* cur, engine::Image* fx, int amount, float startAmount) {
+void ShowAmount(const WarBattleInfoView::Side& part, int amount, float startAmount) {
     // A side that started without ships has nothing to measure against: its gauges stay empty.
     const float fill = startAmount > 0 ? static_cast<float>(amount) / startAmount : 0.0f;
-    if (text) text->SetText(std::to_string(amount));
-    if (cur) cur->SetFillAmount(fill);
+    if (auto* text = part.fleetAmount.Get()) text->SetText(std::to_string(amount));
+    if (auto* cur = part.gageCur.Get()) cur->SetFillAmount(fill);
+    auto* fx = part.gageFx.Get();
     if (!fx) return;
     engine::KillTweensOf(fx);
     engine::DOFillAmount(*fx, fill, 0.3f).SetDelay(0.5f);
@@ -67,30 +69,24 @@ void WarBattleInfoView::TurnCount(int current, int max) {
         t->SetText(engine::text::Format("<size=35>{0}</size>\n<size=20>/{1}</size>", current, max));
 }
 
-void WarBattleInfoView::MySide(int side, const std::string& name) { SetLabel(m_myNameLabel.Get(), side, m_mySideIcon.Get(), name); }
-void WarBattleInfoView::EnemySide(int side, const std::string& name) {
-    SetLabel(m_enemyNameLabel.Get(), side, m_enemySideIcon.Get(), name);
-}
-
-void WarBattleInfoView::MyFleetAmount(int amount, float startAmount) {
-    ShowAmount(m_myFleetAmount.Get(), m_myGageCur.Get(), m_myGageFx.Get(), amount, startAmount);
-}
-
-void WarBattleInfoView::EnemyFleetAmount(int amount, float startAmount) {
-    ShowAmount(m_enemyFleetAmount.Get(), m_enemyGageCur.Get(), m_enemyGageFx.Get(), amount, startAmount);
-}
+void WarBattleInfoView::MySide(int side, const std::string& name) { SetLabel(m_my, side, name); }
+void WarBattleInfoView::EnemySide(int side, const std::string& name) { SetLabel(m_enemy, side, name); }
+void WarBattleInfoView::MyFleetAmount(int amount, float startAmount) { ShowAmount(m_my, amount, startAmount); }
+void WarBattleInfoView::EnemyFleetAmount(int amount, float startAmount) { ShowAmount(m_enemy, amount, startAmount); }
 
 std::optional<engine::Sprite> WarBattleInfoView::GetSideSprite(int side) { return EmpireSideKindUtil::ToSpriteThmOrNull(side); }
 
-engine::RectTransform* WarBattleInfoView::MySideRectTrans() const {
-    auto* i = m_mySideIcon.Get();
+namespace {
+
+engine::RectTransform* IconRect(const WarBattleInfoView::Side& part) {
+    auto* i = part.icon.Get();
     return i ? &i->rectTransform() : nullptr;
 }
 
-engine::RectTransform* WarBattleInfoView::EnemySideRectTrans() const {
-    auto* i = m_enemySideIcon.Get();
-    return i ? &i->rectTransform() : nullptr;
-}
+} // namespace
+
+engine::RectTransform* WarBattleInfoView::MySideRectTrans() const { return IconRect(m_my); }
+engine::RectTransform* WarBattleInfoView::EnemySideRectTrans() const { return IconRect(m_enemy); }
 
 // ---- info bar ----
 
@@ -105,9 +101,9 @@ void WarBattleInfo::Show() {
     auto* view = m_view.Get();
     if (!view) return;
     view->TurnCount(0, WarBattleConstant::TURN_MAX);
-    for (auto* label : {view->m_myNameLabel.Get(), view->m_enemyNameLabel.Get()})
+    for (auto* label : {view->m_my.name.Get(), view->m_enemy.name.Get()})
         if (label) label->SetEnabled(false);
-    for (auto* icon : {view->m_mySideIcon.Get(), view->m_enemySideIcon.Get()})
+    for (auto* icon : {view->m_my.icon.Get(), view->m_enemy.icon.Get()})
         if (icon) icon->transform().SetLocalScale({0, 0, 0});
     gameObject().SetActive(true);
 
@@ -154,11 +150,11 @@ void WarBattleInfo::CountSide(bool enemy, int from, int to, bool opening) {
             auto* me = self.Get();
             auto* v = me ? me->m_view.Get() : nullptr;
             if (!v) return;
-            engine::Ref<engine::Text> label = enemy ? v->m_enemyNameLabel : v->m_myNameLabel;
+            engine::Ref<engine::Text> label = enemy ? v->m_enemy.name : v->m_my.name;
             auto showName = [label] {
                 if (auto* l = label.Get()) l->SetEnabled(true);
             };
-            auto* icon = (enemy ? v->m_enemySideIcon : v->m_mySideIcon).Get();
+            auto* icon = (enemy ? v->m_enemy.icon : v->m_my.icon).Get();
             if (opening && icon) me->PlayFxScale(icon->transform(), showName);
             else if (!opening) showName();
         });

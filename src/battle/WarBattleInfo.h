@@ -17,13 +17,16 @@ namespace Norvik::War {
 
 class WarBattleInfoView : public engine::Behaviour {
 public:
+    // One side's part of the bar: its emblem, its empire's name and its ship total over two gauges, the
+    // current one and the effect one that follows it.
+    struct Side {
+        engine::Ref<engine::Image> icon;
+        engine::Ref<engine::Text> name, fleetAmount;
+        engine::Ref<engine::Image> gageFx, gageCur;
+    };
+
     engine::Ref<engine::Text> m_turnCount;
-    engine::Ref<engine::Image> m_mySideIcon;
-    engine::Ref<engine::Text> m_myNameLabel, m_myFleetAmount;
-    engine::Ref<engine::Image> m_myGageFx, m_myGageCur;
-    engine::Ref<engine::Image> m_enemySideIcon;
-    engine::Ref<engine::Text> m_enemyNameLabel, m_enemyFleetAmount;
-    engine::Ref<engine::Image> m_enemyGageFx, m_enemyGageCur;
+    Side m_my, m_enemy;
 
     void TurnCount(int current, int max);
     // The name is another player's: it is shown as plain text.
@@ -35,8 +38,8 @@ public:
     static std::optional<engine::Sprite> GetSideSprite(int side);
     engine::RectTransform* MySideRectTrans() const;
     engine::RectTransform* EnemySideRectTrans() const;
-    engine::Text* MySideNameLabel() const { return m_myNameLabel.Get(); }
-    engine::Text* EnemySideNameLabel() const { return m_enemyNameLabel.Get(); }
+    engine::Text* MySideNameLabel() const { return m_my.name.Get(); }
+    engine::Text* EnemySideNameLabel() const { return m_enemy.name.Get(); }
 };
 
 class WarBattleInfo : public engine::Behaviour {

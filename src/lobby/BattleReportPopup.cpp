@@ -1,6 +1,7 @@
 #include "lobby/BattleReportPopup.h"
 
 #include "lobby/ChildrenWith.h"
+#include "lobby/LobbyWidgets.h"
 
 #include "ui/LabelPlate.h"
 #include "core/HelperDateTime.h"
@@ -102,9 +103,7 @@ void BattleReportPopupView::LoseResources(std::pair<std::int64_t, std::int64_t> 
 // ---- Popup ----
 
 engine::GameObject* BattleReportPopup::Content() const {
-    auto* scroll = m_scrollRect.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    return content ? &content->gameObject() : nullptr;
+    return widgets::ScrollContent(m_scrollRect.Get());
 }
 
 std::vector<BattleReportOne*> BattleReportPopup::GetOneArray(bool includeInactive) const {
@@ -170,11 +169,8 @@ void BattleReportPopup::Close(Action completed, bool ani) {
 void BattleReportPopup::OnClick_Close() { Close({}, true); }
 
 engine::GameObject& BattleReportPopup::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     // Inside the 1920 x 1080 screen.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1500, 900});
-    panel.AddComponent<engine::Image>();
+    const auto [root, panel] = widgets::MakeShownPopupFrame(scene, kPrefabAddress, parent, 1500, 900);
     auto& view = root.AddComponent<BattleReportPopupView>();
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 400, 1000, 70});
     view.m_offlineTime = &MakeLabel(scene, "OfflineTime", &panel, {0, 330, 1400, 50});

@@ -125,6 +125,13 @@ void FriendOne::BuildCommon(engine::Scene& scene, engine::GameObject& go, Friend
     one.m_recentTime = &MakeLabel(scene, "RecentTime", &go, {-195, -28, 310, 40}, TextRole::Cell);
 }
 
+template <class One> One& FriendOne::BuildCell(engine::Scene& scene, engine::GameObject* parent) {
+    engine::GameObject& go = MakeRect(scene, One::kPrefabAddress, parent, {0, 0, kCellWidth, kCellHeight});
+    auto& one = go.AddComponent<One>();
+    BuildCommon(scene, go, one);
+    return one;
+}
+
 void FriendOne::UpdateBackground() {
     if (auto* background = m_background.Get())
         background->SetColor(HelperColor::ToAlpha(engine::Color::White(), GetSiblingIndex() % 2 == 1 ? 0.22f : 0.0f));
@@ -144,9 +151,8 @@ void FriendOne::UpdateInfo(const InfoPtr& infoOrNull) {
 }
 
 engine::GameObject& FriendOwnOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, kCellWidth, kCellHeight});
-    auto& one = go.AddComponent<FriendOwnOne>();
-    BuildCommon(scene, go, one);
+    auto& one = BuildCell<FriendOwnOne>(scene, parent);
+    auto& go = one.gameObject();
     // Gift, received and remove side by side with a gap between, the last inside the row's right edge.
     one.m_send = &MakeButton(scene, "BtnSend", &go, {120, 0, 180, 96});
     one.m_receive = &MakeButton(scene, "BtnReceive", &go, {315, 0, 180, 96});
@@ -179,9 +185,8 @@ void FriendOwnOne::UpdateInfo(const InfoPtr& infoOrNull) {
 }
 
 engine::GameObject& FriendAddOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, kCellWidth, kCellHeight});
-    auto& one = go.AddComponent<FriendAddOne>();
-    BuildCommon(scene, go, one);
+    auto& one = BuildCell<FriendAddOne>(scene, parent);
+    auto& go = one.gameObject();
     one.m_invite = &MakeButton(scene, "BtnInvite", &go, {390, 0, 300, 96});
     return go;
 }
@@ -206,9 +211,8 @@ void FriendAddOne::UpdateInfo(const InfoPtr& infoOrNull) {
 }
 
 engine::GameObject& FriendRecieveOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = MakeRect(scene, kPrefabAddress, parent, {0, 0, kCellWidth, kCellHeight});
-    auto& one = go.AddComponent<FriendRecieveOne>();
-    BuildCommon(scene, go, one);
+    auto& one = BuildCell<FriendRecieveOne>(scene, parent);
+    auto& go = one.gameObject();
     one.m_accept = &MakeButton(scene, "BtnAccept", &go, {250, 0, 220, 96});
     one.m_refuse = &MakeButton(scene, "BtnRefuse", &go, {460, 0, 180, 96});
     return go;
@@ -417,10 +421,7 @@ void FriendRecieveWindow::RejectRecieve(FriendRecieveOne& cell) {
 // ---- Window ----
 
 FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const PopupFrame frame = MakePopupFrame(scene, "FriendWindow", parent, kPanelWidth, kPanelHeight);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& w = root.AddComponent<FriendWindow>();
+    auto [w, root, panel] = MakePopupWith<FriendWindow>(scene, "FriendWindow", parent, kPanelWidth, kPanelHeight);
     w.m_caption = &MakeLabel(scene, "Caption", &panel, {0, 405, 600, 60}, TextRole::Title);
     w.m_count = &MakeLabel(scene, "Count", &panel, {460, 405, 200, 60}, TextRole::Number);
     auto& tabs = MakeRect(scene, "Tabs", &panel, {0, 315, 1160, 80});

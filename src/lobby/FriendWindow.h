@@ -36,6 +36,8 @@ public:
 protected:
     // Builds the common parts of a cell under `go`.
     static void BuildCommon(engine::Scene& scene, engine::GameObject& go, FriendOne& one);
+    // A cell of `One` under `parent`: its row, its component and the common parts.
+    template <class One> static One& BuildCell(engine::Scene& scene, engine::GameObject* parent);
     void UpdateInfo(const InfoPtr& infoOrNull) override;
     void UpdateBackground();
 };

@@ -1,6 +1,7 @@
 #include "lobby/GooglePlayWindow.h"
 
 #include "data/InfoTermTable.h"
+#include "lobby/LobbyWidgets.h"
 #include "popups/PopupWidgets.h"
 #include "ui/UIButtonOne.h"
 
@@ -45,10 +46,7 @@ void GooglePlayWindow::OnClick_Achievement() {
 }
 
 engine::GameObject& GooglePlayWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 700, 420});
-    panel.AddComponent<engine::Image>();
+    const auto [root, panel] = widgets::MakeShownPopupFrame(scene, kPrefabAddress, parent, 700, 420);
     auto& window = root.AddComponent<GooglePlayWindow>();
     window.m_title = &MakeLabel(scene, "Title", &panel, {0, 150, 600, 70});
     auto& leaderboard = MakeButton(scene, "BtnLeaderboard", &panel, {-160, -40, 280, 110});

@@ -22,15 +22,40 @@
 
 namespace Norvik::Lobby::widgets {
 
-PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
-                          PopupPanelKind kind) {
+namespace {
+
+engine::GameObject& ShadedRoot(engine::Scene& scene, const char* name, engine::GameObject* parent, float shade, bool hidden) {
     auto& root = MakeFull(scene, name, parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    if (hidden) root.SetActive(false);
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, shade});
+    return root;
+}
+
+PopupFrame FrameOn(engine::Scene& scene, engine::GameObject& root, float width, float height, PopupPanelKind kind) {
     auto& panel = MakeRect(scene, "Panel", &root, {0, 0, width, height});
     if (kind == PopupPanelKind::Fitted) FitToReferenceScreen(panel);
     panel.AddComponent<engine::Image>();
     return {root, panel};
+}
+
+} // namespace
+
+engine::GameObject& MakeShadedRoot(engine::Scene& scene, const char* name, engine::GameObject* parent, float shade) {
+    return ShadedRoot(scene, name, parent, shade, true);
+}
+
+PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
+                          PopupPanelKind kind) {
+    return FrameOn(scene, ShadedRoot(scene, name, parent, 0.6f, true), width, height, kind);
+}
+
+PopupFrame MakeShownPopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height) {
+    return FrameOn(scene, ShadedRoot(scene, name, parent, 0.6f, false), width, height, PopupPanelKind::Fixed);
+}
+
+engine::GameObject* ScrollContent(const engine::ScrollRect* scroll) {
+    auto* content = scroll ? scroll->content() : nullptr;
+    return content ? &content->gameObject() : nullptr;
 }
 
 engine::Button& MakePlainButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {

@@ -6,6 +6,7 @@
 
 #include "network/HttpStatusCode.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
@@ -36,6 +37,8 @@ using Popups::widgets::MakeSlider;
 using Popups::widgets::MakeWindowRoot;
 using Popups::widgets::TextRole;
 
+// A hidden full-screen root over a black backdrop of opacity `shade`.
+engine::GameObject& MakeShadedRoot(engine::Scene& scene, const char* name, engine::GameObject* parent, float shade);
 // A popup's frame: a hidden full-screen root over a dimmed backdrop, and its centred panel of `width` by
 // `height` on a plain background, fitted inside the screen at the reference size unless `Fixed`.
 struct PopupFrame {
@@ -45,6 +48,22 @@ struct PopupFrame {
 enum class PopupPanelKind : int { Fitted = 0, Fixed = 1 };
 PopupFrame MakePopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
                           PopupPanelKind kind = PopupPanelKind::Fitted);
+// The same frame left shown, its panel not fitted: for the prefabs the lobby instantiates by address
+// and opens itself.
+PopupFrame MakeShownPopupFrame(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height);
+// A popup's frame with `T` (its window or the window's view) added on the root.
+template <class T>
+struct PopupWith {
+    T& component;
+    engine::GameObject& root;
+    engine::GameObject& panel;
+};
+template <class T>
+PopupWith<T> MakePopupWith(engine::Scene& scene, const char* name, engine::GameObject* parent, float width, float height,
+                           PopupPanelKind kind = PopupPanelKind::Fitted) {
+    const PopupFrame frame = MakePopupFrame(scene, name, parent, width, height, kind);
+    return {frame.root.AddComponent<T>(), frame.root, frame.panel};
+}
 // A plain kit button with a background image.
 engine::Button& MakePlainButton(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // A switch with its check mark and a label named "Label".
@@ -54,6 +73,8 @@ engine::InputField& MakeInput(engine::Scene& scene, const char* name, engine::Ga
 // A vertical scroll view, clipped to its rectangle, whose content (named "Content") grows with the rows a
 // layout group on it places.
 engine::ScrollRect& MakeScroll(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
+// The object holding a scroll view's rows, or null without the view or its content.
+engine::GameObject* ScrollContent(const engine::ScrollRect* scroll);
 
 // Runs `fn` on each click while `owner` lives; the subscription ends with the owner.
 void OnClick(engine::Button* button, engine::Behaviour& owner, std::function<void()> fn);

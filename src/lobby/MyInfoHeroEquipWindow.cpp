@@ -91,10 +91,7 @@ void MyInfoHeroOne::IsAssign(bool value) {
 MyInfoHeroEquipWindow& MyInfoHeroEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     // Inside the screen at the reference size: the chosen hero's name and job over the scrolling grid of
     // portraits, the apply button under it.
-    const PopupFrame frame = MakePopupFrame(scene, "MyInfoHeroEquipWindow", parent, 900, 1000);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& window = root.AddComponent<MyInfoHeroEquipWindow>();
+    auto [window, root, panel] = MakePopupWith<MyInfoHeroEquipWindow>(scene, "MyInfoHeroEquipWindow", parent, 900, 1000);
     window.m_heroName = &MakeLabel(scene, "HeroName", &panel, {0, 440, 700, 60}, TextRole::Title);
     // Nothing writes the hero's level here: its label stays hidden rather than show an empty box.
     window.m_heroLevel = &MakeLabel(scene, "HeroLevel", &panel, {-300, 380, 200, 50}, TextRole::Cell);

@@ -101,10 +101,8 @@ void MyInfoManageAccountOne::Status(const std::string& text, engine::Color color
 // ---- Reset and change-account confirmation ----
 
 MyInfoResetConfirmWindow& MyInfoResetConfirmWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const PopupFrame frame = MakePopupFrame(scene, "MyInfoResetConfirmWindow", parent, 860, 800, PopupPanelKind::Fixed);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& w = root.AddComponent<MyInfoResetConfirmWindow>();
+    auto [w, root, panel] = MakePopupWith<MyInfoResetConfirmWindow>(scene, "MyInfoResetConfirmWindow", parent,
+                                                                    860, 800, PopupPanelKind::Fixed);
     w.m_titleLabel = &MakeLabel(scene, "Title", &panel, {0, 330, 760, 70});
     w.m_descLabel = &MakeLabel(scene, "Desc", &panel, {0, 120, 760, 300});
     auto& toggle = MakeToggle(scene, "ToggleAgree", &panel, {0, -120, 700, 80});
@@ -190,10 +188,8 @@ void MyInfoResetConfirmWindow::GoLoginSceneWithClearAndRemoveAll() {
 // ---- E-mail form ----
 
 MyInfoRegisterAccountWindow& MyInfoRegisterAccountWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const PopupFrame frame = MakePopupFrame(scene, "MyInfoRegisterAccountWindow", parent, 860, 700, PopupPanelKind::Fixed);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& w = root.AddComponent<MyInfoRegisterAccountWindow>();
+    auto [w, root, panel] = MakePopupWith<MyInfoRegisterAccountWindow>(scene, "MyInfoRegisterAccountWindow", parent,
+                                                                       860, 700, PopupPanelKind::Fixed);
     w.m_inputEmail = &MakeInput(scene, "InputEmail", &panel, {0, 150, 700, 90});
     w.m_inputPw = &MakeInput(scene, "InputPw", &panel, {0, 30, 700, 90});
     w.m_inputPw->SetContentType(engine::ContentTypeKind::Password);
@@ -283,10 +279,7 @@ void MyInfoManageAccountWindowView::Start() {
 }
 
 MyInfoManageAccountWindow& MyInfoManageAccountWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const PopupFrame frame = MakePopupFrame(scene, "MyInfoManageAccountWindow", parent, 900, 1000);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& v = root.AddComponent<MyInfoManageAccountWindowView>();
+    auto [v, root, panel] = MakePopupWith<MyInfoManageAccountWindowView>(scene, "MyInfoManageAccountWindow", parent, 900, 1000);
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
     v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {400, 440, 90, 90});
     v.m_empireName = &MakeLabel(scene, "EmpireName", &panel, {0, 365, 700, 60});

@@ -113,10 +113,7 @@ void MyInfoRankOne::UpdateInfo(const InfoPtr& infoOrNull) {
 MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
     // Laid out inside the screen at the reference size: title, column headers, the own row, the list
     // scrolling under them and the date of the last update along the bottom.
-    const PopupFrame frame = MakePopupFrame(scene, "MyInfoRankWindow", parent, 960, 1000);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& window = root.AddComponent<MyInfoRankWindow>();
+    auto [window, root, panel] = MakePopupWith<MyInfoRankWindow>(scene, "MyInfoRankWindow", parent, 960, 1000);
     window.m_rankTitle = &MakeLabel(scene, "RankTitle", &panel, {0, 450, 600, 60}, TextRole::Title);
     // A standard close button, which names itself.
     auto& close = MakeButton(scene, "BtnClose", &panel, {395, 450, 140, 70}, UIButtonOne::Kind::Close);

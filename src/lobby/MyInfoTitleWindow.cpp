@@ -145,10 +145,7 @@ void MyInfoTitleWindowView::SetProgress(int cur, int goal) {
 // ---- Window ----
 
 MyInfoTitleWindow& MyInfoTitleWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const PopupFrame frame = MakePopupFrame(scene, "MyInfoTitleWindow", parent, 900, 1000);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& v = root.AddComponent<MyInfoTitleWindowView>();
+    auto [v, root, panel] = MakePopupWith<MyInfoTitleWindowView>(scene, "MyInfoTitleWindow", parent, 900, 1000);
     v.m_titleName = &MakeLabel(scene, "TitleName", &panel, {0, 450, 800, 60});
     v.m_titleDesc = &MakeLabel(scene, "TitleDesc", &panel, {0, 390, 800, 60});
     v.m_completedRoot = &MakeRect(scene, "CompletedRoot", &panel, {0, 320, 800, 70});

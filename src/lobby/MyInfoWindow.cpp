@@ -32,6 +32,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
+#include <memory>
+
 namespace Norvik::Lobby {
 
 using namespace widgets;
@@ -57,6 +60,25 @@ void BackgroundBlur(bool value) {
     if (auto* background = BackgroundController::Instance()) background->SetIsBlur(value);
 }
 
+// Plays `sound` and sends `call`; once it has answered, `fill`s and shows the window of `owner` that
+// `window` names, when both still stand. A refusal runs `failed`.
+template <class Window>
+void SendThenShow(SfxKind sound, std::shared_ptr<Network::HttpAction> call, MyInfoWindow& owner, engine::Ref<Window> MyInfoWindow::*window,
+                  std::function<void(Window&)> fill, Network::HttpAction::FailedCallback failed) {
+    SfxManager::Play(sound);
+    engine::Ref<MyInfoWindow> self(&owner);
+    call->OnCompleted(
+            [self, window, fill = std::move(fill)](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                auto* shown = me ? (me->*window).Get() : nullptr;
+                if (!shown) return;
+                fill(*shown);
+                shown->Show();
+            },
+            std::move(failed))
+        ->RequestAsync();
+}
+
 } // namespace
 
 // ---- View ----
@@ -80,9 +102,7 @@ void MyInfoWindowView::OnDestroy() {
 // ---- Window ----
 
 MyInfoWindow& MyInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "MyInfoWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeShadedRoot(scene, "MyInfoWindow", parent, 0.6f);
     // The profile on the left half of the screen; the resource and booster summary takes the right half.
     // Laid out inside its half at the reference size, so it is drawn at full size: portrait and side at
     // the top, the title under them, then a column of captions beside their values, the experience bar,
@@ -268,36 +288,20 @@ void MyInfoWindow::PlayFxChangeHeroIcon() {
 }
 
 void MyInfoWindow::OnClick_ChangeTitle() {
-    SfxManager::Play(SfxKind::ui_slot_common);
-    engine::Ref<MyInfoWindow> self(this);
-    std::make_shared<Network::HttpAction_Title_InfoList>(this)
-        ->OnCompleted(
-            [self](const Network::HttpResponse&) {
-                auto* me = self.Get();
-                auto* window = me ? me->m_changeTitle.Get() : nullptr;
-                if (!window) return;
-                const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
-                window->m_infoCur = empire ? Player::PlayerTitle::Instance().GetInfoByTypeFromId(empire->show_title) : nullptr;
-                window->Show();
-            },
-            [](Network::HttpStatusCode) { ToastTerm("toast_titleinfo_fail", true); })
-        ->RequestAsync();
+    SendThenShow<MyInfoTitleWindow>(
+        SfxKind::ui_slot_common, std::make_shared<Network::HttpAction_Title_InfoList>(this), *this, &MyInfoWindow::m_changeTitle,
+        [](MyInfoTitleWindow& window) {
+            const auto& empire = Player::PlayerEmpire::Instance()->GetInfo();
+            window.m_infoCur = empire ? Player::PlayerTitle::Instance().GetInfoByTypeFromId(empire->show_title) : nullptr;
+        },
+        [](Network::HttpStatusCode) { ToastTerm("toast_titleinfo_fail", true); });
 }
 
 void MyInfoWindow::OnClick_TotalRank() {
-    SfxManager::Play(SfxKind::ui_btn_common);
-    engine::Ref<MyInfoWindow> self(this);
-    std::make_shared<Network::HttpAction_Empire_RankByCount>(this, 100)
-        ->OnCompleted(
-            [self](const Network::HttpResponse&) {
-                auto* me = self.Get();
-                auto* window = me ? me->m_totalRank.Get() : nullptr;
-                if (!window) return;
-                window->SetInfosAsync(MyInfoRankOne::TAG, Player::PlayerRank::Instance().GetInfoList());
-                window->Show();
-            },
-            [](Network::HttpStatusCode status) { ToastStatus(status); })
-        ->RequestAsync();
+    SendThenShow<MyInfoRankWindow>(
+        SfxKind::ui_btn_common, std::make_shared<Network::HttpAction_Empire_RankByCount>(this, 100), *this, &MyInfoWindow::m_totalRank,
+        [](MyInfoRankWindow& window) { window.SetInfosAsync(MyInfoRankOne::TAG, Player::PlayerRank::Instance().GetInfoList()); },
+        [](Network::HttpStatusCode status) { ToastStatus(status); });
 }
 
 void MyInfoWindow::OnClick_HeroIcon() {

@@ -1,6 +1,7 @@
 #include "lobby/NoticeWindow.h"
 
 #include "lobby/ChildrenWith.h"
+#include "lobby/LobbyWidgets.h"
 
 #include "core/BackgroundController.h"
 #include "core/HelperColor.h"
@@ -335,9 +336,7 @@ void NoticeWindow::Close(Action completed, bool ani) {
 }
 
 engine::GameObject* NoticeWindow::Content() const {
-    auto* scroll = m_scrollView.Get();
-    auto* content = scroll ? scroll->content() : nullptr;
-    return content ? &content->gameObject() : nullptr;
+    return widgets::ScrollContent(m_scrollView.Get());
 }
 
 std::vector<NoticeOne*> NoticeWindow::GetOneArray(bool includeInactive) const {
@@ -362,11 +361,8 @@ NoticeOne& NoticeWindow::CreateOne() {
 }
 
 engine::GameObject& NoticeWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, kPrefabAddress, parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
     // Landscape, inside the 1920 x 1080 screen: the list on the left, the chosen notice beside it.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1600, 900});
-    panel.AddComponent<engine::Image>();
+    const auto [root, panel] = widgets::MakeShownPopupFrame(scene, kPrefabAddress, parent, 1600, 900);
     auto& view = root.AddComponent<NoticeWindowView>();
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 400, 900, 70});
 

@@ -35,29 +35,40 @@ void SetToggleLabel(engine::Toggle* toggle, const std::string& text) {
     if (auto* label = toggle ? toggle->gameObject().GetComponentInChildren<engine::Text>(true) : nullptr) label->SetText(text);
 }
 
+// One of the window's settings panels at `r`: `fill` lays out its view, and the panel, given the view,
+// wakes only once both stand.
+template <class Panel, class View, class Fill>
+Panel& BuildSettingsPanel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, Fill&& fill) {
+    auto& root = MakeRect(scene, name, parent, r);
+    root.SetActive(false);
+    auto& v = root.AddComponent<View>();
+    fill(root, v);
+    auto& panel = root.AddComponent<Panel>();
+    panel.m_view = &v;
+    root.SetActive(true);
+    return panel;
+}
+
 } // namespace
 
 // ---- Sound panel ----
 
 OptionSoundWindow& OptionSoundWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "OptionSoundWindow", parent, {0, 220, 860, 340});
-    root.SetActive(false);
-    auto& v = root.AddComponent<OptionSoundWindowView>();
-    auto row = [&](const char* name, float y, engine::Ref<engine::Text>& label, engine::Ref<engine::Slider>& slider,
-                   engine::Ref<engine::Toggle>& toggle) {
-        auto& go = MakeRect(scene, name, &root, {0, y, 860, 100});
-        label = &MakeLabel(scene, "Label", &go, {-330, 0, 200, 60});
-        slider = &MakeSlider(scene, "Slider", &go, {-60, 0, 280, 40});
-        // Wide enough that its word, set beside the check box, still stands near its middle.
-        toggle = &MakeToggle(scene, "Mute", &go, {270, 0, 320, 80});
+    auto fill = [&scene](engine::GameObject& root, OptionSoundWindowView& v) {
+        auto row = [&](const char* name, float y, engine::Ref<engine::Text>& label, engine::Ref<engine::Slider>& slider,
+                       engine::Ref<engine::Toggle>& toggle) {
+            auto& go = MakeRect(scene, name, &root, {0, y, 860, 100});
+            label = &MakeLabel(scene, "Label", &go, {-330, 0, 200, 60});
+            slider = &MakeSlider(scene, "Slider", &go, {-60, 0, 280, 40});
+            // Wide enough that its word, set beside the check box, still stands near its middle.
+            toggle = &MakeToggle(scene, "Mute", &go, {270, 0, 320, 80});
+        };
+        row("Bgm", 110, v.m_bgmLabel, v.m_bgmSlider, v.m_bgmToggle);
+        row("Effect", 0, v.m_effectLabel, v.m_effectSlider, v.m_effectToggle);
+        row("Voice", -110, v.m_voiceLabel, v.m_voiceSlider, v.m_voiceToggle);
     };
-    row("Bgm", 110, v.m_bgmLabel, v.m_bgmSlider, v.m_bgmToggle);
-    row("Effect", 0, v.m_effectLabel, v.m_effectSlider, v.m_effectToggle);
-    row("Voice", -110, v.m_voiceLabel, v.m_voiceSlider, v.m_voiceToggle);
-    auto& panel = root.AddComponent<OptionSoundWindow>();
-    panel.m_view = &v;
-    root.SetActive(true);
-    return panel;
+    return BuildSettingsPanel<OptionSoundWindow, OptionSoundWindowView>(scene, "OptionSoundWindow", parent,
+                                                                        {0, 220, 860, 340}, fill);
 }
 
 void OptionSoundWindow::OnEnable() {
@@ -142,17 +153,14 @@ void OptionSoundWindow::OnToggleChange(bool value, Kind kind) {
 // ---- Notification panel ----
 
 OptionNotificationWindow& OptionNotificationWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "OptionNotificationWindow", parent, {0, -85, 860, 240});
-    root.SetActive(false);
-    auto& v = root.AddComponent<OptionNotificationWindowView>();
-    v.m_apMax = &MakeToggle(scene, "ApMax", &root, {-220, 55, 400, 90});
-    v.m_return = &MakeToggle(scene, "Return", &root, {220, 55, 400, 90});
-    v.m_start = &MakeToggle(scene, "Start", &root, {-220, -55, 400, 90});
-    v.m_grem = &MakeToggle(scene, "Grem", &root, {220, -55, 400, 90});
-    auto& panel = root.AddComponent<OptionNotificationWindow>();
-    panel.m_view = &v;
-    root.SetActive(true);
-    return panel;
+    auto fill = [&scene](engine::GameObject& root, OptionNotificationWindowView& v) {
+        v.m_apMax = &MakeToggle(scene, "ApMax", &root, {-220, 55, 400, 90});
+        v.m_return = &MakeToggle(scene, "Return", &root, {220, 55, 400, 90});
+        v.m_start = &MakeToggle(scene, "Start", &root, {-220, -55, 400, 90});
+        v.m_grem = &MakeToggle(scene, "Grem", &root, {220, -55, 400, 90});
+    };
+    return BuildSettingsPanel<OptionNotificationWindow, OptionNotificationWindowView>(
+        scene, "OptionNotificationWindow", parent, {0, -85, 860, 240}, fill);
 }
 
 void OptionNotificationWindow::OnEnable() {
@@ -198,9 +206,7 @@ void OptionNotificationWindow::OnToggleChange(bool value, Kind kind) {
 // ---- Copyright and customer service ----
 
 CopyrightWindow& CopyrightWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "CopyrightWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.8f});
+    auto& root = MakeShadedRoot(scene, "CopyrightWindow", parent, 0.8f);
     auto& panel = root.AddComponent<CopyrightWindow>();
     panel.m_title = &MakeLabel(scene, "Title", &root, {0, 600, 800, 70});
     panel.m_note = &MakeLabel(scene, "Note", &root, {0, 0, 800, 1100});
@@ -231,9 +237,7 @@ void CopyrightWindow::Close() { gameObject().SetActive(false); }
 bool CopyrightWindow::IsShow() const { return gameObject().activeSelf(); }
 
 CustomerServiceWindow& CustomerServiceWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "CustomerServiceWindow", parent);
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeShadedRoot(scene, "CustomerServiceWindow", parent, 0.6f);
     auto& w = root.AddComponent<CustomerServiceWindow>();
     w.m_title = &MakeLabel(scene, "Title", &root, {0, 300, 800, 70});
     w.m_desc = &MakeLabel(scene, "Desc", &root, {0, 100, 800, 300});
@@ -261,10 +265,7 @@ void OptionWindowView::Start() {
 }
 
 OptionWindow& OptionWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    const PopupFrame frame = MakePopupFrame(scene, "OptionWindow", parent, 920, 1000);
-    auto& root = frame.root;
-    auto& panel = frame.panel;
-    auto& v = root.AddComponent<OptionWindowView>();
+    auto [v, root, panel] = MakePopupWith<OptionWindowView>(scene, "OptionWindow", parent, 920, 1000);
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
     v.m_close = &MakePlainButton(scene, "BtnClose", &panel, {420, 440, 90, 90});
     v.m_community = &MakeButton(scene, "BtnCommunity", &panel, {-220, -300, 300, 90});

@@ -110,9 +110,6 @@ void AgreeMentOne::SetLabel(const std::string& text) {
     if (auto* label = m_label.Get()) label->SetText(text);
 }
 
-void AgreeMentOne::Show() { gameObject().SetActive(true); }
-void AgreeMentOne::Close() { gameObject().SetActive(false); }
-
 void AgreeMentOne::OnClick_BtnCheck() {
     SfxManager::Play(SfxKind::ui_checkbox);
     if (auto* panel = m_panel.Get()) panel->SetCheckedOne(*this);
@@ -129,9 +126,6 @@ void AgreeMentOne::OnClick_BtnMoreInfo() {
 void AgreementDetailPanel::Start() {
     if (auto* b = m_btnClose.Get()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_Close(); }));
 }
-
-void AgreementDetailPanel::OnEnable() { LoginLayout::PushBack(this); }
-void AgreementDetailPanel::OnDisable() { LoginLayout::PopBack(this); }
 
 void AgreementDetailPanel::Show(const std::string& fullPathName, const std::string& title) {
     if (auto* t = m_title.Get()) t->SetText(title);
@@ -202,9 +196,6 @@ void AgreementPanel::Start() {
         if (auto* b = agree->Button()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_Agree(); }));
     }
 }
-
-void AgreementPanel::OnEnable() { LoginLayout::PushBack(this); }
-void AgreementPanel::OnDisable() { LoginLayout::PopBack(this); }
 
 void AgreementPanel::Init(const std::vector<Network::TermInfo>& terms) {
     if (auto* full = m_fullOne.Get()) full->SetIsOn(false);

@@ -3,7 +3,7 @@
 // last), ticks one by one or all at once, a term's document in a web view, and on Agree the answers
 // stored and push notifications switched. Shown once per login scene when a required term is not
 // agreed on the device; its objects live with the login scene.
-#include "core/IBackButtonStack.h"
+#include "start/LoginBackPanel.h"
 #include "network/HttpServerInfo.h"
 
 #include "engine/core/Component.h"
@@ -28,7 +28,7 @@ class LoginScene;
 class ServerOwnPanel;
 
 // One row: a term, the agree-all row, or the push consent.
-class AgreeMentOne : public engine::Behaviour {
+class AgreeMentOne : public LoginPanelPart {
 public:
     struct Parts {
         engine::Button* btnCheck = nullptr;
@@ -45,8 +45,6 @@ public:
     void SetIsOn(bool on);
     void SetLabel(const std::string& text);
     engine::Text* Label() const { return m_label.Get(); }
-    void Show();
-    void Close();
     void OnClick_BtnCheck();
     void OnClick_BtnMoreInfo();
     engine::Button* BtnCheck() const { return m_btnCheck.Get(); }
@@ -72,7 +70,7 @@ private:
 };
 
 // A term's document, shown from a file under the persistent data folder.
-class AgreementDetailPanel : public engine::Behaviour, public IBackButtonStack {
+class AgreementDetailPanel : public LoginBackPanel {
 public:
     static constexpr float kShowSeconds = 0.4f;
 
@@ -95,15 +93,13 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Ref<AgreeMentOne> m_one;
     std::string m_openedUrl;
 };
 
-class AgreementPanel : public engine::Behaviour, public IBackButtonStack {
+class AgreementPanel : public LoginBackPanel {
 public:
     // (every row on, every required row on, every push row on)
     using AllChecked = std::tuple<bool, bool, bool>;
@@ -140,8 +136,6 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Ref<engine::Text> m_title;

@@ -105,8 +105,6 @@ LoginOwnOne& BuildEntry(engine::Scene& scene, engine::GameObject& parent, const 
 
 // ---- LoginOwnOne ----
 
-void LoginOwnOne::Show() { gameObject().SetActive(true); }
-void LoginOwnOne::Close() { gameObject().SetActive(false); }
 void LoginOwnOne::Label(const std::string& text) {
     if (auto* label = m_label.Get()) label->SetText(text);
 }
@@ -152,14 +150,6 @@ void LoginOwnPanel::Start() {
     if (auto* one = m_email.Get()) one->Close();
     for (auto* one : {m_google.Get(), m_facebook.Get(), m_guest.Get()})
         if (one) one->Show();
-}
-
-void LoginOwnPanel::OnEnable() {
-    LoginLayout::PushBack(this);
-}
-
-void LoginOwnPanel::OnDisable() {
-    LoginLayout::PopBack(this);
 }
 
 LoginOwnOne* LoginOwnPanel::Entry(LoginKind kind) const {

@@ -3,7 +3,7 @@
 // is asked to create an account, registers, and is offered the sign-in entries (guest, games platform,
 // social network, and a hidden e-mail entry). Every road ends in the channel selection, the side
 // choice or back at the channel list. It keeps no state beyond what `PlayerAccount` holds.
-#include "core/IBackButtonStack.h"
+#include "start/LoginBackPanel.h"
 #include "core/LoginKind.h"
 #include "network/HttpStatusCode.h"
 
@@ -25,18 +25,16 @@ class RaceOwnPanel;
 class ServerOwnPanel;
 
 // One sign-in entry.
-class LoginOwnOne : public engine::Behaviour {
+class LoginOwnOne : public LoginPanelPart {
 public:
     LoginKind Kind = LoginKind::Guest;
     engine::Ref<engine::Button> m_button;
     engine::Ref<engine::Text> m_label;
 
-    void Show();
-    void Close();
     void Label(const std::string& text);
 };
 
-class LoginOwnPanel : public engine::Behaviour, public IBackButtonStack {
+class LoginOwnPanel : public LoginBackPanel {
 public:
     using StatusCallback = std::function<void(bool succeeded, Network::HttpStatusCode status)>;
     using KindCallback = std::function<void(bool succeeded, LoginKind kind)>;
@@ -88,8 +86,6 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Ref<engine::GameObject> m_ownRoot;

@@ -176,9 +176,6 @@ void RaceOwn::Start() {
     };
 }
 
-void RaceOwn::Show() { gameObject().SetActive(true); }
-void RaceOwn::Close() { gameObject().SetActive(false); }
-
 void RaceOwn::SetSelectedOne(RaceOwnOne& card) {
     if (m_selected.Get() == &card) return;
     SfxManager::Play(SfxKind::ui_side);
@@ -277,14 +274,14 @@ void RaceOwnPanel::Start() {
 }
 
 void RaceOwnPanel::OnEnable() {
-    LoginLayout::PushBack(this);
+    LoginBackPanel::OnEnable();
     auto& scenes = engine::World::Current()->Scenes();
     m_loaded = scenes.sceneLoaded.Subscribe([this](engine::Scene* scene, engine::LoadSceneMode) { OnLoaded_Scene(scene); });
     m_unloaded = scenes.sceneUnloaded.Subscribe([this](engine::Scene* scene) { OnUnloaded_Scene(scene); });
 }
 
 void RaceOwnPanel::OnDisable() {
-    LoginLayout::PopBack(this);
+    LoginBackPanel::OnDisable();
     m_loaded = {};
     m_unloaded = {};
 }
@@ -386,9 +383,6 @@ void LoginEmpire::Start() {
         Subscriptions().Add(cancel->Button()->onClick.Subscribe([this] { OnClick_Cancel(); }));
     FilterBtnOk(m_input.Get() ? m_input->text() : std::string());
 }
-
-void LoginEmpire::OnEnable() { LoginLayout::PushBack(this); }
-void LoginEmpire::OnDisable() { LoginLayout::PopBack(this); }
 
 void LoginEmpire::Show(EmpireSideKind side, std::function<void(const std::string&)> onCompleted) {
     m_side = side;

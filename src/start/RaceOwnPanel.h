@@ -3,8 +3,8 @@
 // introduction, confirming it plays the prologue battle and then asks for the commander's name, which
 // creates the empire, selects the channel and hands over to the intro. An account that already has an
 // empire goes straight to the intro. Panels of the login scene, ended with it.
+#include "start/LoginBackPanel.h"
 #include "core/EmpireSideKind.h"
-#include "core/IBackButtonStack.h"
 #include "network/HttpStatusCode.h"
 
 #include "engine/core/Component.h"
@@ -81,10 +81,8 @@ private:
     bool m_selected = false;
 };
 
-class RaceOwn : public engine::Behaviour {
+class RaceOwn : public LoginPanelPart {
 public:
-    void Show();
-    void Close();
     void SetSelectedOne(RaceOwnOne& card);
     engine::Routine DoIntroduce();
     void Confirmed();
@@ -103,7 +101,7 @@ private:
     engine::Ref<RaceOwnOne> m_selected;
 };
 
-class RaceOwnPanel : public engine::Behaviour, public IBackButtonStack {
+class RaceOwnPanel : public LoginBackPanel {
 public:
     static RaceOwnPanel& Create(engine::GameObject& parent);
 
@@ -142,7 +140,7 @@ private:
 };
 
 // The commander-name panel.
-class LoginEmpire : public engine::Behaviour, public IBackButtonStack {
+class LoginEmpire : public LoginBackPanel {
 public:
     // The server's answers that mean the name is taken or refused.
     static constexpr Network::HttpStatusCode kNameRefused = Network::HttpStatusCode::_9201;
@@ -168,8 +166,6 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     std::function<void(const std::string&)> m_onCompleted;

@@ -71,9 +71,6 @@ void ServerOwnOne::SetSelected(bool selected) {
     if (auto* marker = m_selected.Get()) marker->SetActive(selected);
 }
 
-void ServerOwnOne::Show() { gameObject().SetActive(true); }
-void ServerOwnOne::Close() { gameObject().SetActive(false); }
-
 void ServerOwnOne::OnClick_ChoiceOne() {
     SfxManager::Play(SfxKind::ui_slot_common);
     if (auto* panel = m_panel.Get()) panel->SetSelect(*this);
@@ -127,14 +124,6 @@ void ServerOwnPanel::Start() {
         if (auto* b = start->Button()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_GameStart(); }));
     }
     if (auto* b = m_btnClose.Get()) Subscriptions().Add(b->onClick.Subscribe([this] { OnClick_Close(); }));
-}
-
-void ServerOwnPanel::OnEnable() {
-    LoginLayout::PushBack(this);
-}
-
-void ServerOwnPanel::OnDisable() {
-    LoginLayout::PopBack(this);
 }
 
 void ServerOwnPanel::Show() {

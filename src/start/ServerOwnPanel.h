@@ -2,7 +2,7 @@
 // The channel list of the login scene: one row per channel of every region of the server information.
 // Choosing a row points the login, game and chat addresses at that channel's servers and makes its
 // region's account record active; game start hands over to the sign-in panel. Lives with the scene.
-#include "core/IBackButtonStack.h"
+#include "start/LoginBackPanel.h"
 #include "network/HttpServerInfo.h"
 
 #include "engine/core/Component.h"
@@ -24,7 +24,7 @@ class LoginOwnPanel;
 class LoginScene;
 class ServerOwnPanel;
 
-class ServerOwnOne : public engine::Behaviour {
+class ServerOwnOne : public LoginPanelPart {
 public:
     Network::ChannelInfo Info;
 
@@ -35,8 +35,6 @@ public:
     void UpdateInfoView();
     bool IsSelected() const;
     void SetSelected(bool selected);
-    void Show();
-    void Close();
     engine::Button* Button() const { return m_button.Get(); }
     void OnClick_ChoiceOne();
 
@@ -50,7 +48,7 @@ protected:
     void Start() override;
 };
 
-class ServerOwnPanel : public engine::Behaviour, public IBackButtonStack {
+class ServerOwnPanel : public LoginBackPanel {
 public:
     static ServerOwnPanel& Create(engine::GameObject& parent);
 
@@ -74,8 +72,6 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Ref<engine::ScrollRect> m_scroll;

@@ -50,4 +50,11 @@ engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::GameO
     return button;
 }
 
+engine::Button& MakeCloseButton(engine::Scene& scene, engine::GameObject& parent, float x, float y, float w, float h) {
+    engine::Ref<engine::Text> label;
+    auto& button = MakeButton(scene, "BtnClose", parent, x, y, w, h, &label);
+    label->SetText("X");
+    return button;
+}
+
 } // namespace Norvik::War::campaignui

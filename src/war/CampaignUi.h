@@ -58,6 +58,10 @@ void EnterReadyRoom(BaseScene& scene, const Player::PlayerWarSituationHeader& he
 
 // Sends every call at once and ends once each has answered, however it answered, or once `owner` is gone.
 engine::Routine SendAndWait(engine::Ref<engine::Behaviour> owner, std::vector<std::shared_ptr<Network::HttpAction>> calls);
+// The same for one call of each of `Actions`, each made for `owner`.
+template <class... Actions, class Owner> engine::Routine SendEachAndWait(const engine::Ref<Owner>& owner) {
+    return SendAndWait(owner, {std::make_shared<Actions>(owner)...});
+}
 
 // Layout pieces: a panel with a background colour, a white label, a button with its label.
 engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,
@@ -65,6 +69,8 @@ engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameOb
 engine::Text& Label(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h);
 engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::GameObject& parent, float x, float y, float w, float h,
                            engine::Ref<engine::Text>* label = nullptr);
+// A window's close button of `w` by `h` at (`x`, `y`), captioned "X".
+engine::Button& MakeCloseButton(engine::Scene& scene, engine::GameObject& parent, float x, float y, float w, float h);
 
 // Calls `method` on `owner` every `period` seconds after `firstDelay`, under `name`, while the owner lives.
 template <class T> void RepeatWhileAlive(T& owner, const char* name, void (T::*method)(), float firstDelay, float period) {

@@ -27,6 +27,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
+
 namespace Norvik::War {
 
 using campaignui::RepeatWhileAlive;
@@ -50,9 +52,15 @@ void Wire(T* owner, const engine::Ref<engine::Button>& button, F handler) {
     if (auto* b = button.Get()) {
         engine::Ref<T> self(owner);
         b->onClick.Subscribe([self, handler] {
-            if (auto* me = self.Get()) (me->*handler)();
+            if (auto* me = self.Get()) std::invoke(handler, *me);
         }).AddTo(*owner);
     }
+}
+
+// What a popup's close button does: the back sound, then the popup closes.
+template <class T> void PlayBackAndClose(T& window) {
+    SfxManager::Play(SfxKind::ui_btn_back);
+    window.Close({}, true);
 }
 
 } // namespace
@@ -296,13 +304,7 @@ void BoosterEffectOne::TimeGrade(int hours) {
 void BoosterEffectWindow::Awake() {
     SetText(m_title, Term("popup_sub_booster"));
     SetText(m_desc, Term("popup_msg_boosters"));
-    if (auto* b = m_closeButton.Get()) {
-        engine::Ref<BoosterEffectWindow> self(this);
-        b->onClick.Subscribe([self] {
-            SfxManager::Play(SfxKind::ui_btn_back);
-            if (auto* me = self.Get()) me->Close({}, true);
-        }).AddTo(*this);
-    }
+    Wire(this, m_closeButton, &PlayBackAndClose<BoosterEffectWindow>);
 }
 
 void BoosterEffectWindow::Show(Action completed, bool ani) {
@@ -329,10 +331,7 @@ void SupportEffectWindow::OnClick_Revenge() {
     }
 }
 
-void SupportEffectWindow::OnClick_Close() {
-    SfxManager::Play(SfxKind::ui_btn_back);
-    Close({}, true);
-}
+void SupportEffectWindow::OnClick_Close() { PlayBackAndClose(*this); }
 
 // ---- revenge ----
 
@@ -365,13 +364,7 @@ void RevengeEffectOne::OnClick_EffectOne() {
 
 void RevengeEffectWindow::Awake() {
     SetText(m_title, Term("popup_msg_ctsupport"));
-    if (auto* b = m_closeButton.Get()) {
-        engine::Ref<RevengeEffectWindow> self(this);
-        b->onClick.Subscribe([self] {
-            SfxManager::Play(SfxKind::ui_btn_back);
-            if (auto* me = self.Get()) me->Close({}, true);
-        }).AddTo(*this);
-    }
+    Wire(this, m_closeButton, &PlayBackAndClose<RevengeEffectWindow>);
 }
 
 void RevengeEffectWindow::SetInfo() {

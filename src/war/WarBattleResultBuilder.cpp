@@ -64,15 +64,22 @@ WarResultInfoOne& InfoRow(engine::Scene& scene, const char* name, engine::GameOb
     return one;
 }
 
-WarResultRewardOne& RewardCard(engine::Scene& scene, engine::GameObject& parent) {
-    auto& card = MakeRect(scene, "RewardOne", &parent, {0, 0, 180, 240});
-    auto& view = card.AddComponent<WarResultRewardOneView>();
-    auto& frame = MakeRect(scene, "Panel", &card, {0, 0, 180, 240});
+// The face a reward card and a random card share: the turning panel of `w` by `h` on the cards' back
+// colour, and the item root on it. Returns the panel.
+template <class View> engine::GameObject& CardFace(engine::Scene& scene, engine::GameObject& card, View& view, float w, float h) {
+    auto& frame = MakeRect(scene, "Panel", &card, {0, 0, w, h});
     view.m_panelRect = frame.rectTransform();
     view.m_cardImage = &frame.AddComponent<engine::Image>();
     view.m_cardImage->SetColor(kCardBack);
-    auto& root = MakeRect(scene, "ItemRoot", &frame, {0, 0, 180, 240});
-    view.m_itemRoot = &root;
+    view.m_itemRoot = &MakeRect(scene, "ItemRoot", &frame, {0, 0, w, h});
+    return frame;
+}
+
+WarResultRewardOne& RewardCard(engine::Scene& scene, engine::GameObject& parent) {
+    auto& card = MakeRect(scene, "RewardOne", &parent, {0, 0, 180, 240});
+    auto& view = card.AddComponent<WarResultRewardOneView>();
+    CardFace(scene, card, view, 180, 240);
+    auto& root = *view.m_itemRoot.Get();
     view.m_itemIcon = &ImageOf(scene, "ItemIcon", root, 0, 30, 100, 100, engine::Color::White());
     view.m_itemName = &Label(scene, "ItemName", root, 0, -70, 170, 40);
     view.m_itemNumber = &Label(scene, "ItemNumber", root, 0, -100, 170, 40);
@@ -120,13 +127,9 @@ WarResultExpOwnOne& ExpCard(engine::Scene& scene, engine::GameObject& parent, fl
 WarResultRandomOne& RandomCard(engine::Scene& scene, engine::GameObject& parent, WarResultRandomWindow& window) {
     auto& card = MakeRect(scene, "RandomOne", &parent, {0, 0, 240, 340});
     auto& view = card.AddComponent<WarResultRandomOneView>();
-    auto& frame = MakeRect(scene, "Panel", &card, {0, 0, 240, 340});
-    view.m_panelRect = frame.rectTransform();
-    view.m_cardImage = &frame.AddComponent<engine::Image>();
-    view.m_cardImage->SetColor(kCardBack);
+    auto& frame = CardFace(scene, card, view, 240, 340);
     view.m_button = &frame.AddComponent<engine::Button>();
-    auto& root = MakeRect(scene, "ItemRoot", &frame, {0, 0, 240, 340});
-    view.m_itemRoot = &root;
+    auto& root = *view.m_itemRoot.Get();
     view.m_icon = &ImageOf(scene, "Icon", root, 0, 125, 120, 120, engine::Color::White());
     view.m_label = &Label(scene, "Label", root, 0, -110, 230, 50);
     auto& spin = Label(scene, "Spin", frame, 0, 150, 230, 40);

@@ -237,8 +237,7 @@ void WarBountyScene::Start() {
 
 engine::Routine WarBountyScene::DoStart() {
     engine::Ref<WarBountyScene> self(this);
-    engine::Routine answered =
-        SendAndWait(self, {std::make_shared<Network::HttpAction_Empire_Info>(self), std::make_shared<Network::HttpAction_WarBounty_Info>(self)});
+    engine::Routine answered = SendEachAndWait<Network::HttpAction_Empire_Info, Network::HttpAction_WarBounty_Info>(self);
     co_await std::move(answered);
     if (!self) co_return;
     ScreenTransition::Hide({});

@@ -2,6 +2,7 @@
 // round window of ten cells below, the talk replay window over both, the target window and the talk box.
 // Placeholder art: coloured panels with labels. Design values for the 1920 x 1080 reference screen.
 #include "war/WarCampaignScene.h"
+#include "war/WarSceneRoot.h"
 
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
@@ -92,13 +93,11 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
 } // namespace
 
 void WarCampaignScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("WarCampaignScene");
-    sceneRoot.SetActive(false);
+    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarCampaignScene");
+    // The sea under the panels' canvas.
     auto& gameCanvasGo = scene.CreateUIObject("GameCanvas");
     gameCanvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-20);
     Panel(scene, "Sea", gameCanvasGo, 0, 0, 1920, 1080, {0.05f, 0.1f, 0.2f, 1}).GetComponent<engine::Image>()->SetRaycastTarget(false);
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
     auto& prologue = Panel(scene, "PrologueWindow", canvasGo, -760, 440, 340, 80, {0, 0, 0, 0.4f});
     Label(scene, "Title", prologue, 0, 0, 320, 60).SetText(TermLookup::GetValue("info_campaign"));
@@ -161,9 +160,7 @@ void WarCampaignScene::Build(engine::Scene& scene) {
     auto& replayGo = Panel(scene, "ReplayWindow", canvasGo, 0, 0, 1500, 900, {0.08f, 0.08f, 0.15f, 0.97f});
     auto& replay = replayGo.AddComponent<WarCampaignReplayWindow>();
     replay.m_titleLabel = &Label(scene, "Title", replayGo, 0, 400, 800, 60);
-    engine::Ref<engine::Text> closeLabel;
-    replay.m_btnClose = &MakeButton(scene, "BtnClose", replayGo, 680, 400, 90, 70, &closeLabel);
-    closeLabel->SetText("X");
+    replay.m_btnClose = &MakeCloseButton(scene, replayGo, 680, 400, 90, 70);
     auto talkCell = [&](const char* name, float x, float y) -> WarCampaignReplayOne& {
         auto& go = Panel(scene, name, replayGo, x, y, 300, 90, {0.25f, 0.3f, 0.5f, 1});
         auto& cell = go.AddComponent<WarCampaignReplayOne>();

@@ -62,18 +62,17 @@ engine::Routine WarRaceScene::DoStart() {
     engine::Ref<WarRaceScene> self(this);
     if (auto* info = m_warRaceInfo.Get()) info->Close({});
     if (auto* medal = m_warRaceMedal.Get()) medal->Close({});
-    engine::Routine mapRead =
-        SendAndWait(self, {std::make_shared<Network::HttpAction_Empire_Info>(self), std::make_shared<Network::HttpAction_WarRace_MapInfo>(self)});
+    engine::Routine mapRead = SendEachAndWait<Network::HttpAction_Empire_Info, Network::HttpAction_WarRace_MapInfo>(self);
     co_await std::move(mapRead);
     if (!self) co_return;
     if (!PlayerWarRace::Instance().Join) {
-        engine::Routine joined = SendAndWait(self, {std::make_shared<Network::HttpAction_WarRace_Join>(self)});
+        engine::Routine joined = SendEachAndWait<Network::HttpAction_WarRace_Join>(self);
         co_await std::move(joined);
         if (!self) co_return;
     }
     const auto schedule = *Schedule();
     if (schedule.status != Player::PlayerWarRaceTileStatus::Truce) {
-        engine::Routine progressRead = SendAndWait(self, {std::make_shared<Network::HttpAction_WarRace_Progress>(self)});
+        engine::Routine progressRead = SendEachAndWait<Network::HttpAction_WarRace_Progress>(self);
         co_await std::move(progressRead);
         if (!self) co_return;
         SetView(true, schedule);

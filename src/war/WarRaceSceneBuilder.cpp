@@ -3,6 +3,7 @@
 // ranking, reward explanation and season result windows. Placeholder art: coloured panels with labels.
 // Design values for the 1920 x 1080 screen.
 #include "war/WarRaceScene.h"
+#include "war/WarSceneRoot.h"
 #include "war/WarRaceMapMover.h"
 
 #include "war/CampaignUi.h"
@@ -311,9 +312,7 @@ WarRaceBattleRecordWindow& BuildBattleRecordWindow(engine::Scene& scene, engine:
     window.m_defenceScrollRoot->SetActive(false);
     window.m_defenceToggleDeco->SetActive(false);
     window.m_attackToggle->SetIsOnWithoutNotify(true);
-    engine::Ref<engine::Text> closeLabel;
-    window.m_closeButton = &MakeButton(scene, "BtnClose", go, 740, 440, 80, 60, &closeLabel);
-    closeLabel->SetText("X");
+    window.m_closeButton = &MakeCloseButton(scene, go, 740, 440, 80, 60);
     engine::Scene* scenePtr = &scene;
     window.m_makeRow = [scenePtr](engine::GameObject& p) -> WarRaceBattleRecordRow& { return MakeBattleRow(*scenePtr, p); };
     return window;
@@ -349,11 +348,10 @@ WarRaceRecordWindow& BuildRecordWindow(engine::Scene& scene, engine::GameObject&
     window.m_reacordToggleDeco->SetActive(false);
     window.m_rankToggle->SetIsOnWithoutNotify(true);
     window.m_endRewardDesc = &Label(scene, "EndRewardDesc", go, -300, -450, 700, 40);
-    engine::Ref<engine::Text> rewardLabel, closeLabel;
+    engine::Ref<engine::Text> rewardLabel;
     window.m_endRewardButton = &MakeButton(scene, "BtnEndReward", go, 400, -450, 120, 50, &rewardLabel);
     rewardLabel->SetText("?");
-    window.m_closeButton = &MakeButton(scene, "BtnClose", go, 640, 440, 80, 60, &closeLabel);
-    closeLabel->SetText("X");
+    window.m_closeButton = &MakeCloseButton(scene, go, 640, 440, 80, 60);
     // The explanation shades the ranking under it, whose rows would show around its edges.
     auto& rewardGo = Popups::widgets::MakeFull(scene, "WarRaceRewardInfo", &parent);
     rewardGo.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
@@ -364,8 +362,7 @@ WarRaceRecordWindow& BuildRecordWindow(engine::Scene& scene, engine::GameObject&
     reward.m_title = &Label(scene, "Title", rewardPanel, 0, 150, 700, 60);
     reward.m_rank = &Label(scene, "Rank", rewardPanel, 0, 40, 700, 50);
     reward.m_underRank = &Label(scene, "UnderRank", rewardPanel, 0, -40, 700, 50);
-    reward.m_closeButton = &MakeButton(scene, "BtnClose", rewardPanel, 350, 150, 80, 60, &closeLabel);
-    closeLabel->SetText("X");
+    reward.m_closeButton = &MakeCloseButton(scene, rewardPanel, 350, 150, 80, 60);
     window.m_rewardInfoWindow = &reward;
     window.m_overallInfo = &BuildOverall(scene, go);
     engine::Scene* scenePtr = &scene;
@@ -459,10 +456,7 @@ static WarRaceDescWindow& BuildDescWindow(engine::Scene& scene, engine::GameObje
 }
 
 void WarRaceScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("WarRaceScene");
-    sceneRoot.SetActive(false);
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarRaceScene");
 
     // The board is larger than the screen; the player drags it. Its background is a picture that the
     // battle and ceasefire views tint white or grey.

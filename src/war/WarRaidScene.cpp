@@ -386,8 +386,7 @@ void WarRaidScene::Start() {
 
 engine::Routine WarRaidScene::DoStart() {
     engine::Ref<WarRaidScene> self(this);
-    engine::Routine answered =
-        SendAndWait(self, {std::make_shared<Network::HttpAction_Empire_Info>(self), std::make_shared<Network::HttpAction_WarRaid_InfoList>(self)});
+    engine::Routine answered = SendEachAndWait<Network::HttpAction_Empire_Info, Network::HttpAction_WarRaid_InfoList>(self);
     co_await std::move(answered);
     if (!self) co_return;
     ScreenTransition::Hide({});

@@ -2,6 +2,7 @@
 // a gauge, and the attack, ranking, help and give-up buttons), the empty note, the ranking window and the
 // target window. Placeholder art: coloured panels with labels. Design values for the 1920 x 1080 screen.
 #include "war/WarRaidScene.h"
+#include "war/WarSceneRoot.h"
 
 #include "core/ResourceSingle.h"
 #include "core/StatusBarRoom.h"
@@ -16,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -77,10 +77,7 @@ WarRaidRecordOne& MakeRecordRow(engine::Scene& scene, engine::GameObject& parent
 } // namespace
 
 void WarRaidScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("WarRaidScene");
-    sceneRoot.SetActive(false);
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarRaidScene");
     Panel(scene, "Background", canvasGo, 0, 0, 1920, 1080, {0.1f, 0.03f, 0.03f, 1}).GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     auto& windowGo = Panel(scene, "WarRaidApostleWindow", canvasGo, 0, -40, 1700, 900, {0, 0, 0, 0.3f});
@@ -107,9 +104,7 @@ void WarRaidScene::Build(engine::Scene& scene) {
     record.m_level = &Label(scene, "HeadLevel", recordGo, 60, 310, 120, 40);
     record.m_attackCount = &Label(scene, "HeadAttackCount", recordGo, 220, 310, 160, 40);
     record.m_totalDamage = &Label(scene, "HeadTotalDamage", recordGo, 430, 310, 220, 40);
-    engine::Ref<engine::Text> closeLabel;
-    record.m_btnClose = &MakeButton(scene, "BtnClose", recordGo, 540, 380, 80, 60, &closeLabel);
-    closeLabel->SetText("X");
+    record.m_btnClose = &MakeCloseButton(scene, recordGo, 540, 380, 80, 60);
     auto& rows = scene.CreateUIObject("Content", &recordGo);
     rows.rectTransform()->sizeDelta = {1100, 600};
     rows.rectTransform()->SetAnchoredPosition({0, -40});

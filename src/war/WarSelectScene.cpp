@@ -32,7 +32,7 @@
 namespace Norvik::War {
 
 using campaignui::RepeatWhileAlive;
-using campaignui::SendAndWait;
+using campaignui::SendEachAndWait;
 using campaignui::SetActive;
 
 namespace {
@@ -321,8 +321,7 @@ void WarSelectScene::Show(Callback completed) {
 
 engine::Routine WarSelectScene::DoShow() {
     engine::Ref<WarSelectScene> self(this);
-    engine::Routine answered =
-        SendAndWait(self, {std::make_shared<Network::HttpAction_WarBounty_Info>(self), std::make_shared<Network::HttpAction_WarRaid_InfoList>(self)});
+    engine::Routine answered = SendEachAndWait<Network::HttpAction_WarBounty_Info, Network::HttpAction_WarRaid_InfoList>(self);
     co_await std::move(answered);
     co_await engine::EndOfFrame();
     if (!self) co_return;

@@ -2,6 +2,7 @@
 // bounty hunt and raid below), each with its lock, ticket, diamond, round and ceasefire badges. Design
 // values for the 1920 x 1080 reference screen.
 #include "war/WarSelectScene.h"
+#include "war/WarSceneRoot.h"
 
 #include "core/SceneLoader.h"
 #include "popups/PopupWidgets.h"
@@ -11,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -64,10 +64,7 @@ WarSelectOne& BuildTile(engine::Scene& scene, engine::GameObject& parent, const 
 } // namespace
 
 void WarSelectScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("WarSelectScene");
-    sceneRoot.SetActive(false);
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarSelectScene");
     // Woken once every reference is in place.
     canvasGo.SetActive(false);
     auto& windowGo = MakeRect(scene, "WarSelectWindow", &canvasGo, {0, -40, 1700, 900});

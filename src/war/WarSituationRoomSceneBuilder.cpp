@@ -2,6 +2,7 @@
 // the start panel, the preset balloon, and the support effects, revenge and ship production windows above
 // them. Design values for the 1920 x 1080 reference screen.
 #include "war/SupportEffectWindow.h"
+#include "war/WarSceneRoot.h"
 #include "war/WarSituationRoomScene.h"
 #include "war/WarGround.h"
 
@@ -24,7 +25,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -136,12 +136,22 @@ WarSituationRoomPresetBaloon& BuildBaloon(engine::Scene& scene, engine::GameObje
     return baloon;
 }
 
-SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& parent, WarBattleReadyWindow& ready) {
-    auto& root = MakeFull(scene, "SupportEffectWindow", &parent);
+// A hidden popup over a dimmed screen and its centred panel of `width` by `height` on a plain background.
+struct Popup {
+    engine::GameObject& root;
+    engine::GameObject& panel;
+};
+Popup HiddenPopup(engine::Scene& scene, const char* name, engine::GameObject& parent, float width, float height) {
+    auto& root = MakeFull(scene, name, &parent);
     root.SetActive(false);
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 860});
+    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, width, height});
     panel.AddComponent<engine::Image>();
+    return {root, panel};
+}
+
+SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& parent, WarBattleReadyWindow& ready) {
+    auto [root, panel] = HiddenPopup(scene, "SupportEffectWindow", parent, 1000, 860);
     auto& window = root.AddComponent<SupportEffectWindow>();
     window.m_title = &MakeLabel(scene, "Title", &panel, {0, 380, 900, 60});
     window.m_desc = &MakeLabel(scene, "Desc", &panel, {0, 320, 900, 50});
@@ -178,11 +188,7 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
     window.m_revengeButton = revenge.Button();
     window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {450, 380, 80, 80}, UIButtonOne::Kind::Close).Button();
 
-    auto& revengeRoot = MakeFull(scene, "RevengeEffectWindow", &parent);
-    revengeRoot.SetActive(false);
-    revengeRoot.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& rpanel = MakeRect(scene, "Panel", &revengeRoot, {0, 0, 1000, 600});
-    rpanel.AddComponent<engine::Image>();
+    auto [revengeRoot, rpanel] = HiddenPopup(scene, "RevengeEffectWindow", parent, 1000, 600);
     auto& revengeWindow = revengeRoot.AddComponent<RevengeEffectWindow>();
     revengeWindow.m_readyWindow = &ready;
     revengeWindow.m_title = &MakeLabel(scene, "Title", &rpanel, {0, 250, 900, 60});
@@ -205,11 +211,7 @@ SupportEffectWindow& BuildSupport(engine::Scene& scene, engine::GameObject& pare
     }
     window.m_revengeWindow = &revengeWindow;
 
-    auto& boosterRoot = MakeFull(scene, "BoosterEffectWindow", &parent);
-    boosterRoot.SetActive(false);
-    boosterRoot.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& bpanel = MakeRect(scene, "Panel", &boosterRoot, {0, 0, 1000, 700});
-    bpanel.AddComponent<engine::Image>();
+    auto [boosterRoot, bpanel] = HiddenPopup(scene, "BoosterEffectWindow", parent, 1000, 700);
     auto& boosterWindow = boosterRoot.AddComponent<BoosterEffectWindow>();
     boosterWindow.m_title = &MakeLabel(scene, "Title", &bpanel, {0, 300, 900, 60});
     boosterWindow.m_desc = &MakeLabel(scene, "Desc", &bpanel, {0, 240, 900, 50});
@@ -247,10 +249,7 @@ WarBattleReadyWindowView::BonusRow BonusRow(engine::Scene& scene, engine::GameOb
 } // namespace
 
 void WarSituationRoomScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("WarSituationRoomScene");
-    sceneRoot.SetActive(false);
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarSituationRoomScene");
     // Woken once every reference is in place.
     canvasGo.SetActive(false);
     // A picture, so the white or raid tint the scene gives it colours a room rather than a blank screen.

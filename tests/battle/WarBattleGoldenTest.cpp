@@ -164,7 +164,7 @@ public:
         if (auto* view = hud->InfoView()) {
             auto text = [](const engine::Text* t) { return t ? t->text() : std::string(); };
             // The totals count over a second: written once they have held for half a second.
-            const std::string info = text(view->m_myFleetAmount.Get()) + " : " + text(view->m_enemyFleetAmount.Get());
+            const std::string info = text(view->m_my.fleetAmount.Get()) + " : " + text(view->m_enemy.fleetAmount.Get());
             m_infoHeld = info == m_infoPending ? m_infoHeld + 1 : 0;
             m_infoPending = info;
             if (m_infoHeld == 30) state("info", info);

@@ -251,7 +251,7 @@ TEST_F(WarBattleHudTest, TheBannerBouncesInShakesTheCameraAndOpensTheInfoBarAtIt
     world.Advance(0.3);   // the animation's "text_on" at 0.3 s
     EXPECT_TRUE(info->gameObject().activeSelf());
     EXPECT_EQ(hud->m_battleStartText.Get()->text(), "Battle start!");
-    EXPECT_FALSE(view->m_myNameLabel.Get()->enabled());
+    EXPECT_FALSE(view->m_my.name.Get()->enabled());
     world.Advance(0.5);
     EXPECT_EQ(hud->m_battleStartText.Get()->text(), "");
     world.Advance(0.3);
@@ -259,12 +259,12 @@ TEST_F(WarBattleHudTest, TheBannerBouncesInShakesTheCameraAndOpensTheInfoBarAtIt
     EXPECT_FALSE(banner->gameObject().activeSelf());
     // The opening counts end 1 s after "text_on"; the names appear after their emblems pop.
     world.Advance(0.5);
-    EXPECT_EQ(view->m_myFleetAmount.Get()->text(), "15");
-    EXPECT_EQ(view->m_enemyFleetAmount.Get()->text(), "8");
+    EXPECT_EQ(view->m_my.fleetAmount.Get()->text(), "15");
+    EXPECT_EQ(view->m_enemy.fleetAmount.Get()->text(), "8");
     EXPECT_EQ(view->m_turnCount.Get()->text(), "<size=35>50</size>\n<size=20>/50</size>");
-    EXPECT_TRUE(view->m_myNameLabel.Get()->enabled());
-    EXPECT_EQ(view->m_myNameLabel.Get()->text(), engine::ui::EscapeRichText("<b>Me</b>"));
-    EXPECT_FLOAT_EQ(view->m_mySideIcon.Get()->transform().localScale().x, 1);
+    EXPECT_TRUE(view->m_my.name.Get()->enabled());
+    EXPECT_EQ(view->m_my.name.Get()->text(), engine::ui::EscapeRichText("<b>Me</b>"));
+    EXPECT_FLOAT_EQ(view->m_my.icon.Get()->transform().localScale().x, 1);
 }
 
 TEST_F(WarBattleHudTest, TotalsFollowTheRecordWithTheEffectGaugeHalfASecondBehind) {
@@ -273,7 +273,7 @@ TEST_F(WarBattleHudTest, TotalsFollowTheRecordWithTheEffectGaugeHalfASecondBehin
     info->Show();
     world.Advance(1.1);
     EXPECT_EQ(info->MyStartAmount(), 15);
-    EXPECT_FLOAT_EQ(view->m_myGageCur.Get()->fillAmount(), 1);
+    EXPECT_FLOAT_EQ(view->m_my.gageCur.Get()->fillAmount(), 1);
     info->Show();   // a second opening starts from the record again
     world.Advance(1.1);
     EXPECT_EQ(info->MyStartAmount(), 15);
@@ -281,12 +281,12 @@ TEST_F(WarBattleHudTest, TotalsFollowTheRecordWithTheEffectGaugeHalfASecondBehin
     Rx(0)->Value()->shipNumber = 4;   // 15 -> 9
     info->UpdateHealBar();
     world.Advance(1.02);
-    EXPECT_EQ(view->m_myFleetAmount.Get()->text(), "9");
+    EXPECT_EQ(view->m_my.fleetAmount.Get()->text(), "9");
     EXPECT_EQ(info->MyFillBar(), 9);
-    EXPECT_FLOAT_EQ(view->m_myGageCur.Get()->fillAmount(), 0.6f);
-    EXPECT_GT(view->m_myGageFx.Get()->fillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(view->m_my.gageCur.Get()->fillAmount(), 0.6f);
+    EXPECT_GT(view->m_my.gageFx.Get()->fillAmount(), 0.6f);
     world.Advance(0.85);
-    EXPECT_FLOAT_EQ(view->m_myGageFx.Get()->fillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(view->m_my.gageFx.Get()->fillAmount(), 0.6f);
 
     // Two updates half a second apart: both counts run, the later ends last on the newer sum.
     Rx(0)->Value()->shipNumber = 2;   // 9 -> 7
@@ -298,7 +298,7 @@ TEST_F(WarBattleHudTest, TotalsFollowTheRecordWithTheEffectGaugeHalfASecondBehin
     EXPECT_NE(info->MyFillBar(), 3);
     world.Advance(0.5);
     EXPECT_EQ(info->MyFillBar(), 3);
-    EXPECT_EQ(view->m_myFleetAmount.Get()->text(), "3");
+    EXPECT_EQ(view->m_my.fleetAmount.Get()->text(), "3");
 }
 
 TEST_F(WarBattleHudTest, ASideThatStartsWithoutShipsShowsEmptyGauges) {
@@ -306,9 +306,9 @@ TEST_F(WarBattleHudTest, ASideThatStartsWithoutShipsShowsEmptyGauges) {
     auto* info = hud->Info();
     info->Show();
     world.Advance(1.9);   // the effect gauge settles 0.8 s after the count's last step
-    EXPECT_EQ(hud->InfoView()->m_myFleetAmount.Get()->text(), "0");
-    EXPECT_FLOAT_EQ(hud->InfoView()->m_myGageCur.Get()->fillAmount(), 0);
-    EXPECT_FLOAT_EQ(hud->InfoView()->m_myGageFx.Get()->fillAmount(), 0);
+    EXPECT_EQ(hud->InfoView()->m_my.fleetAmount.Get()->text(), "0");
+    EXPECT_FLOAT_EQ(hud->InfoView()->m_my.gageCur.Get()->fillAmount(), 0);
+    EXPECT_FLOAT_EQ(hud->InfoView()->m_my.gageFx.Get()->fillAmount(), 0);
 }
 
 TEST_F(WarBattleHudTest, TurnInformationRedrawsTheCounterAndTheDistance) {

@@ -22,8 +22,8 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     EnterBattle();
     auto* scene = Scene();
     EXPECT_EQ(scene->GetFakeScene()->GetSceneKind(), SceneKind::WarBattle);
-    EXPECT_EQ(scene->m_info->m_view->m_myNameLabel->text(), Player::PlayerEmpire::Instance()->GetInfo()->name);
-    EXPECT_EQ(scene->m_info->m_view->m_enemyNameLabel->text(), "Tessal Watch");
+    EXPECT_EQ(scene->m_info->m_view->m_my.name->text(), Player::PlayerEmpire::Instance()->GetInfo()->name);
+    EXPECT_EQ(scene->m_info->m_view->m_enemy.name->text(), "Tessal Watch");
     // Both fleets of the ready preset in its first two places, the enemy's two; the fifth card stays
     // empty and hidden.
     auto& mine = *scene->m_myHeroOwn.Get();
@@ -54,8 +54,8 @@ TEST_F(WarBattleSceneTest, ARaceBattleFromTheLobbyReplaysAndReturnsToTheLobby) {
     EXPECT_EQ(scene->m_btnSkip->GetComponentInChildren<engine::Text>()->text(), Term("button_war_skip"));
 
     // The banner opens the info bar, which counts both sides' ships up to their totals (12 + 8 and 6 + 5).
-    ASSERT_TRUE(Pump([&] { return scene->m_info->m_view->m_myFleetAmount->text() == "20"; }));
-    ASSERT_TRUE(Pump([&] { return scene->m_info->m_view->m_enemyFleetAmount->text() == "11"; }));
+    ASSERT_TRUE(Pump([&] { return scene->m_info->m_view->m_my.fleetAmount->text() == "20"; }));
+    ASSERT_TRUE(Pump([&] { return scene->m_info->m_view->m_enemy.fleetAmount->text() == "11"; }));
 
     // The last turn, then the end: the battle goes on to the race war.
     ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsDoEnd(); }, std::chrono::seconds(30)));

@@ -2231,12 +2231,12 @@ TEST_F(BattleWalkTest, TheBattleSceneItsPausePanelAndSkipQuestionShowReadableLab
     auto scene = [&] { return World().FindObjectOfType<Norvik::War::WarBattleScene>(); };
     ASSERT_TRUE(Pump([&] { return scene() && scene()->m_control->activeInHierarchy(); }, 30s));
     Look("battle field");
-    EXPECT_EQ(scene()->m_info->m_view->m_myNameLabel->text(), Norvik::Player::PlayerEmpire::Instance()->GetInfo()->name);
+    EXPECT_EQ(scene()->m_info->m_view->m_my.name->text(), Norvik::Player::PlayerEmpire::Instance()->GetInfo()->name);
     EXPECT_FLOAT_EQ(scene()->m_myHeroOwn->GetOne(0)->View()->m_shipGageCur->fillAmount(), 1);
     // The start banner opens the HUD's info bar, which counts the player's 12 + 8 ships up.
-    ASSERT_TRUE(Pump([&] { return scene()->m_info->m_view->m_myFleetAmount->text() == "20"; }, 30s));
+    ASSERT_TRUE(Pump([&] { return scene()->m_info->m_view->m_my.fleetAmount->text() == "20"; }, 30s));
     Look("battle HUD");
-    EXPECT_EQ(scene()->m_info->m_view->m_enemyFleetAmount->text(), "11");
+    EXPECT_EQ(scene()->m_info->m_view->m_enemy.fleetAmount->text(), "11");
     TapOn(scene()->m_btnPause.Get());
     Stop("battle pause panel");
     EXPECT_EQ(scene()->m_pause->GetComponentInChildren<engine::Text>()->text(), Norvik::TermLookup::GetValue("info_war_pause"));
