@@ -289,8 +289,10 @@ MyInfoManageAccountWindow& MyInfoManageAccountWindow::Build(engine::Scene& scene
     w.m_facebookOne = &MakeRow(scene, "RowFacebook", &panel, 130, LoginKind::Facebook);
     w.m_emailOne = &MakeRow(scene, "RowEmail", &panel, 10, LoginKind::EMail);
     w.m_guestOne = &MakeRow(scene, "RowGuest", &panel, -110, LoginKind::Guest);
+    // A structured binding is not captured by a lambda under every compiler: the panel by a plain name.
+    auto& buttonRow = panel;
     auto button = [&](const char* name, float x, engine::Ref<engine::Text>& label) -> engine::Button& {
-        auto& b = MakePlainButton(scene, name, &panel, {x, -410, 340, 100});
+        auto& b = MakePlainButton(scene, name, &buttonRow, {x, -410, 340, 100});
         label = &MakeLabel(scene, "Label", &b.gameObject(), {0, 0, 340, 100});
         return b;
     };

@@ -118,8 +118,10 @@ MyInfoRankWindow& MyInfoRankWindow::Build(engine::Scene& scene, engine::GameObje
     // A standard close button, which names itself.
     auto& close = MakeButton(scene, "BtnClose", &panel, {395, 450, 140, 70}, UIButtonOne::Kind::Close);
     window.m_closeButton = close.Button();
+    // A structured binding is not captured by a lambda under every compiler: the panel by a plain name.
+    auto& headerRow = panel;
     auto header = [&](const char* name, float x, float width) {
-        return &MakeLabel(scene, name, &panel, {x, 375, width, 44}, TextRole::Cell);
+        return &MakeLabel(scene, name, &headerRow, {x, 375, width, 44}, TextRole::Cell);
     };
     window.m_rankLabel = header("RankLabel", kRankX, kRankWidth);
     window.m_userName = header("UserNameLabel", kNameX, kNameWidth);

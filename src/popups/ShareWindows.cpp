@@ -258,15 +258,17 @@ void ShareBattleOne::Close() { gameObject().SetActive(false); }
 
 ShareBattleWindow& ShareBattleWindow::Create(engine::GameObject& parent) {
     const auto [w, p, root] = MakeCard<ShareBattleWindow>(parent, "ShareBattleWindow");
+    // A structured binding is not captured by a lambda under every compiler: the panel by a plain name.
+    auto& panel = p;
     auto buildSide = [&](Side& side, const char* name, float x) {
-        auto& root = MakeRect(*p.scene(), name, &p, {x, 0, 430, 1200});
-        side.winMark = &MakeRect(*p.scene(), "Win", &root, {0, 540, 120, 60});
+        auto& root = MakeRect(*panel.scene(), name, &panel, {x, 0, 430, 1200});
+        side.winMark = &MakeRect(*panel.scene(), "Win", &root, {0, 540, 120, 60});
         side.name = &Label(root, "Name", 0, 480, 400);
         side.remainLabel = &Label(root, "Remain", 0, 420, 400);
         side.ships = &Label(root, "Ships", 0, 370, 400);
         side.barFill = &Picture(root, "Fill", 0, 320, 40);
         for (int i = 0; i < kRowsPerSide; ++i) {
-            auto& row = MakeRect(*p.scene(), "Row", &root, {0, 200.0f - 150.0f * static_cast<float>(i), 420, 140});
+            auto& row = MakeRect(*panel.scene(), "Row", &root, {0, 200.0f - 150.0f * static_cast<float>(i), 420, 140});
             auto& one = row.AddComponent<ShareBattleOne>();
             one.m_background = &row.AddComponent<engine::Image>();
             one.m_hero = &Picture(row, "Hero", -150, 0, 110);
