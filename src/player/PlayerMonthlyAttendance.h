@@ -23,6 +23,18 @@ using PlayerAttendanceItem = PlayerRewardItem;
 using PlayerAttendanceHero = PlayerRewardHero;
 using PlayerAttendanceGremlin = PlayerRewardGremlin;
 
+// Today's reward of a calendar: `status` says granted, sent to the mailbox, or anything else for no reward
+// today.
+template <class RewardList>
+struct PlayerTodayReward {
+    int status = 0;
+    RewardList reward_list;
+
+    void Clear() { status = 0, reward_list.Clear(); }
+
+    BOOST_DESCRIBE_CLASS(PlayerTodayReward, (), (status, reward_list), (), ())
+};
+
 struct PlayerMonthInfo : Model::BaseInfo {
     int month = 0;   // yyyyMM
     int day = 0;
@@ -42,13 +54,7 @@ struct PlayerMonthAttendance {
 };
 BOOST_DESCRIBE_STRUCT(PlayerMonthAttendance, (), (month, count_day, recent_day, already))
 
-struct PlayerMonthReward {
-    int status = 0;   // granted, sent to the mailbox, or anything else for no reward today
-    PlayerRewardEntries reward_list;
-
-    void Clear() { status = 0, reward_list.Clear(); }
-};
-BOOST_DESCRIBE_STRUCT(PlayerMonthReward, (), (status, reward_list))
+using PlayerMonthReward = PlayerTodayReward<PlayerRewardEntries>;
 
 class PlayerMonthlyAttendance : public PlayerBaseInfo<PlayerMonthlyAttendance, PlayerMonthInfo> {
     friend class SingletonPlayer<PlayerMonthlyAttendance>;
@@ -99,13 +105,7 @@ struct PlayerNewAttendance {
 };
 BOOST_DESCRIBE_STRUCT(PlayerNewAttendance, (), (count_day, recent_day, already))
 
-struct PlayerWeekReward {
-    int status = 0;
-    PlayerWeeklyRewardList reward_list;
-
-    void Clear() { status = 0, reward_list.Clear(); }
-};
-BOOST_DESCRIBE_STRUCT(PlayerWeekReward, (), (status, reward_list))
+using PlayerWeekReward = PlayerTodayReward<PlayerWeeklyRewardList>;
 
 // The new-player attendance calendar.
 class PlayerWeeklyAttendance : public PlayerBaseInfo<PlayerWeeklyAttendance, PlayerWeekInfo> {
