@@ -15,11 +15,6 @@ namespace Norvik {
 
 namespace {
 const engine::Log s_log("backbutton");
-
-GameStatus* StatusBar() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetGameStatus() : nullptr;
-}
 } // namespace
 
 BackButtonStack::Item::Item(IBackButtonStack* handler, bool visibleNavi_, bool visibleNaviPre_)
@@ -33,7 +28,7 @@ IBackButtonStack* BackButtonStack::Item::ibackButton() const {
 }
 
 void BackButtonStack::Push(IBackButtonStack* ibackButton, bool visibleNaviCur) {
-    GameStatus* bar = StatusBar();
+    GameStatus* bar = GameCommon::CurrentGameStatus();
     Item item(ibackButton, visibleNaviCur, bar ? bar->GetVisibleNavi() : true);
     if (m_stacks.empty() || m_stacks.back().ibackButton() != ibackButton) m_stacks.push_back(item);
     EvtChangedCount.Invoke(Count());
@@ -50,7 +45,7 @@ bool BackButtonStack::Pop(IBackButtonStack* ibackButton) {
     auto it = std::find_if(m_stacks.begin(), m_stacks.end(), [&](const Item& i) { return i.ibackButton() == ibackButton; });
     if (it == m_stacks.end()) return false;
     m_stacks.erase(it);
-    if (GameStatus* bar = StatusBar()) {
+    if (GameStatus* bar = GameCommon::CurrentGameStatus()) {
         if (!m_stacks.empty() || SceneLoader::IsActiveScene(SceneKind::Main)) bar->ShowNavi();
     }
     EvtChangedCount.Invoke(Count());

@@ -40,6 +40,11 @@ public:
 
     // The status bar, or null when the scene data gives none.
     GameStatus* GetGameStatus() const { return m_gameStatus.Get(); }
+    // The holder's status bar; null without a holder or a bar.
+    static GameStatus* CurrentGameStatus() {
+        auto* common = Instance();
+        return common ? common->GetGameStatus() : nullptr;
+    }
     void SetGameStatus(GameStatus* gameStatus) { m_gameStatus = gameStatus; }
     BackgroundController* GetBgCcntroller() const { return m_bgController.Get(); }
     void SetBgController(BackgroundController* controller) { m_bgController = controller; }

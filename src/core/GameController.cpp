@@ -44,11 +44,6 @@ namespace Norvik {
 namespace {
 const engine::Log s_log("game");
 
-GameStatus* StatusBar() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetGameStatus() : nullptr;
-}
-
 void CloseWhisperFile() {
     if (auto* file = Chat::FileChatManagerLink::Get()) file->Close(Player::PlayerChatWhisper::Instance().GetInfoList());
 }
@@ -155,7 +150,7 @@ void GameController::ShowQuitPrompt() {
     }
     // The bar steps aside for the question and comes back on a cancel, where it was shown (the login
     // scene has none).
-    auto* bar = StatusBar();
+    auto* bar = GameCommon::CurrentGameStatus();
     const bool barShown = bar && bar->IsShow();
     if (bar) bar->Close({}, true);
     dialog->SetViewMode(ViewMode::ConfirmNote);
@@ -166,7 +161,7 @@ void GameController::ShowQuitPrompt() {
         if (auto* world = engine::World::Current()) world->Quit();
     };
     dialog->onCancelAfterClosed = [barShown] {
-        if (auto* shownBar = barShown ? StatusBar() : nullptr) shownBar->Show({}, true);
+        if (auto* shownBar = barShown ? GameCommon::CurrentGameStatus() : nullptr) shownBar->Show({}, true);
     };
     dialog->Show(BoxButton::OK);
 }
@@ -267,7 +262,7 @@ engine::Routine GameController::DoChangeSceneByKind(SceneKind sceneKind, Callbac
 }
 
 void GameController::ApplyNaviMode() {
-    if (auto* bar = StatusBar()) bar->SetNaviMode(SceneLoader::GetNaviMode());
+    if (auto* bar = GameCommon::CurrentGameStatus()) bar->SetNaviMode(SceneLoader::GetNaviMode());
 }
 
 void GameController::RequestMutliQuerySmallAsynceOnce() {
@@ -366,7 +361,7 @@ void GameController::GoLoginScene() {
         for (BaseWindow* window : world->FindObjectsOfType<BaseWindow>())
             if (window->IsShow()) window->Close({}, true);
         if (auto* accountInfo = Lobby::MyInfoAccountInfoLink::Get()) accountInfo->Close();
-        if (auto* bar = StatusBar()) bar->CloseAll();
+        if (auto* bar = GameCommon::CurrentGameStatus()) bar->CloseAll();
         if (auto* common = GameCommon::Instance())
             if (auto* waiting = dynamic_cast<WaitingSingle*>(common->GetWaiting())) waiting->Hide(me, {});
         UnloadUnusedAssets();

@@ -66,6 +66,18 @@ engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::GameO
     return go.AddComponent<engine::Button>();
 }
 
+// One face of the navigation corner (`name`, then "<name>Button" and "<name>Icon"): a box over the whole
+// corner with the square button at its left and the portrait or icon on that button.
+engine::GameObject& NaviFace(engine::Scene& scene, const std::string& name, engine::GameObject& navi,
+                             engine::Ref<engine::GameObject>& root, engine::Ref<engine::Button>& button,
+                             engine::Ref<engine::Image>& icon) {
+    auto& face = Box(scene, name.c_str(), &navi, {0, 0, 400, 120});
+    root = &face;
+    button = &MakeButton(scene, (name + "Button").c_str(), &face, {0, 0, 120, 120});
+    icon = &Picture(scene, (name + "Icon").c_str(), &face, {10, 10, 100, 100});
+    return face;
+}
+
 GameStatusAmountEffect& DefaultEffect(engine::GameObject& parent) {
     engine::Scene& scene = *parent.scene();
     const auto size = parent.rectTransform() ? parent.rectTransform()->sizeDelta : engine::Vector2{100, 40};
@@ -293,10 +305,7 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
     auto& navi = Box(scene, "Navi", &root, {0, 0, 400, 120});
     view.m_naviRoot = &navi;
     view.m_naviSide = &Picture(scene, "Side", &navi, {0, 0, 400, 120});
-    auto& user = Box(scene, "User", &navi, {0, 0, 400, 120});
-    view.m_userRoot = &user;
-    view.m_userButton = &MakeButton(scene, "UserButton", &user, {0, 0, 120, 120});
-    view.m_userIcon = &Picture(scene, "UserIcon", &user, {10, 10, 100, 100});
+    auto& user = NaviFace(scene, "User", navi, view.m_userRoot, view.m_userButton, view.m_userIcon);
     // The level's own blue needs a near-black ground to be read; the side frame's art under it is lighter.
     Picture(scene, "UserLevelPlate", &user, {130, 70, 100, 40}).SetColor(kLabelPlate);
     view.m_userLevel = &Label(scene, "UserLevel", &user, {130, 70, 100, 40});
@@ -307,10 +316,7 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
     gauge.SetFillMethod(engine::FillMethodKind::Horizontal);
     view.m_userExpGauge = &gauge;
     view.m_userNewIcon = &Box(scene, "UserNew", &user, {100, 90, 20, 20});
-    auto& back = Box(scene, "Back", &navi, {0, 0, 400, 120});
-    view.m_backRoot = &back;
-    view.m_backButton = &MakeButton(scene, "BackButton", &back, {0, 0, 120, 120});
-    view.m_backButtonIcon = &Picture(scene, "BackIcon", &back, {10, 10, 100, 100});
+    auto& back = NaviFace(scene, "Back", navi, view.m_backRoot, view.m_backButton, view.m_backButtonIcon);
     view.m_backLabel = &Label(scene, "BackLabel", &back, {130, 40, 200, 40});
 
     auto& consume = Box(scene, "Consume", &root, {420, 0, 480, 120});

@@ -61,20 +61,54 @@ bool OnCreated(T* self, engine::Ref<T>& instance, bool& isInit, bool logObjectNa
 }
 } // namespace singletondetail
 
+// What both component singletons share: the kept instance, its `Init` mark, finding or making the
+// instance, and letting go of it when the application quits. Both are cleared again by a test reset.
 template <class T>
-class MonoSingleton : public engine::Behaviour {
+class MonoInstance : public engine::Behaviour {
 public:
-    // The kept instance, or null once the type has been shut down.
-    static T* Instance() {
-        if (s_applicationIsQuitting) return nullptr;
-        if (!s_Instance.Get()) singletondetail::FindOrMake<T>(s_Instance, s_isInit);
-        return s_Instance.Get();
-    }
     static bool IsInit() { return s_isInit; }
 
     virtual void Init() {}
 
 protected:
+    MonoInstance() { RegisterReset(); }
+
+    void OnApplicationQuit() override { s_Instance.Reset(); }
+
+    static T* FindOrMakeInstance() {
+        if (!s_Instance.Get()) singletondetail::FindOrMake<T>(s_Instance, s_isInit);
+        return s_Instance.Get();
+    }
+
+    static inline engine::Ref<T> s_Instance;
+    static inline bool s_isInit = false;
+
+private:
+    static void RegisterReset() {
+        static const bool registered = [] {
+            SingletonRegistry::AddReset([] {
+                s_Instance.Reset();
+                s_isInit = false;
+            });
+            return true;
+        }();
+        (void)registered;
+    }
+};
+
+template <class T>
+class MonoSingleton : public MonoInstance<T> {
+public:
+    // The kept instance, or null once the type has been shut down.
+    static T* Instance() {
+        if (s_applicationIsQuitting) return nullptr;
+        return MonoSingleton::FindOrMakeInstance();
+    }
+
+protected:
+    using MonoInstance<T>::s_Instance;
+    using MonoInstance<T>::s_isInit;
+
     MonoSingleton() { RegisterReset(); }
     virtual void OnDestroyPost() {}
 
@@ -89,20 +123,12 @@ protected:
         OnDestroyPost();
     }
 
-    void OnApplicationQuit() override { s_Instance.Reset(); }
-
-    static inline engine::Ref<T> s_Instance;
-    static inline bool s_isInit = false;
     static inline bool s_applicationIsQuitting = false;
 
 private:
     static void RegisterReset() {
         static const bool registered = [] {
-            SingletonRegistry::AddReset([] {
-                s_Instance.Reset();
-                s_isInit = false;
-                s_applicationIsQuitting = false;
-            });
+            SingletonRegistry::AddReset([] { s_applicationIsQuitting = false; });
             return true;
         }();
         (void)registered;
@@ -111,40 +137,18 @@ private:
 };
 
 template <class T>
-class MonoPlayer : public engine::Behaviour {
+class MonoPlayer : public MonoInstance<T> {
 public:
-    static T* Instance() {
-        if (!s_Instance.Get()) singletondetail::FindOrMake<T>(s_Instance, s_isInit);
-        return s_Instance.Get();
-    }
-    static bool IsInit() { return s_isInit; }
-
-    virtual void Init() {}
+    static T* Instance() { return MonoPlayer::FindOrMakeInstance(); }
 
 protected:
-    MonoPlayer() { RegisterReset(); }
+    using MonoInstance<T>::s_Instance;
+    using MonoInstance<T>::s_isInit;
 
     void Awake() final { singletondetail::OnCreated<T>(static_cast<T*>(this), s_Instance, s_isInit, false); }
 
-    void OnApplicationQuit() override { s_Instance.Reset(); }
-
     // Reads reply records and writes stored ones, leaving out null members.
     JsonSerializer jsonWriter;
-
-    static inline engine::Ref<T> s_Instance;
-    static inline bool s_isInit = false;
-
-private:
-    static void RegisterReset() {
-        static const bool registered = [] {
-            SingletonRegistry::AddReset([] {
-                s_Instance.Reset();
-                s_isInit = false;
-            });
-            return true;
-        }();
-        (void)registered;
-    }
 };
 
 } // namespace Norvik

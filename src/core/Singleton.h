@@ -43,37 +43,41 @@ private:
 };
 struct PlainTag {};
 struct PlayerTag {};
-} // namespace singletondetail
 
-template <class T>
-class Singleton {
+// The face every lazy singleton kind shares: one `T` per kind (`Tag`), made by `Maker::Make`, a private
+// member of the singleton base that `T` befriends (so that it reaches T's own constructor).
+template <class T, class Tag, class Maker>
+class LazySingleton {
 public:
     static T& Instance() {
         static_assert(!std::is_default_constructible_v<T> && !std::is_copy_constructible_v<T>,
                       "has at least one accesible ctor making it impossible to enforce singleton behaviour");
-        return singletondetail::LazyInstance<T, singletondetail::PlainTag>::Get(&Singleton::Make);
+        return LazyInstance<T, Tag>::Get(&Maker::Make);
     }
-    static bool HasInstance() { return singletondetail::LazyInstance<T, singletondetail::PlainTag>::Exists(); }
+    static bool HasInstance() { return LazyInstance<T, Tag>::Exists(); }
 
+protected:
+    LazySingleton() = default;
+    ~LazySingleton() = default;
+    LazySingleton(const LazySingleton&) = delete;
+    LazySingleton& operator=(const LazySingleton&) = delete;
+};
+} // namespace singletondetail
+
+template <class T>
+class Singleton : public singletondetail::LazySingleton<T, singletondetail::PlainTag, Singleton<T>> {
 protected:
     Singleton() = default;
     ~Singleton() = default;
-    Singleton(const Singleton&) = delete;
-    Singleton& operator=(const Singleton&) = delete;
 
 private:
+    friend class singletondetail::LazySingleton<T, singletondetail::PlainTag, Singleton>;
     static T* Make() { return new T(); }
 };
 
 template <class T>
-class SingletonPlayer {
+class SingletonPlayer : public singletondetail::LazySingleton<T, singletondetail::PlayerTag, SingletonPlayer<T>> {
 public:
-    static T& Instance() {
-        static_assert(!std::is_default_constructible_v<T> && !std::is_copy_constructible_v<T>,
-                      "has at least one accesible ctor making it impossible to enforce singleton table");
-        return singletondetail::LazyInstance<T, singletondetail::PlayerTag>::Get(&SingletonPlayer::Make);
-    }
-    static bool HasInstance() { return singletondetail::LazyInstance<T, singletondetail::PlayerTag>::Exists(); }
 
     bool Dirty() const { return m_dirty; }
     void SetDirty(bool dirty) { m_dirty = dirty; }
@@ -81,13 +85,12 @@ public:
 protected:
     SingletonPlayer() = default;
     ~SingletonPlayer() = default;
-    SingletonPlayer(const SingletonPlayer&) = delete;
-    SingletonPlayer& operator=(const SingletonPlayer&) = delete;
 
     // Reads reply records and writes stored ones, leaving out null members.
     JsonSerializer jsonWriter;
 
 private:
+    friend class singletondetail::LazySingleton<T, singletondetail::PlayerTag, SingletonPlayer>;
     static T* Make() { return new T(); }
     bool m_dirty = false;
 };

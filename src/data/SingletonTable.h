@@ -10,7 +10,6 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace Norvik {
 
@@ -28,28 +27,20 @@ struct TableTag {};
 }
 
 template <class T>
-class SingletonTable {
+class SingletonTable : public singletondetail::LazySingleton<T, singletondetail::TableTag, SingletonTable<T>> {
 public:
     static constexpr std::string_view UNKNOWN = "unknown";
     static constexpr std::string_view ERROR_UNKNOWN = "unknown error";
 
-    static T& Instance() {
-        static_assert(!std::is_default_constructible_v<T> && !std::is_copy_constructible_v<T>,
-                      "has at least one accesible ctor making it impossible to enforce singleton table");
-        return singletondetail::LazyInstance<T, singletondetail::TableTag>::Get(&SingletonTable::Make);
-    }
-    static bool HasInstance() { return singletondetail::LazyInstance<T, singletondetail::TableTag>::Exists(); }
-
 protected:
     SingletonTable() = default;
     ~SingletonTable() = default;
-    SingletonTable(const SingletonTable&) = delete;
-    SingletonTable& operator=(const SingletonTable&) = delete;
 
     // How rows are read: missing and null members keep their defaults, unknown members are ignored.
     engine::json::MapOptions jsonWriter{};
 
 private:
+    friend class singletondetail::LazySingleton<T, singletondetail::TableTag, SingletonTable>;
     static T* Make() { return new T(); }
 };
 

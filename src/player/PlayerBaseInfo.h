@@ -1,8 +1,7 @@
 #pragma once
 // Base of the player-state stores kept as a plain list of shared records, with four events instead of
 // observable entries (attendance, subscriptions, events). A process-wide singleton per store type.
-#include "core/Singleton.h"
-#include "player/BaseInfo.h"
+#include "player/PlayerStoreBase.h"
 
 #include "engine/core/Log.h"
 #include "engine/rx/Event.h"
@@ -10,17 +9,14 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace Norvik::Player {
 
 template <class TPlayer, class UInfo>
-class PlayerBaseInfo : public SingletonPlayer<TPlayer> {
-    static_assert(std::is_base_of_v<Model::BaseInfo, UInfo>, "store records derive from BaseInfo");
-
+class PlayerBaseInfo : public PlayerStoreBase<TPlayer, UInfo, PlayerBaseInfo<TPlayer, UInfo>> {
 public:
-    using InfoPtr = std::shared_ptr<UInfo>;
+    using typename PlayerStoreBase<TPlayer, UInfo, PlayerBaseInfo>::InfoPtr;
 
     std::vector<InfoPtr> InfoList;
     engine::Event<> Evt_Clear;
@@ -73,17 +69,7 @@ public:
         Evt_RemoveInfo.Invoke(removed);
         return true;
     }
-    void RemoveInfoByIds(const std::vector<std::int64_t>& ids) {
-        for (auto id : ids) RemoveInfoById(id);
-    }
 
-    bool ExistsInfoById(std::int64_t id) const { return FindIndexInfoById(id) >= 0; }
-    bool ExistsInfoByIds(const std::vector<std::int64_t>& ids) const {
-        for (auto id : ids) {
-            if (!ExistsInfoById(id)) return false;
-        }
-        return true;
-    }
     int FindIndexInfoById(std::int64_t id) const {
         for (std::size_t i = 0; i < InfoList.size(); ++i) {
             if (InfoList[i]->GetId() == id) return static_cast<int>(i);

@@ -3,26 +3,22 @@
 // entries are observable values, each holding one shared record. A process-wide singleton per store type;
 // lookups by id find the first match in store order, through an index of ids that follows the
 // collection's changes (a whole account's lists are written record by record).
-#include "core/Singleton.h"
-#include "player/BaseInfo.h"
+#include "player/PlayerStoreBase.h"
 
 #include "engine/rx/ReactiveCollection.h"
 #include "engine/rx/ReactiveProperty.h"
 
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace Norvik::Player {
 
 template <class TPlayer, class UInfo>
-class PlayerBaseRxInfo : public SingletonPlayer<TPlayer> {
-    static_assert(std::is_base_of_v<Model::BaseInfo, UInfo>, "store records derive from BaseInfo");
-
+class PlayerBaseRxInfo : public PlayerStoreBase<TPlayer, UInfo, PlayerBaseRxInfo<TPlayer, UInfo>> {
 public:
-    using InfoPtr = std::shared_ptr<UInfo>;
+    using typename PlayerStoreBase<TPlayer, UInfo, PlayerBaseRxInfo>::InfoPtr;
     using RxInfo = engine::ReactiveProperty<InfoPtr>;
     using RxInfoPtr = std::shared_ptr<RxInfo>;
     using RxCollection = engine::ReactiveCollection<RxInfoPtr>;
@@ -86,7 +82,7 @@ public:
 
     void UpdateInfoIfNotExitThenCreate(InfoPtr info, bool forceNotify) {
         if (!info) return;
-        if (ExistsInfoById(info->GetId())) UpdateInfo(std::move(info), forceNotify);
+        if (this->ExistsInfoById(info->GetId())) UpdateInfo(std::move(info), forceNotify);
         else AddInfo(std::move(info));
     }
 
@@ -103,17 +99,6 @@ public:
         const int index = FindIndexInfoById(id);
         if (index < 0) return false;
         RxInfoList->RemoveAt(static_cast<std::size_t>(index));
-        return true;
-    }
-    void RemoveInfoByIds(const std::vector<std::int64_t>& ids) {
-        for (auto id : ids) RemoveInfoById(id);
-    }
-
-    bool ExistsInfoById(std::int64_t id) const { return FindIndexInfoById(id) >= 0; }
-    bool ExistsInfoByIds(const std::vector<std::int64_t>& ids) const {
-        for (auto id : ids) {
-            if (!ExistsInfoById(id)) return false;
-        }
         return true;
     }
 

@@ -24,28 +24,13 @@ using PlayerDropEventItemCount = PlayerRewardItem;
 using PlayerDropEventHero = PlayerRewardHero;
 using PlayerDropEventGremlin = PlayerRewardGremlin;
 
-struct PlayerDropEventRewardList {
-    std::vector<PlayerDropEventResource> resource;
-    std::vector<PlayerDropEventItemCount> item;
-    std::vector<PlayerDropEventHero> hero;
-    std::vector<PlayerDropEventGremlin> gremlin;
-
-    void Clear() {
-        resource.clear();
-        item.clear();
-        hero.clear();
-        gremlin.clear();
-    }
-};
-BOOST_DESCRIBE_STRUCT(PlayerDropEventRewardList, (), (resource, item, hero, gremlin))
-
 // One good on offer: an exchange chain of the drop-event table and its current step.
 struct PlayerDropEventProduct {
     int buy_type = 0;    // the chain: the table's `category`
     int number = 0;      // the current step, the table's `rank`; 0 or less when sold out
     int need_id = 0;
     int need_value = 0;
-    PlayerDropEventRewardList reward_list;
+    PlayerRewardEntries reward_list;
 };
 BOOST_DESCRIBE_STRUCT(PlayerDropEventProduct, (), (buy_type, number, need_id, need_value, reward_list))
 
@@ -78,7 +63,7 @@ public:
     using Info = PlayerDropEventInfo;
     using InfoPtr = std::shared_ptr<Info>;
     using Product = PlayerDropEventProduct;
-    using RewardList = PlayerDropEventRewardList;
+    using RewardList = PlayerRewardEntries;
     using cResource = PlayerDropEventResource;
     using cItem = PlayerDropEventItemCount;
     using cHero = PlayerDropEventHero;

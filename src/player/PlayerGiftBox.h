@@ -26,14 +26,11 @@ struct PlayerGiftBoxRaid {
 };
 BOOST_DESCRIBE_STRUCT(PlayerGiftBoxRaid, (), (raid_id, raid_cnt))
 
-struct PlayerGiftBoxRewardList {
-    std::vector<PlayerGiftBoxResource> resource;
-    std::vector<PlayerGiftBoxItem> item;
-    std::vector<PlayerGiftBoxHero> hero;
-    std::vector<PlayerGiftBoxGremlin> gremlin;
+// The common entry lists, then the raid tickets.
+struct PlayerGiftBoxRewardList : PlayerRewardEntries {
     std::vector<PlayerGiftBoxRaid> raid;
 };
-BOOST_DESCRIBE_STRUCT(PlayerGiftBoxRewardList, (), (resource, item, hero, gremlin, raid))
+BOOST_DESCRIBE_STRUCT(PlayerGiftBoxRewardList, (PlayerRewardEntries), (raid))
 
 // One mail (`PlayerGiftBox.Info`).
 class PlayerGiftBoxInfo final : public Model::BaseInfo {

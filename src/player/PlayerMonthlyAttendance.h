@@ -3,6 +3,7 @@
 // server decides the day and the rewards; the event replies replace each calendar wholesale and the hub
 // only marks today's reward as shown. Process-wide stores, kept across log-out.
 #include "player/PlayerBaseInfo.h"
+#include "player/PlayerRewardEntry.h"
 
 #include <boost/describe/class.hpp>
 
@@ -16,44 +17,28 @@ namespace Norvik::Player {
 inline constexpr int kTodayRewardGranted = 5001;
 inline constexpr int kTodayRewardToMailbox = 5002;
 
-struct PlayerAttendanceResource {
-    int res_id = 0;   // resource kind of the reward numbering
-    int res_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerAttendanceResource, (), (res_id, res_cnt))
+// A calendar day's rewards are the common entries.
+using PlayerAttendanceResource = PlayerRewardResource;
+using PlayerAttendanceItem = PlayerRewardItem;
+using PlayerAttendanceHero = PlayerRewardHero;
+using PlayerAttendanceGremlin = PlayerRewardGremlin;
 
-struct PlayerAttendanceItem {
-    int item_id = 0;
-    int item_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerAttendanceItem, (), (item_id, item_cnt))
+// Today's reward of a calendar: `status` says granted, sent to the mailbox, or anything else for no reward
+// today.
+template <class RewardList>
+struct PlayerTodayReward {
+    int status = 0;
+    RewardList reward_list;
 
-struct PlayerAttendanceHero {
-    int specialhero_id = 0;
-    int specialhero_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(PlayerAttendanceHero, (), (specialhero_id, specialhero_cnt))
+    void Clear() { status = 0, reward_list.Clear(); }
 
-struct PlayerAttendanceGremlin {
-    int specialgremlin_id = 0;
-    int specialgremlin_cnt = 0;
+    BOOST_DESCRIBE_CLASS(PlayerTodayReward, (), (status, reward_list), (), ())
 };
-BOOST_DESCRIBE_STRUCT(PlayerAttendanceGremlin, (), (specialgremlin_id, specialgremlin_cnt))
-
-struct PlayerMonthlyRewardList {
-    std::vector<PlayerAttendanceResource> resource;
-    std::vector<PlayerAttendanceItem> item;
-    std::vector<PlayerAttendanceHero> hero;
-    std::vector<PlayerAttendanceGremlin> gremlin;
-
-    void Clear() { resource.clear(), item.clear(), hero.clear(), gremlin.clear(); }
-};
-BOOST_DESCRIBE_STRUCT(PlayerMonthlyRewardList, (), (resource, item, hero, gremlin))
 
 struct PlayerMonthInfo : Model::BaseInfo {
     int month = 0;   // yyyyMM
     int day = 0;
-    PlayerMonthlyRewardList reward_list;
+    PlayerRewardEntries reward_list;
 
     std::int64_t GetId() const override { return std::int64_t(month) * 100 + day; }
 };
@@ -69,13 +54,7 @@ struct PlayerMonthAttendance {
 };
 BOOST_DESCRIBE_STRUCT(PlayerMonthAttendance, (), (month, count_day, recent_day, already))
 
-struct PlayerMonthReward {
-    int status = 0;   // granted, sent to the mailbox, or anything else for no reward today
-    PlayerMonthlyRewardList reward_list;
-
-    void Clear() { status = 0, reward_list.Clear(); }
-};
-BOOST_DESCRIBE_STRUCT(PlayerMonthReward, (), (status, reward_list))
+using PlayerMonthReward = PlayerTodayReward<PlayerRewardEntries>;
 
 class PlayerMonthlyAttendance : public PlayerBaseInfo<PlayerMonthlyAttendance, PlayerMonthInfo> {
     friend class SingletonPlayer<PlayerMonthlyAttendance>;
@@ -85,7 +64,7 @@ public:
     using MonthInfo = PlayerMonthInfo;
     using MonthAttendance = PlayerMonthAttendance;
     using MonthReward = PlayerMonthReward;
-    using RewardList = PlayerMonthlyRewardList;
+    using RewardList = PlayerRewardEntries;
     using Resource = PlayerAttendanceResource;
     using Item = PlayerAttendanceItem;
     using Hero = PlayerAttendanceHero;
@@ -126,13 +105,7 @@ struct PlayerNewAttendance {
 };
 BOOST_DESCRIBE_STRUCT(PlayerNewAttendance, (), (count_day, recent_day, already))
 
-struct PlayerWeekReward {
-    int status = 0;
-    PlayerWeeklyRewardList reward_list;
-
-    void Clear() { status = 0, reward_list.Clear(); }
-};
-BOOST_DESCRIBE_STRUCT(PlayerWeekReward, (), (status, reward_list))
+using PlayerWeekReward = PlayerTodayReward<PlayerWeeklyRewardList>;
 
 // The new-player attendance calendar.
 class PlayerWeeklyAttendance : public PlayerBaseInfo<PlayerWeeklyAttendance, PlayerWeekInfo> {

@@ -2,6 +2,8 @@
 // The (id, count) entries of reward lists, as replies, mails and drop-event goods carry them.
 #include <boost/describe/class.hpp>
 
+#include <vector>
+
 namespace Norvik::Player {
 
 struct PlayerRewardResource {
@@ -27,5 +29,21 @@ struct PlayerRewardGremlin {
     int specialgremlin_cnt = 0;
 };
 BOOST_DESCRIBE_STRUCT(PlayerRewardGremlin, (), (specialgremlin_id, specialgremlin_cnt))
+
+// The entry lists of one reward, as calendar days, drop-event goods and mails carry them.
+struct PlayerRewardEntries {
+    std::vector<PlayerRewardResource> resource;
+    std::vector<PlayerRewardItem> item;
+    std::vector<PlayerRewardHero> hero;
+    std::vector<PlayerRewardGremlin> gremlin;
+
+    void Clear() {
+        resource.clear();
+        item.clear();
+        hero.clear();
+        gremlin.clear();
+    }
+};
+BOOST_DESCRIBE_STRUCT(PlayerRewardEntries, (), (resource, item, hero, gremlin))
 
 } // namespace Norvik::Player

@@ -17,6 +17,8 @@ using PlayerSubscribeResource = PlayerAttendanceResource;
 
 struct PlayerSubscribeRewardList {
     std::vector<PlayerSubscribeResource> resource;
+
+    void Clear() { resource.clear(); }
 };
 BOOST_DESCRIBE_STRUCT(PlayerSubscribeRewardList, (), (resource))
 
@@ -38,13 +40,7 @@ struct PlayerSubscribeSubscription {
 };
 BOOST_DESCRIBE_STRUCT(PlayerSubscribeSubscription, (), (count, recent_day, already))
 
-struct PlayerSubscribeMonthlyReward {
-    int status = 0;
-    PlayerSubscribeRewardList reward_list;
-
-    void Clear() { status = 0, reward_list.resource.clear(); }
-};
-BOOST_DESCRIBE_STRUCT(PlayerSubscribeMonthlyReward, (), (status, reward_list))
+using PlayerSubscribeMonthlyReward = PlayerTodayReward<PlayerSubscribeRewardList>;
 
 template <class TPlayer>
 class PlayerSubscribe : public PlayerBaseInfo<TPlayer, PlayerSubscribeMonthInfo> {

@@ -4,6 +4,7 @@
 #include "player/PlayerEmpireInfoDto.h"
 #include "player/PlayerImageUtil.h"
 #include "player/PlayerInventory.h"
+#include "player/PlayerRewardEntry.h"
 #include "player/PlayerWarSituation.h"
 
 #include "core/GameKindUtil.h"
@@ -128,14 +129,8 @@ struct StagedBattle {
     PlayerWarBattleReward reward;
 };
 
-struct DropListItem {
-    int item_id = 0;
-    int item_cnt = 0;
-};
-BOOST_DESCRIBE_STRUCT(DropListItem, (), (item_id, item_cnt))
-
 struct DropList {
-    std::vector<DropListItem> item;
+    std::vector<PlayerRewardItem> item;
 };
 BOOST_DESCRIBE_STRUCT(DropList, (), (item))
 
