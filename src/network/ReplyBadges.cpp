@@ -13,6 +13,13 @@ template <class Store> void PruneRefreshSave(Store& store) {
     store.Refresh();
     store.Save();
 }
+
+// One group of the mission badges refreshed, and stored with `save`.
+void RefreshMission(void (PlayerAlertMission::*refresh)(), bool save) {
+    auto& badges = PlayerAlertMission::Instance();
+    (badges.*refresh)();
+    if (save) badges.Save();
+}
 } // namespace
 
 void AfterTitleList() { PruneRefreshSave(PlayerAlertTitle::Instance()); }
@@ -40,30 +47,16 @@ void AfterInventoryList() {
     PruneRefreshSave(PlayerAlertGremlinPart::Instance());
 }
 
-void AfterMissionDay(bool save) {
-    auto& badges = PlayerAlertMission::Instance();
-    badges.RefreshDay();
-    if (save) badges.Save();
-}
+void AfterMissionDay(bool save) { RefreshMission(&PlayerAlertMission::RefreshDay, save); }
 
-void AfterMissionWeekly(bool save) {
-    auto& badges = PlayerAlertMission::Instance();
-    badges.RefreshWeekly();
-    if (save) badges.Save();
-}
+void AfterMissionWeekly(bool save) { RefreshMission(&PlayerAlertMission::RefreshWeekly, save); }
 
 void AfterMissionMain(bool save, bool prune) {
-    auto& badges = PlayerAlertMission::Instance();
-    if (prune) badges.RemoveIfNotExistIds();
-    badges.RefreshMain();
-    if (save) badges.Save();
+    if (prune) PlayerAlertMission::Instance().RemoveIfNotExistIds();
+    RefreshMission(&PlayerAlertMission::RefreshMain, save);
 }
 
-void AfterMissionCommander(bool save) {
-    auto& badges = PlayerAlertMission::Instance();
-    badges.RefreshCommander();
-    if (save) badges.Save();
-}
+void AfterMissionCommander(bool save) { RefreshMission(&PlayerAlertMission::RefreshCommander, save); }
 
 void AfterGiftList() { PruneRefreshSave(PlayerAlertMail::Instance()); }
 
