@@ -45,27 +45,23 @@ bool Take(engine::Ref<engine::Behaviour>& slot, engine::Behaviour& scene) {
     return true;
 }
 
+// The one list of `T` references, emptied when the singletons are reset.
+template <class T>
+std::vector<engine::Ref<T>>& ListUntilReset() {
+    static std::vector<engine::Ref<T>> s_list;
+    static const bool registered = [] {
+        SingletonRegistry::AddReset([] { s_list.clear(); });
+        return true;
+    }();
+    (void)registered;
+    return s_list;
+}
+
 } // namespace
 
-std::vector<engine::Ref<BaseScene>>& TutorialLinkFromScene::SceneList() {
-    static std::vector<engine::Ref<BaseScene>> s_sceneList;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { s_sceneList.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return s_sceneList;
-}
+std::vector<engine::Ref<BaseScene>>& TutorialLinkFromScene::SceneList() { return ListUntilReset<BaseScene>(); }
 
-std::vector<engine::Ref<TutorialLinkFromScene>>& TutorialLinkFromScene::LinkList() {
-    static std::vector<engine::Ref<TutorialLinkFromScene>> s_linkList;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { s_linkList.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return s_linkList;
-}
+std::vector<engine::Ref<TutorialLinkFromScene>>& TutorialLinkFromScene::LinkList() { return ListUntilReset<TutorialLinkFromScene>(); }
 
 Lobby::MainScene* TutorialLinkFromScene::GetMain() const { return Typed<Lobby::MainScene>(m_mainScene, "m_mainScene"); }
 Island::IslandScene* TutorialLinkFromScene::GetIsland() const { return Typed<Island::IslandScene>(m_islandScene, "m_islandScene"); }
