@@ -9,7 +9,6 @@
 
 namespace Norvik {
 
-namespace {
 std::string WithLineBreaks(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -23,7 +22,6 @@ std::string WithLineBreaks(const std::string& text) {
     }
     return out;
 }
-} // namespace
 
 ToolTip::Cards& ToolTip::CurrentCards() {
     static Cards cards;
