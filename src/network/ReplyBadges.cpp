@@ -7,11 +7,16 @@ namespace Norvik::Network::ReplyBadges {
 using namespace Player;
 
 namespace {
+// Badge the new records, keep the result.
+template <class Store> void RefreshSave(Store& store) {
+    store.Refresh();
+    store.Save();
+}
+
 // A list reply: drop the badges of vanished records, badge the new ones, keep the result.
 template <class Store> void PruneRefreshSave(Store& store) {
     store.RemoveIfNotExistIds();
-    store.Refresh();
-    store.Save();
+    RefreshSave(store);
 }
 
 // One group of the mission badges refreshed, and stored with `save`.
@@ -31,19 +36,13 @@ void AfterHeroList() {
     badges.Save();
 }
 
-void AfterCollectionList() {
-    auto& badges = PlayerAlertHeroCollection::Instance();
-    badges.Refresh();
-    badges.Save();
-}
+void AfterCollectionList() { RefreshSave(PlayerAlertHeroCollection::Instance()); }
 
 void AfterGremlinList() { PruneRefreshSave(PlayerAlertGremlinOwn::Instance()); }
 void AfterPendantList() { PruneRefreshSave(PlayerAlertGremlinPendant::Instance()); }
 
 void AfterInventoryList() {
-    auto& inventory = PlayerAlertInventory::Instance();
-    inventory.Refresh();
-    inventory.Save();
+    RefreshSave(PlayerAlertInventory::Instance());
     PruneRefreshSave(PlayerAlertGremlinPart::Instance());
 }
 
