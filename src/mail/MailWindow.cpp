@@ -329,10 +329,7 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
 }
 
 void MailWindow::Start() {
-    engine::Ref<MailWindow> self(this);
-    Player::PlayerAlertMail::Instance().evtStatusChanged.Subscribe([self] {
-        if (auto* me = self.Get()) me->RefreshAlerts();
-    }).AddTo(*this);
+    widgets::RefreshOnAlerts(*this, Player::PlayerAlertMail::Instance(), &MailWindow::RefreshAlerts);
     OnClick(m_takeAll.Get(), *this, [this] { OnClick_TakeAll(); });
     for (size_t i = 0; i < 3; ++i) {
         auto* toggle = m_view ? m_view->m_toggles[i].Get() : nullptr;
