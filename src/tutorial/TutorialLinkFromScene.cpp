@@ -3,7 +3,6 @@
 #include "battle/WarBattleScene.h"
 #include "core/BaseScene.h"
 #include "core/FakeScene.h"
-#include "core/SingletonRegistry.h"
 #include "fleet/FleetScene.h"
 #include "fleet/PresetScene.h"
 #include "gremlin/GremlinMakerScene.h"
@@ -14,6 +13,7 @@
 #include "island/IslandScene.h"
 #include "lobby/MainScene.h"
 #include "science/ScienceScene.h"
+#include "ui/KeptUntilReset.h"
 #include "war/WarBountyScene.h"
 #include "war/WarRaceScene.h"
 #include "war/WarCampaignScene.h"
@@ -45,23 +45,15 @@ bool Take(engine::Ref<engine::Behaviour>& slot, engine::Behaviour& scene) {
     return true;
 }
 
-// The one list of `T` references, emptied when the singletons are reset.
-template <class T>
-std::vector<engine::Ref<T>>& ListUntilReset() {
-    static std::vector<engine::Ref<T>> s_list;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { s_list.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return s_list;
-}
-
 } // namespace
 
-std::vector<engine::Ref<BaseScene>>& TutorialLinkFromScene::SceneList() { return ListUntilReset<BaseScene>(); }
+std::vector<engine::Ref<BaseScene>>& TutorialLinkFromScene::SceneList() {
+    return KeptUntilReset<std::vector<engine::Ref<BaseScene>>, TutorialLinkFromScene>();
+}
 
-std::vector<engine::Ref<TutorialLinkFromScene>>& TutorialLinkFromScene::LinkList() { return ListUntilReset<TutorialLinkFromScene>(); }
+std::vector<engine::Ref<TutorialLinkFromScene>>& TutorialLinkFromScene::LinkList() {
+    return KeptUntilReset<std::vector<engine::Ref<TutorialLinkFromScene>>, TutorialLinkFromScene>();
+}
 
 Lobby::MainScene* TutorialLinkFromScene::GetMain() const { return Typed<Lobby::MainScene>(m_mainScene, "m_mainScene"); }
 Island::IslandScene* TutorialLinkFromScene::GetIsland() const { return Typed<Island::IslandScene>(m_islandScene, "m_islandScene"); }

@@ -1,7 +1,7 @@
 #include "ui/ToolTip.h"
 
+#include "ui/KeptUntilReset.h"
 #include "core/PlayerUtil.h"
-#include "core/SingletonRegistry.h"
 #include "ui/UIAutoClose.h"
 
 #include "engine/core/GameObject.h"
@@ -23,15 +23,7 @@ std::string WithLineBreaks(const std::string& text) {
     return out;
 }
 
-ToolTip::Cards& ToolTip::CurrentCards() {
-    static Cards cards;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { cards = {}; });
-        return true;
-    }();
-    (void)registered;
-    return cards;
-}
+ToolTip::Cards& ToolTip::CurrentCards() { return KeptUntilReset<Cards, ToolTip>(); }
 
 void ToolTip::SetCards(Cards cards) { CurrentCards() = std::move(cards); }
 
