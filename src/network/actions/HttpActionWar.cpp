@@ -47,6 +47,24 @@ const Player::PlayerWarSituationHeader* HttpAction_WarBase::SituationHeader() {
     return header ? &*header : nullptr;
 }
 
+void HttpAction_WarBase::SetNpcBattleRequest(const char* method, const char* key, std::int64_t Player::PlayerWarSituationHeader::*id) {
+    const auto* header = SituationHeader();
+    SetRequest(DataParams, "mutation", method, key, header ? header->*id : std::int64_t{0});
+    s_IsDirtyMultiQuery = true;
+}
+
+bool HttpAction_WarBase::CopyEmpireNumber(const engine::json::Value* empireMember, std::string_view key, int Player::PlayerEmpireInfo::*field,
+                                          bool notify) {
+    int32_t value = 0;
+    if (!empireMember || !TryValueInt(*empireMember, key, value)) return false;
+    auto* empire = Player::PlayerEmpire::Instance();
+    auto info = empire ? empire->GetInfo() : nullptr;
+    if (!info) return false;
+    (*info).*field = value;
+    empire->UpdateInfo(std::move(info), notify);
+    return true;
+}
+
 void HttpAction_WarBase::Response_BattleEnemyOrNPC(const ReplyObject& payload) {
     if (!payload || !Player::PlayerWarBattle::Instance().ApplyBattleReply(*payload))
         throw std::runtime_error("the battle reply does not read; the previous battle is kept");
@@ -92,14 +110,7 @@ HttpAction_WarBattle_ChangePreset::HttpAction_WarBattle_ChangePreset(engine::Ref
 
 void HttpAction_WarBattle_ChangePreset::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(true);
-    const auto* empireMember = ReplyJson::Member(payload, "empire");
-    int32_t slot = 0;
-    if (!empireMember || !TryValueInt(*empireMember, "preset_slot", slot)) return;
-    auto* empire = Player::PlayerEmpire::Instance();
-    auto info = empire ? empire->GetInfo() : nullptr;
-    if (!info) return;
-    info->preset_slot = slot;
-    empire->UpdateInfo(std::move(info), false);
+    if (!CopyEmpireNumber(ReplyJson::Member(payload, "empire"), "preset_slot", &Player::PlayerEmpireInfo::preset_slot, false)) return;
     Player::PlayerWarSituation::Instance().ReloadMy();
 }
 
