@@ -195,16 +195,11 @@ void UserProfileWindow::SetSendButtons(bool value) {
 
 void UserProfileWindow::OnClick_Talk() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    engine::Ref<UserProfileWindow> self(this);
-    Close(
-        [self] {
-            auto* me = self.Get();
-            if (!me) return;
-            if (auto* dashboard = me->m_dashboardWindow.Get())
-                dashboard->SetChannel(Player::PlayerChatChannelKind::WHISPER, me->m_userName, me->m_userImageId);
-            me->m_dashboardWindow = nullptr;
-        },
-        true);
+    CloseThen(*this, [](UserProfileWindow& me) {
+        if (auto* dashboard = me.m_dashboardWindow.Get())
+            dashboard->SetChannel(Player::PlayerChatChannelKind::WHISPER, me.m_userName, me.m_userImageId);
+        me.m_dashboardWindow = nullptr;
+    });
 }
 
 // Both sending buttons stay off while a request is on its way, so a double tap sends one. `succeeded`

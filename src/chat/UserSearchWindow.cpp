@@ -132,16 +132,11 @@ void SearchUserWindow::Requeset_SearchUser(const std::string& name, std::functio
 
 void SearchUserWindow::OnClick_Friends() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    engine::Ref<SearchUserWindow> self(this);
-    Close(
-        [self] {
-            auto* me = self.Get();
-            if (!me) return;
-            if (auto* choice = me->m_whisperUsersWindow.Get<ChoiceUsersWindow>())
-                choice->SetInfos(Player::PlayerFriend::Instance().GetInfoList(Player::PlayerFriendListKind::Own));
-            me->m_whisperUsersWindow.Show({}, true);
-        },
-        true);
+    CloseThen(*this, [](SearchUserWindow& me) {
+        if (auto* choice = me.m_whisperUsersWindow.Get<ChoiceUsersWindow>())
+            choice->SetInfos(Player::PlayerFriend::Instance().GetInfoList(Player::PlayerFriendListKind::Own));
+        me.m_whisperUsersWindow.Show({}, true);
+    });
 }
 
 } // namespace Norvik::Chat
