@@ -49,8 +49,7 @@ const Player::PlayerWarSituationHeader* HttpAction_WarBase::SituationHeader() {
 
 void HttpAction_WarBase::SetNpcBattleRequest(const char* method, const char* key, std::int64_t Player::PlayerWarSituationHeader::*id) {
     const auto* header = SituationHeader();
-    SetRequest(DataParams, "mutation", method, key, header ? header->*id : std::int64_t{0});
-    s_IsDirtyMultiQuery = true;
+    SetListMutation(DataParams, method, key, header ? header->*id : std::int64_t{0});
 }
 
 bool HttpAction_WarBase::CopyEmpireNumber(const engine::json::Value* empireMember, std::string_view key, int Player::PlayerEmpireInfo::*field,
@@ -104,8 +103,7 @@ void HttpAction_WarBattle_Situation::ApplyResponseToPlayerBeforeCallbackSuccesse
 
 HttpAction_WarBattle_ChangePreset::HttpAction_WarBattle_ChangePreset(engine::Ref<engine::Behaviour> owner, int slot)
     : HttpAction_WarBase(std::move(owner)) {
-    SetRequest(DataParams, "mutation", "War_ChangePreset", "Slot", slot);
-    s_IsDirtyMultiQuery = true;
+    SetListMutation(DataParams, "War_ChangePreset", "Slot", slot);
 }
 
 void HttpAction_WarBattle_ChangePreset::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -120,8 +118,7 @@ HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behav
 
 HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner, std::int64_t enemyId, int tileId)
     : HttpAction_WarBase(std::move(owner)) {
-    SetRequest(DataParams, "mutation", "War_BattleEnemy", "EnemyEID", enemyId, "TileID", tileId);
-    s_IsDirtyMultiQuery = true;
+    SetListMutation(DataParams, "War_BattleEnemy", "EnemyEID", enemyId, "TileID", tileId);
 }
 
 void HttpAction_WarBattle_Enemy::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -131,9 +128,8 @@ void HttpAction_WarBattle_Enemy::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 HttpAction_WarBattle_Revenge::HttpAction_WarBattle_Revenge(engine::Ref<engine::Behaviour> owner, const std::vector<std::int64_t>& itemIds)
     : HttpAction_WarBase(std::move(owner)) {
     const auto* header = SituationHeader();
-    SetRequest(DataParams, "mutation", "War_RevengeBattle", "EnemyEID", header ? header->enemyId : std::int64_t{0},
-               "ItemIDList", Helper::ToJsonArray(itemIds));
-    s_IsDirtyMultiQuery = true;
+    SetListMutation(DataParams, "War_RevengeBattle", "EnemyEID", header ? header->enemyId : std::int64_t{0}, "ItemIDList",
+                    Helper::ToJsonArray(itemIds));
 }
 
 void HttpAction_WarBattle_Revenge::ApplyResponseToPlayerBeforeCallbackSuccessed() {

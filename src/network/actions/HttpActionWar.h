@@ -52,8 +52,7 @@ protected:
     // battle stays as it was.
     void Response_BattleEnemyOrNPC(const ReplyObject& payload);
     // The request of a battle against the computer side that stands in the ready room's header: `method`
-    // with the header's `id` (0 before the first fight) under `key`. It changes what the next multi-query
-    // reads, so that query is asked again.
+    // with the header's `id` (0 before the first fight) under `key`, a list-changing mutation.
     void SetNpcBattleRequest(const char* method, const char* key, std::int64_t Player::PlayerWarSituationHeader::*id);
     // One number of a reply's empire member (which may be absent) into the player's record, stored with
     // `notify`; false, the record as it was, when the reply lacks it.
