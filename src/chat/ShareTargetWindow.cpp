@@ -1,5 +1,7 @@
 #include "chat/ShareTargetWindow.h"
 
+#include "chat/ChatWindowFrame.h"
+
 #include "chat/ChatSubmit.h"
 #include "chat/ShareFriendsWindow.h"
 #include "core/EmpireSideKind.h"
@@ -35,11 +37,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 } // namespace
 
 ShareTargetWindow& ShareTargetWindow::Create(engine::GameObject& parent) {
-    engine::Scene& scene = *parent.scene();
-    const auto frame = Popups::widgets::MakeWindowFrame(scene, "ShareTargetWindow", &parent, {0, 0, 900, 800});
-    auto& root = *frame.root;
-    auto& panel = *frame.panel;
-    auto& w = root.AddComponent<ShareTargetWindow>();
+    auto [scene, root, panel, w] = MakeFramedWindow<ShareTargetWindow>(parent, "ShareTargetWindow", {0, 0, 900, 800});
     auto& v = w.m_view;
     v.m_titleLabel = &MakeLabel(scene, "Title", &panel, {0, 340, 640, 70}, TextRole::Title);
     v.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {390, 340, 90, 90}, UIButtonOne::Kind::Close);

@@ -1,5 +1,7 @@
 #include "chat/UserProfileWindow.h"
 
+#include "chat/ChatWindowFrame.h"
+
 #include "chat/ChatDashboardWindow.h"
 #include "chat/ChatMessages.h"
 #include "chat/WebSocketServer.h"
@@ -72,11 +74,7 @@ void UserProfileWindowView::FleetShipCount(int count) {
 // ---- Window ----
 
 UserProfileWindow& UserProfileWindow::Create(engine::GameObject& parent) {
-    engine::Scene& scene = *parent.scene();
-    const auto frame = Popups::widgets::MakeWindowFrame(scene, "UserProfileWindow", &parent, {0, 0, 900, 1200});
-    auto& root = *frame.root;
-    auto& panel = *frame.panel;
-    auto& w = root.AddComponent<UserProfileWindow>();
+    auto [scene, root, panel, w] = MakeFramedWindow<UserProfileWindow>(parent, "UserProfileWindow", {0, 0, 900, 1200});
     auto& view = root.AddComponent<UserProfileWindowView>();
     w.m_view = &view;
     view.m_heroIcon = &MakeImage(scene, "Portrait", &panel, {-300, 430, 180, 180});
@@ -197,67 +195,59 @@ void UserProfileWindow::SetSendButtons(bool value) {
 
 void UserProfileWindow::OnClick_Talk() {
     SfxManager::Play(SfxKind::ui_btn_common);
+    CloseThen(*this, [](UserProfileWindow& me) {
+        if (auto* dashboard = me.m_dashboardWindow.Get())
+            dashboard->SetChannel(Player::PlayerChatChannelKind::WHISPER, me.m_userName, me.m_userImageId);
+        me.m_dashboardWindow = nullptr;
+    });
+}
+
+// Both sending buttons stay off while a request is on its way, so a double tap sends one. `succeeded`
+// gets the window, or null once it is gone; after a failure the buttons come back as the profile allows.
+template <class Action, class Succeeded, class Failed>
+void UserProfileWindow::SendRequest(const std::string& name, Succeeded succeeded, Failed toastFailure) {
+    if (m_pending) return;
+    m_pending = true;
+    SetSendButtons(false);
     engine::Ref<UserProfileWindow> self(this);
-    Close(
-        [self] {
-            auto* me = self.Get();
-            if (!me) return;
-            if (auto* dashboard = me->m_dashboardWindow.Get())
-                dashboard->SetChannel(Player::PlayerChatChannelKind::WHISPER, me->m_userName, me->m_userImageId);
-            me->m_dashboardWindow = nullptr;
-        },
-        true);
+    std::make_shared<Action>(this, name)
+        ->OnCompleted(
+            [self, succeeded](const Network::HttpResponse&) {
+                auto* me = self.Get();
+                if (me) me->m_pending = false;
+                succeeded(me);
+            },
+            [self, toastFailure](Network::HttpStatusCode status) {
+                toastFailure(status);
+                if (auto* me = self.Get()) {
+                    me->m_pending = false;
+                    me->UpdateButton(Player::PlayerEmpireProfile::Instance() ? Player::PlayerEmpireProfile::Instance()->First() : nullptr);
+                }
+            })
+        ->RequestAsync();
 }
 
 void UserProfileWindow::Request_InviteFriend(const std::string& name) {
-    // Both sending buttons stay off while a request is on its way, so a double tap sends one.
-    if (m_pending) return;
-    m_pending = true;
-    SetSendButtons(false);
-    engine::Ref<UserProfileWindow> self(this);
-    std::make_shared<Network::HttpAction_Friend_Invite>(this, name)
-        ->OnCompleted(
-            [self, name](const Network::HttpResponse&) {
-                ToastTermWith("toast_friend_add", name);
-                auto* me = self.Get();
-                if (!me) return;
-                me->m_pending = false;
-                std::make_shared<Network::HttpAction_Friend_RequestList>(me)->RequestAsyncOnce();
-                me->SetSendButtons(false);
-            },
-            [self](Network::HttpStatusCode status) {
-                ToastStatus(status);
-                if (auto* me = self.Get()) {
-                    me->m_pending = false;
-                    me->UpdateButton(Player::PlayerEmpireProfile::Instance() ? Player::PlayerEmpireProfile::Instance()->First() : nullptr);
-                }
-            })
-        ->RequestAsync();
+    SendRequest<Network::HttpAction_Friend_Invite>(
+        name,
+        [name](UserProfileWindow* me) {
+            ToastTermWith("toast_friend_add", name);
+            if (!me) return;
+            std::make_shared<Network::HttpAction_Friend_RequestList>(me)->RequestAsyncOnce();
+            me->SetSendButtons(false);
+        },
+        [](Network::HttpStatusCode status) { ToastStatus(status); });
 }
 
 void UserProfileWindow::Request_AddBan(const std::string& name) {
-    if (m_pending) return;
-    m_pending = true;
-    SetSendButtons(false);
-    engine::Ref<UserProfileWindow> self(this);
-    std::make_shared<Network::HttpAction_Friend_BanAdd>(this, name)
-        ->OnCompleted(
-            [self, name](const Network::HttpResponse&) {
-                ToastTermWith("toast_blacklist_add", name);
-                if (auto* me = self.Get()) {
-                    me->m_pending = false;
-                    me->SetSendButtons(false);
-                }
-                if (auto server = GlobalChatServer::Instance()) server->Send(ToFrameText(Global::ReqBlackList{}));
-            },
-            [self, name](Network::HttpStatusCode) {
-                ToastTermWith("toast_blacklist_add_fail", name, true);
-                if (auto* me = self.Get()) {
-                    me->m_pending = false;
-                    me->UpdateButton(Player::PlayerEmpireProfile::Instance() ? Player::PlayerEmpireProfile::Instance()->First() : nullptr);
-                }
-            })
-        ->RequestAsync();
+    SendRequest<Network::HttpAction_Friend_BanAdd>(
+        name,
+        [name](UserProfileWindow* me) {
+            ToastTermWith("toast_blacklist_add", name);
+            if (me) me->SetSendButtons(false);
+            if (auto server = GlobalChatServer::Instance()) server->Send(ToFrameText(Global::ReqBlackList{}));
+        },
+        [name](Network::HttpStatusCode) { ToastTermWith("toast_blacklist_add_fail", name, true); });
 }
 
 void UserProfileWindow::OnClick_Report() {

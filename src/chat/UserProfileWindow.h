@@ -78,6 +78,9 @@ private:
     void UpdateInfo(const Player::PlayerEmpireProfile::InfoPtr& profile);
     void UpdateButton(const Player::PlayerEmpireProfile::InfoPtr& profile);
     void SetSendButtons(bool value);
+    // Sends `Action` for `name` from one of the two sending buttons (see the .cpp).
+    template <class Action, class Succeeded, class Failed>
+    void SendRequest(const std::string& name, Succeeded succeeded, Failed toastFailure);
 
     std::string m_userName;
     std::int32_t m_userImageId = 0;

@@ -1,5 +1,7 @@
 #include "chat/UserReportWindow.h"
 
+#include "chat/ChatWindowFrame.h"
+
 #include "core/SfxKind.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
@@ -60,11 +62,7 @@ std::string UserReportWindow::MakeMailLink(const std::string& address, const std
 }
 
 UserReportWindow& UserReportWindow::Create(engine::GameObject& parent) {
-    engine::Scene& scene = *parent.scene();
-    const auto frame = Popups::widgets::MakeWindowFrame(scene, "UserReportWindow", &parent, {0, 0, 900, 1000}, true);
-    auto& root = *frame.root;
-    auto& panel = *frame.panel;
-    auto& w = root.AddComponent<UserReportWindow>();
+    auto [scene, root, panel, w] = MakeFramedWindow<UserReportWindow>(parent, "UserReportWindow", {0, 0, 900, 1000}, true);
     auto& v = w.m_view;
     v.m_title = &MakeLabel(scene, "Title", &panel, {0, 440, 700, 70});
     w.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {390, 440, 90, 90}, UIButtonOne::Kind::Close);

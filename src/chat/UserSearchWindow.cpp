@@ -1,5 +1,7 @@
 #include "chat/UserSearchWindow.h"
 
+#include "chat/ChatWindowFrame.h"
+
 #include "chat/ChatDashboardWindow.h"
 #include "chat/FriendChoiceWindow.h"
 
@@ -40,11 +42,7 @@ void SearchUserWindowView::Start() {
 }
 
 SearchUserWindow& SearchUserWindow::Create(engine::GameObject& parent) {
-    engine::Scene& scene = *parent.scene();
-    const auto frame = Popups::widgets::MakeWindowFrame(scene, "SearchUserWindow", &parent, {0, 0, 860, 640});
-    auto& root = *frame.root;
-    auto& panel = *frame.panel;
-    auto& w = root.AddComponent<SearchUserWindow>();
+    auto [scene, root, panel, w] = MakeFramedWindow<SearchUserWindow>(parent, "SearchUserWindow", {0, 0, 860, 640});
     auto& view = root.AddComponent<SearchUserWindowView>();
     w.m_view = &view;
     view.m_title = &MakeLabel(scene, "Title", &panel, {0, 260, 600, 60});
@@ -134,16 +132,11 @@ void SearchUserWindow::Requeset_SearchUser(const std::string& name, std::functio
 
 void SearchUserWindow::OnClick_Friends() {
     SfxManager::Play(SfxKind::ui_btn_common);
-    engine::Ref<SearchUserWindow> self(this);
-    Close(
-        [self] {
-            auto* me = self.Get();
-            if (!me) return;
-            if (auto* choice = me->m_whisperUsersWindow.Get<ChoiceUsersWindow>())
-                choice->SetInfos(Player::PlayerFriend::Instance().GetInfoList(Player::PlayerFriendListKind::Own));
-            me->m_whisperUsersWindow.Show({}, true);
-        },
-        true);
+    CloseThen(*this, [](SearchUserWindow& me) {
+        if (auto* choice = me.m_whisperUsersWindow.Get<ChoiceUsersWindow>())
+            choice->SetInfos(Player::PlayerFriend::Instance().GetInfoList(Player::PlayerFriendListKind::Own));
+        me.m_whisperUsersWindow.Show({}, true);
+    });
 }
 
 } // namespace Norvik::Chat

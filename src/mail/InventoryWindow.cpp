@@ -277,10 +277,7 @@ InventoryWindow& InventoryWindow::Build(engine::Scene& scene, engine::GameObject
 }
 
 void InventoryWindow::Start() {
-    engine::Ref<InventoryWindow> self(this);
-    Player::PlayerAlertInventory::Instance().evtStatusChanged.Subscribe([self] {
-        if (auto* me = self.Get()) me->RefreshAlertTapMainAndSub();
-    }).AddTo(*this);
+    widgets::RefreshOnAlerts(*this, Player::PlayerAlertInventory::Instance(), &InventoryWindow::RefreshAlertTapMainAndSub);
     SetText(m_mains[0] ? m_mains[0]->m_label.Get() : nullptr, Term("button_normalitem"));
     SetText(m_mains[1] ? m_mains[1]->m_label.Get() : nullptr, Term("button_manualitem"));
     for (auto& mainRef : m_mains) {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiLook.h"
 #include "ui/UiForward.h"
@@ -59,6 +60,15 @@ void RegisterPrefabOf() {
     engine::PrefabRegistry::Register(T::kPrefabAddress, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         return T::Build(scene, parent).gameObject();
     });
+}
+
+// Calls `refresh` on `window` each time the badges of `alerts` change, while the window lives.
+template <class Window, class Alerts>
+void RefreshOnAlerts(Window& window, Alerts& alerts, void (Window::*refresh)()) {
+    engine::Ref<Window> self(&window);
+    alerts.evtStatusChanged.Subscribe([self, refresh] {
+        if (auto* me = self.Get()) (me->*refresh)();
+    }).AddTo(window);
 }
 
 } // namespace Norvik::Mail::widgets

@@ -42,6 +42,7 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -58,23 +59,26 @@ namespace {
 
 constexpr const char* kTabLabelTerms[] = {"info_mail_admin", "info_mail_market", "info_mail_contents"};
 
-std::vector<PlayerGiftBox::InfoPtr> ListOf(MailWindow::ViewMode mode) {
-    auto& box = PlayerGiftBox::Instance();
-    switch (mode) {
-    case MailWindow::ViewMode::Manage: return box.GetInfoListManage();
-    case MailWindow::ViewMode::Purchase: return box.GetInfoListPurchase();
-    default: return box.GetInfoListContent();
-    }
+// What each tab lists and what its claim-all button claims, by view mode; a mode past the table reads as
+// the contents tab.
+struct ModeLists {
+    std::vector<PlayerGiftBox::InfoPtr> (PlayerGiftBox::*infos)() const;
+    std::vector<std::int64_t> (PlayerGiftBox::*ids)() const;
+};
+constexpr ModeLists kModeLists[] = {
+    {&PlayerGiftBox::GetInfoListManage, &PlayerGiftBox::GetIdsManage},
+    {&PlayerGiftBox::GetInfoListPurchase, &PlayerGiftBox::GetIdsPurchase},
+    {&PlayerGiftBox::GetInfoListContent, &PlayerGiftBox::GetIdsContent},
+};
+
+const ModeLists& ListsOf(MailWindow::ViewMode mode) {
+    const auto index = static_cast<std::size_t>(mode);
+    return index < std::size(kModeLists) ? kModeLists[index] : kModeLists[std::size(kModeLists) - 1];
 }
 
-std::vector<std::int64_t> IdsOf(MailWindow::ViewMode mode) {
-    auto& box = PlayerGiftBox::Instance();
-    switch (mode) {
-    case MailWindow::ViewMode::Manage: return box.GetIdsManage();
-    case MailWindow::ViewMode::Purchase: return box.GetIdsPurchase();
-    default: return box.GetIdsContent();
-    }
-}
+std::vector<PlayerGiftBox::InfoPtr> ListOf(MailWindow::ViewMode mode) { return (PlayerGiftBox::Instance().*ListsOf(mode).infos)(); }
+
+std::vector<std::int64_t> IdsOf(MailWindow::ViewMode mode) { return (PlayerGiftBox::Instance().*ListsOf(mode).ids)(); }
 
 const DialogConfirmItemList* RewardsOf(const Network::HttpResponse& response) {
     return std::any_cast<DialogConfirmItemList>(&response.extra);
@@ -334,10 +338,7 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
 }
 
 void MailWindow::Start() {
-    engine::Ref<MailWindow> self(this);
-    Player::PlayerAlertMail::Instance().evtStatusChanged.Subscribe([self] {
-        if (auto* me = self.Get()) me->RefreshAlerts();
-    }).AddTo(*this);
+    widgets::RefreshOnAlerts(*this, Player::PlayerAlertMail::Instance(), &MailWindow::RefreshAlerts);
     OnClick(m_takeAll.Get(), *this, [this] { OnClick_TakeAll(); });
     for (size_t i = 0; i < 3; ++i) {
         auto* toggle = m_view ? m_view->m_toggles[i].Get() : nullptr;

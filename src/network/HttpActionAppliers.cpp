@@ -62,6 +62,32 @@ bool MergeListMember(const Value* reply, std::string_view key, bool forceNotify)
     return true;
 }
 
+// Replaces a mission tab's records with those of the array member `key`; false, with nothing done, when
+// there are none.
+template <class Store>
+bool StoreMissionList(const Value* reply, std::string_view key, bool forceNotify) {
+    auto infos = ListOf<Player::PlayerMissionInfo>(reply, key);
+    if (infos.empty()) return false;
+    Store::Instance().UpdateInfoList(infos, forceNotify);
+    return true;
+}
+
+// Copies `fields` of each record of the array member `key` onto the stored record of the same `id`, told
+// to its observers; a record the store does not hold is skipped, so the store never grows from such a
+// reply. False, with nothing done, when there are none.
+template <class Info, class Store, class Id, class... Fields>
+bool PatchStoredFromList(const Value* reply, std::string_view key, Store& store, Id id, Fields... fields) {
+    auto infos = ListOf<Info>(reply, key);
+    if (infos.empty()) return false;
+    for (const auto& info : infos) {
+        auto stored = store.GetInfoOrNull((*info).*id);
+        if (!stored) continue;
+        (((*stored).*fields = (*info).*fields), ...);
+        store.UpdateInfo(stored, true);
+    }
+    return true;
+}
+
 // Marks the stored record of `id` unlocked in place and tells its entry's observers, as the store's
 // `UpdateInfo(record, true)` does, with one look-up instead of two: a full load unlocks hundreds. With
 // `onlyWhenLocked` a record that is already unlocked is left as it is, untold.
@@ -137,17 +163,9 @@ void HttpAction::Response_Pendant_InfoList(const Value* reply) {
 }
 
 void HttpAction::Response_Inventory_ItemList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerInventory::Info>(reply, "item");
-    if (infos.empty()) return;
     // Counts only: the stock holds one record per item row and never grows from a reply.
-    auto& inventory = Player::PlayerInventory::Instance();
-    for (const auto& info : infos) {
-        auto stored = inventory.GetInfoOrNull(info->item_id);
-        if (!stored) continue;
-        stored->item_cnt = info->item_cnt;
-        stored->updatedAt = info->updatedAt;
-        inventory.UpdateInfo(stored, true);
-    }
+    using Info = Player::PlayerInventory::Info;
+    if (!PatchStoredFromList<Info>(reply, "item", Player::PlayerInventory::Instance(), &Info::item_id, &Info::item_cnt, &Info::updatedAt)) return;
     ReplyBadges::AfterInventoryList();
 }
 
@@ -168,17 +186,11 @@ void HttpAction::Response_Preset_InfoList(const Value* reply) {
 }
 
 void HttpAction::Response_MissionDaily_InfoList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerMissionInfo>(reply, "daily");
-    if (infos.empty()) return;
-    Player::PlayerMissionDay::Instance().UpdateInfoList(infos, false);
-    ReplyBadges::AfterMissionDay(true);
+    if (StoreMissionList<Player::PlayerMissionDay>(reply, "daily", false)) ReplyBadges::AfterMissionDay(true);
 }
 
 void HttpAction::Response_MissionWeekly_InfoList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerMissionInfo>(reply, "weekly");
-    if (infos.empty()) return;
-    Player::PlayerMissionWeekly::Instance().UpdateInfoList(infos, false);
-    ReplyBadges::AfterMissionWeekly(true);
+    if (StoreMissionList<Player::PlayerMissionWeekly>(reply, "weekly", false)) ReplyBadges::AfterMissionWeekly(true);
 }
 
 void HttpAction::Response_MissionMain_InfoList(const Value* reply) {
@@ -189,10 +201,7 @@ void HttpAction::Response_MissionMain_InfoList(const Value* reply) {
 }
 
 void HttpAction::Response_MissionCommander_InfoList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerMissionInfo>(reply, "commander");
-    if (infos.empty()) return;
-    Player::PlayerMissionCommander::Instance().UpdateInfoList(infos, true);
-    ReplyBadges::AfterMissionCommander(true);
+    if (StoreMissionList<Player::PlayerMissionCommander>(reply, "commander", true)) ReplyBadges::AfterMissionCommander(true);
 }
 
 void HttpAction::Response_Technology_InfoList(const Value* reply) {
@@ -216,16 +225,8 @@ void HttpAction::Apply_Science_Technology_Info(std::int64_t techId) {
 }
 
 void HttpAction::Response_Reinforce_InfoList(const Value* reply) {
-    auto infos = ListOf<Player::PlayerScienceReinforce::Info>(reply, "research");
-    if (infos.empty()) return;
-    auto& reinforce = Player::PlayerScienceReinforce::Instance();
-    for (const auto& info : infos) {
-        auto stored = reinforce.GetInfoOrNull(info->research_id);
-        if (!stored) continue;
-        stored->current = info->current;
-        stored->level = info->level;
-        reinforce.UpdateInfo(stored, true);
-    }
+    using Info = Player::PlayerScienceReinforce::Info;
+    PatchStoredFromList<Info>(reply, "research", Player::PlayerScienceReinforce::Instance(), &Info::research_id, &Info::current, &Info::level);
 }
 
 void HttpAction::Response_GiftBox_InfoList(const Value* reply) {

@@ -7,11 +7,23 @@ namespace Norvik::Network::ReplyBadges {
 using namespace Player;
 
 namespace {
+// Badge the new records, keep the result.
+template <class Store> void RefreshSave(Store& store) {
+    store.Refresh();
+    store.Save();
+}
+
 // A list reply: drop the badges of vanished records, badge the new ones, keep the result.
 template <class Store> void PruneRefreshSave(Store& store) {
     store.RemoveIfNotExistIds();
-    store.Refresh();
-    store.Save();
+    RefreshSave(store);
+}
+
+// One group of the mission badges refreshed, and stored with `save`.
+void RefreshMission(void (PlayerAlertMission::*refresh)(), bool save) {
+    auto& badges = PlayerAlertMission::Instance();
+    (badges.*refresh)();
+    if (save) badges.Save();
 }
 } // namespace
 
@@ -24,46 +36,26 @@ void AfterHeroList() {
     badges.Save();
 }
 
-void AfterCollectionList() {
-    auto& badges = PlayerAlertHeroCollection::Instance();
-    badges.Refresh();
-    badges.Save();
-}
+void AfterCollectionList() { RefreshSave(PlayerAlertHeroCollection::Instance()); }
 
 void AfterGremlinList() { PruneRefreshSave(PlayerAlertGremlinOwn::Instance()); }
 void AfterPendantList() { PruneRefreshSave(PlayerAlertGremlinPendant::Instance()); }
 
 void AfterInventoryList() {
-    auto& inventory = PlayerAlertInventory::Instance();
-    inventory.Refresh();
-    inventory.Save();
+    RefreshSave(PlayerAlertInventory::Instance());
     PruneRefreshSave(PlayerAlertGremlinPart::Instance());
 }
 
-void AfterMissionDay(bool save) {
-    auto& badges = PlayerAlertMission::Instance();
-    badges.RefreshDay();
-    if (save) badges.Save();
-}
+void AfterMissionDay(bool save) { RefreshMission(&PlayerAlertMission::RefreshDay, save); }
 
-void AfterMissionWeekly(bool save) {
-    auto& badges = PlayerAlertMission::Instance();
-    badges.RefreshWeekly();
-    if (save) badges.Save();
-}
+void AfterMissionWeekly(bool save) { RefreshMission(&PlayerAlertMission::RefreshWeekly, save); }
 
 void AfterMissionMain(bool save, bool prune) {
-    auto& badges = PlayerAlertMission::Instance();
-    if (prune) badges.RemoveIfNotExistIds();
-    badges.RefreshMain();
-    if (save) badges.Save();
+    if (prune) PlayerAlertMission::Instance().RemoveIfNotExistIds();
+    RefreshMission(&PlayerAlertMission::RefreshMain, save);
 }
 
-void AfterMissionCommander(bool save) {
-    auto& badges = PlayerAlertMission::Instance();
-    badges.RefreshCommander();
-    if (save) badges.Save();
-}
+void AfterMissionCommander(bool save) { RefreshMission(&PlayerAlertMission::RefreshCommander, save); }
 
 void AfterGiftList() { PruneRefreshSave(PlayerAlertMail::Instance()); }
 

@@ -3,6 +3,7 @@
 #include "science/Reinforce.h"
 #include "science/ScienceLeaf.h"
 #include "science/ScienceTreeNode.h"
+#include "science/ScienceContent.h"
 #include "science/TechnologyAlienUpgradeWindow.h"
 #include "science/TechnologyUpgradeWindow.h"
 #include "science/TechnologyWidgets.h"
@@ -182,20 +183,8 @@ engine::GameObject& ScienceInfo::Build(engine::Scene& scene, engine::GameObject*
 void ScienceInfo::Register() { engine::PrefabRegistry::Register(kPrefabAddress, &ScienceInfo::Build); }
 
 void ScienceInfo::Awake() {
-    if (!engine::AssetSystem::Get().Exists(kGraphAddress)) {
-        s_log.Warn("no navigator graphs at {}", kGraphAddress);
-        m_graphReady = true;
-        return;
-    }
-    engine::Ref<ScienceInfo> self(this);
-    auto handle = engine::AssetSystem::Get().LoadAssetAsync<engine::JsonAsset>(kGraphAddress);
-    handle.OnCompleted([self](const engine::AssetHandle<engine::JsonAsset>& loaded) {
-        auto* me = self.Get();
-        if (!me || me->m_graphReady) return;
-        if (const auto* graphs = loaded.Result()) me->BuildGraphs(graphs->value());
-        else s_log.Warn("the navigator graphs did not load");
-        me->m_graphReady = true;
-    });
+    LoadContentOnce(*this, &ScienceInfo::m_graphReady, kGraphAddress, "navigator graphs",
+                    [](ScienceInfo& me, const boost::json::value& graphs) { me.BuildGraphs(graphs); });
 }
 
 void ScienceInfo::Start() {

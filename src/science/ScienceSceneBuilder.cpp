@@ -10,14 +10,13 @@
 #include "core/StatusBarRoom.h"
 #include "popups/PopupWidgets.h"
 #include "tutorial/TutorialLinkFromScene.h"
+#include "ui/SceneRoots.h"
 #include "ui/UIButtonOne.h"
-#include "ui/UIScaler.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -212,17 +211,10 @@ ScienceDashBoardOne& BuildCard(engine::Scene& scene, engine::GameObject& parent,
 } // namespace
 
 void ScienceScene::Build(engine::Scene& scene) {
-    auto& sceneRoot = scene.CreateObject("ScienceScene");
-    // Woken once its panels are in place.
-    sceneRoot.SetActive(false);
-    auto& canvasGo = scene.CreateUIObject("Canvas");
-    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "ScienceScene");
 
     auto& boardGo = MakeRect(scene, "ScienceDashBoardWindow", &canvasGo, {0, -50, 1700, 860});
-    UIScaler::Settings pop;
-    pop.uiType = UIScaler::UIType::One;
-    pop.useInit = false;
-    boardGo.AddComponent<UIScaler>(pop);
+    AddPopScaler(boardGo);
     auto& board = boardGo.AddComponent<ScienceDashBoardWindow>();
     board.m_reinforceOne = &BuildCard(scene, boardGo, "ReinforceOne", -420, TreeKind::Reinforce, board);
     board.m_technologyOne = &BuildCard(scene, boardGo, "TechnologyOne", 420, TreeKind::Tech, board);

@@ -64,30 +64,9 @@ engine::GameObject& TechnologyAlienUpgradeWindow::Build(engine::Scene& scene, en
     view.m_blueprintIcon = &MakeImage(scene, "BlueprintIcon", &panel, {-470, 40, 110, 110});
     view.m_blueprintTitle = &Caption(scene, "BlueprintTitle", &panel, {-230, 40, 320, 56});
 
-    const struct {
-        const char* term;
-        TechnologyAlienUpgradeWindowView::Element* element;
-    } needs[] = {{"tech_essence", &view.m_essence}, {"skystone1", &view.m_elemnet_1}, {"skystone2", &view.m_elemnet_2}, {"skystone3", &view.m_elemnet_3}};
-    float x = -420;
-    for (const auto& need : needs) {
-        auto& group = MakeRect(scene, need.term, &panel, {x, -120, 260, 90});
-        Caption(scene, "Caption", &group, {0, 22, 260, 36}).SetText(Term(need.term));
-        need.element->current = &Caption(scene, "Current", &group, {-64, -20, 120, 36});
-        Caption(scene, "Slash", &group, {0, -20, 20, 36}).SetText("/");
-        need.element->need = &Caption(scene, "Need", &group, {64, -20, 120, 36});
-        x += 280;
-    }
-    const struct {
-        const char* term;
-        engine::Ref<engine::Text>* label;
-    } costs[] = {{"ap", &view.m_costApNumber}, {"gold", &view.m_costGoldNumber}, {"mineral", &view.m_costMineralNumber}};
-    x = -280;
-    for (const auto& cost : costs) {
-        auto& group = MakeRect(scene, cost.term, &panel, {x, -240, 260, 44});
-        Caption(scene, "Caption", &group, {-65, 0, 120, 40}).SetText(Term(cost.term));
-        *cost.label = &Caption(scene, "Value", &group, {65, 0, 130, 40});
-        x += 280;
-    }
+    MakeNeedRow(scene, &panel, {-420, -120, 260, 90}, 280, 64, "Current", &TechnologyAlienUpgradeWindowView::Element::current,
+                {{"tech_essence", &view.m_essence}, {"skystone1", &view.m_elemnet_1}, {"skystone2", &view.m_elemnet_2}, {"skystone3", &view.m_elemnet_3}});
+    MakeCostRow(scene, &panel, {-280, -240, 260, 44}, 280, view.m_costApNumber, view.m_costGoldNumber, view.m_costMineralNumber);
     view.m_cancelButton = &ButtonWithTitle(scene, "BtnCancel", &panel, {-330, -360, 280, 76}, view.m_cancelTitle);
     view.m_compareButton = &ButtonWithTitle(scene, "BtnCompare", &panel, {0, -360, 280, 76}, view.m_compareTitle);
     view.m_okButton = &ButtonWithTitle(scene, "BtnOk", &panel, {330, -360, 280, 76}, view.m_okTitle);

@@ -34,6 +34,15 @@ std::string NameOf(std::int64_t id) {
     return record ? Player::PlayerScienceTechInfoDto(record).GetName() : std::string();
 }
 
+// A part's ability as its record's name and description, none without the record.
+template <class Dto, class Table>
+std::optional<std::tuple<std::optional<engine::Sprite>, std::string, std::string>> NameAndDescOf(const Table& table, std::int64_t id) {
+    const auto* row = table.GetInfoById(id);
+    if (!row) return std::nullopt;
+    const Dto dto(*row);
+    return std::tuple<std::optional<engine::Sprite>, std::string, std::string>{std::nullopt, dto.GetName(), dto.GetDesc()};
+}
+
 } // namespace
 
 // ---- Drop-down cell ----
@@ -254,22 +263,13 @@ std::tuple<std::optional<engine::Sprite>, std::string, std::string> TechnologyCo
         if (const auto* weapon = WeaponDataTable::Instance().GetInfoById(id)) return {std::nullopt, weapon->GetMainAbilityString(), weapon->GetSubAbilityString()};
         break;
     case 3:
-        if (const auto* engine = ShipEngineTable::Instance().GetInfoById(id)) {
-            const ShipEngineTableDto dto(*engine);
-            return {std::nullopt, dto.GetName(), dto.GetDesc()};
-        }
+        if (auto ability = NameAndDescOf<ShipEngineTableDto>(ShipEngineTable::Instance(), id)) return *ability;
         break;
     case 4:
-        if (const auto* armor = ShipArmorTable::Instance().GetInfoById(id)) {
-            const ShipArmorInfoDto dto(*armor);
-            return {std::nullopt, dto.GetName(), dto.GetDesc()};
-        }
+        if (auto ability = NameAndDescOf<ShipArmorInfoDto>(ShipArmorTable::Instance(), id)) return *ability;
         break;
     case 5:
-        if (const auto* device = ShipDeviceTable::Instance().GetInfoById(id)) {
-            const ShipDeviceTableDto dto(*device);
-            return {std::nullopt, dto.GetName(), dto.GetDesc()};
-        }
+        if (auto ability = NameAndDescOf<ShipDeviceTableDto>(ShipDeviceTable::Instance(), id)) return *ability;
         break;
     case 6:
         if (const auto* formation = ShipFormationTable::Instance().GetInfoById(id)) {

@@ -1,5 +1,6 @@
 #include "science/TechnologyOwn.h"
 
+#include "science/ScienceContent.h"
 #include "science/TechnologyPanelWindow.h"
 #include "science/TechnologyUpgradeWindow.h"
 #include "science/TechnologyWidgets.h"
@@ -227,20 +228,8 @@ void TechnologyOwnOne::OnClick_One() {
 
 void TechnologyOwn::Awake() {
     if (m_gridReady) return;
-    if (!engine::AssetSystem::Get().Exists(kGridAddress)) {
-        s_log.Warn("no technology grid at {}", kGridAddress);
-        m_gridReady = true;
-        return;
-    }
-    engine::Ref<TechnologyOwn> self(this);
-    auto handle = engine::AssetSystem::Get().LoadAssetAsync<engine::JsonAsset>(kGridAddress);
-    handle.OnCompleted([self](const engine::AssetHandle<engine::JsonAsset>& loaded) {
-        auto* me = self.Get();
-        if (!me || me->m_gridReady) return;
-        if (const auto* grid = loaded.Result()) me->BuildGrid(*me->gameObject().scene(), grid->value());
-        else s_log.Warn("the technology grid did not load");
-        me->m_gridReady = true;
-    });
+    LoadContentOnce(*this, &TechnologyOwn::m_gridReady, kGridAddress, "technology grid",
+                    [](TechnologyOwn& me, const boost::json::value& grid) { me.BuildGrid(*me.gameObject().scene(), grid); });
 }
 
 void TechnologyOwn::Start() { m_doSetupNode = StartRoutine(DoStartSetup()); }

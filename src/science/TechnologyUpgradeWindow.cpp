@@ -208,33 +208,12 @@ engine::GameObject& TechnologyUpgradeWindow::Build(engine::Scene& scene, engine:
     compare.SetActive(false);
 
     // What the research needs (own / required) and what it costs.
-    const struct {
-        const char* term;
-        TechnologyUpgradeWindowView::Point* point;
-    } needs[] = {{"popup_info_rp", &view.m_researchPoint},
+    MakeNeedRow(scene, &panel, {-390, -180, 250, 90}, 260, 62, "Cur", &TechnologyUpgradeWindowView::Point::cur,
+                {{"popup_info_rp", &view.m_researchPoint},
                  {"skystone1", &view.m_elemnet_1},
                  {"skystone2", &view.m_elemnet_2},
-                 {"skystone3", &view.m_elemnet_3}};
-    float x = -390;
-    for (const auto& need : needs) {
-        auto& group = MakeRect(scene, need.term, &panel, {x, -180, 250, 90});
-        Caption(scene, "Caption", &group, {0, 22, 250, 36}).SetText(Term(need.term));
-        need.point->cur = &Caption(scene, "Cur", &group, {-62, -20, 120, 36});
-        Caption(scene, "Slash", &group, {0, -20, 20, 36}).SetText("/");
-        need.point->need = &Caption(scene, "Need", &group, {62, -20, 120, 36});
-        x += 260;
-    }
-    const struct {
-        const char* term;
-        engine::Ref<engine::Text>* label;
-    } costs[] = {{"ap", &view.m_cost.ap}, {"gold", &view.m_cost.gold}, {"mineral", &view.m_cost.mineral}};
-    x = -260;
-    for (const auto& cost : costs) {
-        auto& group = MakeRect(scene, cost.term, &panel, {x, -280, 250, 44});
-        Caption(scene, "Caption", &group, {-65, 0, 120, 40}).SetText(Term(cost.term));
-        *cost.label = &Caption(scene, "Value", &group, {65, 0, 130, 40});
-        x += 260;
-    }
+                 {"skystone3", &view.m_elemnet_3}});
+    MakeCostRow(scene, &panel, {-260, -280, 250, 44}, 260, view.m_cost.ap, view.m_cost.gold, view.m_cost.mineral);
     auto& ok = MakeButton(scene, "BtnResearch", &panel, {0, -380, 320, 80});
     // The button's face is a picture that the research state tints blue or grey, so its white words stand
     // on the tinted picture rather than on the bare colour.

@@ -16,6 +16,7 @@
 #include "core/HelperNumber.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include <optional>
 
@@ -49,6 +50,48 @@ inline engine::Text& Caption(engine::Scene& scene, const char* name, engine::Gam
     label.SetAlignment(engine::TextAnchorKind::MiddleCenter);
     label.SetFontSize(fontSize);
     return label;
+}
+
+// One need of a research: its term, and the view's labels of what the empire has and what it needs.
+template <class Labels>
+struct NeedSlot {
+    const char* term;
+    Labels* labels;
+};
+
+// A row of research needs under `parent`, the first at `first` and each next `step` further right: a
+// group named after each term with the term's caption on top and, below it, what the empire has (the
+// `own` label, named `ownName`) over what the research needs, `amountX` either side of the slash.
+template <class Labels>
+void MakeNeedRow(engine::Scene& scene, engine::GameObject* parent, engine::Rect first, float step, float amountX, const char* ownName,
+                 engine::Ref<engine::Text> Labels::*own, std::initializer_list<NeedSlot<Labels>> needs) {
+    engine::Rect r = first;
+    for (const auto& slot : needs) {
+        auto& group = MakeRect(scene, slot.term, parent, r);
+        Caption(scene, "Caption", &group, {0, 22, r.width, 36}).SetText(Term(slot.term));
+        slot.labels->*own = &Caption(scene, ownName, &group, {-amountX, -20, 120, 36});
+        Caption(scene, "Slash", &group, {0, -20, 20, 36}).SetText("/");
+        slot.labels->need = &Caption(scene, "Need", &group, {amountX, -20, 120, 36});
+        r.x += step;
+    }
+}
+
+// The row of a research's costs under `parent` (action points, gold, mineral), the first at `first` and
+// each next `step` further right: a group named after each term with its caption and, beside it, the
+// amount's label.
+inline void MakeCostRow(engine::Scene& scene, engine::GameObject* parent, engine::Rect first, float step, engine::Ref<engine::Text>& ap,
+                        engine::Ref<engine::Text>& gold, engine::Ref<engine::Text>& mineral) {
+    const struct {
+        const char* term;
+        engine::Ref<engine::Text>* label;
+    } costs[] = {{"ap", &ap}, {"gold", &gold}, {"mineral", &mineral}};
+    engine::Rect r = first;
+    for (const auto& cost : costs) {
+        auto& group = MakeRect(scene, cost.term, parent, r);
+        Caption(scene, "Caption", &group, {-65, 0, 120, 40}).SetText(Term(cost.term));
+        *cost.label = &Caption(scene, "Value", &group, {65, 0, 130, 40});
+        r.x += step;
+    }
 }
 
 // An amount in the currency form, in `color`.

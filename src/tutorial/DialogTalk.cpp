@@ -100,14 +100,7 @@ void DialogTalk::Awake() {
     SetInteractable(false);
 }
 
-void DialogTalk::Start() {
-    if (auto* b = m_btnDone.Get()) {
-        engine::Ref<DialogTalk> self(this);
-        Subscriptions().Add(b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_Done();
-        }));
-    }
-}
+void DialogTalk::Start() { SubscribeDoneTaps(*this); }
 
 void DialogTalk::OnDestroy() {
     m_line.typing.Kill();

@@ -101,9 +101,8 @@ struct DialogTalkActor {
     int Id() const { return m_id; }
 };
 
-class DialogTalk : public engine::Behaviour, public IDialogTalk {
+class DialogTalk : public engine::Behaviour, public IDialogTalk, public TypedLineBoard {
 public:
-    static constexpr float kDefaultSpeechSpeed = 0.04f;
     static constexpr float kFadeSeconds = 1.2f;
 
     // The dialogue's layout under `parent`: background, three slots, the board with its labels, the
@@ -143,9 +142,6 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> actorPositionArray;
     engine::Ref<engine::GameObject> m_boardBackground, m_boardRoot;
     engine::Ref<engine::Text> m_talkerLabel, m_messageLabel;
-    engine::Ref<engine::Button> m_btnDone;
-    engine::Ref<engine::GameObject> m_arrowDown;
-    float m_speechSpeed = kDefaultSpeechSpeed;
 
 protected:
     void Awake() override;

@@ -60,6 +60,21 @@ engine::GameObject& BuildPanel(engine::Scene& scene, engine::GameObject& root, e
     return panel;
 }
 
+// A tip's holder named `name` under `parent` with the tip on it, and its root with the shared panel;
+// `finish` puts the tip's own parts on the panel before the holder is activated, so the tip wakes once
+// its parts are set.
+template <class Tip, class Finish>
+Tip& BuildTip(engine::Scene& scene, engine::GameObject& parent, const char* name, Finish finish) {
+    auto& holder = MakeRect(scene, name, &parent, {0, 0, 1920, 1080});
+    holder.SetActive(false);
+    auto& root = MakeRect(scene, "Root", &holder, {0, 0, 1920, 1080});
+    auto& tip = holder.AddComponent<Tip>();
+    tip.m_root = &root;
+    finish(tip, BuildPanel(scene, root, tip.m_heroImg, tip.m_talkerLabel, tip.m_messageLabel));
+    holder.SetActive(true);
+    return tip;
+}
+
 } // namespace
 
 DialogTipData DialogTipData::Create(int id) {
@@ -85,15 +100,7 @@ void DialogTipPanel::SetAide() {
 // ---- DialogTip ----
 
 DialogTip& DialogTip::Build(engine::Scene& scene, engine::GameObject& parent) {
-    // Woken once its parts are in place.
-    auto& holder = MakeRect(scene, "DialogTip", &parent, {0, 0, 1920, 1080});
-    holder.SetActive(false);
-    auto& root = MakeRect(scene, "Root", &holder, {0, 0, 1920, 1080});
-    auto& tip = holder.AddComponent<DialogTip>();
-    tip.m_root = &root;
-    tip.m_panel = &BuildPanel(scene, root, tip.m_heroImg, tip.m_talkerLabel, tip.m_messageLabel);
-    holder.SetActive(true);
-    return tip;
+    return BuildTip<DialogTip>(scene, parent, "DialogTip", [](DialogTip& tip, engine::GameObject& panel) { tip.m_panel = &panel; });
 }
 
 void DialogTip::Awake() {
@@ -119,18 +126,12 @@ void DialogTip::SetPosition(PositionKind kind) {
 // ---- DialogTipTyping ----
 
 DialogTipTyping& DialogTipTyping::Build(engine::Scene& scene, engine::GameObject& parent) {
-    auto& holder = MakeRect(scene, "DialogTipTyping", &parent, {0, 0, 1920, 1080});
-    holder.SetActive(false);
-    auto& root = MakeRect(scene, "Root", &holder, {0, 0, 1920, 1080});
-    auto& tip = holder.AddComponent<DialogTipTyping>();
-    tip.m_root = &root;
-    auto& panel = BuildPanel(scene, root, tip.m_heroImg, tip.m_talkerLabel, tip.m_messageLabel);
-    tip.m_btnDone = &panel.AddComponent<engine::Button>();
-    auto& arrow = MakeRect(scene, "ArrowDown", &panel, {500, -80, 40, 30});
-    arrow.AddComponent<engine::Image>().SetColor(engine::Color::White());
-    tip.m_arrowDown = &arrow;
-    holder.SetActive(true);
-    return tip;
+    return BuildTip<DialogTipTyping>(scene, parent, "DialogTipTyping", [&scene](DialogTipTyping& tip, engine::GameObject& panel) {
+        tip.m_btnDone = &panel.AddComponent<engine::Button>();
+        auto& arrow = MakeRect(scene, "ArrowDown", &panel, {500, -80, 40, 30});
+        arrow.AddComponent<engine::Image>().SetColor(engine::Color::White());
+        tip.m_arrowDown = &arrow;
+    });
 }
 
 void DialogTipTyping::Awake() {
@@ -141,14 +142,7 @@ void DialogTipTyping::Awake() {
     SetIsActive(false);
 }
 
-void DialogTipTyping::Start() {
-    if (auto* b = m_btnDone.Get()) {
-        engine::Ref<DialogTipTyping> self(this);
-        Subscriptions().Add(b->onClick.Subscribe([self] {
-            if (auto* me = self.Get()) me->OnClick_Done();
-        }));
-    }
-}
+void DialogTipTyping::Start() { SubscribeDoneTaps(*this); }
 
 void DialogTipTyping::SetData(const DialogTipData& tipData) {
     m_speechStr = tipData.msg;

@@ -55,10 +55,9 @@ protected:
     void Awake() override;
 };
 
-class DialogTipTyping : public DialogTipPanel {
+class DialogTipTyping : public DialogTipPanel, public TypedLineBoard {
 public:
     enum class PositionKind : int { Top = 0, Bottom = 1 };
-    static constexpr float kDefaultSpeechSpeed = 0.04f;
 
     static DialogTipTyping& Build(engine::Scene& scene, engine::GameObject& parent);
 
@@ -67,10 +66,6 @@ public:
     bool IsPlaying() const { return m_isPlayging; }
     void OnClick_Done();
     void SetPosition(PositionKind kind) { (void)kind; }
-
-    engine::Ref<engine::Button> m_btnDone;
-    engine::Ref<engine::GameObject> m_arrowDown;
-    float m_speechSpeed = kDefaultSpeechSpeed;
 
 protected:
     void Awake() override;

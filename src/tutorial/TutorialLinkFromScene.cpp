@@ -3,7 +3,6 @@
 #include "battle/WarBattleScene.h"
 #include "core/BaseScene.h"
 #include "core/FakeScene.h"
-#include "core/SingletonRegistry.h"
 #include "fleet/FleetScene.h"
 #include "fleet/PresetScene.h"
 #include "gremlin/GremlinMakerScene.h"
@@ -14,6 +13,7 @@
 #include "island/IslandScene.h"
 #include "lobby/MainScene.h"
 #include "science/ScienceScene.h"
+#include "ui/KeptUntilReset.h"
 #include "war/WarBountyScene.h"
 #include "war/WarRaceScene.h"
 #include "war/WarCampaignScene.h"
@@ -48,23 +48,11 @@ bool Take(engine::Ref<engine::Behaviour>& slot, engine::Behaviour& scene) {
 } // namespace
 
 std::vector<engine::Ref<BaseScene>>& TutorialLinkFromScene::SceneList() {
-    static std::vector<engine::Ref<BaseScene>> s_sceneList;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { s_sceneList.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return s_sceneList;
+    return KeptUntilReset<std::vector<engine::Ref<BaseScene>>, TutorialLinkFromScene>();
 }
 
 std::vector<engine::Ref<TutorialLinkFromScene>>& TutorialLinkFromScene::LinkList() {
-    static std::vector<engine::Ref<TutorialLinkFromScene>> s_linkList;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { s_linkList.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return s_linkList;
+    return KeptUntilReset<std::vector<engine::Ref<TutorialLinkFromScene>>, TutorialLinkFromScene>();
 }
 
 Lobby::MainScene* TutorialLinkFromScene::GetMain() const { return Typed<Lobby::MainScene>(m_mainScene, "m_mainScene"); }

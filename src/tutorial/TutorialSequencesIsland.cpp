@@ -107,7 +107,9 @@ Island::IslandDiscoverWindow* TutorialSequenceIslandBase::DiscoverWindow() const
     return info ? dynamic_cast<Island::IslandDiscoverWindow*>(info->GetDiscoverWindow()) : nullptr;
 }
 
-engine::Routine TutorialSequenceIslandBase::DoOpenIsland(const char* tag, int voiceId, double settle) {
+engine::Routine TutorialSequenceIslandBase::DoOpenIsland(std::int64_t id, const char* tag, int voiceId, double settle) {
+    IsPlaying = true;
+    ActiveId = id;
     NORVIK_AWAIT(DoOpening(ActiveId, tag, voiceId, MainScene_MainButton::Island));
     NORVIK_AWAIT(DoWaitingLinkAtTryReconnect(SceneKind::Island));
     {
@@ -281,9 +283,7 @@ engine::Routine TutorialSequenceIslandBase::DoDevelopAndReward(PositionKind deve
 bool TutorialSequenceIslandHero::IsPlayable() const { return FirstOpen(GetIds()) && CanAssignGovernor(); }
 
 engine::Routine TutorialSequenceIslandHero::DoProgress() {
-    IsPlaying = true;
-    ActiveId = 1001;
-    NORVIK_AWAIT(DoOpenIsland("island_hero", 701604, 0.5));
+    NORVIK_AWAIT(DoOpenIsland(1001, "island_hero", 701604, 0.5));
     NORVIK_AWAIT(DoTalk(701603));
     NORVIK_AWAIT(DoSelectWorldOne());
     co_await engine::Seconds(0.5);
@@ -306,9 +306,7 @@ engine::Routine TutorialSequenceIslandHero::DoProgress() {
 bool TutorialSequenceIslandBuilding::IsPlayable() const { return FirstOpen(GetIds()) && HasBuildingResources(); }
 
 engine::Routine TutorialSequenceIslandBuilding::DoProgress() {
-    IsPlaying = true;
-    ActiveId = 1002;
-    NORVIK_AWAIT(DoOpenIsland("island", 0, 0.2));
+    NORVIK_AWAIT(DoOpenIsland(1002, "island", 0, 0.2));
     NORVIK_AWAIT(DoVisitBuilding(false));
     NORVIK_AWAIT(DoUpgradeCityHall(0.5));
     Mgr().SetActive(false);
@@ -329,9 +327,7 @@ void TutorialSequenceIslandFind::OnClick_MainScene_Island() {
 }
 
 engine::Routine TutorialSequenceIslandFind::DoProgress() {
-    IsPlaying = true;
-    ActiveId = 1211;
-    NORVIK_AWAIT(DoOpenIsland("island_find", 701618, 0.5));
+    NORVIK_AWAIT(DoOpenIsland(1211, "island_find", 701618, 0.5));
     // The scene and its camera, looked up once. The info panel makes its discovery window when the
     // discover button first opens it, so the window is looked up after that tap.
     auto* scene = IslandSceneOrNull();
@@ -387,9 +383,7 @@ bool TutorialSequenceIslandDevelop::IsPlayable() const {
 }
 
 engine::Routine TutorialSequenceIslandDevelop::DoProgress() {
-    IsPlaying = true;
-    ActiveId = 1212;
-    NORVIK_AWAIT(DoOpenIsland("island_develop", 0, 0.5));
+    NORVIK_AWAIT(DoOpenIsland(1212, "island_develop", 0, 0.5));
     auto* scene = IslandSceneOrNull();
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
     if (IslandsWith({PlayerIslandStatus::Occupy}) == 0 && IslandsWith({PlayerIslandStatus::Find}) > 0) {

@@ -33,9 +33,9 @@ public:
     bool IsPlayable_1001(std::int64_t id) const;
 
 protected:
-    // The opening: the title of `ActiveId`, the analytics tag, the aide's line (none for 0), the lobby's
-    // island button and the island scene, then a pause of `settle` seconds.
-    engine::Routine DoOpenIsland(const char* tag, int voiceId, double settle);
+    // The opening, the sequence marked playing as `id`: its title, the analytics tag, the aide's line (none
+    // for 0), the lobby's island button and the island scene, then a pause of `settle` seconds.
+    engine::Routine DoOpenIsland(std::int64_t id, const char* tag, int voiceId, double settle);
     engine::Routine DoSelectWorldOne();
     engine::Routine DoSelectHeroAtInfoPanel();
     engine::Routine DoHeroAssignToIsland();

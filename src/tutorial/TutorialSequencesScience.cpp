@@ -40,14 +40,6 @@ void GrantLocally(long long actionPoints, long long gold, long long mineral) {
     empire->UpdateInfo(info, true);
 }
 
-// The opening both science sequences share: the title, the aide's line, the lobby's science button and
-// the wait for the science screen.
-engine::Routine DoScienceOpening(TutorialSequence& seq, const char* tag, int voiceId, double settle) {
-    NORVIK_AWAIT(seq.DoOpening(seq.ActiveId, tag, voiceId, MainScene_MainButton::Science));
-    NORVIK_AWAIT(seq.DoWaitingLinkAtTryReconnect(SceneKind::Science));
-    co_await engine::Seconds(settle);
-}
-
 // The dashboard entry (technology or reinforcement) that opens the science screen's panel.
 engine::Routine DoDashBoardEntry(TutorialSequence& seq, bool technology) {
     auto* scene = seq.FindScene(&TutorialLinkFromScene::GetScience);
@@ -60,16 +52,25 @@ engine::Routine DoDashBoardEntry(TutorialSequence& seq, bool technology) {
                              }));
 }
 
+// The opening both science sequences share, the sequence marked playing as `id`: the title, the aide's
+// line, the lobby's science button, the wait for the science screen, then its dashboard entry
+// (technology or reinforcement).
+engine::Routine DoScienceOpening(TutorialSequence& seq, std::int64_t id, const char* tag, int voiceId, double settle, bool technology) {
+    seq.IsPlaying = true;
+    seq.ActiveId = id;
+    NORVIK_AWAIT(seq.DoOpening(seq.ActiveId, tag, voiceId, MainScene_MainButton::Science));
+    NORVIK_AWAIT(seq.DoWaitingLinkAtTryReconnect(SceneKind::Science));
+    co_await engine::Seconds(settle);
+    NORVIK_AWAIT(DoDashBoardEntry(seq, technology));
+    co_await engine::Seconds(0.5);
+}
+
 } // namespace
 
 engine::Routine TutorialSequenceScienceResearch::DoProgress() {
-    IsPlaying = true;
-    ActiveId = kId;
-    NORVIK_AWAIT(DoScienceOpening(*this, "research", 701606, 0.2));
+    NORVIK_AWAIT(DoScienceOpening(*this, kId, "research", 701606, 0.2, true));
     auto* scene = FindScene(&TutorialLinkFromScene::GetScience);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
-    NORVIK_AWAIT(DoDashBoardEntry(*this, true));
-    co_await engine::Seconds(0.5);
 
     ShowTip(130, PositionKind::Middle);
     engine::Ref<Science::TechnologyPanelWindow> panel(scene ? dynamic_cast<Science::TechnologyPanelWindow*>(scene->GetTechnologyPanel()) : nullptr);
@@ -114,13 +115,9 @@ engine::Routine TutorialSequenceScienceResearch::DoProgress() {
 }
 
 engine::Routine TutorialSequenceScienceReinforce::DoProgress() {
-    IsPlaying = true;
-    ActiveId = kId;
-    NORVIK_AWAIT(DoScienceOpening(*this, "research_reinforce", 701613, 0.5));
+    NORVIK_AWAIT(DoScienceOpening(*this, kId, "research_reinforce", 701613, 0.5, false));
     auto* scene = FindScene(&TutorialLinkFromScene::GetScience);
     engine::Ref<engine::Camera> camera(scene ? scene->GetCamera() : nullptr);
-    NORVIK_AWAIT(DoDashBoardEntry(*this, false));
-    co_await engine::Seconds(0.5);
 
     ShowTip(140, PositionKind::Middle);
     engine::Ref<Science::ReinforcePanelWindow> panel(scene ? scene->GetReinforcePanel() : nullptr);

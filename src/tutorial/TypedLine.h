@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "ui/UiForward.h"
 
 #include <functional>
@@ -40,5 +41,26 @@ struct TypedLine {
     // area unless such a tap came already. Ends early once `owner` is gone.
     engine::Routine DoAwaitNext(engine::Ref<engine::Behaviour> owner, std::function<void(bool)> setInteractable);
 };
+
+// The parts of a board that types its lines out: the tap area that takes the taps, the arrow that asks
+// for the next line, and the typing speed (seconds a visible character, halved).
+struct TypedLineBoard {
+    static constexpr float kDefaultSpeechSpeed = 0.04f;
+
+    engine::Ref<engine::Button> m_btnDone;
+    engine::Ref<engine::GameObject> m_arrowDown;
+    float m_speechSpeed = kDefaultSpeechSpeed;
+};
+
+// Sends the taps on `board`'s tap area to its OnClick_Done while the board lives.
+template <class Board>
+void SubscribeDoneTaps(Board& board) {
+    auto* button = board.m_btnDone.Get();
+    if (!button) return;
+    engine::Ref<Board> self(&board);
+    board.Subscriptions().Add(button->onClick.Subscribe([self] {
+        if (auto* me = self.Get()) me->OnClick_Done();
+    }));
+}
 
 } // namespace Norvik

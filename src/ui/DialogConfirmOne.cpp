@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/SpriteImage.h"
+#include "ui/ToolTip.h"
 
 #include <algorithm>
 
@@ -189,21 +190,8 @@ void ShopItemToolTip::ResizeRectTransform() {
     auto* title = m_TextTitle.Get();
     auto* value = m_TextValue.Get();
     if (!row || !title || !value) return;
-    auto lines = [](const std::string& s) {
-        std::string out;
-        out.reserve(s.size());
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-                out += '\n';
-                ++i;
-            } else {
-                out += s[i];
-            }
-        }
-        return out;
-    };
-    title->SetText(lines(row->name));
-    value->SetText(lines(row->desc));
+    title->SetText(WithLineBreaks(row->name));
+    value->SetText(WithLineBreaks(row->desc));
     if (auto* rt = m_rectTransform.Get())
         rt->sizeDelta = {std::max(title->preferredWidth(), value->preferredWidth()) + 40,
                          title->preferredHeight() + value->preferredHeight() + 45};

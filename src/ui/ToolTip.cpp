@@ -1,7 +1,7 @@
 #include "ui/ToolTip.h"
 
+#include "ui/KeptUntilReset.h"
 #include "core/PlayerUtil.h"
-#include "core/SingletonRegistry.h"
 #include "ui/UIAutoClose.h"
 
 #include "engine/core/GameObject.h"
@@ -9,7 +9,6 @@
 
 namespace Norvik {
 
-namespace {
 std::string WithLineBreaks(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -23,17 +22,8 @@ std::string WithLineBreaks(const std::string& text) {
     }
     return out;
 }
-} // namespace
 
-ToolTip::Cards& ToolTip::CurrentCards() {
-    static Cards cards;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { cards = {}; });
-        return true;
-    }();
-    (void)registered;
-    return cards;
-}
+ToolTip::Cards& ToolTip::CurrentCards() { return KeptUntilReset<Cards, ToolTip>(); }
 
 void ToolTip::SetCards(Cards cards) { CurrentCards() = std::move(cards); }
 

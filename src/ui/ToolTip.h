@@ -16,6 +16,9 @@ namespace Norvik {
 
 class UIAutoClose;
 
+// Table text with its written "\n" escapes turned into line breaks.
+std::string WithLineBreaks(const std::string& text);
+
 class ToolTip : public engine::Behaviour {
 public:
     // The shared cards of the popup holder: each shows the record under the title term, with animation.

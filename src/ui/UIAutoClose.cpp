@@ -1,6 +1,6 @@
 #include "ui/UIAutoClose.h"
 
-#include "core/SingletonRegistry.h"
+#include "ui/KeptUntilReset.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,13 +13,7 @@
 namespace Norvik {
 
 std::vector<engine::Ref<UIAutoClose>>& UIAutoClose::s_ActiveList() {
-    static std::vector<engine::Ref<UIAutoClose>> list;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { list.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return list;
+    return KeptUntilReset<std::vector<engine::Ref<UIAutoClose>>, UIAutoClose>();
 }
 
 void UIAutoClose::RemoveFromList(const UIAutoClose* popup) {

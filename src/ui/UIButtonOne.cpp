@@ -42,10 +42,8 @@ std::string_view UIButtonOne::LabelTermOf(Kind kind) {
 }
 
 void UIButtonOne::SetParts(const Parts& parts) {
-    m_root = parts.root;
-    m_icon = parts.icon;
+    SetIconLabel(parts.root, parts.icon, parts.label);
     m_background = parts.background;
-    m_label = parts.label;
     m_button = parts.button;
     m_grayScale = parts.grayScale;
 }
@@ -59,26 +57,9 @@ void UIButtonOne::Show() { gameObject().SetActive(true); }
 
 void UIButtonOne::Close() { gameObject().SetActive(false); }
 
-bool UIButtonOne::IsVisible() const {
-    auto* root = m_root.Get();
-    return root && root->activeSelf();
-}
-
-void UIButtonOne::SetIsVisible(bool visible) {
-    if (auto* root = m_root.Get()) root->SetActive(visible);
-}
-
-void UIButtonOne::SetIcon(const engine::Sprite* sprite) {
-    if (auto* icon = m_icon.Get()) icon->SetSprite(sprite);
-}
-
 engine::GameObject& UIButtonOne::Background() const {
     if (auto* bg = m_background.Get()) return bg->gameObject();
     return gameObject();
-}
-
-void UIButtonOne::SetLabel(const std::string& text) {
-    if (auto* label = m_label.Get()) label->SetText(text);
 }
 
 void UIButtonOne::SetLabelColor(engine::Color color) {

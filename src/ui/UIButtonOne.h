@@ -1,9 +1,8 @@
 #pragma once
 // The standard button: a kit button with a background, an optional icon and a label whose text follows
 // the button's kind each time it is enabled. Greyed and dimmed together when it cannot be pressed.
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "ui/UIIconLabel.h"
 #include "ui/UiForward.h"
 
 #include <memory>
@@ -17,7 +16,7 @@ struct Sprite;
 
 namespace Norvik {
 
-class UIButtonOne : public engine::Behaviour {
+class UIButtonOne : public UIIconLabel {
 public:
     enum class Kind : int {
         Ok = 0, OkAll = 1, Cancel = 2, Yes = 3, No = 4, Close = 5, Share = 6, Liberate = 7, Change = 8, Assign = 9,
@@ -48,12 +47,8 @@ public:
 
     void Show();
     void Close();
-    bool IsVisible() const;
-    void SetIsVisible(bool visible);
-    void SetIcon(const engine::Sprite* sprite);
     // The background image's object, or the button's own object without one.
     engine::GameObject& Background() const;
-    void SetLabel(const std::string& text);
     void SetLabelColor(engine::Color color);
     void SetBackgroundColor(engine::Color color);
     // Interactable: label "#313131" and no grey; otherwise label "#AEAEAE" and the grey material.
@@ -67,10 +62,7 @@ protected:
 
 private:
     Kind m_kind = Kind::Custom;
-    engine::Ref<engine::GameObject> m_root;
-    engine::Ref<engine::Image> m_icon;
     engine::Ref<engine::Image> m_background;
-    engine::Ref<engine::Text> m_label;
     engine::Ref<engine::Button> m_button;
     std::shared_ptr<const engine::Material> m_grayScale;
 };

@@ -1,6 +1,6 @@
 #include "ui/UIEffects.h"
 
-#include "core/SingletonRegistry.h"
+#include "ui/KeptUntilReset.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -86,15 +86,7 @@ void Movement::Update() {
     t.SetPosition(t.position() + movementVector * engine::Time::deltaTime());
 }
 
-SaveScreenshot::Capture& SaveScreenshot::CurrentCapture() {
-    static Capture capture;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { capture = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return capture;
-}
+SaveScreenshot::Capture& SaveScreenshot::CurrentCapture() { return KeptUntilReset<Capture, SaveScreenshot>(); }
 
 void SaveScreenshot::SetCapture(Capture capture) { CurrentCapture() = std::move(capture); }
 

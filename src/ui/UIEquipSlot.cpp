@@ -1,6 +1,6 @@
 #include "ui/UIEquipSlot.h"
 
-#include "core/SingletonRegistry.h"
+#include "ui/KeptUntilReset.h"
 #include "ui/UIFxSpineGraphic.h"
 #include "ui/UISound.h"
 
@@ -10,15 +10,7 @@
 
 namespace Norvik {
 
-UIEquipSlot::DeployVoice& UIEquipSlot::Voice() {
-    static DeployVoice voice;
-    static const bool registered = [] {
-        SingletonRegistry::AddReset([] { voice = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return voice;
-}
+UIEquipSlot::DeployVoice& UIEquipSlot::Voice() { return KeptUntilReset<DeployVoice, UIEquipSlot>(); }
 
 void UIEquipSlot::SetDeployVoice(DeployVoice voice) { Voice() = std::move(voice); }
 

@@ -52,24 +52,19 @@ engine::Vector2 UIMover::ExitDestination() {
     return o;
 }
 
-void UIMover::Enter(Callback onCompeted, bool ani, engine::Ease ease) {
-    TakeOrigin();
-    if (m_s.dir == Direction::None) {
-        Run(onCompeted);
-        return;
-    }
-    const bool tweened = gameObject().activeInHierarchy() && ani && m_s.useTweenWhenEnter;
-    MoveTo(m_s.scaleWhenEnter, m_anchoredPositionOrigin, tweened, std::move(onCompeted), ease);
-}
+void UIMover::Enter(Callback onCompeted, bool ani, engine::Ease ease) { Move(true, std::move(onCompeted), ani, ease); }
 
-void UIMover::Exit(Callback onCompeted, bool ani, engine::Ease ease) {
+void UIMover::Exit(Callback onCompeted, bool ani, engine::Ease ease) { Move(false, std::move(onCompeted), ani, ease); }
+
+void UIMover::Move(bool entering, Callback completed, bool ani, engine::Ease ease) {
     TakeOrigin();
     if (m_s.dir == Direction::None) {
-        Run(onCompeted);
+        Run(completed);
         return;
     }
-    const bool tweened = gameObject().activeInHierarchy() && ani && m_s.useTweenWhenExit;
-    MoveTo(m_s.scaleWhenExit, ExitDestination(), tweened, std::move(onCompeted), ease);
+    const bool tweened = gameObject().activeInHierarchy() && ani && (entering ? m_s.useTweenWhenEnter : m_s.useTweenWhenExit);
+    MoveTo(entering ? m_s.scaleWhenEnter : m_s.scaleWhenExit, entering ? m_anchoredPositionOrigin : ExitDestination(), tweened,
+           std::move(completed), ease);
 }
 
 void UIMover::PlayForward(Callback completed, engine::Ease) { Enter(std::move(completed), true, engine::Ease::Linear); }

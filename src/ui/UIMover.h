@@ -57,6 +57,9 @@ protected:
 
 private:
     void TakeOrigin();
+    // Enter (`entering`) or Exit: in place at once without a direction, else to that place, tweened when
+    // asked for and the object is shown.
+    void Move(bool entering, Callback completed, bool ani, engine::Ease ease);
     void MoveTo(engine::Vector3 scale, engine::Vector2 position, bool tweened, Callback completed, engine::Ease ease);
 
     Settings m_s;

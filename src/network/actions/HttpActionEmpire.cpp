@@ -107,8 +107,7 @@ void HttpAction_Empire_HeroIcon::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 
 HttpAction_Empire_AddBuff::HttpAction_Empire_AddBuff(engine::Ref<engine::Behaviour> owner, int eBuffType, int ratio, std::int64_t addTime)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Empire_AddBuff", "eBuffType", eBuffType, "Ratio", ratio, "AddTime", addTime);
+    SetListMutation(DataParams, "Empire_AddBuff", "eBuffType", eBuffType, "Ratio", ratio, "AddTime", addTime);
 }
 
 void HttpAction_Empire_AddBuff::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -51,10 +51,9 @@ void ShowReclaimDialog(const HttpAction_Fleet_Disband::Reclaim& reclaim) {
 
 HttpAction_Fleet_Activate::HttpAction_Fleet_Activate(engine::Ref<engine::Behaviour> owner, const Player::PlayerFleetInfo& designed)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Fleet_Activate", "ShipTypeID", designed.body_type, "WeaponID", designed.weapon1,
-               "ArmorID", designed.armor, "EngineID", designed.engine, "Device1", designed.device1, "Device2", designed.device2,
-               "Device3", designed.device3);
+    SetListMutation(DataParams, "Fleet_Activate", "ShipTypeID", designed.body_type, "WeaponID", designed.weapon1,
+                    "ArmorID", designed.armor, "EngineID", designed.engine, "Device1", designed.device1, "Device2", designed.device2,
+                    "Device3", designed.device3);
     if (TutorialIsActiveId(kTutorialActivate)) DataParams.AddParam("Tutorial", kTutorialActivate);
 }
 
@@ -73,8 +72,7 @@ void HttpAction_Fleet_Activate::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Fleet_Disband::HttpAction_Fleet_Disband(engine::Ref<engine::Behaviour> owner, const Player::PlayerFleetInfo& fleet)
     : HttpAction(std::move(owner)), m_fleet(fleet) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Fleet_Disband", "FleetID", fleet.uid);
+    SetListMutation(DataParams, "Fleet_Disband", "FleetID", fleet.uid);
 }
 
 HttpAction_Fleet_Disband::Reclaim HttpAction_Fleet_Disband::MakeReclaim(const Player::PlayerFleetInfo& fleet, int goldGained,
@@ -115,8 +113,7 @@ void HttpAction_Fleet_Disband::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 HttpAction_Fleet_ProduceShips::HttpAction_Fleet_ProduceShips(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid,
                                                              std::int32_t createCount)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Fleet_CreateShip", "FleetID", fleetUid, "CreateCount", createCount);
+    SetListMutation(DataParams, "Fleet_CreateShip", "FleetID", fleetUid, "CreateCount", createCount);
 }
 
 void HttpAction_Fleet_ProduceShips::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -136,8 +133,7 @@ void HttpAction_Fleet_ProduceShips::ApplyResponseToPlayerBeforeCallbackSuccessed
 HttpAction_Fleet_EquipDevice::HttpAction_Fleet_EquipDevice(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid,
                                                            std::int64_t techId, std::int32_t equipmentType)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Fleet_EquipDevice", "FleetID", fleetUid, "TechID", techId, "eEquipmentType", equipmentType);
+    SetListMutation(DataParams, "Fleet_EquipDevice", "FleetID", fleetUid, "TechID", techId, "eEquipmentType", equipmentType);
 }
 
 std::int32_t HttpAction_Fleet_EquipDevice::EquipmentType(FleetPartKind kind, int deviceSlot) {
@@ -156,8 +152,7 @@ void HttpAction_Fleet_EquipDevice::ApplyResponseToPlayerBeforeCallbackSuccessed(
 
 HttpAction_Fleet_UpgradeBody::HttpAction_Fleet_UpgradeBody(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid)
     : HttpAction(std::move(owner)), m_fleetUid(fleetUid) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Fleet_UpgradeBody", "FleetID", fleetUid);
+    SetListMutation(DataParams, "Fleet_UpgradeBody", "FleetID", fleetUid);
 }
 
 void HttpAction_Fleet_UpgradeBody::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -208,8 +203,7 @@ void HttpAction_Fleet_CostProduceShip::ApplyResponseToPlayerBeforeCallbackSucces
 HttpAction_Fleet_ProduceFullShips::HttpAction_Fleet_ProduceFullShips(engine::Ref<engine::Behaviour> owner,
                                                                      const std::vector<std::int64_t>& fleetUids)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Fleet_CreateShip_All", "ShipIDList", Helper::ToJsonArray(fleetUids));
+    SetListMutation(DataParams, "Fleet_CreateShip_All", "ShipIDList", Helper::ToJsonArray(fleetUids));
 }
 
 void HttpAction_Fleet_ProduceFullShips::ApplyResponseToPlayerBeforeCallbackSuccessed() {}

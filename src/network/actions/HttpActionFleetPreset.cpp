@@ -49,9 +49,8 @@ NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_FleetPreset_InfoList, "PresetInfoList",
 HttpAction_FleetPreset_Update::HttpAction_FleetPreset_Update(engine::Ref<engine::Behaviour> owner,
                                                              const Player::PlayerFleetPresetInfo& preset)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Preset_Update", "Slot", static_cast<std::int32_t>(preset.index),
-               "Formation", static_cast<std::int32_t>(preset.formation), "ShipIDList", Helper::ToJsonArray(preset.GetFleets()));
+    SetListMutation(DataParams, "Preset_Update", "Slot", static_cast<std::int32_t>(preset.index),
+                    "Formation", static_cast<std::int32_t>(preset.formation), "ShipIDList", Helper::ToJsonArray(preset.GetFleets()));
     if (TutorialIsActiveId(kTutorialPresetUpdate)) DataParams.AddParam("Tutorial", kTutorialPresetUpdate);
 }
 
@@ -62,8 +61,7 @@ void HttpAction_FleetPreset_Update::ApplyResponseToPlayerBeforeCallbackSuccessed
 
 HttpAction_FleetPreset_DefaultSlot::HttpAction_FleetPreset_DefaultSlot(engine::Ref<engine::Behaviour> owner, std::int32_t index)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Preset_SetDefaultSlot", "Slot", index);
+    SetListMutation(DataParams, "Preset_SetDefaultSlot", "Slot", index);
 }
 
 void HttpAction_FleetPreset_DefaultSlot::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -125,8 +123,7 @@ void HttpAction_FleetPreset_Cost_CreateShipToMax::ApplyResponseToPlayerBeforeCal
 
 HttpAction_FleetPreset_CreateShipToMax::HttpAction_FleetPreset_CreateShipToMax(engine::Ref<engine::Behaviour> owner, std::int32_t index)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Preset_CreateShipToMax", "Slot", index);
+    SetListMutation(DataParams, "Preset_CreateShipToMax", "Slot", index);
 }
 
 void HttpAction_FleetPreset_CreateShipToMax::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -144,8 +141,7 @@ HttpAction_FleetPreset_CreateAndDisbandShip::HttpAction_FleetPreset_CreateAndDis
                                                                                          std::int32_t index,
                                                                                          const std::vector<int>& fleetNumList)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Preset_CreateAndDisbandShip", "Slot", index, "FleetNumList", Helper::ToJsonArray(fleetNumList));
+    SetListMutation(DataParams, "Preset_CreateAndDisbandShip", "Slot", index, "FleetNumList", Helper::ToJsonArray(fleetNumList));
 }
 
 std::vector<int> HttpAction_FleetPreset_CreateAndDisbandShip::FleetNumChanges(const Player::PlayerFleetPresetInfo& preset,

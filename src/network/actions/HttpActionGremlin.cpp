@@ -51,8 +51,7 @@ void SetItemCount(std::int64_t itemId, int count) {
 HttpAction_Gremlin_MakeStart::HttpAction_Gremlin_MakeStart(engine::Ref<engine::Behaviour> owner, std::int64_t eggId,
                                                            std::int64_t tonicId, std::int64_t tubeId)
     : HttpAction(std::move(owner)), m_itemIds{eggId, tonicId, tubeId} {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Gremlin_Incubation", "ItemID1", eggId, "ItemID2", tonicId, "ItemID3", tubeId);
+    SetListMutation(DataParams, "Gremlin_Incubation", "ItemID1", eggId, "ItemID2", tonicId, "ItemID3", tubeId);
     if (TutorialIsActiveId(kTutorialMakeStart)) DataParams.AddParam("Tutorial", kTutorialMakeStart);
 }
 
@@ -83,8 +82,7 @@ HttpAction_Gremlin_MakeEnd::HttpAction_Gremlin_MakeEnd(engine::Ref<engine::Behav
 HttpAction_Gremlin_MakeEnd::HttpAction_Gremlin_MakeEnd(engine::Ref<engine::Behaviour> owner, std::int64_t gremlinId,
                                                        std::int32_t bornType)
     : HttpAction(std::move(owner)), m_gremlinId(gremlinId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Gremlin_Born", "GremlinID", gremlinId, "eBornType", bornType);
+    SetListMutation(DataParams, "Gremlin_Born", "GremlinID", gremlinId, "eBornType", bornType);
 }
 
 void HttpAction_Gremlin_MakeEnd::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -115,8 +113,7 @@ void HttpAction_Gremlin_MakeCancel::ApplyResponseToPlayerBeforeCallbackSuccessed
 
 HttpAction_Gremlin_Release::HttpAction_Gremlin_Release(engine::Ref<engine::Behaviour> owner, std::int64_t gremlinId)
     : HttpAction(std::move(owner)), m_gremlinId(gremlinId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Gremlin_Release", "GremlinID", gremlinId);
+    SetListMutation(DataParams, "Gremlin_Release", "GremlinID", gremlinId);
 }
 
 void HttpAction_Gremlin_Release::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -144,8 +141,7 @@ void HttpAction_Gremlin_Release::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 HttpAction_Gremlin_AssignToHero::HttpAction_Gremlin_AssignToHero(engine::Ref<engine::Behaviour> owner, std::int64_t heroId,
                                                                  std::int64_t gremlinId, Player::GremlinTypeKind gremlinType)
     : HttpAction(std::move(owner)), m_heroId(heroId), m_gremlinId(gremlinId), m_gremlinType(gremlinType) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Gremlin_AssignToHero", "GremlinID", gremlinId, "HeroID", heroId);
+    SetListMutation(DataParams, "Gremlin_AssignToHero", "GremlinID", gremlinId, "HeroID", heroId);
 }
 
 void HttpAction_Gremlin_AssignToHero::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -174,8 +170,7 @@ void HttpAction_Gremlin_AssignToHero::ApplyResponseToPlayerBeforeCallbackSuccess
 HttpAction_Gremlin_ReleaseFromHero::HttpAction_Gremlin_ReleaseFromHero(engine::Ref<engine::Behaviour> owner, std::int64_t heroId,
                                                                        std::int64_t gremlinId)
     : HttpAction(std::move(owner)), m_heroId(heroId), m_gremlinId(gremlinId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Gremlin_ReleaseAssignedFromHero", "GremlinID", gremlinId);
+    SetListMutation(DataParams, "Gremlin_ReleaseAssignedFromHero", "GremlinID", gremlinId);
 }
 
 void HttpAction_Gremlin_ReleaseFromHero::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -229,8 +224,7 @@ void HttpAction_Gremlin_DumpItem::ApplyResponseToPlayerBeforeCallbackSuccessed()
 HttpAction_Pendant_AssignToGremlin::HttpAction_Pendant_AssignToGremlin(engine::Ref<engine::Behaviour> owner, std::int64_t gremlinId,
                                                                        std::int64_t pendantId)
     : HttpAction(std::move(owner)), m_gremlinId(gremlinId), m_pendantId(pendantId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Pendant_AssignToGremlin", "GremlinID", gremlinId, "PendantID", pendantId);
+    SetListMutation(DataParams, "Pendant_AssignToGremlin", "GremlinID", gremlinId, "PendantID", pendantId);
     if (TutorialIsActiveId(kTutorialPendantAssign)) DataParams.AddParam("Tutorial", kTutorialPendantAssign);
 }
 
@@ -250,8 +244,7 @@ void HttpAction_Pendant_AssignToGremlin::ApplyResponseToPlayerBeforeCallbackSucc
 
 HttpAction_Pendant_ReleaseFromGremlin::HttpAction_Pendant_ReleaseFromGremlin(engine::Ref<engine::Behaviour> owner, std::int64_t gremlinId)
     : HttpAction(std::move(owner)), m_gremlinId(gremlinId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Pendant_ReleaseAssignedFromGremlin", "GremlinID", gremlinId);
+    SetListMutation(DataParams, "Pendant_ReleaseAssignedFromGremlin", "GremlinID", gremlinId);
 }
 
 void HttpAction_Pendant_ReleaseFromGremlin::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -287,8 +280,7 @@ void HttpAction_Pendant_Detail::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Pendant_Destory::HttpAction_Pendant_Destory(engine::Ref<engine::Behaviour> owner, std::int64_t pendantId)
     : HttpAction(std::move(owner)), m_pendantId(pendantId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Pendant_Destroy", "PendantID", pendantId);
+    SetListMutation(DataParams, "Pendant_Destroy", "PendantID", pendantId);
 }
 
 void HttpAction_Pendant_Destory::ApplyResponseToPlayerBeforeCallbackSuccessed() { PlayerPendant::Instance().RemoveInfoById(m_pendantId); }

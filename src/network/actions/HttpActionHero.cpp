@@ -145,8 +145,7 @@ void HttpAction_Hero_Info::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Hero_Invite::HttpAction_Hero_Invite(engine::Ref<engine::Behaviour> owner, int eInviteType, int ePaymentType, int eNumType)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Hero_Scout", "eInviteType", eInviteType, "ePaymentType", ePaymentType, "eNumType", eNumType);
+    SetListMutation(DataParams, "Hero_Scout", "eInviteType", eInviteType, "ePaymentType", ePaymentType, "eNumType", eNumType);
     AddTutorialArgument(DataParams, "Tutorial", GameConstant::TUTORIAL_ID_HeroInvite);
 }
 
@@ -166,8 +165,7 @@ void HttpAction_Hero_Invite::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Hero_DismissFromIsland::HttpAction_Hero_DismissFromIsland(engine::Ref<engine::Behaviour> owner, std::int64_t islandUid)
     : HttpAction(std::move(owner)), m_islandUid(islandUid) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_ReleaseAssignedHero", "IslandID", islandUid);
+    SetListMutation(DataParams, "Island_ReleaseAssignedHero", "IslandID", islandUid);
 }
 
 void HttpAction_Hero_DismissFromIsland::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -178,8 +176,7 @@ void HttpAction_Hero_DismissFromIsland::ApplyResponseToPlayerBeforeCallbackSucce
 
 HttpAction_Hero_DismissFromFleet::HttpAction_Hero_DismissFromFleet(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid)
     : HttpAction(std::move(owner)), m_fleetUid(fleetUid) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Fleet_ReleaseAssignedHero", "FleetID", fleetUid);
+    SetListMutation(DataParams, "Fleet_ReleaseAssignedHero", "FleetID", fleetUid);
 }
 
 void HttpAction_Hero_DismissFromFleet::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -192,8 +189,7 @@ void HttpAction_Hero_DismissFromFleet::ApplyResponseToPlayerBeforeCallbackSucces
 HttpAction_Hero_AssignToIsland::HttpAction_Hero_AssignToIsland(engine::Ref<engine::Behaviour> owner, std::int64_t islandUid,
                                                                std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_islandUid(islandUid), m_heroUid(heroUid) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_AssignHero", "IslandID", islandUid, "HeroID", heroUid);
+    SetListMutation(DataParams, "Island_AssignHero", "IslandID", islandUid, "HeroID", heroUid);
     AddTutorialArgument(DataParams, "Tutorial", GameConstant::TUTORIAL_ID_Hero_AssignTo_Island);
 }
 
@@ -217,8 +213,7 @@ void HttpAction_Hero_AssignToIsland::ApplyResponseToPlayerBeforeCallbackSuccesse
 HttpAction_Hero_AssignToFleet::HttpAction_Hero_AssignToFleet(engine::Ref<engine::Behaviour> owner, std::int64_t fleetUid,
                                                              std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_fleetUid(fleetUid), m_heroUid(heroUid) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Fleet_AssignHeroTo", "FleetID", fleetUid, "HeroID", heroUid);
+    SetListMutation(DataParams, "Fleet_AssignHeroTo", "FleetID", fleetUid, "HeroID", heroUid);
     AddTutorialArgument(DataParams, "Tutorial", GameConstant::TUTORIAL_ID_Hero_AssignTo_Fleet);
 }
 
@@ -267,8 +262,7 @@ void HttpAction_Hero_AssignToFleet::ApplyResponseToPlayerBeforeCallbackSuccessed
 
 HttpAction_Hero_Fire::HttpAction_Hero_Fire(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_heroUid(heroUid) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Hero_Fire", "HeroID", heroUid);
+    SetListMutation(DataParams, "Hero_Fire", "HeroID", heroUid);
 }
 
 void HttpAction_Hero_Fire::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -280,8 +274,7 @@ void HttpAction_Hero_Fire::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Hero_FireList::HttpAction_Hero_FireList(engine::Ref<engine::Behaviour> owner, std::vector<std::int64_t> heroUids)
     : HttpAction(std::move(owner)), m_heroUids(std::move(heroUids)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Hero_FireList", "HeroIDList", JsonIdList(m_heroUids));
+    SetListMutation(DataParams, "Hero_FireList", "HeroIDList", JsonIdList(m_heroUids));
 }
 
 void HttpAction_Hero_FireList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -309,8 +302,7 @@ HttpAction_Hero_AbilityUpgrade::HttpAction_Hero_AbilityUpgrade(engine::Ref<engin
 
 HttpAction_Hero_AbilityUpgrade::HttpAction_Hero_AbilityUpgrade(engine::Ref<engine::Behaviour> owner, std::string method, std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_heroUid(heroUid) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", std::move(method), "HeroID", heroUid);
+    SetListMutation(DataParams, std::move(method), "HeroID", heroUid);
 }
 
 void HttpAction_Hero_AbilityUpgrade::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -332,8 +324,7 @@ HttpAction_Tutorial_Hero_AbilityUpgrade::HttpAction_Tutorial_Hero_AbilityUpgrade
 
 HttpAction_Hero_SkillUpgrade::HttpAction_Hero_SkillUpgrade(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid)
     : HttpAction(std::move(owner)), m_heroUid(heroUid) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Hero_Skill_Upgrade", "HeroID", heroUid);
+    SetListMutation(DataParams, "Hero_Skill_Upgrade", "HeroID", heroUid);
 }
 
 void HttpAction_Hero_SkillUpgrade::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -349,8 +340,7 @@ void HttpAction_Hero_SkillUpgrade::ApplyResponseToPlayerBeforeCallbackSuccessed(
 
 HttpAction_Hero_SkillChangeToAdv::HttpAction_Hero_SkillChangeToAdv(engine::Ref<engine::Behaviour> owner, std::int64_t heroUid)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Hero_Skill_ChangeToAdv", "HeroID", heroUid);
+    SetListMutation(DataParams, "Hero_Skill_ChangeToAdv", "HeroID", heroUid);
 }
 
 void HttpAction_Hero_SkillChangeToAdv::ApplyResponseToPlayerBeforeCallbackSuccessed() {}

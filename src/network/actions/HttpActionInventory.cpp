@@ -73,8 +73,7 @@ NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Inven_ItemList, "InventoryItemList", Re
 
 HttpAction_Inven_UseItem::HttpAction_Inven_UseItem(engine::Ref<engine::Behaviour> owner, int itemId, int itemCnt)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Inventory_UseItem", "ItemID", itemId, "ItemCnt", itemCnt);
+    SetListMutation(DataParams, "Inventory_UseItem", "ItemID", itemId, "ItemCnt", itemCnt);
 }
 
 void HttpAction_Inven_UseItem::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -81,8 +81,7 @@ const std::initializer_list<EmpireField> kSaleFields = {
 
 HttpAction_Island_ExploreStart::HttpAction_Island_ExploreStart(engine::Ref<engine::Behaviour> owner, IslandExploreKind exploreKind)
     : HttpAction(std::move(owner)), m_exploreKind(exploreKind) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_StartExploration", "eExploreType", static_cast<int32_t>(exploreKind));
+    SetListMutation(DataParams, "Island_StartExploration", "eExploreType", static_cast<int32_t>(exploreKind));
 }
 
 void HttpAction_Island_ExploreStart::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -137,8 +136,7 @@ void HttpAction_Island_ExploreEnd::ApplyResponseToPlayerBeforeCallbackSuccessed(
 
 HttpAction_Island_FoundChoice::HttpAction_Island_FoundChoice(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_ChoiceFind", "ChoiceIslandID", islandId);
+    SetListMutation(DataParams, "Island_ChoiceFind", "ChoiceIslandID", islandId);
 }
 
 void HttpAction_Island_FoundChoice::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -150,8 +148,7 @@ void HttpAction_Island_FoundChoice::ApplyResponseToPlayerBeforeCallbackSuccessed
 
 HttpAction_Island_DevelopStart::HttpAction_Island_DevelopStart(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_StartDevelopment", "IslandID", islandId);
+    SetListMutation(DataParams, "Island_StartDevelopment", "IslandID", islandId);
 }
 
 void HttpAction_Island_DevelopStart::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -162,8 +159,7 @@ void HttpAction_Island_DevelopStart::ApplyResponseToPlayerBeforeCallbackSuccesse
 
 HttpAction_Island_DevelopUp::HttpAction_Island_DevelopUp(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_ProgressDevelopment", "IslandID", islandId);
+    SetListMutation(DataParams, "Island_ProgressDevelopment", "IslandID", islandId);
 }
 
 void HttpAction_Island_DevelopUp::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -196,8 +192,7 @@ HttpAction_Tutorial_Island_Develop::HttpAction_Tutorial_Island_Develop(engine::R
 
 HttpAction_Island_DevelopeGiveUp::HttpAction_Island_DevelopeGiveUp(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)), m_islandId(islandId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_GiveupDevelopment", "IslandID", islandId);
+    SetListMutation(DataParams, "Island_GiveupDevelopment", "IslandID", islandId);
 }
 
 void HttpAction_Island_DevelopeGiveUp::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -218,8 +213,7 @@ void HttpAction_Island_DevelopeGiveUp::ApplyResponseToPlayerBeforeCallbackSucces
 
 HttpAction_Island_Sell::HttpAction_Island_Sell(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)), m_islandId(islandId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_Sell", "IslandID", islandId);
+    SetListMutation(DataParams, "Island_Sell", "IslandID", islandId);
 }
 
 void HttpAction_Island_Sell::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -238,8 +232,7 @@ void HttpAction_Island_Sell::ApplyResponseToPlayerBeforeCallbackSuccessed() {
 
 HttpAction_Island_TakeResourceAll::HttpAction_Island_TakeResourceAll(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_TakeResourceAll", "IslandID", islandId);
+    SetListMutation(DataParams, "Island_TakeResourceAll", "IslandID", islandId);
 }
 
 void HttpAction_Island_TakeResourceAll::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -255,8 +248,7 @@ void HttpAction_Island_TakeResourceAll::ApplyResponseToPlayerBeforeCallbackSucce
 HttpAction_Island_Building_Upgrade::HttpAction_Island_Building_Upgrade(engine::Ref<engine::Behaviour> owner, std::int64_t islandId,
                                                                        Player::BuildingKind building)
     : HttpAction(std::move(owner)), m_islandId(islandId), m_building(building) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_UpgradeBuilding", "IslandID", islandId, "eBuildingType", static_cast<int32_t>(building));
+    SetListMutation(DataParams, "Island_UpgradeBuilding", "IslandID", islandId, "eBuildingType", static_cast<int32_t>(building));
     if (TutorialIsActiveId(kTutorialBuildingUpgrade)) DataParams.AddParam("Tutorial", kTutorialBuildingUpgrade);
 }
 
@@ -362,8 +354,7 @@ NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Island_InfoList, "IslandInfoList", Resp
 
 HttpAction_Island_Inspect::HttpAction_Island_Inspect(engine::Ref<engine::Behaviour> owner, std::int64_t islandId)
     : HttpAction(std::move(owner)) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Island_Inspect", "IslandID", islandId);
+    SetListMutation(DataParams, "Island_Inspect", "IslandID", islandId);
 }
 
 void HttpAction_Island_Inspect::ApplyResponseToPlayerBeforeCallbackSuccessed() { GetResponseOrNullAfterVerifyCompleted(true); }

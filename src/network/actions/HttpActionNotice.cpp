@@ -67,32 +67,31 @@ std::vector<DownloadInfo> SafeDownloadList(const std::vector<DownloadInfo>& list
     return safe;
 }
 
-HttpAction_Notice_InfoList::HttpAction_Notice_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload)
+HttpAction_ChannelPictureList::HttpAction_ChannelPictureList(engine::Ref<engine::Behaviour> owner, bool useDownload, const char* method)
     : HttpAction(std::move(owner)), m_useDownload(useDownload) {
-    SetChannelQuery(DataParams, "NoticeInfoList");
+    SetChannelQuery(DataParams, method);
 }
+
+HttpAction_Notice_InfoList::HttpAction_Notice_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload)
+    : HttpAction_ChannelPictureList(std::move(owner), useDownload, "NoticeInfoList") {}
 
 void HttpAction_Notice_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
-    auto& notices = Player::PlayerNotice::Instance();
-    if (!ReplaceList(payload, "notice", notices)) return;
+    if (!ReplaceList(payload, "notice", Player::PlayerNotice::Instance())) return;
     auto& badges = Player::PlayerAlertNotice::Instance();
     badges.RemoveIfNotExistIds();
     badges.Refresh();
     badges.Save();
-    if (m_useDownload) QueueDownloads(notices.GetDownloadList());
+    if (m_useDownload) QueueDownloads(Player::PlayerNotice::Instance().GetDownloadList());
 }
 
 HttpAction_Banner_InfoList::HttpAction_Banner_InfoList(engine::Ref<engine::Behaviour> owner, bool useDownload)
-    : HttpAction(std::move(owner)), m_useDownload(useDownload) {
-    SetChannelQuery(DataParams, "BannerInfoList");
-}
+    : HttpAction_ChannelPictureList(std::move(owner), useDownload, "BannerInfoList") {}
 
 void HttpAction_Banner_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(false);
-    auto& banners = Player::PlayerAdvertisement::Instance();
-    if (!ReplaceList(payload, "banner", banners)) return;
-    if (m_useDownload) QueueDownloads(banners.GetDownloadList());
+    if (!ReplaceList(payload, "banner", Player::PlayerAdvertisement::Instance())) return;
+    if (m_useDownload) QueueDownloads(Player::PlayerAdvertisement::Instance().GetDownloadList());
 }
 
 } // namespace Norvik::Network

@@ -2,6 +2,7 @@
 // The request of a call that sends one method, filled in one step by the call's constructor: the method
 // type ("query" or "mutation"), the method's name and its arguments as key, value pairs in the order the
 // server reads them.
+#include "network/HttpAction.h"
 #include "network/HttpRequestDataParams.h"
 
 #include <string>
@@ -25,6 +26,14 @@ HttpRequestDataParams& SetRequest(HttpRequestDataParams& params, const char* met
     params.SetMethodType(methodType).SetMethod(std::move(method));
     AddParams(params, keyValues...);
     return params;
+}
+
+// The request of a call that changes the player's main lists: a "mutation", after which the next scene
+// change asks the multi-query again.
+template <class... KeyValues>
+HttpRequestDataParams& SetListMutation(HttpRequestDataParams& params, std::string method, const KeyValues&... keyValues) {
+    HttpAction::s_IsDirtyMultiQuery = true;
+    return SetRequest(params, "mutation", std::move(method), keyValues...);
 }
 
 } // namespace Norvik::Network

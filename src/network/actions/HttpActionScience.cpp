@@ -9,8 +9,7 @@ namespace Norvik::Network {
 
 HttpAction_Science_Reinforce_Upgrade::HttpAction_Science_Reinforce_Upgrade(engine::Ref<engine::Behaviour> owner, int researchNum, int ap)
     : HttpAction(std::move(owner)), m_reinforceId(researchNum) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Research_UpgradeByNum", "ResearchNum", researchNum, "AP", ap);
+    SetListMutation(DataParams, "Research_UpgradeByNum", "ResearchNum", researchNum, "AP", ap);
     Reply::AddTutorialIfActive(DataParams, TUTORIAL_ID_Science_Reinforce_Upgrade);
 }
 
@@ -40,8 +39,7 @@ void HttpAction_Science_Reinforce_Upgrade::ApplyResponseToPlayerBeforeCallbackSu
 
 HttpAction_Science_Technology_Upgrade::HttpAction_Science_Technology_Upgrade(engine::Ref<engine::Behaviour> owner, int techId)
     : HttpAction(std::move(owner)), m_techId(techId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Technology_Upgrade", "TechID", techId);
+    SetListMutation(DataParams, "Technology_Upgrade", "TechID", techId);
     Reply::AddTutorialIfActive(DataParams, TUTORIAL_ID_Science_Technology_Upgrade);
 }
 

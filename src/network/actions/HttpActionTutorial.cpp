@@ -82,8 +82,7 @@ NORVIK_HTTP_LIST_QUERY_DEFINE(HttpAction_Title_InfoList, "TitleInfoList", Respon
 
 HttpAction_Title_SetDefault::HttpAction_Title_SetDefault(engine::Ref<engine::Behaviour> owner, int titleId)
     : HttpAction(std::move(owner)), m_titleId(titleId) {
-    s_IsDirtyMultiQuery = true;
-    SetRequest(DataParams, "mutation", "Title_SetDefault", "TitleID", titleId);
+    SetListMutation(DataParams, "Title_SetDefault", "TitleID", titleId);
 }
 
 void HttpAction_Title_SetDefault::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -47,6 +47,23 @@ const Player::PlayerWarSituationHeader* HttpAction_WarBase::SituationHeader() {
     return header ? &*header : nullptr;
 }
 
+void HttpAction_WarBase::SetNpcBattleRequest(const char* method, const char* key, std::int64_t Player::PlayerWarSituationHeader::*id) {
+    const auto* header = SituationHeader();
+    SetListMutation(DataParams, method, key, header ? header->*id : std::int64_t{0});
+}
+
+bool HttpAction_WarBase::CopyEmpireNumber(const engine::json::Value* empireMember, std::string_view key, int Player::PlayerEmpireInfo::*field,
+                                          bool notify) {
+    int32_t value = 0;
+    if (!empireMember || !TryValueInt(*empireMember, key, value)) return false;
+    auto* empire = Player::PlayerEmpire::Instance();
+    auto info = empire ? empire->GetInfo() : nullptr;
+    if (!info) return false;
+    (*info).*field = value;
+    empire->UpdateInfo(std::move(info), notify);
+    return true;
+}
+
 void HttpAction_WarBase::Response_BattleEnemyOrNPC(const ReplyObject& payload) {
     if (!payload || !Player::PlayerWarBattle::Instance().ApplyBattleReply(*payload))
         throw std::runtime_error("the battle reply does not read; the previous battle is kept");
@@ -86,20 +103,12 @@ void HttpAction_WarBattle_Situation::ApplyResponseToPlayerBeforeCallbackSuccesse
 
 HttpAction_WarBattle_ChangePreset::HttpAction_WarBattle_ChangePreset(engine::Ref<engine::Behaviour> owner, int slot)
     : HttpAction_WarBase(std::move(owner)) {
-    SetRequest(DataParams, "mutation", "War_ChangePreset", "Slot", slot);
-    s_IsDirtyMultiQuery = true;
+    SetListMutation(DataParams, "War_ChangePreset", "Slot", slot);
 }
 
 void HttpAction_WarBattle_ChangePreset::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(true);
-    const auto* empireMember = ReplyJson::Member(payload, "empire");
-    int32_t slot = 0;
-    if (!empireMember || !TryValueInt(*empireMember, "preset_slot", slot)) return;
-    auto* empire = Player::PlayerEmpire::Instance();
-    auto info = empire ? empire->GetInfo() : nullptr;
-    if (!info) return;
-    info->preset_slot = slot;
-    empire->UpdateInfo(std::move(info), false);
+    if (!CopyEmpireNumber(ReplyJson::Member(payload, "empire"), "preset_slot", &Player::PlayerEmpireInfo::preset_slot, false)) return;
     Player::PlayerWarSituation::Instance().ReloadMy();
 }
 
@@ -109,8 +118,7 @@ HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behav
 
 HttpAction_WarBattle_Enemy::HttpAction_WarBattle_Enemy(engine::Ref<engine::Behaviour> owner, std::int64_t enemyId, int tileId)
     : HttpAction_WarBase(std::move(owner)) {
-    SetRequest(DataParams, "mutation", "War_BattleEnemy", "EnemyEID", enemyId, "TileID", tileId);
-    s_IsDirtyMultiQuery = true;
+    SetListMutation(DataParams, "War_BattleEnemy", "EnemyEID", enemyId, "TileID", tileId);
 }
 
 void HttpAction_WarBattle_Enemy::ApplyResponseToPlayerBeforeCallbackSuccessed() {
@@ -120,9 +128,8 @@ void HttpAction_WarBattle_Enemy::ApplyResponseToPlayerBeforeCallbackSuccessed() 
 HttpAction_WarBattle_Revenge::HttpAction_WarBattle_Revenge(engine::Ref<engine::Behaviour> owner, const std::vector<std::int64_t>& itemIds)
     : HttpAction_WarBase(std::move(owner)) {
     const auto* header = SituationHeader();
-    SetRequest(DataParams, "mutation", "War_RevengeBattle", "EnemyEID", header ? header->enemyId : std::int64_t{0},
-               "ItemIDList", Helper::ToJsonArray(itemIds));
-    s_IsDirtyMultiQuery = true;
+    SetListMutation(DataParams, "War_RevengeBattle", "EnemyEID", header ? header->enemyId : std::int64_t{0}, "ItemIDList",
+                    Helper::ToJsonArray(itemIds));
 }
 
 void HttpAction_WarBattle_Revenge::ApplyResponseToPlayerBeforeCallbackSuccessed() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Norvik::Player {
+struct PlayerEmpireInfo;
 class PlayerWarSituationHeader;
 }
 
@@ -50,6 +51,13 @@ protected:
     // whole. A reply that does not read throws, so the call fails with status 11 and the previous
     // battle stays as it was.
     void Response_BattleEnemyOrNPC(const ReplyObject& payload);
+    // The request of a battle against the computer side that stands in the ready room's header: `method`
+    // with the header's `id` (0 before the first fight) under `key`, a list-changing mutation.
+    void SetNpcBattleRequest(const char* method, const char* key, std::int64_t Player::PlayerWarSituationHeader::*id);
+    // One number of a reply's empire member (which may be absent) into the player's record, stored with
+    // `notify`; false, the record as it was, when the reply lacks it.
+    static bool CopyEmpireNumber(const engine::json::Value* empireMember, std::string_view key, int Player::PlayerEmpireInfo::*field,
+                                 bool notify);
 };
 
 // The preview of a race battle: the opposing side and the player's bonuses go into the war situation.

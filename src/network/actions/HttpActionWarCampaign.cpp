@@ -107,14 +107,7 @@ void HttpAction_WarCampaign_MoreGainRewardItem::ApplyResponseToPlayerBeforeCallb
         if (item) more.item_list.push_back({item->item_id, item->item_cnt, item->gain});
     }
     // A reply without its diamonds leaves the player's as they are rather than showing none.
-    int32_t credit = 0;
-    const auto* empireMember = ReplyJson::Member(payload, "empire");
-    if (!empireMember || !TryValueInt(*empireMember, "credit", credit)) return;
-    auto* empire = Player::PlayerEmpire::Instance();
-    auto info = empire ? empire->GetInfo() : nullptr;
-    if (!info) return;
-    info->credit = credit;
-    empire->UpdateInfo(std::move(info), false);
+    CopyEmpireNumber(ReplyJson::Member(payload, "empire"), "credit", &Player::PlayerEmpireInfo::credit, false);
 }
 
 HttpAction_WarBounty_Info::HttpAction_WarBounty_Info(engine::Ref<engine::Behaviour> owner)
@@ -148,20 +141,11 @@ HttpAction_WarBounty_RefreshNPC::HttpAction_WarBounty_RefreshNPC(engine::Ref<eng
 void HttpAction_WarBounty_RefreshNPC::ApplyResponseToPlayerBeforeCallbackSuccessed() {
     const auto payload = GetResponseOrNullAfterVerifyCompleted(true);
     CopyBounty(PayloadPtr(payload), &BountyInfo::target_id1, &BountyInfo::target_id2, &BountyInfo::target_id3);
-    const Value* empireMember = Member(payload, "empire");
-    int32_t credit = 0;
-    if (!empireMember || !TryValueInt(*empireMember, "credit", credit)) return;
-    auto* empire = Player::PlayerEmpire::Instance();
-    auto info = empire ? empire->GetInfo() : nullptr;
-    if (!info) return;
-    info->credit = credit;
-    empire->UpdateInfo(std::move(info), true);
+    CopyEmpireNumber(Member(payload, "empire"), "credit", &Player::PlayerEmpireInfo::credit, true);
 }
 
 HttpAction_WarBounty_BattleNPC::HttpAction_WarBounty_BattleNPC(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    const auto* header = SituationHeader();
-    SetRequest(DataParams, "mutation", "Bounty_BattleNPC", "NPCNumber", header ? header->bountNpcId : std::int64_t{0});
-    s_IsDirtyMultiQuery = true;
+    SetNpcBattleRequest("Bounty_BattleNPC", "NPCNumber", &Player::PlayerWarSituationHeader::bountNpcId);
 }
 
 void HttpAction_WarBounty_BattleNPC::ApplyResponseToPlayerBeforeCallbackSuccessed() {

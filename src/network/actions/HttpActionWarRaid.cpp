@@ -69,9 +69,7 @@ void HttpAction_WarRaid_InfoList::ApplyResponseToPlayerBeforeCallbackSuccessed()
 }
 
 HttpAction_WarRaid_BattleNPC::HttpAction_WarRaid_BattleNPC(engine::Ref<engine::Behaviour> owner) : HttpAction_WarBase(std::move(owner)) {
-    const auto* header = SituationHeader();
-    SetRequest(DataParams, "mutation", "Raid_BattleNPC", "RaidUID", header ? header->raidId : std::int64_t{0});
-    s_IsDirtyMultiQuery = true;
+    SetNpcBattleRequest("Raid_BattleNPC", "RaidUID", &Player::PlayerWarSituationHeader::raidId);
 }
 
 void HttpAction_WarRaid_BattleNPC::ApplyResponseToPlayerBeforeCallbackSuccessed() {
