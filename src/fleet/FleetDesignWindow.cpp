@@ -4,6 +4,7 @@
 #include "fleet/FleetOwnWindow.h"
 #include "fleet/FleetPartEquipWindow.h"
 #include "fleet/FleetPartRow.h"
+#include "fleet/FleetSelectFollow.h"
 
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
@@ -209,14 +210,8 @@ FleetDesignPart* FleetDesignWindow::GetPartDevice(int number) const {
 void FleetDesignWindow::Awake() { Subscribe(); }
 
 void FleetDesignWindow::Subscribe() {
-    if (m_fleetSubscribe.IsActive()) return;
-    engine::Ref<FleetDesignWindow> self(this);
-    bool initial = true;
     // Every new value is taken; the value held when the panel starts is the manage window's to hand over.
-    m_fleetSubscribe = PlayerSelect::Instance().Fleet.Subscribe([self, initial](const InfoPtr& fleet) mutable {
-        if (std::exchange(initial, false)) return;
-        if (auto* me = self.Get()) me->UpdateSelectFleet(fleet);
-    });
+    FollowSelectedFleet(m_fleetSubscribe, *this, &FleetDesignWindow::UpdateSelectFleet);
 }
 
 void FleetDesignWindow::Start() {

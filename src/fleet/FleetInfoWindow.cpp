@@ -5,6 +5,7 @@
 #include "fleet/FleetInfoWindowPopups.h"
 #include "fleet/FleetInfoWindowWidgets.h"
 #include "fleet/FleetOwnWindow.h"
+#include "fleet/FleetSelectFollow.h"
 
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
@@ -284,14 +285,8 @@ engine::GameObject& FleetInfoWindow::Build(engine::Scene& scene, engine::GameObj
 void FleetInfoWindow::Awake() { Subscribe(); }
 
 void FleetInfoWindow::Subscribe() {
-    if (m_fleetSubscribe.IsActive()) return;
-    engine::Ref<FleetInfoWindow> self(this);
-    bool initial = true;
     // Every new value is drawn; the value held when the window starts is the manage window's to hand over.
-    m_fleetSubscribe = PlayerSelect::Instance().Fleet.Subscribe([self, initial](const InfoPtr& fleet) mutable {
-        if (std::exchange(initial, false)) return;
-        if (auto* me = self.Get()) me->UpdateSelectFleet(fleet);
-    });
+    FollowSelectedFleet(m_fleetSubscribe, *this, &FleetInfoWindow::UpdateSelectFleet);
 }
 
 void FleetInfoWindow::Start() {
