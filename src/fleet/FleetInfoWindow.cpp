@@ -40,6 +40,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Popups::widgets::MakeWindowFrame;
 using namespace widgets;
 using Player::PlayerFleetInfoDto;
 using Player::PlayerHeroStatus;
@@ -149,18 +150,15 @@ void FleetInfoWindowView::Start() {
 // ---- Disband result ----
 
 engine::GameObject& FleetDisbandWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "FleetDisbandWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 800, 500});
-    panel.AddComponent<engine::Image>();
-    auto& window = root.AddComponent<FleetDisbandWindow>();
-    window.m_title = &MakeLabel(scene, "Title", &panel, {0, 190, 700, 60});
-    window.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 40, 700, 120});
-    auto& ok = MakeButton(scene, "BtnOk", &panel, {0, -170, 260, 90});
+    const auto [root, panel] = MakeWindowFrame(scene, "FleetDisbandWindow", parent, {0, 0, 800, 500});
+    auto& window = root->AddComponent<FleetDisbandWindow>();
+    window.m_title = &MakeLabel(scene, "Title", panel, {0, 190, 700, 60});
+    window.m_subTitle = &MakeLabel(scene, "SubTitle", panel, {0, 40, 700, 120});
+    auto& ok = MakeButton(scene, "BtnOk", panel, {0, -170, 260, 90});
     window.m_okButton = ok.Button();
     window.m_okLabel = ok.Label();
-    window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {350, 200, 80, 80}, UIButtonOne::Kind::Close).Button();
-    return root;
+    window.m_closeButton = MakeButton(scene, "BtnClose", panel, {350, 200, 80, 80}, UIButtonOne::Kind::Close).Button();
+    return *root;
 }
 
 void FleetDisbandWindow::Start() {
