@@ -36,6 +36,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Popups::widgets::MakeWindowRoot;
 using widgets::SetOptionalLabel;
 using Player::PlayerSelect;
 
@@ -205,8 +206,7 @@ void FleetPartEquipOne::UpdateInfo(const InfoPtr& part) {
 // ---- Window ----
 
 engine::GameObject& FleetPartEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "FleetPartEquipWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeWindowRoot(scene, "FleetPartEquipWindow", parent);
     auto& window = root.AddComponent<FleetPartEquipWindow>();
     auto& view = root.AddComponent<FleetPartEquipWindowView>();
     window.m_view = &view;
