@@ -6,6 +6,7 @@
 
 #include "core/HelperNumber.h"
 #include "data/ShipTables.h"
+#include "island/IslandPanelWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerFleetInfoDto.h"
 #include "player/PlayerFleetPart.h"
@@ -23,6 +24,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Island::widgets::AddHiddenWindow;
 using widgets::SetOptionalLabel;
 using Player::PlayerSelect;
 
@@ -70,9 +72,7 @@ engine::GameObject& FleetInfoBaloon::Build(engine::Scene& scene, engine::GameObj
     StatLine(scene, &root, -80, view.m_reloadTitle, view.m_reloadNumber);
     StatLine(scene, &root, -135, view.m_durabilityTitle, view.m_durabilityNumber);
     StatLine(scene, &root, -190, view.m_evadeTitle, view.m_evadeNumber);
-    auto& balloon = root.AddComponent<FleetInfoBaloon>();
-    balloon.m_view = &view;
-    root.SetActive(false);
+    AddHiddenWindow<FleetInfoBaloon>(root, view);
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include "core/HelperNumber.h"
 #include "core/SfxKind.h"
 #include "data/ShipTables.h"
+#include "island/IslandPanelWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerFleetInfoDto.h"
 #include "player/PlayerHero.h"
@@ -32,6 +33,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Island::widgets::AddHiddenWindow;
 using Popups::widgets::MakeWindowFrame;
 
 namespace {
@@ -138,9 +140,7 @@ engine::GameObject& FleetBodyUpgradeWindow::Build(engine::Scene& scene, engine::
     view.m_closeButton = MakeButton(scene, "BtnClose", panel, {500, 360, 80, 80}, UIButtonOne::Kind::Close).Button();
 
     root->AddComponent<UIFader>(0.2f);
-    auto& window = root->AddComponent<FleetBodyUpgradeWindow>();
-    window.m_view = &view;
-    root->SetActive(false);
+    AddHiddenWindow<FleetBodyUpgradeWindow>(*root, view);
     return *root;
 }
 

@@ -5,6 +5,7 @@
 #include "fleet/FleetCalculatorStatFactory.h"
 
 #include "core/HelperNumber.h"
+#include "island/IslandPanelWidgets.h"
 #include "popups/PopupWidgets.h"
 #include "ui/UIButtonOne.h"
 
@@ -19,6 +20,7 @@
 namespace Norvik::Fleet {
 
 using namespace Popups::widgets;
+using Island::widgets::AddHiddenWindow;
 
 namespace {
 
@@ -95,10 +97,7 @@ FleetInfoStatBaloon& FleetInfoStatBaloon::Create(engine::Scene& scene, engine::G
         *options[i] = &one;
     }
     for (auto* label : {view.m_headerTitle.Get(), view.m_HeaderSubTitle.Get(), view.m_headerDesc.Get()}) label->SetColor({1, 1, 1, 1});
-    auto& baloon = root.AddComponent<FleetInfoStatBaloon>();
-    baloon.m_view = &view;
-    root.SetActive(false);
-    return baloon;
+    return AddHiddenWindow<FleetInfoStatBaloon>(root, view);
 }
 
 void FleetInfoStatBaloon::Start() {

@@ -18,6 +18,7 @@
 namespace Norvik::Island {
 
 using namespace Popups::widgets;
+using widgets::AddHiddenWindow;
 
 namespace {
 constexpr const char* kEnvOrder[5] = {"forest", "desert", "polar", "volcano", "paradise"};
@@ -59,9 +60,7 @@ engine::GameObject& IslandCompareWindow::Build(engine::Scene& scene, engine::Gam
     auto& close = MakeRect(scene, "BtnClose", panel, {420, 320, 60, 60});
     close.AddComponent<engine::Image>();
     view.m_close = &close.AddComponent<engine::Button>();
-    auto& window = root->AddComponent<IslandCompareWindow>();
-    window.m_view = &view;
-    root->SetActive(false);
+    AddHiddenWindow<IslandCompareWindow>(*root, view);
     return *root;
 }
 

@@ -24,6 +24,7 @@
 namespace Norvik::Island {
 
 using namespace Popups::widgets;
+using widgets::AddHiddenWindow;
 using Player::PlayerIslandStatus;
 
 namespace {
@@ -53,9 +54,7 @@ engine::GameObject& IslandSellWindow::Build(engine::Scene& scene, engine::GameOb
     view.m_mineralAmount = &MakeLabel(scene, "MineralAmount", panel, {200, -150, 300, 50});
     view.m_okButton = &MakeButton(scene, "BtnOk", panel, {170, -250, 300, 90});
     view.m_cancelButton = &MakeButton(scene, "BtnCancel", panel, {-170, -250, 300, 90}, UIButtonOne::Kind::Cancel);
-    auto& window = root->AddComponent<IslandSellWindow>();
-    window.m_view = &view;
-    root->SetActive(false);
+    AddHiddenWindow<IslandSellWindow>(*root, view);
     return *root;
 }
 
