@@ -1,6 +1,6 @@
 #pragma once
 // Small widget steps the fleet manage view's windows share: a picture that hides without a sprite, a label
-// that hides without a text and a null-safe switch of an object.
+// that hides without a text, a null-safe look-up of a view's widget and a null-safe switch of an object.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
@@ -25,6 +25,12 @@ inline void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::
         l->SetText(text);
         l->gameObject().SetActive(!text.empty());
     }
+}
+
+// The widget `member` of a cell's or window's view; null without the view or the widget.
+template <class View, class Holder, class Widget>
+Widget* WidgetOf(const View* view, engine::Ref<Widget> Holder::*member) {
+    return view ? (view->*member).Get() : nullptr;
 }
 
 inline void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {

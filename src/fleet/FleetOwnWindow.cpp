@@ -132,10 +132,7 @@ void FleetOwnOne::Start() {
     OnClick(BtnClick(), *this, [this] { OnClick_Selected(); });
 }
 
-engine::Button* FleetOwnOne::BtnClick() const {
-    auto* view = m_view.Get();
-    return view ? view->m_clickButton.Get() : nullptr;
-}
+engine::Button* FleetOwnOne::BtnClick() const { return widgets::WidgetOf(m_view.Get(), &FleetOwnOneView::m_clickButton); }
 
 bool FleetOwnOne::IsPresset() const {
     auto* view = m_view.Get();

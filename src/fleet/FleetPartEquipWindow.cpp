@@ -167,10 +167,7 @@ void FleetPartEquipOne::Start() {
     OnClick(GetButton(), *this, [this] { OnClick_Selected(); });
 }
 
-engine::Button* FleetPartEquipOne::GetButton() const {
-    auto* view = m_view.Get();
-    return view ? view->m_button.Get() : nullptr;
-}
+engine::Button* FleetPartEquipOne::GetButton() const { return widgets::WidgetOf(m_view.Get(), &FleetPartEquipOneView::m_button); }
 
 void FleetPartEquipOne::OnClick_Selected() {
     if (auto* window = GetComponentInParent<FleetPartEquipWindow>()) window->OnClick_One(this);

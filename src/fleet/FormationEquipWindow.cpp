@@ -37,11 +37,7 @@ constexpr float kCellWidth = 150;
 void FormationEquipOneView::Start() { SetText(m_assignLabel.Get(), Term("info_equipped")); }
 
 void FormationEquipOne::Start() {
-    engine::Ref<FormationEquipOne> self(this);
-    if (auto* view = m_view.Get())
-        OnClick(view->m_button.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_Selected();
-        });
+    OnClick(WidgetOf(m_view.Get(), &FormationEquipOneView::m_button), *this, [this] { OnClick_Selected(); });
 }
 
 void FormationEquipOne::SetInfo(InfoPtr info) {

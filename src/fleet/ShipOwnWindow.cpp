@@ -84,15 +84,9 @@ void ShipOwnOne::Start() {
     OnClick(GetButton(), *this, [this] { OnClick_Selected(); });
 }
 
-engine::Button* ShipOwnOne::GetButton() const {
-    auto* view = m_view.Get();
-    return view ? view->m_button.Get() : nullptr;
-}
+engine::Button* ShipOwnOne::GetButton() const { return widgets::WidgetOf(m_view.Get(), &ShipOwnOneView::m_button); }
 
-engine::Image* ShipOwnOne::GetBackground() const {
-    auto* view = m_view.Get();
-    return view ? view->m_backgound.Get() : nullptr;
-}
+engine::Image* ShipOwnOne::GetBackground() const { return widgets::WidgetOf(m_view.Get(), &ShipOwnOneView::m_backgound); }
 
 void ShipOwnOne::SetRxInfo(RxInfoPtr rxInfo) {
     (void)rxInfo;
