@@ -129,10 +129,7 @@ BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engin
     view.m_maxNote = &note.gameObject();
     view.m_btnOk = &MakeButton(scene, "BtnOk", panel, {200, -390, 350, 90});
     view.m_btnCancel = &MakeButton(scene, "BtnCancel", panel, {-200, -390, 350, 90}, UIButtonOne::Kind::Cancel);
-    auto& window = root->AddComponent<BuildingUpgradeWindow>();
-    window.m_view = &view;
-    root->SetActive(false);
-    return window;
+    return AddHiddenWindow<BuildingUpgradeWindow>(*root, view);
 }
 
 void BuildingUpgradeWindow::Start() {

@@ -23,9 +23,7 @@ engine::GameObject& IslandExploreWindow::Build(engine::Scene& scene, engine::Gam
     view.m_btnCancel = &MakeButton(scene, "BtnCancel", panel, {-200, -100, 350, 100});
     view.m_btnDone = &MakeButton(scene, "BtnDone", panel, {200, -100, 350, 100});
     view.m_btnClose = &MakeButton(scene, "BtnClose", panel, {380, 380, 100, 100});
-    auto& window = root->AddComponent<IslandExploreWindow>();
-    window.m_view = &view;
-    root->SetActive(false);
+    AddHiddenWindow<IslandExploreWindow>(*root, view);
     return *root;
 }
 
