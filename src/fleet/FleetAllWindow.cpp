@@ -13,6 +13,7 @@
 #include "core/TermLookup.h"
 #include "data/HeroSkillTables.h"
 #include "hero/HeroSceneWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionFleet.h"
 #include "player/PlayerAlertStores.h"
@@ -46,6 +47,7 @@ namespace Norvik::Fleet {
 
 using namespace Popups::widgets;
 using Hero::widgets::OnPress;
+using Island::widgets::BindClick;
 using Player::PlayerEmpire;
 using Player::PlayerFleet;
 
@@ -133,13 +135,7 @@ engine::GameObject& FleetAllOne::Build(engine::Scene& scene, engine::GameObject*
 }
 
 void FleetAllOne::Start() {
-    auto* view = m_view.Get();
-    auto* button = view ? view->m_button.Get() : nullptr;
-    if (!button) return;
-    engine::Ref<FleetAllOne> self(this);
-    button->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->OnClick_Selected();
-    }).AddTo(*this);
+    if (auto* view = m_view.Get()) BindClick(*this, view->m_button.Get(), &FleetAllOne::OnClick_Selected);
 }
 
 void FleetAllOne::SetInfo(InfoPtr info) {

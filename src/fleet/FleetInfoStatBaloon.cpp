@@ -21,6 +21,7 @@ namespace Norvik::Fleet {
 
 using namespace Popups::widgets;
 using Island::widgets::AddHiddenWindow;
+using Island::widgets::BindClick;
 
 namespace {
 
@@ -101,12 +102,7 @@ FleetInfoStatBaloon& FleetInfoStatBaloon::Create(engine::Scene& scene, engine::G
 }
 
 void FleetInfoStatBaloon::Start() {
-    auto* view = m_view.Get();
-    if (!view || !view->m_closeButton.Get()) return;
-    engine::Ref<FleetInfoStatBaloon> self(this);
-    view->m_closeButton->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->Close();
-    }).AddTo(*this);
+    if (auto* view = m_view.Get()) BindClick(*this, view->m_closeButton.Get(), &FleetInfoStatBaloon::Close);
 }
 
 void FleetInfoStatBaloon::Show(FleetInfoStatKind kind, engine::Vector3 worldPosition, const Player::PlayerFleetInfo& fleet) {

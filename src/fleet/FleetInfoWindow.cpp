@@ -546,24 +546,16 @@ void FleetInfoWindow::EndRequest() {
     UpdateView();
 }
 
-void FleetInfoWindow::Request_Disband(const Player::PlayerFleetInfo& fleet) {
-    if (m_requestPending) return;
+void FleetInfoWindow::SendRequest(std::shared_ptr<Network::HttpAction> call, std::function<void(FleetInfoWindow&)> done) {
     m_requestPending = true;
     UpdateView();
     engine::Ref<FleetInfoWindow> self(this);
-    const std::int64_t uid = fleet.uid;
-    auto call = std::make_shared<Network::HttpAction_Fleet_Disband>(engine::Ref<engine::Behaviour>(this), fleet);
     call->OnCompleted(
-        [self, uid](const Network::HttpResponse&) {
+        [self, done = std::move(done)](const Network::HttpResponse&) {
             auto* me = self.Get();
             if (!me) return;
             me->m_requestPending = false;
-            InfoPtr first;
-            if (auto* own = me->m_fleetOwn.Get()) {
-                own->RemoveId(uid);
-                first = own->SelectFirstOne();
-            }
-            PlayerSelect::Instance().Fleet.SetValue(first);
+            done(*me);
             me->UpdateView();
         },
         [self](Network::HttpStatusCode status) {
@@ -571,6 +563,19 @@ void FleetInfoWindow::Request_Disband(const Player::PlayerFleetInfo& fleet) {
             if (auto* me = self.Get()) me->EndRequest();
         });
     call->RequestAsync();
+}
+
+void FleetInfoWindow::Request_Disband(const Player::PlayerFleetInfo& fleet) {
+    if (m_requestPending) return;
+    const std::int64_t uid = fleet.uid;
+    SendRequest(std::make_shared<Network::HttpAction_Fleet_Disband>(engine::Ref<engine::Behaviour>(this), fleet), [uid](FleetInfoWindow& me) {
+        InfoPtr first;
+        if (auto* own = me.m_fleetOwn.Get()) {
+            own->RemoveId(uid);
+            first = own->SelectFirstOne();
+        }
+        PlayerSelect::Instance().Fleet.SetValue(first);
+    });
 }
 
 void FleetInfoWindow::OnClick_Fleet_BodyUpgrade() {
@@ -622,25 +627,11 @@ void FleetInfoWindow::OnClick_Fleet_MakeOk() {
 
 void FleetInfoWindow::Request_Activate(const Player::PlayerFleetInfo& designed) {
     if (m_requestPending) return;
-    m_requestPending = true;
-    UpdateView();
-    engine::Ref<FleetInfoWindow> self(this);
-    auto call = std::make_shared<Network::HttpAction_Fleet_Activate>(engine::Ref<engine::Behaviour>(this), designed);
-    call->OnCompleted(
-        [self](const Network::HttpResponse&) {
-            auto* me = self.Get();
-            if (!me) return;
-            me->m_requestPending = false;
-            SfxManager::Play(SfxKind::result_fleet_build);
-            if (me->m_setViewMode) me->m_setViewMode(FleetViewMode::Manage, PlayerSelect::Instance().Fleet.Value());
-            if (auto* own = me->m_fleetOwn.Get()) own->AddLast();
-            me->UpdateView();
-        },
-        [self](Network::HttpStatusCode status) {
-            ToastStatus(status);
-            if (auto* me = self.Get()) me->EndRequest();
-        });
-    call->RequestAsync();
+    SendRequest(std::make_shared<Network::HttpAction_Fleet_Activate>(engine::Ref<engine::Behaviour>(this), designed), [](FleetInfoWindow& me) {
+        SfxManager::Play(SfxKind::result_fleet_build);
+        if (me.m_setViewMode) me.m_setViewMode(FleetViewMode::Manage, PlayerSelect::Instance().Fleet.Value());
+        if (auto* own = me.m_fleetOwn.Get()) own->AddLast();
+    });
 }
 
 void FleetInfoWindow::OnClick_PresetInfos() {

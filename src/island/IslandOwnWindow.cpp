@@ -84,13 +84,7 @@ engine::GameObject& IslandOwnOne::Build(engine::Scene& scene, engine::GameObject
 }
 
 void IslandOwnOne::Start() {
-    auto* view = m_view.Get();
-    auto* button = view ? view->m_button.Get() : nullptr;
-    if (!button) return;
-    engine::Ref<IslandOwnOne> self(this);
-    button->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->OnClick_Selected();
-    }).AddTo(*this);
+    if (auto* view = m_view.Get()) widgets::BindClick(*this, view->m_button.Get(), &IslandOwnOne::OnClick_Selected);
 }
 
 void IslandOwnOne::UpdateInfo(const InfoPtr& record) {
