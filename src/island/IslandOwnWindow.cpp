@@ -29,7 +29,6 @@ namespace Norvik::Island {
 
 using namespace Popups::widgets;
 using Player::PlayerAlertIsland;
-using Player::PlayerAlertItemKind;
 using Player::PlayerIslandInfoDto;
 using Player::PlayerIslandStatus;
 using Player::PlayerSelect;

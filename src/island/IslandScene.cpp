@@ -3,6 +3,7 @@
 #include "island/IslandDesignWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandOwnWindow.h"
+#include "island/IslandWidgets.h"
 #include "island/IslandWorldWindow.h"
 
 #include "core/GameCommon.h"
@@ -21,7 +22,6 @@
 namespace Norvik::Island {
 
 using Player::PlayerAlertIsland;
-using Player::PlayerAlertItemKind;
 using Player::PlayerSelect;
 
 namespace {
@@ -121,7 +121,7 @@ void IslandScene::Start() {
 }
 
 void IslandScene::RefreshDiscoverNewMark() {
-    if (auto* discover = m_discoverOne.Get()) discover->SetIsNewIcon(PlayerAlertIsland::Instance().IsOn(PlayerAlertItemKind::Island_DoneExploring));
+    if (auto* discover = m_discoverOne.Get()) discover->SetIsNewIcon(IsExplorationDoneMarked());
 }
 
 engine::Routine IslandScene::DoStart() {

@@ -48,4 +48,6 @@ void TurnOffNewArrival(const engine::Ref<engine::GameObject>& newMark, std::opti
     SetActive(newMark, false);
 }
 
+bool IsExplorationDoneMarked() { return Player::PlayerAlertIsland::Instance().IsOn(Player::PlayerAlertItemKind::Island_DoneExploring); }
+
 } // namespace Norvik::Island

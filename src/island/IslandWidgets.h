@@ -1,6 +1,6 @@
 #pragma once
 // Small widget steps the island screens share: a picture shown at its native size or hidden without
-// one, and null-safe switches of objects, labels and buttons.
+// one, null-safe switches of objects, labels and buttons, and the island alerts the cards and buttons show.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
@@ -21,5 +21,7 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on);
 // An island card's new-arrival mark, when it shows, goes out: the island's alert (when the card has an
 // island) is switched off and saved, and the mark hidden.
 void TurnOffNewArrival(const engine::Ref<engine::GameObject>& newMark, std::optional<std::int64_t> islandUid);
+// Whether a finished exploration waits to be looked at: the discover button's new mark.
+bool IsExplorationDoneMarked();
 
 } // namespace Norvik::Island

@@ -9,7 +9,6 @@
 #include "core/HelperColor.h"
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
-#include "player/PlayerAlertStores.h"
 #include "player/PlayerIslandInfoDto.h"
 #include "player/PlayerSelect.h"
 #include "ui/IslandDiscoverButton.h"
@@ -30,8 +29,6 @@
 
 namespace Norvik::Island {
 
-using Player::PlayerAlertIsland;
-using Player::PlayerAlertItemKind;
 using Player::PlayerIslandInfoDto;
 using Player::PlayerIslandStatus;
 using Player::PlayerSelect;
@@ -344,7 +341,7 @@ void IslandWorldWindow::RefreshDiscoverButton() {
     if (!discover) return;
     const auto [locked, level] = GameContentLocker::IsLockedIslandDiscover();
     discover->SetLockVisible(locked, level);
-    discover->SetIsNewIcon(PlayerAlertIsland::Instance().IsOn(PlayerAlertItemKind::Island_DoneExploring));
+    discover->SetIsNewIcon(IsExplorationDoneMarked());
 }
 
 void IslandWorldWindow::Init(Action completed) { StartRoutine(DoInit(std::move(completed))); }
