@@ -87,11 +87,7 @@ void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite
 // ---- Row ----
 
 engine::GameObject& FleetAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("FleetAllOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellWidth, kCellHeight};
+    auto& go = Hero::widgets::MakeCellRoot(scene, "FleetAllOne", parent, {kCellWidth, kCellHeight});
     auto& view = go.AddComponent<FleetAllOneView>();
     view.m_background = &go.AddComponent<engine::Image>();
     view.m_button = &go.AddComponent<engine::Button>();

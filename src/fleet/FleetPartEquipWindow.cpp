@@ -10,6 +10,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/SfxKind.h"
 #include "data/ShipTables.h"
+#include "hero/HeroSceneWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerSelect.h"
@@ -330,10 +331,7 @@ void FleetPartEquipWindow::FillCells() {
     auto* scroll = m_scrollRect.Get();
     auto* content = scroll ? scroll->content() : nullptr;
     if (!content) return;
-    std::vector<FleetPartEquipOne*> cells;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        if (auto* one = content->GetChild(i)->gameObject().GetComponent<FleetPartEquipOne>()) cells.push_back(one);
-    }
+    const std::vector<FleetPartEquipOne*> cells = Hero::widgets::CellsUnder<FleetPartEquipOne>(scroll);
     for (size_t i = 0; i < m_rxInfoList.size(); ++i) {
         FleetPartEquipOne* one = i < cells.size() ? cells[i] : nullptr;
         if (!one) {
