@@ -39,14 +39,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/SpriteImage.h"
 
 #include <algorithm>
 
 namespace Norvik::Fleet {
 
 using namespace Popups::widgets;
-using Hero::widgets::OnPress;
+using namespace Hero::widgets;
 using Island::widgets::BindClick;
 using Player::PlayerEmpire;
 using Player::PlayerFleet;
@@ -66,20 +65,6 @@ std::int64_t ReadyPresetFleetWithoutCommander() {
     for (const auto id : preset->list)
         if (id > 0 && PlayerFleet::Instance().GetInfoOrNull(id) && !PlayerFleet::HasCommander(id)) return id;
     return 0;
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-// The sprite in the image, or the image switched off without one.
-void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    ui::SetSpriteOrHide(image, sprite);
 }
 
 } // namespace
