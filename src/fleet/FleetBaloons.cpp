@@ -25,13 +25,11 @@ namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
 using Island::widgets::AddHiddenWindow;
+using widgets::SetLabel;
 using widgets::SetOptionalLabel;
 using Player::PlayerSelect;
 
 namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
-
 
 engine::Text& Light(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect r) {
     auto& label = MakeLabel(scene, name, parent, r);

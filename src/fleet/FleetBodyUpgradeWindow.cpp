@@ -35,12 +35,11 @@ namespace Norvik::Fleet {
 using namespace Lobby::widgets;
 using Island::widgets::AddHiddenWindow;
 using Popups::widgets::MakeWindowFrame;
+using namespace widgets;
 
 namespace {
 
 const engine::Log s_log("fleet");
-
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
 
 // A decimal number: `mantissa` / 10^`scale`.
 struct Decimal {

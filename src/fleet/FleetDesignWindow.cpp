@@ -1,5 +1,6 @@
 #include "fleet/FleetDesignWindow.h"
 
+#include "fleet/FleetEmpireSide.h"
 #include "fleet/FleetInfoWindowWidgets.h"
 #include "fleet/FleetOwnWindow.h"
 #include "fleet/FleetPartEquipWindow.h"
@@ -39,12 +40,6 @@ namespace {
 const engine::Log s_log("fleet");
 
 constexpr float kSlotSize = 96;
-
-int EmpireSide() {
-    auto* store = Player::PlayerEmpire::Instance();
-    const auto& empire = store ? store->GetInfo() : nullptr;
-    return empire ? empire->side : 0;
-}
 
 
 FleetDesignPart& BuildPart(engine::Scene& scene, engine::GameObject* parent, engine::Vector2 at, FleetPartKind kind, int deviceNumber) {

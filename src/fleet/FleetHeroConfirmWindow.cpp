@@ -1,5 +1,7 @@
 #include "fleet/FleetHeroConfirmWindow.h"
 
+#include "fleet/FleetInfoWindowWidgets.h"
+
 #include "ui/LabelPlate.h"
 #include "core/HelperNumber.h"
 #include "data/ShipTables.h"
@@ -23,10 +25,9 @@ namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
 using Popups::widgets::MakeWindowFrame;
+using widgets::SetLabel;
 
 namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
 
 FleetHeroConfirmWindowView::CompareData BuildBlock(engine::Scene& scene, engine::GameObject* parent, float x) {
     FleetHeroConfirmWindowView::CompareData block;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fleet/FleetCalculatorStatFactory.h"
+#include "fleet/FleetInfoWindowWidgets.h"
 
 #include "core/HelperNumber.h"
 #include "island/IslandPanelWidgets.h"
@@ -22,14 +23,7 @@ namespace Norvik::Fleet {
 using namespace Popups::widgets;
 using Island::widgets::AddHiddenWindow;
 using Island::widgets::BindClick;
-
-namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->SetText(value);
-}
-
-} // namespace
+using widgets::SetLabel;
 
 // ---- Stat widget ----
 

@@ -59,9 +59,6 @@ const Player::PlayerEmpire::InfoPtr& EmpireRecord() {
     return store ? store->GetInfo() : none;
 }
 
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
-
-
 std::shared_ptr<Player::PlayerHeroInfo> CommanderOf(std::int64_t fleetUid) {
     return Player::PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Fleet, fleetUid);
 }

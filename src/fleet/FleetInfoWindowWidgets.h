@@ -1,6 +1,6 @@
 #pragma once
 // Small widget steps the fleet manage view's windows share: a picture that hides without a sprite, a label
-// that hides without a text, a null-safe look-up of a view's widget and a null-safe switch of an object.
+// written or hidden without a text, a null-safe look-up of a view's widget and a null-safe switch of an object.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +17,11 @@ namespace Norvik::Fleet::widgets {
 inline void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
     if (!image) return;
     ui::SetSpriteOrHide(image, sprite);
+}
+
+// Writes `text` into a label that may be absent.
+inline void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (auto* l = label.Get()) l->SetText(text);
 }
 
 // A label that has nothing to say is hidden rather than shown blank.

@@ -1,5 +1,6 @@
 #include "fleet/ShipOwnWindow.h"
 
+#include "fleet/FleetEmpireSide.h"
 #include "fleet/FleetInfoWindowWidgets.h"
 
 #include "core/ResourceAtlas.h"
@@ -38,12 +39,6 @@ const engine::Log s_log("fleet");
 
 constexpr float kCellWidth = 340;
 constexpr float kCellHeight = 180;
-
-int EmpireSide() {
-    auto* store = Player::PlayerEmpire::Instance();
-    const auto& empire = store ? store->GetInfo() : nullptr;
-    return empire ? empire->side : 0;
-}
 
 } // namespace
 
