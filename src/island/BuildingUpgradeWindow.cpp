@@ -7,6 +7,7 @@
 #include "data/InfoTermTable.h"
 #include "data/IslandTables.h"
 #include "island/IslandPanelWidgets.h"
+#include "island/IslandWidgets.h"
 #include "player/CalculatorIsland.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireBuff.h"
@@ -43,10 +44,6 @@ void ShowIcon(const engine::Ref<engine::Image>& image, const std::string& name, 
     const auto sprite = atlas && !name.empty() ? atlas->GetIslandBuild(name) : std::nullopt;
     i->SetSprite(sprite ? &*sprite : nullptr);
     i->gameObject().SetActive(visible);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The small builders and setters the island windows lay themselves out with: the popup widgets, a
 // dimmed full-screen window root, and null-safe setters for buttons and texts held by reference.
+#include "island/IslandWidgets.h"
 #include "popups/PopupWidgets.h"
 #include "ui/UIButtonOne.h"
 
@@ -64,7 +65,7 @@ template <class W> void OnEmpireRecord(W& owner, void (W::*handler)()) {
 
 void SetLabel(const engine::Ref<UIButtonOne>& button, const std::string& text);
 void SetVisible(const engine::Ref<UIButtonOne>& button, bool visible);
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+using Island::SetText;
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value, engine::Color color);
 
 } // namespace Norvik::Island::widgets
