@@ -7,10 +7,25 @@
 #include "ui/UiForward.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+namespace Norvik::Player {
+struct PlayerIslandInfo;
+}
+
 namespace Norvik::Island {
+
+// The alert marks of an island card: the island is new to the player, its stocks are full.
+struct IslandAlertMarks {
+    engine::Ref<engine::GameObject> newMark;
+    engine::Ref<engine::GameObject> fullMark;
+
+    // Both marks as the island's alerts say; without an island neither shows.
+    void Show(const std::shared_ptr<Player::PlayerIslandInfo>& island) const;
+};
+
 
 // The sprite at native size, the image enabled; without a sprite the image is disabled.
 void SetSpriteNative(engine::Image* image, const std::optional<engine::Sprite>& sprite);
