@@ -13,6 +13,7 @@
 #include "core/TermLookup.h"
 #include "data/HeroSkillTables.h"
 #include "hero/HeroSceneWidgets.h"
+#include "island/IslandPanelWidgets.h"
 #include "network/HttpStatusCode.h"
 #include "network/actions/HttpActionFleet.h"
 #include "player/PlayerAlertStores.h"
@@ -38,14 +39,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/SpriteImage.h"
 
 #include <algorithm>
 
 namespace Norvik::Fleet {
 
 using namespace Popups::widgets;
-using Hero::widgets::OnPress;
+using namespace Hero::widgets;
+using Island::widgets::BindClick;
 using Player::PlayerEmpire;
 using Player::PlayerFleet;
 
@@ -66,30 +67,12 @@ std::int64_t ReadyPresetFleetWithoutCommander() {
     return 0;
 }
 
-void SetActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-// The sprite in the image, or the image switched off without one.
-void SetSprite(engine::Image* image, const std::optional<engine::Sprite>& sprite) {
-    if (!image) return;
-    ui::SetSpriteOrHide(image, sprite);
-}
-
 } // namespace
 
 // ---- Row ----
 
 engine::GameObject& FleetAllOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("FleetAllOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellWidth, kCellHeight};
+    auto& go = Hero::widgets::MakeCellRoot(scene, "FleetAllOne", parent, {kCellWidth, kCellHeight});
     auto& view = go.AddComponent<FleetAllOneView>();
     view.m_background = &go.AddComponent<engine::Image>();
     view.m_button = &go.AddComponent<engine::Button>();
@@ -133,13 +116,7 @@ engine::GameObject& FleetAllOne::Build(engine::Scene& scene, engine::GameObject*
 }
 
 void FleetAllOne::Start() {
-    auto* view = m_view.Get();
-    auto* button = view ? view->m_button.Get() : nullptr;
-    if (!button) return;
-    engine::Ref<FleetAllOne> self(this);
-    button->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->OnClick_Selected();
-    }).AddTo(*this);
+    if (auto* view = m_view.Get()) BindClick(*this, view->m_button.Get(), &FleetAllOne::OnClick_Selected);
 }
 
 void FleetAllOne::SetInfo(InfoPtr info) {

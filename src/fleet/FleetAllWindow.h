@@ -22,7 +22,6 @@
 #include <vector>
 
 namespace Norvik::Popups {
-class SortPopup;
 class SortPopupFleet;
 } // namespace Norvik::Popups
 

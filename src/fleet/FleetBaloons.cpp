@@ -1,11 +1,13 @@
 #include "fleet/FleetBaloons.h"
 
 #include "fleet/FleetInfoWindowWidgets.h"
+#include "fleet/ProduceWidgets.h"
 #include "fleet/FleetPartEquipUtil.h"
 #include "fleet/FleetPartRow.h"
 
 #include "core/HelperNumber.h"
 #include "data/ShipTables.h"
+#include "island/IslandPanelWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerFleetInfoDto.h"
 #include "player/PlayerFleetPart.h"
@@ -23,24 +25,17 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Island::widgets::AddHiddenWindow;
+using widgets::SetLabel;
 using widgets::SetOptionalLabel;
 using Player::PlayerSelect;
 
 namespace {
 
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
-
-
-engine::Text& Light(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect r) {
-    auto& label = MakeLabel(scene, name, parent, r);
-    label.SetColor(engine::Color::White());
-    return label;
-}
-
 // A title and its number on one line of a balloon.
 void StatLine(engine::Scene& scene, engine::GameObject* parent, float y, engine::Ref<engine::Text>& title, engine::Ref<engine::Text>& number) {
-    title = &Light(scene, parent, "Title", {-90, y, 220, 44});
-    auto& n = Light(scene, parent, "Number", {120, y, 180, 44});
+    title = &produce::MakeLightLabel(scene, "Title", parent, {-90, y, 220, 44});
+    auto& n = produce::MakeLightLabel(scene, "Number", parent, {120, y, 180, 44});
     n.SetSupportRichText(true);
     number = &n;
 }
@@ -60,7 +55,7 @@ engine::GameObject& FleetInfoBaloon::Build(engine::Scene& scene, engine::GameObj
     auto& root = MakeRect(scene, "FleetInfoBaloon", parent, {0, 0, 460, 480});
     root.AddComponent<engine::Image>().SetColor({0.06f, 0.08f, 0.14f, 0.95f});
     auto& view = root.AddComponent<FleetInfoBaloonView>();
-    view.m_title = &Light(scene, &root, "Title", {0, 200, 420, 50});
+    view.m_title = &produce::MakeLightLabel(scene, "Title", &root, {0, 200, 420, 50});
     StatLine(scene, &root, 140, view.m_shipTitle, view.m_shipNumber);
     // The template's own caption of the ship line.
     view.m_shipTitle->SetText(Term("popup_info_ship_own_num"));
@@ -70,9 +65,7 @@ engine::GameObject& FleetInfoBaloon::Build(engine::Scene& scene, engine::GameObj
     StatLine(scene, &root, -80, view.m_reloadTitle, view.m_reloadNumber);
     StatLine(scene, &root, -135, view.m_durabilityTitle, view.m_durabilityNumber);
     StatLine(scene, &root, -190, view.m_evadeTitle, view.m_evadeNumber);
-    auto& balloon = root.AddComponent<FleetInfoBaloon>();
-    balloon.m_view = &view;
-    root.SetActive(false);
+    AddHiddenWindow<FleetInfoBaloon>(root, view);
     return root;
 }
 
@@ -114,7 +107,7 @@ engine::GameObject& FleetPartBaloon::Build(engine::Scene& scene, engine::GameObj
     auto& view = root.AddComponent<FleetPartBaloonView>();
     auto& header = MakeRect(scene, "Header", &root, {0, 215, 460, 60});
     view.m_headerRoot = &header;
-    view.m_title = &Light(scene, &header, "Title", {0, 0, 440, 50});
+    view.m_title = &produce::MakeLightLabel(scene, "Title", &header, {0, 0, 440, 50});
     auto& body = MakeRect(scene, "Body", &root, {0, 60, 460, 240});
     view.m_bodyRoot = &body;
     const std::tuple<engine::Ref<engine::GameObject>*, engine::Ref<engine::Text>*, engine::Ref<engine::Text>*> lines[] = {
@@ -128,7 +121,7 @@ engine::GameObject& FleetPartBaloon::Build(engine::Scene& scene, engine::GameObj
     }
     auto& note = MakeRect(scene, "Note", &root, {0, -110, 440, 120});
     view.m_noteRoot = &note;
-    view.m_note = &Light(scene, &note, "NoteText", {0, 0, 440, 120});
+    view.m_note = &produce::MakeLightLabel(scene, "NoteText", &note, {0, 0, 440, 120});
     auto& bottom = MakeRect(scene, "Bottom", &root, {0, -210, 460, 80});
     view.m_bottomRoot = &bottom;
     view.m_btnEpquip = &MakeButton(scene, "BtnEquip", &bottom, {0, 0, 220, 70});

@@ -1,10 +1,12 @@
 #include "fleet/FleetBodyUpgradeWindow.h"
 
 #include "fleet/FleetInfoWindowWidgets.h"
+#include "fleet/ProduceWidgets.h"
 
 #include "core/HelperNumber.h"
 #include "core/SfxKind.h"
 #include "data/ShipTables.h"
+#include "island/IslandPanelWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerFleetInfoDto.h"
 #include "player/PlayerHero.h"
@@ -32,12 +34,13 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Island::widgets::AddHiddenWindow;
+using Popups::widgets::MakeWindowFrame;
+using namespace widgets;
 
 namespace {
 
 const engine::Log s_log("fleet");
-
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
 
 // A decimal number: `mantissa` / 10^`scale`.
 struct Decimal {
@@ -74,12 +77,6 @@ long long Pow10(int n) {
 
 constexpr float kColumnGap = 400;
 
-engine::Text& Row(engine::Scene& scene, engine::GameObject* parent, const char* name, engine::Rect r) {
-    auto& label = MakeLabel(scene, name, parent, r);
-    label.SetColor(engine::Color::White());
-    return label;
-}
-
 } // namespace
 
 // ---- View ----
@@ -96,29 +93,27 @@ void FleetBodyUpgradeWindowView::Start() {
 // ---- Window ----
 
 engine::GameObject& FleetBodyUpgradeWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "FleetBodyUpgradeWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1100, 820});
-    panel.AddComponent<engine::Image>().SetColor({0.08f, 0.1f, 0.16f, 1});
-    auto& view = root.AddComponent<FleetBodyUpgradeWindowView>();
-    view.m_title = &Row(scene, &panel, "Title", {0, 360, 800, 60});
+    const auto [root, panel] = MakeWindowFrame(scene, "FleetBodyUpgradeWindow", parent, {0, 0, 1100, 820});
+    panel->GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 1});
+    auto& view = root->AddComponent<FleetBodyUpgradeWindowView>();
+    view.m_title = &produce::MakeLightLabel(scene, "Title", panel, {0, 360, 800, 60});
 
     // Titles on the left, the current hull's numbers beside them, the next hull's to the right.
     const float curX = -100, nextX = curX + kColumnGap;
     auto& current = view.m_bodyCurrent;
-    current.bodyName = &Row(scene, &panel, "CurrentName", {curX, 280, 360, 50});
-    current.shipIcon = &MakeImage(scene, "ShipIcon", &panel, {curX, 170, 300, 120});
+    current.bodyName = &produce::MakeLightLabel(scene, "CurrentName", panel, {curX, 280, 360, 50});
+    current.shipIcon = &MakeImage(scene, "ShipIcon", panel, {curX, 170, 300, 120});
     auto& next = view.m_bodyNext;
-    next.bodyName = &Row(scene, &panel, "NextName", {nextX, 280, 360, 50});
+    next.bodyName = &produce::MakeLightLabel(scene, "NextName", panel, {nextX, 280, 360, 50});
     const std::pair<engine::Ref<engine::Text>*, engine::Ref<engine::Text>*> rows[] = {
         {&current.attackTitle, &current.attackNumber}, {&current.healTitle, &current.healNumber},
         {&current.avoidTitle, &current.avoidNumber}, {&current.shipCountTitle, &current.shipCountNumber}};
     engine::Ref<engine::Text>* nextNumbers[] = {&next.attackNumber, &next.healNumber, &next.avoidNumber, &next.shipCountNumber};
     for (int i = 0; i < 4; ++i) {
         const float y = 60.0f - 65.0f * static_cast<float>(i);
-        *rows[i].first = &Row(scene, &panel, "Title", {-400, y, 240, 50});
-        *rows[i].second = &Row(scene, &panel, "Current", {curX, y, 300, 50});
-        *nextNumbers[i] = &Row(scene, &panel, "Next", {nextX, y, 360, 50});
+        *rows[i].first = &produce::MakeLightLabel(scene, "Title", panel, {-400, y, 240, 50});
+        *rows[i].second = &produce::MakeLightLabel(scene, "Current", panel, {curX, y, 300, 50});
+        *nextNumbers[i] = &produce::MakeLightLabel(scene, "Next", panel, {nextX, y, 360, 50});
     }
 
     // The price: action points, gold and mineral, each under its name.
@@ -126,23 +121,21 @@ engine::GameObject& FleetBodyUpgradeWindow::Build(engine::Scene& scene, engine::
         {"ap", &view.m_resApNumber}, {"gold", &view.m_resGoldNumber}, {"mineral", &view.m_resMineralNumber}};
     for (int i = 0; i < 3; ++i) {
         const float x = -300.0f + 300.0f * static_cast<float>(i);
-        auto& caption = Row(scene, &panel, "PriceName", {x, -200, 260, 40});
+        auto& caption = produce::MakeLightLabel(scene, "PriceName", panel, {x, -200, 260, 40});
         caption.SetText(Term(prices[i].first));
-        *prices[i].second = &Row(scene, &panel, "PriceNumber", {x, -245, 260, 44});
+        *prices[i].second = &produce::MakeLightLabel(scene, "PriceNumber", panel, {x, -245, 260, 44});
     }
-    auto& desc = MakeRect(scene, "DescRoot", &panel, {0, -300, 900, 50});
+    auto& desc = MakeRect(scene, "DescRoot", panel, {0, -300, 900, 50});
     view.m_descRoot = &desc;
-    auto& warning = Row(scene, &desc, "Desc", {0, 0, 900, 50});
+    auto& warning = produce::MakeLightLabel(scene, "Desc", &desc, {0, 0, 900, 50});
     warning.SetColor({1, 0.4f, 0.3f, 1});
     view.m_desc = &warning;
-    view.m_okButtonOne = &MakeButton(scene, "BtnOk", &panel, {0, -365, 280, 80});
-    view.m_closeButton = MakeButton(scene, "BtnClose", &panel, {500, 360, 80, 80}, UIButtonOne::Kind::Close).Button();
+    view.m_okButtonOne = &MakeButton(scene, "BtnOk", panel, {0, -365, 280, 80});
+    view.m_closeButton = MakeButton(scene, "BtnClose", panel, {500, 360, 80, 80}, UIButtonOne::Kind::Close).Button();
 
-    root.AddComponent<UIFader>(0.2f);
-    auto& window = root.AddComponent<FleetBodyUpgradeWindow>();
-    window.m_view = &view;
-    root.SetActive(false);
-    return root;
+    root->AddComponent<UIFader>(0.2f);
+    AddHiddenWindow<FleetBodyUpgradeWindow>(*root, view);
+    return *root;
 }
 
 void FleetBodyUpgradeWindow::Start() {

@@ -178,26 +178,28 @@ std::vector<FleetCalculatorStatData> FleetCalculatorStatAccuracy::Run() {
 
 // ---- Reload and range ----
 
-FleetCalculatorStatReload::FleetCalculatorStatReload(const Player::PlayerFleetInfo& fleet) : FleetCalculatorStatBase(fleet) {
-    m_weaponReload = m_tbWeaponInfo ? static_cast<float>(m_tbWeaponInfo->time) : 0.0f;
-    m_total = m_weaponReload;
+FleetCalculatorStatWeaponOnly::FleetCalculatorStatWeaponOnly(const Player::PlayerFleetInfo& fleet, Terms terms)
+    : FleetCalculatorStatBase(fleet), m_terms(terms) {}
+
+void FleetCalculatorStatWeaponOnly::SetWeaponValue(float value) {
+    m_weaponValue = value;
+    m_total = value;
 }
 
-int FleetCalculatorStatReload::GetValue() const { return FloorValue(m_total); }
+int FleetCalculatorStatWeaponOnly::GetValue() const { return FloorValue(m_total); }
 
-std::vector<FleetCalculatorStatData> FleetCalculatorStatReload::Run() {
-    return {MakeHeader("info_ship_reload", m_total, "icon_stat_007"), MakeRow("info_ship_sub_wpnreload", MakeDescNumber(m_weaponReload))};
+std::vector<FleetCalculatorStatData> FleetCalculatorStatWeaponOnly::Run() {
+    return {MakeHeader(m_terms.headerKey, m_total, m_terms.iconName), MakeRow(m_terms.rowKey, MakeDescNumber(m_weaponValue))};
 }
 
-FleetCalculatorStatRange::FleetCalculatorStatRange(const Player::PlayerFleetInfo& fleet) : FleetCalculatorStatBase(fleet) {
-    m_weaponRange = m_tbWeaponInfo ? static_cast<float>(m_tbWeaponInfo->range) : 0.0f;
-    m_total = m_weaponRange;
+FleetCalculatorStatReload::FleetCalculatorStatReload(const Player::PlayerFleetInfo& fleet)
+    : FleetCalculatorStatWeaponOnly(fleet, {"info_ship_reload", "icon_stat_007", "info_ship_sub_wpnreload"}) {
+    SetWeaponValue(m_tbWeaponInfo ? static_cast<float>(m_tbWeaponInfo->time) : 0.0f);
 }
 
-int FleetCalculatorStatRange::GetValue() const { return FloorValue(m_total); }
-
-std::vector<FleetCalculatorStatData> FleetCalculatorStatRange::Run() {
-    return {MakeHeader("info_ship_range", m_total, "icon_stat_005"), MakeRow("info_ship_sub_wpnrange", MakeDescNumber(m_weaponRange))};
+FleetCalculatorStatRange::FleetCalculatorStatRange(const Player::PlayerFleetInfo& fleet)
+    : FleetCalculatorStatWeaponOnly(fleet, {"info_ship_range", "icon_stat_005", "info_ship_sub_wpnrange"}) {
+    SetWeaponValue(m_tbWeaponInfo ? static_cast<float>(m_tbWeaponInfo->range) : 0.0f);
 }
 
 // ---- Durability ----
@@ -270,18 +272,25 @@ std::vector<FleetCalculatorStatData> FourRows(const std::array<int, 4>& values) 
     return rows;
 }
 
+// The per-weapon fields of a table row, Repeater to Railgun.
+constexpr auto kResistFields = [](const auto& row) { return std::array<int, 4>{row.rss_repeater, row.rss_ballista, row.rss_beam, row.rss_railgun}; };
+constexpr auto kEvasionFields = [](const auto& row) { return std::array<int, 4>{row.eva_repeater, row.eva_ballista, row.eva_beam, row.eva_railgun}; };
+
+// For each weapon type the hull's field, the part's (when the fleet has the part), the pendants' and the
+// devices', added up into `out`; without a hull row `out` is left as it is.
+template <class PartRow, class Fields>
+void SumPerWeapon(Fields fields, const ShipInfo* hull, const PartRow* part, const std::array<int, 4>& pendants,
+                  const ShipDeviceTableDto::Data& devices, const std::array<int*, 4>& out) {
+    if (!hull) return;
+    const std::array<int, 4> h = fields(*hull), p = part ? fields(*part) : std::array<int, 4>{}, d = fields(devices);
+    for (std::size_t i = 0; i < out.size(); ++i) *out[i] = h[i] + p[i] + pendants[i] + d[i];
+}
+
 } // namespace
 
 FleetCalculatorStatWeaponResist::FleetCalculatorStatWeaponResist(const Player::PlayerFleetInfo& fleet) : FleetCalculatorStatBase(fleet) {
-    if (!m_tbShipInfo) return;
-    const ShipInfo& hull = *m_tbShipInfo;
-    const auto& d = m_tbDeviceInfo;
-    const GremlinTerms gremlins = SumGremlins(m_heroInfo.get(), FleetWeaponFlag);
-    const ArmorInfo* armor = m_tbShipArmorInfo;
-    RepeaterResist = hull.rss_repeater + (armor ? armor->rss_repeater : 0) + gremlins.resist[0] + d.rss_repeater;
-    BallistaResist = hull.rss_ballista + (armor ? armor->rss_ballista : 0) + gremlins.resist[1] + d.rss_ballista;
-    BeamResist = hull.rss_beam + (armor ? armor->rss_beam : 0) + gremlins.resist[2] + d.rss_beam;
-    RailgunResist = hull.rss_railgun + (armor ? armor->rss_railgun : 0) + gremlins.resist[3] + d.rss_railgun;
+    SumPerWeapon(kResistFields, m_tbShipInfo, m_tbShipArmorInfo, SumGremlins(m_heroInfo.get(), FleetWeaponFlag).resist, m_tbDeviceInfo,
+                 {&RepeaterResist, &BallistaResist, &BeamResist, &RailgunResist});
 }
 
 std::vector<FleetCalculatorStatData> FleetCalculatorStatWeaponResist::Run() {
@@ -289,15 +298,8 @@ std::vector<FleetCalculatorStatData> FleetCalculatorStatWeaponResist::Run() {
 }
 
 FleetCalculatorStatWeaponEvasion::FleetCalculatorStatWeaponEvasion(const Player::PlayerFleetInfo& fleet) : FleetCalculatorStatBase(fleet) {
-    if (!m_tbShipInfo) return;
-    const ShipInfo& hull = *m_tbShipInfo;
-    const auto& d = m_tbDeviceInfo;
-    const GremlinTerms gremlins = SumGremlins(m_heroInfo.get(), FleetWeaponFlag);
-    const EngineInfo* engine = m_tbShipEngineInfo;
-    RepeaterEvasion = hull.eva_repeater + (engine ? engine->eva_repeater : 0) + gremlins.evasion[0] + d.eva_repeater;
-    BallistaEvasion = hull.eva_ballista + (engine ? engine->eva_ballista : 0) + gremlins.evasion[1] + d.eva_ballista;
-    BeamEvasion = hull.eva_beam + (engine ? engine->eva_beam : 0) + gremlins.evasion[2] + d.eva_beam;
-    RailgunEvasion = hull.eva_railgun + (engine ? engine->eva_railgun : 0) + gremlins.evasion[3] + d.eva_railgun;
+    SumPerWeapon(kEvasionFields, m_tbShipInfo, m_tbShipEngineInfo, SumGremlins(m_heroInfo.get(), FleetWeaponFlag).evasion, m_tbDeviceInfo,
+                 {&RepeaterEvasion, &BallistaEvasion, &BeamEvasion, &RailgunEvasion});
 }
 
 std::vector<FleetCalculatorStatData> FleetCalculatorStatWeaponEvasion::Run() {

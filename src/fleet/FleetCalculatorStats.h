@@ -33,32 +33,44 @@ public:
     int TotalAccuracy = 0;
 };
 
-// The weapon's reload time.
-class FleetCalculatorStatReload : public FleetCalculatorStatBase {
+// A stat the weapon row alone gives, with no step on it: the header and the weapon's own row.
+class FleetCalculatorStatWeaponOnly : public FleetCalculatorStatBase {
 public:
-    explicit FleetCalculatorStatReload(const Player::PlayerFleetInfo& fleet);
     std::vector<FleetCalculatorStatData> Run() override;
+    // The total rounded down.
     int GetValue() const override;
-    float WeaponReload() const { return m_weaponReload; }
     float Total() const { return m_total; }
 
+protected:
+    // The breakdown's term keys and icon.
+    struct Terms {
+        const char* headerKey;
+        const char* iconName;
+        const char* rowKey;
+    };
+    FleetCalculatorStatWeaponOnly(const Player::PlayerFleetInfo& fleet, Terms terms);
+    // The weapon's value (0 without a weapon row), which is also the total.
+    void SetWeaponValue(float value);
+
+    float m_weaponValue = 0;
+
 private:
-    float m_weaponReload = 0;
+    Terms m_terms;
     float m_total = 0;
 };
 
+// The weapon's reload time.
+class FleetCalculatorStatReload : public FleetCalculatorStatWeaponOnly {
+public:
+    explicit FleetCalculatorStatReload(const Player::PlayerFleetInfo& fleet);
+    float WeaponReload() const { return m_weaponValue; }
+};
+
 // The weapon's range.
-class FleetCalculatorStatRange : public FleetCalculatorStatBase {
+class FleetCalculatorStatRange : public FleetCalculatorStatWeaponOnly {
 public:
     explicit FleetCalculatorStatRange(const Player::PlayerFleetInfo& fleet);
-    std::vector<FleetCalculatorStatData> Run() override;
-    int GetValue() const override;
-    float BasicRange() const { return m_weaponRange; }
-    float Total() const { return m_total; }
-
-private:
-    float m_weaponRange = 0;
-    float m_total = 0;
+    float BasicRange() const { return m_weaponValue; }
 };
 
 // Hull hit points raised by the durability reinforcement, the armor with the devices, the hero's

@@ -1,9 +1,11 @@
 #include "fleet/FleetDesignWindow.h"
 
+#include "fleet/FleetEmpireSide.h"
 #include "fleet/FleetInfoWindowWidgets.h"
 #include "fleet/FleetOwnWindow.h"
 #include "fleet/FleetPartEquipWindow.h"
 #include "fleet/FleetPartRow.h"
+#include "fleet/FleetSelectFollow.h"
 
 #include "core/HelperNumber.h"
 #include "core/ResourceAtlas.h"
@@ -38,12 +40,6 @@ namespace {
 const engine::Log s_log("fleet");
 
 constexpr float kSlotSize = 96;
-
-int EmpireSide() {
-    auto* store = Player::PlayerEmpire::Instance();
-    const auto& empire = store ? store->GetInfo() : nullptr;
-    return empire ? empire->side : 0;
-}
 
 
 FleetDesignPart& BuildPart(engine::Scene& scene, engine::GameObject* parent, engine::Vector2 at, FleetPartKind kind, int deviceNumber) {
@@ -209,14 +205,8 @@ FleetDesignPart* FleetDesignWindow::GetPartDevice(int number) const {
 void FleetDesignWindow::Awake() { Subscribe(); }
 
 void FleetDesignWindow::Subscribe() {
-    if (m_fleetSubscribe.IsActive()) return;
-    engine::Ref<FleetDesignWindow> self(this);
-    bool initial = true;
     // Every new value is taken; the value held when the panel starts is the manage window's to hand over.
-    m_fleetSubscribe = PlayerSelect::Instance().Fleet.Subscribe([self, initial](const InfoPtr& fleet) mutable {
-        if (std::exchange(initial, false)) return;
-        if (auto* me = self.Get()) me->UpdateSelectFleet(fleet);
-    });
+    FollowSelectedFleet(m_fleetSubscribe, *this, &FleetDesignWindow::UpdateSelectFleet);
 }
 
 void FleetDesignWindow::Start() {

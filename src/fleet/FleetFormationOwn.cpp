@@ -77,10 +77,7 @@ void FleetFormationOwnOne::SetIsSelected(bool value) {
     if (auto* view = m_view.Get()) SetActive(view->m_selected, value);
 }
 
-engine::Button* FleetFormationOwnOne::ClickButton() const {
-    auto* view = m_view.Get();
-    return view ? view->m_button.Get() : nullptr;
-}
+engine::Button* FleetFormationOwnOne::ClickButton() const { return widgets::WidgetOf(m_view.Get(), &FleetFormationOwnOneView::m_button); }
 
 void FleetFormationOwnOne::SetParent(engine::Transform* parent) {
     auto& t = gameObject().transform();

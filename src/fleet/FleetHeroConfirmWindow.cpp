@@ -1,5 +1,7 @@
 #include "fleet/FleetHeroConfirmWindow.h"
 
+#include "fleet/FleetInfoWindowWidgets.h"
+
 #include "ui/LabelPlate.h"
 #include "core/HelperNumber.h"
 #include "data/ShipTables.h"
@@ -22,10 +24,10 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Popups::widgets::MakeWindowFrame;
+using widgets::SetLabel;
 
 namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
 
 FleetHeroConfirmWindowView::CompareData BuildBlock(engine::Scene& scene, engine::GameObject* parent, float x) {
     FleetHeroConfirmWindowView::CompareData block;
@@ -71,23 +73,21 @@ void FleetHeroConfirmWindowView::Start() {
 }
 
 engine::GameObject& FleetHeroConfirmWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "FleetHeroConfirmWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 800});
+    const auto [root, panel] = MakeWindowFrame(scene, "FleetHeroConfirmWindow", parent, {0, 0, 900, 800});
     // Near black: a leadership the fleet lacks is shown in pure red, which needs a darker ground than slate.
-    panel.AddComponent<engine::Image>().SetColor(kLabelPlate);
-    auto& view = root.AddComponent<FleetHeroConfirmWindowView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 350, 700, 60});
-    view.m_dataCurrent = BuildBlock(scene, &panel, -210);
-    view.m_dataNext = BuildBlock(scene, &panel, 210);
-    auto& warning = MakeRect(scene, "WarningRoot", &panel, {0, -230, 800, 80});
+    panel->GetComponent<engine::Image>()->SetColor(kLabelPlate);
+    auto& view = root->AddComponent<FleetHeroConfirmWindowView>();
+    view.m_title = &MakeLabel(scene, "Title", panel, {0, 350, 700, 60});
+    view.m_dataCurrent = BuildBlock(scene, panel, -210);
+    view.m_dataNext = BuildBlock(scene, panel, 210);
+    auto& warning = MakeRect(scene, "WarningRoot", panel, {0, -230, 800, 80});
     view.m_warningRoot = &warning;
     view.m_warningNote = &MakeLabel(scene, "WarningNote", &warning, {0, 0, 800, 80});
-    view.m_okButton = &MakeButton(scene, "BtnOk", &panel, {0, -330, 280, 90});
-    view.m_closeButton = MakeButton(scene, "BtnClose", &panel, {400, 350, 80, 80}, UIButtonOne::Kind::Close).Button();
-    auto& window = root.AddComponent<FleetHeroConfirmWindow>();
+    view.m_okButton = &MakeButton(scene, "BtnOk", panel, {0, -330, 280, 90});
+    view.m_closeButton = MakeButton(scene, "BtnClose", panel, {400, 350, 80, 80}, UIButtonOne::Kind::Close).Button();
+    auto& window = root->AddComponent<FleetHeroConfirmWindow>();
     window.m_view = &view;
-    return root;
+    return *root;
 }
 
 void FleetHeroConfirmWindow::Start() {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "fleet/FleetCalculatorStatFactory.h"
+#include "fleet/FleetInfoWindowWidgets.h"
 
 #include "core/HelperNumber.h"
+#include "island/IslandPanelWidgets.h"
 #include "popups/PopupWidgets.h"
 #include "ui/UIButtonOne.h"
 
@@ -19,14 +21,9 @@
 namespace Norvik::Fleet {
 
 using namespace Popups::widgets;
-
-namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->SetText(value);
-}
-
-} // namespace
+using Island::widgets::AddHiddenWindow;
+using Island::widgets::BindClick;
+using widgets::SetLabel;
 
 // ---- Stat widget ----
 
@@ -95,19 +92,11 @@ FleetInfoStatBaloon& FleetInfoStatBaloon::Create(engine::Scene& scene, engine::G
         *options[i] = &one;
     }
     for (auto* label : {view.m_headerTitle.Get(), view.m_HeaderSubTitle.Get(), view.m_headerDesc.Get()}) label->SetColor({1, 1, 1, 1});
-    auto& baloon = root.AddComponent<FleetInfoStatBaloon>();
-    baloon.m_view = &view;
-    root.SetActive(false);
-    return baloon;
+    return AddHiddenWindow<FleetInfoStatBaloon>(root, view);
 }
 
 void FleetInfoStatBaloon::Start() {
-    auto* view = m_view.Get();
-    if (!view || !view->m_closeButton.Get()) return;
-    engine::Ref<FleetInfoStatBaloon> self(this);
-    view->m_closeButton->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->Close();
-    }).AddTo(*this);
+    if (auto* view = m_view.Get()) BindClick(*this, view->m_closeButton.Get(), &FleetInfoStatBaloon::Close);
 }
 
 void FleetInfoStatBaloon::Show(FleetInfoStatKind kind, engine::Vector3 worldPosition, const Player::PlayerFleetInfo& fleet) {

@@ -5,6 +5,7 @@
 #include "fleet/FleetInfoWindowPopups.h"
 #include "fleet/FleetInfoWindowWidgets.h"
 #include "fleet/FleetOwnWindow.h"
+#include "fleet/FleetSelectFollow.h"
 
 #include "core/HelperColor.h"
 #include "core/HelperNumber.h"
@@ -39,6 +40,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Popups::widgets::MakeWindowFrame;
 using namespace widgets;
 using Player::PlayerFleetInfoDto;
 using Player::PlayerHeroStatus;
@@ -56,9 +58,6 @@ const Player::PlayerEmpire::InfoPtr& EmpireRecord() {
     auto* store = Player::PlayerEmpire::Instance();
     return store ? store->GetInfo() : none;
 }
-
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) { SetText(label.Get(), text); }
-
 
 std::shared_ptr<Player::PlayerHeroInfo> CommanderOf(std::int64_t fleetUid) {
     return Player::PlayerHero::Instance().GetInfoByAssignId(PlayerHeroStatus::Fleet, fleetUid);
@@ -148,18 +147,15 @@ void FleetInfoWindowView::Start() {
 // ---- Disband result ----
 
 engine::GameObject& FleetDisbandWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "FleetDisbandWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 800, 500});
-    panel.AddComponent<engine::Image>();
-    auto& window = root.AddComponent<FleetDisbandWindow>();
-    window.m_title = &MakeLabel(scene, "Title", &panel, {0, 190, 700, 60});
-    window.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 40, 700, 120});
-    auto& ok = MakeButton(scene, "BtnOk", &panel, {0, -170, 260, 90});
+    const auto [root, panel] = MakeWindowFrame(scene, "FleetDisbandWindow", parent, {0, 0, 800, 500});
+    auto& window = root->AddComponent<FleetDisbandWindow>();
+    window.m_title = &MakeLabel(scene, "Title", panel, {0, 190, 700, 60});
+    window.m_subTitle = &MakeLabel(scene, "SubTitle", panel, {0, 40, 700, 120});
+    auto& ok = MakeButton(scene, "BtnOk", panel, {0, -170, 260, 90});
     window.m_okButton = ok.Button();
     window.m_okLabel = ok.Label();
-    window.m_closeButton = MakeButton(scene, "BtnClose", &panel, {350, 200, 80, 80}, UIButtonOne::Kind::Close).Button();
-    return root;
+    window.m_closeButton = MakeButton(scene, "BtnClose", panel, {350, 200, 80, 80}, UIButtonOne::Kind::Close).Button();
+    return *root;
 }
 
 void FleetDisbandWindow::Start() {
@@ -284,14 +280,8 @@ engine::GameObject& FleetInfoWindow::Build(engine::Scene& scene, engine::GameObj
 void FleetInfoWindow::Awake() { Subscribe(); }
 
 void FleetInfoWindow::Subscribe() {
-    if (m_fleetSubscribe.IsActive()) return;
-    engine::Ref<FleetInfoWindow> self(this);
-    bool initial = true;
     // Every new value is drawn; the value held when the window starts is the manage window's to hand over.
-    m_fleetSubscribe = PlayerSelect::Instance().Fleet.Subscribe([self, initial](const InfoPtr& fleet) mutable {
-        if (std::exchange(initial, false)) return;
-        if (auto* me = self.Get()) me->UpdateSelectFleet(fleet);
-    });
+    FollowSelectedFleet(m_fleetSubscribe, *this, &FleetInfoWindow::UpdateSelectFleet);
 }
 
 void FleetInfoWindow::Start() {
@@ -553,24 +543,16 @@ void FleetInfoWindow::EndRequest() {
     UpdateView();
 }
 
-void FleetInfoWindow::Request_Disband(const Player::PlayerFleetInfo& fleet) {
-    if (m_requestPending) return;
+void FleetInfoWindow::SendRequest(std::shared_ptr<Network::HttpAction> call, std::function<void(FleetInfoWindow&)> done) {
     m_requestPending = true;
     UpdateView();
     engine::Ref<FleetInfoWindow> self(this);
-    const std::int64_t uid = fleet.uid;
-    auto call = std::make_shared<Network::HttpAction_Fleet_Disband>(engine::Ref<engine::Behaviour>(this), fleet);
     call->OnCompleted(
-        [self, uid](const Network::HttpResponse&) {
+        [self, done = std::move(done)](const Network::HttpResponse&) {
             auto* me = self.Get();
             if (!me) return;
             me->m_requestPending = false;
-            InfoPtr first;
-            if (auto* own = me->m_fleetOwn.Get()) {
-                own->RemoveId(uid);
-                first = own->SelectFirstOne();
-            }
-            PlayerSelect::Instance().Fleet.SetValue(first);
+            done(*me);
             me->UpdateView();
         },
         [self](Network::HttpStatusCode status) {
@@ -578,6 +560,19 @@ void FleetInfoWindow::Request_Disband(const Player::PlayerFleetInfo& fleet) {
             if (auto* me = self.Get()) me->EndRequest();
         });
     call->RequestAsync();
+}
+
+void FleetInfoWindow::Request_Disband(const Player::PlayerFleetInfo& fleet) {
+    if (m_requestPending) return;
+    const std::int64_t uid = fleet.uid;
+    SendRequest(std::make_shared<Network::HttpAction_Fleet_Disband>(engine::Ref<engine::Behaviour>(this), fleet), [uid](FleetInfoWindow& me) {
+        InfoPtr first;
+        if (auto* own = me.m_fleetOwn.Get()) {
+            own->RemoveId(uid);
+            first = own->SelectFirstOne();
+        }
+        PlayerSelect::Instance().Fleet.SetValue(first);
+    });
 }
 
 void FleetInfoWindow::OnClick_Fleet_BodyUpgrade() {
@@ -629,25 +624,11 @@ void FleetInfoWindow::OnClick_Fleet_MakeOk() {
 
 void FleetInfoWindow::Request_Activate(const Player::PlayerFleetInfo& designed) {
     if (m_requestPending) return;
-    m_requestPending = true;
-    UpdateView();
-    engine::Ref<FleetInfoWindow> self(this);
-    auto call = std::make_shared<Network::HttpAction_Fleet_Activate>(engine::Ref<engine::Behaviour>(this), designed);
-    call->OnCompleted(
-        [self](const Network::HttpResponse&) {
-            auto* me = self.Get();
-            if (!me) return;
-            me->m_requestPending = false;
-            SfxManager::Play(SfxKind::result_fleet_build);
-            if (me->m_setViewMode) me->m_setViewMode(FleetViewMode::Manage, PlayerSelect::Instance().Fleet.Value());
-            if (auto* own = me->m_fleetOwn.Get()) own->AddLast();
-            me->UpdateView();
-        },
-        [self](Network::HttpStatusCode status) {
-            ToastStatus(status);
-            if (auto* me = self.Get()) me->EndRequest();
-        });
-    call->RequestAsync();
+    SendRequest(std::make_shared<Network::HttpAction_Fleet_Activate>(engine::Ref<engine::Behaviour>(this), designed), [](FleetInfoWindow& me) {
+        SfxManager::Play(SfxKind::result_fleet_build);
+        if (me.m_setViewMode) me.m_setViewMode(FleetViewMode::Manage, PlayerSelect::Instance().Fleet.Value());
+        if (auto* own = me.m_fleetOwn.Get()) own->AddLast();
+    });
 }
 
 void FleetInfoWindow::OnClick_PresetInfos() {

@@ -19,12 +19,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Norvik {
 class UIEquipSlot;
 class UIMover;
 } // namespace Norvik
+
+namespace Norvik::Network {
+class HttpAction;
+}
 
 namespace Norvik::Fleet {
 
@@ -207,6 +212,10 @@ private:
     void Request_Activate(const Player::PlayerFleetInfo& designed);
     void Request_Disband(const Player::PlayerFleetInfo& fleet);
     void EndRequest();
+    // Sends one of the window's requests (none may be on its way): it stays pending, with the menu drawn
+    // for it, until the reply; a success ends it, runs `done` on the window and redraws; a refusal is
+    // toasted and ends it.
+    void SendRequest(std::shared_ptr<Network::HttpAction> call, std::function<void(FleetInfoWindow&)> done);
 
     InfoPtr m_fleetInfoCur;
     InfoPtr m_fleetInfoNext;

@@ -1,6 +1,6 @@
 #pragma once
 // Small widget steps the fleet manage view's windows share: a picture that hides without a sprite, a label
-// that hides without a text and a null-safe switch of an object.
+// written or hidden without a text, a null-safe look-up of a view's widget and a null-safe switch of an object.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
@@ -19,12 +19,23 @@ inline void SetSprite(engine::Image* image, const std::optional<engine::Sprite>&
     ui::SetSpriteOrHide(image, sprite);
 }
 
+// Writes `text` into a label that may be absent.
+inline void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (auto* l = label.Get()) l->SetText(text);
+}
+
 // A label that has nothing to say is hidden rather than shown blank.
 inline void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (auto* l = label.Get()) {
         l->SetText(text);
         l->gameObject().SetActive(!text.empty());
     }
+}
+
+// The widget `member` of a cell's or window's view; null without the view or the widget.
+template <class View, class Holder, class Widget>
+Widget* WidgetOf(const View* view, engine::Ref<Widget> Holder::*member) {
+    return view ? (view->*member).Get() : nullptr;
 }
 
 inline void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {

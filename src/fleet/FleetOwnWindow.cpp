@@ -9,6 +9,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
+#include "hero/HeroSceneWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/OwnedList.h"
 #include "lobby/OwnedListFrame.h"
@@ -77,11 +78,7 @@ void FleetOwnOneView::OnDestroy() {
 }
 
 engine::GameObject& FleetOwnOne::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& go = scene.CreateUIObject("FleetOwnOne", parent);
-    auto* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->sizeDelta = {kCellWidth, kCellHeight};
+    auto& go = Hero::widgets::MakeCellRoot(scene, "FleetOwnOne", parent, {kCellWidth, kCellHeight});
     auto& view = go.AddComponent<FleetOwnOneView>();
     // The sliding part: selected at x 0, out to the right otherwise.
     auto& root = MakeRect(scene, "Root", &go, {BaseOwnOne::kUnselectedX, 0, kCellWidth, kCellHeight});
@@ -132,10 +129,7 @@ void FleetOwnOne::Start() {
     OnClick(BtnClick(), *this, [this] { OnClick_Selected(); });
 }
 
-engine::Button* FleetOwnOne::BtnClick() const {
-    auto* view = m_view.Get();
-    return view ? view->m_clickButton.Get() : nullptr;
-}
+engine::Button* FleetOwnOne::BtnClick() const { return widgets::WidgetOf(m_view.Get(), &FleetOwnOneView::m_clickButton); }
 
 bool FleetOwnOne::IsPresset() const {
     auto* view = m_view.Get();

@@ -10,6 +10,7 @@
 #include "core/ResourceAtlas.h"
 #include "core/SfxKind.h"
 #include "data/ShipTables.h"
+#include "hero/HeroSceneWidgets.h"
 #include "lobby/LobbyWidgets.h"
 #include "player/PlayerFleet.h"
 #include "player/PlayerSelect.h"
@@ -36,6 +37,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Popups::widgets::MakeWindowRoot;
 using widgets::SetOptionalLabel;
 using Player::PlayerSelect;
 
@@ -166,10 +168,7 @@ void FleetPartEquipOne::Start() {
     OnClick(GetButton(), *this, [this] { OnClick_Selected(); });
 }
 
-engine::Button* FleetPartEquipOne::GetButton() const {
-    auto* view = m_view.Get();
-    return view ? view->m_button.Get() : nullptr;
-}
+engine::Button* FleetPartEquipOne::GetButton() const { return widgets::WidgetOf(m_view.Get(), &FleetPartEquipOneView::m_button); }
 
 void FleetPartEquipOne::OnClick_Selected() {
     if (auto* window = GetComponentInParent<FleetPartEquipWindow>()) window->OnClick_One(this);
@@ -205,8 +204,7 @@ void FleetPartEquipOne::UpdateInfo(const InfoPtr& part) {
 // ---- Window ----
 
 engine::GameObject& FleetPartEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "FleetPartEquipWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    auto& root = MakeWindowRoot(scene, "FleetPartEquipWindow", parent);
     auto& window = root.AddComponent<FleetPartEquipWindow>();
     auto& view = root.AddComponent<FleetPartEquipWindowView>();
     window.m_view = &view;
@@ -333,10 +331,7 @@ void FleetPartEquipWindow::FillCells() {
     auto* scroll = m_scrollRect.Get();
     auto* content = scroll ? scroll->content() : nullptr;
     if (!content) return;
-    std::vector<FleetPartEquipOne*> cells;
-    for (size_t i = 0; i < content->childCount(); ++i) {
-        if (auto* one = content->GetChild(i)->gameObject().GetComponent<FleetPartEquipOne>()) cells.push_back(one);
-    }
+    const std::vector<FleetPartEquipOne*> cells = Hero::widgets::CellsUnder<FleetPartEquipOne>(scroll);
     for (size_t i = 0; i < m_rxInfoList.size(); ++i) {
         FleetPartEquipOne* one = i < cells.size() ? cells[i] : nullptr;
         if (!one) {

@@ -12,12 +12,12 @@
 #include "core/SceneLoader.h"
 #include "core/StatusBarRoom.h"
 #include "core/TermLookup.h"
+#include "hero/HeroSceneWidgets.h"
 #include "popups/PopupWidgets.h"
 #include "popups/SortPopup.h"
 #include "tutorial/TutorialLinkFromScene.h"
 #include "ui/RecycleVerticalLayoutGroup.h"
 #include "ui/UIButtonOne.h"
-#include "ui/UIScaler.h"
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -93,14 +93,8 @@ FleetAllWindow& BuildRoster(engine::Scene& scene, engine::GameObject& parent) {
 }
 
 FleetDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject& parent) {
-    auto& root = MakeRect(scene, "FleetDashBoardWindow", &parent, {0, -50, 1840, 940});
-    root.AddComponent<engine::Image>().SetColor({0.05f, 0.1f, 0.2f, 0.85f});
     // Pops in from nothing and back: the scale stays where the last close left it.
-    UIScaler::Settings pop;
-    pop.uiType = UIScaler::UIType::One;
-    pop.useInit = false;
-    root.AddComponent<UIScaler>(pop);
-    root.transform().SetLocalScale({0, 0, 0});
+    auto& root = Hero::widgets::MakeDashBoardRoot(scene, "FleetDashBoardWindow", parent, {0, -50, 1840, 940});
     auto& view = root.AddComponent<FleetDashBoardWindowView>();
     view.m_tabTitle = &MakeLabel(scene, "TabTitle", &root, {-700, 420, 380, 60});
     auto& tab = MakeRect(scene, "TabAll", &root, {-400, 420, 200, 60});

@@ -24,6 +24,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Popups::widgets::MakeWindowFrame;
 using namespace widgets;
 using Player::PlayerSelect;
 
@@ -36,11 +37,7 @@ constexpr float kCellWidth = 150;
 void FormationEquipOneView::Start() { SetText(m_assignLabel.Get(), Term("info_equipped")); }
 
 void FormationEquipOne::Start() {
-    engine::Ref<FormationEquipOne> self(this);
-    if (auto* view = m_view.Get())
-        OnClick(view->m_button.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_Selected();
-        });
+    OnClick(WidgetOf(m_view.Get(), &FormationEquipOneView::m_button), *this, [this] { OnClick_Selected(); });
 }
 
 void FormationEquipOne::SetInfo(InfoPtr info) {
@@ -275,27 +272,24 @@ void FormationEquipWindow::RequestFleetPresetUpdate(int slot, int formationId, c
 }
 
 engine::GameObject& FormationEquipWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "FormationEquipWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 620});
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<FormationEquipWindowView>();
-    view.m_presetName = &MakeLabel(scene, "Title", &panel, {0, 260, 700, 60});
-    auto& scroll = MakeScroll(scene, "Scroll", &panel, {0, 90, 820, 200});
+    const auto [root, panel] = MakeWindowFrame(scene, "FormationEquipWindow", parent, {0, 0, 900, 620});
+    auto& view = root->AddComponent<FormationEquipWindowView>();
+    view.m_presetName = &MakeLabel(scene, "Title", panel, {0, 260, 700, 60});
+    auto& scroll = MakeScroll(scene, "Scroll", panel, {0, 90, 820, 200});
     scroll.horizontal = true;
     scroll.vertical = false;
-    auto& effect = MakeRect(scene, "EffectRoot", &panel, {0, -120, 820, 160});
+    auto& effect = MakeRect(scene, "EffectRoot", panel, {0, -120, 820, 160});
     view.m_effectRoot = &effect;
     view.m_effectTitle = &MakeLabel(scene, "EffectTitle", &effect, {0, 50, 800, 44});
     view.m_effectDesc = &MakeLabel(scene, "EffectDesc", &effect, {0, -20, 800, 90});
-    view.m_btnSwitchOne = &MakeButton(scene, "BtnSwitch", &panel, {0, -250, 260, 80});
-    view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {410, 270, 70, 70}, UIButtonOne::Kind::Close);
-    auto& slot = MakeRect(scene, "EquippedSlot", &panel, {-330, 260, 100, 100});
-    auto& window = root.AddComponent<FormationEquipWindow>();
+    view.m_btnSwitchOne = &MakeButton(scene, "BtnSwitch", panel, {0, -250, 260, 80});
+    view.m_btnClose = &MakeButton(scene, "BtnClose", panel, {410, 270, 70, 70}, UIButtonOne::Kind::Close);
+    auto& slot = MakeRect(scene, "EquippedSlot", panel, {-330, 260, 100, 100});
+    auto& window = root->AddComponent<FormationEquipWindow>();
     window.m_view = &view;
     window.m_scrollRect = &scroll;
     window.m_equippedSlot = slot.rectTransform();
-    return root;
+    return *root;
 }
 
 } // namespace Norvik::Fleet

@@ -45,11 +45,7 @@ constexpr float kFirstCellY = 300;
 // ---- Cell ----
 
 void PresetOwnOne::Start() {
-    engine::Ref<PresetOwnOne> self(this);
-    if (auto* view = m_view.Get())
-        OnClick(view->m_button.Get(), *this, [self] {
-            if (auto* me = self.Get()) me->OnClick_Selected();
-        });
+    OnClick(WidgetOf(m_view.Get(), &PresetOwnOneView::m_button), *this, [this] { OnClick_Selected(); });
 }
 
 void PresetOwnOne::SetRxInfo(RxInfoPtr rxInfo) {

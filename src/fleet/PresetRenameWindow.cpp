@@ -20,6 +20,7 @@
 namespace Norvik::Fleet {
 
 using namespace Lobby::widgets;
+using Popups::widgets::MakeWindowFrame;
 
 void PresetRenameWindowView::Start() {
     SetText(m_title.Get(), Term("popup_title_preset_name_change"));
@@ -121,24 +122,21 @@ void PresetRenameWindow::Request_FleetPresetRename(int presetIndex, std::functio
 }
 
 engine::GameObject& PresetRenameWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "PresetRenameWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 760, 460});
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<PresetRenameWindowView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 180, 600, 60});
-    view.m_note = &MakeLabel(scene, "Note", &panel, {0, 100, 660, 60});
-    auto& input = MakeInput(scene, "NameInput", &panel, {0, 0, 560, 80});
+    const auto [root, panel] = MakeWindowFrame(scene, "PresetRenameWindow", parent, {0, 0, 760, 460});
+    auto& view = root->AddComponent<PresetRenameWindowView>();
+    view.m_title = &MakeLabel(scene, "Title", panel, {0, 180, 600, 60});
+    view.m_note = &MakeLabel(scene, "Note", panel, {0, 100, 660, 60});
+    auto& input = MakeInput(scene, "NameInput", panel, {0, 0, 560, 80});
     view.m_input = &input;
     view.m_inputText = input.textComponent();
-    auto& nameBox = MakeRect(scene, "NameBox", &panel, {0, 0, 580, 90});
+    auto& nameBox = MakeRect(scene, "NameBox", panel, {0, 0, 580, 90});
     nameBox.SetActive(false);
     view.m_nameBox = &nameBox;
-    view.m_okButton = &MakeButton(scene, "BtnOk", &panel, {0, -150, 260, 80});
-    view.m_closeButton = &MakeButton(scene, "BtnClose", &panel, {340, 190, 70, 70}, UIButtonOne::Kind::Close);
-    auto& window = root.AddComponent<PresetRenameWindow>();
+    view.m_okButton = &MakeButton(scene, "BtnOk", panel, {0, -150, 260, 80});
+    view.m_closeButton = &MakeButton(scene, "BtnClose", panel, {340, 190, 70, 70}, UIButtonOne::Kind::Close);
+    auto& window = root->AddComponent<PresetRenameWindow>();
     window.m_view = &view;
-    return root;
+    return *root;
 }
 
 } // namespace Norvik::Fleet

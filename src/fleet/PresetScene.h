@@ -16,10 +16,6 @@
 #include <memory>
 #include <optional>
 
-namespace Norvik::Popups {
-class SortPopup;
-}
-
 namespace Norvik::Fleet {
 
 class FleetOwnOne;
@@ -88,7 +84,6 @@ public:
     engine::Ref<ProduceAllWindow> m_produceAllWindow;
     engine::Ref<engine::Image> m_presetFrame, m_formationFrame, m_fleetSizeFrame, m_ownFrame;
     engine::Ref<engine::Text> m_formationText, m_fleetSizeText;
-    engine::Ref<Popups::SortPopup> m_sortPopup;
 
 protected:
     void Start() override;

@@ -96,7 +96,6 @@ void PresetScene::Build(engine::Scene& scene) {
     main.m_ownFrame = &ownFrame;
     main.m_formationText = &formationText;
     main.m_fleetSizeText = &fleetSizeText;
-    main.m_sortPopup = &sortPopup;
 
     // The panels are the scene itself: the back key reaches the scene, not a panel.
     for (BaseWindow* panel : {static_cast<BaseWindow*>(info), static_cast<BaseWindow*>(design), static_cast<BaseWindow*>(presetOwn),

@@ -1,5 +1,6 @@
 #include "fleet/ShipOwnWindow.h"
 
+#include "fleet/FleetEmpireSide.h"
 #include "fleet/FleetInfoWindowWidgets.h"
 
 #include "core/ResourceAtlas.h"
@@ -38,12 +39,6 @@ const engine::Log s_log("fleet");
 
 constexpr float kCellWidth = 340;
 constexpr float kCellHeight = 180;
-
-int EmpireSide() {
-    auto* store = Player::PlayerEmpire::Instance();
-    const auto& empire = store ? store->GetInfo() : nullptr;
-    return empire ? empire->side : 0;
-}
 
 } // namespace
 
@@ -84,15 +79,9 @@ void ShipOwnOne::Start() {
     OnClick(GetButton(), *this, [this] { OnClick_Selected(); });
 }
 
-engine::Button* ShipOwnOne::GetButton() const {
-    auto* view = m_view.Get();
-    return view ? view->m_button.Get() : nullptr;
-}
+engine::Button* ShipOwnOne::GetButton() const { return widgets::WidgetOf(m_view.Get(), &ShipOwnOneView::m_button); }
 
-engine::Image* ShipOwnOne::GetBackground() const {
-    auto* view = m_view.Get();
-    return view ? view->m_backgound.Get() : nullptr;
-}
+engine::Image* ShipOwnOne::GetBackground() const { return widgets::WidgetOf(m_view.Get(), &ShipOwnOneView::m_backgound); }
 
 void ShipOwnOne::SetRxInfo(RxInfoPtr rxInfo) {
     (void)rxInfo;

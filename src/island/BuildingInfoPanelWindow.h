@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <cstdint>
@@ -58,7 +59,7 @@ protected:
     void Start() override;
 };
 
-class BuildingInfoPanelWindow : public BaseWindow {
+class BuildingInfoPanelWindow : public BaseWindow, public WithView<BuildingInfoPanelWindowView> {
 public:
     // The stock index of each of the five rows.
     static constexpr int kRowStocks[5] = {6, 7, 8, 0, 1};
@@ -72,13 +73,11 @@ public:
     void OnClick_HarvestResource();
     void Request_TakeResourceAll(std::int64_t islandId);
 
-    BuildingInfoPanelWindowView* GetView() const { return m_view.Get(); }
 
 protected:
     void Start() override;
 
 private:
-    engine::Ref<BuildingInfoPanelWindowView> m_view;
 };
 
 // The governor of the selected island, hidden without one.

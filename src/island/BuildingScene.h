@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <memory>
@@ -109,7 +110,7 @@ protected:
     void Start() override;
 };
 
-class BuildingScene : public BaseScene {
+class BuildingScene : public BaseScene, public WithView<BuildingSceneView> {
 public:
     static void Build(engine::Scene& scene);
 
@@ -122,7 +123,6 @@ public:
     BuildingInfoPanelWindow* GetInfo() const { return m_info.Get(); }
     BuildingHeroInfo* GetHeroInfo() const { return m_buildingHeroInfo.Get(); }
     BuildingIslandInfo* GetIslandInfo() const { return m_buildingIslandInfo.Get(); }
-    BuildingSceneView* GetView() const { return m_view.Get(); }
 
     void UpdateBuildingInfo(const std::shared_ptr<Player::PlayerIslandInfo>& island);
     const BgData* GetBgDataCurrent() const;
@@ -148,7 +148,6 @@ private:
                      std::optional<Network::IslandCostBuilding> cost);
     void InfoUpdate();
 
-    engine::Ref<BuildingSceneView> m_view;
     engine::Ref<BuildingOwnWindow> m_own;
     engine::Ref<BuildingInfoPanelWindow> m_info;
     engine::Ref<BuildingUpgradeWindow> m_buildingUpgrade;

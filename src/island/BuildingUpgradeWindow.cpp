@@ -7,6 +7,7 @@
 #include "data/InfoTermTable.h"
 #include "data/IslandTables.h"
 #include "island/IslandPanelWidgets.h"
+#include "island/IslandWidgets.h"
 #include "player/CalculatorIsland.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerEmpireBuff.h"
@@ -45,10 +46,6 @@ void ShowIcon(const engine::Ref<engine::Image>& image, const std::string& name, 
     i->gameObject().SetActive(visible);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
-
 } // namespace
 
 // ---- view ----
@@ -85,19 +82,16 @@ void BuildingUpgradeWindowView::SetIsMaxlevel(bool isMax) {
 // ---- window ----
 
 BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeWindowRoot(scene, "BuildingUpgradeWindow", parent);
     // Centred in its layer below the top bar, whose room it fills with the margin to spare at full size, so
     // nothing on it is drawn scaled down.
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 1000, 900});
-    FitToReferenceScreen(panel);
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<BuildingUpgradeWindowView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 395, 900, 60});
-    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 310, 900, 100});
+    const auto [root, panel] = MakeWindowFrame(scene, "BuildingUpgradeWindow", parent, {0, 0, 1000, 900});
+    auto& view = root->AddComponent<BuildingUpgradeWindowView>();
+    view.m_title = &MakeLabel(scene, "Title", panel, {0, 395, 900, 60});
+    view.m_subTitle = &MakeLabel(scene, "SubTitle", panel, {0, 310, 900, 100});
     auto column = [&](const char* name, float x, std::array<BuildingUpgradeWindowView::ResRow, 3>& rows,
                       BuildingUpgradeWindowView::CapacityRow& capacity, engine::Ref<engine::Text>& level,
                       engine::Ref<engine::Image>& icon) -> engine::GameObject& {
-        auto& col = MakeRect(scene, name, &panel, {x, 20, 440, 480});
+        auto& col = MakeRect(scene, name, panel, {x, 20, 440, 480});
         icon = &MakeRect(scene, "Icon", &col, {0, 150, 160, 160}).AddComponent<engine::Image>();
         icon->SetRaycastTarget(false);
         level = &MakeLabel(scene, "Level", &col, {0, 40, 300, 50});
@@ -114,9 +108,9 @@ BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engin
     column("Current", -240, view.m_curRes, view.m_curCapacity, view.m_curLevel, view.m_curIcon);
     view.m_nextRoot = &column("Next", 240, view.m_nextRes, view.m_nextCapacity, view.m_nextLevel, view.m_nextIcon);
     // The next level's text stays visible with the column hidden only at the maximum, so it sits apart.
-    view.m_nextLevel->gameObject().SetParent(&panel);
+    view.m_nextLevel->gameObject().SetParent(panel);
     auto cost = [&](const char* name, float x) -> BuildingUpgradeWindowView::CostText {
-        auto& c = MakeRect(scene, name, &panel, {x, -280, 280, 110});
+        auto& c = MakeRect(scene, name, panel, {x, -280, 280, 110});
         auto& number = MakeLabel(scene, "Number", &c, {0, 22, 260, 50});
         auto& strike = MakeRect(scene, "Strike", &c, {0, 22, 200, 4});
         strike.AddComponent<engine::Image>().SetRaycastTarget(false);
@@ -128,14 +122,11 @@ BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engin
     view.m_costGold = cost("CostGold", 300);
     // At the maximum the next column is hidden and the note takes the place of its rows, clear of the current
     // column and of the next level above.
-    auto& note = MakeLabel(scene, "MaxNote", &panel, {240, -60, 420, 80});
+    auto& note = MakeLabel(scene, "MaxNote", panel, {240, -60, 420, 80});
     view.m_maxNote = &note.gameObject();
-    view.m_btnOk = &MakeButton(scene, "BtnOk", &panel, {200, -390, 350, 90});
-    view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -390, 350, 90}, UIButtonOne::Kind::Cancel);
-    auto& window = root.AddComponent<BuildingUpgradeWindow>();
-    window.m_view = &view;
-    root.SetActive(false);
-    return window;
+    view.m_btnOk = &MakeButton(scene, "BtnOk", panel, {200, -390, 350, 90});
+    view.m_btnCancel = &MakeButton(scene, "BtnCancel", panel, {-200, -390, 350, 90}, UIButtonOne::Kind::Cancel);
+    return AddHiddenWindow<BuildingUpgradeWindow>(*root, view);
 }
 
 void BuildingUpgradeWindow::Start() {

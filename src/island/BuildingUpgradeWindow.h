@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <functional>
@@ -56,7 +57,7 @@ protected:
     void Start() override;
 };
 
-class BuildingUpgradeWindow : public BaseWindow {
+class BuildingUpgradeWindow : public BaseWindow, public WithView<BuildingUpgradeWindowView> {
 public:
     struct Cost {
         int gold = 0, mineral = 0, a_point = 0;
@@ -86,7 +87,6 @@ public:
     void OnClick_OK();
     void OnClick_Cancel();
 
-    BuildingUpgradeWindowView* GetView() const { return m_view.Get(); }
     std::function<void()> OnOk;
     int MaxLevel() const { return m_maxlevel; }
     const std::optional<Cost>& GetCost() const { return m_cost; }
@@ -99,7 +99,6 @@ private:
     void ThumbIcon(Player::BuildingKind kind, int level);
     void DrawCost(const BuildingUpgradeWindowView& view);
 
-    engine::Ref<BuildingUpgradeWindowView> m_view;
     Player::BuildingKind m_buildingKind = Player::BuildingKind::CITYHALL;
     Player::PlayerIsland::BuildingInfo m_buildingInfo;
     const BuildingInfo* m_tableBuildingInfo = nullptr;

@@ -18,6 +18,7 @@
 namespace Norvik::Island {
 
 using namespace Popups::widgets;
+using widgets::AddHiddenWindow;
 
 namespace {
 constexpr const char* kEnvOrder[5] = {"forest", "desert", "polar", "volcano", "paradise"};
@@ -48,24 +49,19 @@ void IslandCompareWindowView::Start() {
 }
 
 engine::GameObject& IslandCompareWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "IslandCompareWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 700});
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<IslandCompareWindowView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 310, 800, 50});
-    view.m_subTitle = &MakeLabel(scene, "SubTitle", &panel, {0, 260, 800, 40});
-    BuildSide(scene, panel, "Old", -210, view.m_old);
-    BuildSide(scene, panel, "New", 210, view.m_new);
-    view.m_yes = &MakeButton(scene, "BtnYes", &panel, {170, -290, 280, 90});
-    view.m_no = &MakeButton(scene, "BtnNo", &panel, {-170, -290, 280, 90});
-    auto& close = MakeRect(scene, "BtnClose", &panel, {420, 320, 60, 60});
+    const auto [root, panel] = MakeWindowFrame(scene, "IslandCompareWindow", parent, {0, 0, 900, 700});
+    auto& view = root->AddComponent<IslandCompareWindowView>();
+    view.m_title = &MakeLabel(scene, "Title", panel, {0, 310, 800, 50});
+    view.m_subTitle = &MakeLabel(scene, "SubTitle", panel, {0, 260, 800, 40});
+    BuildSide(scene, *panel, "Old", -210, view.m_old);
+    BuildSide(scene, *panel, "New", 210, view.m_new);
+    view.m_yes = &MakeButton(scene, "BtnYes", panel, {170, -290, 280, 90});
+    view.m_no = &MakeButton(scene, "BtnNo", panel, {-170, -290, 280, 90});
+    auto& close = MakeRect(scene, "BtnClose", panel, {420, 320, 60, 60});
     close.AddComponent<engine::Image>();
     view.m_close = &close.AddComponent<engine::Button>();
-    auto& window = root.AddComponent<IslandCompareWindow>();
-    window.m_view = &view;
-    root.SetActive(false);
-    return root;
+    AddHiddenWindow<IslandCompareWindow>(*root, view);
+    return *root;
 }
 
 void IslandCompareWindow::Start() {

@@ -60,9 +60,7 @@ engine::GameObject& IslandDevelopeWindow::Build(engine::Scene& scene, engine::Ga
     }
     view.m_btnOk = &MakeButton(scene, "BtnOk", &panel, {200, -380, 350, 100});
     view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -380, 350, 100});
-    auto& window = root.AddComponent<IslandDevelopeWindow>();
-    window.m_view = &view;
-    root.SetActive(false);
+    AddHiddenWindow<IslandDevelopeWindow>(root, view);
     return root;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +34,7 @@ public:
     engine::Ref<UIButtonOne> m_btnOk, m_btnCancel;
 };
 
-class IslandDevelopeWindow : public BaseWindow {
+class IslandDevelopeWindow : public BaseWindow, public WithView<IslandDevelopeWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "IslandDevelopeWindow";
     using DevelopeCost = Network::IslandCostDevelopment;
@@ -55,7 +56,6 @@ public:
     void UpdateEmpireInfo() { UpdateView(); }
     void UpdateIsland() {}
 
-    IslandDevelopeWindowView* GetView() const { return m_view.Get(); }
     const std::optional<DevelopeCost>& Cost() const { return m_cost; }
     std::function<void()> OnClosed;
 
@@ -69,7 +69,6 @@ private:
     void OnStepSucceeded(std::int64_t islandId, const Network::HttpResponse& response);
     void SendStep(std::int64_t islandId, bool tutorial);
 
-    engine::Ref<IslandDevelopeWindowView> m_view;
     InterfaceRef<IIslandOwnWindow> m_islandOwnWindow;
     InterfaceRef<IIslandWorldWindow> m_islandWorldWindow;
     std::optional<DevelopeCost> m_cost;

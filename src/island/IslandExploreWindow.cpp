@@ -16,19 +16,15 @@ using namespace widgets;
 
 
 engine::GameObject& IslandExploreWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeWindowRoot(scene, "IslandExploreWindow", parent);
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 900});
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<IslandExploreWindowView>();
-    view.m_btnExplore = &MakeButton(scene, "BtnExplore", &panel, {-200, 100, 350, 100});
-    view.m_btnExploreNow = &MakeButton(scene, "BtnExploreNow", &panel, {200, 100, 350, 100});
-    view.m_btnCancel = &MakeButton(scene, "BtnCancel", &panel, {-200, -100, 350, 100});
-    view.m_btnDone = &MakeButton(scene, "BtnDone", &panel, {200, -100, 350, 100});
-    view.m_btnClose = &MakeButton(scene, "BtnClose", &panel, {380, 380, 100, 100});
-    auto& window = root.AddComponent<IslandExploreWindow>();
-    window.m_view = &view;
-    root.SetActive(false);
-    return root;
+    const auto [root, panel] = MakeWindowFrame(scene, "IslandExploreWindow", parent, {0, 0, 900, 900});
+    auto& view = root->AddComponent<IslandExploreWindowView>();
+    view.m_btnExplore = &MakeButton(scene, "BtnExplore", panel, {-200, 100, 350, 100});
+    view.m_btnExploreNow = &MakeButton(scene, "BtnExploreNow", panel, {200, 100, 350, 100});
+    view.m_btnCancel = &MakeButton(scene, "BtnCancel", panel, {-200, -100, 350, 100});
+    view.m_btnDone = &MakeButton(scene, "BtnDone", panel, {200, -100, 350, 100});
+    view.m_btnClose = &MakeButton(scene, "BtnClose", panel, {380, 380, 100, 100});
+    AddHiddenWindow<IslandExploreWindow>(*root, view);
+    return *root;
 }
 
 void IslandExploreWindow::Start() {

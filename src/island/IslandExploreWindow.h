@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 namespace Norvik::Island {
 
@@ -13,7 +14,7 @@ public:
     engine::Ref<UIButtonOne> m_btnExplore, m_btnExploreNow, m_btnCancel, m_btnDone, m_btnClose;
 };
 
-class IslandExploreWindow : public BaseWindow {
+class IslandExploreWindow : public BaseWindow, public WithView<IslandExploreWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "IslandExploreWindow";
 
@@ -24,7 +25,6 @@ public:
     void OnClick_Cancel();
     void OnClick_Done();
     void OnClick_Close();
-    IslandExploreWindowView* GetView() const { return m_view.Get(); }
     // Run once after the window has closed.
     Action OnClosed;
 
@@ -32,7 +32,6 @@ protected:
     void Start() override;
 
 private:
-    engine::Ref<IslandExploreWindowView> m_view;
 };
 
 } // namespace Norvik::Island

@@ -190,7 +190,7 @@ void IslandInfoWindow::RefreshAlertMarks() {
     if (!view) return;
     auto& alerts = PlayerAlertIsland::Instance();
     SetActive(view->m_harvestFullMark, m_info && alerts.IsOn(m_info->uid, PlayerAlertItemKind::Island_FullResouces));
-    if (auto* discover = view->m_discover.Get()) discover->SetIsNewIcon(alerts.IsOn(PlayerAlertItemKind::Island_DoneExploring));
+    if (auto* discover = view->m_discover.Get()) discover->SetIsNewIcon(IsExplorationDoneMarked());
 }
 
 void IslandInfoWindow::UpdateSelectIsland(Player::PlayerIsland::InfoPtr info) {

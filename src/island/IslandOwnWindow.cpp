@@ -29,7 +29,6 @@ namespace Norvik::Island {
 
 using namespace Popups::widgets;
 using Player::PlayerAlertIsland;
-using Player::PlayerAlertItemKind;
 using Player::PlayerIslandInfoDto;
 using Player::PlayerIslandStatus;
 using Player::PlayerSelect;
@@ -73,9 +72,9 @@ engine::GameObject& IslandOwnOne::Build(engine::Scene& scene, engine::GameObject
     auto& locked = MakeRect(scene, "StateLocked", &content, {0, 0, 420, 150});
     view.m_stateLocked = &locked;
     view.m_requireLevel = &MakeLabel(scene, "RequireLevel", &locked, {0, 0, 200, 40});
-    view.m_newMark = &MakeRect(scene, "NewMark", &content, {-190, 55, 30, 30});
-    view.m_fullMark = &MakeRect(scene, "FullMark", &content, {-150, 55, 30, 30});
-    for (auto* go : {view.m_stateDevelope.Get(), view.m_stateEmpty.Get(), view.m_stateLocked.Get(), view.m_newMark.Get(), view.m_fullMark.Get()})
+    view.m_marks.newMark = &MakeRect(scene, "NewMark", &content, {-190, 55, 30, 30});
+    view.m_marks.fullMark = &MakeRect(scene, "FullMark", &content, {-150, 55, 30, 30});
+    for (auto* go : {view.m_stateDevelope.Get(), view.m_stateEmpty.Get(), view.m_stateLocked.Get(), view.m_marks.newMark.Get(), view.m_marks.fullMark.Get()})
         go->SetActive(false);
     auto& one = root.AddComponent<IslandOwnOne>();
     one.m_view = &view;
@@ -84,26 +83,19 @@ engine::GameObject& IslandOwnOne::Build(engine::Scene& scene, engine::GameObject
 }
 
 void IslandOwnOne::Start() {
-    auto* view = m_view.Get();
-    auto* button = view ? view->m_button.Get() : nullptr;
-    if (!button) return;
-    engine::Ref<IslandOwnOne> self(this);
-    button->onClick.Subscribe([self] {
-        if (auto* me = self.Get()) me->OnClick_Selected();
-    }).AddTo(*this);
+    if (auto* view = m_view.Get()) widgets::BindClick(*this, view->m_button.Get(), &IslandOwnOne::OnClick_Selected);
 }
 
 void IslandOwnOne::UpdateInfo(const InfoPtr& record) {
     auto* view = m_view.Get();
     if (!view) return;
+    view->m_marks.Show(record);
     if (!record) {
         SetActive(view->m_stateEmpty, true);
         SetActive(view->m_stateNormal, false);
         SetActive(view->m_stateDevelope, false);
         SetActive(view->m_stateLocked, false);
         SetInteractable(view->m_button, false);
-        SetActive(view->m_newMark, false);
-        SetActive(view->m_fullMark, false);
         return;
     }
     PlayerIslandInfoDto dto(record);
@@ -118,8 +110,6 @@ void IslandOwnOne::UpdateInfo(const InfoPtr& record) {
     for (auto* image : {view->m_background.Get(), view->m_decoNormal.Get(), view->m_decoDevelope.Get()}) {
         if (image) image->SetColor(grade);
     }
-    SetActive(view->m_fullMark, dto.IsAlertFullResources());
-    SetActive(view->m_newMark, dto.IsAlertNewArrival());
     const bool normal = record->status == PlayerIslandStatus::Normal;
     const bool occupy = record->status == PlayerIslandStatus::Occupy;
     if (!normal && !occupy) return;
@@ -133,7 +123,7 @@ void IslandOwnOne::UpdateInfo(const InfoPtr& record) {
 void IslandOwnOne::OnClick_Selected() {
     if (auto* view = m_view.Get()) {
         const auto record = Info();
-        TurnOffNewArrival(view->m_newMark, record ? std::optional(record->uid) : std::nullopt);
+        TurnOffNewArrival(view->m_marks.newMark, record ? std::optional(record->uid) : std::nullopt);
     }
     SfxManager::Play(SfxKind::ui_card);
     if (auto* list = GetComponentInParent<IslandOwnWindow>()) list->OnClicked_One(*this);

@@ -3,6 +3,7 @@
 // sorted through the shared sort popup, with the slot count; a tap on a cell picks the managed island.
 // Cells are reused across reloads and never destroyed. Owned by the island scene's manage window.
 #include "island/IslandLinks.h"
+#include "island/IslandWidgets.h"
 #include "ui/BaseOne.h"
 #include "ui/BaseOneView.h"
 #include "ui/BaseOneWindow.h"
@@ -18,22 +19,19 @@
 #include <vector>
 
 namespace Norvik::Popups {
-class SortPopup;
 class SortPopupIsland;
 } // namespace Norvik::Popups
 
 namespace Norvik::Island {
 
 class IslandScene;
-class IslandOwnWindow;
 
 class IslandOwnOneView : public BaseOneView {
 public:
     engine::Ref<engine::RectTransform> m_content;
     engine::Ref<engine::Image> m_decoNormal;
     engine::Ref<engine::Image> m_decoDevelope;
-    engine::Ref<engine::GameObject> m_newMark;
-    engine::Ref<engine::GameObject> m_fullMark;
+    IslandAlertMarks m_marks;
     engine::Ref<engine::GameObject> m_stateDevelope;
     engine::Ref<engine::GameObject> m_stateLocked;
     engine::Ref<engine::Image> m_normalPicture;

@@ -25,10 +25,6 @@ void SetVisible(const engine::Ref<UIButtonOne>& button, bool visible) {
     if (auto* b = button.Get()) b->gameObject().SetActive(visible);
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->SetText(value);
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value, engine::Color color) {
     if (auto* t = text.Get()) {
         t->SetText(value);

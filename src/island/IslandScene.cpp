@@ -3,6 +3,7 @@
 #include "island/IslandDesignWindow.h"
 #include "island/IslandInfoWindow.h"
 #include "island/IslandOwnWindow.h"
+#include "island/IslandWidgets.h"
 #include "island/IslandWorldWindow.h"
 
 #include "core/GameCommon.h"
@@ -16,12 +17,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/CallFlag.h"
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace Norvik::Island {
 
 using Player::PlayerAlertIsland;
-using Player::PlayerAlertItemKind;
 using Player::PlayerSelect;
 
 namespace {
@@ -38,6 +40,14 @@ struct Join {
 };
 
 UIMover* MoverOf(IslandDiscoverButton* button) { return button ? button->GetComponent<UIMover>() : nullptr; }
+
+// Starts `step` on each of `panels` in order with one of `join`'s calls; a missing panel's call is made at once.
+void StepPanels(const Join& join, std::initializer_list<BaseWindow*> panels, const std::function<void(BaseWindow&, BaseWindow::Action)>& step) {
+    for (auto* panel : panels) {
+        if (panel) step(*panel, join.Step());
+        else join.Step()();
+    }
+}
 
 } // namespace
 
@@ -72,12 +82,7 @@ void IslandManageWindow::Show(Action completed, bool ani) {
 engine::Routine IslandManageWindow::DoShow(Action completed) {
     engine::Ref<IslandManageWindow> self(this);
     Join join(3);
-    if (auto* info = m_islandInfo.Get()) info->Show(join.Step(), true);
-    else join.Step()();
-    if (auto* own = m_islandOwn.Get()) own->Show(join.Step(), true);
-    else join.Step()();
-    if (auto* design = m_islandDesign.Get()) design->Show(join.Step(), true);
-    else join.Step()();
+    StepPanels(join, {m_islandInfo.Get(), m_islandOwn.Get(), m_islandDesign.Get()}, [](BaseWindow& panel, Action done) { panel.Show(std::move(done), true); });
     while (!join.Done() && self) co_await engine::NextFrame();
     if (completed) completed();
 }
@@ -94,12 +99,9 @@ void IslandManageWindow::Close(Action completed, bool ani) {
 engine::Routine IslandManageWindow::DoClose(Action completed) {
     engine::Ref<IslandManageWindow> self(this);
     Join join(3);
-    if (auto* info = m_islandInfo.Get()) info->Close(join.Step(), true);
-    else join.Step()();
-    if (auto* own = m_islandOwn.Get()) own->Close(join.Step(), true);
-    else join.Step()();
-    if (auto* design = m_islandDesign.Get()) design->Init(join.Step());
-    else join.Step()();
+    StepPanels(join, {m_islandInfo.Get(), m_islandOwn.Get()}, [](BaseWindow& panel, Action done) { panel.Close(std::move(done), true); });
+    // The design panel is made ready again rather than closed.
+    StepPanels(join, {m_islandDesign.Get()}, [](BaseWindow& panel, Action done) { panel.Init(std::move(done)); });
     while (!join.Done() && self) co_await engine::NextFrame();
     if (auto* me = self.Get()) me->BaseWindow::Close({}, false);
     if (completed) completed();
@@ -121,7 +123,7 @@ void IslandScene::Start() {
 }
 
 void IslandScene::RefreshDiscoverNewMark() {
-    if (auto* discover = m_discoverOne.Get()) discover->SetIsNewIcon(PlayerAlertIsland::Instance().IsOn(PlayerAlertItemKind::Island_DoneExploring));
+    if (auto* discover = m_discoverOne.Get()) discover->SetIsNewIcon(IsExplorationDoneMarked());
 }
 
 engine::Routine IslandScene::DoStart() {

@@ -216,10 +216,10 @@ IslandWorldOne& BuildIslandWorldOne(engine::Scene& scene, IslandWorldWindow* wor
     auto& develope = MakeRect(scene, "Develope", &status, {0, -20, 150, 80});
     view.m_developePanel = &develope;
     view.m_developeAni = &MakeRect(scene, "DevelopeAni", &develope, {0, 0, 60, 60});
-    view.m_newMark = &MakeRect(scene, "NewMark", &status, {-60, 60, 20, 20});
-    view.m_fullMark = &MakeRect(scene, "FullMark", &status, {60, 60, 20, 20});
-    view.m_newMark->SetActive(false);
-    view.m_fullMark->SetActive(false);
+    view.m_marks.newMark = &MakeRect(scene, "NewMark", &status, {-60, 60, 20, 20});
+    view.m_marks.fullMark = &MakeRect(scene, "FullMark", &status, {60, 60, 20, 20});
+    view.m_marks.newMark->SetActive(false);
+    view.m_marks.fullMark->SetActive(false);
     auto& one = marker.AddComponent<IslandWorldOne>();
     one.SetView(&view);
     if (world) {

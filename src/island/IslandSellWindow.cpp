@@ -24,6 +24,7 @@
 namespace Norvik::Island {
 
 using namespace Popups::widgets;
+using widgets::AddHiddenWindow;
 using Player::PlayerIslandStatus;
 
 namespace {
@@ -38,28 +39,23 @@ void IslandSellWindowView::Start() {
 }
 
 engine::GameObject& IslandSellWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeFull(scene, "IslandSellWindow", parent);
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect(scene, "Panel", &root, {0, 0, 900, 640});
-    panel.AddComponent<engine::Image>();
-    auto& view = root.AddComponent<IslandSellWindowView>();
-    view.m_title = &MakeLabel(scene, "Title", &panel, {0, 270, 800, 60});
-    view.m_desc = &MakeLabel(scene, "Desc", &panel, {0, 190, 800, 90});
+    const auto [root, panel] = MakeWindowFrame(scene, "IslandSellWindow", parent, {0, 0, 900, 640});
+    auto& view = root->AddComponent<IslandSellWindowView>();
+    view.m_title = &MakeLabel(scene, "Title", panel, {0, 270, 800, 60});
+    view.m_desc = &MakeLabel(scene, "Desc", panel, {0, 190, 800, 90});
     for (size_t i = 0; i < view.m_elements.size(); ++i) {
         const float y = 90.0f - 60.0f * static_cast<float>(i);
-        view.m_elements[i].label = &MakeLabel(scene, "ElementLabel", &panel, {-200, y, 300, 50});
-        view.m_elements[i].number = &MakeLabel(scene, "ElementNumber", &panel, {200, y, 300, 50});
+        view.m_elements[i].label = &MakeLabel(scene, "ElementLabel", panel, {-200, y, 300, 50});
+        view.m_elements[i].number = &MakeLabel(scene, "ElementNumber", panel, {200, y, 300, 50});
     }
-    view.m_goldLabel = &MakeLabel(scene, "GoldLabel", &panel, {-200, -90, 300, 50});
-    view.m_goldAmount = &MakeLabel(scene, "GoldAmount", &panel, {200, -90, 300, 50});
-    view.m_mineralLabel = &MakeLabel(scene, "MineralLabel", &panel, {-200, -150, 300, 50});
-    view.m_mineralAmount = &MakeLabel(scene, "MineralAmount", &panel, {200, -150, 300, 50});
-    view.m_okButton = &MakeButton(scene, "BtnOk", &panel, {170, -250, 300, 90});
-    view.m_cancelButton = &MakeButton(scene, "BtnCancel", &panel, {-170, -250, 300, 90}, UIButtonOne::Kind::Cancel);
-    auto& window = root.AddComponent<IslandSellWindow>();
-    window.m_view = &view;
-    root.SetActive(false);
-    return root;
+    view.m_goldLabel = &MakeLabel(scene, "GoldLabel", panel, {-200, -90, 300, 50});
+    view.m_goldAmount = &MakeLabel(scene, "GoldAmount", panel, {200, -90, 300, 50});
+    view.m_mineralLabel = &MakeLabel(scene, "MineralLabel", panel, {-200, -150, 300, 50});
+    view.m_mineralAmount = &MakeLabel(scene, "MineralAmount", panel, {200, -150, 300, 50});
+    view.m_okButton = &MakeButton(scene, "BtnOk", panel, {170, -250, 300, 90});
+    view.m_cancelButton = &MakeButton(scene, "BtnCancel", panel, {-170, -250, 300, 90}, UIButtonOne::Kind::Cancel);
+    AddHiddenWindow<IslandSellWindow>(*root, view);
+    return *root;
 }
 
 void IslandSellWindow::Start() {

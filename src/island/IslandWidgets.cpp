@@ -1,6 +1,7 @@
 #include "island/IslandWidgets.h"
 
 #include "player/PlayerAlertStores.h"
+#include "player/PlayerIslandInfoDto.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -47,5 +48,18 @@ void TurnOffNewArrival(const engine::Ref<engine::GameObject>& newMark, std::opti
     }
     SetActive(newMark, false);
 }
+
+void IslandAlertMarks::Show(const std::shared_ptr<Player::PlayerIslandInfo>& island) const {
+    if (!island) {
+        SetActive(fullMark, false);
+        SetActive(newMark, false);
+        return;
+    }
+    const Player::PlayerIslandInfoDto dto(island);
+    SetActive(fullMark, dto.IsAlertFullResources());
+    SetActive(newMark, dto.IsAlertNewArrival());
+}
+
+bool IsExplorationDoneMarked() { return Player::PlayerAlertIsland::Instance().IsOn(Player::PlayerAlertItemKind::Island_DoneExploring); }
 
 } // namespace Norvik::Island

@@ -9,7 +9,6 @@
 #include "core/HelperColor.h"
 #include "core/SceneLoader.h"
 #include "core/SoundPlayers.h"
-#include "player/PlayerAlertStores.h"
 #include "player/PlayerIslandInfoDto.h"
 #include "player/PlayerSelect.h"
 #include "ui/IslandDiscoverButton.h"
@@ -30,8 +29,6 @@
 
 namespace Norvik::Island {
 
-using Player::PlayerAlertIsland;
-using Player::PlayerAlertItemKind;
 using Player::PlayerIslandInfoDto;
 using Player::PlayerIslandStatus;
 using Player::PlayerSelect;
@@ -151,7 +148,7 @@ void IslandWorldOne::UpdateView(const IslandInfoPtr& record) {
     SetText(view->m_title, dto.GetName());
     if (auto* grade = view->m_gradeImage.Get()) SetSpriteNative(grade, dto.GetSpriteGrade());
     SetInteractable(view->m_harvestButton, dto.CanTakeHarvestItems());
-    SetActive(view->m_newMark, dto.IsAlertNewArrival());
+    SetActive(view->m_marks.newMark, dto.IsAlertNewArrival());
     const bool normal = record->status == PlayerIslandStatus::Normal;
     const bool occupy = record->status == PlayerIslandStatus::Occupy;
     SetActive(view->m_normalPanel, normal);
@@ -204,16 +201,12 @@ void IslandWorldOne::UpdateTimer() {
     auto* view = m_view.Get();
     if (!view) return;
     auto record = Info();
+    view->m_marks.Show(record);
     if (!record) {
-        SetActive(view->m_fullMark, false);
-        SetActive(view->m_newMark, false);
         SetInteractable(view->m_harvestButton, false);
         return;
     }
-    PlayerIslandInfoDto dto(record);
-    SetActive(view->m_fullMark, dto.IsAlertFullResources());
-    SetActive(view->m_newMark, dto.IsAlertNewArrival());
-    SetInteractable(view->m_harvestButton, dto.CanTakeHarvestItems());
+    SetInteractable(view->m_harvestButton, PlayerIslandInfoDto(record).CanTakeHarvestItems());
 }
 
 void IslandWorldOne::Show() {
@@ -223,7 +216,7 @@ void IslandWorldOne::Show() {
     if (IsManageMode()) return;
     SetActive(view->m_statusPanel, true);
     auto record = Info();
-    SetActive(view->m_fullMark, record && PlayerIslandInfoDto(record).IsAlertFullResources());
+    SetActive(view->m_marks.fullMark, record && PlayerIslandInfoDto(record).IsAlertFullResources());
 }
 
 void IslandWorldOne::Close() {
@@ -232,7 +225,7 @@ void IslandWorldOne::Close() {
     SetActive(view->m_statusPanel, false);
     SetActive(view->m_normalPanel, false);
     SetActive(view->m_aniRoot, false);
-    SetActive(view->m_fullMark, false);
+    SetActive(view->m_marks.fullMark, false);
 }
 
 void IslandWorldOne::Fade(float to, float duration, std::function<void()> complete) {
@@ -284,7 +277,7 @@ void IslandWorldOne::OnClick_One() {
     if (!IslandWorldWindow::UNLOCK_INPUT) return;
     if (auto* view = m_view.Get()) {
         const auto record = Info();
-        TurnOffNewArrival(view->m_newMark, record ? std::optional(record->uid) : std::nullopt);
+        TurnOffNewArrival(view->m_marks.newMark, record ? std::optional(record->uid) : std::nullopt);
     }
     SfxManager::Play(SfxKind::ui_card);
     if (auto* world = m_world.Get()) world->OnClicked_One(*this);
@@ -344,7 +337,7 @@ void IslandWorldWindow::RefreshDiscoverButton() {
     if (!discover) return;
     const auto [locked, level] = GameContentLocker::IsLockedIslandDiscover();
     discover->SetLockVisible(locked, level);
-    discover->SetIsNewIcon(PlayerAlertIsland::Instance().IsOn(PlayerAlertItemKind::Island_DoneExploring));
+    discover->SetIsNewIcon(IsExplorationDoneMarked());
 }
 
 void IslandWorldWindow::Init(Action completed) { StartRoutine(DoInit(std::move(completed))); }

@@ -3,6 +3,7 @@
 // map camera, the sea particles and the discover button. Markers are placed at design time, bound and
 // unbound to island records while the scene runs, never made or destroyed. Owned by the island scene.
 #include "island/IslandLinks.h"
+#include "island/IslandWidgets.h"
 #include "ui/BaseBehaviour.h"
 
 #include "player/PlayerIsland.h"
@@ -66,8 +67,7 @@ public:
     engine::Ref<engine::GameObject> m_aniRoot;
     std::array<engine::Ref<engine::SkeletonAnimation>, 5> m_envAnis;
     std::array<IslandWorldResItem, 5> m_gauges;
-    engine::Ref<engine::GameObject> m_newMark;
-    engine::Ref<engine::GameObject> m_fullMark;
+    IslandAlertMarks m_marks;
 
     // "forest", "desert", "polar", "volcano", "paradise": that animation alone, tinted and sped; "none":
     // all off; any other name changes nothing.

@@ -76,10 +76,7 @@ LevelUpHeroPanel& LevelUpHeroPanel::Create(engine::Scene& scene, engine::GameObj
     view.m_descLeadership = &MakeLabel(scene, "Leadership", &root, {0, -260, 700, 50});
     view.m_BuffTransform = &MakeRect(scene, "Buffs", &root, {0, -330, 700, 60});
     view.m_btnCloseOne = &MakeButton(scene, "BtnClose", &root, {0, -430, 300, 90});
-    auto& panel = root.AddComponent<LevelUpHeroPanel>();
-    panel.m_view = &view;
-    root.SetActive(false);
-    return panel;
+    return AddHiddenWindow<LevelUpHeroPanel>(root, view);
 }
 
 void LevelUpHeroPanel::SetSkeleton(engine::SkeletonGraphic* skeleton) { m_skeletonGraphic = skeleton; }

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ private:
     bool m_buffShown = false;
 };
 
-class LevelUpHeroPanel : public engine::Behaviour, public IIslandHeroLevelUp {
+class LevelUpHeroPanel : public engine::Behaviour, public IIslandHeroLevelUp, public WithView<LevelUpHeroPanelView> {
 public:
     using RewardHero = IslandReward::Hero;
 
@@ -52,7 +53,6 @@ public:
     void OnClick_Close() { m_isPlaying = false; }
     std::int64_t HeroId() const { return m_rewardHero ? m_rewardHero->uid : 0; }
     bool IsPlaying() const { return m_isPlaying; }
-    LevelUpHeroPanelView* GetView() const { return m_view.Get(); }
     void SetSkeleton(engine::SkeletonGraphic* skeleton);
 
 protected:
@@ -64,7 +64,6 @@ private:
     engine::Routine DoPlayOn();
     engine::Routine DoPlayExit();
 
-    engine::Ref<LevelUpHeroPanelView> m_view;
     engine::Ref<engine::SkeletonGraphic> m_skeletonGraphic;
     std::optional<RewardHero> m_rewardHero;
     bool m_isPlaying = false;

@@ -64,10 +64,7 @@ RewardResoucePanel& RewardResoucePanel::Create(engine::Scene& scene, engine::Gam
                                                    &MakeLabel(scene, "Number", &row, {150, 0, 300, 60})};
     }
     view.m_btnOk = &MakeButton(scene, "BtnOk", &root, {0, -320, 300, 90});
-    auto& panel = root.AddComponent<RewardResoucePanel>();
-    panel.m_view = &view;
-    root.SetActive(false);
-    return panel;
+    return AddHiddenWindow<RewardResoucePanel>(root, view);
 }
 
 void RewardResoucePanel::Start() {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "ui/UiForward.h"
+#include "ui/WithView.h"
 
 #include <array>
 #include <optional>
@@ -33,7 +34,7 @@ protected:
     void Start() override;
 };
 
-class RewardResoucePanel : public engine::Behaviour {
+class RewardResoucePanel : public engine::Behaviour, public WithView<RewardResoucePanelView> {
 public:
     static RewardResoucePanel& Create(engine::Scene& scene, engine::GameObject* parent);
 
@@ -45,7 +46,6 @@ public:
     engine::Routine DoPlay();
     void Onclick_OkButton() { m_isPlaying = false; }
     bool IsPlaying() const { return m_isPlaying; }
-    RewardResoucePanelView* GetView() const { return m_view.Get(); }
 
 protected:
     void Start() override;
@@ -53,7 +53,6 @@ protected:
 private:
     void UpdateView();
 
-    engine::Ref<RewardResoucePanelView> m_view;
     std::optional<IslandReward::Resources> m_rewardResources;
     bool m_isPlaying = false;
 };
