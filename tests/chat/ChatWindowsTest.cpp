@@ -22,6 +22,7 @@
 #include "player/PlayerChatChannel.h"
 #include "player/PlayerFriend.h"
 #include "player/PlayerFriendBan.h"
+#include "ui/ToastMessageComplete.h"
 #include "ui/UIButtonOne.h"
 
 #include "support/ShownText.h"
@@ -182,6 +183,14 @@ TEST_F(ChatWindowsTest, ALineShowsItsWordsLightAndTheSendersPortrait) {
     PeerSays("hello");
     ASSERT_TRUE(LineShown("hello"));
     Frames();
+    // The completion banners of the sign-in (missions done, titles earned) pass over the window one after
+    // another; the window is looked at once none has run for a second and a half.
+    int quiet = 0;
+    ASSERT_TRUE(Pump([&] {
+        auto* banner = ToastMessageComplete::Instance();
+        quiet = banner && banner->IsRunning() ? 0 : quiet + 1;
+        return quiet > 90;
+    }, std::chrono::seconds(20)));
     for (const char* text : {"hello", "Connected to the race chat."}) {
         SCOPED_TRACE(text);
         auto drawn = testsupport::FindDrawnText(World(), *CellOf(text)->View()->m_msgLabel.Get());
