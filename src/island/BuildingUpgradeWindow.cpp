@@ -84,7 +84,10 @@ void BuildingUpgradeWindowView::SetIsMaxlevel(bool isMax) {
 BuildingUpgradeWindow& BuildingUpgradeWindow::Create(engine::Scene& scene, engine::GameObject* parent) {
     // Centred in its layer below the top bar, whose room it fills with the margin to spare at full size, so
     // nothing on it is drawn scaled down.
-    const auto [root, panel] = MakeWindowFrame(scene, "BuildingUpgradeWindow", parent, {0, 0, 1000, 900});
+    const auto frame = MakeWindowFrame(scene, "BuildingUpgradeWindow", parent, {0, 0, 1000, 900});
+    // Named, not bound: the row lambdas below use the panel, and clang captures no structured binding.
+    auto* const root = frame.root;
+    auto* const panel = frame.panel;
     auto& view = root->AddComponent<BuildingUpgradeWindowView>();
     view.m_title = &MakeLabel(scene, "Title", panel, {0, 395, 900, 60});
     view.m_subTitle = &MakeLabel(scene, "SubTitle", panel, {0, 310, 900, 100});
