@@ -46,11 +46,6 @@ using namespace battleback;
 
 namespace {
 
-GameStatus* StatusBar() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetGameStatus() : nullptr;
-}
-
 void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour& owner, std::function<void()> fn) {
     if (auto* b = button.Get()) owner.Subscriptions().Add(b->onClick.Subscribe(std::move(fn)));
 }
@@ -131,7 +126,7 @@ void WarBattleScene::Show() {
         tutorial->SetBattle(true);
         tutorial->SetTouchblock(false);
     }
-    if (auto* bar = StatusBar()) bar->CloseAll();
+    if (auto* bar = GameCommon::CurrentGameStatus()) bar->CloseAll();
     if (auto* controller = GameController::Instance()) {
         controller->EnableButtonClicksByForce();
         controller->EnableBackButton();
@@ -325,7 +320,7 @@ void WarBattleScene::Close() {
 
 void WarBattleScene::ChangeScene() {
     BgmManager::Play(BgmKind::bgm_menu, true);
-    if (auto* bar = StatusBar()) bar->Show({}, true);
+    if (auto* bar = GameCommon::CurrentGameStatus()) bar->Show({}, true);
     SceneKind next = NextSceneKind != SceneKind::None ? NextSceneKind : Player::PlayerWarSituation::Instance().GetScene();
     auto* controller = GameController::Instance();
     auto* fake = m_fakeScene.Get();

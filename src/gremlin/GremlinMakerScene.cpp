@@ -42,11 +42,6 @@ const engine::Log s_log("gremlin");
 enum BirthStepKind : int { kStart = 1, kBackOff = 2, kBlackStart = 3, kBlackEnd = 4, kResult = 5, kShowName = 6 };
 static_assert(GremlinMakerScene::kBirthEventNames.size() == kShowName - kStart + 1, "one birth event a step");
 
-GameStatus* StatusBar() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetGameStatus() : nullptr;
-}
-
 // Shows a window and raises `done` when it has appeared.
 void ShowAndMark(BaseWindow* window, const std::shared_ptr<int>& left) {
     if (!window) return;
@@ -234,7 +229,7 @@ engine::Routine GremlinMakerScene::DoStartIncubation() {
 }
 
 void GremlinMakerScene::MakeBorn(std::int64_t gremlinId) {
-    if (auto* bar = StatusBar()) bar->HideNavi();
+    if (auto* bar = GameCommon::CurrentGameStatus()) bar->HideNavi();
     if (auto* controller = GameController::Instance()) {
         controller->DisableBackButton(&gameObject());
         controller->DisableButtonClicks(&gameObject());
@@ -397,7 +392,7 @@ engine::Routine GremlinMakerScene::DoClose(SceneKind nextScene, Callback complet
         co_await condition;
     }
     if (!self) co_return;
-    if (auto* bar = StatusBar()) bar->Show({}, true);
+    if (auto* bar = GameCommon::CurrentGameStatus()) bar->Show({}, true);
     if (auto* mover = m_resultMover.Get()) mover->Exit({}, true, engine::Ease::Linear);
     ClearSkeletons();
     ReleaseGremlinSingle();

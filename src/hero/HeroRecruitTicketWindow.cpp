@@ -35,11 +35,6 @@ namespace {
 
 std::string Money(int value) { return HelperNumber::ToCurreny(value, false); }
 
-GameStatus* Bar() {
-    auto* common = GameCommon::Instance();
-    return common ? common->GetGameStatus() : nullptr;
-}
-
 void PutStatus(Network::HttpStatusCode status) { ToastMessageBox::PutFailed(Network::HttpStatusUtil::ToStr(status)); }
 
 } // namespace
@@ -351,7 +346,7 @@ void HeroRecruitTicketWindow::ShowInviteAsync(HeroRecruitTicketKind kind, std::v
     auto* common = GameCommon::Instance();
     auto* waiting = common ? dynamic_cast<WaitingSingle*>(common->GetWaiting()) : nullptr;
     if (waiting) waiting->Show({0, 0, 0});
-    if (auto* bar = Bar()) bar->Close({}, true);
+    if (auto* bar = GameCommon::CurrentGameStatus()) bar->Close({}, true);
     auto* cards = m_heroRecruitCardWindow.Get();
     if (!cards) return;
     engine::Ref<HeroRecruitTicketWindow> self(this);
@@ -367,7 +362,7 @@ void HeroRecruitTicketWindow::ShowInviteAsync(HeroRecruitTicketKind kind, std::v
         c->onClosed = [self] {
             if (auto* controller = GameController::Instance()) controller->EnableBackButton();
             if (auto* me = self.Get()) me->UnlockInteractable();
-            if (auto* bar = Bar()) bar->Show({}, true);
+            if (auto* bar = GameCommon::CurrentGameStatus()) bar->Show({}, true);
         };
     });
 }
@@ -429,7 +424,7 @@ void HeroRecruitTicketWindow::Request_Hero_Limit_Extend() {
 
 void HeroRecruitTicketWindow::RefreshTicketCount() {
     const auto [normal, advance, special] = Player::PlayerInventory::Instance().GetHeroTickets();
-    if (auto* bar = Bar()) bar->SetTicketsAmount(normal, advance, special);
+    if (auto* bar = GameCommon::CurrentGameStatus()) bar->SetTicketsAmount(normal, advance, special);
     if (auto* count = m_countView.Get()) count->SetTickets(normal, advance, special);
 }
 
