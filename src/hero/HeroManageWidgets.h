@@ -2,8 +2,8 @@
 // Small widget steps the hero manage view's panels share: a common-atlas sprite by name and a label that
 // hides rather than show nothing; `manage` gathers them with the lobby's and the fleet panels' steps the
 // panels write with.
-#include "core/ResourceAtlas.h"
 #include "fleet/FleetInfoWindowWidgets.h"
+#include "hero/HeroCommonSprite.h"
 #include "lobby/LobbyWidgets.h"
 
 #include "engine/core/GameObject.h"
@@ -15,12 +15,6 @@
 #include <string>
 
 namespace Norvik::Hero::widgets {
-
-// None while the atlases are not loaded or the atlas lacks it.
-inline std::optional<engine::Sprite> Common(const std::string& name) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetCommon(name) : std::nullopt;
-}
 
 // Writes the text; the label is shown exactly when it has one.
 inline void SetOptionalLabel(const engine::Ref<engine::Text>& label, const std::string& text) {

@@ -5,6 +5,7 @@
 #include "core/HelperColor.h"
 #include "core/ResourceAtlas.h"
 #include "core/TermLookup.h"
+#include "hero/HeroCommonSprite.h"
 #include "popups/PopupWidgets.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIScaler.h"
@@ -49,11 +50,6 @@ inline void SetSprite(engine::Image* image, const std::optional<engine::Sprite>&
     if (!image) return;
     ui::SetSpriteOrHide(image, sprite);
     if (sprite && nativeSize) image->SetNativeSize();
-}
-
-inline std::optional<engine::Sprite> Common(const std::string& name) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetCommon(name) : std::nullopt;
 }
 
 inline void SetActive(engine::GameObject* go, bool on) {
