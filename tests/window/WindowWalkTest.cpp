@@ -195,7 +195,11 @@ protected:
     // One tap of the back key: down for a couple of frames. (Held, the key repeats every 0.3 s, and a
     // second back in the lobby asks whether to quit; a tap within 0.3 s of the last one is not taken.)
     void PressBackKey() {
-        WindowPump([] { return false; }, 400ms);
+        // Past the last tap's 0.3 s on the game's clock as well as in real time: frames run on the game's
+        // clock, and a slow (sanitized, loaded) window runs few of them in 400 ms, which had dropped the tap.
+        const double since = engine::Time::unscaledTime();
+        const auto until = std::chrono::steady_clock::now() + 400ms;
+        WindowPump([&] { return engine::Time::unscaledTime() - since > 0.4 && std::chrono::steady_clock::now() >= until; }, 10s);
         int frames = 0;
         PushKey(SDLK_ESCAPE, true);
         WindowPump([&] { return ++frames > 2; });
@@ -222,7 +226,7 @@ protected:
         ASSERT_TRUE(WindowPump([&] {
             const auto open = OpenWindows();
             return std::find(open.begin(), open.end(), opened) == open.end();
-        }, 5s)) << screen << " did not close on the back key";
+        }, 20s)) << screen << " did not close on the back key";
     }
 
     bool FleetSettled() {
@@ -313,7 +317,7 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     }, 30s)) << "the terms never showed";
     Stop("terms");
     Click(terms->FullOne()->BtnCheck());
-    ASSERT_TRUE(WindowPump([&] { return terms->BtnAgree()->Button()->interactable(); }, 5s));
+    ASSERT_TRUE(WindowPump([&] { return terms->BtnAgree()->Button()->interactable(); }, 15s));
     Click(terms->BtnAgree()->Button());
 
     ASSERT_TRUE(WindowPump([&] { return Login()->IsTapToStart(); }, 10s)) << "tap-to-start never showed";
@@ -355,22 +359,22 @@ TEST_F(WindowWalkTest, AFirstRunToTheLobbyDrawsEveryLabelsLetters) {
     ASSERT_TRUE(WindowPump([&] { return prologue() && prologue()->IsPlaying() && !engine::ButtonClickLock::IsLocked(); }, 10s))
         << "the opening battle never played";
     Click(prologue()->m_btnSkip.Get());
-    ASSERT_TRUE(WindowPump([&] { return Confirm() != nullptr; }, 5s)) << "the opening battle's skip asked nothing";
+    ASSERT_TRUE(WindowPump([&] { return Confirm() != nullptr; }, 15s)) << "the opening battle's skip asked nothing";
     ClickButton(Confirm()->GetBtnOk());
 
     auto* empire = race->Empire();
     ASSERT_TRUE(WindowPump([&] { return Shown(empire); }, 10s)) << "the commander name never showed";
     // The side's welcome toast comes with it and leaves after a few seconds.
     const std::string joined = Norvik::TermLookup::GetValue("toast_select_empire");
-    ASSERT_TRUE(WindowPump([&] { return ShowsText(joined); }, 5s)) << "no welcome toast";
+    ASSERT_TRUE(WindowPump([&] { return ShowsText(joined); }, 15s)) << "no welcome toast";
     Stop("welcome toast", 300ms);
     Stop("commander name");
     // Typed as a player does: a click focuses the field, and the letters come as the window's text events.
     Click(empire->m_input.Get());
-    ASSERT_TRUE(WindowPump([&] { return empire->m_input->isFocused(); }, 5s)) << "the name field took no focus";
+    ASSERT_TRUE(WindowPump([&] { return empire->m_input->isFocused(); }, 15s)) << "the name field took no focus";
     PushText("Walker");
-    ASSERT_TRUE(WindowPump([&] { return empire->m_input->text() == "Walker"; }, 5s)) << "typed: " << empire->m_input->text();
-    ASSERT_TRUE(WindowPump([&] { return empire->m_btnOk->Button()->interactable(); }, 5s)) << "the typed name was refused";
+    ASSERT_TRUE(WindowPump([&] { return empire->m_input->text() == "Walker"; }, 15s)) << "typed: " << empire->m_input->text();
+    ASSERT_TRUE(WindowPump([&] { return empire->m_btnOk->Button()->interactable(); }, 15s)) << "the typed name was refused";
     Stop("commander name typed");
     ClickButton(empire->m_btnOk.Get());
 
