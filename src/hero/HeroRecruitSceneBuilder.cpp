@@ -359,9 +359,9 @@ HeroRecruitInfoWindow& BuildInfoWindow(engine::Scene& scene, engine::GameObject&
 } // namespace
 
 void HeroRecruitScene::Build(engine::Scene& scene) {
-    auto [sceneRoot, canvasGo, canvas] = MakeSceneRoots(scene, "HeroRecruitScene");
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "HeroRecruitScene");
     auto& recruit = AddLinkedScene<HeroRecruitScene>(sceneRoot);
-    recruit.m_canvasScaler = &canvas;
+    recruit.m_canvasScaler = canvasGo.GetComponent<engine::Canvas>();
     auto& aideRoot = MakeRect(scene, "AideRoot", &canvasGo, {-620, -60, 0, 0});
     recruit.m_aideRoot = &aideRoot.transform();
 

@@ -160,7 +160,7 @@ HeroDashBoardWindow& BuildDashBoard(engine::Scene& scene, engine::GameObject& pa
 
 void HeroScene::Build(engine::Scene& scene) {
     // Woken once its panels are in place.
-    auto [sceneRoot, canvasGo, canvas] = MakeSceneRoots(scene, "HeroScene");
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "HeroScene");
 
     // The manage window lies under its panels; they animate on their own while it waits for them.
     auto& manageGo = MakeFull(scene, "HeroManageWindow", &canvasGo);

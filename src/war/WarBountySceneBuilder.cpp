@@ -2,7 +2,7 @@
 // pendants on the right with the quit button, the ten-step gauge along the bottom, and the target window.
 // Placeholder art: coloured panels with labels. Design values for the 1920 x 1080 reference screen.
 #include "war/WarBountyScene.h"
-#include "war/WarSceneRoot.h"
+#include "ui/SceneRoots.h"
 
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
@@ -44,7 +44,7 @@ WarBountyPendantOne& PendantCell(engine::Scene& scene, engine::GameObject& paren
 } // namespace
 
 void WarBountyScene::Build(engine::Scene& scene) {
-    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarBountyScene");
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "WarBountyScene");
     Panel(scene, "Background", canvasGo, 0, 0, 1920, 1080, {0.12f, 0.08f, 0.06f, 1}).GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     auto& wantedGo = Panel(scene, "WantedWindow", canvasGo, -420, 80, 1000, 640, {0.2f, 0.15f, 0.1f, 0.9f});

@@ -2,7 +2,7 @@
 // round window of ten cells below, the talk replay window over both, the target window and the talk box.
 // Placeholder art: coloured panels with labels. Design values for the 1920 x 1080 reference screen.
 #include "war/WarCampaignScene.h"
-#include "war/WarSceneRoot.h"
+#include "ui/SceneRoots.h"
 
 #include "war/CampaignUi.h"
 #include "war/WarCampaignTarget.h"
@@ -93,7 +93,7 @@ engine::GameObject& MakeCard(engine::Scene& scene, engine::GameObject& parent) {
 } // namespace
 
 void WarCampaignScene::Build(engine::Scene& scene) {
-    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarCampaignScene");
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "WarCampaignScene");
     // The sea under the panels' canvas.
     auto& gameCanvasGo = scene.CreateUIObject("GameCanvas");
     gameCanvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-20);

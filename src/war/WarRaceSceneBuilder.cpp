@@ -3,7 +3,7 @@
 // ranking, reward explanation and season result windows. Placeholder art: coloured panels with labels.
 // Design values for the 1920 x 1080 screen.
 #include "war/WarRaceScene.h"
-#include "war/WarSceneRoot.h"
+#include "ui/SceneRoots.h"
 #include "war/WarRaceMapMover.h"
 
 #include "war/CampaignUi.h"
@@ -456,7 +456,7 @@ static WarRaceDescWindow& BuildDescWindow(engine::Scene& scene, engine::GameObje
 }
 
 void WarRaceScene::Build(engine::Scene& scene) {
-    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarRaceScene");
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "WarRaceScene");
 
     // The board is larger than the screen; the player drags it. Its background is a picture that the
     // battle and ceasefire views tint white or grey.

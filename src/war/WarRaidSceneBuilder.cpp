@@ -2,7 +2,7 @@
 // a gauge, and the attack, ranking, help and give-up buttons), the empty note, the ranking window and the
 // target window. Placeholder art: coloured panels with labels. Design values for the 1920 x 1080 screen.
 #include "war/WarRaidScene.h"
-#include "war/WarSceneRoot.h"
+#include "ui/SceneRoots.h"
 
 #include "core/ResourceSingle.h"
 #include "core/StatusBarRoom.h"
@@ -77,7 +77,7 @@ WarRaidRecordOne& MakeRecordRow(engine::Scene& scene, engine::GameObject& parent
 } // namespace
 
 void WarRaidScene::Build(engine::Scene& scene) {
-    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarRaidScene");
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "WarRaidScene");
     Panel(scene, "Background", canvasGo, 0, 0, 1920, 1080, {0.1f, 0.03f, 0.03f, 1}).GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     auto& windowGo = Panel(scene, "WarRaidApostleWindow", canvasGo, 0, -40, 1700, 900, {0, 0, 0, 0.3f});

@@ -2,7 +2,7 @@
 // bounty hunt and raid below), each with its lock, ticket, diamond, round and ceasefire badges. Design
 // values for the 1920 x 1080 reference screen.
 #include "war/WarSelectScene.h"
-#include "war/WarSceneRoot.h"
+#include "ui/SceneRoots.h"
 
 #include "core/SceneLoader.h"
 #include "popups/PopupWidgets.h"
@@ -64,7 +64,7 @@ WarSelectOne& BuildTile(engine::Scene& scene, engine::GameObject& parent, const 
 } // namespace
 
 void WarSelectScene::Build(engine::Scene& scene) {
-    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarSelectScene");
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "WarSelectScene");
     // Woken once every reference is in place.
     canvasGo.SetActive(false);
     auto& windowGo = MakeRect(scene, "WarSelectWindow", &canvasGo, {0, -40, 1700, 900});

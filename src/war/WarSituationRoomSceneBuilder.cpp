@@ -2,7 +2,7 @@
 // the start panel, the preset balloon, and the support effects, revenge and ship production windows above
 // them. Design values for the 1920 x 1080 reference screen.
 #include "war/SupportEffectWindow.h"
-#include "war/WarSceneRoot.h"
+#include "ui/SceneRoots.h"
 #include "war/WarSituationRoomScene.h"
 #include "war/WarGround.h"
 
@@ -249,7 +249,7 @@ WarBattleReadyWindowView::BonusRow BonusRow(engine::Scene& scene, engine::GameOb
 } // namespace
 
 void WarSituationRoomScene::Build(engine::Scene& scene) {
-    auto [sceneRoot, canvasGo] = MakeWarSceneRoot(scene, "WarSituationRoomScene");
+    auto [sceneRoot, canvasGo] = MakeSceneRoots(scene, "WarSituationRoomScene");
     // Woken once every reference is in place.
     canvasGo.SetActive(false);
     // A picture, so the white or raid tint the scene gives it colours a room rather than a blank screen.
