@@ -12,9 +12,9 @@
 #include "engine/ui/UiLook.h"
 
 #include <algorithm>
-#include <set>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -191,14 +191,15 @@ Camera* DrawingCamera(World& world) {
     return nullptr;
 }
 
-// The world objects of the scenes `inFront` selects (by whether the object's scene is among `scenes`).
-void AddWorldObjects(World& world, std::vector<Ordered>& out, const std::set<const Scene*>& scenes, bool inFront) {
+// The world objects in one walk: those of the scenes in `backed` (in front of their backdrops) into
+// `front`, every other one into `behind`.
+void AddWorldObjects(World& world, std::vector<Ordered>& behind, std::vector<Ordered>& front, const std::set<const Scene*>& backed) {
     Camera* camera = DrawingCamera(world);
     if (!camera) return;
     size_t seq = 0;
     world.ForEachLiveObject([&](GameObject& go) {
         if (!go.activeInHierarchy() || go.rectTransform()) return;
-        if (scenes.count(go.scene()) != (inFront ? 1u : 0u)) return;
+        std::vector<Ordered>& out = !backed.empty() && backed.count(go.scene()) ? front : behind;
         if (auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->enabled() && !sr->sprite.empty() && sr->color.a > 0) {
             if (auto box = ScreenBox(*camera, go.transform(), sr->size)) {
                 DrawCommand c;
@@ -255,11 +256,8 @@ DrawList BuildDrawList(World& world) {
     if (registry)
         for (auto* canvas : registry->Canvases())
             if (canvas->isRootCanvas() && canvas->behindWorld() && canvas->isActiveAndEnabled()) backed.insert(canvas->gameObject().scene());
-    auto addWorld = [&](bool inFront) {
-        std::vector<Ordered> worldItems;
-        AddWorldObjects(world, worldItems, backed, inFront);
-        SortInto(worldItems, list.commands);
-    };
+    std::vector<Ordered> behindItems, frontItems;
+    AddWorldObjects(world, behindItems, frontItems, backed);
     auto addCanvases = [&](bool behindWorld) {
         if (!registry) return;
         std::vector<Ordered> uiItems;
@@ -272,9 +270,9 @@ DrawList BuildDrawList(World& world) {
         }
         SortInto(uiItems, list.commands);
     };
-    addWorld(false);
+    SortInto(behindItems, list.commands);
     addCanvases(true);
-    addWorld(true);
+    SortInto(frontItems, list.commands);
     addCanvases(false);
     return list;
 }
