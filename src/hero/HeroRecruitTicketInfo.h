@@ -13,27 +13,16 @@ namespace Norvik::Hero {
 
 enum class HeroRecruitTicketType : int { Friend = 1, Normal = 2, Advance = 3, Special = 4 };
 
+// One family of recruits a line, in value order: one or ten heroes, paid in diamonds or tickets.
 enum class HeroRecruitTicketKind : int {
-    Normal_One_Diamond = 1,
-    Normal_Ten_Diamond = 2,
-    Normal_One_Ticket = 3,
-    Normal_Ten_Ticket = 4,
-    Adv_One_Ticket = 5,
-    Adv_Ten_Ticket = 6,
-    Adv_One_Diamond = 7,
-    Adv_Ten_Diamond = 8,
-    Heart_One = 9,
-    Heart_Ten = 10,
+    Normal_One_Diamond = 1, Normal_Ten_Diamond = 2, Normal_One_Ticket = 3, Normal_Ten_Ticket = 4,
+    Adv_One_Ticket = 5, Adv_Ten_Ticket = 6, Adv_One_Diamond = 7, Adv_Ten_Diamond = 8,
+    Heart_One = 9, Heart_Ten = 10,
     Mileage_One = 11,
     Event_One = 12,
-    Heart_One_Ticket = 13,
-    Heart_Ten_Ticket = 14,
-    Free_Normal = 15,
-    Free_Adv = 16,
-    Rare_One_Ticket = 17,
-    Rare_Ten_Ticket = 18,
-    Rare_One_Diamond = 19,
-    Rare_Ten_Diamond = 20,
+    Heart_One_Ticket = 13, Heart_Ten_Ticket = 14,
+    Free_Normal = 15, Free_Adv = 16,
+    Rare_One_Ticket = 17, Rare_Ten_Ticket = 18, Rare_One_Diamond = 19, Rare_Ten_Diamond = 20,
 };
 
 // The `Hero_Scout` request of one kind: the confirmation text and the three arguments.

@@ -34,7 +34,8 @@ struct PlayerEmpireElementFactor {
 BOOST_DESCRIBE_STRUCT(PlayerEmpireElementFactor, (), (type, ratio))
 
 // The record's keys are declared in four runs because one description holds at most 52 members; the
-// runs keep the server's key order.
+// runs keep the server's key order, a numbered family of keys (the elements, the notices, the boost dates,
+// the achievements) a line.
 struct PlayerEmpireInfoA {
     std::int64_t uid = 0;
     std::string status;
@@ -57,14 +58,10 @@ struct PlayerEmpireInfoA {
     int max_ap = 0;
     int credit = 0;
     int fleet_power = 0;
-    int element1 = 0;
-    int element2 = 0;
-    int element3 = 0;
+    int element1 = 0, element2 = 0, element3 = 0;
     engine::DateTime gold_time;
     engine::DateTime ap_time;
-    engine::DateTime element1_time;
-    engine::DateTime element2_time;
-    engine::DateTime element3_time;
+    engine::DateTime element1_time, element2_time, element3_time;
     engine::DateTime explore_time;
     std::vector<PlayerEmpireElementFactor> element_factor_obj;
     engine::DateTime aid_time;
@@ -80,34 +77,15 @@ struct PlayerEmpireInfoB {
     int opt_sound_eff = 0;
     int opt_sound_bg = 0;
     int opt_rcv_msg = 0;
-    int win_att = 0;
-    int win_def = 0;
-    int loss_att = 0;
-    int loss_def = 0;
-    int notice_def = 0;
-    int notice_mail = 0;
-    int notice_mission = 0;
-    int notice_planet = 0;
-    int notice_aid = 0;
-    int notice_hero = 0;
+    int win_att = 0, win_def = 0, loss_att = 0, loss_def = 0;
+    int notice_def = 0, notice_mail = 0, notice_mission = 0, notice_planet = 0, notice_aid = 0, notice_hero = 0;
     int is_newbie = 0;
-    engine::DateTime b_g_date;
-    engine::DateTime b_m_date;
-    engine::DateTime b_r_date;
-    engine::DateTime b_p_date;
-    engine::DateTime b_a_date;
-    engine::DateTime b_d_date;
-    engine::DateTime b_e_date;
+    engine::DateTime b_g_date, b_m_date, b_r_date, b_p_date, b_a_date, b_d_date, b_e_date;
     engine::DateTime c_date;
     engine::DateTime l_date;
     engine::DateTime a_date;
     int war_score = 0;
-    int achieve_1 = 0;
-    int achieve_2 = 0;
-    int achieve_3 = 0;
-    int achieve_4 = 0;
-    int achieve_5 = 0;
-    int achieve_6 = 0;
+    int achieve_1 = 0, achieve_2 = 0, achieve_3 = 0, achieve_4 = 0, achieve_5 = 0, achieve_6 = 0;
     int racewar_id = 0;
     int racewar_score = 0;
     int is_racewar_reward = 0;
@@ -127,9 +105,7 @@ struct PlayerEmpireInfoC {
     int adv_status = 0;
     int adv_area = 0;
     int adv_npc = 0;
-    int adv_reward1 = 0;
-    int adv_reward2 = 0;
-    int adv_reward3 = 0;
+    int adv_reward1 = 0, adv_reward2 = 0, adv_reward3 = 0;
     int adv_reward_step = 0;
     int tutorial = 0;
     int last_invite_day = 0;
@@ -180,9 +156,7 @@ struct PlayerEmpireInfoD {
     int server_number = 0;
     int gold_delta = 0;
     int mineral_delta = 0;
-    int element1_delta = 0;
-    int element2_delta = 0;
-    int element3_delta = 0;
+    int element1_delta = 0, element2_delta = 0, element3_delta = 0;
     int research_point = 0;
     int fleet_productivity = 0;
     int hero_img_id = 0;

@@ -17,28 +17,17 @@ using ScienceTechnologyKind = Norvik::ScienceTechnologyKind;
 using ScienceTechnologyStateKind = Norvik::Player::ScienceTechnologyStateKind;
 using ScienceReinforceKind = Norvik::Player::ScienceReinforceKind;
 
-// The kinds of the science tree (`ScienceTreeNode::Kind`), shared with the stores and the tutorial.
+// The kinds of the science tree (`ScienceTreeNode::Kind`), shared with the stores and the tutorial. A
+// branch a line: a node's thousands name its tree, its hundreds its branch, its units the leaf.
 enum class ScienceTreeNodeKind : int {
     None = 0,
-    Reinforce = 1000,
-    Reinforce_Building = 1100,
-    Reinforce_Weapon = 1200,
-    Reinforce_Fleet = 1300,
+    Reinforce = 1000, Reinforce_Building = 1100, Reinforce_Weapon = 1200, Reinforce_Fleet = 1300,
     Tech = 2000,
-    Tech_Fleet = 2100,
-    Tech_Fleet_Body = 2101,
-    Tech_Fleet_Engine = 2102,
-    Tech_Fleet_Armor = 2103,
-    Tech_Fleet_Device = 2104,
-    Tech_Weapon = 2200,
-    Tech_Weapon_Repeater = 2201,
-    Tech_Weapon_Ballista = 2202,
-    Tech_Weapon_Beam = 2203,
+    Tech_Fleet = 2100, Tech_Fleet_Body = 2101, Tech_Fleet_Engine = 2102, Tech_Fleet_Armor = 2103, Tech_Fleet_Device = 2104,
+    Tech_Weapon = 2200, Tech_Weapon_Repeater = 2201, Tech_Weapon_Ballista = 2202, Tech_Weapon_Beam = 2203,
     Tech_Weapon_Railgun = 2204,
     Tech_Formation = 2300,
-    Tech_Alien = 2400,
-    Tech_Alien_Weapon = 2401,
-    Tech_Alien_Device = 2402,
+    Tech_Alien = 2400, Tech_Alien_Weapon = 2401, Tech_Alien_Device = 2402,
 };
 using TreeKind = ScienceTreeNodeKind;
 
