@@ -177,13 +177,12 @@ engine::Routine WarBattle::DoSubActionTargetSequence(WarBattleFleet* attacker, c
         if (target.heal <= 0) {
             co_await DoFleetToFireSequence(attacker, fleet, target);
         } else {
-            auto done = std::make_shared<bool>(false);
-            fleet->Heal(target.heal, vfxData, [self = engine::Ref<WarBattle>(this), done] {
+            engine::CallFlag healed;
+            fleet->Heal(target.heal, vfxData, [self = engine::Ref<WarBattle>(this), done = healed.Raise()] {
                 if (auto* s = self.Get()) s->RefreshHealthBars();
-                *done = true;
+                done();
             });
-            auto healing = engine::Until([done] { return *done; });
-            co_await healing;
+            co_await engine::UntilCalled(healed);
         }
         co_await DoSubActionTargetBuff(attacker, target.buff, buffProp, vfxData);
     }
@@ -203,11 +202,10 @@ engine::Routine WarBattle::DoFleetToFireSametime(WarBattleFleet* attacker, const
 
 engine::Routine WarBattle::DoFleetToFireSequence(WarBattleFleet* attacker, WarBattleFleet* fleet, const Target& target) {
     if (!attacker) co_return;
-    auto done = std::make_shared<bool>(false);
+    engine::CallFlag fired;
     attacker->Fire({WarBattleFireData{fleet, target}}, nullptr, [self = engine::Ref<WarBattle>(this)](WarBattleFleet*, int, bool) { if (auto* s = self.Get()) s->RefreshHealthBars(); },
-                   [done] { *done = true; });
-    auto firing = engine::Until([done] { return *done; });
-    co_await firing;
+                   fired.Raise());
+    co_await engine::UntilCalled(fired);
 }
 
 // The buffs run as a routine of their own, so stopping the caller does not stop them.

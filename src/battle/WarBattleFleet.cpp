@@ -178,10 +178,9 @@ void WarBattleFleet::FireBegin(Callback completed) { OnAllShips(Ships(), std::mo
 void WarBattleFleet::FireEnd(Callback completed) { OnAllShips(Ships(), std::move(completed), &WarBattleFleetAnimator::AttackEnd); }
 
 engine::Routine WarBattleFleet::DoFireBegin() {
-    auto done = std::make_shared<bool>(false);
-    FireBegin([done] { *done = true; });
-    auto wait = engine::Until([done] { return *done; });
-    co_await wait;
+    engine::CallFlag begun;
+    FireBegin(begun.Raise());
+    co_await engine::UntilCalled(begun);
 }
 
 engine::Routine WarBattleFleet::DoFireEnd() {

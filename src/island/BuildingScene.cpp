@@ -34,6 +34,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
 #include "engine/input/Screen.h"
+#include "engine/routine/CallFlag.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -503,11 +504,10 @@ engine::Routine BuildingScene::DoLevelUp(Network::IslandBuildingUpgradeExtra ext
             reward->SetData(extra.islandReward);
             if (reward->CanShow()) {
                 closeUpgrade();
-                auto closed = std::make_shared<bool>(false);
-                reward->Show(1.0f, [closed] { *closed = true; });
+                engine::CallFlag closed;
+                reward->Show(1.0f, closed.Raise());
                 // The popup may go with its scene; then nothing is left to wait for.
-                auto wait = engine::Until([closed, self] { return *closed || !self.Get() || !self->m_islandReward.Get(); });
-                co_await wait;
+                co_await engine::UntilCalled(closed, self, m_islandReward);
                 if (!self) co_return;
             }
         } else {

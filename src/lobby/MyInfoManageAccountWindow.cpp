@@ -389,35 +389,14 @@ void MyInfoManageAccountWindow::BindProcess(std::shared_ptr<Start::ILoginProcess
 
 engine::Routine MyInfoManageAccountWindow::DoBindProcess(std::shared_ptr<Start::ILoginProcess> loginProcess,
                                                          std::function<void(Network::HttpStatusCode)> onCompleted) {
-    auto done = std::make_shared<bool>(false);
-    auto step = [done] {
-        *done = false;
-        return [done] { *done = true; };
-    };
-    const std::function<bool()> ready = [done] { return *done; };
+    using Start::ILoginProcess;
     co_await engine::EndOfFrame();
-    loginProcess->InitAsync(step());
-    {
-        auto wait = engine::Until(ready);
-        co_await wait;
-    }
-    loginProcess->TryAuthenticatedFromPlatformAsync(step());
-    {
-        auto wait = engine::Until(ready);
-        co_await wait;
-    }
+    co_await Start::DoLoginStep(*loginProcess, &ILoginProcess::InitAsync);
+    co_await Start::DoLoginStep(*loginProcess, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
     if (!loginProcess->Authenticated()) co_return;
-    loginProcess->GetIdFromPlatformAsync(step());
-    {
-        auto wait = engine::Until(ready);
-        co_await wait;
-    }
+    co_await Start::DoLoginStep(*loginProcess, &ILoginProcess::GetIdFromPlatformAsync);
     if (loginProcess->Id().find_first_not_of(" \t\r\n") == std::string::npos) co_return;
-    loginProcess->BindIdToServerAsync(step());
-    {
-        auto wait = engine::Until(ready);
-        co_await wait;
-    }
+    co_await Start::DoLoginStep(*loginProcess, &ILoginProcess::BindIdToServerAsync);
     if (onCompleted) onCompleted(loginProcess->BindIdResult());
 }
 

@@ -250,18 +250,8 @@ std::shared_ptr<ILoginProcess> LoginOwnPanel::CreateLoginProcess() {
 
 engine::Routine LoginOwnPanel::DoSocialAuthenticated(std::shared_ptr<ILoginProcess> process, KindCallback callback) {
     co_await engine::EndOfFrame();
-    auto done = std::make_shared<bool>(false);
-    process->InitAsync([done] { *done = true; });
-    {
-        auto condition = engine::Until([done] { return *done; });
-        co_await condition;
-    }
-    *done = false;
-    process->TryAuthenticatedFromPlatformAsync([done] { *done = true; });
-    {
-        auto condition = engine::Until([done] { return *done; });
-        co_await condition;
-    }
+    co_await DoLoginStep(*process, &ILoginProcess::InitAsync);
+    co_await DoLoginStep(*process, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
     callback(process->Authenticated(), process->Kind());
 }
 
@@ -407,54 +397,27 @@ void LoginOwnPanel::TryLoginSocial(std::shared_ptr<ILoginProcess> process) {
 }
 
 engine::Routine LoginOwnPanel::DoSocialLoginProcess(std::shared_ptr<ILoginProcess> process, KindCallback callback) {
-    auto done = std::make_shared<bool>(false);
-    auto wait = [done] { return *done; };
-    auto mark = [done] { *done = true; };
     co_await engine::EndOfFrame();
-    process->InitAsync(mark);
-    {
-        auto condition = engine::Until(wait);
-        co_await condition;
-    }
-    *done = false;
-    process->TryAuthenticatedFromPlatformAsync(mark);
-    {
-        auto condition = engine::Until(wait);
-        co_await condition;
-    }
+    co_await DoLoginStep(*process, &ILoginProcess::InitAsync);
+    co_await DoLoginStep(*process, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
     if (!process->Authenticated()) {
         callback(false, process->Kind());
         co_return;
     }
     co_await engine::NextFrame();
-    *done = false;
-    process->GetIdFromPlatformAsync(mark);
-    {
-        auto condition = engine::Until(wait);
-        co_await condition;
-    }
+    co_await DoLoginStep(*process, &ILoginProcess::GetIdFromPlatformAsync);
     if (process->Id().find_first_not_of(" \t\r\n") == std::string::npos) {
         callback(false, process->Kind());
         co_return;
     }
     co_await engine::NextFrame();
-    *done = false;
-    process->LogInServerAsync(mark);
-    {
-        auto condition = engine::Until(wait);
-        co_await condition;
-    }
+    co_await DoLoginStep(*process, &ILoginProcess::LogInServerAsync);
     if (process->LogInResult() == HttpStatusCode::SUCCESS) {
         callback(true, process->Kind());
         co_return;
     }
     co_await engine::NextFrame();
-    *done = false;
-    process->SignInToServerAsync(mark);
-    {
-        auto condition = engine::Until(wait);
-        co_await condition;
-    }
+    co_await DoLoginStep(*process, &ILoginProcess::SignInToServerAsync);
     callback(process->SignInResult() == HttpStatusCode::SUCCESS, process->Kind());
 }
 

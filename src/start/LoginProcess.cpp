@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/routine/CallFlag.h"
 
 #include <algorithm>
 
@@ -25,6 +26,12 @@ engine::platform::IGamesPlatform& Games() { return engine::platform::Platform::G
 
 
 } // namespace
+
+engine::Routine DoLoginStep(ILoginProcess& process, void (ILoginProcess::*operation)(ILoginProcess::Completed)) {
+    engine::CallFlag completed;
+    (process.*operation)(completed.Raise());
+    co_await engine::UntilCalled(completed);
+}
 
 // ---- GoogleLoginProcess ----
 

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/routine/Routine.h"
 #include "engine/rx/Event.h"
 
 #include <functional>
@@ -44,6 +45,10 @@ public:
     // The platform id linked to the signed-in account.
     virtual void BindIdToServerAsync(Completed completed) = 0;
 };
+
+// Starts one operation of `process` and goes on once it has called back. The caller keeps the process
+// alive across the wait; ending the caller's routine ends the wait.
+engine::Routine DoLoginStep(ILoginProcess& process, void (ILoginProcess::*operation)(ILoginProcess::Completed));
 
 // The games-platform provider. Made per attempt by the screen that owns its server calls.
 class GoogleLoginProcess : public ILoginProcess {

@@ -288,20 +288,17 @@ engine::Routine WarBattleResultWindow::DoShowCampaign(const Player::PlayerWarBat
     if (!self) co_return;
 
     if (result.HaveRaidInfo() && m_raidWindow) {
-        auto ended = std::make_shared<bool>(false);
+        engine::CallFlag ended;
         auto* raid = m_raidWindow.Get();
         raid->Init();
         raid->SetInfo(*result.raid);
-        raid->onClose = [ended] { *ended = true; };
-        raid->onRaid = [self, ended] {
-            if (auto* me = self.Get()) me->Request_Raid_InfoLIst([ended] { *ended = true; });
+        raid->onClose = ended.Raise();
+        raid->onRaid = [self, done = ended.Raise()] {
+            if (auto* me = self.Get()) me->Request_Raid_InfoLIst(done);
         };
         raid->Show({}, true);
         auto raidRef = m_raidWindow;
-        {
-            engine::Until wait([ended, raidRef] { return *ended || !raidRef; });
-            co_await wait;
-        }
+        co_await engine::UntilCalled(ended, raidRef);
     }
 }
 
