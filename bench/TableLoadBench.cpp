@@ -102,7 +102,8 @@ void BM_LoadAllTables(benchmark::State& state) {
         bool done = false;
         state.ResumeTiming();
         world.StartRoutine([](bool& finished) -> engine::Routine {
-            co_await DoLoadTables(AllTableLoaders(), nullptr);
+            engine::Routine load = DoLoadTables(AllTableLoaders(), nullptr);
+            co_await std::move(load);
             finished = true;
         }(done));
         world.RunUntil([&] { return done; }, 1000);

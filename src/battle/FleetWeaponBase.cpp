@@ -286,10 +286,11 @@ engine::Routine FleetWeaponBase::DoPlayFireData(FleetWeaponFlag weaponKind, std:
                 m2->Play();
             }
             const engine::Ref<F2DProjectileMover>* watched = &mover;
-            co_await engine::Until([watched] {
+            auto started = engine::Until([watched] {
                 auto* m3 = watched->Get();
                 return !m3 || m3->IsPlaying;
             });
+            co_await started;
         }
         co_await engine::Seconds(GetPlayFireDelay());
         if (!self.Get()) co_return;
@@ -334,8 +335,9 @@ void FleetWeaponProjectile<K>::UpdateInstance() {
 
 template <FleetWeaponFlag K>
 engine::Routine FleetWeaponProjectile<K>::DoFire(VolleyPtr volley) {
-    co_await this->DoPlayFireData(K, this->CreateShotDatas(3), this->m_vfxMuzzleTemplateActive, this->m_vfxProjectileTemplateActive,
-                                  this->m_vfxImpactTemplateActive, std::move(volley));
+    engine::Routine fire = this->DoPlayFireData(K, this->CreateShotDatas(3), this->m_vfxMuzzleTemplateActive,
+                                                this->m_vfxProjectileTemplateActive, this->m_vfxImpactTemplateActive, std::move(volley));
+    co_await std::move(fire);
 }
 
 template <FleetWeaponFlag K>

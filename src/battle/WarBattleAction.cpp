@@ -142,8 +142,9 @@ engine::Routine WarBattleActionFieldBuff::DoPlayAction() {
         for (const auto& sub : fieldBuff.sub_actions) {
             const auto ids = sub.GetBuffFleetIds();
             m_battle.SetFxTarget(true, WarBattleMap::SIDE_ANY, ids);
-            co_await m_battle.DoSubActionBuff(nullptr, sub.buff, GetBuffProperty(fieldBuff.skillId), GetSkillVfxTarget(caster, fieldBuff.skillId),
-                                              nullptr);
+            engine::Routine buff = m_battle.DoSubActionBuff(nullptr, sub.buff, GetBuffProperty(fieldBuff.skillId),
+                                                            GetSkillVfxTarget(caster, fieldBuff.skillId), nullptr);
+            co_await std::move(buff);
             m_battle.SetFxTarget(false, WarBattleMap::SIDE_ANY, ids);
         }
         m_battle.SetFxTurn(false, fieldBuff.side, fieldBuff.fleetId);
@@ -200,7 +201,8 @@ engine::Routine WarBattleAction_1vs1_44::DoPlaySubActionSplashs(const std::vecto
     const bool standing = target && !target->IsDead();
     if (subAction.HaveSplashs()) {
         if (!standing) co_return;
-        co_await m_battle.DoSubActionSplash(target, subAction.splash, GetSkillVfxTarget(target, -1));
+        engine::Routine splash = m_battle.DoSubActionSplash(target, subAction.splash, GetSkillVfxTarget(target, -1));
+        co_await std::move(splash);
         co_await engine::Seconds(SPLASH_END_WAIT_SEC);
         co_return;
     }
@@ -224,7 +226,10 @@ engine::Routine WarBattleAction_1vsN_Sametime::DoPlayAction() {
     if ((fleet = ActingFleet())) co_await fleet->DoFireBegin();
     m_battle.SetFxTarget(true, m_action->sub_actions);
     if (IsBuffPropertyNone()) ShowSkillIcon(GetSkillIconFleets(ActingFleet(), nullptr));
-    for (const auto& sub : m_action->sub_actions) co_await DoPlaySubAction(true, ActingFleet(), sub, -1, nullptr);
+    for (const auto& sub : m_action->sub_actions) {
+        engine::Routine play = DoPlaySubAction(true, ActingFleet(), sub, -1, nullptr);
+        co_await std::move(play);
+    }
     if ((fleet = ActingFleet())) co_await fleet->DoFireEnd();
     m_battle.SetFxTarget(false, m_action->sub_actions);
     m_battle.SetFxTurn(false, *m_action);
@@ -275,7 +280,10 @@ engine::Routine WarBattleAction_Nvs1::DoPlayAction() {
         auto wait = engine::While([running] { return *running > 0; });
         co_await wait;
     } else {
-        for (const auto& sub : m_action->sub_actions) co_await DoPlaySubAction(false, FindFleet(sub.side, sub.fleetId), sub, -1, nullptr);
+        for (const auto& sub : m_action->sub_actions) {
+            engine::Routine play = DoPlaySubAction(false, FindFleet(sub.side, sub.fleetId), sub, -1, nullptr);
+            co_await std::move(play);
+        }
     }
     if ((fleet = ActingFleet())) co_await fleet->DoFireEnd();
     if (firstTarget) m_battle.SetFxTarget(false, *firstTarget);

@@ -108,7 +108,8 @@ engine::Routine SceneLoader::DoLoadAdditiveAsync(SceneKind sceneKind, std::funct
 }
 
 engine::Routine SceneLoader::DoUnLoadAsync(SceneKind sceneKind, std::function<void()> completed) {
-    co_await DoUnLoadAsync(GetSceneByEnum(sceneKind), std::move(completed));
+    engine::Routine unload = DoUnLoadAsync(GetSceneByEnum(sceneKind), std::move(completed));
+    co_await std::move(unload);
 }
 
 engine::Routine SceneLoader::DoUnLoadAsync(engine::Scene* scene, std::function<void()> completed) {

@@ -20,7 +20,8 @@ public:
 
     engine::Routine DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) override {
         auto doc = std::make_shared<JsonDocumentResult>();
-        co_await DoLoadTableDocument(std::string(T::kLabel), percentMin, percentMax, std::move(onPercent), doc);
+        engine::Routine load = DoLoadTableDocument(std::string(T::kLabel), percentMin, percentMax, std::move(onPercent), doc);
+        co_await std::move(load);
         ApplyDocument(*doc);
     }
 

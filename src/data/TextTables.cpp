@@ -183,13 +183,15 @@ engine::Routine TermOfUseTable::DoLoad(float /*percentMin*/, float percentMax, P
 
 engine::Routine TermOfUseTable::DoLoadUserDatas(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument("user_datas", percentMin, percentMax, std::move(onPercent), doc);
+    engine::Routine load = DoLoadTableDocument("user_datas", percentMin, percentMax, std::move(onPercent), doc);
+    co_await std::move(load);
     if (doc->value) m_userTerms = MakeTermLines(&*doc->value, "userdatas");
 }
 
 engine::Routine TermOfUseTable::DoLoadPersonalTerms(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument("personal_terms", percentMin, percentMax, std::move(onPercent), doc);
+    engine::Routine load = DoLoadTableDocument("personal_terms", percentMin, percentMax, std::move(onPercent), doc);
+    co_await std::move(load);
     if (doc->value) m_personalTerms = MakeTermLines(&*doc->value, "personalterms");
 }
 

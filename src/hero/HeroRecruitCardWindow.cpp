@@ -335,7 +335,8 @@ engine::Routine HeroRecruitCardWindow::DoOpening() {
     IsOpening = true;
     if (auto* view = m_view.Get(); view && view->m_btnSkip) view->m_btnSkip->Close();
     SfxManager::Play(SfxKind::gacha_get_openning);
-    co_await RecruitSpine::Wait(RecruitSpine::DoneFlag(RecruitSpine::Play(m_openningSkeletonAni.Get(), kOpeningAni, false)));
+    engine::Routine opened = RecruitSpine::Wait(RecruitSpine::DoneFlag(RecruitSpine::Play(m_openningSkeletonAni.Get(), kOpeningAni, false)));
+    co_await std::move(opened);
     RecruitSpine::Clear(m_openningSkeletonAni.Get());
 
     // Each card starts at the previous card's "next"; the last one is waited for to its end.

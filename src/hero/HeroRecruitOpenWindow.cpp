@@ -121,7 +121,8 @@ engine::Routine HeroRecruitOpenWindow::DoOpen() {
         entry->Event += [self](engine::TrackEntry&, const engine::SkeletonEvent& e) {
             if (auto* me = self.Get()) me->OnRevealEvent(e.Name());
         };
-    co_await RecruitSpine::Wait(RecruitSpine::DoneFlag(entry));
+    engine::Routine revealed = RecruitSpine::Wait(RecruitSpine::DoneFlag(entry));
+    co_await std::move(revealed);
     RecruitSpine::Clear(m_chOpenSkeletonAni.Get());
 
     if (auto* glitter = m_gliterEffect.Get()) {

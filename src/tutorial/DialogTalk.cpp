@@ -167,7 +167,8 @@ engine::Routine DialogTalk::DoPlayChapter(int chapterId, Player::CutSceneStep st
     engine::Ref<DialogTalk> self(this);
     const auto side = PlayerSide();
     const auto* lines = CampaignChapterTableUtil::GetDialogueList(chapterId, side, step == Player::CutSceneStep::Openning);
-    co_await DoPrepare(Player::PlayerNpcDtoUtil::GetHeroIdsInDialogue(lines));
+    engine::Routine prepare = DoPrepare(Player::PlayerNpcDtoUtil::GetHeroIdsInDialogue(lines));
+    co_await std::move(prepare);
     if (!self) co_return;
     ShowHud(false);
     SetCollection(std::make_unique<DialogTalkColletionCampaign>(chapterId, step, side));
@@ -186,7 +187,8 @@ engine::Routine DialogTalk::DoRoundOpening(int roundId, std::function<void()> co
     engine::Ref<DialogTalk> self(this);
     const auto side = PlayerSide();
     auto collection = std::make_unique<DialogTalkColletionCampaignRound>(roundId, side);
-    co_await DoPrepare(collection->GetActors());
+    engine::Routine prepare = DoPrepare(collection->GetActors());
+    co_await std::move(prepare);
     if (!self) co_return;
     ShowHud(false);
     SetCollection(std::move(collection));

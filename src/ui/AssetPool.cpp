@@ -106,7 +106,8 @@ engine::Routine AssetPoolContainer::DoGetAsync(int count, std::function<void(Ins
     if (m_data.initCapacity >= 2 && m_data.addCapacity >= 2 && static_cast<int>(m_goList.size()) < m_data.addCapacity &&
         !preCachingInGetAsync) {
         preCachingInGetAsync = true;
-        co_await DoCaching(m_data.addCapacity, {});
+        engine::Routine caching = DoCaching(m_data.addCapacity, {});
+        co_await std::move(caching);
         preCachingInGetAsync = false;
     }
 }

@@ -224,7 +224,8 @@ engine::Routine MedalExchangeOpenWindow::DoShow(Action completed) {
 engine::Routine MedalExchangeOpenWindow::DoOpenning() {
     SfxManager::Play(SfxKind::medal_1);
     auto opening = RecruitSpine::Play(m_medalChange.Get(), kAniOpening, false);
-    co_await RecruitSpine::Wait(RecruitSpine::DoneFlag(opening));
+    engine::Routine opened = RecruitSpine::Wait(RecruitSpine::DoneFlag(opening));
+    co_await std::move(opened);
     SetShown(m_btnBox, true);
     SfxManager::Play(SfxKind::medal_2_loop, true, false);
     if (auto* graphic = m_medalChange.Get(); graphic && graphic->IsValid()) graphic->AnimationState().AddAnimation(0, kAniBoxLoop, true, 0);

@@ -98,7 +98,8 @@ TEST_F(TableLoad, EveryTableLoadsItsSampleDocumentsInBothLanguages) {
         std::vector<float> progress;
         bool done = false;
         world.StartRoutine([](std::vector<float>& out, bool& finished) -> engine::Routine {
-            co_await DoLoadTables(AllTableLoaders(), [&out](float p) { out.push_back(p); });
+            engine::Routine load = DoLoadTables(AllTableLoaders(), [&out](float p) { out.push_back(p); });
+        co_await std::move(load);
             finished = true;
         }(progress, done));
         ASSERT_TRUE(world.RunUntil([&] { return done; }, 500));
@@ -289,7 +290,8 @@ TEST_F(TableLoad, StartUpGoesOnWhenEveryDocumentIsBroken) {
     std::vector<float> reported;
     bool done = false;
     world.StartRoutine([](std::vector<float>& out, bool& finished) -> engine::Routine {
-        co_await DoLoadTables(AllTableLoaders(), [&out](float p) { out.push_back(p); });
+        engine::Routine load = DoLoadTables(AllTableLoaders(), [&out](float p) { out.push_back(p); });
+        co_await std::move(load);
         finished = true;
     }(reported, done));
     ASSERT_TRUE(world.RunUntil([&] { return done; }, 500));

@@ -44,7 +44,8 @@ struct PlayerTitleTest : ::testing::Test {
     void Load(ISingletonTableLoader& table) {
         bool done = false;
         world.StartRoutine([](ISingletonTableLoader& t, bool& finished) -> engine::Routine {
-            co_await t.DoLoad(0, 100, {});
+            engine::Routine load = t.DoLoad(0, 100, {});
+            co_await std::move(load);
             finished = true;
         }(table, done));
         ASSERT_TRUE(world.RunUntil([&] { return done; }, 100)) << table.GetLabel();

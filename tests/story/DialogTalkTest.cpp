@@ -351,7 +351,8 @@ TEST_F(StoryTest, ATutorialLinePlaysTheAideOnceAndCloses) {
     ment.voice_file = "702012";
     bool ended = false;
     auto run = [](DialogTalk& t, WordsMent m, int aideId, bool& flag) -> engine::Routine {
-        co_await t.DoPlayTutorial(EmpireSideKind::Tessal, "Mira", aideId, m);
+        engine::Routine play = t.DoPlayTutorial(EmpireSideKind::Tessal, "Mira", aideId, m);
+        co_await std::move(play);
         flag = true;
     };
     talk.StartRoutine(run(talk, ment, aide->GetId(), ended));
