@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -394,19 +395,21 @@ engine::Transform* PresetDesignWindow::GetThumbRoot() { return m_thumbRoot ? m_t
 // ---- Layout ----
 
 engine::GameObject& PresetDesignWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "PresetDesignWindow", parent, {-120, -40, 1080, 820});
+    auto& root = MakeRect(scene, "PresetDesignWindow", parent, kBoardRect);
     root.AddComponent<engine::Image>().SetColor({0.04f, 0.09f, 0.18f, 0.8f});
+    // The normal and deploy panels slide out over the board's edges: out there they are out of sight.
+    root.AddComponent<engine::RectMask2D>();
     auto& window = root.AddComponent<PresetDesignWindow>();
     auto& view = root.AddComponent<PresetDesignWindowView>();
     window.m_view = &view;
 
-    auto& normal = MakeRect(scene, "NormalPanel", &root, {0, 300, 1040, 180});
+    auto& normal = MakeRect(scene, "NormalPanel", &root, {0, 280, 1040, 180});
     UIMover::Settings topMove;
     topMove.dir = UIMover::Direction::Top;
     window.m_noamlUIMover = &normal.AddComponent<UIMover>(topMove);
     view.m_formatName = &MakeLabel(scene, "FormationName", &normal, {-300, 0, 400, 60});
     view.m_formatImage = &MakeImage(scene, "FormationImage", &normal, {200, 0, 160, 160});
-    auto& deploy = MakeRect(scene, "DeployPanel", &root, {0, -330, 1040, 120});
+    auto& deploy = MakeRect(scene, "DeployPanel", &root, {0, -310, 1040, 120});
     deploy.AddComponent<engine::Image>().SetColor({0.5f, 0.05f, 0.05f, 0.5f});
     UIMover::Settings bottomMove;
     bottomMove.dir = UIMover::Direction::Bottom;

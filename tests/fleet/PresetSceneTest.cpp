@@ -16,6 +16,8 @@
 #include "fleet/PresetSlot.h"
 #include "fleet/ProduceAllWindow.h"
 
+#include "core/HelperColor.h"
+#include "core/StatusBarRoom.h"
 #include "core/VerifyFormat.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerFleet.h"
@@ -25,6 +27,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/InputField.h"
 
 namespace fleettest {
@@ -548,6 +551,76 @@ TEST_F(PresetSceneLevel20Test, TheThirdPositionOpensAtLevelTwenty) {
     EXPECT_EQ(Shown(), (Ids{501, -1, 503, -1, -1}));
     Drop(503, 3);
     EXPECT_EQ(Shown(), (Ids{501, -1, 503, -1, -1})) << "position 4 opens at level 40";
+}
+
+// ---- Layout ----
+
+// Rectangles on the screen, with half a pixel of slack for rounding.
+bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.xMax() <= outer.xMax() + slack && inner.yMax() <= outer.yMax() + slack;
+}
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float slack = 0.5f;
+    return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > slack && std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > slack;
+}
+std::string Box(const engine::Rect& r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ") " +
+           std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height));
+}
+engine::Rect RectOf(const engine::GameObject& go) { return go.rectTransform()->WorldRect(); }
+engine::Rect RectOf(const engine::Component& c) { return RectOf(c.gameObject()); }
+// The screen below the status bar, where the scene's panels and frames stand.
+engine::Rect BelowStatusBar() {
+    const auto& screen = engine::Screen::Get();
+    return {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height()) - Norvik::kStatusBarHeight};
+}
+
+// In either mode every shown button of the information panel lies inside the panel and inside the frame
+// drawn around it, the frame lies on the screen below the status bar, and the board stands clear of both.
+TEST_F(PresetSceneTest, ThePanelsButtonsLieInsideItsFrameAndTheBoardStandsClearOfIt) {
+    EnterPresetScene();
+    for (const Mode mode : {Mode::Normal, Mode::Edit}) {
+        SCOPED_TRACE(mode == Mode::Edit ? "edit" : "normal");
+        if (mode == Mode::Edit) Edit();
+        const engine::Rect panel = RectOf(*Main()->GetInfoPanel());
+        const engine::Rect frame = RectOf(*Main()->m_presetFrame);
+        EXPECT_TRUE(Within(frame, BelowStatusBar())) << "the frame " << Box(frame) << " leaves the screen";
+        EXPECT_TRUE(Within(panel, frame)) << "the panel " << Box(panel) << " stands over its frame " << Box(frame);
+        int shown = 0;
+        for (auto* button : Main()->GetInfoPanel()->gameObject().GetComponentsInChildren<Norvik::UIButtonOne>()) {
+            const engine::Rect r = RectOf(*button);
+            ++shown;
+            EXPECT_TRUE(Within(r, panel) && Within(r, frame))
+                << button->gameObject().GetName() << " " << Box(r) << " stands out of the panel " << Box(panel) << " or its frame " << Box(frame);
+        }
+        EXPECT_GE(shown, mode == Mode::Edit ? 4 : 6);
+        const engine::Rect board = RectOf(Board());
+        EXPECT_FALSE(Overlap(board, frame)) << "the board " << Box(board) << " stands over the panel's frame " << Box(frame);
+        EXPECT_FALSE(Overlap(board, RectOf(*Main()->m_ownFrame))) << "the board stands over the list's frame";
+    }
+}
+
+// The two captions of the board stand on their own bars beside the board, not under its backdrop, in the
+// normal mode's colours from the opening; the formation's name stands inside the board.
+TEST_F(PresetSceneTest, TheBoardsCaptionsStandClearOfItInTheNormalColours) {
+    EnterPresetScene();
+    const engine::Rect board = RectOf(Board());
+    const auto frame = Norvik::HelperColor::Make(PresetScene::kNormalFrame, 1.0f);
+    const auto caption = Norvik::HelperColor::Make(PresetScene::kNormalCaption, 1.0f);
+    const std::pair<engine::Image*, engine::Text*> bars[] = {{Main()->m_formationFrame.Get(), Main()->m_formationText.Get()},
+                                                             {Main()->m_fleetSizeFrame.Get(), Main()->m_fleetSizeText.Get()}};
+    for (const auto& [bar, text] : bars) {
+        SCOPED_TRACE(text->text());
+        EXPECT_FALSE(Overlap(RectOf(*bar), board)) << "the bar " << Box(RectOf(*bar)) << " lies under the board " << Box(board);
+        EXPECT_TRUE(Within(RectOf(*text), RectOf(*bar)));
+        EXPECT_TRUE(Within(RectOf(*bar), BelowStatusBar()));
+        EXPECT_EQ(bar->color(), frame);
+        EXPECT_EQ(text->color(), caption);
+    }
+    EXPECT_EQ(Main()->m_fleetSizeText->text(), Term("info_fleet_scale"));
+    const engine::Rect name = RectOf(*Board().GetView()->m_formatName);
+    EXPECT_TRUE(Within(name, board)) << "the formation's name " << Box(name) << " stands out of the board " << Box(board);
 }
 
 // ---- Rules without the server ----
