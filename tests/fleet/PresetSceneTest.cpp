@@ -601,6 +601,36 @@ TEST_F(PresetSceneTest, ThePanelsButtonsLieInsideItsFrameAndTheBoardStandsClearO
     }
 }
 
+// The first position shows fleet 501 with its hero: the ship, its grade, the hero, the hero's grade and
+// the ship count gauge each stand in a place of their own inside the position, and so does the remove
+// button of the selected position while editing.
+TEST_F(PresetSceneTest, TheFirstPositionsPartsEachStandInTheirOwnPlaceInsideIt) {
+    EnterPresetScene();
+    Edit();
+    auto* one = Board().GetSlot(0);
+    ASSERT_NE(one, nullptr);
+    Board().SetSelectOne(one);
+    World().Step(2);
+    const auto& view = *one->GetView();
+    const std::pair<const char*, const engine::Component*> parts[] = {
+        {"ship", view.m_fleetIcon.Get()},         {"ship grade", view.m_fleetGrade.Get()},
+        {"hero", view.m_heroIcon.Get()},          {"hero grade", view.m_heroGrade.Get()},
+        {"ship gauge", view.m_shipAmountSlider.Get()}, {"remove", view.m_removeButton.Get()},
+    };
+    const engine::Rect slot = one->Rect()->WorldRect();
+    for (const auto& [name, part] : parts) {
+        ASSERT_TRUE(part && part->gameObject().activeInHierarchy()) << name << " is not shown";
+        if (const auto* image = dynamic_cast<const engine::Image*>(part)) {
+            EXPECT_TRUE(image->enabled() && image->sprite()) << name << " has no picture";
+        }
+        EXPECT_TRUE(Within(RectOf(*part), slot)) << name << " " << Box(RectOf(*part)) << " stands out of the position " << Box(slot);
+    }
+    for (size_t i = 0; i < std::size(parts); ++i)
+        for (size_t j = i + 1; j < std::size(parts); ++j)
+            EXPECT_FALSE(Overlap(RectOf(*parts[i].second), RectOf(*parts[j].second)))
+                << parts[i].first << " " << Box(RectOf(*parts[i].second)) << " overlaps " << parts[j].first << " " << Box(RectOf(*parts[j].second));
+}
+
 // The two captions of the board stand on their own bars beside the board, not under its backdrop, in the
 // normal mode's colours from the opening; the formation's name stands inside the board.
 TEST_F(PresetSceneTest, TheBoardsCaptionsStandClearOfItInTheNormalColours) {
