@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,24 @@ engine::Ref<PresetDesignWindow> PresetDesignWindow::s_current;
 namespace {
 
 constexpr float kFadeSec = 0.5f;
+
+// The five position widgets in a row across the board's middle, the lock overlays over the last three.
+constexpr engine::Rect kOneRect{0, 0, 190, 300};
+constexpr float kFirstOneX = -420, kOneStep = 210, kOneY = -20;
+// A widget's parts, each in a place of its own on the widget: the ship grade in the upper left corner,
+// the remove button in the upper right, the ship below them, the hero portrait with its grade to its
+// right, and the ship count gauge along the foot.
+constexpr engine::Rect kFleetGradeRect{-60, 115, 56, 56};
+constexpr engine::Rect kRemoveRect{68, 122, 50, 50};
+constexpr engine::Rect kFleetIconRect{0, 32, 170, 100};
+constexpr engine::Rect kHeroIconRect{-35, -73, 100, 100};
+constexpr engine::Rect kHeroGradeRect{55, -73, 56, 56};
+constexpr engine::Rect kShipAmountRect{0, -136, 160, 16};
+
+// The picture at its own size, within the room the widget's layout gives it.
+void FitPicture(engine::Image* image, const engine::Rect& room) {
+    if (image && image->enabled()) ui::SetNativeSizeWithin(*image, {room.width, room.height});
+}
 
 bool StoreHolds(const Player::PlayerFleetPresetInfo& preset) { return Player::PlayerFleetPreset::Instance().ExistsInfoById(preset.index); }
 
@@ -103,8 +122,10 @@ void PresetDesignOne::UpdateView() {
     SetGauge(view->m_shipAmountSlider.Get(), dto.GetShipNumber(), dto.GetShipNumberMax());
     SetSprite(view->m_heroIcon.Get(), std::get<1>(dto.GetSpriteHero()));
     SetSprite(view->m_heroGrade.Get(), dto.GetSpriteHeroGrade());
-    for (auto* image : {view->m_fleetIcon.Get(), view->m_fleetGrade.Get(), view->m_heroIcon.Get(), view->m_heroGrade.Get()})
-        if (image && image->enabled()) image->SetNativeSize();
+    FitPicture(view->m_fleetIcon.Get(), kFleetIconRect);
+    FitPicture(view->m_fleetGrade.Get(), kFleetGradeRect);
+    FitPicture(view->m_heroIcon.Get(), kHeroIconRect);
+    FitPicture(view->m_heroGrade.Get(), kHeroGradeRect);
 }
 
 void PresetDesignOne::Show(int index, std::int64_t fleetId) {
@@ -394,40 +415,42 @@ engine::Transform* PresetDesignWindow::GetThumbRoot() { return m_thumbRoot ? m_t
 // ---- Layout ----
 
 engine::GameObject& PresetDesignWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "PresetDesignWindow", parent, {-120, -40, 1080, 820});
+    auto& root = MakeRect(scene, "PresetDesignWindow", parent, kBoardRect);
     root.AddComponent<engine::Image>().SetColor({0.04f, 0.09f, 0.18f, 0.8f});
+    // The normal and deploy panels slide out over the board's edges: out there they are out of sight.
+    root.AddComponent<engine::RectMask2D>();
     auto& window = root.AddComponent<PresetDesignWindow>();
     auto& view = root.AddComponent<PresetDesignWindowView>();
     window.m_view = &view;
 
-    auto& normal = MakeRect(scene, "NormalPanel", &root, {0, 300, 1040, 180});
+    auto& normal = MakeRect(scene, "NormalPanel", &root, {0, 280, 1040, 180});
     UIMover::Settings topMove;
     topMove.dir = UIMover::Direction::Top;
     window.m_noamlUIMover = &normal.AddComponent<UIMover>(topMove);
     view.m_formatName = &MakeLabel(scene, "FormationName", &normal, {-300, 0, 400, 60});
     view.m_formatImage = &MakeImage(scene, "FormationImage", &normal, {200, 0, 160, 160});
-    auto& deploy = MakeRect(scene, "DeployPanel", &root, {0, -330, 1040, 120});
+    auto& deploy = MakeRect(scene, "DeployPanel", &root, {0, -310, 1040, 120});
     deploy.AddComponent<engine::Image>().SetColor({0.5f, 0.05f, 0.05f, 0.5f});
     UIMover::Settings bottomMove;
     bottomMove.dir = UIMover::Direction::Bottom;
     window.m_deployUIMover = &deploy.AddComponent<UIMover>(bottomMove);
 
     for (int i = 0; i < 5; ++i) {
-        auto& go = MakeRect(scene, "PresetDesignOne", &root, {-420.0f + 210.0f * static_cast<float>(i), -20, 190, 300});
+        auto& go = MakeRect(scene, "PresetDesignOne", &root, {kFirstOneX + kOneStep * static_cast<float>(i), kOneY, kOneRect.width, kOneRect.height});
         go.AddComponent<engine::Image>().SetColor({0.1f, 0.2f, 0.35f, 0.9f});
         auto& oneView = go.AddComponent<PresetDesignOneView>();
         auto& button = go.AddComponent<engine::Button>();
         oneView.m_button = &button;
-        oneView.m_fleetIcon = &MakeImage(scene, "FleetIcon", &go, {0, 60, 150, 100});
-        oneView.m_fleetGrade = &MakeImage(scene, "FleetGrade", &go, {-60, 120, 50, 50});
-        oneView.m_heroIcon = &MakeImage(scene, "HeroIcon", &go, {0, -50, 100, 100});
-        oneView.m_heroGrade = &MakeImage(scene, "HeroGrade", &go, {50, -20, 40, 40});
-        oneView.m_shipAmountSlider = &MakeSlider(scene, "ShipAmount", &go, {0, -120, 160, 20});
-        auto& selected = MakeRect(scene, "Selected", &go, {0, 0, 190, 300});
+        oneView.m_fleetIcon = &MakeImage(scene, "FleetIcon", &go, kFleetIconRect);
+        oneView.m_fleetGrade = &MakeImage(scene, "FleetGrade", &go, kFleetGradeRect);
+        oneView.m_heroIcon = &MakeImage(scene, "HeroIcon", &go, kHeroIconRect);
+        oneView.m_heroGrade = &MakeImage(scene, "HeroGrade", &go, kHeroGradeRect);
+        oneView.m_shipAmountSlider = &MakeSlider(scene, "ShipAmount", &go, kShipAmountRect);
+        auto& selected = MakeRect(scene, "Selected", &go, kOneRect);
         selected.AddComponent<engine::Image>().SetColor({1, 0.85f, 0.3f, 0.35f});
         selected.SetActive(false);
         oneView.m_selected = &selected;
-        auto& remove = MakePlainButton(scene, "BtnRemove", &go, {70, 125, 50, 50});
+        auto& remove = MakePlainButton(scene, "BtnRemove", &go, kRemoveRect);
         remove.gameObject().SetActive(false);
         oneView.m_removeButton = &remove;
         auto& one = go.AddComponent<PresetDesignOne>();
@@ -436,7 +459,7 @@ engine::GameObject& PresetDesignWindow::Build(engine::Scene& scene, engine::Game
         window.m_oneArray.emplace_back(&one);
     }
     for (int i = 0; i < 3; ++i) {
-        auto& overlay = MakeRect(scene, "Limit", &root, {0.0f + 210.0f * static_cast<float>(i), -20, 190, 300});
+        auto& overlay = MakeRect(scene, "Limit", &root, {kFirstOneX + kOneStep * static_cast<float>(i + 2), kOneY, kOneRect.width, kOneRect.height});
         overlay.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
         window.m_limitArray[static_cast<size_t>(i)] = &overlay;
         window.m_limitLabels[static_cast<size_t>(i)] = &MakeLabel(scene, "Label", &overlay, {0, 0, 180, 120});

@@ -8,6 +8,7 @@
 
 #include "player/PlayerFleetPreset.h"
 
+#include "engine/core/Math.h"
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
 #include "ui/WithView.h"
@@ -103,6 +104,8 @@ public:
 class PresetDesignWindow : public BaseWindow, public WithView<PresetDesignWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "PresetDesignWindow";
+    // The board's place on the screen below the status bar, between the information panel and the lists.
+    static constexpr engine::Rect kBoardRect{-55, 0, 1060, 760};
     static constexpr int kLimitLevels[3] = {20, 40, 50};
     static constexpr const char* kFormationTint = "#6bf3ff";
     static constexpr const char* kUpgradedTint = "#FFEE6D";

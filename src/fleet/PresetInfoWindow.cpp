@@ -244,7 +244,7 @@ void PresetInfoWindow::OnClick_Preset_Ready() {
 }
 
 engine::GameObject& PresetInfoWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "PresetInfoWindow", parent, {-780, -40, 340, 880});
+    auto& root = MakeRect(scene, "PresetInfoWindow", parent, kPanelRect);
     root.AddComponent<engine::Image>().SetColor({0.04f, 0.09f, 0.18f, 0.85f});
     auto& view = root.AddComponent<PresetInfoWindowView>();
     view.m_presetTitle = &MakeLabel(scene, "Title", &root, {0, 400, 320, 50});

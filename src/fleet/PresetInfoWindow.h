@@ -7,6 +7,7 @@
 
 #include "player/PlayerFleetPreset.h"
 
+#include "engine/core/Math.h"
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
 #include "ui/WithView.h"
@@ -77,6 +78,8 @@ class PresetInfoWindow : public BaseWindow, public WithView<PresetInfoWindowView
 public:
     using ViewMode = PresetViewMode;
     static constexpr const char* kPrefabAddress = "PresetInfoWindow";
+    // The panel's place on the screen below the status bar, along its left edge with room to spare.
+    static constexpr engine::Rect kPanelRect{-780, 0, 340, 880};
     static constexpr float kSwitchSec = 0.1f;
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 

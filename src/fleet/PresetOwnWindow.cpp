@@ -311,7 +311,7 @@ void PresetOwnWindow::Request_FleetPreset_AddSlot() {
 }
 
 engine::GameObject& PresetOwnWindow::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "PresetOwnWindow", parent, {720, -40, 440, 880});
+    auto& root = MakeRect(scene, "PresetOwnWindow", parent, kListRect);
     root.AddComponent<engine::Image>().SetColor({0.04f, 0.09f, 0.18f, 0.85f});
     auto& view = root.AddComponent<PresetOwnWindowView>();
     view.m_count = &MakeLabel(scene, "Count", &root, {-120, 400, 180, 50});

@@ -9,6 +9,7 @@
 
 #include "player/PlayerFleetPreset.h"
 
+#include "engine/core/Math.h"
 #include "engine/rx/Subscription.h"
 #include "ui/UiForward.h"
 #include "ui/WithView.h"
@@ -76,6 +77,8 @@ protected:
 class PresetOwnWindow : public BaseWindow, public WithView<PresetOwnWindowView> {
 public:
     static constexpr const char* kPrefabAddress = "PresetOwnWindow";
+    // The list's place on the screen below the status bar, along its right edge with room to spare.
+    static constexpr engine::Rect kListRect{720, 0, 440, 880};
     static engine::GameObject& Build(engine::Scene& scene, engine::GameObject* parent);
 
     void Init(Action completed = {}) override;

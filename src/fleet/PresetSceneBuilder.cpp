@@ -52,6 +52,22 @@ engine::Text& Caption(engine::Scene& scene, const char* name, engine::GameObject
     return label;
 }
 
+// A frame's rectangle: `inner` with `margin` more on every side.
+constexpr engine::Rect Around(const engine::Rect& inner, float margin) {
+    return {inner.x, inner.y, inner.width + 2 * margin, inner.height + 2 * margin};
+}
+
+constexpr float kFrameMargin = 5;
+// The two caption bars stand clear of the board, over its head and under its foot: the board's backdrop
+// would otherwise dim the caption drawn below it.
+constexpr float kCaptionBarHeight = 50, kCaptionBarWidth = 1000, kCaptionGap = 5;
+constexpr float kCaptionBarY = PresetDesignWindow::kBoardRect.height / 2 + kCaptionGap + kCaptionBarHeight / 2;
+constexpr engine::Rect kFormationBar{PresetDesignWindow::kBoardRect.x, PresetDesignWindow::kBoardRect.y + kCaptionBarY, kCaptionBarWidth,
+                                     kCaptionBarHeight};
+constexpr engine::Rect kFleetSizeBar{PresetDesignWindow::kBoardRect.x, PresetDesignWindow::kBoardRect.y - kCaptionBarY, kCaptionBarWidth,
+                                     kCaptionBarHeight};
+constexpr engine::Rect CaptionText(const engine::Rect& bar) { return {bar.x, bar.y, 600, 44}; }
+
 } // namespace
 
 void PresetScene::Build(engine::Scene& scene) {
@@ -60,20 +76,27 @@ void PresetScene::Build(engine::Scene& scene) {
     auto& canvasGo = scene.CreateUIObject("Canvas");
     canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(-10);
 
+    // The frames share the panels' room below the status bar, so each stands around its panel.
     auto& frames = MakeFull(scene, "Frames", &canvasGo);
-    auto& presetFrame = Frame(scene, "PresetFrame", &frames, {-780, -40, 350, 890});
-    auto& formationFrame = Frame(scene, "FormationFrame", &frames, {-100, 390, 1000, 60});
-    auto& fleetSizeFrame = Frame(scene, "FleetSizeFrame", &frames, {-100, -470, 1000, 60});
-    auto& ownFrame = Frame(scene, "OwnFrame", &frames, {720, -40, 450, 890});
-    auto& formationText = Caption(scene, "FormationText", &frames, {-100, 390, 600, 44}, "info_formation_info");
-    auto& fleetSizeText = Caption(scene, "FleetSizeText", &frames, {-100, -470, 600, 44}, "info_fleet_scale");
+    FitBelowStatusBar(frames);
+    auto& presetFrame = Frame(scene, "PresetFrame", &frames, Around(PresetInfoWindow::kPanelRect, kFrameMargin));
+    auto& formationFrame = Frame(scene, "FormationFrame", &frames, kFormationBar);
+    auto& fleetSizeFrame = Frame(scene, "FleetSizeFrame", &frames, kFleetSizeBar);
+    auto& ownFrame = Frame(scene, "OwnFrame", &frames, Around(PresetOwnWindow::kListRect, kFrameMargin));
+    auto& formationText = Caption(scene, "FormationText", &frames, CaptionText(kFormationBar), "info_formation_info");
+    auto& fleetSizeText = Caption(scene, "FleetSizeText", &frames, CaptionText(kFleetSizeBar), "info_fleet_scale");
 
     auto& panels = MakeFull(scene, "Panels", &canvasGo);
     FitBelowStatusBar(panels);
     auto* info = Attach<PresetInfoWindow>(panels, PresetInfoWindow::kPrefabAddress);
     auto* design = Attach<PresetDesignWindow>(panels, PresetDesignWindow::kPrefabAddress);
     auto* presetOwn = Attach<PresetOwnWindow>(panels, PresetOwnWindow::kPrefabAddress);
-    auto* fleetOwn = Attach<FleetOwnWindow>(panels, FleetOwnWindow::kPrefabAddress);
+    // The owned fleets take the preset list's place while editing. Their window keeps the place it has
+    // on the fleet scene (its slide-out remembers it), so its room is shifted instead.
+    auto& ownRoom = MakeFull(scene, "OwnRoom", &panels);
+    auto* fleetOwn = Attach<FleetOwnWindow>(ownRoom, FleetOwnWindow::kPrefabAddress);
+    if (auto* rt = fleetOwn ? fleetOwn->gameObject().rectTransform() : nullptr)
+        ownRoom.rectTransform()->SetAnchoredPosition(engine::Vector2{PresetOwnWindow::kListRect.x, PresetOwnWindow::kListRect.y} - rt->anchoredPosition());
 
     auto& popupRoot = MakeFull(scene, "PopupRoot", &canvasGo);
     FitBelowStatusBar(popupRoot);
@@ -96,6 +119,8 @@ void PresetScene::Build(engine::Scene& scene) {
     main.m_ownFrame = &ownFrame;
     main.m_formationText = &formationText;
     main.m_fleetSizeText = &fleetSizeText;
+    // The scene opens in the normal mode's colours.
+    main.ApplyModeColors(ViewMode::Normal);
 
     // The panels are the scene itself: the back key reaches the scene, not a panel.
     for (BaseWindow* panel : {static_cast<BaseWindow*>(info), static_cast<BaseWindow*>(design), static_cast<BaseWindow*>(presetOwn),

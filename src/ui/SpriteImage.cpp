@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventData.h"
 
+#include <algorithm>
+
 namespace Norvik::ui {
 
 namespace {
@@ -43,6 +45,16 @@ void SetSpriteOrHide(engine::Image* image, const engine::Sprite* sprite) {
     } else {
         image->SetEnabled(false);
     }
+}
+
+void SetNativeSizeWithin(engine::Image& image, engine::Vector2 box) {
+    const auto* sprite = image.sprite();
+    if (!sprite) return;
+    image.SetNativeSize();
+    const engine::Vector2 size = sprite->size;
+    if (size.x <= 0 || size.y <= 0) return;
+    const float scale = std::min({1.0f, box.x / size.x, box.y / size.y});
+    if (scale < 1.0f) image.rectTransform().sizeDelta = size * scale;
 }
 
 } // namespace Norvik::ui

@@ -20,4 +20,9 @@ inline void SetSpriteOrHide(engine::Image* image, const std::optional<engine::Sp
     SetSpriteOrHide(image, sprite ? &*sprite : nullptr);
 }
 
+// Gives `image` its picture's own size, scaled down evenly where that would not fit in `box` (the room
+// its layout gave it), so a large picture keeps to its place among its neighbours. Without a picture,
+// nothing changes.
+void SetNativeSizeWithin(engine::Image& image, engine::Vector2 box);
+
 } // namespace Norvik::ui

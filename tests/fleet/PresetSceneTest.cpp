@@ -16,6 +16,8 @@
 #include "fleet/PresetSlot.h"
 #include "fleet/ProduceAllWindow.h"
 
+#include "core/HelperColor.h"
+#include "core/StatusBarRoom.h"
 #include "core/VerifyFormat.h"
 #include "network/HttpStatusCode.h"
 #include "player/PlayerFleet.h"
@@ -25,6 +27,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/InputField.h"
 
 namespace fleettest {
@@ -548,6 +551,106 @@ TEST_F(PresetSceneLevel20Test, TheThirdPositionOpensAtLevelTwenty) {
     EXPECT_EQ(Shown(), (Ids{501, -1, 503, -1, -1}));
     Drop(503, 3);
     EXPECT_EQ(Shown(), (Ids{501, -1, 503, -1, -1})) << "position 4 opens at level 40";
+}
+
+// ---- Layout ----
+
+// Rectangles on the screen, with half a pixel of slack for rounding.
+bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.xMax() <= outer.xMax() + slack && inner.yMax() <= outer.yMax() + slack;
+}
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float slack = 0.5f;
+    return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > slack && std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > slack;
+}
+std::string Box(const engine::Rect& r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ") " +
+           std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height));
+}
+engine::Rect RectOf(const engine::GameObject& go) { return go.rectTransform()->WorldRect(); }
+engine::Rect RectOf(const engine::Component& c) { return RectOf(c.gameObject()); }
+// The screen below the status bar, where the scene's panels and frames stand.
+engine::Rect BelowStatusBar() {
+    const auto& screen = engine::Screen::Get();
+    return {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height()) - Norvik::kStatusBarHeight};
+}
+
+// In either mode every shown button of the information panel lies inside the panel and inside the frame
+// drawn around it, the frame lies on the screen below the status bar, and the board stands clear of both.
+TEST_F(PresetSceneTest, ThePanelsButtonsLieInsideItsFrameAndTheBoardStandsClearOfIt) {
+    EnterPresetScene();
+    for (const Mode mode : {Mode::Normal, Mode::Edit}) {
+        SCOPED_TRACE(mode == Mode::Edit ? "edit" : "normal");
+        if (mode == Mode::Edit) Edit();
+        const engine::Rect panel = RectOf(*Main()->GetInfoPanel());
+        const engine::Rect frame = RectOf(*Main()->m_presetFrame);
+        EXPECT_TRUE(Within(frame, BelowStatusBar())) << "the frame " << Box(frame) << " leaves the screen";
+        EXPECT_TRUE(Within(panel, frame)) << "the panel " << Box(panel) << " stands over its frame " << Box(frame);
+        int shown = 0;
+        for (auto* button : Main()->GetInfoPanel()->gameObject().GetComponentsInChildren<Norvik::UIButtonOne>()) {
+            const engine::Rect r = RectOf(*button);
+            ++shown;
+            EXPECT_TRUE(Within(r, panel) && Within(r, frame))
+                << button->gameObject().GetName() << " " << Box(r) << " stands out of the panel " << Box(panel) << " or its frame " << Box(frame);
+        }
+        EXPECT_GE(shown, mode == Mode::Edit ? 4 : 6);
+        const engine::Rect board = RectOf(Board());
+        EXPECT_FALSE(Overlap(board, frame)) << "the board " << Box(board) << " stands over the panel's frame " << Box(frame);
+        EXPECT_FALSE(Overlap(board, RectOf(*Main()->m_ownFrame))) << "the board stands over the list's frame";
+    }
+}
+
+// The first position shows fleet 501 with its hero: the ship, its grade, the hero, the hero's grade and
+// the ship count gauge each stand in a place of their own inside the position, and so does the remove
+// button of the selected position while editing.
+TEST_F(PresetSceneTest, TheFirstPositionsPartsEachStandInTheirOwnPlaceInsideIt) {
+    EnterPresetScene();
+    Edit();
+    auto* one = Board().GetSlot(0);
+    ASSERT_NE(one, nullptr);
+    Board().SetSelectOne(one);
+    World().Step(2);
+    const auto& view = *one->GetView();
+    const std::pair<const char*, const engine::Component*> parts[] = {
+        {"ship", view.m_fleetIcon.Get()},         {"ship grade", view.m_fleetGrade.Get()},
+        {"hero", view.m_heroIcon.Get()},          {"hero grade", view.m_heroGrade.Get()},
+        {"ship gauge", view.m_shipAmountSlider.Get()}, {"remove", view.m_removeButton.Get()},
+    };
+    const engine::Rect slot = one->Rect()->WorldRect();
+    for (const auto& [name, part] : parts) {
+        ASSERT_TRUE(part && part->gameObject().activeInHierarchy()) << name << " is not shown";
+        if (const auto* image = dynamic_cast<const engine::Image*>(part)) {
+            EXPECT_TRUE(image->enabled() && image->sprite()) << name << " has no picture";
+        }
+        EXPECT_TRUE(Within(RectOf(*part), slot)) << name << " " << Box(RectOf(*part)) << " stands out of the position " << Box(slot);
+    }
+    for (size_t i = 0; i < std::size(parts); ++i)
+        for (size_t j = i + 1; j < std::size(parts); ++j)
+            EXPECT_FALSE(Overlap(RectOf(*parts[i].second), RectOf(*parts[j].second)))
+                << parts[i].first << " " << Box(RectOf(*parts[i].second)) << " overlaps " << parts[j].first << " " << Box(RectOf(*parts[j].second));
+}
+
+// The two captions of the board stand on their own bars beside the board, not under its backdrop, in the
+// normal mode's colours from the opening; the formation's name stands inside the board.
+TEST_F(PresetSceneTest, TheBoardsCaptionsStandClearOfItInTheNormalColours) {
+    EnterPresetScene();
+    const engine::Rect board = RectOf(Board());
+    const auto frame = Norvik::HelperColor::Make(PresetScene::kNormalFrame, 1.0f);
+    const auto caption = Norvik::HelperColor::Make(PresetScene::kNormalCaption, 1.0f);
+    const std::pair<engine::Image*, engine::Text*> bars[] = {{Main()->m_formationFrame.Get(), Main()->m_formationText.Get()},
+                                                             {Main()->m_fleetSizeFrame.Get(), Main()->m_fleetSizeText.Get()}};
+    for (const auto& [bar, text] : bars) {
+        SCOPED_TRACE(text->text());
+        EXPECT_FALSE(Overlap(RectOf(*bar), board)) << "the bar " << Box(RectOf(*bar)) << " lies under the board " << Box(board);
+        EXPECT_TRUE(Within(RectOf(*text), RectOf(*bar)));
+        EXPECT_TRUE(Within(RectOf(*bar), BelowStatusBar()));
+        EXPECT_EQ(bar->color(), frame);
+        EXPECT_EQ(text->color(), caption);
+    }
+    EXPECT_EQ(Main()->m_fleetSizeText->text(), Term("info_fleet_scale"));
+    const engine::Rect name = RectOf(*Board().GetView()->m_formatName);
+    EXPECT_TRUE(Within(name, board)) << "the formation's name " << Box(name) << " stands out of the board " << Box(board);
 }
 
 // ---- Rules without the server ----

@@ -65,4 +65,27 @@ TEST_F(SpriteImageTest, AMissingPictureKeepsATapAreaTappableAndClear) {
     }
 }
 
+// A picture takes its own size where it fits its room and shrinks evenly, keeping its shape, where it does not.
+TEST_F(SpriteImageTest, APictureTakesItsOwnSizeWithinItsRoom) {
+    struct Case {
+        engine::Vector2 picture, room, shown;
+    };
+    const Case cases[] = {
+        {{40, 20}, {100, 100}, {40, 20}},
+        {{96, 96}, {56, 56}, {56, 56}},
+        {{200, 100}, {100, 100}, {100, 50}},
+        {{100, 300}, {150, 100}, {100.0f / 3, 100}},
+    };
+    for (const auto& c : cases) {
+        auto& image = Box("Picture", *canvasObject, 0).AddComponent<engine::Image>();
+        engine::Sprite picture;
+        picture.size = c.picture;
+        ui::SetSpriteOrHide(&image, &picture);
+        ui::SetNativeSizeWithin(image, c.room);
+        const engine::Vector2 shown = image.rectTransform().sizeDelta;
+        EXPECT_NEAR(shown.x, c.shown.x, 0.01f) << c.picture.x << " x " << c.picture.y << " in " << c.room.x << " x " << c.room.y;
+        EXPECT_NEAR(shown.y, c.shown.y, 0.01f) << c.picture.x << " x " << c.picture.y << " in " << c.room.x << " x " << c.room.y;
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@ constexpr KnownLookFault kKnown[] = {
     {"missions main", "Canvas/PopupRoot/MissionWindow/Panel/MissionMainWindow/Scroll/Content/MissionOne", "image without a picture", "the cell's title background is coloured #F8F8F8 at alpha 0.64 by the game's design, with no picture"},
     {"missions weekly", "Canvas/PopupRoot/MissionWindow/Panel/MissionWeeklyWindow/Scroll/Content/MissionOne", "image without a picture", "the cell's title background is coloured #F8F8F8 at alpha 0.64 by the game's design, with no picture"},
     {"preset edit", "Canvas/Frames/FormationText", "text #", "the game colours the edit mode's label frames #BC0707 and their texts #FFC682 (4.3:1)"},
+    {"preset edit", "Canvas/Frames/FleetSizeText", "text #", "the game colours the edit mode's label frames #BC0707 and their texts #FFC682 (4.3:1)"},
 };
 
 } // namespace
