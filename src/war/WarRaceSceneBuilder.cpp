@@ -84,7 +84,10 @@ WarRaceMapOne& MakeCell(engine::Scene& scene, engine::GameObject& parent, int k)
     cell.m_bgRenderer = bg.GetComponent<engine::Image>();
     bg.GetComponent<engine::Image>()->SetRaycastTarget(false);
     cell.m_nextRoot = &Panel(scene, "Next", go, 0, 30, 120, 30, {0.9f, 0.8f, 0.2f, 1});
-    Label(scene, "Label", *cell.m_nextRoot.Get(), 0, 0, 120, 30).SetText("!");
+    // Dark on the bright yellow band: white would all but vanish in it.
+    auto& nextMark = Label(scene, "Label", *cell.m_nextRoot.Get(), 0, 0, 120, 30);
+    nextMark.SetText("!");
+    nextMark.SetColor({0.1f, 0.1f, 0.15f, 1});
     cell.m_warRoot = &Panel(scene, "War", go, 0, 30, 40, 30, {0.9f, 0.2f, 0.2f, 1});
     cell.m_winnerRoot = &Panel(scene, "Winner", go, 0, 30, 120, 30, {0, 0, 0, 0.4f});
     cell.m_winnerRenderer = &Picture(scene, "Emblem", *cell.m_winnerRoot.Get(), 0, 0, 40, 40);
@@ -501,7 +504,8 @@ void WarRaceScene::Build(engine::Scene& scene) {
     auto& background = clouds.AddComponent<WarRaceBackgroud>();
     const float cloudX[] = {-900, 100, 1000}, cloudY[] = {450, -150, 250}, cloudSpeed[] = {-30, -45, -20};
     for (int c = 0; c < 3; ++c) {
-        auto& cloud = Panel(scene, "Cloud", clouds, cloudX[c], cloudY[c], 320, 120, {1, 1, 1, 0.25f});
+        // A light veil: drifting over a tile, it leaves the tile's words readable.
+        auto& cloud = Panel(scene, "Cloud", clouds, cloudX[c], cloudY[c], 320, 120, {1, 1, 1, 0.1f});
         cloud.GetComponent<engine::Image>()->SetRaycastTarget(false);
         background.m_cloudArray.push_back({&cloud, {cloudSpeed[c], 0, 0}});
     }
