@@ -44,6 +44,12 @@ GROUND_SPRITES = {"img_science_card_reinforce", "img_science_card_tech", "frm_sc
 # The grounds a screen tints (a room's background, a window's panel, a button's face), by grey level: drawn
 # plain and neutral, so the tint the screen gives shows as its own colour, darkened as the artwork would.
 TINTED_GROUNDS = {"img_war_ready_bg": 48, "img_war_race_map": 56, "img_war_target_bg": 56, "btn_tech_research": 150}
+# How much lighter than its ground a ground's name is drawn (of 255 per channel).
+GROUND_NAME_SHADE = 3
+# Pictures a player tells apart at a glance, where a small icon's name cannot be read: each its own tone.
+# The three elements' icons (the race war's tiles and schedule panel) in the colours the elements are
+# named for, red, blue and green.
+ICON_TONES = {"icon_item_06": (150, 40, 40), "icon_item_07": (40, 70, 160), "icon_item_08": (40, 120, 60)}
 # The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
 SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
 # The gremlin maker: its two backgrounds, the result's grade 1 badge and the eggs' single pictures.
@@ -261,14 +267,15 @@ def draw_atlas(atlas, sprites):
             ground = (TINTED_GROUNDS[name],) * 3
             page.fill(x, y, TILE, TILE, ground)
         else:
-            ground = base
-            page.fill(x, y, TILE, TILE, tuple(c // 2 for c in base))
-            page.fill(x + 2, y + 2, TILE - 4, TILE - 4, base)
+            ground = ICON_TONES.get(name, base)
+            page.fill(x, y, TILE, TILE, tuple(c // 2 for c in ground))
+            page.fill(x + 2, y + 2, TILE - 4, TILE - 4, ground)
         if name in GROUND_SPRITES or name in TINTED_GROUNDS or name.startswith("bg/"):
             # A ground that words are laid over (a single background, "bg/...", fills a whole screen): its
-            # name small and faint along its foot, so the words stand out from it stretched as they would
-            # from the artwork.
-            faint = tuple(c + 24 for c in ground)
+            # name small along its foot, a shade off the ground's own colour. Stretched over a screen or a
+            # card, each pixel of the letters becomes a block many pixels wide, and brighter letters would
+            # stand a screen wide behind the words laid over the ground; this shade only just shows.
+            faint = tuple(c + GROUND_NAME_SHADE for c in ground)
             for n, line in enumerate(wrap(name.rsplit("/", 1)[-1], (TILE - 2 * MARGIN) // 4)[:2]):
                 page.text(x + MARGIN, y + TILE - MARGIN - 12 + n * 6, line, 1, faint)
             entries.append({"name": name, "x": x, "y": page.height - y - TILE, "width": TILE, "height": TILE})

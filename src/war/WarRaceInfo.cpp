@@ -4,16 +4,19 @@
 #include "war/WarRaceScene.h"
 #include "war/CampaignUi.h"
 #include "war/MedalExchangeWindow.h"
+#include "war/WarRaceMapOne.h"
 #include "war/WarRaceParts.h"
 #include "war/WarTextFit.h"
 
 #include "core/HelperNumber.h"
 #include "core/SoundPlayers.h"
+#include "ui/UIElementOne.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Norvik::War {
 
@@ -21,10 +24,28 @@ using namespace campaignui;
 using namespace raceparts;
 using Player::PlayerWarRace;
 
+namespace {
+
+// The names of the three elements, in the order of the element record.
+constexpr const char* kElementNames[] = {"info_resource_skystone1", "info_resource_skystone2", "info_resource_skystone3"};
+
+} // namespace
+
+std::array<UIElementOne*, 3> WarRaceInfoView::ElementCells() const { return {m_element_1.Get(), m_element_2.Get(), m_element_3.Get()}; }
+
 void WarRaceInfoView::Start() {
     SetText(m_recordLabel, Term("button_battlerecord"));
     SetText(m_rankingLabel, Term("popup_info_rank"));
     SetText(m_medalLabel, Term("title_medal_exchange"));
+    // Each cell names its element with the element's icon, as a tile of the map shows what it yields.
+    const auto cells = ElementCells();
+    for (int k = 0; k < 3; ++k) {
+        auto* cell = cells[static_cast<size_t>(k)];
+        if (!cell) continue;
+        const auto icon = WarRaceMapOne::ElementSpriteOf(k);
+        cell->SetIcon(icon ? &*icon : nullptr);
+        cell->SetLabel(Term(kElementNames[k]));
+    }
 }
 
 std::pair<float, float> WarRaceInfoView::GaugeFill(float arvonScore, float tessalScore) {
@@ -64,9 +85,10 @@ void WarRaceInfoView::FillAmountTimer(float fraction) {
 std::string WarRaceInfoView::ToStrDrain(int value) { return value <= 0 ? Term("msg_notmined") : Grouped(value) + "%"; }
 
 void WarRaceInfoView::Elemnets(int e1, int e2, int e3) {
-    SetText(m_element_1, ToStrDrain(e1));
-    SetText(m_element_2, ToStrDrain(e2));
-    SetText(m_element_3, ToStrDrain(e3));
+    const int shares[] = {e1, e2, e3};
+    const auto cells = ElementCells();
+    for (size_t k = 0; k < cells.size(); ++k)
+        if (auto* cell = cells[k]) cell->SetDesc(ToStrDrain(shares[k]));
 }
 
 void WarRaceInfo::Start() {

@@ -6,10 +6,15 @@
 #include "engine/core/Object.h"
 #include "ui/UiForward.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+
+namespace Norvik {
+class UIElementOne;
+} // namespace Norvik
 
 namespace Norvik::War {
 
@@ -21,7 +26,8 @@ public:
     engine::Ref<engine::Text> m_timerLabel, m_roundLabel, m_scoreLabel, m_tessalScoreLabel, m_arvonScoreLabel;
     engine::Ref<engine::Image> m_tessalGauge, m_arvonGauge, m_timerFill;
     engine::Ref<engine::GameObject> m_lowerEffect, m_upperEffect;
-    engine::Ref<engine::Text> m_element_1, m_element_2, m_element_3;
+    // The three elements in the order of the element record: each its icon, its name and the side's share.
+    engine::Ref<UIElementOne> m_element_1, m_element_2, m_element_3;
     engine::Ref<engine::Button> m_btnRecord, m_btnRanking, m_btnMedal;
     engine::Ref<engine::Text> m_recordLabel, m_rankingLabel, m_medalLabel;
     float m_timerValue = 0;   // the time-left slider, 0..1
@@ -38,6 +44,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    std::array<UIElementOne*, 3> ElementCells() const;
 };
 
 class WarRaceInfo : public engine::Behaviour {

@@ -18,6 +18,7 @@
 #include "popups/PopupWidgets.h"
 #include "tutorial/TutorialLinkFromScene.h"
 #include "ui/LabelPlate.h"
+#include "ui/UIElementOne.h"
 #include "ui/UIMover.h"
 #include "ui/UIScaler.h"
 
@@ -83,7 +84,10 @@ WarRaceMapOne& MakeCell(engine::Scene& scene, engine::GameObject& parent, int k)
     cell.m_bgRenderer = bg.GetComponent<engine::Image>();
     bg.GetComponent<engine::Image>()->SetRaycastTarget(false);
     cell.m_nextRoot = &Panel(scene, "Next", go, 0, 30, 120, 30, {0.9f, 0.8f, 0.2f, 1});
-    Label(scene, "Label", *cell.m_nextRoot.Get(), 0, 0, 120, 30).SetText("!");
+    // Dark on the bright yellow band: white would all but vanish in it.
+    auto& nextMark = Label(scene, "Label", *cell.m_nextRoot.Get(), 0, 0, 120, 30);
+    nextMark.SetText("!");
+    nextMark.SetColor({0.1f, 0.1f, 0.15f, 1});
     cell.m_warRoot = &Panel(scene, "War", go, 0, 30, 40, 30, {0.9f, 0.2f, 0.2f, 1});
     cell.m_winnerRoot = &Panel(scene, "Winner", go, 0, 30, 120, 30, {0, 0, 0, 0.4f});
     cell.m_winnerRenderer = &Picture(scene, "Emblem", *cell.m_winnerRoot.Get(), 0, 0, 40, 40);
@@ -227,6 +231,18 @@ engine::GameObject& WindowFrame(engine::Scene& scene, const char* name, engine::
     return go;
 }
 
+// An element's cell on the schedule panel's foot, below the side scores: the element's icon, its name
+// above and the side's share of it below.
+UIElementOne& ElementCell(engine::Scene& scene, const char* name, engine::GameObject& parent, float x) {
+    auto& root = Panel(scene, name, parent, x, -62, 270, 58, {0, 0, 0, 0.35f});
+    auto& icon = *Panel(scene, "Icon", root, -105, 0, 50, 50, {1, 1, 1, 1}).GetComponent<engine::Image>();
+    auto& label = Label(scene, "Label", root, 30, 14, 200, 28);
+    label.SetColor({0.78f, 0.84f, 0.95f, 1});
+    auto& desc = Label(scene, "Desc", root, 30, -14, 200, 28);
+    for (engine::Text* text : {&label, &desc}) Popups::widgets::Style(*text, Popups::widgets::TextRole::Cell);
+    return root.AddComponent<UIElementOne>(UIElementOne::Parts{&root, &icon, &label, &desc});
+}
+
 WarRaceInfo& BuildInfo(engine::Scene& scene, engine::GameObject& parent) {
     // Right below the top bar: the round, the score and the timer at its left would stand under the bar's
     // profile and back buttons.
@@ -251,9 +267,9 @@ WarRaceInfo& BuildInfo(engine::Scene& scene, engine::GameObject& parent) {
     view.m_tessalScoreLabel = &Label(scene, "TessalScore", go, 200, -10, 200, 40);
     info.m_arvonGlow = &Panel(scene, "ArvonGlow", go, -330, 40, 40, 40, {1, 0.5f, 0.3f, 0.6f});
     info.m_tessalGlow = &Panel(scene, "TessalGlow", go, 330, 40, 40, 40, {0.3f, 0.6f, 1, 0.6f});
-    view.m_element_1 = &Label(scene, "Element1", go, -150, -65, 140, 40);
-    view.m_element_2 = &Label(scene, "Element2", go, 0, -65, 140, 40);
-    view.m_element_3 = &Label(scene, "Element3", go, 150, -65, 140, 40);
+    view.m_element_1 = &ElementCell(scene, "Element1", go, -280);
+    view.m_element_2 = &ElementCell(scene, "Element2", go, 0);
+    view.m_element_3 = &ElementCell(scene, "Element3", go, 280);
     view.m_btnRanking = &MakeButton(scene, "BtnRanking", go, 480, 20, 200, 70, &view.m_rankingLabel);
     view.m_btnRecord = &MakeButton(scene, "BtnRecord", go, 700, 20, 200, 70, &view.m_recordLabel);
     view.m_btnMedal = &MakeButton(scene, "BtnMedal", go, 590, -60, 300, 60, &view.m_medalLabel);
@@ -488,7 +504,8 @@ void WarRaceScene::Build(engine::Scene& scene) {
     auto& background = clouds.AddComponent<WarRaceBackgroud>();
     const float cloudX[] = {-900, 100, 1000}, cloudY[] = {450, -150, 250}, cloudSpeed[] = {-30, -45, -20};
     for (int c = 0; c < 3; ++c) {
-        auto& cloud = Panel(scene, "Cloud", clouds, cloudX[c], cloudY[c], 320, 120, {1, 1, 1, 0.25f});
+        // A light veil: drifting over a tile, it leaves the tile's words readable.
+        auto& cloud = Panel(scene, "Cloud", clouds, cloudX[c], cloudY[c], 320, 120, {1, 1, 1, 0.1f});
         cloud.GetComponent<engine::Image>()->SetRaycastTarget(false);
         background.m_cloudArray.push_back({&cloud, {cloudSpeed[c], 0, 0}});
     }

@@ -16,6 +16,7 @@
 #include "player/PlayerFleetPreset.h"
 #include "player/PlayerSelect.h"
 #include "ui/DialogConfirm.h"
+#include "ui/UIElementOne.h"
 #include "ui/UIButtonOne.h"
 #include "ui/UIMover.h"
 
@@ -49,6 +50,12 @@ protected:
         Enter(SceneKind::WarRace);
         ASSERT_TRUE(Pump([&] { return Scene() && Scene()->IsShown() && Map().m_shown; }));
         World().Step(2);
+    }
+    // The widget of `owner`'s part named `name`.
+    template <class T>
+    static engine::Ref<T> Part(const engine::Component& owner, std::string_view name) {
+        auto* part = owner.transform().Find(name);
+        return part ? part->gameObject().GetComponent<T>() : nullptr;
     }
     static bool Click(const engine::Ref<engine::Button>& b) { return b && engine::testing::Click(*b.Get()); }
     static Norvik::DialogConfirm* Dialog() { return Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>(); }
@@ -98,9 +105,24 @@ TEST_F(WarRaceSceneTest, BattleViewShowsScheduleTilesArrowsAndBonus) {
     EXPECT_LE(5400000 - left, 5000);
     EXPECT_EQ(TextOf(Info().m_timerLabel), Norvik::HelperDateTime::MilliSecToHHMMSS(left) + " " + Term("time_left"));
     EXPECT_NEAR(Info().m_timerValue, static_cast<float>(left) / 86400000.0f, 1e-5);
-    EXPECT_EQ(TextOf(Info().m_element_1), "40%");
-    EXPECT_EQ(TextOf(Info().m_element_2), Term("msg_notmined"));
-    EXPECT_EQ(TextOf(Info().m_element_3), "1,250%");
+    // Each element cell names its element by the icon its map tiles show and by name, over the side's share.
+    const struct {
+        Norvik::UIElementOne* cell;
+        const char* icon;
+        const char* name;
+        std::string share;
+    } elements[] = {
+        {Info().m_element_1.Get(), "icon_item_06", "info_resource_skystone1", "40%"},
+        {Info().m_element_2.Get(), "icon_item_07", "info_resource_skystone2", Term("msg_notmined")},
+        {Info().m_element_3.Get(), "icon_item_08", "info_resource_skystone3", "1,250%"},
+    };
+    for (const auto& e : elements) {
+        ASSERT_NE(e.cell, nullptr) << e.name;
+        EXPECT_TRUE(e.cell->IsVisible()) << e.name;
+        EXPECT_EQ(SpriteOf(Part<engine::Image>(*e.cell, "Icon")), e.icon);
+        EXPECT_EQ(TextOf(Part<engine::Text>(*e.cell, "Label")), Term(e.name));
+        EXPECT_EQ(TextOf(Part<engine::Text>(*e.cell, "Desc")), e.share) << e.name;
+    }
     EXPECT_TRUE(Interactable(Info().m_btnRanking));
     EXPECT_TRUE(Interactable(Info().m_btnRecord));
     EXPECT_FALSE(Shown(Scene()->m_ceasefireInfoRoot));
