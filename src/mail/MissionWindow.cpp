@@ -34,16 +34,20 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
 
 template <class W>
 W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, bool withPoints, engine::Ref<engine::GameObject>& root) {
-    // The tab fills the panel below the tabs; the daily and weekly tabs keep their point bar on top of the list.
-    auto& go = MakeRect(scene, name, parent, {0, -85, 1360, 590});
+    // The tab fills the panel below the tabs; the daily and weekly tabs keep their point bar on top, the list under it.
+    constexpr engine::Vector2 kTab{1360, 590};
+    constexpr float kGap = 10;
+    auto& go = MakeRect(scene, name, parent, {0, -85, kTab.x, kTab.y});
     root = &go;
     auto& tab = go.AddComponent<W>();
     tab.SetUseBackButtonStack(false);
     tab.SetVisibleNaviBackButton(false);
-    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -125.f : 0.f, 1360, withPoints ? 340.f : 590.f});
-    // The point bar comes after the list, so the reward popup under its boxes draws over the list's first row.
-    if (withPoints) tab.m_pointPanel = &MissionPointPanel::Build(scene, &go);
-    if (auto* panel = tab.m_pointPanel.Get()) panel->gameObject().rectTransform()->SetAnchoredPosition({0, 175});
+    const float barRoom = withPoints ? MissionPointPanel::kHeight + kGap : 0.f;
+    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, -barRoom / 2, kTab.x, kTab.y - barRoom});
+    if (withPoints) {
+        tab.m_pointPanel = &MissionPointPanel::Build(scene, &go);
+        tab.m_pointPanel->gameObject().rectTransform()->SetAnchoredPosition({0, (kTab.y - MissionPointPanel::kHeight) / 2});
+    }
     auto& layout = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 10;
     tab.SetScrollView(&scroll);
