@@ -3,7 +3,6 @@
 #include "mail/MailWidgets.h"
 
 #include "core/BackgroundController.h"
-#include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
 #include "network/actions/HttpActionMultiQuery.h"
@@ -76,9 +75,7 @@ MissionWindow& MissionWindow::Build(engine::Scene& scene, engine::GameObject* pa
         CentreTabLabel(t);
         view.m_toggles[static_cast<std::size_t>(i)] = &t;
         view.m_labels[static_cast<std::size_t>(i)] = t.gameObject().GetComponentInChildren<engine::Text>(true);
-        auto& badge = MakeImage(scene, "Badge", &t.gameObject(), {150, 25, 30, 30}).gameObject();
-        badge.SetActive(false);
-        view.m_badges[static_cast<std::size_t>(i)] = &badge;
+        view.m_badges[static_cast<std::size_t>(i)] = &widgets::MakeTabBadge(scene, t);
     }
     group.allowSwitchOff = true;
     w.m_dayWindow = &BuildTab<MissionDayWindow>(scene, "MissionDayWindow", &panel, true, view.m_roots[0]);
@@ -143,7 +140,7 @@ void MissionWindow::OnToggle(int tab, bool on) {
         false);
     for (int i = 0; i < MissionWindowView::kTabs; ++i)
         if (auto* label = m_view.m_labels[static_cast<std::size_t>(i)].Get())
-            label->SetColor(i == tab ? HelperColor::Make(245, 169, 36, 255) : engine::Color{0, 0, 0, 1});
+            label->SetColor(i == tab ? widgets::kOpenTabColour : engine::Color{0, 0, 0, 1});
     RefreshVisibleAlertAtTaps();
 }
 

@@ -14,6 +14,7 @@
 #include "core/TermLookup.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"
 #include "popups/ShareWindows.h"
@@ -25,6 +26,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -250,6 +252,44 @@ TEST_F(MissionWindowTest, ThePointBarKeepsItsTotalBoxesAndPopupInsideItsPanelAbo
         EXPECT_EQ(bar.m_pointText->alignment(), engine::TextAnchorKind::MiddleRight);
         EXPECT_NEAR(total.xMax(), first.x, 20);
     }
+}
+
+// A tab shows its notice mark, the "new" picture in its corner, while it holds a mission to claim and
+// none once it holds none; the open tab is marked in its label's colour.
+TEST_F(MissionWindowTest, ATabShowsItsNoticeMarkOnlyWhileItHoldsAMissionToClaim) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto& view = window->m_view;
+    auto marks = [&] {
+        std::array<bool, MissionWindowView::kTabs> shown{};
+        for (int i = 0; i < MissionWindowView::kTabs; ++i) shown[i] = view.m_badges[i]->activeSelf();
+        return shown;
+    };
+    EXPECT_EQ(marks(), (std::array<bool, 4>{true, false, true, true})) << "daily, main and commander each hold a completed mission";
+    EXPECT_EQ(marks(), Player::PlayerAlertMission::Instance().IsOnTapCategory());
+    for (int i = 0; i < MissionWindowView::kTabs; ++i) {
+        SCOPED_TRACE(i);
+        auto& mark = *view.m_badges[i];
+        const auto* image = mark.GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->sprite(), nullptr) << "a mark without a picture";
+        EXPECT_EQ(image->sprite()->name, "icon_new");
+        EXPECT_TRUE(Inside(RectOf(mark), RectOf(view.m_toggles[i]->gameObject())));
+    }
+    auto* open = view.m_toggles[0]->graphic();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->color(), view.m_labels[0]->color());
+    EXPECT_TRUE(Inside(RectOf(open->gameObject()), RectOf(view.m_toggles[0]->gameObject())));
+
+    // Claiming the daily mission and the daily point box leaves the daily tab nothing to claim.
+    auto& day = *window->m_dayWindow;
+    ASSERT_TRUE(engine::testing::Click(*Cell(day, 31)->m_button->Button()));
+    ASSERT_TRUE(Pump([&] { return Text(Cell(day, 31)->m_view.m_buttonTitle) == "Received"; }));
+    auto* box = day.m_pointPanel->m_boxes[0].Get();
+    ASSERT_TRUE(engine::testing::Click(*box->m_button->Button()));
+    ASSERT_TRUE(Pump([&] { return box->Animation() == std::string(MissionPointRewardOne::kAniOff); }));
+    EXPECT_TRUE(Pump([&] { return !view.m_badges[0]->activeSelf(); }));
+    EXPECT_EQ(marks(), (std::array<bool, 4>{false, false, true, true}));
 }
 
 TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) {
