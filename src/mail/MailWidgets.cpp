@@ -47,6 +47,23 @@ void CentreTabLabel(engine::Toggle& tab) {
     if (!own || !rt) return;
     rt->SetAnchoredPosition({0, 0});
     rt->sizeDelta = {own->sizeDelta.x - 20, own->sizeDelta.y};
+    // The open tab is marked by a band along its foot in the open tab's colour, not by a check box.
+    if (auto* check = tab.graphic()) {
+        auto* band = check->gameObject().rectTransform();
+        band->SetAnchoredPosition({0, 6 - own->sizeDelta.y / 2});
+        band->sizeDelta = {own->sizeDelta.x - 20, 6};
+        check->SetColor(kOpenTabColour);
+    }
+}
+
+engine::GameObject& MakeTabBadge(engine::Scene& scene, engine::Toggle& tab) {
+    const engine::Vector2 size = tab.gameObject().rectTransform()->sizeDelta;
+    auto& mark = MakeImage(scene, "Badge", &tab.gameObject(), {size.x / 2 - 24, size.y / 2 - 20, 36, 36});
+    mark.SetRaycastTarget(false);
+    auto* atlas = ResourceAtlas::Instance();
+    SetSprite(&mark, atlas ? atlas->GetCommon("icon_new") : std::nullopt);
+    mark.gameObject().SetActive(false);
+    return mark.gameObject();
 }
 
 engine::GameObject& MakeEmptyMarker(engine::Scene& scene, engine::GameObject* parent) {

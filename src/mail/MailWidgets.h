@@ -32,8 +32,14 @@ Frame MakeRoomWindowFrame(engine::Scene& scene, const char* name, engine::GameOb
 // A name or a count laid over a tile's picture, on a dark band of its own size so that it reads over any picture or
 // grade colour.
 engine::Text& MakeTileLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
-// A tab is a switch whose words stand in its middle, not beside a check mark: its label spans the tab.
+// The colour of an open tab's name and of the band under it.
+inline constexpr engine::Color kOpenTabColour{245 / 255.0f, 169 / 255.0f, 36 / 255.0f, 1};
+// A tab is a switch whose words stand in its middle, not beside a check mark: its label spans the tab, and
+// its mark of being open is a band along its foot.
 void CentreTabLabel(engine::Toggle& tab);
+// A tab's notice mark: the common "new" picture in the tab's upper right corner, inside the tab, hidden
+// until its screen switches it on. Without the picture it draws nothing.
+engine::GameObject& MakeTabBadge(engine::Scene& scene, engine::Toggle& tab);
 // A hidden "Empty" marker under `parent` with the empty-list text.
 engine::GameObject& MakeEmptyMarker(engine::Scene& scene, engine::GameObject* parent);
 // The ground of a reward tile that has no grade: the dark control colour, so the item's picture and its count

@@ -150,24 +150,49 @@ void MissionPointExpand::Cloes() { gameObject().SetActive(false); }
 
 // ---- Panel ----
 
+namespace {
+
+// The bar spans its tab. From the top: the points earned beside the gauge; under each gauge mark the
+// points its box needs, then the box; under the boxes the room the popup of a box's rewards opens in, so
+// that it stays inside the bar and off the mission list.
+constexpr float kPanelWidth = 1360;
+constexpr float kGaugeY = 95;
+constexpr float kSegmentWidth = 190;
+constexpr float kSegmentStep = 200;
+constexpr float kFirstSegmentX = -(MissionPointPanel::kSegments - 1) * kSegmentStep / 2;
+constexpr engine::Vector2 kBoxSize{120, 76};
+constexpr float kBoxY = 7;
+// The points a box needs, over the box, under the gauge.
+constexpr float kBoxPointY = 58;
+// The popup stands at its offset below the box's middle: as high as lets its top meet the box's foot.
+constexpr float kExpandHeight = 2 * (-MissionPointExpand::kOffset.y - kBoxSize.y / 2);
+
+// The gauge mark at the end of segment `index`, where that segment's box stands.
+constexpr float MarkX(int index) { return kFirstSegmentX + kSegmentStep * (static_cast<float>(index) + 0.5f); }
+
+}   // namespace
+
 MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = MakeRect(scene, "MissionPointPanel", parent, {0, 0, 940, 240});
+    auto& root = MakeRect(scene, "MissionPointPanel", parent, {0, 0, kPanelWidth, kHeight});
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.3f});
     auto& panel = root.AddComponent<MissionPointPanel>();
-    panel.m_pointText = &MakeLabel(scene, "Point", &root, {-420, 60, 90, 60});
+    // Right-aligned against the first segment: the number reads as the gauge's own.
+    const float firstSegmentLeft = kFirstSegmentX - kSegmentWidth / 2;
+    panel.m_pointText = &MakeLabel(scene, "Point", &root, {firstSegmentLeft - 80, kGaugeY, 140, 50}, TextRole::Number);
+    panel.m_pointText->SetAlignment(engine::TextAnchorKind::MiddleRight);
     for (int i = 0; i < kSegments; ++i) {
         panel.m_segments[static_cast<std::size_t>(i)] =
-            &MakeSlider(scene, ("Segment" + std::to_string(i)).c_str(), &root, {-280.0f + 160.0f * static_cast<float>(i), 60, 150, 24});
+            &MakeSlider(scene, ("Segment" + std::to_string(i)).c_str(), &root,
+                        {kFirstSegmentX + kSegmentStep * static_cast<float>(i), kGaugeY, kSegmentWidth, 24});
     }
     for (int i = 0; i < kBoxes; ++i) {
-        auto& boxGo = MakeRect(scene, ("Box" + std::to_string(i)).c_str(), &root, {-280.0f + 160.0f * static_cast<float>(i), -50, 120, 120});
+        auto& boxGo = MakeRect(scene, ("Box" + std::to_string(i)).c_str(), &root, {MarkX(i), kBoxY, kBoxSize.x, kBoxSize.y});
         auto& box = boxGo.AddComponent<MissionPointRewardOne>();
         box.m_background = &boxGo.AddComponent<engine::Image>();
-        box.m_button = &MakeButton(scene, "Button", &boxGo, {0, 10, 110, 90});
-        // One line: "20 points" is wider than the box.
-        box.m_pointText = &widgets::MakeTileLabel(scene, "Point", &boxGo, {0, -48, 150, 36});
+        box.m_button = &MakeButton(scene, "Button", &boxGo, {0, 0, kBoxSize.x - 10, kBoxSize.y - 8});
+        box.m_pointText = &MakeLabel(scene, "Point", &boxGo, {0, kBoxPointY, kBoxSize.x, 28}, TextRole::Number);
         box.m_panel = &panel;
-        auto& skeleton = MakeRect(scene, "Skeleton", &boxGo, {0, 10, 110, 90}).AddComponent<engine::SkeletonGraphic>();
+        auto& skeleton = MakeRect(scene, "Skeleton", &boxGo, {0, 0, kBoxSize.x - 10, kBoxSize.y - 8}).AddComponent<engine::SkeletonGraphic>();
         box.m_skeletonAnimation = &skeleton;
         panel.m_boxes[static_cast<std::size_t>(i)] = &box;
         boxGo.SetActive(false);   // shown once a point mission is given to it
@@ -180,7 +205,9 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
             if (auto* b = ref.Get()) b->OnClicked_Slected();
         });
     }
-    auto& expandGo = MakeRect(scene, "MissionPointExpand", &root, {0, -160, 110, 100});
+    // It opens at its box's offset, its top just under the box.
+    auto& expandGo = MakeRect(scene, "MissionPointExpand", &root,
+                              {MarkX(0) + MissionPointExpand::kOffset.x, kBoxY + MissionPointExpand::kOffset.y, MissionPointExpand::kEntryWidth, kExpandHeight});
     expandGo.AddComponent<engine::Image>().SetColor(engine::look::kDarkControl);
     auto& expand = expandGo.AddComponent<MissionPointExpand>();
     // A touch on the popup puts it away.
@@ -193,11 +220,11 @@ MissionPointPanel& MissionPointPanel::Build(engine::Scene& scene, engine::GameOb
         auto& entry = expand.m_entries[static_cast<std::size_t>(i)];
         // The popup is as wide as its entries: they stand in a row from its left edge.
         auto& go = MakeRect(scene, ("Entry" + std::to_string(i)).c_str(), &expandGo,
-                            {MissionPointExpand::kEntryWidth * (0.5f + static_cast<float>(i)), 0, 100, 100});
+                            {MissionPointExpand::kEntryWidth * (0.5f + static_cast<float>(i)), 0, 100, kExpandHeight});
         go.rectTransform()->anchorMin = go.rectTransform()->anchorMax = {0, 0.5f};
         entry.m_root = &go;
-        entry.m_icon = &MakeImage(scene, "Icon", &go, {0, 10, 70, 70});
-        entry.m_number = &MakeLabel(scene, "Number", &go, {0, -35, 100, 30});
+        entry.m_icon = &MakeImage(scene, "Icon", &go, {0, 12, 52, 52});
+        entry.m_number = &MakeLabel(scene, "Number", &go, {0, -26, 100, 28}, TextRole::Number);
         go.SetActive(false);
     }
     expandGo.SetActive(false);

@@ -88,6 +88,8 @@ class MissionPointPanel : public engine::Behaviour {
 public:
     static constexpr int kSegments = 5;
     static constexpr int kBoxes = 5;
+    // Its height in its tab, which lays its list out under it.
+    static constexpr float kHeight = 250;
 
     static MissionPointPanel& Build(engine::Scene& scene, engine::GameObject* parent);
 

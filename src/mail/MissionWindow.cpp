@@ -3,7 +3,6 @@
 #include "mail/MailWidgets.h"
 
 #include "core/BackgroundController.h"
-#include "core/HelperColor.h"
 #include "core/SoundPlayers.h"
 #include "lobby/LobbyWidgets.h"
 #include "network/actions/HttpActionMultiQuery.h"
@@ -34,16 +33,20 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
 
 template <class W>
 W& BuildTab(engine::Scene& scene, const char* name, engine::GameObject* parent, bool withPoints, engine::Ref<engine::GameObject>& root) {
-    // The tab fills the panel below the tabs; the daily and weekly tabs keep their point bar on top of the list.
-    auto& go = MakeRect(scene, name, parent, {0, -85, 1360, 590});
+    // The tab fills the panel below the tabs; the daily and weekly tabs keep their point bar on top, the list under it.
+    constexpr engine::Vector2 kTab{1360, 590};
+    constexpr float kGap = 10;
+    auto& go = MakeRect(scene, name, parent, {0, -85, kTab.x, kTab.y});
     root = &go;
     auto& tab = go.AddComponent<W>();
     tab.SetUseBackButtonStack(false);
     tab.SetVisibleNaviBackButton(false);
-    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, withPoints ? -125.f : 0.f, 1360, withPoints ? 340.f : 590.f});
-    // The point bar comes after the list, so the reward popup under its boxes draws over the list's first row.
-    if (withPoints) tab.m_pointPanel = &MissionPointPanel::Build(scene, &go);
-    if (auto* panel = tab.m_pointPanel.Get()) panel->gameObject().rectTransform()->SetAnchoredPosition({0, 175});
+    const float barRoom = withPoints ? MissionPointPanel::kHeight + kGap : 0.f;
+    auto& scroll = MakeScroll(scene, "Scroll", &go, {0, -barRoom / 2, kTab.x, kTab.y - barRoom});
+    if (withPoints) {
+        tab.m_pointPanel = &MissionPointPanel::Build(scene, &go);
+        tab.m_pointPanel->gameObject().rectTransform()->SetAnchoredPosition({0, (kTab.y - MissionPointPanel::kHeight) / 2});
+    }
     auto& layout = scroll.content()->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 10;
     tab.SetScrollView(&scroll);
@@ -72,9 +75,7 @@ MissionWindow& MissionWindow::Build(engine::Scene& scene, engine::GameObject* pa
         CentreTabLabel(t);
         view.m_toggles[static_cast<std::size_t>(i)] = &t;
         view.m_labels[static_cast<std::size_t>(i)] = t.gameObject().GetComponentInChildren<engine::Text>(true);
-        auto& badge = MakeImage(scene, "Badge", &t.gameObject(), {150, 25, 30, 30}).gameObject();
-        badge.SetActive(false);
-        view.m_badges[static_cast<std::size_t>(i)] = &badge;
+        view.m_badges[static_cast<std::size_t>(i)] = &widgets::MakeTabBadge(scene, t);
     }
     group.allowSwitchOff = true;
     w.m_dayWindow = &BuildTab<MissionDayWindow>(scene, "MissionDayWindow", &panel, true, view.m_roots[0]);
@@ -139,7 +140,7 @@ void MissionWindow::OnToggle(int tab, bool on) {
         false);
     for (int i = 0; i < MissionWindowView::kTabs; ++i)
         if (auto* label = m_view.m_labels[static_cast<std::size_t>(i)].Get())
-            label->SetColor(i == tab ? HelperColor::Make(245, 169, 36, 255) : engine::Color{0, 0, 0, 1});
+            label->SetColor(i == tab ? widgets::kOpenTabColour : engine::Color{0, 0, 0, 1});
     RefreshVisibleAlertAtTaps();
 }
 

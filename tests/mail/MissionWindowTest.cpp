@@ -14,6 +14,7 @@
 #include "core/TermLookup.h"
 #include "lobby/MainMenu.h"
 #include "lobby/MainScene.h"
+#include "player/PlayerAlertStores.h"
 #include "player/PlayerEmpire.h"
 #include "player/PlayerHero.h"
 #include "popups/ShareWindows.h"
@@ -22,8 +23,11 @@
 
 #include "engine/fs/Files.h"
 #include "engine/json/Json.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -83,6 +87,29 @@ protected:
         return nullptr;
     }
     static std::string Text(const engine::Ref<engine::Text>& label) { return label ? label->text() : std::string(); }
+
+    static engine::Rect RectOf(const engine::GameObject& go) { return go.rectTransform()->WorldRect(); }
+    static bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    }
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x && inner.xMax() <= outer.xMax() && inner.y >= outer.y && inner.yMax() <= outer.yMax();
+    }
+    // The objects drawn opaque over any part of `object` after it, in the frame the window would draw.
+    std::vector<std::string> DrawnOver(const engine::GameObject& object) {
+        const engine::DrawList list = engine::BuildDrawList(World());
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < list.commands.size(); ++i)
+            if (list.commands[i].object == &object) at = i;
+        std::vector<std::string> over;
+        if (!at) return {"(not drawn)"};
+        for (std::size_t i = *at + 1; i < list.commands.size(); ++i) {
+            const auto& c = list.commands[i];
+            if (c.kind != engine::DrawKind::Text && c.color.a >= 0.5f && Overlaps(c.rect, list.commands[*at].rect))
+                over.push_back(c.object ? c.object->GetName() : std::string("?"));
+        }
+        return over;
+    }
 };
 
 TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSentOnce) {
@@ -160,6 +187,109 @@ TEST_F(MissionWindowTest, ADailyClaimAddsTheRowsAmountsFillsThePointBarAndIsSent
     EXPECT_EQ(Text(bar.m_expand->m_entries[0].m_number), "400");
     ASSERT_TRUE(engine::testing::Click(*bar.m_expand->gameObject().GetComponent<engine::Button>()));
     EXPECT_FALSE(bar.m_expand->gameObject().activeSelf()) << "a touch puts the popup away";
+}
+
+// The point bar of the daily and the weekly tab keeps every part in its own place inside its panel, above
+// the mission list: the total beside the gauge, each box under its gauge mark with the points it needs
+// between the gauge and the box, and the popup of what the first open box holds under that box.
+TEST_F(MissionWindowTest, ThePointBarKeepsItsTotalBoxesAndPopupInsideItsPanelAboveTheList) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index == 0 ? "daily" : "weekly");
+        MissionOneWindow* tab = index == 0 ? static_cast<MissionOneWindow*>(window->m_dayWindow.Get()) : window->m_weeklyWindow.Get();
+        ASSERT_NE(tab, nullptr);
+        auto& bar = *tab->m_pointPanel;
+        auto& expand = bar.m_expand->gameObject();
+        if (index > 0) {
+            ASSERT_TRUE(engine::testing::Tap(World(), window->m_view.m_toggles[index]->gameObject()));
+        }
+        // Showing the tab opens the popup at its first box that is not yet rewarded.
+        ASSERT_TRUE(Pump([&] { return tab->gameObject().activeInHierarchy() && expand.activeSelf(); }));
+
+        const engine::Rect panel = RectOf(bar.gameObject());
+        const engine::Rect list = RectOf(tab->ScrollView()->gameObject());
+        EXPECT_LE(list.yMax(), panel.y) << "the list stands under the bar";
+        const engine::Rect popup = RectOf(expand);
+        EXPECT_TRUE(Inside(popup, panel)) << "the popup opens inside the bar";
+        EXPECT_FALSE(Overlaps(popup, list)) << "the popup hangs over the mission list";
+
+        // What the labels must stay clear of: the gauge's segments, the boxes and the popup.
+        std::vector<std::pair<std::string, engine::Rect>> parts;
+        for (int i = 0; i < MissionPointPanel::kSegments; ++i) parts.emplace_back("segment " + std::to_string(i), RectOf(bar.m_segments[i]->gameObject()));
+        std::vector<const engine::Text*> labels{bar.m_pointText.Get()};
+        int boxes = 0;
+        for (int i = 0; i < MissionPointPanel::kBoxes; ++i) {
+            auto* box = bar.m_boxes[i].Get();
+            if (!box->gameObject().activeSelf()) continue;
+            ++boxes;
+            const engine::Rect r = RectOf(box->gameObject());
+            EXPECT_TRUE(Inside(r, panel)) << "box " << i;
+            // Under the mark at the end of its segment, between the gauge and the popup's row.
+            EXPECT_NEAR(r.center().x, RectOf(bar.m_segments[i]->gameObject()).xMax() + 5, 6) << "box " << i;
+            EXPECT_LE(r.yMax(), RectOf(bar.m_segments[i]->gameObject()).y) << "box " << i;
+            parts.emplace_back("box " + std::to_string(i), r);
+            labels.push_back(box->m_pointText.Get());
+            if (i == 0) {
+                EXPECT_LE(popup.yMax(), r.y) << "the popup opens under its box";
+                EXPECT_TRUE(popup.x < r.center().x && r.center().x < popup.xMax()) << "the popup opens under its box";
+            }
+        }
+        EXPECT_GT(boxes, 0);
+        parts.emplace_back("popup", popup);
+        for (const auto* label : labels) {
+            SCOPED_TRACE(label->text());
+            const engine::Rect r = RectOf(label->gameObject());
+            EXPECT_FALSE(label->text().empty());
+            EXPECT_TRUE(Inside(r, panel));
+            for (const auto& [name, part] : parts) EXPECT_FALSE(Overlaps(r, part)) << "under " << name;
+            EXPECT_EQ(DrawnOver(label->gameObject()), std::vector<std::string>{});
+        }
+        // The total reads as the gauge's own: in its row, right-aligned just before the first segment.
+        const engine::Rect total = RectOf(bar.m_pointText->gameObject());
+        const engine::Rect first = RectOf(bar.m_segments[0]->gameObject());
+        EXPECT_NEAR(total.center().y, first.center().y, 1);
+        EXPECT_EQ(bar.m_pointText->alignment(), engine::TextAnchorKind::MiddleRight);
+        EXPECT_NEAR(total.xMax(), first.x, 20);
+    }
+}
+
+// A tab shows its notice mark, the "new" picture in its corner, while it holds a mission to claim and
+// none once it holds none; the open tab is marked in its label's colour.
+TEST_F(MissionWindowTest, ATabShowsItsNoticeMarkOnlyWhileItHoldsAMissionToClaim) {
+    auto* window = OpenMissions();
+    ASSERT_NE(window, nullptr);
+    auto& view = window->m_view;
+    auto marks = [&] {
+        std::array<bool, MissionWindowView::kTabs> shown{};
+        for (int i = 0; i < MissionWindowView::kTabs; ++i) shown[i] = view.m_badges[i]->activeSelf();
+        return shown;
+    };
+    EXPECT_EQ(marks(), (std::array<bool, 4>{true, false, true, true})) << "daily, main and commander each hold a completed mission";
+    EXPECT_EQ(marks(), Player::PlayerAlertMission::Instance().IsOnTapCategory());
+    for (int i = 0; i < MissionWindowView::kTabs; ++i) {
+        SCOPED_TRACE(i);
+        auto& mark = *view.m_badges[i];
+        const auto* image = mark.GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->sprite(), nullptr) << "a mark without a picture";
+        EXPECT_EQ(image->sprite()->name, "icon_new");
+        EXPECT_TRUE(Inside(RectOf(mark), RectOf(view.m_toggles[i]->gameObject())));
+    }
+    auto* open = view.m_toggles[0]->graphic();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->color(), view.m_labels[0]->color());
+    EXPECT_TRUE(Inside(RectOf(open->gameObject()), RectOf(view.m_toggles[0]->gameObject())));
+
+    // Claiming the daily mission and the daily point box leaves the daily tab nothing to claim.
+    auto& day = *window->m_dayWindow;
+    ASSERT_TRUE(engine::testing::Click(*Cell(day, 31)->m_button->Button()));
+    ASSERT_TRUE(Pump([&] { return Text(Cell(day, 31)->m_view.m_buttonTitle) == "Received"; }));
+    auto* box = day.m_pointPanel->m_boxes[0].Get();
+    ASSERT_TRUE(engine::testing::Click(*box->m_button->Button()));
+    ASSERT_TRUE(Pump([&] { return box->Animation() == std::string(MissionPointRewardOne::kAniOff); }));
+    EXPECT_TRUE(Pump([&] { return !view.m_badges[0]->activeSelf(); }));
+    EXPECT_EQ(marks(), (std::array<bool, 4>{false, false, true, true}));
 }
 
 TEST_F(MissionWindowTest, AMainClaimAsksForTheMainListAgainAndShowsTheFollowUp) {
