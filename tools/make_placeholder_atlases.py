@@ -50,6 +50,9 @@ GROUND_NAME_SHADE = 3
 # The three elements' icons (the race war's tiles and schedule panel) in the colours the elements are
 # named for, red, blue and green.
 ICON_TONES = {"icon_item_06": (150, 40, 40), "icon_item_07": (40, 70, 160), "icon_item_08": (40, 120, 60)}
+# Marks small enough that a tile's name could not be read in them: a word of their own in large letters on
+# a bright ground. The "new" mark stands on a button, a tab or a cell that holds something to look at.
+MARKS = {"icon_new": ("new", (200, 36, 36))}
 # The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
 SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
 # The gremlin maker: its two backgrounds, the result's grade 1 badge and the eggs' single pictures.
@@ -270,6 +273,13 @@ def draw_atlas(atlas, sprites):
             ground = ICON_TONES.get(name, base)
             page.fill(x, y, TILE, TILE, tuple(c // 2 for c in ground))
             page.fill(x + 2, y + 2, TILE - 4, TILE - 4, ground)
+        if name in MARKS:
+            word, tone = MARKS[name]
+            page.fill(x, y, TILE, TILE, tone)
+            scale = (TILE - 2 * MARGIN) // (len(word) * 4)
+            page.text(x + (TILE - (len(word) * 4 - 1) * scale) // 2, y + (TILE - 5 * scale) // 2, word, scale, (255, 255, 255))
+            entries.append({"name": name, "x": x, "y": page.height - y - TILE, "width": TILE, "height": TILE})
+            continue
         if name in GROUND_SPRITES or name in TINTED_GROUNDS or name.startswith("bg/"):
             # A ground that words are laid over (a single background, "bg/...", fills a whole screen): its
             # name small along its foot, a shade off the ground's own colour. Stretched over a screen or a

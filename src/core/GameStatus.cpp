@@ -343,7 +343,11 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
     view.m_ticketAdvAmount = &Label(scene, "TicketAdv", &tickets, {320, 0, 150, 60});
     tickets.SetActive(false);
     view.m_chatButton = &MakeButton(scene, "ChatButton", &root, {900, 0, 100, 120});
-    view.m_chatAlert = &Box(scene, "ChatAlert", &root, {970, 90, 30, 30});
+    // The unread mark: the common "new" picture at the chat button's upper right corner.
+    auto& chatAlert = Picture(scene, "ChatAlert", &root, {970, 90, 30, 30});
+    auto* atlas = ResourceAtlas::Instance();
+    ui::SetSpriteOrHide(&chatAlert, atlas ? atlas->GetCommon("icon_new") : std::nullopt);
+    view.m_chatAlert = &chatAlert.gameObject();
     status.m_view = &view;
     status.SetNaviMode(status.m_naviMode);
     return status;

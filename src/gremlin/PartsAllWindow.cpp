@@ -36,7 +36,7 @@ engine::GameObject& PartsAllOne::Build(engine::Scene& scene, engine::GameObject*
     view.m_grade = &MakeImage(scene, "Grade", &contents, {0, 25, 120, 120});
     view.m_title = &MakeLabel(scene, "Title", &contents, {0, -56, kCellSize - 2, 56}, TextRole::Number);
     view.m_number = &MakeLabel(scene, "Number", &contents, {62, 66, 44, 34}, TextRole::Number);
-    one.m_newIcon = &MakeImage(scene, "New", &contents, {-62, 62, 36, 36}).gameObject();
+    one.m_newIcon = &MakeNewMark(scene, "New", &contents, {-62, 62, 36, 36}).gameObject();
     one.m_newIcon->SetActive(false);
     go.AddComponent<RecycleCell>();
     return go;

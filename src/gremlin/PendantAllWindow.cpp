@@ -54,7 +54,7 @@ engine::GameObject& PendantAllOne::Build(engine::Scene& scene, engine::GameObjec
     };
     stat("Main", -kCellSize / 4, view.m_mainOption, view.m_mainOptionSymbol, view.m_mainOptionNum);
     stat("Sub", kCellSize / 4, view.m_subOption, view.m_subOptionSymbol, view.m_subOptionNum);
-    one.m_newIcon = &MakeImage(scene, "New", &contents, {-62, 62, 36, 36}).gameObject();
+    one.m_newIcon = &MakeNewMark(scene, "New", &contents, {-62, 62, 36, 36}).gameObject();
     one.m_newIcon->SetActive(false);
     go.AddComponent<RecycleCell>();
     return go;

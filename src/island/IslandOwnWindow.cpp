@@ -72,7 +72,7 @@ engine::GameObject& IslandOwnOne::Build(engine::Scene& scene, engine::GameObject
     auto& locked = MakeRect(scene, "StateLocked", &content, {0, 0, 420, 150});
     view.m_stateLocked = &locked;
     view.m_requireLevel = &MakeLabel(scene, "RequireLevel", &locked, {0, 0, 200, 40});
-    view.m_marks.newMark = &MakeRect(scene, "NewMark", &content, {-190, 55, 30, 30});
+    view.m_marks.newMark = &MakeNewMark(scene, "NewMark", &content, {-190, 55, 30, 30}).gameObject();
     view.m_marks.fullMark = &MakeRect(scene, "FullMark", &content, {-150, 55, 30, 30});
     for (auto* go : {view.m_stateDevelope.Get(), view.m_stateEmpty.Get(), view.m_stateLocked.Get(), view.m_marks.newMark.Get(), view.m_marks.fullMark.Get()})
         go->SetActive(false);

@@ -61,7 +61,7 @@ IslandDiscoverButton& BuildDiscoverButton(engine::Scene& scene, engine::GameObje
     parts.lockLevel = &MakeLabel(scene, "LockLevel", parts.lockRoot, {0, r.height / 2 - 13, r.width, 26});
     parts.lockLevel->SetFontSize(Popups::widgets::kBodySize);
     parts.lockLevel->SetAlignment(engine::TextAnchorKind::MiddleCenter);
-    parts.newIcon = &MakeRect(scene, "New", &button.gameObject(), {r.width / 2, r.height / 2, 24, 24});
+    parts.newIcon = &MakeNewMark(scene, "New", &button.gameObject(), {r.width / 2, r.height / 2, 24, 24}).gameObject();
     parts.lockRoot->SetActive(false);
     parts.newIcon->SetActive(false);
     return button.gameObject().AddComponent<IslandDiscoverButton>(parts);
@@ -216,7 +216,7 @@ IslandWorldOne& BuildIslandWorldOne(engine::Scene& scene, IslandWorldWindow* wor
     auto& develope = MakeRect(scene, "Develope", &status, {0, -20, 150, 80});
     view.m_developePanel = &develope;
     view.m_developeAni = &MakeRect(scene, "DevelopeAni", &develope, {0, 0, 60, 60});
-    view.m_marks.newMark = &MakeRect(scene, "NewMark", &status, {-60, 60, 20, 20});
+    view.m_marks.newMark = &MakeNewMark(scene, "NewMark", &status, {-60, 60, 20, 20}).gameObject();
     view.m_marks.fullMark = &MakeRect(scene, "FullMark", &status, {60, 60, 20, 20});
     view.m_marks.newMark->SetActive(false);
     view.m_marks.fullMark->SetActive(false);

@@ -433,7 +433,7 @@ FriendWindow& FriendWindow::Build(engine::Scene& scene, engine::GameObject* pare
         toggle = &t;
         label = t.gameObject().GetComponentInChildren<engine::Text>(true);
         if (badge) {
-            *badge = &MakeImage(scene, "Badge", &t.gameObject(), {150, 25, 30, 30}).gameObject();
+            *badge = &MakeNewMark(scene, "Badge", &t.gameObject(), {150, 25, 30, 30}).gameObject();
             (*badge)->SetActive(false);
         }
     };

@@ -32,6 +32,7 @@ using Popups::widgets::MakeButton;
 using Popups::widgets::MakeFull;
 using Popups::widgets::MakeImage;
 using Popups::widgets::MakeLabel;
+using Popups::widgets::MakeNewMark;
 using Popups::widgets::MakeRect;
 using Popups::widgets::MakeSlider;
 using Popups::widgets::MakeWindowRoot;

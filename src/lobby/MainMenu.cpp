@@ -290,8 +290,7 @@ MainMenuMainOne& MakeMainOne(engine::Scene& scene, const char* name, engine::Gam
     one.m_button = &go.AddComponent<engine::Button>();
     // Under the icon, on the lobby's backdrop: a locked button greys its icon and its caption alike.
     one.m_label = &MakeLabel(scene, "Label", &go, {0, -114, kMainOneWidth, 44});
-    auto& badge = MakeRect(scene, "New", &go, {50, 70, 36, 36});
-    badge.AddComponent<engine::Image>().SetRaycastTarget(false);
+    auto& badge = MakeNewMark(scene, "New", &go, {50, 70, 36, 36}).gameObject();
     badge.SetActive(false);
     one.m_isNew = &badge;
     auto& lock = MakeRect(scene, "Lock", &go, {0, 0, kMainOneWidth, 180});
@@ -313,8 +312,7 @@ MainMenuSubOne& MakeSubOne(engine::Scene& scene, const char* name, engine::GameO
     one.m_title = &MakeLabel(scene, "Title", &go, {0, 0, 156, 136}, TextRole::Caption);
     one.m_title->SetFontSize(26);   // the least a caption is drawn at: "Attendance" fits in one line
     if (badge) {
-        auto& alert = MakeRect(scene, "Alert", &go, {55, 55, 36, 36});
-        alert.AddComponent<engine::Image>().SetRaycastTarget(false);
+        auto& alert = MakeNewMark(scene, "Alert", &go, {55, 55, 36, 36}).gameObject();
         alert.SetActive(false);
         one.m_alert = &alert;
     }

@@ -57,7 +57,7 @@ engine::GameObject& MyInfoTitleOne::Build(engine::Scene& scene, engine::GameObje
     view.m_symbol = &MakeImage(scene, "Symbol", &go, {-340, 0, 90, 90});
     view.m_assigned = &MakeRect(scene, "Assigned", &go, {300, 0, 160, 50});
     view.m_assignedLabel = &MakeLabel(scene, "Label", view.m_assigned.Get(), {0, 0, 160, 50});
-    view.m_new = &MakeImage(scene, "New", &go, {380, 50, 30, 30}).gameObject();
+    view.m_new = &MakeNewMark(scene, "New", &go, {380, 50, 30, 30}).gameObject();
     view.m_matGray = std::make_shared<engine::Material>(engine::Material{"GrayScale"});
     auto& one = go.AddComponent<MyInfoTitleOne>();
     one.m_view = &view;

@@ -353,8 +353,7 @@ NoticeOne& NoticeWindow::CreateOne() {
     row.m_button = &go.AddComponent<engine::Button>();
     go.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
     row.m_titleLabel = &MakeLabel(scene, "Title", &go, {0, 0, 400, 80});
-    auto& badge = MakeRect(scene, "New", &go, {200, 30, 30, 30});
-    badge.AddComponent<engine::Image>().SetRaycastTarget(false);
+    auto& badge = MakeNewMark(scene, "New", &go, {200, 30, 30, 30}).gameObject();
     badge.SetActive(false);
     row.m_newIcon = &badge;
     return row;

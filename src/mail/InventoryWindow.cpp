@@ -89,7 +89,7 @@ void BuildTabLook(engine::Scene& scene, engine::GameObject& go, TTab& tab, engin
     tab.m_unselectedLook = &MakeRect(scene, "Unselected", &go, {0, 0, size.x, size.y});
     tab.m_label = &MakeLabel(scene, "Label", &go, {0, 0, size.x - 20, size.y - 10});
     tab.m_label->SetColor(engine::Color::Black());
-    tab.m_new = &MakeImage(scene, "New", &go, badge).gameObject();
+    tab.m_new = &MakeNewMark(scene, "New", &go, badge).gameObject();
     tab.m_new->SetActive(false);
 }
 
@@ -146,7 +146,7 @@ engine::GameObject& InventoryItemOne::Build(engine::Scene& scene, engine::GameOb
     one.m_percent = &MakeImage(scene, "Percent", one.m_boosterRoot.Get(), {-60, 60, 60, 60});
     one.m_decoration = &MakeImage(scene, "Decoration", one.m_boosterRoot.Get(), {0, -100, kWidth, 20}).gameObject();
     one.m_grade = &MakeImage(scene, "Grade", &go, {-70, 95, 44, 44});
-    one.m_new = &MakeImage(scene, "New", &go, {80, 100, 30, 30}).gameObject();
+    one.m_new = &MakeNewMark(scene, "New", &go, {80, 100, 30, 30}).gameObject();
     one.m_new->SetActive(false);
     one.m_boosterRoot->SetActive(false);
     return go;

@@ -58,10 +58,7 @@ void CentreTabLabel(engine::Toggle& tab) {
 
 engine::GameObject& MakeTabBadge(engine::Scene& scene, engine::Toggle& tab) {
     const engine::Vector2 size = tab.gameObject().rectTransform()->sizeDelta;
-    auto& mark = MakeImage(scene, "Badge", &tab.gameObject(), {size.x / 2 - 24, size.y / 2 - 20, 36, 36});
-    mark.SetRaycastTarget(false);
-    auto* atlas = ResourceAtlas::Instance();
-    SetSprite(&mark, atlas ? atlas->GetCommon("icon_new") : std::nullopt);
+    auto& mark = MakeNewMark(scene, "Badge", &tab.gameObject(), {size.x / 2 - 24, size.y / 2 - 20, 36, 36});
     mark.gameObject().SetActive(false);
     return mark.gameObject();
 }

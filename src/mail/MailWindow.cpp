@@ -192,7 +192,7 @@ engine::GameObject& MailOne::Build(engine::Scene& scene, engine::GameObject* par
     view.m_name = &MakeLabel(scene, "Name", &go, {-300, 80, 520, 44});
     view.m_time = &MakeLabel(scene, "Time", &go, {200, 80, 360, 40});
     view.m_desc = &MakeLabel(scene, "Desc", &go, {-70, 35, 980, 44});
-    view.m_new = &MakeImage(scene, "New", &go, {-655, 100, 36, 36}).gameObject();
+    view.m_new = &MakeNewMark(scene, "New", &go, {-655, 100, 36, 36}).gameObject();
     view.m_new->SetActive(false);
     view.m_receive = &MakeButton(scene, "BtnReceive", &go, {540, -50, 220, 90});
     auto& tiles = MakeRect(scene, "Rewards", &go, {-210, -50, 700, 110});
@@ -328,8 +328,8 @@ MailWindow& MailWindow::Build(engine::Scene& scene, engine::GameObject* parent) 
         auto& empty = MakeEmptyMarker(scene, &tabRoot);
         w.m_tabs[i] = {&scroll, &empty, &tabRoot};
     }
-    view.m_badgeManage = &MakeImage(scene, "Badge", &view.m_toggles[0]->gameObject(), {200, 25, 30, 30}).gameObject();
-    view.m_badgePurchase = &MakeImage(scene, "Badge", &view.m_toggles[1]->gameObject(), {200, 25, 30, 30}).gameObject();
+    view.m_badgeManage = &MakeNewMark(scene, "Badge", &view.m_toggles[0]->gameObject(), {200, 25, 30, 30}).gameObject();
+    view.m_badgePurchase = &MakeNewMark(scene, "Badge", &view.m_toggles[1]->gameObject(), {200, 25, 30, 30}).gameObject();
     view.m_badgeManage->SetActive(false);
     view.m_badgePurchase->SetActive(false);
     w.m_takeAll = &MakeButton(scene, "BtnTakeAll", &panel, {0, -335, 360, 80});

@@ -1,6 +1,8 @@
 #include "popups/PopupWidgets.h"
 
 #include "core/HelperScreen.h"
+#include "core/ResourceAtlas.h"
+#include "ui/SpriteImage.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -32,6 +34,13 @@ engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObj
     auto& image = MakeImage(scene, name, parent, r);
     image.SetColor(color);
     return image;
+}
+
+engine::Image& MakeNewMark(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
+    auto& mark = MakeImage(scene, name, parent, r);
+    auto* atlas = ResourceAtlas::Instance();
+    ui::SetSpriteOrHide(&mark, atlas ? atlas->GetCommon("icon_new") : std::nullopt);
+    return mark;
 }
 
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {

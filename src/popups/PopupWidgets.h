@@ -17,6 +17,10 @@ engine::GameObject& MakeRect(engine::Scene& scene, const char* name, engine::Gam
 // A picture that lets touches through to what lies below it; with `color`, in that colour.
 engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r, engine::Color color);
+// The mark a button, tab, row or cell shows while it holds something new to look at: the common atlas's
+// "new" picture, letting touches through; without the picture it draws nothing. Its screen switches it on
+// and off.
+engine::Image& MakeNewMark(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);
 // The dark grey of labels on the light controls.
 inline constexpr engine::Color kLabelColor{49 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1};
 engine::Text& MakeLabel(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r);

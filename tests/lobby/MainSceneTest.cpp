@@ -194,6 +194,12 @@ TEST_F(MainSceneTest, MenusCarryTheirLabelsLockAndStoreBadges) {
     Player::PlayerAlertGremlinOwn::Instance().SetOn(1, Player::PlayerAlertItemKind::NewArrival, false);
     main->UpdateAlert();
     EXPECT_TRUE(gremlin->m_isNew->activeSelf());
+    // A shown mark is drawn as the common "new" picture, not as an empty square.
+    auto drawsNewPicture = [](const engine::GameObject& mark) {
+        const auto* image = mark.GetComponent<engine::Image>();
+        return image && image->enabled() && image->sprite() && image->sprite()->name == "icon_new";
+    };
+    EXPECT_TRUE(drawsNewPicture(*gremlin->m_isNew));
 
     // The recruit badge follows the free-recruit record as it changes.
     auto recruit = std::make_shared<Player::PlayerHeroRecruit::Info>();
@@ -209,6 +215,7 @@ TEST_F(MainSceneTest, MenusCarryTheirLabelsLockAndStoreBadges) {
     mail.SetOn(77, Player::PlayerAlertItemKind::Mail_NewManage, false);
     mail.evtStatusChanged.Invoke();
     EXPECT_TRUE(sub->m_mail->m_alert->activeSelf());
+    EXPECT_TRUE(drawsNewPicture(*sub->m_mail->m_alert));
     // The sample world's mails carry both kinds of badge.
     mail.SetOff(Player::PlayerAlertItemKind::Mail_NewManage);
     EXPECT_TRUE(sub->m_mail->m_alert->activeSelf());
