@@ -6,6 +6,7 @@
 #include "core/SceneLoader.h"
 #include "core/SingletonRegistry.h"
 #include "data/TextTables.h"
+#include "network/HttpGet.h"
 #include "network/HttpServerInfo.h"
 #include "start/LoginScene.h"
 #include "start/PlayScenes.h"
@@ -128,6 +129,13 @@ protected:
             engine::net::Http().Wait(waiting ? 20ms : 0ms);
         }
         return pred();
+    }
+
+    // Every server call the game made has completed, its callbacks run: none waits in the request queue
+    // (which completes one call per frame) or is on its way.
+    static bool CallsAnswered() {
+        auto* queue = Norvik::Network::HttpGet::Instance();
+        return (!queue || queue->Count() == 0) && engine::net::Http().ActiveCount() == 0;
     }
 
     // Taps a showing story talk on once its line is complete, as a reader does.

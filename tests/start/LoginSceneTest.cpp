@@ -403,12 +403,11 @@ TEST_F(LoginSceneTest, SigningInAgainAfterAReturnToLoginHoldsNoMoreThanTheFirstS
     };
     auto settle = [&] {
         // The lobby's own first calls and their replies, counted in frames, not in time.
-        auto idle = [] { return Norvik::Network::HttpGet::Instance()->Count() == 0 && engine::net::Http().ActiveCount() == 0; };
         for (int round = 0; round < 3; ++round) {
-            ASSERT_TRUE(Pump(idle));
+            ASSERT_TRUE(Pump(CallsAnswered));
             World().Step(20);
         }
-        ASSERT_TRUE(Pump(idle));
+        ASSERT_TRUE(Pump(CallsAnswered));
     };
     struct Pending : Norvik::Network::HttpAction {
         using HttpAction::HttpAction;

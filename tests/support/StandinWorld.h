@@ -133,13 +133,17 @@ protected:
                 if (!text->text().empty()) out.push_back(text->text());
         return out;
     }
-    // Frames (up to two seconds) until the toast box holds `text`.
+    // Frames until the toast box holds `text`; false once two seconds, 120 frames (two seconds of the
+    // game's clock) and every call's answer have passed without it. On a busy machine the reply that puts
+    // up the toast can take longer than the two seconds.
     bool Toasted(const std::string& text) {
         auto holds = [&] {
             const auto t = Toasts();
             return std::find(t.begin(), t.end(), text) != t.end();
         };
-        Pump(holds, std::chrono::seconds(2));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        int frames = 0;
+        Pump([&] { return holds() || (++frames > 120 && std::chrono::steady_clock::now() >= end && CallsAnswered()); }, std::chrono::seconds(30));
         return holds();
     }
 

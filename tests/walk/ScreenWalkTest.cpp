@@ -203,13 +203,17 @@ protected:
     // A few frames for fades and slides to settle, then every visible label and shown window of the world.
     void Stop(const std::string& screen) {
         Settle();
-        // Settling is counted in real time, so on a busy machine fewer frames pass; a toast that the game
-        // put up meanwhile may still be popping in at the screen centre over the labels of the screen.
-        EXPECT_TRUE(Pump([] { return ToastsAtRest(); }, 10s)) << screen << ": a toast never reached its stack";
-        // While a call is on its way the game holds every button's clicks, and the buttons show their
-        // disabled tint; the screen is looked at once the answers are in and the tints have faded back.
-        if (engine::net::Http().ActiveCount() > 0) {
-            Pump([] { return engine::net::Http().ActiveCount() == 0; }, 5s);
+        // The settle ends at any moment of the game's clock, and how much of it passes depends on how busy
+        // the machine is: a toast the game put up meanwhile (a free recruit, a call's refusal) may be popping
+        // in at the screen centre or resting in its stack low on the screen, over the screen's own labels
+        // (the mileage view's buy button read 1.28:1 under one). A toast goes after its few seconds.
+        EXPECT_TRUE(Pump([] { return NoToastShown(); }, 30s)) << screen << ": a toast never went";
+        // While a call is out its window holds its buttons, which show their disabled tint; the screen is
+        // looked at once every call has completed (a reply that came in is completed by the request queue
+        // on a later frame, one a frame) and the tints have gone back. On a busy machine a reply can take
+        // longer than the settle.
+        if (!CallsAnswered()) {
+            EXPECT_TRUE(Pump(CallsAnswered, 30s)) << screen << ": a call was never answered";
             for (int frame = 0; frame < 12; ++frame) World().Step();
         }
         int labels = 0;
@@ -233,19 +237,13 @@ protected:
         int frames = 0;
         Pump([&] { return ++frames > 45 && std::chrono::steady_clock::now() >= end; }, 10s);
     }
-    // No toast waits to show or is on its way from the screen centre to its stack low on the screen.
-    static bool ToastsAtRest() {
+    // No toast waits to show or shows.
+    static bool NoToastShown() {
         auto* box = Norvik::ToastMessageBox::Instance();
         if (!box) return true;
         if (box->QueuedCount() > 0) return false;
-        for (const auto* one : box->UsedOnes()) {
-            if (!one->gameObject().activeInHierarchy()) continue;
-            const engine::Transform& cell = one->transform();
-            if (cell.parent() != box->Content()) return false;
-            const engine::Vector2 to = one->DestLocalPosition();
-            if (std::fabs(cell.localPosition().x - to.x) > 1 || std::fabs(cell.localPosition().y - to.y) > 1) return false;
-        }
-        return true;
+        return std::none_of(box->UsedOnes().begin(), box->UsedOnes().end(),
+                            [](const Norvik::ToastMessageOne* one) { return one->gameObject().activeInHierarchy(); });
     }
     // A stop without settling, for screens whose game clock must not run on (the opening battle).
     void Look(const std::string& screen) {
@@ -486,7 +484,7 @@ protected:
         auto* lobby = World().FindObjectOfType<Norvik::Lobby::MainScene>();
         auto* ads = lobby->AdPopupWindow();
         ASSERT_NE(ads, nullptr);
-        ASSERT_TRUE(Pump([&] { return ads->IsActive(); }, 10s)) << "the promotion never showed";
+        ASSERT_TRUE(Pump([&] { return ads->IsActive(); }, 30s)) << "the promotion never showed";
         Stop("promotions");
         for (int i = 0; i < 5 && ads->IsActive(); ++i) {
             auto cards = ads->GetOneArray(false);
@@ -502,7 +500,7 @@ protected:
     void LobbySideWindow(const std::string& screen, Norvik::Lobby::MainMenuSubOne* one) {
         ASSERT_NE(one, nullptr) << screen;
         TapOn(one->Button());
-        ASSERT_TRUE(Pump([&] { return OpenWindow() != nullptr; }, 10s)) << screen << " never opened";
+        ASSERT_TRUE(Pump([&] { return OpenWindow() != nullptr; }, 30s)) << screen << " never opened";
         Stop(screen);
         OpenWindow()->Close({}, false);
         Settle();
@@ -513,14 +511,14 @@ protected:
         ASSERT_NE(one, nullptr);
         TapOn(one->Button());
         Norvik::Lobby::FriendWindow* window = nullptr;
-        ASSERT_TRUE(Pump([&] { return (window = dynamic_cast<Norvik::Lobby::FriendWindow*>(OpenWindow())); }, 10s))
+        ASSERT_TRUE(Pump([&] { return (window = dynamic_cast<Norvik::Lobby::FriendWindow*>(OpenWindow())); }, 30s))
             << "the friends never opened";
         Stop("friends");
         TapOn(window->m_tabAdd.Get());
-        ASSERT_TRUE(Pump([&] { return Shown(window->m_addWindow.Get()); }, 5s));
+        ASSERT_TRUE(Pump([&] { return Shown(window->m_addWindow.Get()); }, 30s));
         Stop("friends, search tab");
         TapOn(window->m_tabRecieve.Get());
-        ASSERT_TRUE(Pump([&] { return Shown(window->m_recieveWindow.Get()); }, 5s));
+        ASSERT_TRUE(Pump([&] { return Shown(window->m_recieveWindow.Get()); }, 30s));
         Stop("friends, requests tab");
         window->Close({}, false);
         Settle();
@@ -535,7 +533,7 @@ protected:
             for (auto* w : OpenWindows())
                 if (std::find(before.begin(), before.end(), w) == before.end()) opened = w;
             return opened != nullptr;
-        }, 10s);
+        }, 30s);
         EXPECT_NE(opened, nullptr) << screen << " never opened";
         if (opened) Stop(screen);
         return opened;
@@ -583,7 +581,7 @@ protected:
         ASSERT_TRUE(Pump([&] {
             report = World().FindObjectOfType<Norvik::Lobby::BattleReportPopup>();
             return (report && Shown(report)) || ShowsText(none);
-        }, 10s)) << "the report button showed nothing";
+        }, 30s)) << "the report button showed nothing";
         if (report && Shown(report)) {
             Stop("defence report from the board");
             TapOn(report->View()->BtnClose());
@@ -670,13 +668,13 @@ protected:
         // The sell window from the detail's sell button, closed by its cancel button.
         ASSERT_NE(info->GetView()->BtnSellOne(), nullptr);
         Press(info->GetView()->BtnSellOne()->Button());
-        ASSERT_TRUE(Pump([&] { return info->GetSellWindow() && info->GetSellWindow()->IsShow(); }, 10s)) << "no sell window";
+        ASSERT_TRUE(Pump([&] { return info->GetSellWindow() && info->GetSellWindow()->IsShow(); }, 30s)) << "no sell window";
         Stop("sell island");
         auto* sell = info->GetSellWindow()->GetView();
         ASSERT_NE(sell, nullptr);
         EXPECT_TRUE(sell->m_okButton->Button()->interactable());
         Press(sell->m_cancelButton->Button());
-        ASSERT_TRUE(Pump([&] { return !info->GetSellWindow()->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !info->GetSellWindow()->IsShow(); }, 30s));
         Settle();
 
         // The owned list's sort button opens the shared sort popup.
@@ -684,7 +682,7 @@ protected:
         ASSERT_TRUE(own && own->m_view && own->m_view->m_sortButton);
         EXPECT_EQ(own->m_view->m_sortButton->Label()->text(), Norvik::TermLookup::GetValue("button_hero_sort"));
         Press(own->m_view->m_sortButton->Button());
-        ASSERT_TRUE(Pump([&] { return own->m_sortPopup && Shown(own->m_sortPopup.Get()); }, 10s)) << "no sort popup";
+        ASSERT_TRUE(Pump([&] { return own->m_sortPopup && Shown(own->m_sortPopup.Get()); }, 30s)) << "no sort popup";
         Stop("sort popup");
         own->m_sortPopup->Close();
         Settle();
@@ -709,12 +707,12 @@ protected:
         const auto at = camera->WorldToScreenPoint(cityHall->transform().position());
         engine::testing::TapAt(World(), {at.x, at.y});
         auto* upgrade = buildings->GetUpgrade();
-        ASSERT_TRUE(Pump([&] { return upgrade->IsShow(); }, 10s)) << "no upgrade window";
+        ASSERT_TRUE(Pump([&] { return upgrade->IsShow(); }, 30s)) << "no upgrade window";
         Settle();
         Stop("building upgrade");
         EXPECT_TRUE(upgrade->GetView()->BtnOk()->Button()->interactable());
         Press(upgrade->GetView()->BtnCancel()->Button());
-        ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }, 30s));
         Settle();
         Harvest(*buildings);
     }
@@ -774,9 +772,9 @@ protected:
         ASSERT_TRUE(Pump([&] {
             icon = World().FindObjectOfType<Norvik::Lobby::BuffIcon>();
             return icon && Shown(icon.Get());
-        }, 10s)) << "no booster icon in the lobby";
+        }, 30s)) << "no booster icon in the lobby";
         TapOn(icon->m_Button.Get());
-        ASSERT_TRUE(Pump([&] { return icon && Shown(icon->m_ToolTip.Get()); }, 5s)) << "the booster icon opened no tooltip";
+        ASSERT_TRUE(Pump([&] { return icon && Shown(icon->m_ToolTip.Get()); }, 30s)) << "the booster icon opened no tooltip";
         // The icon is made anew every minute, so the tooltip is audited at once rather than after a settle.
         EXPECT_GT(audit.Labels("booster tooltip", icon->gameObject()), 2);
         visited.push_back("booster tooltip");
@@ -814,7 +812,7 @@ protected:
         auto* discoverButton = Islands()->GetWorld()->m_discoverButton.Get();
         ASSERT_NE(discoverButton, nullptr);
         TapOn(discoverButton->Button());
-        ASSERT_TRUE(Pump([&] { return ShownDiscovery() != nullptr; }, 10s)) << "the discovery window never showed";
+        ASSERT_TRUE(Pump([&] { return ShownDiscovery() != nullptr; }, 30s)) << "the discovery window never showed";
         Settle();
         Stop("discovery");
         auto& view = *ShownDiscovery()->GetViewDefault();
@@ -828,10 +826,10 @@ protected:
     void Exploration() {
         auto& view = *ShownDiscovery()->GetViewDefault();
         TapButton(view.m_btnExploreStart.Get());
-        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Explore).size() == 1 && IslandSettled(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Explore).size() == 1 && IslandSettled(); }, 30s));
         // The start puts a toast over the window.
         const std::string started = Norvik::TermLookup::GetValue("toast_start_discover");
-        ASSERT_TRUE(Pump([&] { return ShowsText(started); }, 5s)) << "no toast for the started exploration";
+        ASSERT_TRUE(Pump([&] { return ShowsText(started); }, 30s)) << "no toast for the started exploration";
         auto* toast = Norvik::ToastMessageBox::Instance();
         ASSERT_NE(toast, nullptr);
         int toastLabels = 0;
@@ -839,7 +837,7 @@ protected:
         EXPECT_EQ(toastLabels, 1) << "the toast box shows the started exploration once";
         audit.Labels("toast", toast->gameObject());
         visited.push_back("toast");
-        ASSERT_TRUE(Pump([&] { return Shown(view.m_gaugeLabel.Get()); }, 5s)) << "no gauge while exploring";
+        ASSERT_TRUE(Pump([&] { return Shown(view.m_gaugeLabel.Get()); }, 30s)) << "no gauge while exploring";
         Stop("exploration");
         EXPECT_FALSE(view.m_gaugeLabel->text().empty());
         EXPECT_FALSE(Shown(view.m_btnExploreStart.Get()));
@@ -851,11 +849,11 @@ protected:
         TapButton(quick->m_btnClose.Get());
         ASSERT_TRUE(Pump([&] { return view.m_panel->activeInHierarchy(); })) << "the offers never closed";
         World().Advance(7.0);
-        ASSERT_TRUE(Pump([&] { return Shown(view.m_btnExploreEnd.Get()); }, 10s)) << "the exploration never ended";
+        ASSERT_TRUE(Pump([&] { return Shown(view.m_btnExploreEnd.Get()); }, 30s)) << "the exploration never ended";
         Stop("exploration done");
         EXPECT_EQ(view.m_btnExploreEnd->Label()->text(), Norvik::TermLookup::GetValue("button_discover_finished"));
         TapButton(view.m_btnExploreEnd.Get());
-        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Find).size() == 1 && IslandSettled(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Find).size() == 1 && IslandSettled(); }, 30s));
         Settle();
         Stop("found island");
         EXPECT_TRUE(view.m_foundRoot && view.m_foundRoot->activeInHierarchy());
@@ -867,22 +865,22 @@ protected:
     void Compare() {
         auto& view = *ShownDiscovery()->GetViewDefault();
         TapButton(view.m_btnExploreStart.Get());
-        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Explore).size() == 1 && IslandSettled(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Explore).size() == 1 && IslandSettled(); }, 30s));
         World().Advance(7.0);
-        ASSERT_TRUE(Pump([&] { return Shown(view.m_btnExploreEnd.Get()); }, 10s));
+        ASSERT_TRUE(Pump([&] { return Shown(view.m_btnExploreEnd.Get()); }, 30s));
         TapButton(view.m_btnExploreEnd.Get());
         Norvik::Island::IslandCompareWindow* compare = nullptr;
         ASSERT_TRUE(Pump([&] {
             compare = World().FindObjectOfType<Norvik::Island::IslandCompareWindow>();
             return compare && compare->IsShow() && IslandSettled();
-        }, 10s)) << "two finds showed no compare window";
+        }, 30s)) << "two finds showed no compare window";
         Settle();
         Stop("island compare");
         ASSERT_NE(compare->GetView(), nullptr);
         EXPECT_TRUE(compare->GetView()->YesButtonOne()->Button()->interactable());
         EXPECT_EQ(compare->GetView()->Title()->text(), Norvik::TermLookup::GetValue("popup_title_island_compare"));
         TapButton(compare->GetView()->YesButtonOne());
-        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Find).size() == 1 && IslandSettled(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Find).size() == 1 && IslandSettled(); }, 30s));
         Settle();
     }
 
@@ -892,8 +890,8 @@ protected:
         ASSERT_NE(discover, nullptr);
         const std::int64_t id = IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Find).front();
         TapButton(discover->BtnDevelopStart());
-        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Occupy) == std::vector<std::int64_t>{id} && IslandSettled(); }, 10s));
-        ASSERT_TRUE(Pump([&] { return !discover->gameObject().activeSelf(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return IslandsWithStatus(Norvik::Player::PlayerIslandStatus::Occupy) == std::vector<std::int64_t>{id} && IslandSettled(); }, 30s));
+        ASSERT_TRUE(Pump([&] { return !discover->gameObject().activeSelf(); }, 30s));
         auto* marker = Islands()->GetWorld()->FindOne(id);
         ASSERT_NE(marker, nullptr) << "no marker for the new island";
         Press(marker->View()->m_touchButton.Get());
@@ -905,7 +903,7 @@ protected:
         ASSERT_TRUE(Pump([&] {
             develope = dynamic_cast<Norvik::Island::IslandDevelopeWindow*>(info->GetDevelopeWindow());
             return develope && develope->IsShow() && IslandSettled();
-        }, 10s)) << "the colonisation window never showed";
+        }, 30s)) << "the colonisation window never showed";
         Settle();
         Stop("colonisation");
         ASSERT_TRUE(develope->Cost().has_value());
@@ -914,7 +912,7 @@ protected:
         EXPECT_TRUE(develope->GetView()->m_btnOk->Button()->interactable());
         EXPECT_EQ(develope->GetView()->m_btnOk->Label()->text(), Norvik::TermLookup::GetValue("button_colonize_go"));
         TapButton(develope->GetView()->m_btnCancel.Get());
-        ASSERT_TRUE(Pump([&] { return !develope->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !develope->IsShow(); }, 30s));
         Settle();
     }
 
@@ -936,10 +934,10 @@ protected:
         auto* info = Islands()->GetManage()->GetInfoPanel();
         ASSERT_TRUE(info && info->GetView() && info->GetView()->BtnHarvestOne());
         TapButton(info->GetView()->BtnHarvestOne());
-        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 10s)) << "the harvest asked nothing";
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 30s)) << "the harvest asked nothing";
         Stop("harvest question");
         TapButton(Confirm()->GetBtnOk());
-        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr && engine::net::Http().ActiveCount() == 0; }, 10s)) << "no reclaim list";
+        ASSERT_TRUE(Pump([&] { return Confirm() != nullptr && engine::net::Http().ActiveCount() == 0; }, 30s)) << "no reclaim list";
         Settle();
         Stop("reclaim list");
         TapButton(Confirm()->GetBtnOk());
@@ -948,7 +946,7 @@ protected:
             auto* common = Norvik::GameCommon::Instance();
             panel = common ? common->GetLevelPanel().Get<Norvik::Popups::LevelUpUserPanel>() : nullptr;
             return panel && panel->IsShow();
-        }, 10s)) << "no empire level-up panel";
+        }, 30s)) << "no empire level-up panel";
         Settle();
         Stop("empire level-up panel");
         EXPECT_EQ(panel->Level(), 31);
@@ -964,7 +962,7 @@ protected:
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->GetComponent<Norvik::UIButtonOne>()->Label()->text(), Norvik::TermLookup::GetValue("button_close"));
         TapOn(close->GetComponent<engine::Button>());
-        ASSERT_TRUE(Pump([&] { return !Shown(window); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !Shown(window); }, 30s));
         Settle();
     }
 
@@ -1007,7 +1005,7 @@ protected:
 
         TapButton(view.m_sortButton.Get());
         auto* sort = Fleets()->GetSortPopup();
-        ASSERT_TRUE(Pump([&] { return Shown(sort); }, 10s)) << "no sort popup";
+        ASSERT_TRUE(Pump([&] { return Shown(sort); }, 30s)) << "no sort popup";
         Stop("fleet sort popup");
         sort->Close();
         Settle();
@@ -1015,13 +1013,13 @@ protected:
         TapButton(view.m_slotCountBtn.Get());
         auto* common = Norvik::GameCommon::Instance();
         auto* extend = common->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
-        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 30s)) << "no slot purchase dialog";
         Settle();
         Stop("fleet slot purchase");
         EXPECT_EQ(extend->ItemNumber()->text(), "200");
         EXPECT_EQ(extend->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_buy_slot_ship"));
         TapButton(extend->GetBtnOk());
-        ASSERT_TRUE(Pump([&] { return view.m_slotCountText->text() == "4/13" && FleetSettled(); }, 10s)) << "the slot was not bought";
+        ASSERT_TRUE(Pump([&] { return view.m_slotCountText->text() == "4/13" && FleetSettled(); }, 30s)) << "the slot was not bought";
         Settle();
 
         auto* row = FleetRow(502);
@@ -1038,7 +1036,7 @@ protected:
         // The attack breakdown from the stat's more button.
         TapOn(info->GetView()->m_fleetStatAttack->MoreButton());
         auto* balloon = info->GetStatBaloon();
-        ASSERT_TRUE(Pump([&] { return Shown(balloon); }, 5s)) << "no stat breakdown";
+        ASSERT_TRUE(Pump([&] { return Shown(balloon); }, 30s)) << "no stat breakdown";
         Stop("fleet attack breakdown");
         EXPECT_EQ(balloon->GetView()->m_headerTitle->text(), Norvik::TermLookup::GetValue("popup_info_ship_attack"));
         info->OnPointerUp_Stat_Baloon(Norvik::Fleet::FleetInfoStatKind::Attack);
@@ -1046,11 +1044,11 @@ protected:
         // The disband question, answered no.
         TapOn(info->GetView()->BtnDisband());
         auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
-        ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 10s)) << "no disband question";
+        ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 30s)) << "no disband question";
         Settle();
         Stop("fleet disband question");
         TapOn(confirm->GetBtnClose());
-        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 30s));
         Settle();
         auto* bar = common->GetGameStatus();
         TapOn(bar->GetBackbutton());
@@ -1082,7 +1080,7 @@ protected:
                 w->Show({}, true);
             }
         }, {});
-        ASSERT_TRUE(Pump([&] { return produce->IsShow() && engine::net::Http().ActiveCount() == 0; }, 10s)) << "no production window";
+        ASSERT_TRUE(Pump([&] { return produce->IsShow() && engine::net::Http().ActiveCount() == 0; }, 30s)) << "no production window";
         Settle();
         Stop("preset production");
         EXPECT_EQ(produce->GetView()->m_title->text(), Norvik::TermLookup::GetValue("popup_title_fleet_production"));
@@ -1119,29 +1117,29 @@ protected:
 
         TapButton(info.BtnPresetName());
         auto* rename = panel->GetRenamePreset();
-        ASSERT_TRUE(Pump([&] { return rename->IsShow(); }, 10s)) << "no rename popup";
+        ASSERT_TRUE(Pump([&] { return rename->IsShow(); }, 30s)) << "no rename popup";
         Settle();
         Stop("preset rename");
         EXPECT_EQ(rename->GetView()->m_title->text(), Term("popup_title_preset_name_change"));
         TapButton(rename->GetView()->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !rename->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !rename->IsShow(); }, 30s));
         Settle();
 
         auto& list = *scene->GetPresetOwn();
         TapButton(list.GetView()->m_addSlotButton.Get());
         auto* extend = Norvik::GameCommon::Instance()->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
-        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 30s)) << "no slot purchase dialog";
         Settle();
         Stop("preset slot purchase");
         EXPECT_EQ(extend->ItemNumber()->text(), "150");
         EXPECT_EQ(extend->GetNoteLabel()->text(), Term("popup_msg_buy_slot_preset"));
         TapButton(extend->GetBtnOk());
-        ASSERT_TRUE(Pump([&] { return list.GetView()->m_count->text() == "4/4" && PresetSettled(); }, 10s)) << "the slot was not bought";
+        ASSERT_TRUE(Pump([&] { return list.GetView()->m_count->text() == "4/4" && PresetSettled(); }, 30s)) << "the slot was not bought";
         Settle();
 
         TapButton(info.BtnFormation());
         auto* formations = scene->GetFormationEquipPupup();
-        ASSERT_TRUE(Pump([&] { return formations->IsShow(); }, 10s)) << "no formation popup";
+        ASSERT_TRUE(Pump([&] { return formations->IsShow(); }, 30s)) << "no formation popup";
         Settle();
         auto* arrow = formations->FindOne(6004);
         ASSERT_NE(arrow, nullptr);
@@ -1151,27 +1149,27 @@ protected:
         EXPECT_EQ(formations->GetView()->m_presetName->text(), "Arrow");
         EXPECT_EQ(formations->GetView()->m_btnSwitchOne->Label()->text(), Term("button_deploy"));
         TapButton(formations->GetView()->m_btnClose.Get());
-        ASSERT_TRUE(Pump([&] { return !formations->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !formations->IsShow(); }, 30s));
         Settle();
 
         TapButton(info.BtnShip());
         auto* produce = scene->GetProduceAllWindow();
-        ASSERT_TRUE(Pump([&] { return produce->IsShow() && PresetSettled(); }, 10s)) << "no production window";
+        ASSERT_TRUE(Pump([&] { return produce->IsShow() && PresetSettled(); }, 30s)) << "no production window";
         Settle();
         Stop("preset production from the scene");
         EXPECT_EQ(produce->GetView()->m_title->text(), Term("popup_title_fleet_production"));
         TapButton(produce->GetView()->m_btnClose.Get());
-        ASSERT_TRUE(Pump([&] { return !produce->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !produce->IsShow(); }, 30s));
         Settle();
 
         TapButton(info.BtnEdit());
-        ASSERT_TRUE(Pump([&] { return scene->GetViewMode() == Norvik::Fleet::PresetViewMode::Edit && Shown(scene->GetFleetOwn()); }, 10s));
+        ASSERT_TRUE(Pump([&] { return scene->GetViewMode() == Norvik::Fleet::PresetViewMode::Edit && Shown(scene->GetFleetOwn()); }, 30s));
         Settle();
         Stop("preset edit");
         EXPECT_EQ(info.BtnSave()->Label()->text(), Term("button_preset_save"));
         EXPECT_EQ(info.BtnReset()->Label()->text(), Term("button_preset_reset"));
         TapButton(info.BtnCancel());
-        ASSERT_TRUE(Pump([&] { return scene->GetViewMode() == Norvik::Fleet::PresetViewMode::Normal; }, 10s));
+        ASSERT_TRUE(Pump([&] { return scene->GetViewMode() == Norvik::Fleet::PresetViewMode::Normal; }, 30s));
         Settle();
     }
 
@@ -1215,34 +1213,34 @@ protected:
         TapButton(view.m_fireOK.Get());
         auto* common = Norvik::GameCommon::Instance();
         auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
-        ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 10s)) << "no dismiss question";
+        ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 30s)) << "no dismiss question";
         Settle();
         Stop("hero dismiss question");
         EXPECT_EQ(confirm->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_hero_fire"));
         TapOn(confirm->GetBtnClose());
-        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 30s));
         Settle();
         EXPECT_FALSE(Norvik::Player::PlayerSelect::Instance().HERO_FIRE_MODE);
 
         TapButton(view.m_slotButton.Get());
         auto* extend = common->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
-        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+        ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 30s)) << "no slot purchase dialog";
         Settle();
         Stop("hero slot purchase");
         EXPECT_EQ(extend->ItemNumber()->text(), "200");
         EXPECT_EQ(extend->GetNoteLabel()->text(), Norvik::TermLookup::GetValue("popup_msg_buy_slot_hero"));
         TapButton(extend->GetBtnOk());
-        ASSERT_TRUE(Pump([&] { return view.m_slotNumber->text() == "8 / 31" && HeroSettled(); }, 10s)) << "the slot was not bought";
+        ASSERT_TRUE(Pump([&] { return view.m_slotNumber->text() == "8 / 31" && HeroSettled(); }, 30s)) << "the slot was not bought";
         Settle();
 
         TapOn(dashBoard->GetView()->m_collectionToggle.Get());
-        ASSERT_TRUE(Pump([&] { return dashBoard->GetCollection()->IsShow(); }, 10s)) << "no collection tab";
+        ASSERT_TRUE(Pump([&] { return dashBoard->GetCollection()->IsShow(); }, 30s)) << "no collection tab";
         Settle();
         Stop("hero collection");
         EXPECT_EQ(dashBoard->GetView()->m_tabCollectionTitle->text(), Norvik::TermLookup::GetValue("tab_hero_dic"));
         EXPECT_EQ(dashBoard->GetCollection()->GetOneArray().size(), 8u);
         TapOn(dashBoard->GetView()->m_allToggle.Get());
-        ASSERT_TRUE(Pump([&] { return roster.IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return roster.IsShow(); }, 30s));
         Settle();
     }
 
@@ -1353,7 +1351,7 @@ protected:
         ASSERT_NE(HeroRow(9002), nullptr);
         TapOn(HeroRow(9002)->GetButton());
         auto* manage = Heroes()->GetManage();
-        ASSERT_TRUE(Pump([&] { return manage->IsShow() && HeroSettled(); }, 10s)) << "the row opened no manage view";
+        ASSERT_TRUE(Pump([&] { return manage->IsShow() && HeroSettled(); }, 30s)) << "the row opened no manage view";
         auto* own = dynamic_cast<HeroOwnWindow*>(manage->GetOwn());
         auto* info = dynamic_cast<HeroInfoWindow*>(manage->GetInfo());
         ASSERT_TRUE(own && info) << "the hero manage panels are not registered";
@@ -1375,14 +1373,14 @@ protected:
         Stop("hero stat breakdown");
 
         TapOn(info->GetView()->BtnSkillUpgrade());
-        ASSERT_TRUE(Pump([&] { return info->GetUpgrade() && info->GetUpgrade()->IsShow() && engine::net::Http().ActiveCount() == 0; }, 10s))
+        ASSERT_TRUE(Pump([&] { return info->GetUpgrade() && info->GetUpgrade()->IsShow() && engine::net::Http().ActiveCount() == 0; }, 30s))
             << "no upgrade popup";
         Stop("hero skill upgrade");
         auto* upgrade = info->GetUpgrade()->GetView();
         EXPECT_EQ(upgrade->m_cur.level->text(), "Lv1");
         EXPECT_EQ(upgrade->m_next.level->text(), "Lv2");
         TapOn(upgrade->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !info->GetUpgrade()->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !info->GetUpgrade()->IsShow(); }, 30s));
     }
 };
 
@@ -1435,7 +1433,7 @@ protected:
         EXPECT_EQ(Norvik::Player::PlayerSelect::Instance().Fleet.Value()->body_type, 1102);
 
         TapOn(Design()->GetPartWeapon()->Button());
-        ASSERT_TRUE(Pump([&] { return PartPopup() != nullptr; }, 5s)) << "no part equipment popup";
+        ASSERT_TRUE(Pump([&] { return PartPopup() != nullptr; }, 30s)) << "no part equipment popup";
         Settle();
         Stop("part equipment");
         auto* popup = PartPopup();
@@ -1443,7 +1441,7 @@ protected:
         Settle();
         EXPECT_EQ(popup->GetView()->m_next.name->text(), "Beam I");
         TapButton(popup->GetView()->m_btnDeployOne.Get());
-        ASSERT_TRUE(Pump([&] { return PartPopup() == nullptr; }, 5s));
+        ASSERT_TRUE(Pump([&] { return PartPopup() == nullptr; }, 30s));
         Settle();
         EXPECT_EQ(Norvik::Player::PlayerSelect::Instance().Fleet.Value()->weapon1, 2301);
         TapBack();
@@ -1456,7 +1454,7 @@ protected:
         PumpFleetSettled();
         ASSERT_EQ(Fleets()->GetViewMode(), Norvik::FleetViewMode::Manage);
         TapOn(Design()->GetPartDevice(1)->Button());
-        ASSERT_TRUE(Pump([&] { return PartPopup() != nullptr; }, 5s)) << "no part equipment popup";
+        ASSERT_TRUE(Pump([&] { return PartPopup() != nullptr; }, 30s)) << "no part equipment popup";
         Settle();
         Stop("part equipment of a fitted device");
         EXPECT_EQ(PartPopup()->GetView()->m_cur.name->text(), "Targeting array");
@@ -1471,7 +1469,7 @@ protected:
             Pump([&] {
                 w = dynamic_cast<Norvik::Fleet::FleetBodyUpgradeWindow*>(info->m_fleetBodyUpgrade.Get());
                 return w && w->IsShow();
-            }, 10s);
+            }, 30s);
             return w;
         }();
         ASSERT_TRUE(upgrade && upgrade->IsShow()) << "no body upgrade window";
@@ -1479,7 +1477,7 @@ protected:
         Stop("body upgrade");
         EXPECT_EQ(upgrade->GetView()->m_bodyNext.bodyName->text(), "Cog II");
         TapOn(upgrade->GetView()->CloseButton());
-        ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return !upgrade->IsShow(); }, 30s));
         Settle();
     }
 
@@ -1628,7 +1626,7 @@ protected:
     Norvik::Hero::HeroEquipWindow* Appeared(Norvik::BaseWindow* popup) {
         auto* window = dynamic_cast<Norvik::Hero::HeroEquipWindow*>(popup);
         EXPECT_NE(window, nullptr) << "the hero slot opened no assignment window";
-        if (!window || !Pump([&] { return window->IsShow(); }, 10s)) return nullptr;
+        if (!window || !Pump([&] { return window->IsShow(); }, 30s)) return nullptr;
         Settle();
         return window;
     }
@@ -1640,7 +1638,7 @@ protected:
     }
     void CloseEquip(Norvik::Hero::HeroEquipWindow& window) {
         TapOn(window.GetView()->CloseButton());
-        ASSERT_TRUE(Pump([&] { return !window.IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !window.IsShow(); }, 30s));
         Settle();
     }
 
@@ -1708,12 +1706,12 @@ protected:
         EXPECT_TRUE(window->GetView()->SwitchButtonOne()->IsVisible());
         TapButton(window->GetView()->SwitchButtonOne());
         auto* confirm = window->GetConfirmWindow();
-        ASSERT_TRUE(confirm && Pump([&] { return confirm->IsShow(); }, 10s)) << "no change-of-commander confirmation";
+        ASSERT_TRUE(confirm && Pump([&] { return confirm->IsShow(); }, 30s)) << "no change-of-commander confirmation";
         Settle();
         Stop("fleet commander change confirmation");
         EXPECT_EQ(confirm->GetView()->m_title->text(), Norvik::TermLookup::GetValue("popup_title_fleet_hero_confirm"));
         TapOn(confirm->GetView()->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 30s));
         Settle();
         CloseEquip(*window);
     }
@@ -1742,7 +1740,7 @@ protected:
     }
     // Until the figure of `holder` stands (the spinner gone), then a few frames more.
     void PumpFigure(Norvik::Hero::HeroSingleHolder& holder) {
-        ASSERT_TRUE(Pump([&] { return holder.Figure() && !holder.IsLoading(); }, 10s)) << "no figure";
+        ASSERT_TRUE(Pump([&] { return holder.Figure() && !holder.IsLoading(); }, 30s)) << "no figure";
         Settle();
     }
 
@@ -1774,7 +1772,7 @@ protected:
         Stop("hero full view");
         EXPECT_EQ(full->GetView()->GetHeroSingle()->GetId(), 1061);
         TapButton(full->GetView()->m_rotateButton.Get());
-        ASSERT_TRUE(Pump([&] { return !full->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return !full->IsShow(); }, 30s));
         design->Close({}, false);
         Settle();
 
@@ -1782,13 +1780,13 @@ protected:
         ASSERT_NE(detail, nullptr);
         detail->SetDetail(cass);
         detail->Show({}, true);
-        ASSERT_TRUE(Pump([&] { return detail->GetView()->IsBasicInfoVisible(); }, 10s)) << "the frame never revealed the text";
+        ASSERT_TRUE(Pump([&] { return detail->GetView()->IsBasicInfoVisible(); }, 30s)) << "the frame never revealed the text";
         PumpFigure(*detail->GetView()->m_heroSingle.Get());
         Stop("hero detail");
         EXPECT_EQ(detail->GetView()->m_nameTitle->text(), "Cass");
         EXPECT_EQ(detail->GetView()->m_skill.label->text(), "Broadside Lv14");
         TapButton(detail->m_okButton.Get());
-        ASSERT_TRUE(Pump([&] { return !detail->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return !detail->IsShow(); }, 30s));
 
         auto* profile = BuildWindow<HeroProfileWindow>(canvas, IHeroProfilePopup::kAddress);
         ASSERT_NE(profile, nullptr);
@@ -1801,7 +1799,7 @@ protected:
         EXPECT_EQ(profile->GetView()->m_profileSpeach->text().front(), '"');
         EXPECT_TRUE(profile->GetView()->RotateButton()->IsVisible());
         TapButton(profile->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !profile->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return !profile->IsShow(); }, 30s));
         Settle();
     }
 };
@@ -1847,7 +1845,7 @@ protected:
         Settle();
         TapOn(design->GetBattleOne()->Button());
         auto* equip = dynamic_cast<GremlinEquipWindow*>(design->GetGremlinEquip());
-        ASSERT_TRUE(Pump([&] { return equip && equip->IsShow(); }, 5s)) << "no gremlin equip window";
+        ASSERT_TRUE(Pump([&] { return equip && equip->IsShow(); }, 30s)) << "no gremlin equip window";
         Stop("gremlin equip window");
         EXPECT_TRUE(equip->GetView()->m_btnUnEquipOne->IsVisible());
         EXPECT_EQ(equip->GetView()->m_cur.typeLabel->text(), Norvik::TermLookup::GetValue("gremlin_type_battle"));
@@ -1858,7 +1856,7 @@ protected:
         EXPECT_TRUE(equip->GetView()->m_btnSwitchOne->IsVisible());
         Stop("gremlin equip switch");
         TapOn(equip->GetView()->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !equip->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return !equip->IsShow(); }, 30s));
         design->Close({}, false);
         Settle();
     }
@@ -1878,24 +1876,24 @@ protected:
 
         TapOn(dash->GetView()->m_partsToggle.Get());
         auto* parts = dynamic_cast<PartsAllWindow*>(dash->GetPartsAll());
-        ASSERT_TRUE(Pump([&] { return parts && parts->IsShow(); }, 5s)) << "no parts tab";
+        ASSERT_TRUE(Pump([&] { return parts && parts->IsShow(); }, 30s)) << "no parts tab";
         Stop("gremlin parts tab");
         auto* part = parts->FindOne(1312);
         ASSERT_NE(part, nullptr);
         TapOn(part->ClickButton());
         auto* discard = parts->GetDiscardItem();
-        ASSERT_TRUE(Pump([&] { return discard->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return discard->IsShow(); }, 30s));
         Stop("gremlin part window");
         TapButton(discard->m_upgrade.Get());
         auto* exchange = discard->m_upgradeitem.Get();
-        ASSERT_TRUE(Pump([&] { return exchange->IsShow() && !discard->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return exchange->IsShow() && !discard->IsShow(); }, 30s));
         Stop("gremlin part exchange");
         TapOn(exchange->m_view->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !exchange->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return !exchange->IsShow(); }, 30s));
 
         TapOn(dash->GetView()->m_pendantToggle.Get());
         auto* pendants = dynamic_cast<PendantAllWindow*>(dash->GetPendantAll());
-        ASSERT_TRUE(Pump([&] { return pendants && pendants->IsShow() && !parts->IsShow(); }, 5s)) << "no pendant tab";
+        ASSERT_TRUE(Pump([&] { return pendants && pendants->IsShow() && !parts->IsShow(); }, 30s)) << "no pendant tab";
         Stop("gremlin pendant tab");
 
         TapOn(dash->GetView()->m_gremlinToggle.Get());
@@ -1904,15 +1902,15 @@ protected:
             for (auto* one : dash->GetGremlinAll()->GetGremlinOneArray(false))
                 if (one->GetId() == 7001) card = one;
             return card != nullptr;
-        }, 5s));
+        }, 30s));
         TapOn(card->GetView()->m_button.Get());
         auto* manage = gremlinScene->GetManage();
-        ASSERT_TRUE(Pump([&] { return manage->IsShow() && engine::net::Http().ActiveCount() == 0; }, 5s));
+        ASSERT_TRUE(Pump([&] { return manage->IsShow() && engine::net::Http().ActiveCount() == 0; }, 30s));
         Settle();
         auto* designWindow = manage->GetDesignPanel();
         TapOn(designWindow->GetPendantOne()->m_button.Get());
         auto* popup = dynamic_cast<PendantEquipWindow*>(designWindow->GetPendantEquip());
-        ASSERT_TRUE(Pump([&] { return popup && popup->IsShow(); }, 5s)) << "no pendant popup";
+        ASSERT_TRUE(Pump([&] { return popup && popup->IsShow(); }, 30s)) << "no pendant popup";
         Stop("gremlin pendant popup");
         auto* other = popup->FindOne(7506);
         ASSERT_NE(other, nullptr);
@@ -1920,12 +1918,12 @@ protected:
         World().Step(2);
         TapButton(popup->GetView()->m_btnSwitchOne.Get());
         auto* confirm = popup->GetConfirm();
-        ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 30s));
         Stop("gremlin pendant comparison");
         TapOn(confirm->GetView()->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 30s));
         TapOn(popup->GetView()->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !popup->IsShow(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return !popup->IsShow(); }, 30s));
     }
 };
 
@@ -1957,7 +1955,7 @@ TEST_F(HeroGremlinWalkTest, TheGremlinListShowsReadableLabelsWithinTheScreen) {
         ASSERT_NE(go, nullptr);
         auto* panel = go->GetComponent<HeroGremlinOwn>();
         panel->Show();
-        ASSERT_TRUE(Pump([&] { return panel->IsBuilt(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return panel->IsBuilt(); }, 30s));
         World().Step(2);
         HeroGremlinOwnOne* one = nullptr;
         ASSERT_TRUE(panel->FindOneInChildren([](const HeroGremlinOwnOne& c) { return c.gameObject().activeSelf(); }, false, one));
@@ -2134,7 +2132,7 @@ TEST_F(ScienceWalkTest, TheScienceDashboardReinforcementPanelAndUpgradeWindowSho
     EXPECT_FALSE(board->GetReinforceOne()->GetView()->m_lockRoot->activeSelf());
     TapOn(board->GetReinforceOne()->GetView()->m_btnSelect.Get());
     auto& panel = *scene()->GetReinforcePanel();
-    ASSERT_TRUE(Pump([&] { return panel.IsShow() && panel.GetSelectedOwn(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return panel.IsShow() && panel.GetSelectedOwn(); }, 30s));
     Stop("reinforcement buildings");
     for (auto kind : {TreeKind::Reinforce_Weapon, TreeKind::Reinforce_Fleet}) {
         for (auto& card : panel.m_cards)
@@ -2148,7 +2146,7 @@ TEST_F(ScienceWalkTest, TheScienceDashboardReinforcementPanelAndUpgradeWindowSho
     Settle();
     TapOn(panel.GetOneOrNullByIndex(0)->GetButton());
     auto& upgrade = *panel.GetOwn(TreeKind::Reinforce_Building)->GetUpgradeWindow();
-    ASSERT_TRUE(Pump([&] { return upgrade.IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return upgrade.IsShow(); }, 30s));
     Stop("reinforcement upgrade");
     EXPECT_EQ(upgrade.GetView()->m_title->text(), "Gold mining");
     EXPECT_GE(visited.size(), 5u);
@@ -2280,7 +2278,7 @@ TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
     auto* common = Norvik::GameCommon::Instance();
     TapButton(list.GetView()->m_slotButton.Get());
     auto* extend = common->GetDlgExtendSlot().Get<Norvik::DialogExtendSlot>();
-    ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 10s)) << "no slot purchase dialog";
+    ASSERT_TRUE(Pump([&] { return extend && extend->IsShow(); }, 30s)) << "no slot purchase dialog";
     Settle();
     Stop("gremlin slot purchase");
     EXPECT_EQ(extend->ItemNumber()->text(), "100");
@@ -2295,17 +2293,17 @@ TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
     ASSERT_NE(card(7007), nullptr);
     TapOn(card(7007)->GetView()->m_button.Get());
     auto* confirm = common->GetDlgConfirm().Get<Norvik::DialogConfirm>();
-    ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 10s)) << "no hatching question";
+    ASSERT_TRUE(Pump([&] { return confirm && confirm->IsShow(); }, 30s)) << "no hatching question";
     Settle();
     Stop("gremlin hatching question");
     TapOn(confirm->GetBtnClose());
-    ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !confirm->IsShow(); }, 30s));
     Settle();
 
     ASSERT_NE(card(7001), nullptr);
     TapOn(card(7001)->GetView()->m_button.Get());
     auto& manage = *scene->GetManage();
-    ASSERT_TRUE(Pump([&] { return manage.GetGremlinOwn()->IsShow() && !scene->GetDashBoard()->IsShow(); }, 10s)) << "no manage view";
+    ASSERT_TRUE(Pump([&] { return manage.GetGremlinOwn()->IsShow() && !scene->GetDashBoard()->IsShow(); }, 30s)) << "no manage view";
     Settle();
     Stop("gremlin manage");
     auto& info = *manage.GetInfoPanel()->GetView();
@@ -2320,7 +2318,7 @@ TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
     // 7001's pendant fits it, so the slot opens the pendant popup; its close button puts it away.
     if (auto* popup = dynamic_cast<PendantEquipWindow*>(manage.GetDesignPanel()->GetPendantEquip()); popup && popup->IsShow()) {
         TapOn(popup->GetView()->m_closeButton.Get());
-        ASSERT_TRUE(Pump([&] { return !popup->IsShow(); }, 10s));
+        ASSERT_TRUE(Pump([&] { return !popup->IsShow(); }, 30s));
         Settle();
     }
 
@@ -2336,11 +2334,11 @@ TEST_F(GremlinWalkTest, EveryGremlinScreenShowsReadableLabelsWithinTheScreen) {
     balloon->Close();
 
     TapButton(info.m_liberlateButtonOne.Get());
-    ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 10s)) << "no release question";
+    ASSERT_TRUE(Pump([&] { return confirm->IsShow(); }, 30s)) << "no release question";
     Settle();
     Stop("gremlin release question");
     TapButton(confirm->GetBtnOk());
-    ASSERT_TRUE(Pump([&] { return confirm->IsShow() && confirm->GetViewMode() == Norvik::ViewMode::ConfirmReclaim; }, 10s)) << "no release result";
+    ASSERT_TRUE(Pump([&] { return confirm->IsShow() && confirm->GetViewMode() == Norvik::ViewMode::ConfirmReclaim; }, 30s)) << "no release result";
     Settle();
     Stop("gremlin release result");
     TapButton(confirm->GetBtnOk());
@@ -2485,7 +2483,7 @@ TEST_F(MissionWalkTest, TheMissionDropEventAndDailyHubWindowsShowReadableLabelsW
     ASSERT_TRUE(Pump([&] {
         missions = World().FindObjectOfType<MissionWindow>();
         return missions && missions->IsFilled();
-    }, 10s));
+    }, 30s));
     static const char* kTabs[] = {"missions daily", "missions weekly", "missions main", "missions commander"};
     for (int i = 0; i < MissionWindowView::kTabs; ++i) {
         auto* toggle = missions->m_view.m_toggles[static_cast<std::size_t>(i)].Get();
@@ -2495,29 +2493,29 @@ TEST_F(MissionWalkTest, TheMissionDropEventAndDailyHubWindowsShowReadableLabelsW
     }
     EXPECT_GE(std::count(visited.begin(), visited.end(), std::string("missions daily")), 1);
     TapButton(missions->m_view.m_closeButton.Get());
-    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<MissionWindow>() == nullptr; }, 10s));
+    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<MissionWindow>() == nullptr; }, 30s));
 
     TapOn(menu->m_event->Button());
     DropEventWindow* drop = nullptr;
     ASSERT_TRUE(Pump([&] {
         drop = World().FindObjectOfType<DropEventWindow>();
         return drop && drop->IsShow() && !drop->Products(false).empty();
-    }, 10s));
+    }, 30s));
     Stop("drop-event exchange");
     TapOn(drop->Products(false).front()->m_view.m_button.Get());
-    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 10s));
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 30s));
     Stop("drop-event confirmation");
     TapOn(Confirm()->GetBtnClose());
-    ASSERT_TRUE(Pump([&] { return Confirm() == nullptr; }, 10s));
+    ASSERT_TRUE(Pump([&] { return Confirm() == nullptr; }, 30s));
     TapButton(drop->m_closeButton.Get());
-    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<DropEventWindow>() == nullptr; }, 10s));
+    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<DropEventWindow>() == nullptr; }, 30s));
 
     TapOn(menu->m_attendance->Button());
     DailyComplexWindow* hub = nullptr;
     ASSERT_TRUE(Pump([&] {
         hub = World().FindObjectOfType<DailyComplexWindow>();
         return hub && hub->IsShow() && hub->m_view.m_attedanceOne->gameObject().activeSelf();
-    }, 10s));
+    }, 30s));
     Stop("daily hub monthly attendance");
     const std::pair<DailyComplexOne*, const char*> tabs[] = {{hub->m_view.m_newAttendanceOne.Get(), "daily hub new-player attendance"},
                                                              {hub->m_view.m_normalSubscribeOne.Get(), "daily hub contract"},
@@ -2528,7 +2526,7 @@ TEST_F(MissionWalkTest, TheMissionDropEventAndDailyHubWindowsShowReadableLabelsW
         Stop(screen);
     }
     TapButton(hub->m_view.m_btnClose.Get());
-    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<DailyComplexWindow>() == nullptr; }, 10s));
+    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<DailyComplexWindow>() == nullptr; }, 30s));
 
     EXPECT_GE(visited.size(), 9u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
@@ -2557,7 +2555,7 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
     ASSERT_TRUE(Pump([&] {
         auto* w = World().FindObjectOfType<MailWindow>();
         return w && w->IsFilled() && engine::net::Http().ActiveCount() == 0;
-    }, 10s)) << "the mailbox never filled";
+    }, 30s)) << "the mailbox never filled";
     engine::Ref<MailWindow> mail(World().FindObjectOfType<MailWindow>());
     Stop("mailbox, notices");
     TapOn(mail->View()->m_toggles[1].Get());
@@ -2569,10 +2567,10 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
     ASSERT_TRUE(testsupport::DragIntoView(World(), *mail->TabOf(MailWindow::ViewMode::Manage).list.Get(), mail->GetOne(1002)->gameObject()));
     TapButton(mail->GetOne(1002)->View()->m_receive.Get());
     auto* dialog = Norvik::GameCommon::Instance()->GetDlgConfirm().Get<Norvik::DialogConfirm>();
-    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 10s)) << "no reward dialog";
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 30s)) << "no reward dialog";
     Stop("mailbox reward");
     TapButton(dialog->GetBtnOk());
-    ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }, 30s));
     mail->Close({}, false);
     Settle();
 
@@ -2580,7 +2578,7 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
     ASSERT_TRUE(Pump([&] {
         auto* w = World().FindObjectOfType<InventoryWindow>();
         return w && w->IsFilled() && Shown(w);
-    }, 10s)) << "the inventory never filled";
+    }, 30s)) << "the inventory never filled";
     engine::Ref<InventoryWindow> inventory(World().FindObjectOfType<InventoryWindow>());
     Stop("inventory, consumables");
     TapOn(inventory->m_mains[0]->m_sub->m_ones[3].Get());
@@ -2588,18 +2586,18 @@ TEST_F(MailWalkTest, TheMailboxAndTheInventoryShowReadableLabelsWithinTheScreen)
     TapOn(inventory->m_mains[1].Get());
     Stop("inventory, books");
     TapOn(inventory->m_mains[0].Get());
-    ASSERT_TRUE(Pump([&] { return inventory->IsFilled() && !inventory->Cells(false).empty(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return inventory->IsFilled() && !inventory->Cells(false).empty(); }, 30s));
     TapOn(inventory->Cells(false).front());
     ASSERT_TRUE(Pump([&] {
         auto* d = World().FindObjectOfType<InventoryDetailWindow>();
         return d && d->IsShow();
-    }, 10s));
+    }, 30s));
     Stop("item detail");
     TapButton(World().FindObjectOfType<InventoryDetailWindow>()->m_ok.Get());
-    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 10s)) << "no use reward";
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 30s)) << "no use reward";
     Stop("item use reward");
     TapButton(dialog->GetBtnOk());
-    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<InventoryDetailWindow>() == nullptr; }, 10s));
+    ASSERT_TRUE(Pump([&] { return World().FindObjectOfType<InventoryDetailWindow>() == nullptr; }, 30s));
     EXPECT_GE(visited.size(), 9u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
@@ -2643,15 +2641,15 @@ TEST_F(WarWalkTest, TheWarLobbyTargetWindowAndReadyRoomShowReadableLabelsWithinT
     TapOn(ready.m_presetBaloon->m_btnBaloon.Get());
     TapOn(ready.GetView()->m_btnEffect.Get());
     auto& support = *ready.m_supportEffectPopUp.Get();
-    ASSERT_TRUE(Pump([&] { return support.IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return support.IsShow(); }, 30s));
     Stop("support effects");
     TapOn(support.m_boosterButton.Get());
-    ASSERT_TRUE(Pump([&] { return support.m_boosterWindow->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return support.m_boosterWindow->IsShow(); }, 30s));
     Stop("boosters");
     TapOn(support.m_boosterWindow->m_closeButton.Get());
-    ASSERT_TRUE(Pump([&] { return !support.m_boosterWindow->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !support.m_boosterWindow->IsShow(); }, 30s));
     TapOn(support.m_revengeButton.Get());
-    ASSERT_TRUE(Pump([&] { return support.m_revengeWindow->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return support.m_revengeWindow->IsShow(); }, 30s));
     Stop("revenge support");
     EXPECT_GE(visited.size(), 7u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
@@ -2709,7 +2707,7 @@ TEST_F(WarModesWalkTest, TheCampaignBountyAndRaidScreensShowReadableLabelsWithin
             if (talk->IsShow() && talk->IsCompletedMessage()) return true;
         return false;
     };
-    ASSERT_TRUE(Pump([&] { return talkShown(); }, 10s)) << "the new chapter opened without its talk";
+    ASSERT_TRUE(Pump([&] { return talkShown(); }, 30s)) << "the new chapter opened without its talk";
     Stop("campaign chapter talk");
     ASSERT_TRUE(Pump([&] {
         ReadTalkLine();
@@ -2789,26 +2787,26 @@ TEST_F(ChatWalkTest, TheChatDashboardProfileAndSearchShowReadableLabelsWithinThe
     using namespace Norvik::Chat;
     SignInToLobby();
     PutAwayEntryWindows();
-    ASSERT_TRUE(Pump([&] { return WebSocketMgr::Instance() && WebSocketMgr::Instance()->IsOpen(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return WebSocketMgr::Instance() && WebSocketMgr::Instance()->IsOpen(); }, 30s));
     const auto own = *server->Service().EmpireByAccessToken(Norvik::Player::PlayerAccount::Instance().AccessToken);
     testsupport::RawChatClient peer(*server, testsupport::MakeChatEmpire(*server, "Peer", own.side, own.channel));
     ASSERT_TRUE(peer.Frame(0).has_value());
 
     TapOn(Norvik::GameCommon::Instance()->GetGameStatus()->m_view->ChatButton());
     auto* dashboard = World().FindObjectOfType<ChatDashboardWindow>(true);
-    ASSERT_TRUE(Pump([&] { return dashboard->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return dashboard->IsShow(); }, 30s));
     peer.Send(R"({"flag":5,"text":"hello","language_code":"en"})");
     ChatOne* line = nullptr;
     ASSERT_TRUE(Pump([&] {
         for (auto* one : dashboard->GetChatWindow()->GetAllOnes(false))
             if (one->View()->m_msgLabel->text() == "hello") line = one;
         return line != nullptr;
-    }, 10s));
+    }, 30s));
     Stop("chat dashboard, race");
 
     peer.Send(R"({"flag":9,"target_name":")" + own.name + R"(","text":"psst"})");
     ChatChannelOne* cell = nullptr;
-    ASSERT_TRUE(Pump([&] { return (cell = dashboard->ChannelWindow()->FindOne(Norvik::Player::PlayerChatChannelKind::WHISPER, "Peer")); }, 10s));
+    ASSERT_TRUE(Pump([&] { return (cell = dashboard->ChannelWindow()->FindOne(Norvik::Player::PlayerChatChannelKind::WHISPER, "Peer")); }, 30s));
     Stop("chat dashboard, new whisper");
     TapOn(cell->View()->m_button.Get());
     Stop("chat dashboard, whisper");
@@ -2817,17 +2815,17 @@ TEST_F(ChatWalkTest, TheChatDashboardProfileAndSearchShowReadableLabelsWithinThe
 
     auto* profile = Norvik::GameCommon::Instance()->GetUserProfileWindow().Get<UserProfileWindow>();
     TapOn(line->View()->GetBtnOther());
-    ASSERT_TRUE(Pump([&] { return profile->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return profile->IsShow(); }, 30s));
     Stop("user profile");
     TapButton(profile->m_btnClose.Get());
-    ASSERT_TRUE(Pump([&] { return !profile->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !profile->IsShow(); }, 30s));
 
     TapButton(dashboard->ChannelWindow()->m_view->m_btnPrivate.Get());
     auto* search = World().FindObjectOfType<SearchUserWindow>(true);
-    ASSERT_TRUE(Pump([&] { return search->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return search->IsShow(); }, 30s));
     Stop("user search");
     TapButton(search->View()->m_btnCancel.Get());
-    ASSERT_TRUE(Pump([&] { return !search->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !search->IsShow(); }, 30s));
 
     EXPECT_EQ(visited.size(), 6u);
 }
@@ -2859,7 +2857,7 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
     TapButton(design->GetView()->m_shareButton.Get());
     auto* share = Norvik::GameCommon::Instance()->GetShareTargetWindow().Get<ShareTargetWindow>();
     ASSERT_NE(share, nullptr);
-    ASSERT_TRUE(Pump([&] { return share->IsShow(); }, 5s)) << "the hero's share button opened no share window";
+    ASSERT_TRUE(Pump([&] { return share->IsShow(); }, 30s)) << "the hero's share button opened no share window";
     EXPECT_FALSE(share->Payload().empty());
     Stop("share window");
     // The design panel goes, so the chat windows that follow are looked at alone.
@@ -2867,38 +2865,38 @@ TEST_F(ChatWindowsWalkTest, TheShareBlockListFriendChoiceAndReportWindowsShowRea
     Settle();
     TapButton(share->View().m_btnFriends.Get());
     auto* picker = share->FriendsWindow();
-    ASSERT_TRUE(Pump([&] { return Shown(picker); }, 10s));
+    ASSERT_TRUE(Pump([&] { return Shown(picker); }, 30s));
     Stop("share friend picker");
     TapButton(picker->SubmitButton());
-    ASSERT_TRUE(Pump([&] { return !Shown(picker); }, 5s));
+    ASSERT_TRUE(Pump([&] { return !Shown(picker); }, 30s));
     TapButton(share->View().m_btnCancel.Get());
-    ASSERT_TRUE(Pump([&] { return !share->IsShow(); }, 5s));
+    ASSERT_TRUE(Pump([&] { return !share->IsShow(); }, 30s));
 
     auto& bans = BanUsersWindow::Build(*canvas.scene(), &canvas);
     bans.Show({}, true);
-    ASSERT_TRUE(Pump([&] { return Shown(&bans) && !bans.Ones().empty(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return Shown(&bans) && !bans.Ones().empty(); }, 30s));
     Stop("block list");
     TapOn(bans.Ones().front()->Button());
     Stop("block list, one picked");
     TapButton(bans.CloseButton());
-    ASSERT_TRUE(Pump([&] { return !Shown(&bans); }, 5s));
+    ASSERT_TRUE(Pump([&] { return !Shown(&bans); }, 30s));
 
     auto& choice = ChoiceUsersWindow::Build(*canvas.scene(), &canvas);
     choice.SetInfos(Norvik::Player::PlayerFriend::Instance().GetInfoList(Norvik::Player::PlayerFriendListKind::Own));
     choice.Show({}, true);
-    ASSERT_TRUE(Pump([&] { return Shown(&choice); }, 5s));
+    ASSERT_TRUE(Pump([&] { return Shown(&choice); }, 30s));
     Stop("friend choice");
     TapButton(choice.CloseButton());
-    ASSERT_TRUE(Pump([&] { return !Shown(&choice); }, 5s));
+    ASSERT_TRUE(Pump([&] { return !Shown(&choice); }, 30s));
 
     auto* report = Norvik::GameCommon::Instance()->GetUserReportWindow().Get<UserReportWindow>();
     ASSERT_NE(report, nullptr);
     report->SetUserName("Halvard");
     report->Show({}, true);
-    ASSERT_TRUE(Pump([&] { return report->IsShow(); }, 5s));
+    ASSERT_TRUE(Pump([&] { return report->IsShow(); }, 30s));
     Stop("user report");
     TapButton(report->CloseButton());
-    ASSERT_TRUE(Pump([&] { return !report->IsShow(); }, 5s));
+    ASSERT_TRUE(Pump([&] { return !report->IsShow(); }, 30s));
 
     EXPECT_GE(visited.size(), 6u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
@@ -2918,7 +2916,7 @@ protected:
         ASSERT_TRUE(Pump([&] {
             ReadTalkLine();
             return arrow->IsActive();
-        }, 10s)) << "no arrow for " << what;
+        }, 30s)) << "no arrow for " << what;
         World().Step(2);
         ASSERT_TRUE(engine::testing::Tap(World(), arrow->m_button->gameObject())) << what;
     }
@@ -2929,16 +2927,16 @@ TEST_F(TutorialWalkTest, TheTutorialsToastAndRewardShowReadableLabels) {
     CloseEntryPopups();
     auto* manager = Norvik::TutorialManager::Instance();
     ASSERT_NE(manager, nullptr);
-    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return manager->GetToast()->IsActive(); }, 30s));
     Stop("tutorial title toast");
     EXPECT_EQ(manager->GetToast()->Message(), "Appoint a captain");
     for (const char* step : {"fleet button", "fleet", "captain slot", "free hero", "deploy"}) ASSERT_NO_FATAL_FAILURE(TapTutorialArrow(step));
     auto* reward = manager->GetDlgReward();
-    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return reward->IsShow(); }, 30s));
     Stop("tutorial reward");
     EXPECT_EQ(reward->GetSubTitleLabel()->text(), "Appoint a captain complete");
     TapButton(reward->GetBtnOk());
-    ASSERT_TRUE(Pump([&] { return !reward->IsShow(); }, 5s));
+    ASSERT_TRUE(Pump([&] { return !reward->IsShow(); }, 30s));
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
 }
 
@@ -2979,18 +2977,18 @@ TEST_F(MedalExchangeWalkTest, TheOffersTheNoteAndBothRevealsShowReadableLabelsWi
     window.Show({}, true);
     Stop("medal exchange");
     TapOn(window.m_ones[0]->Button());
-    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 5s));
+    ASSERT_TRUE(Pump([&] { return Confirm() != nullptr; }, 30s));
     Stop("medal exchange note");
     TapButton(Confirm()->GetBtnOk());
     auto& open = *window.GetOpenWindow();
     for (const char* screen : {"medal reveal, hero", "medal reveal, item", "medal reveal, item 2"}) {
-        ASSERT_TRUE(Pump([&] { return open.IsShow() && Shown(open.m_btnBox.Get()); }, 10s)) << screen;
+        ASSERT_TRUE(Pump([&] { return open.IsShow() && Shown(open.m_btnBox.Get()); }, 30s)) << screen;
         TapOn(open.m_btnBox.Get());
-        ASSERT_TRUE(Pump([&] { return Shown(open.m_btnConfirm.Get()); }, 10s)) << screen;
+        ASSERT_TRUE(Pump([&] { return Shown(open.m_btnConfirm.Get()); }, 30s)) << screen;
         Stop(screen);
         TapButton(open.m_btnConfirm.Get());
     }
-    ASSERT_TRUE(Pump([&] { return !open.IsShow() && !window.IsRevealing(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !open.IsShow() && !window.IsRevealing(); }, 30s));
     EXPECT_EQ(window.m_view->m_oneMedalNumaber->text(), "800");
     EXPECT_GE(visited.size(), 5u);
     EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " finding(s):\n" << audit.Report();
@@ -3066,36 +3064,36 @@ TEST_F(RaceWarWalkTest, TheRaceWarMapEnemiesRecordsRankingAndSeasonResultShowRea
     auto race = [&] { return World().FindObjectOfType<WarRaceScene>(); };
     ASSERT_TRUE(Pump([&] { return race() && race()->IsShown() && race()->getMap()->m_shown; }, 30s));
     auto& result = *race()->GetResult();
-    ASSERT_TRUE(Pump([&] { return result.IsShownWhole(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return result.IsShownWhole(); }, 30s));
     Stop("race season result");
     TapOn(result.m_btnOk.Get());
-    ASSERT_TRUE(Pump([&] { return !result.IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !result.IsShow(); }, 30s));
     Stop("race war map");
     auto& map = *race()->getMap();
     // The board takes its taps by ray, not through the UI.
     engine::testing::TapAt(World(), engine::testing::ScreenCenterOf(map.GetRandomOneOrNullOnBattleStatus()->gameObject()));
-    ASSERT_TRUE(Pump([&] { return map.m_enemyWindow->m_buttonRoot->activeInHierarchy(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return map.m_enemyWindow->m_buttonRoot->activeInHierarchy(); }, 30s));
     Stop("race enemy choice");
     Norvik::BackButtonStack::Instance()->Play();
-    ASSERT_TRUE(Pump([&] { return !map.m_enemyWindow->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !map.m_enemyWindow->IsShow(); }, 30s));
     TapOn(race()->m_warRaceInfo->m_view->m_btnRecord.Get());
     auto& records = *race()->m_battleRecordWindow.Get();
-    ASSERT_TRUE(Pump([&] { return records.IsShow() && !records.m_attackRows.empty(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return records.IsShow() && !records.m_attackRows.empty(); }, 30s));
     Stop("race battle records");
     TapOn(records.m_closeButton.Get());
-    ASSERT_TRUE(Pump([&] { return !records.IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return !records.IsShow(); }, 30s));
     TapOn(race()->m_warRaceInfo->m_view->m_btnRanking.Get());
     auto& ranking = *race()->m_recordWindow.Get();
-    ASSERT_TRUE(Pump([&] { return ranking.IsShow() && ranking.m_rankRows.size() == 10; }, 10s));
+    ASSERT_TRUE(Pump([&] { return ranking.IsShow() && ranking.m_rankRows.size() == 10; }, 30s));
     Stop("race ranking");
     TapOn(ranking.m_endRewardButton.Get());
-    ASSERT_TRUE(Pump([&] { return ranking.m_rewardInfoWindow->IsShow(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return ranking.m_rewardInfoWindow->IsShow(); }, 30s));
     Stop("race season rewards");
     // The advice of the race tutorial, steps 1 and 3 with their texts.
     auto& desc = *race()->GetDesc();
     desc.Show();
     desc.SetAdvice(1);
-    ASSERT_TRUE(Pump([&] { return desc.IsShow() && desc.m_leftDesc->gameObject().activeInHierarchy(); }, 10s));
+    ASSERT_TRUE(Pump([&] { return desc.IsShow() && desc.m_leftDesc->gameObject().activeInHierarchy(); }, 30s));
     Stop("race advice 1");
     desc.SetAdvice(3);
     World().Step(2);

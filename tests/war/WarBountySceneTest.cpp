@@ -50,6 +50,7 @@ TEST_F(WarBountySceneTest, ARunningHuntShowsWithoutDialogAndItsTargetGoesToTheBa
             "target_id3": 8001, "free_count": 0})");
     ASSERT_TRUE(Pump([&] { return SceneShown(); }));
     World().Step(3);
+    ASSERT_TRUE(Pump(CallsAnswered));   // a step sent meanwhile has reached the server
     EXPECT_EQ(CountMethod("mutation Bounty_Next 100"), 0);
     EXPECT_EQ(CountMethod("mutation Bounty_End 100"), 0);
     EXPECT_FALSE(Dialog()->IsShow());

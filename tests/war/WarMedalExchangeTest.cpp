@@ -50,17 +50,17 @@ protected:
         ASSERT_TRUE(TapOn(window.m_ones[n - 1]->m_view->m_button->gameObject()));
         ASSERT_EQ(window.GetProductId(), n);
         auto* dialog = Dialog();
-        ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 2s));
+        ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }));
         EXPECT_EQ(dialog->GetNoteLabel()->text(), Term("popup_msg_medal"));
         ASSERT_TRUE(TapOn(dialog->GetBtnOk()));
     }
     // Frames until the reveal waits for the box, then taps it; frames until Confirm shows.
     void OpenBox(MedalExchangeOpenWindow& open) {
-        ASSERT_TRUE(Pump([&] { return Shown(open.m_btnBox ? &open.m_btnBox->gameObject() : nullptr); }, 5s)) << "the box never waited";
+        ASSERT_TRUE(Pump([&] { return Shown(open.m_btnBox ? &open.m_btnBox->gameObject() : nullptr); })) << "the box never waited";
         EXPECT_FALSE(Shown(open.m_itemRoot)) << "nothing of the reward before the box is tapped";
         EXPECT_FALSE(Shown(open.m_btnConfirm ? &open.m_btnConfirm->gameObject() : nullptr));
         ASSERT_TRUE(TapOn(open.m_btnBox->gameObject()));
-        ASSERT_TRUE(Pump([&] { return Shown(&open.m_btnConfirm->gameObject()); }, 5s)) << "Confirm never showed";
+        ASSERT_TRUE(Pump([&] { return Shown(&open.m_btnConfirm->gameObject()); })) << "Confirm never showed";
     }
     static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
@@ -112,7 +112,7 @@ TEST_F(WarMedalExchangeTest, AHeroAndTwoItemsAreRevealedInTurnAndTheCountFollows
     const int cratesBefore = Norvik::Player::PlayerInventory::Instance().GetNumberById(480);
     const int boostersBefore = Norvik::Player::PlayerInventory::Instance().GetNumberById(101);
     ASSERT_NO_FATAL_FAILURE(Buy(window, 1));
-    ASSERT_TRUE(Pump([&] { return open.IsShow(); }, 5s)) << "no reveal";
+    ASSERT_TRUE(Pump([&] { return open.IsShow(); })) << "no reveal";
     EXPECT_EQ(Arg("BuyShopItemByMedal", "eExcahangeType"), "1");
     EXPECT_EQ(Text(window.m_view->m_oneMedalNumaber), "800");
     EXPECT_EQ(Medal(), 800);
@@ -147,7 +147,7 @@ TEST_F(WarMedalExchangeTest, AHeroAndTwoItemsAreRevealedInTurnAndTheCountFollows
     };
     for (const Item item : {Item{"Item crate", "1"}, Item{"Gold booster", "2"}}) {
         SCOPED_TRACE(item.name);
-        ASSERT_TRUE(Pump([&] { return open.IsShow() && !open.IsHero() && Shown(&open.m_btnBox->gameObject()); }, 5s));
+        ASSERT_TRUE(Pump([&] { return open.IsShow() && !open.IsHero() && Shown(&open.m_btnBox->gameObject()); }));
         EXPECT_FALSE(Shown(open.HeroRoot())) << "an item reveal never shows the hero root";
         // The reveal has loaded the detail view's figure, the last hero's, out of sight.
         EXPECT_EQ(view.HeroImageId(), 1061);
@@ -160,7 +160,7 @@ TEST_F(WarMedalExchangeTest, AHeroAndTwoItemsAreRevealedInTurnAndTheCountFollows
         EXPECT_TRUE(open.m_itemIcon->sprite() && open.m_itemIcon->gameObject().activeSelf());
         ASSERT_TRUE(TapOn(open.m_btnConfirm.Get()));
     }
-    ASSERT_TRUE(Pump([&] { return !open.IsShow() && !window.IsRevealing(); }, 5s));
+    ASSERT_TRUE(Pump([&] { return !open.IsShow() && !window.IsRevealing(); }));
     EXPECT_TRUE(Norvik::GameController::Instance()->UseBackButton());
     EXPECT_TRUE(Norvik::GameCommon::Instance()->GetGameStatus()->IsShow());
     EXPECT_EQ(Norvik::Player::PlayerInventory::Instance().GetNumberById(480), cratesBefore + 1);
@@ -249,7 +249,7 @@ TEST_F(WarMedalExchangeStatusTest, MailRefusalsAndUnrevealedRewardsOnlyToast) {
         if (c.refusal) server->Service().RefuseNext("BuyShopItemByMedal", c.refusal);
         ASSERT_NO_FATAL_FAILURE(Buy(window, c.offer));
         ++sent;
-        ASSERT_TRUE(Pump([&] { return Purchases() == sent && !window.IsPending(); }, 5s));
+        ASSERT_TRUE(Pump([&] { return Purchases() == sent && !window.IsPending(); }));
         World().Step(3);
         if (!c.toast.empty()) {
             EXPECT_TRUE(Toasted(c.toast));
@@ -267,7 +267,7 @@ TEST_F(WarMedalExchangeStatusTest, MailRefusalsAndUnrevealedRewardsOnlyToast) {
     window.OnClick_Purchase(2);
     EXPECT_FALSE(Dialog()->IsShow());
     window.Request_Buy_ByMedal();
-    ASSERT_TRUE(Pump([&] { return !window.IsPending(); }, 5s));
+    ASSERT_TRUE(Pump([&] { return !window.IsPending(); }));
     World().Step(3);
     EXPECT_EQ(Purchases(), sent + 1);
     EXPECT_EQ(Medal(), 400) << "one more purchase of offer 1, by mail";
@@ -278,16 +278,17 @@ TEST_F(WarMedalExchangeTest, CancelSendsNothing) {
     auto& window = Open();
     ASSERT_TRUE(TapOn(window.m_ones[2]->m_view->m_button->gameObject()));
     auto* dialog = Dialog();
-    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }, 2s));
+    ASSERT_TRUE(Pump([&] { return dialog->IsShow(); }));
     ASSERT_TRUE(TapOn(dialog->GetBtnCancel()));
-    ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }, 2s));
+    ASSERT_TRUE(Pump([&] { return !dialog->IsShow(); }));
     World().Step(10);
+    ASSERT_TRUE(Pump(CallsAnswered));   // a purchase sent meanwhile has reached the server
     EXPECT_EQ(window.GetProductId(), 3);
     EXPECT_EQ(CountMethod("mutation BuyShopItemByMedal 100"), 0);
     EXPECT_EQ(Medal(), 1000);
     // The close button closes the window.
     ASSERT_TRUE(TapOn(window.m_view->CloseButton()));
-    ASSERT_TRUE(Pump([&] { return !window.IsShow(); }, 2s));
+    ASSERT_TRUE(Pump([&] { return !window.IsShow(); }));
 }
 
 TEST_F(WarMedalExchangeTest, ABoxThatNeverRaisesItsRewardEventStillShowsTheReward) {
@@ -295,7 +296,7 @@ TEST_F(WarMedalExchangeTest, ABoxThatNeverRaisesItsRewardEventStillShowsTheRewar
     auto& open = *window.GetOpenWindow();
     open.m_medalChange_item_in = "never_raised";
     ASSERT_NO_FATAL_FAILURE(Buy(window, 2));
-    ASSERT_TRUE(Pump([&] { return open.IsShow(); }, 5s));
+    ASSERT_TRUE(Pump([&] { return open.IsShow(); }));
     ASSERT_NO_FATAL_FAILURE(OpenBox(open));
     EXPECT_TRUE(Shown(open.m_itemRoot));
     EXPECT_EQ(Text(open.m_itemName), "Gold");

@@ -351,7 +351,12 @@ TEST_F(WarRaceSceneTest, EachConfirmEntersAgainOnlyOnceAfterARefusedPreview) {
     ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattlePreview 1004") == 1; }));
     server->Service().RefuseNext("War_BattlePreview", 1004);
     ASSERT_TRUE(Pump([&] { return CountMethod("mutation War_BattlePreview 1004") == 2; }));
-    Pump([&] { return enters() - entersBefore > 2; }, std::chrono::seconds(1));   // time for a third entry to show
+    // The server has logged the second refusal, but the client may not have heard it yet: its confirm is
+    // out until then, and a next press is not taken. Once it is answered, a third entry would already be
+    // on its way; two seconds of the game's clock more leave room for one sent later.
+    ASSERT_TRUE(Pump(CallsAnswered, std::chrono::seconds(30))) << "the retry's refusal never came back";
+    World().Step(120);
+    ASSERT_TRUE(Pump(CallsAnswered, std::chrono::seconds(30)));
     EXPECT_EQ(enters() - entersBefore, 2) << "the first entry and the one retry, no more";
     EXPECT_EQ(CountMethod("mutation War_BattlePreview 100"), 0);
     EXPECT_TRUE(Toasted(Status(1004)));
@@ -409,7 +414,7 @@ TEST_F(WarRaceSceneTest, BattleRecordsReplayRevengeAndShare) {
 
     // Share: a known battle opens the share window; an unknown one (no battle_result) opens nothing.
     ASSERT_TRUE(Click(first.m_btnShare));
-    ASSERT_TRUE(Pump([&] { return CountMethod("query WarShare_BattleResult 100") == 1; }, std::chrono::seconds(2)));
+    ASSERT_TRUE(Pump([&] { return CountMethod("query WarShare_BattleResult 100") == 1; }));
     EXPECT_EQ(Arg("WarShare_BattleResult", "HistoryID"), "8200");
     World().Step(3);
 
@@ -643,6 +648,7 @@ TEST_P(WarRaceTapTest, Tap) {
         EXPECT_EQ(Arg("War_GetEnemyInfoList", "TileID"), std::to_string(Cell(c.pressCell).TileId()));
     } else {
         World().Step(5);
+        ASSERT_TRUE(Pump(CallsAnswered));   // a list asked for meanwhile has reached the server
         EXPECT_EQ(CountMethod("mutation War_GetEnemyInfoList 100"), 0);
     }
 }
@@ -819,7 +825,7 @@ TEST_F(WarRaceSceneTest, CellsPopInOneAFrameBeforeTheArrows) {
         for (auto& cell : Map().m_oneArray) n += static_cast<int>(cell->ShownArrows().size());
         return n;
     };
-    ASSERT_TRUE(Pump([&] { return Scene() && Map().m_oneArray[0]->TileId() == 101; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(Pump([&] { return Scene() && Map().m_oneArray[0]->TileId() == 101; }));
     EXPECT_EQ(count(), 0) << "every cell waits at scale zero while the tiles are set";
     ASSERT_TRUE(Pump([&] { return count() > 0; }));
     const int cells = static_cast<int>(Map().m_oneArray.size());

@@ -253,7 +253,7 @@ TEST_F(WarSceneTest, InATruceTheRaceTileShowsItsBadgeAndTheTimeLeft) {
     // The game timer counts the schedule down while the lobby shows it.
     const std::string shown = race.m_ceasefireTimer->text();
     EXPECT_TRUE(shown == "01:02:03 " + T("time_left") || shown == "01:02:02 " + T("time_left")) << shown;
-    ASSERT_TRUE(Pump([&] { return race.m_ceasefireTimer->text() == "01:02:00 " + T("time_left"); }, std::chrono::seconds(6)));
+    ASSERT_TRUE(Pump([&] { return race.m_ceasefireTimer->text() == "01:02:00 " + T("time_left"); }));
 }
 
 TEST_F(WarSceneTest, TheBountyTileStartsOnceWithAFreeTicketAndThenByDiamonds) {
@@ -956,6 +956,7 @@ TEST_F(WarSceneTest, TheQuotedFillRunsOnlyWhenTheEmpireCanPay) {
         ASSERT_TRUE(Pump([&] { return asked("query PresetCost_CreateShipToMax ") == quotes + 1; }));
         EXPECT_TRUE(toastEndingWith(c.toastTail));
         World().Step(5);
+        ASSERT_TRUE(Pump(CallsAnswered));   // a fill sent meanwhile has reached the server
         EXPECT_EQ(CountMethod("mutation Preset_CreateShipToMax 100") - fills, c.fills);
         EXPECT_EQ(Args("PresetCost_CreateShipToMax"), std::vector<std::string>{"Slot=0"});
     }
