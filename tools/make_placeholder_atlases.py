@@ -53,6 +53,8 @@ ICON_TONES = {"icon_item_06": (150, 40, 40), "icon_item_07": (40, 70, 160), "ico
 # Marks small enough that a tile's name could not be read in them: a word of their own in large letters on
 # a bright ground. The "new" mark stands on a button, a tab or a cell that holds something to look at.
 MARKS = {"icon_new": ("new", (200, 36, 36))}
+# The status bar's back button: an arrow pointing left, the way back.
+BACK_ARROWS = {"btn_navi_back"}
 # The hero grade badges the hero detail and profile windows load one by one (grades 1 to 6).
 SINGLES += ["common/grade_01_%02d" % n for n in range(2, 8)]
 # The gremlin maker: its two backgrounds, the result's grade 1 badge and the eggs' single pictures.
@@ -273,6 +275,16 @@ def draw_atlas(atlas, sprites):
             ground = ICON_TONES.get(name, base)
             page.fill(x, y, TILE, TILE, tuple(c // 2 for c in ground))
             page.fill(x + 2, y + 2, TILE - 4, TILE - 4, ground)
+        if name in BACK_ARROWS:
+            page.fill(x, y, TILE, TILE, (44, 56, 72))
+            mid, head = y + TILE // 2, TILE // 3
+            for dy in range(-head, head + 1):
+                # The head: a triangle whose point is at the left, then the shaft to the right.
+                left = x + 16 + abs(dy)
+                page.fill(left, mid + dy, head - abs(dy) // 2, 1, (240, 240, 240))
+            page.fill(x + 16 + head // 2, mid - 6, TILE - 32 - head // 2, 12, (240, 240, 240))
+            entries.append({"name": name, "x": x, "y": page.height - y - TILE, "width": TILE, "height": TILE})
+            continue
         if name in MARKS:
             word, tone = MARKS[name]
             page.fill(x, y, TILE, TILE, tone)

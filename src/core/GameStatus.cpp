@@ -317,6 +317,9 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
     view.m_userExpGauge = &gauge;
     view.m_userNewIcon = &Box(scene, "UserNew", &user, {100, 90, 20, 20});
     auto& back = NaviFace(scene, "Back", navi, view.m_backRoot, view.m_backButton, view.m_backButtonIcon);
+    // The way back: an arrow on the button, drawn at the icon's size (a screen may set its own).
+    auto* atlas = ResourceAtlas::Instance();
+    ui::SetSpriteOrHide(view.m_backButtonIcon.Get(), atlas ? atlas->GetCommon("btn_navi_back") : std::nullopt);
     view.m_backLabel = &Label(scene, "BackLabel", &back, {130, 40, 200, 40});
 
     auto& consume = Box(scene, "Consume", &root, {420, 0, 480, 120});
@@ -345,7 +348,6 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
     view.m_chatButton = &MakeButton(scene, "ChatButton", &root, {900, 0, 100, 120});
     // The unread mark: the common "new" picture at the chat button's upper right corner.
     auto& chatAlert = Picture(scene, "ChatAlert", &root, {970, 90, 30, 30});
-    auto* atlas = ResourceAtlas::Instance();
     ui::SetSpriteOrHide(&chatAlert, atlas ? atlas->GetCommon("icon_new") : std::nullopt);
     view.m_chatAlert = &chatAlert.gameObject();
     status.m_view = &view;

@@ -10,6 +10,8 @@
 #include "lobby/NoticeWindow.h"
 #include "lobby/WarRaceInfoBoardSimple.h"
 
+#include "core/GameCommon.h"
+#include "core/GameStatus.h"
 #include "data/TextTables.h"
 #include "hero/AideSingle.h"
 #include "player/PlayerAlertStores.h"
@@ -200,6 +202,12 @@ TEST_F(MainSceneTest, MenusCarryTheirLabelsLockAndStoreBadges) {
         return image && image->enabled() && image->sprite() && image->sprite()->name == "icon_new";
     };
     EXPECT_TRUE(drawsNewPicture(*gremlin->m_isNew));
+    // The bar's back button carries its arrow, not an empty square, for the screens that show it.
+    auto* status = GameCommon::CurrentGameStatus();
+    ASSERT_TRUE(status && status->m_view);
+    const engine::Sprite* back = status->m_view->BackButtonIcon();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->name, "btn_navi_back");
 
     // The recruit badge follows the free-recruit record as it changes.
     auto recruit = std::make_shared<Player::PlayerHeroRecruit::Info>();
