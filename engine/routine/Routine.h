@@ -1,11 +1,12 @@
 #pragma once
 // Step routines: C++20 coroutines the world resumes once a frame. Inside one:
 //   co_await NextFrame(); co_await EndOfFrame(); co_await Seconds(0.5f); co_await RealSeconds(1);
-//   co_await Until([&]{ return ready; }); co_await While([&]{ return busy; });
-//   A condition that captures owning values (shared pointers, refs, strings) is built in its own statement
-//   first: `auto done = Until([state] { return state->ready; }); co_await done;`. GCC 12 destroys a lambda
-//   written inside a co_await expression twice, which frees what it captured too early.
-//   co_await OtherRoutine();   // nested: stopped with its parent
+//   auto done = Until([state] { return state->ready; }); co_await done;   // also While
+//   engine::Routine load = DoLoad(name, onPercent); co_await std::move(load);   // nested: stopped with its parent
+//   GCC 12 may destroy a temporary made inside a co_await expression twice (a lambda, a std::function or
+//   std::string an argument converts to, a copied shared pointer), which frees what it holds too early; so
+//   a wait or routine built from arguments is named in its own statement first (scripts/check-co-await).
+//   A routine starts when awaited: what its reference parameters refer to must outlive the await.
 //   co_await operation;        // an AsyncOperation (or a shared pointer to one)
 // After each co_await, re-read every `Ref` you hold.
 #include <coroutine>

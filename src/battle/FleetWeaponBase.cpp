@@ -292,7 +292,8 @@ engine::Routine FleetWeaponBase::DoPlayFireData(FleetWeaponFlag weaponKind, std:
             });
             co_await started;
         }
-        co_await engine::Seconds(GetPlayFireDelay());
+        const float fireDelay = GetPlayFireDelay();
+        co_await engine::Seconds(fireDelay);
         if (!self.Get()) co_return;
         if (shot.destroy_count > 0 || shot.all_destroy) volley->Destroy(shot.targetFleet.Get(), shot.destroy_count, shot.all_destroy);
     }

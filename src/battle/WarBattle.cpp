@@ -43,7 +43,8 @@ engine::Routine WarBattle::DoRun() {
     if (auto* hud = m_hud.Get()) hud->Init();
     co_await DoFieldBuff();
     co_await DoStart();
-    co_await DoTurning(nullptr);
+    engine::Routine turning = DoTurning(nullptr);
+    co_await std::move(turning);
 }
 
 engine::Routine WarBattle::DoFieldBuff() {
@@ -72,7 +73,8 @@ engine::Routine WarBattle::DoTurning(std::function<void(int)> onTurnCount) {
     while (turn) {
         if (onTurnCount) onTurnCount(turn->turnCur);
         const auto* action = m_process.GetActionFirst(turn);
-        co_await DoTurnEnter(*turn);
+        engine::Routine enter = DoTurnEnter(*turn);
+        co_await std::move(enter);
         if (WarBattleProcess::CanFleetMoving(previous, turn, action)) {
             if (turn->HaveActions())
                 BattleLog().Warn("turn {} moves the fleets; its {} actions are not shown", turn->turnCur, turn->actions.size());

@@ -90,7 +90,8 @@ engine::Routine WarBattleAction::DoHeroCastSkill(WarBattleFleet* actingFleet, co
         co_await engine::NextFrame();
         co_return;
     }
-    co_await m_battle.DoHeroCastSkill(action.side, actingFleet, action.skillId, action.skill_lvl, false, std::move(onCast), nullptr);
+    engine::Routine cast = m_battle.DoHeroCastSkill(action.side, actingFleet, action.skillId, action.skill_lvl, false, std::move(onCast), nullptr);
+    co_await std::move(cast);
 }
 
 // A cut-in that never casts leaves the counter at 0, and the action goes on without a cast effect.
@@ -106,7 +107,8 @@ engine::Routine WarBattleAction::DoCastWithEffect(WarBattleFleet* actingFleet, C
         ++*casting;
         f->Cast(vfx, [casting] { --*casting; });
     };
-    co_await DoHeroCastSkill(actingFleet, *m_action, std::move(cast));
+    engine::Routine cutIn = DoHeroCastSkill(actingFleet, *m_action, std::move(cast));
+    co_await std::move(cutIn);
     auto wait = engine::While([casting] { return *casting > 0; });
     co_await wait;
 }
@@ -116,10 +118,15 @@ engine::Routine WarBattleAction::DoPlaySubAction(bool sametime, WarBattleFleet* 
     const int buffProp = GetBuffProperty(skillId);
     const auto vfx = GetSkillVfxTarget(actingFleet, skillId);
     if (actingFleet && subAction.HaveTargets()) {
-        co_await m_battle.DoSubActionTarget(sametime, actingFleet, subAction.target, buffProp, vfx, nullptr);
-        co_await DoPlaySubActionSplashs(subAction.target, subAction);
+        engine::Routine targets = m_battle.DoSubActionTarget(sametime, actingFleet, subAction.target, buffProp, vfx, nullptr);
+        co_await std::move(targets);
+        engine::Routine splashs = DoPlaySubActionSplashs(subAction.target, subAction);
+        co_await std::move(splashs);
     }
-    if (subAction.HaveBuffs()) co_await m_battle.DoSubActionBuff(nullptr, subAction.buff, buffProp, vfx, nullptr);
+    if (subAction.HaveBuffs()) {
+        engine::Routine buffs = m_battle.DoSubActionBuff(nullptr, subAction.buff, buffProp, vfx, nullptr);
+        co_await std::move(buffs);
+    }
     if (completed) completed();
 }
 
@@ -138,7 +145,8 @@ engine::Routine WarBattleActionFieldBuff::DoPlayAction() {
         auto* caster = FindFleet(fieldBuff.side, fieldBuff.fleetId);
         if (!caster) continue;
         m_battle.SetFxTurn(true, fieldBuff.side, fieldBuff.fleetId);
-        co_await m_battle.DoHeroCastSkill(fieldBuff.side, caster, fieldBuff.skillId, fieldBuff.skill_lvl, true, nullptr, nullptr);
+        engine::Routine cast = m_battle.DoHeroCastSkill(fieldBuff.side, caster, fieldBuff.skillId, fieldBuff.skill_lvl, true, nullptr, nullptr);
+        co_await std::move(cast);
         for (const auto& sub : fieldBuff.sub_actions) {
             const auto ids = sub.GetBuffFleetIds();
             m_battle.SetFxTarget(true, WarBattleMap::SIDE_ANY, ids);
@@ -160,8 +168,10 @@ engine::Routine WarBattleActionNoSkill::DoPlayAction() {
     m_battle.SetFxTarget(true, m_action->sub_actions);
     for (const auto& sub : m_action->sub_actions) {
         auto* subFleet = FindFleet(sub.side, sub.fleetId);
-        co_await DoPlaySubAction(false, subFleet, sub, -1, nullptr);
-        co_await engine::Seconds(GetSubActionEndWaitSec(subFleet));
+        engine::Routine play = DoPlaySubAction(false, subFleet, sub, -1, nullptr);
+        co_await std::move(play);
+        const float endWait = GetSubActionEndWaitSec(subFleet);
+        co_await engine::Seconds(endWait);
     }
     if ((fleet = ActingFleet())) co_await fleet->DoFireEnd();
     m_battle.SetFxTurn(false, *m_action);
@@ -174,7 +184,8 @@ engine::Routine WarBattleActionNoSkill::DoPlayAction() {
 engine::Routine WarBattleAction_1vs1::DoPlayAction() {
     auto* fleet = ActingFleet();
     m_battle.SetFxTurn(true, *m_action);
-    co_await DoCastWithEffect(fleet);
+    engine::Routine cast = DoCastWithEffect(fleet);
+    co_await std::move(cast);
     fleet = ActingFleet();
     if (ShowsIcon()) ShowSkillIcon(GetSkillIconFleets(fleet, nullptr));
     if (fleet) co_await fleet->DoFireBegin();
@@ -182,9 +193,11 @@ engine::Routine WarBattleAction_1vs1::DoPlayAction() {
         auto* subFleet = FindFleet(sub.side, sub.fleetId);
         if (!PlaysSubAction(sub, ActingFleet())) continue;
         m_battle.SetFxTarget(true, sub.target);
-        co_await DoPlaySubAction(false, subFleet, sub, -1, nullptr);
+        engine::Routine play = DoPlaySubAction(false, subFleet, sub, -1, nullptr);
+        co_await std::move(play);
         m_battle.SetFxTarget(false, sub.target);
-        co_await engine::Seconds(GetSubActionEndWaitSec(subFleet));
+        const float endWait = GetSubActionEndWaitSec(subFleet);
+        co_await engine::Seconds(endWait);
     }
     if ((fleet = ActingFleet())) {
         co_await fleet->DoFireEnd();
@@ -222,7 +235,8 @@ bool WarBattleAction_1vs1_71::PlaysSubAction(const SubAction& subAction, const W
 engine::Routine WarBattleAction_1vsN_Sametime::DoPlayAction() {
     auto* fleet = ActingFleet();
     m_battle.SetFxTurn(true, *m_action);
-    co_await DoCastWithEffect(fleet, [this] { m_battle.SetFxTarget(true, m_action->sub_actions); });
+    engine::Routine cast = DoCastWithEffect(fleet, [this] { m_battle.SetFxTarget(true, m_action->sub_actions); });
+    co_await std::move(cast);
     if ((fleet = ActingFleet())) co_await fleet->DoFireBegin();
     m_battle.SetFxTarget(true, m_action->sub_actions);
     if (IsBuffPropertyNone()) ShowSkillIcon(GetSkillIconFleets(ActingFleet(), nullptr));
@@ -239,14 +253,17 @@ engine::Routine WarBattleAction_1vsN_Sametime::DoPlayAction() {
 engine::Routine WarBattleAction_1vsN_Sequence::DoPlayAction() {
     auto* fleet = ActingFleet();
     m_battle.SetFxTurn(true, *m_action);
-    co_await DoCastWithEffect(fleet, [this] { m_battle.SetFxTarget(true, m_action->sub_actions); });
+    engine::Routine cast = DoCastWithEffect(fleet, [this] { m_battle.SetFxTarget(true, m_action->sub_actions); });
+    co_await std::move(cast);
     fleet = ActingFleet();
     if (IsBuffPropertyNone()) ShowSkillIcon(GetSkillIconFleets(fleet, nullptr));
     if (fleet) co_await fleet->DoFireBegin();
     for (const auto& sub : m_action->sub_actions) {
         auto* subFleet = FindFleet(sub.side, sub.fleetId);
-        co_await DoPlaySubAction(false, subFleet, sub, -1, nullptr);
-        co_await engine::Seconds(GetSubActionEndWaitSec(subFleet));
+        engine::Routine play = DoPlaySubAction(false, subFleet, sub, -1, nullptr);
+        co_await std::move(play);
+        const float endWait = GetSubActionEndWaitSec(subFleet);
+        co_await engine::Seconds(endWait);
     }
     if ((fleet = ActingFleet())) co_await fleet->DoFireEnd();
     m_battle.SetFxTarget(false, m_action->sub_actions);
@@ -264,7 +281,8 @@ WarBattleAction_Nvs1::~WarBattleAction_Nvs1() {
 engine::Routine WarBattleAction_Nvs1::DoPlayAction() {
     auto* fleet = ActingFleet();
     m_battle.SetFxTurn(true, *m_action);
-    co_await DoCastWithEffect(fleet, [this] { m_battle.SetFxTurn(true, m_action->sub_actions); });
+    engine::Routine cast = DoCastWithEffect(fleet, [this] { m_battle.SetFxTurn(true, m_action->sub_actions); });
+    co_await std::move(cast);
     fleet = ActingFleet();
     if (IsBuffPropertyNone()) ShowSkillIcon(GetSkillIconFleets(fleet, &m_action->sub_actions));
     if (fleet) co_await fleet->DoFireBegin();

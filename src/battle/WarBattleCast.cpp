@@ -134,10 +134,9 @@ bool WarBattle::IsHealTurns(const std::vector<Target>& targets) {
 
 engine::Routine WarBattle::DoSubActionTarget(bool sametime, WarBattleFleet* attacker, const std::vector<Target>& targets, int buffProp,
                                              WarBattleSkillVfxData vfxData, Callback completed) {
-    if (sametime)
-        co_await DoSubActionTargetSametime(attacker, targets, buffProp, vfxData);
-    else
-        co_await DoSubActionTargetSequence(attacker, targets, buffProp, vfxData);
+    engine::Routine play = sametime ? DoSubActionTargetSametime(attacker, targets, buffProp, vfxData)
+                                    : DoSubActionTargetSequence(attacker, targets, buffProp, vfxData);
+    co_await std::move(play);
     if (completed) completed();
 }
 
@@ -146,7 +145,8 @@ engine::Routine WarBattle::DoSubActionTarget(bool sametime, WarBattleFleet* atta
 engine::Routine WarBattle::DoSubActionTargetSametime(WarBattleFleet* attacker, const std::vector<Target>& targets, int buffProp,
                                                      const WarBattleSkillVfxData& vfxData) {
     if (!IsHealTurns(targets)) {
-        co_await DoFleetToFireSametime(attacker, targets);
+        engine::Routine fire = DoFleetToFireSametime(attacker, targets);
+        co_await std::move(fire);
     } else {
         auto pending = std::make_shared<int>(0);
         for (const auto& target : targets) {
@@ -166,7 +166,10 @@ engine::Routine WarBattle::DoSubActionTargetSametime(WarBattleFleet* attacker, c
         auto healing = engine::While([pending] { return *pending > 0; });
         co_await healing;
     }
-    for (const auto& target : targets) co_await DoSubActionTargetBuff(attacker, target.buff, buffProp, vfxData);
+    for (const auto& target : targets) {
+        engine::Routine buff = DoSubActionTargetBuff(attacker, target.buff, buffProp, vfxData);
+        co_await std::move(buff);
+    }
 }
 
 engine::Routine WarBattle::DoSubActionTargetSequence(WarBattleFleet* attacker, const std::vector<Target>& targets, int buffProp,
@@ -175,7 +178,8 @@ engine::Routine WarBattle::DoSubActionTargetSequence(WarBattleFleet* attacker, c
         auto* fleet = FindFleet(target.side, target.fleetId);
         if (!fleet) continue;
         if (target.heal <= 0) {
-            co_await DoFleetToFireSequence(attacker, fleet, target);
+            engine::Routine fire = DoFleetToFireSequence(attacker, fleet, target);
+            co_await std::move(fire);
         } else {
             engine::CallFlag healed;
             fleet->Heal(target.heal, vfxData, [self = engine::Ref<WarBattle>(this), done = healed.Raise()] {
@@ -184,7 +188,8 @@ engine::Routine WarBattle::DoSubActionTargetSequence(WarBattleFleet* attacker, c
             });
             co_await engine::UntilCalled(healed);
         }
-        co_await DoSubActionTargetBuff(attacker, target.buff, buffProp, vfxData);
+        engine::Routine buff = DoSubActionTargetBuff(attacker, target.buff, buffProp, vfxData);
+        co_await std::move(buff);
     }
 }
 

@@ -105,10 +105,9 @@ engine::Routine WarBattlePrologue::DoPlay() {
     co_await DoTalkBeforeBattle();
     if (auto* battle = m_warBattle.Get()) co_await battle->DoFieldBuff();
     if (auto* battle = m_warBattle.Get()) {
-        // A named hook, not a temporary, across the await.
         WarBattlePrologue* me = this;
-        std::function<void(int)> onTurnCount = [me](int turnCur) { me->OnTurnCount(turnCur); };
-        co_await battle->DoTurning(onTurnCount);
+        engine::Routine turning = battle->DoTurning([me](int turnCur) { me->OnTurnCount(turnCur); });
+        co_await std::move(turning);
     }
     if (!self) co_return;
     co_await DoNarrationExit();
@@ -141,11 +140,15 @@ void WarBattlePrologue::FadeBackground(float alpha, float duration, bool hideAtE
         });
 }
 
-engine::Routine WarBattlePrologue::DoNarrationEnter() { co_await DoNarrationLines(true); }
+engine::Routine WarBattlePrologue::DoNarrationEnter() {
+    engine::Routine lines = DoNarrationLines(true);
+    co_await std::move(lines);
+}
 
 engine::Routine WarBattlePrologue::DoNarrationExit() {
     StopMusicAndMoves();
-    co_await DoNarrationLines(false);
+    engine::Routine lines = DoNarrationLines(false);
+    co_await std::move(lines);
 }
 
 engine::Routine WarBattlePrologue::DoNarrationLines(bool openning) {
@@ -159,7 +162,8 @@ engine::Routine WarBattlePrologue::DoNarrationLines(bool openning) {
         for (const auto& line : *list) lines.push_back(line.dialogue_text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!self) co_return;
-        co_await DoNarration(lines[i]);
+        engine::Routine narration = DoNarration(lines[i]);
+        co_await std::move(narration);
     }
     if (!self) co_return;
     if (auto* root = m_narrationRoot.Get()) root->SetActive(false);
@@ -203,8 +207,8 @@ engine::Routine WarBattlePrologue::DoTalkBeforeBattle() {
     std::vector<CampaignDialogueLine> lines = Player::PlayerCampaignRoundUtil::GetDialogueList(*round, static_cast<int>(side));
     std::vector<int> heroes = Player::PlayerNpcDtoUtil::GetHeroIdsInDialogue(&lines);
     IDialogTalk* box = talk;
-    std::function<void()> completed;
-    co_await box->DoPlayPrologue(side, std::move(heroes), std::move(lines), completed);
+    engine::Routine prologue = box->DoPlayPrologue(side, std::move(heroes), std::move(lines), nullptr);
+    co_await std::move(prologue);
 }
 
 void WarBattlePrologue::OnClick_Skip() {

@@ -211,9 +211,11 @@ engine::Routine GameController::DoChangeScene(engine::Ref<BaseScene> sceneActive
     co_await engine::UntilCalled(closed, sceneActive);
 
     if (auto* loader = SceneLoader::Instance()) {
-        co_await loader->DoLoadAdditiveAsync(sceneKindFinal);
+        engine::Routine load = loader->DoLoadAdditiveAsync(sceneKindFinal);
+        co_await std::move(load);
         SceneLoader::SetActive(sceneKindFinal);
-        co_await loader->DoUnLoadAsync(kindActive);
+        engine::Routine unload = loader->DoUnLoadAsync(kindActive);
+        co_await std::move(unload);
     }
 
     ApplyBackground(sceneKindFinal);
@@ -248,8 +250,10 @@ engine::Routine GameController::DoChangeSceneByKind(SceneKind sceneKind, Callbac
     const bool change = sceneKind == SceneKind::Login || (!isActive && !SceneLoader::IsLoaded(sceneKind));
     if (change) {
         if (auto* loader = SceneLoader::Instance()) {
-            co_await loader->DoLoadAdditiveAsync(sceneKind);
-            co_await loader->DoUnLoadAsync(activeScene);
+            engine::Routine load = loader->DoLoadAdditiveAsync(sceneKind);
+            co_await std::move(load);
+            engine::Routine unload = loader->DoUnLoadAsync(activeScene);
+            co_await std::move(unload);
             SceneLoader::SetActive(sceneKind);
         }
     }
@@ -278,13 +282,19 @@ void GameController::UnLoadSceneAsync(SceneKind sceneKind, Callback completed) {
 }
 
 engine::Routine GameController::DoLoadScene(SceneKind sceneKind, Callback completed) {
-    if (auto* loader = SceneLoader::Instance()) co_await loader->DoLoadAdditiveAsync(sceneKind);
+    if (auto* loader = SceneLoader::Instance()) {
+        engine::Routine load = loader->DoLoadAdditiveAsync(sceneKind);
+        co_await std::move(load);
+    }
     ApplyBackground(sceneKind);
     if (completed) completed();
 }
 
 engine::Routine GameController::DoUnLoadScene(SceneKind sceneKind, Callback completed) {
-    if (auto* loader = SceneLoader::Instance()) co_await loader->DoUnLoadAsync(sceneKind);
+    if (auto* loader = SceneLoader::Instance()) {
+        engine::Routine unload = loader->DoUnLoadAsync(sceneKind);
+        co_await std::move(unload);
+    }
     if (completed) completed();
 }
 

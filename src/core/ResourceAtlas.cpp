@@ -84,7 +84,8 @@ engine::Routine ResourceAtlas::DoPreload(OnPercent onPercent) {
     for (size_t i = 0; i < count; ++i) {
         const float min = step * static_cast<float>(i);
         const float max = i + 1 == count ? 100.0f : step * static_cast<float>(i + 1);
-        co_await holders[i]->DoLoad(min, max, onPercent);
+        engine::Routine load = holders[i]->DoLoad(min, max, onPercent);
+        co_await std::move(load);
     }
 }
 

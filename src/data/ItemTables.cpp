@@ -20,10 +20,12 @@ std::optional<engine::Sprite> DropEventNeedItemUtil::GetSprite(int id) {
 
 engine::Routine ShopTable::DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument(kLabel, percentMin, percentMax, onPercent, doc);
+    engine::Routine load = DoLoadTableDocument(kLabel, percentMin, percentMax, onPercent, doc);
+    co_await std::move(load);
     if (!ApplyDocument(*doc)) co_return;
     auto en = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), en, true);
+    engine::Routine loadEn = DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), en, true);
+    co_await std::move(loadEn);
     const engine::json::Value* list = FindTableList(*en, "shop (en)", kRoot, kList);
     if (!list) co_return;
     std::vector<ItemInfo> rows;

@@ -32,7 +32,8 @@ const UserLevelUnLockTable::Info* UserLevelUnLockTable::GetInfoByLevel(int level
 
 engine::Routine TitleTable::DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    engine::Routine load = DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    co_await std::move(load);
     ApplyDocument(*doc);
 }
 

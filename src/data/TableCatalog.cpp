@@ -47,7 +47,8 @@ engine::Routine DoLoadTables(std::vector<ISingletonTableLoader*> loaders, Progre
     for (std::size_t i = 0; i < n; ++i) {
         const float percentMin = 100.0f / static_cast<float>(n) * static_cast<float>(i);
         const float percentMax = i + 1 == n ? 100.0f : 100.0f / static_cast<float>(n) * static_cast<float>(i + 1);
-        co_await loaders[i]->DoLoad(percentMin, percentMax, onPercent);
+        engine::Routine load = loaders[i]->DoLoad(percentMin, percentMax, onPercent);
+        co_await std::move(load);
         if (onPercent) onPercent(percentMax);
     }
 }

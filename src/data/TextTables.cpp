@@ -39,7 +39,8 @@ std::vector<std::string> MakeTermLines(const engine::json::Value* doc, std::stri
 
 engine::Routine InfoTermTable::DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    engine::Routine load = DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    co_await std::move(load);
     m_doc = std::move(doc->value);
     m_missing.clear();
     if (m_doc && !Terms()) kLog.Warn("{}: the document has no object \"term\"", kLabel);
@@ -111,8 +112,9 @@ std::string InfoTermTable::GetValue(std::string_view category, int step) {
 
 engine::Routine InfoBasicTable::DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await ResourceText::Instance().DoLoadJsonFromResources(kLabel, "Table", false,
-                                                              MakeProgressForwarder(percentMin, percentMax, std::move(onPercent)), doc);
+    ProgressCallback forward = MakeProgressForwarder(percentMin, percentMax, std::move(onPercent));
+    engine::Routine load = ResourceText::Instance().DoLoadJsonFromResources(kLabel, "Table", false, std::move(forward), doc);
+    co_await std::move(load);
     if (!doc->value) co_return;
     const engine::json::Object* terms = engine::json::FindObject(*doc->value, "term");
     if (!terms) {
@@ -143,7 +145,8 @@ std::string InfoBasicTable::GetInfoByKey(std::string_view key) const {
 
 engine::Routine InfoAbuseTable::DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    engine::Routine load = DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    co_await std::move(load);
     std::vector<std::string> words;
     const engine::json::Array* arr = doc->value ? engine::json::FindArray(*doc->value, "abuse_words.word") : nullptr;
     if (doc->value && !arr) kLog.Warn("{}: the document has no array \"abuse_words.word\"", kLabel);
@@ -177,8 +180,10 @@ std::string InfoAbuseTable::GetMsg(std::string_view msg) {
 // ---- TermOfUseTable
 
 engine::Routine TermOfUseTable::DoLoad(float /*percentMin*/, float percentMax, ProgressCallback onPercent) {
-    co_await DoLoadUserDatas(percentMax, percentMax, onPercent);
-    co_await DoLoadPersonalTerms(percentMax, percentMax, onPercent);
+    engine::Routine userDatas = DoLoadUserDatas(percentMax, percentMax, onPercent);
+    co_await std::move(userDatas);
+    engine::Routine personalTerms = DoLoadPersonalTerms(percentMax, percentMax, std::move(onPercent));
+    co_await std::move(personalTerms);
 }
 
 engine::Routine TermOfUseTable::DoLoadUserDatas(float percentMin, float percentMax, ProgressCallback onPercent) {
@@ -199,7 +204,8 @@ engine::Routine TermOfUseTable::DoLoadPersonalTerms(float percentMin, float perc
 
 engine::Routine MaketRefuseTable::DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    engine::Routine load = DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    co_await std::move(load);
     m_docUser = std::move(doc->value);
 }
 

@@ -16,7 +16,8 @@ std::optional<int> ParseImageIdText(std::string_view text) {
 
 engine::Routine PrologueTable::DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) {
     auto doc = std::make_shared<JsonDocumentResult>();
-    co_await DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    engine::Routine load = DoLoadTableDocument(kLabel, percentMin, percentMax, std::move(onPercent), doc);
+    co_await std::move(load);
     m_jDoc = std::move(doc->value);
 }
 

@@ -45,7 +45,8 @@ public:
     std::string GetLabel() const override { return T::kLabel; }
     engine::Routine DoLoad(float percentMin, float percentMax, ProgressCallback onPercent) override {
         auto doc = std::make_shared<JsonDocumentResult>();
-        co_await DoLoadTableDocument(T::kLabel, percentMin, percentMax, std::move(onPercent), doc);
+        engine::Routine load = DoLoadTableDocument(T::kLabel, percentMin, percentMax, std::move(onPercent), doc);
+        co_await std::move(load);
         ApplyDocument(*doc);
     }
     bool ApplyDocument(const JsonDocumentResult& doc);

@@ -313,8 +313,10 @@ private:
         if (!ResourceText::Instance().DocumentSource())
             ResourceText::Instance().SetDocumentSource(std::make_shared<AssetTableDocumentSource>(engine::AssetSystem::Get()));
         Player::PlayerSetting::Load();
-        co_await InfoTermTable::Instance().DoLoad(0, 0.5f, {});
-        co_await HeroSkillTable::Instance().DoLoad(0.5f, 1, {});
+        engine::Routine terms = InfoTermTable::Instance().DoLoad(0, 0.5f, nullptr);
+        co_await std::move(terms);
+        engine::Routine skills = HeroSkillTable::Instance().DoLoad(0.5f, 1, nullptr);
+        co_await std::move(skills);
         const std::string scene = DevScenes::SceneName(s_pending);
         s_log.Info("developer test scene {}", scene);
         engine::World::Current()->Scenes().LoadScene(scene);

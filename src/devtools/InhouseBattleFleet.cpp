@@ -164,14 +164,17 @@ engine::Routine InhouseBattleFleet::DoAttack(engine::Ref<War::WarBattleFleet> at
     const std::vector<War::WarBattleFireData> fireDatas{{target, {}}};
     auto step = std::make_shared<bool>(false);
     attacker->FireBegin([step] { *step = true; });
-    co_await WaitFlag(step);
+    engine::Routine begun = WaitFlag(step);
+    co_await std::move(begun);
     if (attacker) {
         attacker->Fire(fireDatas, {}, {}, [step] { *step = true; });
-        co_await WaitFlag(step);
+        engine::Routine fired = WaitFlag(step);
+        co_await std::move(fired);
     }
     if (attacker) {
         attacker->FireEnd([step] { *step = true; });
-        co_await WaitFlag(step);
+        engine::Routine ended = WaitFlag(step);
+        co_await std::move(ended);
     }
     if (auto* fleet = attacker.Get()) fleet->Idle();
     --m_playing;

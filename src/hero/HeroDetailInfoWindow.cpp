@@ -352,7 +352,10 @@ engine::Routine HeroDetailInfoWindow::DoPlayIdle(std::function<void()> completed
     if (auto* graphic = m_skeleton.Get(); graphic && graphic->IsValid()) graphic->AnimationState().ClearTracks();
     co_await engine::EndOfFrame();
     // The frame's content may still be on its way; the load ends either way.
-    if (m_frameLoad.IsRunning()) co_await engine::While([this] { return m_frameLoad.IsRunning(); });
+    if (m_frameLoad.IsRunning()) {
+        auto loading = engine::While([this] { return m_frameLoad.IsRunning(); });
+        co_await loading;
+    }
     auto* graphic = m_skeleton.Get();
     const auto& data = graphic ? graphic->SkeletonDataAsset() : nullptr;
     if (!graphic || !graphic->IsValid() || !data || !m_eventData_name || !data->FindAnimation(m_idleAniName)) {

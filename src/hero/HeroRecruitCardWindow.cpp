@@ -348,7 +348,8 @@ engine::Routine HeroRecruitCardWindow::DoOpening() {
         auto setFlag = [flag] { *flag = true; };
         // A card without its "next" event lets the next one start at its end.
         cards[i]->PlayCardBack(last ? std::function<void()>() : std::function<void()>(setFlag), setFlag);
-        co_await RecruitSpine::Wait(flag);
+        engine::Routine shown = RecruitSpine::Wait(std::move(flag));
+        co_await std::move(shown);
     }
 
     float longest = 0;

@@ -141,7 +141,8 @@ engine::Routine HeroSingle::DoPlay(std::string anim0, std::string anim1, bool fo
         co_await engine::NextFrame();
         co_return;
     }
-    co_await engine::Seconds(clip->length());
+    const float length = clip->length();
+    co_await engine::Seconds(length);
     if (auto* state = State()) state->ClearTrack(1);
 }
 

@@ -312,7 +312,8 @@ void BuildingScene::Show(Callback completed) {
 
 engine::Routine BuildingScene::DoShow(Callback completed) {
     engine::Ref<BuildingScene> self(this);
-    co_await DoPanels(true);
+    engine::Routine panels = DoPanels(true);
+    co_await std::move(panels);
     if (!self) co_return;
     InfoUpdate();
     if (completed) completed();
@@ -322,7 +323,8 @@ engine::Routine BuildingScene::DoShow(Callback completed) {
 
 engine::Routine BuildingScene::DoClose(SceneKind nextScene, Callback completed) {
     (void)nextScene;
-    co_await DoPanels(false);
+    engine::Routine panels = DoPanels(false);
+    co_await std::move(panels);
     if (completed) completed();
 }
 

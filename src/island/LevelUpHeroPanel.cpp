@@ -143,7 +143,8 @@ void LevelUpHeroPanel::UpdateView_LevelUpAfter() {
 engine::Routine LevelUpHeroPanel::DoPlay() {
     engine::Ref<LevelUpHeroPanel> self(this);
     m_isPlaying = true;
-    co_await DoPanelEnter(&gameObject());
+    engine::Routine enter = DoPanelEnter(&gameObject());
+    co_await std::move(enter);
     if (!self) co_return;
     co_await DoPlayOn();
     if (!self) co_return;

@@ -94,13 +94,17 @@ engine::Routine DoPanelEnter(engine::GameObject* body) {
     engine::Ref<engine::GameObject> ref(body);
     SfxManager::Play(SfxKind::ui_popup_reward);
     co_await engine::EndOfFrame();
-    if (ref) co_await DoPanelScaleIn(ref.Get());
+    if (ref) {
+        engine::Routine scaleIn = DoPanelScaleIn(ref.Get());
+        co_await std::move(scaleIn);
+    }
 }
 
 engine::Routine RewardResoucePanel::DoPlay() {
     engine::Ref<RewardResoucePanel> self(this);
     m_isPlaying = true;
-    co_await DoPanelEnter(&gameObject());
+    engine::Routine enter = DoPanelEnter(&gameObject());
+    co_await std::move(enter);
     if (!self) co_return;
     co_await engine::NextFrame();
     auto waiting = engine::While([self] { return self.Get() && self->m_isPlaying; });

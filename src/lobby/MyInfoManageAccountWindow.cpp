@@ -391,12 +391,16 @@ engine::Routine MyInfoManageAccountWindow::DoBindProcess(std::shared_ptr<Start::
                                                          std::function<void(Network::HttpStatusCode)> onCompleted) {
     using Start::ILoginProcess;
     co_await engine::EndOfFrame();
-    co_await Start::DoLoginStep(*loginProcess, &ILoginProcess::InitAsync);
-    co_await Start::DoLoginStep(*loginProcess, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
+    engine::Routine init = Start::DoLoginStep(*loginProcess, &ILoginProcess::InitAsync);
+    co_await std::move(init);
+    engine::Routine authenticate = Start::DoLoginStep(*loginProcess, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
+    co_await std::move(authenticate);
     if (!loginProcess->Authenticated()) co_return;
-    co_await Start::DoLoginStep(*loginProcess, &ILoginProcess::GetIdFromPlatformAsync);
+    engine::Routine getId = Start::DoLoginStep(*loginProcess, &ILoginProcess::GetIdFromPlatformAsync);
+    co_await std::move(getId);
     if (loginProcess->Id().find_first_not_of(" \t\r\n") == std::string::npos) co_return;
-    co_await Start::DoLoginStep(*loginProcess, &ILoginProcess::BindIdToServerAsync);
+    engine::Routine bind = Start::DoLoginStep(*loginProcess, &ILoginProcess::BindIdToServerAsync);
+    co_await std::move(bind);
     if (onCompleted) onCompleted(loginProcess->BindIdResult());
 }
 

@@ -205,7 +205,8 @@ engine::Routine HttpServerInfo::DoMakeDowndloadContents(std::function<void(int64
         }
         auto size = std::make_shared<int64_t>(0);
         std::function<void(bool, int64_t)> onSize = [size](bool ok, int64_t length) { *size = ok ? length : 0; };
-        co_await HelperNetwork::DoFileSize(term.url, std::move(onSize));
+        engine::Routine asking = HelperNetwork::DoFileSize(term.url, std::move(onSize));
+        co_await std::move(asking);
         info.filesize = *size;
         if (IsNotExistsFile(info)) {
             total += *size;

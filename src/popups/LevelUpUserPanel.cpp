@@ -330,7 +330,8 @@ engine::Routine LevelUpUserPanel::DoPlay(float delay) {
     if (!self) co_return;
     const auto* row = UserLevelUnLockTable::Instance().GetInfoByLevel(m_level);
     if (row && !m_interrupted) {
-        co_await DoUnlock(row->info_term_keys);
+        engine::Routine unlock = DoUnlock(row->info_term_keys);
+        co_await std::move(unlock);
         if (!self) co_return;
     }
     co_await DoRefreshEmpire();

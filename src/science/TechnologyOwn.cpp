@@ -336,14 +336,16 @@ bool TechnologyOwn::BuildGrid(engine::Scene& scene, const boost::json::value& do
 }
 
 engine::Routine TechnologyOwn::DoStartSetup() {
-    co_await engine::Until([this] { return m_gridReady; });
+    auto ready = engine::Until([this] { return m_gridReady; });
+    co_await ready;
     CloseAllOnes();
     co_await engine::NextFrame();
     ResizeContentsArea();
     ScrollToStart(false);
     SetupTechDesc();
     co_await engine::NextFrame();
-    co_await DoSetupNode(m_nodeKind);
+    engine::Routine setup = DoSetupNode(m_nodeKind);
+    co_await std::move(setup);
 }
 
 void TechnologyOwn::RestartLayout() {
@@ -498,12 +500,16 @@ std::pair<int, int> TechnologyOwn::GetCrossLink(Kind nodeKind) {
 
 engine::Routine TechnologyOwn::DoSetupNode(Kind kind) {
     m_layingOut = true;
-    co_await engine::Until([this] { return m_gridReady; });
+    auto ready = engine::Until([this] { return m_gridReady; });
+    co_await ready;
     co_await engine::EndOfFrame();
     m_crossNodeOne2 = {};
     m_walkPath.clear();
     const auto startIds = ScienceUtil::FindStartIdList(kind);
-    for (std::size_t i = 0; i < m_oneRootList.size() && i < startIds.size(); ++i) co_await DoSetupNodeRecursive(m_oneRootList[i].Get(), startIds[i]);
+    for (std::size_t i = 0; i < m_oneRootList.size() && i < startIds.size(); ++i) {
+        engine::Routine walk = DoSetupNodeRecursive(m_oneRootList[i].Get(), startIds[i]);
+        co_await std::move(walk);
+    }
     UpdateVerticalBar();
     m_layingOut = false;
 }
@@ -534,13 +540,17 @@ engine::Routine TechnologyOwn::DoSetupNodeRecursive(TechnologyOwnOne* cell, int 
             m_crossNodeOne2 = cell->m_nodeOut2;
         } else if (auto* out1 = cell->m_nodeOut1.Get()) {
             cell->ShowLine1AndUpdateLines();
-            if (out1->IsEmpty()) co_await DoSetupNodeRecursive(out1, first);
+            if (out1->IsEmpty()) {
+                engine::Routine walk = DoSetupNodeRecursive(out1, first);
+                co_await std::move(walk);
+            }
         }
     }
     if (second > 0) {
         if (auto* out2 = cell->m_nodeOut2.Get()) {
             cell->ShowLine2AndUpdateLines();
-            co_await DoSetupNodeRecursive(out2, second);
+            engine::Routine walk = DoSetupNodeRecursive(out2, second);
+            co_await std::move(walk);
         }
     }
     m_walkPath.erase(cell);

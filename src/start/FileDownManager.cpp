@@ -47,7 +47,8 @@ engine::Routine FileDownManager::DoDownloadInfo(DownloadInfo info, std::function
     if (!info.url.empty()) {
         auto size = std::make_shared<int64_t>(0);
         std::function<void(bool, int64_t)> onSize = [size](bool ok, int64_t length) { *size = ok ? length : 0; };
-        co_await HelperNetwork::DoFileSize(info.url, std::move(onSize));
+        engine::Routine asking = HelperNetwork::DoFileSize(info.url, std::move(onSize));
+        co_await std::move(asking);
         co_await engine::NextFrame();
         // A failed size request counts as 0, so a stored file stays and a missing one is fetched.
         if (!ExistsFile(info.path, info.filename, *size)) {

@@ -250,8 +250,10 @@ std::shared_ptr<ILoginProcess> LoginOwnPanel::CreateLoginProcess() {
 
 engine::Routine LoginOwnPanel::DoSocialAuthenticated(std::shared_ptr<ILoginProcess> process, KindCallback callback) {
     co_await engine::EndOfFrame();
-    co_await DoLoginStep(*process, &ILoginProcess::InitAsync);
-    co_await DoLoginStep(*process, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
+    engine::Routine init = DoLoginStep(*process, &ILoginProcess::InitAsync);
+    co_await std::move(init);
+    engine::Routine authenticate = DoLoginStep(*process, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
+    co_await std::move(authenticate);
     callback(process->Authenticated(), process->Kind());
 }
 
@@ -398,26 +400,31 @@ void LoginOwnPanel::TryLoginSocial(std::shared_ptr<ILoginProcess> process) {
 
 engine::Routine LoginOwnPanel::DoSocialLoginProcess(std::shared_ptr<ILoginProcess> process, KindCallback callback) {
     co_await engine::EndOfFrame();
-    co_await DoLoginStep(*process, &ILoginProcess::InitAsync);
-    co_await DoLoginStep(*process, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
+    engine::Routine init = DoLoginStep(*process, &ILoginProcess::InitAsync);
+    co_await std::move(init);
+    engine::Routine authenticate = DoLoginStep(*process, &ILoginProcess::TryAuthenticatedFromPlatformAsync);
+    co_await std::move(authenticate);
     if (!process->Authenticated()) {
         callback(false, process->Kind());
         co_return;
     }
     co_await engine::NextFrame();
-    co_await DoLoginStep(*process, &ILoginProcess::GetIdFromPlatformAsync);
+    engine::Routine getId = DoLoginStep(*process, &ILoginProcess::GetIdFromPlatformAsync);
+    co_await std::move(getId);
     if (process->Id().find_first_not_of(" \t\r\n") == std::string::npos) {
         callback(false, process->Kind());
         co_return;
     }
     co_await engine::NextFrame();
-    co_await DoLoginStep(*process, &ILoginProcess::LogInServerAsync);
+    engine::Routine logIn = DoLoginStep(*process, &ILoginProcess::LogInServerAsync);
+    co_await std::move(logIn);
     if (process->LogInResult() == HttpStatusCode::SUCCESS) {
         callback(true, process->Kind());
         co_return;
     }
     co_await engine::NextFrame();
-    co_await DoLoginStep(*process, &ILoginProcess::SignInToServerAsync);
+    engine::Routine signIn = DoLoginStep(*process, &ILoginProcess::SignInToServerAsync);
+    co_await std::move(signIn);
     callback(process->SignInResult() == HttpStatusCode::SUCCESS, process->Kind());
 }
 

@@ -172,7 +172,8 @@ engine::Routine DialogTalk::DoPlayChapter(int chapterId, Player::CutSceneStep st
     if (!self) co_return;
     ShowHud(false);
     SetCollection(std::make_unique<DialogTalkColletionCampaign>(chapterId, step, side));
-    co_await DoShow(side, false);
+    engine::Routine show = DoShow(side, false);
+    co_await std::move(show);
     if (!self) co_return;
     co_await DoPlay();
     if (!self) co_return;
@@ -192,7 +193,8 @@ engine::Routine DialogTalk::DoRoundOpening(int roundId, std::function<void()> co
     if (!self) co_return;
     ShowHud(false);
     SetCollection(std::move(collection));
-    co_await DoShow(side, false);
+    engine::Routine show = DoShow(side, false);
+    co_await std::move(show);
     if (!self) co_return;
     co_await DoPlay();
     if (!self) co_return;
@@ -209,10 +211,12 @@ engine::Routine DialogTalk::DoPlayPrologue(EmpireSideKind empireSide, std::vecto
     engine::Ref<DialogTalk> self(this);
     co_await engine::NextFrame();
     if (!self) co_return;
-    co_await DoPrepare(std::move(heroImageIds));
+    engine::Routine prepare = DoPrepare(std::move(heroImageIds));
+    co_await std::move(prepare);
     if (!self) co_return;
     SetCollection(std::make_unique<DialogTalkColletionPrologue>(dlgList));
-    co_await DoShow(empireSide, true);
+    engine::Routine show = DoShow(empireSide, true);
+    co_await std::move(show);
     if (!self) co_return;
     co_await DoPlay();
     if (!self) co_return;
@@ -225,10 +229,12 @@ engine::Routine DialogTalk::DoPlayTutorial(EmpireSideKind empireSide, std::strin
     co_await engine::NextFrame();
     if (!self) co_return;
     std::vector<int> figures(1, aideId);
-    co_await DoPrepare(std::move(figures));
+    engine::Routine prepare = DoPrepare(std::move(figures));
+    co_await std::move(prepare);
     if (!self) co_return;
     SetCollection(std::make_unique<DialogTalkColletionTutorial>(aideName, aideId, ment));
-    co_await DoShow(empireSide, true);
+    engine::Routine show = DoShow(empireSide, true);
+    co_await std::move(show);
     if (!self) co_return;
     co_await DoPlay();
     if (!self) co_return;
@@ -258,7 +264,8 @@ engine::Routine DialogTalk::DoShow(EmpireSideKind playerSide, bool isPrologue) {
             ResourceSingle::OnLoaded loaded = [image](const engine::Sprite* sprite) {
                 if (auto* i = image.Get(); i && sprite) i->SetSprite(sprite);
             };
-            co_await ResourceSingle::Instance().DoLoadAsync(this, SpriteCategory::Dialog, static_cast<int>(playerSide), std::move(loaded));
+            engine::Routine load = ResourceSingle::Instance().DoLoadAsync(this, SpriteCategory::Dialog, static_cast<int>(playerSide), std::move(loaded));
+            co_await std::move(load);
             if (!self) co_return;
         } else {
             background->SetSprite(nullptr);

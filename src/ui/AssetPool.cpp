@@ -64,7 +64,8 @@ engine::Routine AssetPoolContainer::DoMakeOne(engine::Ref<engine::GameObject>& m
 engine::Routine AssetPoolContainer::DoCaching(int n, std::function<void()> completed) {
     for (int i = 0; i < n; ++i) {
         engine::Ref<engine::GameObject> made;
-        co_await DoMakeOne(made);
+        engine::Routine make = DoMakeOne(made);
+        co_await std::move(make);
         if (auto* go = made.Get()) m_goList.emplace_back(go);
     }
     if (completed) completed();
@@ -86,7 +87,8 @@ engine::Routine AssetPoolContainer::DoGetAsync(int count, std::function<void(Ins
         int toMake = lacking + m_data.addCapacity;
         for (int i = 0; i < toMake; ++i) {
             engine::Ref<engine::GameObject> made;
-            co_await DoMakeOne(made);
+            engine::Routine make = DoMakeOne(made);
+            co_await std::move(make);
             if (!made) continue;
             if (static_cast<int>(mine.size()) < count)
                 mine.push_back(made);

@@ -207,7 +207,8 @@ engine::Routine MedalExchangeOpenWindow::DoShow(Action completed) {
     if (auto* view = m_heroDetailInfoWindowView.Get()) {
         auto loaded = std::make_shared<bool>(false);
         view->LoadSingle([loaded] { *loaded = true; });
-        co_await RecruitSpine::Wait(loaded);
+        engine::Routine figure = RecruitSpine::Wait(std::move(loaded));
+        co_await std::move(figure);
         if (!self) co_return;
     }
     if (auto* graphic = m_medalChange.Get()) {
@@ -215,7 +216,8 @@ engine::Routine MedalExchangeOpenWindow::DoShow(Action completed) {
         if (graphic->SkeletonDataAsset()) graphic->Initialize(true);
     }
     co_await DoOpenning();
-    co_await DoGetReward(m_isHero);
+    engine::Routine reward = DoGetReward(m_isHero);
+    co_await std::move(reward);
     if (auto* graphic = m_medalChange.Get(); graphic && graphic->IsValid()) graphic->AnimationState().SetEmptyAnimation(0, 0);
     co_await engine::NextFrame();
     if (completed) completed();
@@ -229,7 +231,8 @@ engine::Routine MedalExchangeOpenWindow::DoOpenning() {
     SetShown(m_btnBox, true);
     SfxManager::Play(SfxKind::medal_2_loop, true, false);
     if (auto* graphic = m_medalChange.Get(); graphic && graphic->IsValid()) graphic->AnimationState().AddAnimation(0, kAniBoxLoop, true, 0);
-    co_await engine::Until([this] { return m_waitTouchable; });
+    auto touched = engine::Until([this] { return m_waitTouchable; });
+    co_await touched;
     co_await engine::NextFrame();
     m_waitTouchable = false;
 }

@@ -228,8 +228,10 @@ void MedalExchangeWindow::CheckReward(int status, const DialogConfirmItemList& r
 engine::Routine MedalExchangeWindow::DoCheckReward(DialogConfirmItemList list) {
     // Gremlins are not revealed.
     auto [heroes, gremlins, others] = DialogConfirmItem::GetHeroAndGremlinAndOthers(list);
-    co_await DoCheckHeros(std::move(heroes));
-    co_await DoCheckItems(std::move(others));
+    engine::Routine checkHeroes = DoCheckHeros(std::move(heroes));
+    co_await std::move(checkHeroes);
+    engine::Routine checkItems = DoCheckItems(std::move(others));
+    co_await std::move(checkItems);
     co_await engine::NextFrame();
 }
 
@@ -237,17 +239,27 @@ engine::Routine MedalExchangeWindow::DoCheckHeros(DialogConfirmItemList list) {
     for (const auto& tile : list) {
         auto record = MedalExchangeOpenWindow::HeroRecordOf(tile);
         if (!record) continue;
-        co_await DoGetHeros(record);
+        engine::Routine reveal = DoGetHeros(std::move(record));
+        co_await std::move(reveal);
     }
 }
 
 engine::Routine MedalExchangeWindow::DoCheckItems(DialogConfirmItemList list) {
-    for (const auto& tile : list) co_await DoGetItems(tile);
+    for (const auto& tile : list) {
+        engine::Routine reveal = DoGetItems(tile);
+        co_await std::move(reveal);
+    }
 }
 
-engine::Routine MedalExchangeWindow::DoGetHeros(Player::PlayerHero::InfoPtr record) { co_await DoReveal(std::move(record), nullptr); }
+engine::Routine MedalExchangeWindow::DoGetHeros(Player::PlayerHero::InfoPtr record) {
+    engine::Routine reveal = DoReveal(std::move(record), nullptr);
+    co_await std::move(reveal);
+}
 
-engine::Routine MedalExchangeWindow::DoGetItems(DialogConfirmItemPtr tile) { co_await DoReveal(nullptr, std::move(tile)); }
+engine::Routine MedalExchangeWindow::DoGetItems(DialogConfirmItemPtr tile) {
+    engine::Routine reveal = DoReveal(nullptr, std::move(tile));
+    co_await std::move(reveal);
+}
 
 engine::Routine MedalExchangeWindow::DoReveal(Player::PlayerHero::InfoPtr hero, DialogConfirmItemPtr tile) {
     auto* open = m_medalExchangeOpenWindow.Get();

@@ -97,17 +97,20 @@ engine::Routine WarBattleResultWindow::DoShow(bool isWin) {
     const auto result = Player::PlayerWarBattle::Instance().ResultReport();
     const auto reward = Player::PlayerWarBattle::Instance().Reward();
     const auto warKind = Player::PlayerWarSituation::Instance().GetWarKind();
-    co_await DoBanner(isWin, static_cast<int>(warKind), result.score);
+    engine::Routine banner = DoBanner(isWin, static_cast<int>(warKind), result.score);
+    co_await std::move(banner);
     if (!self) co_return;
+    engine::Routine outcome;
     switch (warKind) {
     case PlayerWarKind::RaceTile:
     case PlayerWarKind::RaceRevenge:
-    case PlayerWarKind::Bounty: co_await DoShowRace(result, reward, false); break;
-    case PlayerWarKind::Raid: co_await DoShowRace(result, reward, true); break;
-    case PlayerWarKind::Campaign: co_await DoShowCampaign(result, reward); break;
-    case PlayerWarKind::Replay: co_await DoShowReplay(result); break;
+    case PlayerWarKind::Bounty: outcome = DoShowRace(result, reward, false); break;
+    case PlayerWarKind::Raid: outcome = DoShowRace(result, reward, true); break;
+    case PlayerWarKind::Campaign: outcome = DoShowCampaign(result, reward); break;
+    case PlayerWarKind::Replay: outcome = DoShowReplay(result); break;
     default: break;
     }
+    co_await std::move(outcome);
     if (!self) co_return;
     Close({}, true);
 }
@@ -141,7 +144,8 @@ engine::Routine WarBattleResultWindow::DoBanner(bool isWin, int battleType, std:
     // Without the art, or when the animation never completes, the banner goes on with its text.
     {
         std::function<bool()> busy = [on] { return on && !on->IsComplete(); };
-        co_await WaitAtMost(busy, BANNER_WAIT_SEC);
+        engine::Routine waiting = WaitAtMost(busy, BANNER_WAIT_SEC);
+        co_await std::move(waiting);
     }
     if (!self) co_return;
     if (!*textShown) showText();
@@ -227,14 +231,20 @@ void WarBattleResultWindow::HideBanners() {
 engine::Routine WarBattleResultWindow::DoOutcome(const Player::PlayerWarBattleResult& result, const Player::PlayerWarBattleReward& reward,
                                                  bool alwaysCards) {
     engine::Ref<WarBattleResultWindow> self(this);
-    co_await DoSummary(result);
+    engine::Routine summary = DoSummary(result);
+    co_await std::move(summary);
     if (!self) co_return;
-    if (alwaysCards || result.HaveEmpire()) co_await DoRewardCards(reward);
+    if (alwaysCards || result.HaveEmpire()) {
+        engine::Routine cards = DoRewardCards(reward);
+        co_await std::move(cards);
+    }
     if (!self) co_return;
     HideBanners();
-    co_await DoExp(result);
+    engine::Routine experience = DoExp(result);
+    co_await std::move(experience);
     if (!self) co_return;
-    co_await DoLevelUp(result);
+    engine::Routine levelUp = DoLevelUp(result);
+    co_await std::move(levelUp);
 }
 
 engine::Routine WarBattleResultWindow::DoShowRace(const Player::PlayerWarBattleResult& result, const Player::PlayerWarBattleReward& reward,
@@ -242,7 +252,8 @@ engine::Routine WarBattleResultWindow::DoShowRace(const Player::PlayerWarBattleR
     engine::Ref<WarBattleResultWindow> self(this);
     co_await engine::Seconds(0.3);
     if (!self) co_return;
-    co_await DoOutcome(result, reward, alwaysCards);
+    engine::Routine outcome = DoOutcome(result, reward, alwaysCards);
+    co_await std::move(outcome);
     if (!self) co_return;
     EmpireUpdate(Player::PlayerWarSituation::Instance().GetWarKind(), result);
     co_await engine::Seconds(0.1);
@@ -267,7 +278,8 @@ engine::Routine WarBattleResultWindow::DoShowCampaign(const Player::PlayerWarBat
             if (!self) co_return;
         }
     }
-    co_await DoOutcome(result, reward, true);
+    engine::Routine outcome = DoOutcome(result, reward, true);
+    co_await std::move(outcome);
     if (!self) co_return;
     EmpireUpdate(PlayerWarKind::Campaign, result);
     co_await engine::Seconds(0.1);
@@ -320,7 +332,8 @@ engine::Routine WarBattleResultWindow::DoShowReplay(const Player::PlayerWarBattl
         if (info) info->Close({}, true);
     }
     SetActive(result.win <= 0 ? m_defeat : m_victory, false);
-    co_await DoExp(result);
+    engine::Routine experience = DoExp(result);
+    co_await std::move(experience);
     if (!self) co_return;
     co_await engine::Seconds(0.1);
 }

@@ -36,10 +36,12 @@ engine::Routine resultui::DoTurnCard(engine::Ref<engine::RectTransform> frame, s
         }
     };
     const float start = frame ? frame->localScale().x : 1.0f;
-    co_await scaleTo(start, 0, 0.1f);
+    engine::Routine shrink = scaleTo(start, 0, 0.1f);
+    co_await std::move(shrink);
     if (!frame) co_return;
     if (atMiddle) atMiddle();
-    co_await scaleTo(0, 1, 0.1f);
+    engine::Routine grow = scaleTo(0, 1, 0.1f);
+    co_await std::move(grow);
     if (completed) completed();
 }
 

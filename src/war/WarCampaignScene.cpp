@@ -447,7 +447,8 @@ engine::Routine WarCampaignChapterWindow::DoFade(float from, float to) {
 engine::Routine WarCampaignChapterWindow::DoOpening(WarCampaignChapterOne* cardPtr) {
     engine::Ref<WarCampaignChapterWindow> self(this);
     engine::Ref<WarCampaignChapterOne> card(cardPtr);
-    co_await DoFade(0, 1);
+    engine::Routine fadeIn = DoFade(0, 1);
+    co_await std::move(fadeIn);
     if (!self || !card) co_return;
     engine::CallFlag done;
     auto* scene = m_scene.Get();
@@ -457,7 +458,8 @@ engine::Routine WarCampaignChapterWindow::DoOpening(WarCampaignChapterOne* cardP
     if (!self || !card) co_return;
     PlayerCampaignRound::Instance().Save(100);
     RefreshChaptper(*card);
-    co_await DoFade(1, 0);
+    engine::Routine fadeOut = DoFade(1, 0);
+    co_await std::move(fadeOut);
     co_await engine::EndOfFrame();
     if (self) IsOpenning = false;
 }

@@ -161,8 +161,12 @@ engine::Routine WarRaceMapWindow::DoShowTiles() {
 
 engine::Routine WarRaceMapWindow::DoShowBuffs() {
     engine::Ref<WarRaceMapWindow> self(this);
-    for (std::size_t k = 0; self && k < m_oneArray.size(); ++k)
-        if (auto* cell = m_oneArray[k].Get()) co_await cell->DoShowBuffs(*this);
+    for (std::size_t k = 0; self && k < m_oneArray.size(); ++k) {
+        if (auto* cell = m_oneArray[k].Get()) {
+            engine::Routine buffs = cell->DoShowBuffs(*this);
+            co_await std::move(buffs);
+        }
+    }
 }
 
 void WarRaceMapWindow::Close(std::function<void()> completed) { StartRoutine(DoClose(std::move(completed))); }

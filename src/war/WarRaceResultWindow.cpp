@@ -109,7 +109,8 @@ engine::Routine WarRaceResultWindow::DoShow() {
     if (!m_warResultInfo) co_return;
     const auto [side, hero] = EmpireSideAndHero();
     const bool win = GetResultData(*m_warResultInfo, side, hero).win;
-    co_await DoPlayTitleResult(win, (win ? m_sgVictory : m_sgDefeat).Get());
+    engine::Routine title = DoPlayTitleResult(win, (win ? m_sgVictory : m_sgDefeat).Get());
+    co_await std::move(title);
     if (self) SetRoots(true);
 }
 
@@ -133,10 +134,12 @@ engine::Routine WarRaceResultWindow::DoPlayTitleResult(bool isWin, engine::Skele
     co_await engine::Seconds(startDuration);
     if (!self || !title) co_return;
     const float endY = m_resultPositionEnd ? m_resultPositionEnd->transform().position().y : frame.position().y;
-    co_await engine::DOMoveY(frame, endY, 0.5f).SetEase(engine::Ease::InBack).WaitForCompletion();
+    auto rise = engine::DOMoveY(frame, endY, 0.5f).SetEase(engine::Ease::InBack).WaitForCompletion();
+    co_await rise;
     if (!self || !title) co_return;
     frame.SetLocalScale({1.5f, 1.5f, 1.5f});
-    co_await engine::DOScale(frame, 1.0f, 0.5f).SetEase(engine::Ease::OutBack).WaitForCompletion();
+    auto settle = engine::DOScale(frame, 1.0f, 0.5f).SetEase(engine::Ease::OutBack).WaitForCompletion();
+    co_await settle;
 }
 
 void WarRaceResultWindow::OnClick_Ok() {

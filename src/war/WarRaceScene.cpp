@@ -108,7 +108,8 @@ engine::Routine WarRaceScene::DoShow(Callback completed) {
     }
     co_await engine::Seconds(0.5f);
     if (!self) co_return;
-    co_await DoFinishShow(std::move(completed));
+    engine::Routine finish = DoFinishShow(std::move(completed));
+    co_await std::move(finish);
 }
 
 void WarRaceScene::UpdateMin() {

@@ -408,7 +408,8 @@ engine::Routine WarRaidScene::DoShow(Callback completed) {
     }
     co_await engine::NextFrame();
     if (!self) co_return;
-    co_await DoFinishShow(std::move(completed));
+    engine::Routine finish = DoFinishShow(std::move(completed));
+    co_await std::move(finish);
 }
 
 engine::Routine WarRaidScene::DoClose(SceneKind nextScene, Callback completed) {

@@ -184,7 +184,8 @@ engine::Routine WarBattleReadyWindow::DoShow(Action completed) {
         }
     }
     SfxManager::Play(SfxKind::vs);
-    co_await WaitFor(vsDone);
+    engine::Routine vs = WaitFor(vsDone);
+    co_await std::move(vs);
     if (!self) co_return;
     if (auto* view = m_view.Get()) {
         const auto* my = situation.GetMyCommander();
@@ -510,7 +511,8 @@ engine::Routine WarSituationRoomScene::DoShow(Callback completed) {
     else shown.Set();
     co_await engine::UntilCalled(shown, self, m_ready);
     if (!self) co_return;
-    co_await DoFinishShow(std::move(completed));
+    engine::Routine finish = DoFinishShow(std::move(completed));
+    co_await std::move(finish);
 }
 
 engine::Routine WarSituationRoomScene::DoClose(SceneKind nextScene, Callback completed) {

@@ -320,7 +320,8 @@ TEST_F(WarBattleActionTest, TheRecordedRaceBattlePlaysItsFieldBuffSplashAndShiel
     const int shipsBefore = Record(2, 71002).shipNumber;
     bool done = false;
     battle->StartRoutine([](WarBattle* b, bool* flag) -> engine::Routine {
-        co_await b->DoTurning(nullptr);
+        engine::Routine turning = b->DoTurning(nullptr);
+        co_await std::move(turning);
         *flag = true;
     }(battle, &done));
     ASSERT_TRUE(world.RunUntil([&] { return done; }, 2000));
@@ -360,7 +361,8 @@ TEST_F(WarBattleActionTest, EveryRecordedBattlePlaysToItsEnd) {
         bool done = false;
         battle->StartRoutine([](WarBattle* b, bool* flag) -> engine::Routine {
             co_await b->DoFieldBuff();
-            co_await b->DoTurning(nullptr);
+            engine::Routine turning = b->DoTurning(nullptr);
+            co_await std::move(turning);
             *flag = true;
         }(battle, &done));
         ASSERT_TRUE(world.RunUntil([&] { return done; }, 20000));

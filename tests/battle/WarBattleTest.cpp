@@ -77,7 +77,8 @@ struct WarBattleTest : BattleFixture {
         battle->StartRoutine([](WarBattle* b, std::vector<std::pair<int, double>>* out, bool* done) -> engine::Routine {
             std::function<void(int)> onTurn = [out](int turn) { out->emplace_back(turn, engine::Time::time()); };
             co_await b->DoFieldBuff();
-            co_await b->DoTurning(onTurn);
+            engine::Routine turning = b->DoTurning(std::move(onTurn));
+            co_await std::move(turning);
             *done = true;
         }(battle, &turnsAt, &replayDone));
     }

@@ -61,7 +61,10 @@ public:
     bool closeCallsBack = false;
     engine::Routine DoClose(SceneKind nextScene, Callback completed) override {
         if (s_changes) s_changes->emplace_back(m_kind, nextScene);
-        if (closeCallsBack) co_await BaseScene::DoClose(nextScene, std::move(completed));
+        if (closeCallsBack) {
+            engine::Routine close = BaseScene::DoClose(nextScene, std::move(completed));
+            co_await std::move(close);
+        }
     }
 
 private:

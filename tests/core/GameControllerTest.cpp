@@ -75,7 +75,8 @@ public:
     engine::Routine DoClose(SceneKind nextScene, Callback completed) override {
         ++closes;
         if (holdClose) co_return;
-        co_await BaseScene::DoClose(nextScene, std::move(completed));
+        engine::Routine close = BaseScene::DoClose(nextScene, std::move(completed));
+        co_await std::move(close);
     }
 
 private:

@@ -158,7 +158,8 @@ TEST_F(TableLoad, ProgressStaysWithinTheGivenRange) {
     std::vector<float> reported;
     bool done = false;
     world.StartRoutine([](std::vector<float>& out, bool& finished) -> engine::Routine {
-        co_await ItemTable::Instance().DoLoad(20, 40, [&out](float p) { out.push_back(p); });
+        engine::Routine load = ItemTable::Instance().DoLoad(20, 40, [&out](float p) { out.push_back(p); });
+        co_await std::move(load);
         finished = true;
     }(reported, done));
     world.Step();
@@ -192,7 +193,8 @@ TEST_F(TableLoad, SlicesOfTheTableListCoverTheWholeRange) {
     bool done = false;
     world.StartRoutine([](std::vector<float>& out, bool& finished) -> engine::Routine {
         std::vector<ISingletonTableLoader*> three = {&ItemTable::Instance(), &ShopTable::Instance(), &UserLevelUnLockTable::Instance()};
-        co_await DoLoadTables(three, [&out](float p) { out.push_back(p); });
+        engine::Routine load = DoLoadTables(std::move(three), [&out](float p) { out.push_back(p); });
+        co_await std::move(load);
         finished = true;
     }(reported, done));
     ASSERT_TRUE(world.RunUntil([&] { return done; }, 20));
@@ -307,8 +309,10 @@ TEST_F(TableLoad, EachLoadFillsItsOwnResult) {
     auto second = std::make_shared<JsonDocumentResult>();
     bool done = false;
     world.StartRoutine([](std::shared_ptr<JsonDocumentResult> a, std::shared_ptr<JsonDocumentResult> b, bool& finished) -> engine::Routine {
-        co_await ResourceText::Instance().DoLoadJsonFromAddressables("a", "Table", false, nullptr, a);
-        co_await ResourceText::Instance().DoLoadJsonFromAddressables("missing", "Table", false, nullptr, b);
+        engine::Routine loadA = ResourceText::Instance().DoLoadJsonFromAddressables("a", "Table", false, nullptr, a);
+        co_await std::move(loadA);
+        engine::Routine loadMissing = ResourceText::Instance().DoLoadJsonFromAddressables("missing", "Table", false, nullptr, b);
+        co_await std::move(loadMissing);
         finished = true;
     }(first, second, done));
     ASSERT_TRUE(world.RunUntil([&] { return done; }, 10));

@@ -52,7 +52,8 @@ protected:
         std::vector<float> reported;
         bool done = false;
         world.StartRoutine([](ISingletonTableLoader& t, float lo, float hi, std::vector<float>& out, bool& finished) -> engine::Routine {
-            co_await t.DoLoad(lo, hi, [&out](float p) { out.push_back(p); });
+            engine::Routine load = t.DoLoad(lo, hi, [&out](float p) { out.push_back(p); });
+            co_await std::move(load);
             finished = true;
         }(table, percentMin, percentMax, reported, done));
         EXPECT_TRUE(world.RunUntil([&] { return done; }, 100)) << table.GetLabel() << " did not finish loading";

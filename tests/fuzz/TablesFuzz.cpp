@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rt.SetResourceSource(source);
     bool done = false;
     world.StartRoutine([](ISingletonTableLoader& t, bool& finished) -> engine::Routine {
-        co_await t.DoLoad(0, 100, [](float) {});
+        engine::Routine load = t.DoLoad(0, 100, [](float) {});
+        co_await std::move(load);
         finished = true;
     }(*table, done));
     fuzzsupport::Require(world.RunUntil([&] { return done; }, 100), "every table load ends");

@@ -43,7 +43,8 @@ struct InstantPurchaseFlow : nettest::NetworkTest {
             {"id":1102,"category":2,"name":"Gold chest","price":3000,"price_type":1,"amount2":5000}]}})");
         bool loaded = false;
         world.StartRoutine([](bool& done) -> engine::Routine {
-            co_await ShopTable::Instance().DoLoad(0, 100, [](float) {});
+            engine::Routine load = ShopTable::Instance().DoLoad(0, 100, [](float) {});
+            co_await std::move(load);
             done = true;
         }(loaded));
         for (int i = 0; i < 20 && !loaded; ++i) world.Step();

@@ -48,7 +48,8 @@ struct InstantPurchaseTest : popuptest::PopupFixture {
     void Load(ISingletonTableLoader& table) {
         bool finished = false;
         world.StartRoutine([](ISingletonTableLoader& t, bool& done) -> engine::Routine {
-            co_await t.DoLoad(0, 100, [](float) {});
+            engine::Routine load = t.DoLoad(0, 100, [](float) {});
+            co_await std::move(load);
             done = true;
         }(table, finished));
         for (int i = 0; i < 20 && !finished; ++i) world.Step();

@@ -168,7 +168,8 @@ struct LevelUpNotes : LevelUpPlay {
                                          {"info_release_reinforce", "Reinforce"}});
         bool loaded = false;
         world.StartRoutine([](bool& done) -> engine::Routine {
-            co_await Norvik::UserLevelUnLockTable::Instance().DoLoad(0, 100, {});
+            engine::Routine load = Norvik::UserLevelUnLockTable::Instance().DoLoad(0, 100, nullptr);
+            co_await std::move(load);
             done = true;
         }(loaded));
         world.Step(3);

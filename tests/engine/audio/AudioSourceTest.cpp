@@ -66,7 +66,8 @@ TEST_F(AudioSourceTest, PlayRunsTheClipOnceOrLoopsWrappingTime) {
 Routine WaitForClip(AudioSource& source, AudioClipPtr clip, double& endedAt) {
     source.SetClip(clip);
     source.Play();
-    co_await Until([&source] { return !source.isPlaying(); });
+    auto ended = Until([&source] { return !source.isPlaying(); });
+    co_await ended;
     endedAt = World::Current()->Time().unscaledTime;
 }
 

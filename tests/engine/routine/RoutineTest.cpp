@@ -50,7 +50,8 @@ Routine Child(std::vector<std::string>& log) {
 
 Routine Parent(std::vector<std::string>& log) {
     log.push_back("parent in");
-    co_await Child(log);
+    Routine child = Child(log);
+    co_await std::move(child);
     log.push_back("parent out");
 }
 
@@ -60,7 +61,8 @@ Routine Instant(std::vector<std::string>& log) {
 }
 
 Routine ParentOfInstant(std::vector<std::string>& log) {
-    co_await Instant(log);
+    Routine instant = Instant(log);
+    co_await std::move(instant);
     log.push_back("after instant");
 }
 
@@ -194,9 +196,11 @@ TEST_F(RoutineTest, RoutineMayStopItsOwnOwnerRoutines) {
 TEST_F(RoutineTest, UntilAndWhileCheckOncePerFrame) {
     int counter = 0;
     auto body = [](int& c, std::vector<std::string>& log) -> Routine {
-        co_await Until([&c] { return c >= 3; });
+        auto until = Until([&c] { return c >= 3; });
+        co_await until;
         log.push_back("until");
-        co_await While([&c] { return c < 5; });
+        auto whileWait = While([&c] { return c < 5; });
+        co_await whileWait;
         log.push_back("while");
     };
     host->StartRoutine(body(counter, log));
