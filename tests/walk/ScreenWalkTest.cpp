@@ -46,8 +46,10 @@
 #include "gremlin/GremlinMakerWindows.h"
 #include "gremlin/GremlinPartsOwnWindow.h"
 #include "gremlin/RewardItemWindow.h"
+#include "core/GameStatus.h"
 #include "core/TermLookup.h"
 #include "engine/fs/Files.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/net/HttpService.h"
 #include "fleet/FleetHeroConfirmWindow.h"
 #include "hero/HeroEquipOne.h"
@@ -208,6 +210,9 @@ protected:
         // in at the screen centre or resting in its stack low on the screen, over the screen's own labels
         // (the mileage view's buy button read 1.28:1 under one). A toast goes after its few seconds.
         EXPECT_TRUE(Pump([] { return NoToastShown(); }, 30s)) << screen << ": a toast never went";
+        // An amount that changed meanwhile (a reward came in) flies its difference into the top bar and then
+        // swells its number to twice its size for 0.3 s: looked at then, it overlaps its neighbour.
+        EXPECT_TRUE(Pump([this] { return AmountsAtRest(); }, 30s)) << screen << ": the top bar's amounts never came to rest";
         // While a call is out its window holds its buttons, which show their disabled tint; the screen is
         // looked at once every call has completed (a reply that came in is completed by the request queue
         // on a later frame, one a frame) and the tints have gone back. On a busy machine a reply can take
@@ -236,6 +241,15 @@ protected:
         const auto end = std::chrono::steady_clock::now() + 600ms;
         int frames = 0;
         Pump([&] { return ++frames > 45 && std::chrono::steady_clock::now() >= end; }, 10s);
+    }
+    // No amount of the top bar is changing: no change effect flies and no number swells.
+    bool AmountsAtRest() {
+        for (auto* amount : World().FindObjectsOfType<Norvik::GameStatusAmount>()) {
+            if (auto* label = amount->m_numberLabel.Get(); label && engine::IsTweening(&label->transform())) return false;
+            for (auto* effect : amount->gameObject().GetComponentsInChildren<Norvik::GameStatusAmountEffect>(false))
+                if (effect->gameObject().activeInHierarchy()) return false;
+        }
+        return true;
     }
     // No toast waits to show or shows.
     static bool NoToastShown() {
