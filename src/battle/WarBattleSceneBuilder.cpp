@@ -59,8 +59,7 @@ constexpr float kSlotStep = 1.2f;
 constexpr int kGrid = 5;
 
 std::optional<engine::Sprite> CommonSprite(const char* name) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetCommon(name) : std::nullopt;
+    return ResourceAtlas::FindCommon(name);
 }
 
 // A button whose caption is a term, set as the scene opens.

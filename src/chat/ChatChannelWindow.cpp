@@ -115,8 +115,7 @@ void ChatChannelWindowView::Start() {
     const auto empire = Player::PlayerEmpire::Instance() ? Player::PlayerEmpire::Instance()->GetInfo() : nullptr;
     const int side = empire ? empire->side : 0;
     if (side != 1 && side != 2) return;
-    auto* atlas = ResourceAtlas::Instance();
-    const auto sprite = atlas ? atlas->GetCommon(side == 1 ? "icon_common_arvon" : "icon_common_tessal") : std::nullopt;
+    const auto sprite = ResourceAtlas::FindCommon(side == 1 ? "icon_common_arvon" : "icon_common_tessal");
     if (sprite) emblem->SetSprite(*sprite);
     emblem->SetColor(Hex(side == 1 ? "#ff3a5e" : "#47d9ff"));
     emblem->SetNativeSize();

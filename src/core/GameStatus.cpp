@@ -222,8 +222,7 @@ void GameStatusView::SetUserSide(int side) {
     engine::Image* frame = m_naviSide.Get();
     if (!frame) return;
     if (side == 1 || side == 2) {
-        auto* atlas = ResourceAtlas::Instance();
-        auto sprite = atlas ? atlas->GetCommon(engine::text::Format("frm_top_{0:D2}", side)) : std::nullopt;
+        auto sprite = ResourceAtlas::FindCommon(engine::text::Format("frm_top_{0:D2}", side));
         frame->SetSprite(sprite ? &*sprite : nullptr);
     }
     frame->SetEnabled(frame->sprite() != nullptr);
@@ -318,8 +317,7 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
     view.m_userNewIcon = &Box(scene, "UserNew", &user, {100, 90, 20, 20});
     auto& back = NaviFace(scene, "Back", navi, view.m_backRoot, view.m_backButton, view.m_backButtonIcon);
     // The way back: an arrow on the button, drawn at the icon's size (a screen may set its own).
-    auto* atlas = ResourceAtlas::Instance();
-    ui::SetSpriteOrHide(view.m_backButtonIcon.Get(), atlas ? atlas->GetCommon("btn_navi_back") : std::nullopt);
+    ui::SetSpriteOrHide(view.m_backButtonIcon.Get(), ResourceAtlas::FindCommon("btn_navi_back"));
     view.m_backLabel = &Label(scene, "BackLabel", &back, {130, 40, 200, 40});
 
     auto& consume = Box(scene, "Consume", &root, {420, 0, 480, 120});
@@ -348,7 +346,7 @@ GameStatus& GameStatus::Build(engine::Scene& scene, engine::GameObject& parent) 
     view.m_chatButton = &MakeButton(scene, "ChatButton", &root, {900, 0, 100, 120});
     // The unread mark: the common "new" picture at the chat button's upper right corner.
     auto& chatAlert = Picture(scene, "ChatAlert", &root, {970, 90, 30, 30});
-    ui::SetSpriteOrHide(&chatAlert, atlas ? atlas->GetCommon("icon_new") : std::nullopt);
+    ui::SetSpriteOrHide(&chatAlert, ResourceAtlas::FindCommon("icon_new"));
     view.m_chatAlert = &chatAlert.gameObject();
     status.m_view = &view;
     status.SetNaviMode(status.m_naviMode);
@@ -379,15 +377,20 @@ void GameStatus::Start() {
     Close({}, false);
 }
 
-// The chat button's face is the common atlas's chat picture, once the atlases are loaded (the bar is made
-// before them, at boot); without it the button is a blank box.
-void GameStatus::ShowChatIcon() {
+// The bar's pictures from the common atlas, once the atlases are loaded (the bar may be made before them):
+// the chat button's face, without which the button is a blank box, the back button's arrow and the
+// chat's unread mark, which stay switched off until then.
+void GameStatus::ShowAtlasPictures() {
     GameStatusView* view = m_view.Get();
-    engine::Button* button = view ? view->ChatButton() : nullptr;
-    auto* face = button ? button->gameObject().GetComponent<engine::Image>() : nullptr;
-    auto* atlas = ResourceAtlas::Instance();
-    if (!face || face->sprite() || !atlas) return;
-    if (auto sprite = atlas->GetCommon("icon_chat")) face->SetSprite(*sprite);
+    if (!view) return;
+    const auto fill = [](engine::Image* image, const char* name) {
+        if (!image || image->sprite()) return;
+        if (auto sprite = ResourceAtlas::FindCommon(name)) ui::SetSpriteOrHide(image, &*sprite);
+    };
+    engine::Button* button = view->ChatButton();
+    fill(button ? button->gameObject().GetComponent<engine::Image>() : nullptr, "icon_chat");
+    fill(view->m_backButtonIcon.Get(), "btn_navi_back");
+    fill(view->m_chatAlert ? view->m_chatAlert->GetComponent<engine::Image>() : nullptr, "icon_new");
 }
 
 void GameStatus::OnEnable() {
@@ -396,7 +399,7 @@ void GameStatus::OnEnable() {
     auto& scenes = world->Scenes();
     m_listening.Add(scenes.sceneLoaded.Subscribe([this](engine::Scene* scene, engine::LoadSceneMode) {
         if (scene) SetNaviMode(SceneKindUtil::ToEnum(scene->GetName()), m_backButtonStackCount);
-        ShowChatIcon();
+        ShowAtlasPictures();
     }));
     m_listening.Add(scenes.sceneUnloaded.Subscribe([this](engine::Scene*) {
         SetNaviMode(SceneLoader::GetActive().second, m_backButtonStackCount);

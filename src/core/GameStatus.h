@@ -218,7 +218,7 @@ protected:
     void Disappear(Callback completed) override;
     void Start() override;
     void OnEnable() override;
-    void ShowChatIcon();
+    void ShowAtlasPictures();
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -35,8 +35,7 @@ std::string IslandEnvironment::GetDesc(int env, int rate) { return engine::text:
 
 std::optional<engine::Sprite> IslandEnvironment::GetIcon(int env) {
     const std::string name = GetIconName(env);
-    const ResourceAtlas* atlas = name.empty() ? nullptr : ResourceAtlas::Instance();
-    return atlas ? atlas->GetCommon(name) : std::nullopt;
+    return name.empty() ? std::nullopt : ResourceAtlas::FindCommon(name);
 }
 
 } // namespace Norvik

@@ -55,6 +55,12 @@ public:
     ResourceAtlasSprites* FindHolder(const std::string& name);
 
     SpriteOpt GetCommon(const std::string& resId) const { return m_common.Get(resId); }
+    // A common-atlas sprite of the running atlas store; none while the atlases are not loaded or the atlas
+    // lacks it.
+    static SpriteOpt FindCommon(const std::string& resId) {
+        const auto* atlas = Instance();
+        return atlas ? atlas->GetCommon(resId) : std::nullopt;
+    }
     SpriteOpt GetCommonSmall(const std::string& resId) const { return m_common_small.Get(resId); }
     SpriteOpt GetEffect(const std::string& resId) const { return m_effect.Get(resId); }
     // Both sides' ships come from the first side's atlases.

@@ -64,8 +64,7 @@ void PresetOwnOne::SetState(StateKind state) {
     SetActive(view->m_emptyRoot, false);
     // The background is the cell's tap area: without its picture it stays, clear, so the preset can still
     // be chosen.
-    auto* atlas = ResourceAtlas::Instance();
-    ui::SetSpriteOrHide(view->m_background.Get(), atlas ? atlas->GetCommon("list_01") : std::nullopt);
+    ui::SetSpriteOrHide(view->m_background.Get(), ResourceAtlas::FindCommon("list_01"));
 }
 
 void PresetOwnOne::Unlocked() {

@@ -247,8 +247,7 @@ void GremlinMakerDesignWindowView::SetStat(Stat& row, bool shown, int iconId, co
     if (auto* icon = row.icon.Get()) {
         std::optional<engine::Sprite> sprite;
         if (!iconOnlyAbove0 || iconId > 0) {
-            auto* atlas = ResourceAtlas::Instance();
-            sprite = atlas ? atlas->GetCommon(engine::text::Format("icon_stat_{0:D3}", iconId)) : std::nullopt;
+            sprite = ResourceAtlas::FindCommon(engine::text::Format("icon_stat_{0:D3}", iconId));
         }
         icon->SetSprite(sprite ? &*sprite : nullptr);
         if (sprite) icon->SetNativeSize();

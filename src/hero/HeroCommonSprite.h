@@ -11,8 +11,7 @@ namespace Norvik::Hero::widgets {
 
 // None while the atlases are not loaded or the atlas lacks it.
 inline std::optional<engine::Sprite> Common(const std::string& name) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetCommon(name) : std::nullopt;
+    return ResourceAtlas::FindCommon(name);
 }
 
 } // namespace Norvik::Hero::widgets

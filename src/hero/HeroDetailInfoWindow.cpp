@@ -137,8 +137,7 @@ void HeroFigureView::OnDestroy() {
 
 void HeroDetailInfoWindowView::Stat::Set(int statNumber, const std::string& titleText, std::int64_t value) {
     if (auto* image = icon.Get()) {
-        auto* atlas = ResourceAtlas::Instance();
-        const auto sprite = atlas ? atlas->GetCommon(engine::text::Format("icon_stat_{0:D3}", statNumber)) : std::nullopt;
+        const auto sprite = ResourceAtlas::FindCommon(engine::text::Format("icon_stat_{0:D3}", statNumber));
         ui::SetSpriteOrHide(image, sprite);
     }
     SetText(title.Get(), titleText);

@@ -150,8 +150,7 @@ void AttendanceOneView::Build(engine::Scene& scene, engine::GameObject& go, Atte
     view.m_rewardCount = &MakeLabel(scene, "RewardCount", &go, {0, -size.y / 2 + 18, size.x - 14, 32}, Popups::widgets::TextRole::Number);
     // The taken mark is a check stamped over the reward.
     auto& check = MakeImage(scene, "Check", &go, {0, 0, 64, 64});
-    auto* atlas = ResourceAtlas::Instance();
-    widgets::SetSprite(&check, atlas ? atlas->GetCommon("mark_check") : std::nullopt);
+    widgets::SetSprite(&check, ResourceAtlas::FindCommon("mark_check"));
     check.gameObject().SetActive(false);
     view.m_checkRoot = &check.gameObject();
 }

@@ -9,13 +9,12 @@ using Player::MissionRewardKind;
 using Player::PlayerMissionInfoDto;
 
 std::optional<engine::Sprite> MissionRewardKindUtil::GetSprite(MissionRewardKind kind, int id) {
-    auto* atlas = ResourceAtlas::Instance();
     switch (kind) {
-    case MissionRewardKind::Gold: return atlas ? atlas->GetCommon("item_gold") : std::nullopt;
-    case MissionRewardKind::Mineral: return atlas ? atlas->GetCommon("item_mineral") : std::nullopt;
-    case MissionRewardKind::Diamond: return atlas ? atlas->GetCommon("item_diamond") : std::nullopt;
+    case MissionRewardKind::Gold: return ResourceAtlas::FindCommon("item_gold");
+    case MissionRewardKind::Mineral: return ResourceAtlas::FindCommon("item_mineral");
+    case MissionRewardKind::Diamond: return ResourceAtlas::FindCommon("item_diamond");
     case MissionRewardKind::Item:
-        if (PlayerMissionInfoDto::IsPointItem(id)) return atlas ? atlas->GetCommon("icon_dailypoint") : std::nullopt;
+        if (PlayerMissionInfoDto::IsPointItem(id)) return ResourceAtlas::FindCommon("icon_dailypoint");
         return Player::PlayerInventoryUtil::GetSprite(id);
     default: return std::nullopt;
     }

@@ -183,8 +183,7 @@ bool PlayerFleetPresetUtil::FIndFleetInPreset(const PlayerFleetPresetInfo* prese
 std::string PlayerFleetPresetUtil::SlotToSpriteName(int n) { return engine::text::Format("icon_status_{0:D2}", n + 7); }
 
 std::optional<engine::Sprite> PlayerFleetPresetUtil::SlotToSprite(int n) {
-    auto* atlas = ResourceAtlas::Instance();
-    return atlas ? atlas->GetCommon(SlotToSpriteName(n)) : std::nullopt;
+    return ResourceAtlas::FindCommon(SlotToSpriteName(n));
 }
 
 PlayerFleetPresetBadge PlayerFleetPresetUtil::MemberOfPreset(const PlayerFleetInfo& fleet, int index) {

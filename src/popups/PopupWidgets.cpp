@@ -38,8 +38,7 @@ engine::Image& MakeImage(engine::Scene& scene, const char* name, engine::GameObj
 
 engine::Image& MakeNewMark(engine::Scene& scene, const char* name, engine::GameObject* parent, engine::Rect r) {
     auto& mark = MakeImage(scene, name, parent, r);
-    auto* atlas = ResourceAtlas::Instance();
-    ui::SetSpriteOrHide(&mark, atlas ? atlas->GetCommon("icon_new") : std::nullopt);
+    ui::SetSpriteOrHide(&mark, ResourceAtlas::FindCommon("icon_new"));
     return mark;
 }
 

@@ -180,8 +180,7 @@ ScienceDashBoardOne& BuildCard(engine::Scene& scene, engine::GameObject& parent,
     auto& view = c.AddComponent<ScienceDashBoardOneView>();
     // The card's ground and its label frame are pictures: the lock tints them grey, or white to show them
     // as drawn, so a plain image would turn white behind the card's light words.
-    const auto* atlas = ResourceAtlas::Instance();
-    auto common = [atlas](const char* sprite) { return atlas ? atlas->GetCommon(sprite) : std::nullopt; };
+    auto common = [](const char* sprite) { return ResourceAtlas::FindCommon(sprite); };
     view.m_background = &c.AddComponent<engine::Image>();
     const auto ground = common(kind == TreeKind::Tech ? "img_science_card_tech" : "img_science_card_reinforce");
     view.m_background->SetSprite(ground ? &*ground : nullptr);

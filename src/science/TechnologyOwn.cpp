@@ -242,9 +242,8 @@ bool TechnologyOwn::BuildGrid(engine::Scene& scene, const boost::json::value& do
         s_log.Warn("the technology grid has no groups");
         return false;
     }
-    auto* atlas = ResourceAtlas::Instance();
-    const auto lineOn = atlas ? atlas->GetCommon("img_line_tech_on") : std::nullopt;
-    const auto lineOff = atlas ? atlas->GetCommon("img_line_tech_off") : std::nullopt;
+    const auto lineOn = ResourceAtlas::FindCommon("img_line_tech_on");
+    const auto lineOff = ResourceAtlas::FindCommon("img_line_tech_off");
     const auto gray = std::make_shared<engine::Material>(engine::Material{"GrayScale"});
 
     std::map<std::string, TechnologyOwnOne*> byName;
@@ -280,11 +279,11 @@ bool TechnologyOwn::BuildGrid(engine::Scene& scene, const boost::json::value& do
             view.m_icon = &MakeImage(scene, "Icon", &go, {0, 0, size - 30, size - 30});
             view.m_icon->SetRaycastTarget(false);
             auto& doneIcon = MakeImage(scene, "DoneIcon", &go, {size / 2 - 22, size / 2 - 22, 36, 36});
-            SetSprite(&doneIcon, atlas ? atlas->GetCommon("mark_tech_done") : std::nullopt);
+            SetSprite(&doneIcon, ResourceAtlas::FindCommon("mark_tech_done"));
             doneIcon.SetRaycastTarget(false);
             view.m_doneIcon = &doneIcon.gameObject();
             auto& possible = MakeImage(scene, "Possible", &go, {-size / 2 + 22, size / 2 - 22, 36, 36});
-            SetSprite(&possible, atlas ? atlas->GetCommon("mark_tech_possible") : std::nullopt);
+            SetSprite(&possible, ResourceAtlas::FindCommon("mark_tech_possible"));
             possible.SetRaycastTarget(false);
             view.m_possibleRoot = &possible.gameObject();
             view.m_grade = &MakeImage(scene, "Grade", &go, {-size / 2 + 24, -size / 2 + 20, 40, 32});

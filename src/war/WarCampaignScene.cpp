@@ -57,8 +57,7 @@ int LastShownChapterId() {
 
 // A sprite of the common atlas; none when the atlas lacks it.
 void SetSprite(engine::Image& image, const std::string& name) {
-    auto* atlas = ResourceAtlas::Instance();
-    const auto sprite = atlas ? atlas->GetCommon(name) : std::nullopt;
+    const auto sprite = ResourceAtlas::FindCommon(name);
     image.SetSprite(sprite ? &*sprite : nullptr);
 }
 

@@ -11,8 +11,7 @@ namespace Norvik::War {
 // Lays the common atlas's picture `name` under `image`, so the screen's tint colours a picture rather than
 // a white box; without the picture the image keeps its plain colour.
 inline void SetGround(engine::Image& image, const std::string& name) {
-    auto* atlas = ResourceAtlas::Instance();
-    if (auto sprite = atlas ? atlas->GetCommon(name) : std::nullopt) image.SetSprite(&*sprite);
+    if (auto sprite = ResourceAtlas::FindCommon(name)) image.SetSprite(&*sprite);
 }
 
 } // namespace Norvik::War

@@ -98,8 +98,7 @@ WarRaceEnemyOne::Gauge WarRaceEnemyOne::GaugeOf(float enemy, float mine) {
 
 void WarRaceEnemyOne::Diffculty(std::pair<float, float> enemyAndMine) {
     const auto gauge = GaugeOf(enemyAndMine.first, enemyAndMine.second);
-    auto* atlas = ResourceAtlas::Instance();
-    const auto sprite = atlas ? atlas->GetCommon("gauge_fleet") : std::nullopt;
+    const auto sprite = ResourceAtlas::FindCommon("gauge_fleet");
     for (std::size_t i = 0; i < m_difficults.size(); ++i) {
         auto* bar = m_difficults[i].Get();
         if (!bar) continue;

@@ -225,7 +225,7 @@ void WarTargetEnemyWindow::UpdateView() {
         }
     };
     fill(view->m_weapons, m_info.WeaponImageIds,
-         [atlas](int id) { return atlas ? atlas->GetCommon(engine::text::Format("icon_stat_12{0}", id)) : std::nullopt; }, true);
+         [](int id) { return ResourceAtlas::FindCommon(engine::text::Format("icon_stat_12{0}", id)); }, true);
     fill(view->m_ships, m_info.ShipImageIds,
          [atlas](int id) { return atlas ? atlas->GetNpcWar(engine::text::Format("fleet_{0}", id)) : std::nullopt; }, false);
     if (auto* holder = m_heroSingle.Get())

@@ -246,8 +246,8 @@ protected:
     bool AmountsAtRest() {
         for (auto* amount : World().FindObjectsOfType<Norvik::GameStatusAmount>()) {
             if (auto* label = amount->m_numberLabel.Get(); label && engine::IsTweening(&label->transform())) return false;
-            for (auto* effect : amount->gameObject().GetComponentsInChildren<Norvik::GameStatusAmountEffect>(false))
-                if (effect->gameObject().activeInHierarchy()) return false;
+            // Only a flying effect is active: the idle ones wait switched off.
+            if (!amount->gameObject().GetComponentsInChildren<Norvik::GameStatusAmountEffect>(false).empty()) return false;
         }
         return true;
     }
